@@ -30,7 +30,6 @@
 #include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start.h"
 #include "season/setup/game_start_state.h"
-#include "season/posting/game_mvp.h"
 
 namespace halvar::devtools {
 
@@ -251,9 +250,7 @@ int PlayGameCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim: the game did not end after %d steps\n", kMaxSteps);
     return 1;
   }
-  // The finished game's box, for the box command to show, with the game's MVP
-  // as a posted game's box names him.
-  season::ChooseUnpostedGameMVP();
+  // The finished game's box, for the box command to show.
   if (const auto saved = season::SaveBoxScore({kLastGameBox, false}); !saved.ok)
     std::fprintf(stderr, "halvar-sim: %s\n", saved.message.c_str());
   std::printf("Final after %d steps%s\n", steps,

@@ -54,7 +54,6 @@
 #include "season/posting/game_done.h"
 #include "season/posting/post_game.h"
 #include "season/saves/saved_game.h"
-#include "season/posting/game_mvp.h"
 
 namespace halvar::game {
 
@@ -1178,8 +1177,7 @@ std::string GameSession::FinishGame() {
     if (!season::PostGame(season::GameInHand())) saveFailed_ = true;
   }
   // The box of the finished game, in the one file `box last` reads too: no
-  // second, empty file beside it. An exhibition, never posted, gets its MVP first.
-  if (g.GameType == league::GameKind::Exhibition) season::ChooseUnpostedGameMVP();
+  // second, empty file beside it.
   const season::BoxSaveResult saved = season::SaveBoxScore({kFinishedGameBox, false});
   if (!saved.ok) boxProblem_ = saved.message;
   finalText_ = platform::Trim(TeamCity(1)) + " " + std::to_string(g.RunsBySide[1]) + " " +

@@ -11,6 +11,7 @@
 #include "engine/manager/next_play.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/pitch/pitch_step.h"
+#include "engine/running/chance_state.h"
 
 namespace halvar::game {
 namespace {
@@ -68,6 +69,8 @@ CallHandOver Steal(const std::string& call, const CallAnswers& answers) {
   }
   // A call from the opponent's computer names its runners; our own comes from the dialog.
   const bool fromOpponent = g.LocalSide > 0 && g.LocalSide == g.FieldingSide;
+  // Each showing of the dialog starts the delayed double steal afresh.
+  if (!fromOpponent) engine::ChanceDecisions().DelayedDoubleSteal = answers.delayedSteal ? 1 : 0;
   SendRunners(fromOpponent ? CallSuffix(call) : answers.stealBases);
   if (g.StealOn == engine::CallState::On) return CallHandOver::Play;
   g.PlayCallTurn = engine::PlayCallTurn::Defense;

@@ -23,6 +23,7 @@ struct CallAnswers {
   bool noThrow = false;          // the "No Throw" box is ticked
   bool walkConfirmed = true;     // "Please Confirm: Intentional Walk?"
   std::string stealBases;        // the steal dialog: digits of the bases whose runners go
+  bool delayedSteal = false;     // ... " 2nd and Home(delay)": the runner on third breaks on the throw
   int pickoffBase = 0;           // the pickoff dialog: 0 chose no base
   std::string squeeze = "NONE";  // the squeeze dialog: "SAFETY", "SUICIDE", or "NONE" cancelled
 };

@@ -16,7 +16,6 @@
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "game/game_over.h"
-#include "season/posting/game_mvp.h"
 #include "game/ingame_state.h"
 #include "game/sound/announcements.h"
 #include "game/game_session.h"
@@ -806,10 +805,7 @@ void HostGame::End() {
   if (!game_ || ended_) return;
   ended_ = true;
   finalText_ = game_->FinishGame();
-  // The box the client takes names the game's most valuable player, whom an
-  // exhibition's game-over window would choose only after it was written.
-  bool boxWritten = game_->BoxProblem().empty();
-  if (boxWritten && season::ChooseUnpostedGameMVP()) boxWritten = season::SaveBoxScore({game::kFinishedGameBox, false}).ok;
+  const bool boxWritten = game_->BoxProblem().empty();
   // The game's end sends the batter's and the pitcher's figures once.
   if (statistics_) statistics_->SendGameEnd();
   statistics_.reset();

@@ -481,6 +481,8 @@ TEST(WatchedZoom, SavesALeagueGameWhereItStopped) {
 // bases asked in the screen's dialogs (a call made without them changes
 // nothing, as a cancelled dialog).
 TEST_F(SessionTest, TheButtonsMakeTheirListItemsCalls) {
+  // From here the draws of a game in which the person's side gets two runners on.
+  formulas::SeedRandom(12);
   const auto playOnUntil = [&](const std::function<bool()>& reached) {
     for (int k = 0; k < 3000 && !session.Over() && !reached(); ++k) {
       if (session.CallAwaited()) session.ComputerCall();

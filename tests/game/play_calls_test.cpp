@@ -8,6 +8,7 @@
 #include "engine/manager/manager_state.h"
 #include "engine/manager/next_play.h"
 #include "engine/pitch/headless_game.h"
+#include "engine/running/chance_state.h"
 #include "formulas/random.h"
 #include "game/play_calls.h"
 #include "support/fresh_state.h"
@@ -172,6 +173,40 @@ TEST_F(PlayCallsTest, AStealFromTheOpponentsComputerNamesItsRunners) {
   EXPECT_FALSE(StealNeedsChoosing());
   EXPECT_EQ(ApplyPlayCall("5 Steal-13"), CallHandOver::Play);
   EXPECT_EQ(Flags(), "mode= go=13 steal=Y hr=N rh=N bunt=N sq=N ibb=N take=0 pick=0 nothrow=0");
+}
+
+// First and third: " 2nd and Home(delay)" sends the runner on first alone and
+// marks the delayed double steal, which the straight steal and the opponent's
+// call leave unmarked.
+TEST_F(PlayCallsTest, TheDelayedDoubleStealSendsTheRunnerOnFirstAndMarksTheSteal) {
+  struct Case {
+    const char* what;
+    const char* bases;
+    bool delayed;
+    int localSide;
+    const char* call;
+    const char* going;
+    int mark;
+  };
+  const Case cases[] = {
+      {"2nd and Home(delay)", "1", true, 0, "5 Steal", "go=1", 1},
+      {"2nd and Home(straight)", "13", false, 0, "5 Steal", "go=13", 0},
+      {"2nd only", "1", false, 0, "5 Steal", "go=1", 0},
+      {"the opponent's computer's call", "", false, 2, "5 Steal-1", "go=1", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::ResetAllState();
+    Stage("13", 0);
+    engine::TheGame().LocalSide = c.localSide;
+    engine::ChanceDecisions().DelayedDoubleSteal = c.localSide > 0 ? 0 : 1 - c.mark;  // an earlier answer
+    CallAnswers answers;
+    answers.stealBases = c.bases;
+    answers.delayedSteal = c.delayed;
+    EXPECT_EQ(ApplyPlayCall(c.call, answers), CallHandOver::Play);
+    EXPECT_EQ(Flags(), std::string("mode= ") + c.going + " steal=Y hr=N rh=N bunt=N sq=N ibb=N take=0 pick=0 nothrow=0");
+    EXPECT_EQ(engine::ChanceDecisions().DelayedDoubleSteal, c.mark);
+  }
 }
 
 // The hand-over of a seeded game of two computer managers between pitches: a

@@ -217,7 +217,7 @@ TEST_F(UndoTest, TheOpponentOfAHeadToHeadGameGetsTheCorrectedSituation) {
     void SendGameUpdate() override { ++updates; }
   } link;
   StartGame();
-  Play(4);
+  Play(3);
   const platform::ScopedBinding<engine::HeadToHeadLink> bound{engine::HeadToHeadLinkBinding(), link};
   engine::TheGame().InternetConnected = true;
   PersonsSideBack();
@@ -232,7 +232,7 @@ TEST_F(UndoTest, NoUndoBeforeTheFirstPlayInAPlayoffGameOrWhileTheLightIsRed) {
   EXPECT_EQ(DeleteLastPlayTest().text, "Unable to delete last play!");
   EXPECT_EQ(DeleteLastPlayTest().title, "Warning!");
   EXPECT_FALSE(DeleteLastPlay().ok);
-  Play(4);
+  Play(3);
   EXPECT_TRUE(DeleteLastPlayTest().Allowed());
   EXPECT_EQ(DeleteLastPlayTest({.turnLightRed = true}).verdict, Verdict::Beep);
   engine::TheGame().Today.playoff = true;

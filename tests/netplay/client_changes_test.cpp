@@ -140,8 +140,9 @@ TEST_F(ClientChangesTest, EachKindIsMadeAsTheClientsWindowsMadeIt) {
     const int logBefore = engine::TheGame().PlayLogCount;
     EXPECT_EQ(ApplyClientChange(game_, kClientSide, change.lineup), "") << c.what;
     EXPECT_TRUE(SameLineup(change.lineup, HostsLineup())) << c.what << ": the host's lineup is the client's";
-    // A pinch hitter's entry logs no line: the first pitch to him registers him.
-    if (std::string_view(c.what) != "a pinch hitter") {
+    // A pinch hitter's entry and a new fielder log no line: the first pitch
+    // after them registers them.
+    if (std::string_view(c.what) != "a pinch hitter" && std::string_view(c.what) != "a defensive change") {
       EXPECT_GT(engine::TheGame().PlayLogCount, logBefore) << c.what << ": the change is in the game's log";
     }
     EXPECT_EQ(engine::PitchingManager().LastSubstitutionKind, 0) << c.what << ": the change is not the host's own to announce";

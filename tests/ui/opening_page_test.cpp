@@ -412,7 +412,8 @@ TEST_F(OpeningPageTest, TheLeadersPageAtTheDefaultSize) {
 // 1927's American League: one division, and the page at the program's default size.
 class OpeningPage1927Test : public OpeningPageTest {
  protected:
-  void SetUp() override { OpenSeason({"install-season", "1927", "AL"}, "BB1927", 1927); }
+  // Seven seeded days after which the rankings are headed by more than one club.
+  void SetUp() override { OpenSeason({"install-season", "1927", "AL"}, "BB1927", 1928); }
 };
 
 TEST_F(OpeningPage1927Test, TheStandingsSnapshotAndLeadersPages) {

@@ -36,7 +36,4 @@ void AddPregamePlayerWatch();
 // The park's name as the announcer says it (the park table's own).
 std::string SpokenParkName();
 
-// The count the count and delivery lines tell.
-TellCount& ToldCount();
-
 }  // namespace halvar::engine::commentary

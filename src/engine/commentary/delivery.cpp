@@ -37,7 +37,7 @@ int Thrown(int side, int player) {
   return G().PitchesThrown[Z(side)][Z(player)];
 }
 
-std::string CountText() { return std::to_string(ToldCount().balls) + "-" + std::to_string(ToldCount().strikes); }
+std::string CountText() { return std::to_string(G().Balls) + "-" + std::to_string(G().Strikes); }
 
 struct DeliveryNames {
   std::string batter, pitcher, pitcherFirst, pitcherFull, catcher;
@@ -83,8 +83,6 @@ int CountGroup(int balls, int strikes) {
 
 }  // namespace
 
-TellCount& ToldCount() { return State().ToldCountOfPitch; }
-
 std::string SpecialtyName(int specialty) {
   const auto& names = league::League().names.PitchTypeNames;
   const int k = specialty - 100;
@@ -101,12 +99,12 @@ void WriteCountLine() {
   auto& g = G();
   auto& s = State();
   const DeliveryNames n = Names();
-  const TellCount c = ToldCount();
+  const int balls = g.Balls, strikes = g.Strikes;
   if (g.BallsForWalk > 4 || g.StrikesForStrikeout > 3) {
-    if (c.balls + c.strikes > 0) {
+    if (balls + strikes > 0) {
       NewLine("the " + CountText() + " pitch");
       const int payoff = R(3);
-      if (c.strikes + 1 == g.StrikesForStrikeout && c.balls + 1 == g.BallsForWalk && payoff == 1)
+      if (strikes + 1 == g.StrikesForStrikeout && balls + 1 == g.BallsForWalk && payoff == 1)
         Rewrite(PayoffText(n));
     } else {
       NewLine(FirstPitchPhrase(n));
@@ -116,7 +114,6 @@ void WriteCountLine() {
   }
   NewLine("");
   s.PitchSpeedLine = LineCount();
-  const int balls = c.balls, strikes = c.strikes;
   if (balls == 0 && strikes == 0) {
     Rewrite(FirstPitchPhrase(n));
     if (R(3) == 1) Rewrite("the first pitch to " + n.batter);
@@ -168,7 +165,7 @@ void WriteDeliveryLine() {
   if (R(10) == 1) m = n.pitcherFull;
   league::League().MessageText = m;
   const int a = R(2);
-  if (!(a == 1 && s.PitcherNamedThisPlay == 0 && ToldCount().balls + ToldCount().strikes > 0)) return;
+  if (!(a == 1 && s.PitcherNamedThisPlay == 0 && g.Balls + g.Strikes > 0)) return;
   const std::string& b = n.batter;
   const bool runnerOn = Runners() > 0;
   NewLine("");
@@ -424,22 +421,15 @@ void AddPitchDeliveryCommentary() {
   auto& s = State();
   auto& play = SharedPlay();
   const int side = g.FieldingSide;
-  const auto* current = Player(side, MoundPitcher());
-  if (current == nullptr || current->Get(records::player::SpecialtyPitch) == 0) {
-    // No draw and no line: the results still read a type.
-    play.PitchType = "FASTBALL";
-    return;
-  }
-  // A decided walk or strikeout is told from the count it ends; the game's
-  // own count and pitcher stay as the results find them.
-  TellCount& told = ToldCount();
-  told = {g.Balls, g.Strikes};
-  if (Code(ResultCode::Walk) && told.balls < g.BallsForWalk - 1) told.balls = g.BallsForWalk - 1;
-  if (CodeIn({ResultCode::Strikeout, ResultCode::StrikeoutReached, ResultCode::StrikeoutReachedSecond}) &&
-      told.strikes < g.StrikesForStrikeout - 1)
-    told.strikes = g.StrikesForStrikeout - 1;
+  const auto* current = Player(side, g.CurrentPitcher);
+  if (current == nullptr || current->Get(records::player::SpecialtyPitch) == 0) return;
+  // A decided walk or strikeout is told from the count it ends.
+  if (Code(ResultCode::Walk) && g.Balls < g.BallsForWalk - 1) g.Balls = g.BallsForWalk - 1;
+  if (CodeIn({ResultCode::Strikeout, ResultCode::StrikeoutReached}) && g.Strikes < g.StrikesForStrikeout - 1)
+    g.Strikes = g.StrikesForStrikeout - 1;
   play.PitchSpeed = 0;
-  const int p = MoundPitcher();
+  g.CurrentPitcher = MoundPitcher();
+  const int p = g.CurrentPitcher;
   s.PitchSpeedLine = LineCount() + 1;
   DrawPitchSpeed();
   DeliveryNames n = Names();

@@ -11,13 +11,6 @@
 
 namespace halvar::engine {
 
-// The count the count and delivery lines tell.
-struct TellCount {
-  std::int32_t balls = 0;
-  std::int32_t strikes = 0;
-  bool operator==(const TellCount&) const = default;
-};
-
 struct CommentaryState {
   // --- per game (cleared when a game is set up) ---
   BySide<std::array<std::int32_t, kLineupPlayers + 1>> CatcherVisitMade{};
@@ -37,7 +30,6 @@ struct CommentaryState {
   std::string InningRecapSpeech;    // the wrap-up's lines for the narrator
   // This batter opens the half inning (set by the introduction for its own steps).
   std::int32_t LeadoffBatterUp = 0;
-  TellCount ToldCountOfPitch;
   bool operator==(const CommentaryState&) const = default;
 };
 

@@ -12,8 +12,7 @@
 namespace halvar::engine {
 
 struct PostGameState {
-  // --- the most valuable player, chosen once a game and kept ---
-  std::int32_t MvpChosen = 0;   // 1 once the choice is made for this game
+  // --- the most valuable player, as the latest choice named him ---
   std::int32_t MvpPlayer = 0;   // roster place in the winning side's slot; 0 none
   std::int32_t MvpPoints = 0;
   std::string MvpName;          // first name, a blank, last name; "" none

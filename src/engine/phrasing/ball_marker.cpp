@@ -152,9 +152,7 @@ std::string BuildBallMarkerLabel(std::string_view kind, const PopupChoices& on) 
   if (on[7] == 0 && on[6] == 0 && (bare == "SAFE" || bare == "OUT" || bare == "BALL" || bare == "STRIKE")) tag.clear();
   if (code != HomeRun && !tag.empty()) tag = " " + platform::Trim(tag) + " ";
 
-  // A home run carried over the fence of a picture with little room above it
-  // stays on the picture: only a park with no spots leaves it undrawn.
-  if (code == HomeRun && spot.Left > 0 && spot.Top <= 0 && TheMarkerGeometry().ParkImageWidth > 0) spot.Top = 1;
+  // A spot at 0 or below (one carried above the picture, an unset spot) draws nothing.
   if (!tag.empty() && spot.Left > 0 && spot.Top > 0) view.ShowBallMarker(tag, spot.Left, spot.Top, look);
   if (g.Outs == 3)
     for (int i = 0; i < 5; ++i) view.Pause(150);

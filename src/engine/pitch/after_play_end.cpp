@@ -10,6 +10,7 @@
 #include "engine/core/game_state.h"
 #include "engine/core/step_internal.h"
 #include "engine/pitch/after_play_internal.h"
+#include "engine/pitch/game_mvp.h"
 #include "engine/pitch/step_stages.h"
 #include "platform/basic.h"
 
@@ -105,8 +106,9 @@ void TestForGameOver() {
     }
     if (g.RunsBySide[2] < g.RunsBySide[1] && g.BattingSide == 2 && g.Outs == 3) g.GameOver = true;
   }
-  // The game's MVP is the posting's to choose.
-  if (g.GameOver) g.QuickZoomTarget.reset();
+  if (!g.GameOver) return;
+  ChooseGameMVP();
+  g.QuickZoomTarget.reset();
 }
 
 bool RunGameOverTest() {

@@ -115,7 +115,9 @@ void ApplySlot(GameState& g, int side, int slot) {
 bool IsPinch(int pos) { return pos == 11 || pos == 12; }
 
 // A pinch hitter or runner in the DH slot becomes the designated hitter; true
-// when the fielding side's defence has a hole or a player without a position.
+// when the review is due: a hole, a pinch player without a position, or any
+// slot that holds a fielder, so the computer weighs its defence (its late
+// shifts and substitutes) at every call.
 bool DefenceNeedsRepair(GameState& g, int side) {
   bool repair = false;
   const int dhSlot = g.DesignatedHitterSlot[Z(side)];
@@ -123,7 +125,7 @@ bool DefenceNeedsRepair(GameState& g, int side) {
     const int player = g.BattingOrder[Z(side)][Z(slot)];
     int& pos = g.SlotPositions[Z(side)][Z(slot)];
     if (slot >= 2 && g.FieldersByPosition[Z(side)][Z(slot)] == 0) repair = true;
-    if (player == 0 || pos == 0) repair = true;
+    if (player == 0 || pos <= 10) repair = true;
     if (IsPinch(pos) && slot == dhSlot) {
       pos = 10;
       g.FieldersByPosition[Z(side)][10] = player;

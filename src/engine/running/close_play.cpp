@@ -25,9 +25,11 @@ namespace {
 
 constexpr int kCatcher = 2;
 constexpr int kSafeCallSound = 40, kOutCallSound = 50;
-// The one runner who goes in spikes up now and then.
-constexpr const char* kSpikesUpFirstName = "Halden";
-constexpr const char* kSpikesUpLastName = "Quarrimore";
+// The one runner who goes in spikes up now and then: a runner of public
+// record known for it, as the public database names him (he plays in the
+// bundled 1927 season).
+constexpr const char* kSpikesUpFirstName = "Ty";
+constexpr const char* kSpikesUpLastName = "Cobb";
 
 struct Play {
   int chance = 0;

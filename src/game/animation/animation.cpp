@@ -777,7 +777,6 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
     }
     if (p.hitDepth == "L+" || p.hitDepth == "L++") f.arcHeight -= (500 + R(1000)) * sy;
     f.profile = "AIR";
-    f.ballTargetY = std::max(f.ballTargetY, 1.0 * scene.parkTop);
     return;
   }
   f.steps = 45;
@@ -786,7 +785,8 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
   f.hitZone = zone[0];
   f.hitFielder = zone[1];
   const int hf = f.hitFielder, z = f.hitZone;
-  const double jump = std::clamp(U() * 0.4 * (10 - p.range[Z(hf)]) + 0.3, 0.5, 2.0);
+  // His range as the play's fielder's position reads it.
+  const double jump = std::clamp(U() * 0.4 * (10 - p.rangeAtBallFielder[Z(hf)]) + 0.3, 0.5, 2.0);
   f.targetX[Z(hf)] = Round((jump * f.spotX[Z(hf)] + f.spotX[Z(z)]) / (jump + 1));
   f.targetY[Z(hf)] = Round((jump * f.spotY[Z(hf)] + f.spotY[Z(z)]) / (jump + 1) - 150);
   p.ballFielder = hf;
@@ -886,7 +886,10 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
       f.targetX[Z(hf)] = Round(f.ballTargetX);
       f.targetY[Z(hf)] = Round(f.ballTargetY);
     }
-    if ((kind == "LINEDRIVE" || kind == "HUSTLE") && markMean > 0 && f.ballTargetY < markMean) f.ballTargetY = markMean;
+    // The wall caps the liner only where the ball's own location has a wall mark.
+    const double ownMarkMean = wallMean(m.wallMarkY, L);
+    if ((kind == "LINEDRIVE" || kind == "HUSTLE") && ownMarkMean > 0 && f.ballTargetY < ownMarkMean)
+      f.ballTargetY = ownMarkMean;
     firstBaseman(false);
     backUp();
   } else if (kind == "GROUND") {

@@ -80,6 +80,7 @@ struct PlaySnapshot {
   std::string attemptMargin;  // "CLOSE", "EASY", "DEAD" or empty
   bool doublePlayTry = false, firstBasemanCovers = false, internetGame = false;
   std::array<int, 10> range{};    // the fielders' range ratings by position
+  std::array<int, 10> rangeAtBallFielder{};  // ... each read for the ball fielder's position
   std::array<int, 10> arm{};      // outfield arms by position
   int homeRunDistance = 0;
   double hitDistance = 0;  // feet the play's ball in the air carries

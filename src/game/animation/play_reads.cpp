@@ -179,6 +179,8 @@ void ReadPlayValues(PlaySnapshot& p, int batterHand, int& cuesTaken) {
   for (int k = 1; k <= 9; ++k) {
     const int player = g.FieldersByPosition[Z(fs)][Z(k)];
     p.range[Z(k)] = engine::ball_in_play::PositionRange(k, fs, player);
+    p.rangeAtBallFielder[Z(k)] =
+        p.ballFielder >= 1 && p.ballFielder <= 9 ? engine::ball_in_play::PositionRange(p.ballFielder, fs, player) : p.range[Z(k)];
     p.arm[Z(k)] = Rating(fs, player, records::player::OutfieldArm);
   }
   p.lineCount = std::clamp(g.PlayLineCount, 0, kLines - 1);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/club_summary.h"
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "engine/manager/manager_common.h"
@@ -377,7 +378,8 @@ Change ReplaceFielder(int pos, const FielderLine& line, const Person& person) {
   const int inSlot = order[Z(k)];
   // The spot that played the position gives it up with its batter, and the
   // position slot k's player held stands vacant: the person fills what a
-  // switch leaves open.
+  // switch leaves open. Whoever leaves the lineup is not barred here: his
+  // entry into the box keeps him from coming back.
   for (int s = 1; s <= 9; ++s)
     if (positions[Z(s)] == pos) {
       order[Z(s)] = 0;
@@ -385,9 +387,11 @@ Change ReplaceFielder(int pos, const FielderLine& line, const Person& person) {
       positions[Z(s)] = 0;
     }
   if (const int left = positions[Z(k)]; left >= 1 && left <= 10) fielders[Z(left)] = 0;
-  if (IsPlayer(replaced) && replaced != m) engine::TakePlayerOutOfGame(fs, replaced);
-  if (IsPlayer(inSlot) && inSlot != m) engine::TakePlayerOutOfGame(fs, inSlot);
-  engine::PutPlayerInGame({.side = fs, .player = m, .position = pos, .slot = k, .kind = engine::EntryKind::DefensiveSubstitute});
+  order[Z(k)] = m;
+  positions[Z(k)] = pos;
+  fielders[Z(pos)] = m;
+  for (const int changed : {replaced, inSlot, m})
+    if (IsPlayer(changed)) engine::RenewFixedForGame(fs, changed);
   // The pitcher's spot taken: his turn moves to the nearest open spot before
   // the side's next batter, wrapping from 1 to 9.
   if (pitcherSlot == k) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/club_summary.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
@@ -499,9 +500,8 @@ bool HalfInningUnderWay() {
 }
 
 // The reliever's entry with the computer manager's bookkeeping.
-void EnterReliever(int side, int p, int slot) {
+void EnterReliever(int side, int p, int slot, int outgoing) {
   auto& g = G();
-  const int outgoing = g.FieldersByPosition[Z(side)][1];
   if (outgoing > 0 && outgoing != p) engine::TakePlayerOutOfGame(side, outgoing);
   engine::PutPlayerInGame({.side = side, .player = p, .position = 1, .slot = slot, .kind = engine::EntryKind::Reliever});
   // As the computer's reliever: the pitcher's place in slot 10 is always his.
@@ -590,24 +590,28 @@ Change ChangePitcher(int s, int p, const Person& person) {
   }
 
   const LineupPicture before = PictureOf(s);
-  const bool moved = choice.moveSlot >= 1 && choice.moveSlot <= 9 && choice.movePosition >= 2 && choice.movePosition <= 9;
-  const int leaving = slot <= 9 ? before.order[Z(slot)] : 0;
-  // A double switch leaves the position of the player it takes out open; the
-  // person fills it before the next pitch.
-  if (slot <= 9 && leaving > 0 && leaving != p && leaving != before.fielders[1]) engine::TakePlayerOutOfGame(s, leaving);
-  if (moved) {
-    const int mover = before.order[Z(choice.moveSlot)];
-    engine::PutPlayerInGame({.side = s,
-                             .player = mover,
-                             .position = choice.movePosition,
-                             .slot = choice.moveSlot,
-                             .kind = engine::EntryKind::DefensiveSubstitute});
+  const int outgoing = before.fielders[1];
+  if (choice.slot >= 1 && choice.slot <= 9) {
+    // The double switch: slot k's player leaves the field, unless the box
+    // put a pinch hitter or runner at the position he leaves.
+    auto& fielders = g.FieldersByPosition[Z(s)];
+    auto& positions = g.SlotPositions[Z(s)];
+    const bool moved = choice.moveSlot >= 1 && choice.moveSlot <= 9 && choice.movePosition >= 2 && choice.movePosition <= 9;
+    if (moved) {
+      fielders[Z(choice.movePosition)] = g.BattingOrder[Z(s)][Z(choice.moveSlot)];
+      positions[Z(choice.moveSlot)] = choice.movePosition;
+    } else {
+      for (const int position : {positions[Z(slot)], positions[Z(pitcherSlot)]})
+        if (position >= 1 && position <= 10) fielders[Z(position)] = 0;
+    }
+    if (positions[Z(pitcherSlot)] == 1) {
+      positions[Z(pitcherSlot)] = 0;
+      g.BattingOrder[Z(s)][Z(pitcherSlot)] = 0;
+    }
+    for (int k = 1; k <= 9; ++k)
+      if (const int changed = before.order[Z(k)]; IsPlayer(changed)) engine::RenewFixedForGame(s, changed);
   }
-  if (slot <= 9 && slot != pitcherSlot && pitcherSlot <= 9 && before.positions[Z(pitcherSlot)] == 1) {
-    g.BattingOrder[Z(s)][Z(pitcherSlot)] = 0;
-    g.SlotPositions[Z(s)][Z(pitcherSlot)] = 0;
-  }
-  EnterReliever(s, p, slot);
+  EnterReliever(s, p, slot, outgoing);
   Change c;
   c.made = true;
   c.sendLineup = g.LocalSide > 0;

@@ -47,10 +47,12 @@ std::string PhotoName(std::string_view first, std::string_view second) {
   return Trim(platform::Left(Trim(first) + "_" + Trim(second), 26)) + ".jpg";
 }
 
+constexpr int kLastEraYear = 2050;
+
 // The extra-base share of hits in the era norm of his season, 0 when the table
 // holds none.
-double EraExtraBaseShare(int year, int league) {
-  if (year <= 1880 || year > 2050 || league <= 0 || league > 2) {
+double EraExtraBaseShare(int year, int league, int firstEraYear) {
+  if (year < firstEraYear || year > kLastEraYear || league <= 0 || league > 2) {
     year = 2000;
     league = 1;
   }
@@ -232,7 +234,7 @@ std::string LastFirstPhotoFile(const PlayerRecord& p) {
   return PhotoName(p.Get(player::LastName), p.Get(player::FirstName));
 }
 
-int DerivedPitcherType(const PlayerRecord& p) {
+int DerivedPitcherType(const PlayerRecord& p, int firstEraYear) {
   records::ConstBattingLineView against = p.RealPitchingTotals();
   const int atBats = against.Get(bl::AtBats);
   const int hits = against.Get(bl::Hits);
@@ -240,7 +242,7 @@ int DerivedPitcherType(const PlayerRecord& p) {
   const int walks = against.Get(bl::Walks);
   if (!(hits >= 0 && hits <= 400 && against.Get(bl::HomeRuns) <= 110 && walks >= 0 && walks <= 400)) return 100;
   if (atBats < 30) return 100;
-  const double norm = EraExtraBaseShare(p.Get(player::Year), p.Get(player::League));
+  const double norm = EraExtraBaseShare(p.Get(player::Year), p.Get(player::League), firstEraYear);
   if (!(norm > 0)) return 0;
   int type = TypeFromRatio((static_cast<double>(extraBaseHits) / (hits + 1)) / norm);
   if (type == 101 && atBats < 150) type = 102;
@@ -265,7 +267,7 @@ void RepairOwnPlayer(PlayerRecord& p, const TeamRecord& club) {
   const int type = p.Get(player::PitcherType);
   if (type > 108 || type <= 99) p.Set(player::PitcherTypeMarker, 0);
   if (p.Get(player::PitcherTypeMarker) != 99) {
-    if (const int derived = DerivedPitcherType(p)) {
+    if (const int derived = DerivedPitcherType(p, kLoadFirstEraYear)) {
       p.Set(player::PitcherTypeMarker, 99);
       p.Set(player::PitcherType, derived);
     }

@@ -38,8 +38,13 @@ std::string LastFirstPhotoFile(const records::PlayerRecord& p);
 
 // The pitcher type 100 to 108 derived from the extra-base hits he allowed
 // against his league's norm (the era table). 0 when the era table holds no
-// norm for the season: the type is then left to a later load.
-int DerivedPitcherType(const records::PlayerRecord& p);
+// norm for the season: the type is then left to a later load. A year before
+// `firstEraYear` or after 2050, or a league outside 1 and 2, reads the norm of
+// 2000's league 1: the load takes the years after 1880, the card any year
+// above 0.
+inline constexpr int kLoadFirstEraYear = 1881;
+inline constexpr int kCardFirstEraYear = 1;
+int DerivedPitcherType(const records::PlayerRecord& p, int firstEraYear);
 
 // The repairs of one own player, in order (the exhibition clear excepted).
 void RepairOwnPlayer(records::PlayerRecord& p, const records::TeamRecord& club);

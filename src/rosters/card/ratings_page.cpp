@@ -80,7 +80,7 @@ bool RepairShownRatings(records::PlayerRecord& p, const records::PlayerExtraReco
     changed = true;
   }
   if (p.Get(pl::PitcherTypeMark) != 99)
-    if (const int derived = league::DerivedPitcherType(p); derived != 0) {
+    if (const int derived = league::DerivedPitcherType(p, league::kCardFirstEraYear); derived != 0) {
       p.Set(pl::PitcherTypeMark, std::uint8_t{99});
       p.Set(pl::PitcherType, static_cast<std::uint8_t>(derived));
       changed = true;
@@ -107,7 +107,7 @@ int ShownPitcherType(const records::PlayerRecord& p) {
   const int type = p.Get(pl::PitcherType);
   const bool inRange = type >= 100 && type <= 108;
   if (inRange && p.Get(pl::PitcherTypeMark) == 99) return type;
-  const int derived = league::DerivedPitcherType(p);
+  const int derived = league::DerivedPitcherType(p, league::kCardFirstEraYear);
   // Without an era norm the type stays as it is, or standard when out of range.
   return derived != 0 ? derived : inRange ? type : 100;
 }

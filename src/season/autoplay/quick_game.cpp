@@ -10,6 +10,7 @@
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/parks.h"
 #include "league/loader/daily_status.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
@@ -87,6 +88,8 @@ bool BeginQuickGame(int index) {
     league::Game().GameInProgress = false;
     return false;
   }
+  // The park's configuration of the home club's season, as before every game.
+  league::SelectParkConfiguration();
   auto& g = engine::TheGame();
   g.GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;

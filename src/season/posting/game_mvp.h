@@ -1,23 +1,14 @@
-// The game's most valuable player: the winning side's player with the highest
-// points score of his line of the game.
+// The posting's call of the game's MVP choice.
 #pragma once
 
 namespace halvar::season {
 
-// Chooses the MVP the first time it runs for a game and keeps the choice:
-// later calls (the posting's two passes, the game-over window) only set
-// `WinningSide` from the score again, so the award, the box summary and the
-// name shown name the same player. Sets the game state's `MvpPlayer`,
-// `MvpPoints` and `MvpName`; two random draws for each candidate.
+// The engine's choice afresh (two draws for each candidate), with the
+// posting's `WinningSide` set from the score as the choice reads it.
 void ChooseGameMVP();
 
-// The MVP of a game that is not posted (an exhibition), before its box is
-// written or shown: chosen once, as above, from the game's own draws at its
-// end, so a game watched and one played headless name the same man. A game
-// with its MVP keeps him; true when he was chosen now.
+// The MVP of a game whose end chose nobody, for the game-over window: chosen
+// now when `MvpName` is still empty; true when he was chosen now.
 bool ChooseUnpostedGameMVP();
-
-// The points score of a candidate, before the choice (the two draws taken here).
-double MvpScore(int side, int player);
 
 }  // namespace halvar::season

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 
+#include "formulas/text.h"
 #include "league/files/league_records.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
@@ -46,11 +47,21 @@ const records::LeagueRulesRecord& Rules() { return league::League().rules.League
 
 int Thousandths(double value) { return static_cast<int>(std::floor(value * 1000 + 0.5)); }
 
-int EraCode(int earnedRuns, int outs) {
+// A lower ERA gives a higher code: 9999 less the ERA in hundredths, the
+// difference rounded (halves to even). The team's ERA is taken as worked out.
+int TeamEraCode(int earnedRuns, int outs) {
   if (outs <= 0) return 0;
   const double era = earnedRuns * 9.0 / (outs / 3.0);
   if (era >= kEraCodeLimit) return 0;
-  return static_cast<int>(std::nearbyint(kEraCodeBase - std::nearbyint(era * 100)));
+  return static_cast<int>(std::nearbyint(kEraCodeBase - era * 100));
+}
+
+// A player's is taken from his ERA as his pitching line writes it (two places).
+int PlayerEraCode(int earnedRuns, int outs) {
+  if (outs <= 0) return 0;
+  const double era = platform::Val(formulas::EarnedRunAverageText(earnedRuns * 9.0 / (outs / 3.0)));
+  if (era >= kEraCodeLimit) return 0;
+  return static_cast<int>(std::nearbyint(kEraCodeBase - era * 100));
 }
 
 int TeamGames(const records::TeamRecord& club) { return club.Get(team::Wins) + club.Get(team::Losses); }
@@ -110,7 +121,7 @@ int ValueOf(const PlayerValue& d, const PlayerView& v) {
       const auto line = v.p.Pitching(records::stat_set::kReplay);
       const int outs = line.Get(pl::OutsPitched);
       if (outs / 3.0 < v.games) return 0;
-      return EraCode(line.Get(pl::EarnedRuns), outs);
+      return PlayerEraCode(line.Get(pl::EarnedRuns), outs);
     }
   }
   return 0;
@@ -380,7 +391,7 @@ TeamSeasonTable TeamSeasonValues(const records::TeamRecord& club, bool qualified
     if (!qualified || outs <= 0) return 0;
     // The cap is the ERA's own: the club's stored earned runs stay as they are.
     const int earned = std::min<int>(pitching.Get(records::team_pitching::EarnedRuns), kTeamEarnedRunsCap);
-    return EraCode(earned, outs);
+    return TeamEraCode(earned, outs);
   };
   return {wins,
           losses,

@@ -195,7 +195,6 @@ void Each(const engine::GameState*, F&& f) {
   f("FirstGameWindSpeed", &engine::GameState::FirstGameWindSpeed);
   f("FirstGameWindDirection", &engine::GameState::FirstGameWindDirection);
   f("FirstGamePrecipitation", &engine::GameState::FirstGamePrecipitation);
-  f("MvpChosen", &engine::GameState::MvpChosen);
   f("MvpPlayer", &engine::GameState::MvpPlayer);
   f("MvpPoints", &engine::GameState::MvpPoints);
   f("MvpName", &engine::GameState::MvpName);
@@ -289,7 +288,6 @@ void Each(const engine::GameState*, F&& f) {
   f("PitchSpeedLine", &engine::GameState::PitchSpeedLine);
   f("InningRecapSpeech", &engine::GameState::InningRecapSpeech);
   f("LeadoffBatterUp", &engine::GameState::LeadoffBatterUp);
-  f("ToldCountOfPitch", &engine::GameState::ToldCountOfPitch);
   f("RainDelayNote", &engine::GameState::RainDelayNote);
   f("GameCalledByRain", &engine::GameState::GameCalledByRain);
   f("GameHeadline", &engine::GameState::GameHeadline);

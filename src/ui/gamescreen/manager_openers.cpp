@@ -160,7 +160,7 @@ bool ManagerOpeners::ChooseFor(const std::string& rawCall, game::CallAnswers& an
     PlayChoiceDialog* steal = ChoiceWindow(PlayChoiceDialog::Kind::Steal, screen_);
     steal->Open(occupied);
     answers.stealBases = steal->StealBases();
-    // The delayed steal sends the runner on first only; the narration's mark is the engine's.
+    answers.delayedSteal = steal->Delayed();
     return !answers.stealBases.empty();
   }
   if (call == "5 PickOff" && game::PickoffNeedsChoosing()) {

@@ -31,7 +31,7 @@ struct PlayedGame {
 };
 
 PlayedGame Play(const char* year, const char* leagueName, std::uint64_t seed,
-                const std::function<void()>& beforeFirstPitch = {}) {
+                const std::function<void()>& beforeFirstPitch = {}, int visitor = 0, int home = 0) {
   halvar::testing::SeasonGame fixture(year, leagueName);
   EXPECT_TRUE(fixture.Installed());
   namespace gs = records::game_setup;
@@ -42,6 +42,10 @@ PlayedGame Play(const char* year, const char* leagueName, std::uint64_t seed,
   int clubs[2] = {0, 0};
   for (int n = 1, found = 0; n <= records::team::kLeagueTeams && found < 2; ++n)
     if (league::League().teams.TeamTable[static_cast<std::size_t>(n)].Get(records::team::Active) == 1) clubs[found++] = n;
+  if (visitor > 0 && home > 0) {
+    clubs[0] = visitor;
+    clubs[1] = home;
+  }
   formulas::SeedRandom(seed);
   PlayedGame played;
   EXPECT_TRUE(season::SetUpOffScheduleGame({.visitor = clubs[0], .home = clubs[1], .month = 7, .day = 1, .reviewRosters = true}).Ok());
@@ -115,6 +119,22 @@ TEST(CommentaryArticles, OnlyElevenAndEighteenTakeAn) {
   }
   EXPECT_TRUE(eight);
   EXPECT_TRUE(eleven);
+}
+
+// One runner of the 1927 season goes in spikes up now and then, and nobody else:
+// seeded games of his Athletics at New York.
+TEST(CommentarySpikesUp, IsToldOfItsOneRunner) {
+  constexpr int kAthletics = 6, kYankees = 5;
+  bool told = false;
+  for (std::uint64_t seed = 1; seed <= 200 && !told; ++seed) {
+    const PlayedGame played = Play("1927", "AL", seed, {}, kAthletics, kYankees);
+    for (const auto& line : played.lines) {
+      if (line.find("spikes up") == std::string::npos) continue;
+      EXPECT_EQ(line.rfind("Cobb goes in spikes up!", 0), 0u) << line;
+      told = true;
+    }
+  }
+  EXPECT_TRUE(told);
 }
 
 // The old rumour is told of its one player, in a season before 1920 and only

@@ -89,14 +89,48 @@ TEST_F(CommentaryTest, PitchCountFatigueTakesSixAtARatioOfExactlyOnePointTwo) {
   EXPECT_EQ(SharedPlay().PitchSpeed, 84);
 }
 
-TEST_F(CommentaryTest, NoSpecialtyPitchMeansNoDrawNoLineAndAFastball) {
+TEST_F(CommentaryTest, NoSpecialtyPitchMeansNoDrawNoLineAndNothingChanged) {
   Player(2, 1).Set(pr::SpecialtyPitch, 0);
   SharedPlay().PitchType = "CURVE";
+  TheGame().ResultCode = ResultCode::Walk;
   formulas::ResetRandomDrawCount();
   AddPitchDeliveryCommentary();
   EXPECT_EQ(TheGame().PlayLineCount, 0);
   EXPECT_EQ(formulas::RandomDrawCount(), 0u);
-  EXPECT_EQ(SharedPlay().PitchType, "FASTBALL");
+  EXPECT_EQ(SharedPlay().PitchType, "CURVE");
+  EXPECT_EQ(TheGame().Balls, 0) << "the count stays as it was";
+}
+
+// A walk or strikeout decided short of its count is told from the count it
+// ends, which the game then holds; the mound's pitcher becomes the current one.
+TEST_F(CommentaryTest, ADecidedWalkOrStrikeoutSetsTheCountItIsToldFrom) {
+  struct Case {
+    const char* what;
+    ResultCode code;
+    int balls, strikes;
+  };
+  const Case cases[] = {
+      {"a walk from 0-1", ResultCode::Walk, 3, 1},
+      {"a strikeout from 0-1", ResultCode::Strikeout, 0, 2},
+      {"a strikeout reached on an error from 0-1", ResultCode::StrikeoutReached, 0, 2},
+      {"a single leaves the count", ResultCode::Single, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearPlayLines();
+    auto& g = TheGame();
+    Player(2, 1).Set(pr::SpecialtyPitch, 100);
+    Player(2, 7).Set(pr::SpecialtyPitch, 100);
+    g.FieldersByPosition[2][1] = 7;  // a reliever on the mound, the starter still current
+    g.CurrentPitcher = 1;
+    g.ResultCode = c.code;
+    g.Balls = 0;
+    g.Strikes = 1;
+    AddPitchDeliveryCommentary();
+    EXPECT_EQ(g.Balls, c.balls);
+    EXPECT_EQ(g.Strikes, c.strikes);
+    EXPECT_EQ(g.CurrentPitcher, 7);
+  }
 }
 
 // --- count and delivery lines ----------------------------------------------------
@@ -114,7 +148,8 @@ class CountLineTest : public CommentaryTest, public ::testing::WithParamInterfac
 TEST_P(CountLineTest, TheCountLineReadsAsTheCountAndDrawsSay) {
   const CountCase& c = GetParam();
   TheGame().BallsForWalk = c.ballsForWalk;
-  ToldCount() = {c.balls, c.strikes};
+  TheGame().Balls = c.balls;
+  TheGame().Strikes = c.strikes;
   State().PitcherNamedThisPlay = c.pitcherNamed;
   QueueDraws(c.draws);
   WriteCountLine();
@@ -138,14 +173,15 @@ TEST_F(CommentaryTest, AFirstPitchNeverGetsADeliveryLine) {
   for (int seed = 1; seed <= 30; ++seed) {
     ClearPlayLines();
     formulas::SeedRandom(static_cast<std::uint64_t>(seed));
-    ToldCount() = {0, 0};
+    TheGame().Balls = TheGame().Strikes = 0;
     WriteDeliveryLine();
     EXPECT_EQ(TheGame().PlayLineCount, 0);
   }
 }
 
 TEST_F(CommentaryTest, TheDeliveryPhraseAfterTheNameReadsWithThePitchAndLeavesTheTableAlone) {
-  ToldCount() = {1, 0};
+  TheGame().Balls = 1;
+  TheGame().Strikes = 0;
   // Bias draw, full-name draw, the gate, v = 2, w = 6, the phrase's variant 2.
   QueueDraws({{2, 7}, {2, 10}, {1, 2}, {2, 6}, {6, 10}});
   formulas::QueueRandomValues({0.5, 0.0});  // the spread's two rolls: variant 2

@@ -29,9 +29,10 @@ struct KeptMarkers : MarkerView {
   void Pause(int ms) override { paused += ms; }
   // A fixed spot on the picture, or the screen's placement.
   MarkerSpot Place(int phase, const std::string& tag) override {
-    return fixedSpot ? MarkerSpot{100, 50} : MarkerView::Place(phase, tag);
+    return fixedSpot ? MarkerSpot{100, top} : MarkerView::Place(phase, tag);
   }
   bool fixedSpot = true;
+  int top = 50;
   std::vector<std::string> drawn;
   MarkerLook lastLook;
   int paused = 0;
@@ -161,6 +162,26 @@ TEST_F(BallMarker, DrawnOncePerPlayWithColoursAndThreeOutPause) {
   BuildBallMarkerLabel("S", kAllOn);
   EXPECT_EQ(view_.drawn.size(), 1u);
   EXPECT_EQ(g.BallMarkerShown, 1);
+}
+
+// A home run whose top works out above the picture (at 0 or below) is not
+// drawn, on a park whose spots are laid out as on any other.
+TEST_F(BallMarker, AHomeRunCarriedAboveThePictureIsNotDrawn) {
+  GameState& g = TheGame();
+  g.ResultCode = HomeRun;
+  g.HomeRunDistance = 470;
+  TheMarkerGeometry().ParkImageWidth = 20000;
+  for (const int top : {0, -120}) {
+    view_.top = top;
+    g.BallMarkerShown = 0;
+    BuildBallMarkerLabel("HR", kAllOn);
+    EXPECT_TRUE(view_.drawn.empty()) << top;
+    EXPECT_EQ(g.BallMarkerShown, 1);
+  }
+  view_.top = 1;
+  g.BallMarkerShown = 0;
+  BuildBallMarkerLabel("HR", kAllOn);
+  EXPECT_EQ(view_.drawn.size(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_test_support.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "platform/binding.h"
 #include "records/game_setup_record.h"
@@ -88,6 +89,29 @@ TEST_F(AfterPlayTest, AGameEndedByTheScoringKeepsEndingAndWrapsUp) {
   g.GameOver = true;  // a rain-out or a walk-off run set it during the play
   g.Inning = 3;
   EXPECT_TRUE(RunGameOverTest());
+}
+
+// The game-over test names the winners' most valuable player as it ends the game.
+TEST_F(AfterPlayTest, TheGamesEndChoosesItsMostValuablePlayer) {
+  auto& g = TheGame();
+  league::Game().SideTeamNumber[2] = 4;
+  auto& p = Player(2, 5);
+  p.Set(records::player::TeamNumber, std::uint8_t{4});
+  p.Set(records::player::FirstName, "Al");
+  p.Set(records::player::LastName, "Foxx");
+  p.BattingVsRight(records::stat_set::kGame).Set(records::batting_line::Hits, std::int16_t{2});
+  g.LineupEntryByPlayer[2][5] = 3;
+  g.RegulationInnings = 9;
+  g.Inning = 9;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.Outs = 3;
+  g.RunsBySide[1] = 1;
+  g.RunsBySide[2] = 2;
+  ASSERT_TRUE(RunGameOverTest());
+  EXPECT_EQ(g.MvpPlayer, 5);
+  EXPECT_EQ(g.MvpPoints, 9);  // two hits: 2 x 3 x 1.5
+  EXPECT_EQ(g.MvpName, "Al Foxx");
 }
 
 // The runners left on base as the game ends are the batters come up (the

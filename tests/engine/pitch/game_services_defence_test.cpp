@@ -1,6 +1,6 @@
 // The computer's review of the fielding side between two computer managers:
-// a sound defence is left alone (the repair draws and reorders the lineup),
-// a hole or a pinch player without a position asks for the repair.
+// every slot that holds a fielder asks for it (the computer weighs its
+// defence at every call), as do a hole and a pinch player without a position.
 #include <functional>
 
 #include "engine/pitch/game_services_test_support.h"
@@ -42,9 +42,9 @@ struct ReviewCase {
   bool repaired;
 };
 
-TEST_F(LineupReviewTest, TheRepairRunsOnlyForAHoleOrAPlayerWithoutAPosition) {
+TEST_F(LineupReviewTest, TheRepairRunsForAFieldedSlotAHoleOrAPlayerWithoutAPosition) {
   const ReviewCase cases[] = {
-      {"nine fielders in their slots", [](GameState&) {}, false},
+      {"nine fielders in their slots", [](GameState&) {}, true},
       {"a pinch hitter still batting for the shortstop", [](GameState& g) { g.SlotPositions[Z(kFielding)][6] = 11; },
        true},
       {"a pinch runner who has not taken a position", [](GameState& g) { g.SlotPositions[Z(kFielding)][3] = 12; },
@@ -62,7 +62,7 @@ TEST_F(LineupReviewTest, TheRepairRunsOnlyForAHoleOrAPlayerWithoutAPosition) {
   }
 }
 
-TEST_F(LineupReviewTest, APinchHitterInTheDesignatedHittersSlotBecomesTheDesignatedHitterUnreviewed) {
+TEST_F(LineupReviewTest, APinchHitterInTheDesignatedHittersSlotBecomesTheDesignatedHitterAtOnce) {
   auto& g = TheGame();
   g.UseDH = true;
   // Eight fielders bat first to eighth, the pitcher not at all.
@@ -76,7 +76,7 @@ TEST_F(LineupReviewTest, APinchHitterInTheDesignatedHittersSlotBecomesTheDesigna
   ReviewComputerLineups();
   EXPECT_EQ(g.SlotPositions[Z(kFielding)][9], 10);
   EXPECT_EQ(g.FieldersByPosition[Z(kFielding)][10], 12);
-  EXPECT_EQ(repairs, 0);
+  EXPECT_EQ(repairs, 1) << "the fielders' slots still ask for the review";
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ struct FixedField : ::testing::Test {
     play.batterHand = 2;
     play.lineCount = 2;
     play.range.fill(6);
+    play.rangeAtBallFielder.fill(6);
   }
   // The pitch, then the batted ball on line 2.
   void Pitch(const char* result) {
@@ -286,6 +287,65 @@ TEST_F(FixedField, TheBallsFielderRunsBackOnAHomeRunAndALinerGoesToTheWall) {
   play.cue[2] = 2;
   animation.AnimateBattedBall(play, 2);
   EXPECT_DOUBLE_EQ(animation.Frame().ballTargetY, marks.wallMarkY[78]);
+}
+
+// A home run 70 feet past the fence lands 1050 units beyond the wall top and
+// 250 more, above the picture's top if need be.
+TEST_F(FixedField, ALongHomeRunCarriesBeyondThePicture) {
+  Pitch("S");
+  play.result = "HR";
+  play.ballFielder = play.ballLocation = 8;
+  play.fenceDistance = {330, 375, 400, 375, 330};
+  play.homeRunDistance = 470;
+  play.cue[2] = 2;
+  animation.AnimateBattedBall(play, 2);
+  EXPECT_DOUBLE_EQ(animation.Frame().ballTargetY, marks.wallTopY[8] - 70 * 15 - 250);
+  EXPECT_LT(animation.Frame().ballTargetY, scene.Frame().parkTop);
+}
+
+// The wall holds a liner back only at a location with a wall mark of its own:
+// one down the first-base line (30) stays at the right-field wall's top.
+TEST_F(FixedField, TheLinersWallCapIsTheLocationsOwn) {
+  struct Case {
+    const char* what;
+    int location;
+    double ballY;
+  };
+  const Case cases[] = {
+      {"down the first-base line", 30, 1200},
+      {"to left field", 7, 1500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Pitch("S");
+    play.result = "D";
+    play.longHitKind = "LINEDRIVE";
+    play.ballFielder = c.location == 30 ? 9 : 7;
+    play.ballLocation = c.location;
+    play.cue[2] = 2;
+    animation.AnimateBattedBall(play, 2);
+    EXPECT_DOUBLE_EQ(animation.Frame().ballTargetY, c.ballY);
+  }
+}
+
+// The outfielder's jump reads his range for the position of the play's
+// fielder: a ball past the second baseman (location 4) is chased by the centre
+// fielder with his range as a second baseman; a range of 10 holds the jump at
+// its least, 0.5, whatever the draw.
+TEST_F(FixedField, TheJumpReadsTheRangeForTheBallFieldersPosition) {
+  Pitch("S");
+  play.result = "D";
+  play.longHitKind = "OTHER";
+  play.ballFielder = 4;
+  play.ballLocation = 4;
+  play.range.fill(0);
+  play.rangeAtBallFielder.fill(10);
+  play.cue[2] = 2;
+  animation.AnimateBattedBall(play, 2);
+  const auto& f = animation.Frame();
+  EXPECT_EQ(f.targetX[8], static_cast<int>(std::nearbyint((0.5 * f.spotX[8] + f.spotX[89]) / 1.5)));
+  EXPECT_EQ(f.targetY[8], static_cast<int>(std::nearbyint((0.5 * f.spotY[8] + f.spotY[89]) / 1.5 - 150)));
 }
 
 TEST_F(FixedField, GroundBallsAndBuntsByTheirKind) {

@@ -287,7 +287,7 @@ TEST_F(ManagerDialogsTest, TheDoubleSwitchLeavesItsGapForTheFielderToFill) {
   EXPECT_EQ(PitcherBattingSlot(2), 7);
   EXPECT_EQ(g.BattingOrder[2][9], 0);
   EXPECT_EQ(g.FieldersByPosition[2][8], 0);
-  EXPECT_EQ(league::TeamLoader().OutOfGame[2][7], 1);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[2][7], 0) << "slot 7's fielder is not barred by the switch";
   EXPECT_EQ(league::TeamLoader().OutOfGame[2][9], 1);
   // ...until the quick fielder puts a centre fielder into slot 9.
   c = ReplaceFielder(8, FielderLine{30, false, ""}, Scripted({}, {9, 0, 0}));
@@ -311,7 +311,7 @@ TEST_F(ManagerDialogsTest, TheDoubleSwitchMovesAPinchHitterOrTakesSlotTen) {
   EXPECT_EQ(g.BattingOrder[2][9], 30);
   EXPECT_EQ(g.SlotPositions[2][9], 8);
   EXPECT_EQ(g.FieldersByPosition[2][8], 30);
-  EXPECT_EQ(league::TeamLoader().OutOfGame[2][7], 1);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[2][7], 0);
 
   // Under the designated hitter the new pitcher takes slot 10, no box.
   Stage();
@@ -504,7 +504,8 @@ TEST_F(ManagerDialogsTest, TheQuickFielderTakesTheSpotItIsGivenAndLeavesWhatItEm
   ASSERT_TRUE(c.made) << c.refusal;
   EXPECT_EQ(g.FieldersByPosition[2][6], 30);
   EXPECT_EQ(g.BattingOrder[2][5], 30);
-  EXPECT_EQ(league::TeamLoader().OutOfGame[2][5], 1);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[2][5], 0) << "the replaced fielder is not barred by the change";
+  EXPECT_EQ(g.LineupEntryByPlayer[2][30], 0) << "the step between plays enters him in the box";
   // The shortstop and the pitcher are listed, marked, where they played the
   // position in real life, as any lineup player is.
   Stage();
@@ -537,8 +538,8 @@ TEST_F(ManagerDialogsTest, TheQuickFielderTakesTheSpotItIsGivenAndLeavesWhatItEm
   EXPECT_EQ(g.BattingOrder[2][5], 0);
   EXPECT_EQ(g.SlotPositions[2][5], 0);
   EXPECT_EQ(g.FieldersByPosition[2][4], 0);
-  EXPECT_EQ(league::TeamLoader().OutOfGame[2][3], 1);
-  EXPECT_EQ(league::TeamLoader().OutOfGame[2][5], 1);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[2][3], 0);
+  EXPECT_EQ(league::TeamLoader().OutOfGame[2][5], 0);
   // ...which the empty spot's new second baseman fills.
   Name(2, 31, "Al", "Second");
   Rec(2, 31).Fielding(4, 1).Set(records::fielding_line::Games, std::uint8_t{10});

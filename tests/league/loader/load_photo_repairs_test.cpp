@@ -96,7 +96,21 @@ TEST(PhotoRepairTest, PitcherTypeFromExtraBaseHitsAgainstTheEraNorm) {
     a.Set(bl::Doubles, c.doubles);
     a.Set(bl::HomeRuns, c.hr);
     a.Set(bl::Walks, c.bb);
-    EXPECT_EQ(DerivedPitcherType(p), c.expected) << c.name;
+    EXPECT_EQ(DerivedPitcherType(p, kLoadFirstEraYear), c.expected) << c.name;
+  }
+  // The card takes any year above 0 as its own: 1880 reads 1880's norm, year 0 2000's.
+  FixtureLeague::SetEraSeason(1880, 1, 250, 40, 5, 20);
+  for (const auto& [year, expected] : {std::pair{1880, 108}, std::pair{0, 100}}) {
+    PlayerRecord p;
+    p.Set(player::Year, year);
+    p.Set(player::League, 1);
+    records::BattingLineView a = p.RealPitchingTotals();
+    a.Set(bl::AtBats, 600);
+    a.Set(bl::Hits, 150);
+    a.Set(bl::Doubles, 60);
+    a.Set(bl::Walks, 50);
+    EXPECT_EQ(DerivedPitcherType(p, kCardFirstEraYear), expected) << year;
+    EXPECT_EQ(DerivedPitcherType(p, kLoadFirstEraYear), 100) << year << ": the load reads 2000's";
   }
   // A season the era table holds no norm for leaves the type to a later load.
   PlayerRecord p;
@@ -104,7 +118,7 @@ TEST(PhotoRepairTest, PitcherTypeFromExtraBaseHitsAgainstTheEraNorm) {
   p.Set(player::League, 1);
   p.RealPitchingTotals().Set(bl::AtBats, 600);
   p.RealPitchingTotals().Set(bl::Hits, 150);
-  EXPECT_EQ(DerivedPitcherType(p), 0);
+  EXPECT_EQ(DerivedPitcherType(p, kLoadFirstEraYear), 0);
 }
 
 TEST(PhotoRepairTest, OwnPlayerRepairs) {

@@ -1,5 +1,5 @@
 // The game's MVP: the winning side's points, the pitching rules that multiply
-// or replace them, fielding by position, and the choice kept for the game.
+// or replace them, fielding by position, and a choice made afresh at each call.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "records/stat_lines.h"
+#include "engine/pitch/game_mvp.h"
 #include "season/posting/game_mvp.h"
 #include "season/posting/posting_internal.h"
 #include "season/posting/posting_state.h"
@@ -60,7 +61,7 @@ class GameMvpTest : public halvar::testing::FreshStateTest {
 
   static double Score(int side, int place, double closerDraw, double gemDraw) {
     formulas::QueueRandomValues({closerDraw, gemDraw});
-    const double s = MvpScore(side, place);
+    const double s = engine::MvpScore(side, place);
     formulas::ClearQueuedRandomValues();
     return s;
   }
@@ -170,21 +171,25 @@ TEST_F(GameMvpTest, ASideWithNoScoreAboveNothingHasNoMvp) {
   EXPECT_EQ(G().MvpName, "");
 }
 
-TEST_F(GameMvpTest, TheChoiceIsKeptForTheGameAndDrawsOnce) {
-  Appear(1, 1, "Combs", 1, {1, 0, 0});
+TEST_F(GameMvpTest, EachCallChoosesAfreshWithNewDraws) {
+  Appear(1, 1, "Combs", 1, {2, 0, 0});  // 2 hits: 9 points
   Appear(1, 3, "Moore", 0, {0, 0, 0, 4, 0, 0, 2});
   G().SavePitcher = 3;
   G().RunsBySide[1] = 4;
   // Combs's two draws, then Moore's closer draw of 1: the save is multiplied.
   formulas::QueueRandomValues({kLast, kLast, kFirst, kLast});
   ChooseGameMVP();
-  formulas::ClearQueuedRandomValues();
   EXPECT_EQ(G().MvpName, "Al Moore");
   EXPECT_EQ(G().MvpPoints, 38);  // (16/3 + 4/3 + 1) * 5 = 38.33
+  // The next call draws for both again; a closer draw of 3 leaves Moore's
+  // 7.67 below Combs's 9.
   const auto draws = formulas::RandomDrawCount();
+  formulas::QueueRandomValues({kLast, kLast, kLast, kLast});
   ChooseGameMVP();
-  EXPECT_EQ(formulas::RandomDrawCount(), draws) << "a later call draws nothing";
-  EXPECT_EQ(G().MvpName, "Al Moore");
+  formulas::ClearQueuedRandomValues();
+  EXPECT_EQ(formulas::RandomDrawCount(), draws + 4) << "two draws for each candidate again";
+  EXPECT_EQ(G().MvpName, "Al Combs");
+  EXPECT_EQ(G().MvpPoints, 9);
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ TEST_F(RecordFiguresTest, SeasonAveragesAndEraQualifyByTheClubsGames) {
       {"310 plate appearances in 100 games are not over 3.1", 100, 100, 300, 90, 10, 540, 47, 0, 9764},
       {"311 are", 100, 100, 300, 90, 11, 540, 47, 300, 9764},
       {"an ERA of 100 or more", 10, 10, 40, 10, 0, 30, 112, 250, 0},
+      {"an ERA of 3.125 is written 3.13", 100, 100, 300, 90, 11, 4320, 500, 300, 9686},
       {"fewer innings than games", 100, 100, 300, 90, 11, 297, 10, 300, 0},
       {"before the season's games are reached", 99, 100, 300, 90, 11, 540, 47, 0, 0},
       {"a season of no set length never qualifies", 100, 0, 300, 90, 11, 540, 47, 0, 0},
@@ -134,18 +135,30 @@ TEST_F(RecordFiguresTest, SeasonAveragesAndEraQualifyByTheClubsGames) {
 }
 
 TEST_F(RecordFiguresTest, TheClubsStreaksAndEra) {
-  Games(1, 0);  // a season of no set length: one game qualifies the club
-  auto& club = Club(3);
-  club.Set(records::team::Streak, -4);
-  auto pitching = club.TeamPitching(records::team::kReplaySet);
-  pitching.Set(records::team_pitching::EarnedRuns, 3600);
-  pitching.Set(records::team_pitching::OutsPitched, 3900);
-  const RecordFigures f = SlotRecordFigures(1);
-  EXPECT_EQ(TeamSeason(f, 301), 0);
-  EXPECT_EQ(TeamSeason(f, 302), 4);
-  // The earned runs are read as at most 3500: 3500 x 9 / 1300 = 24.23.
-  EXPECT_EQ(TeamSeason(f, 303), 7576);
-  EXPECT_EQ(pitching.Get(records::team_pitching::EarnedRuns), 3600) << "the club's figure is left";
+  struct Case {
+    const char* what;
+    int earned, outs, code;
+  };
+  const Case cases[] = {
+      // The earned runs are read as at most 3500: 3500 x 9 / 1300 = 24.23.
+      {"earned runs over the cap", 3600, 3900, 7576},
+      // 9999 - 312.5 = 9686.5: the difference goes to the even neighbour.
+      {"an ERA of 3.125", 500, 4320, 9686},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Games(1, 0);  // a season of no set length: one game qualifies the club
+    auto& club = Club(3);
+    club.Set(records::team::Streak, -4);
+    auto pitching = club.TeamPitching(records::team::kReplaySet);
+    pitching.Set(records::team_pitching::EarnedRuns, c.earned);
+    pitching.Set(records::team_pitching::OutsPitched, c.outs);
+    const RecordFigures f = SlotRecordFigures(1);
+    EXPECT_EQ(TeamSeason(f, 301), 0);
+    EXPECT_EQ(TeamSeason(f, 302), 4);
+    EXPECT_EQ(TeamSeason(f, 303), c.code);
+    EXPECT_EQ(pitching.Get(records::team_pitching::EarnedRuns), c.earned) << "the club's figure is left";
+  }
 }
 
 TEST_F(RecordFiguresTest, APlayoffGameTakesTheBookOnlyWhenItsPlayoffSaysSo) {

@@ -214,18 +214,15 @@ V PitchCountPull(ChangeContext& c) {
   const auto& p = c.P();
   if ((c.starter && p.Get(pr::PullStarterAfterRuns) != 0) || (!c.starter && p.Get(pr::PullRelieverAfter) != 0))
     mark = false;
-  if (c.inning() == c.si) {
-    const double r = Rnd();
-    if (r * 0.15 + 0.05 < c.W) mark = false;
-    if (c.outs() == 2) mark = false;
-  }
-  if (c.inning() == c.si - 1) {
-    const double r = Rnd();
-    if (r * 0.1 + 0.1 < c.W &&
-        ((c.bases == 0 && c.PL > 14) || (c.bases <= 1 && c.outs() == 1 && c.PL > 9) ||
-         (c.bases <= 1 && c.outs() == 2 && c.PL > 4)))
-      mark = false;
-  }
+  // Both draws are taken in every inning; the inning is part of each test.
+  const double r1 = Rnd();
+  if (r1 * 0.15 + 0.05 < c.W && c.inning() == c.si) mark = false;
+  if (c.inning() == c.si && c.outs() == 2) mark = false;
+  const double r2 = Rnd();
+  if (r2 * 0.1 + 0.1 < c.W && c.inning() == c.si - 1 &&
+      ((c.bases == 0 && c.PL > 14) || (c.bases <= 1 && c.outs() == 1 && c.PL > 9) ||
+       (c.bases <= 1 && c.outs() == 2 && c.PL > 4)))
+    mark = false;
   if (!mark) return V::Next;
   if (c.PL < -10) return V::Pull;
   if (c.PL <= -6 && c.margin <= 7) return V::Pull;

@@ -96,17 +96,17 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
       "FO draws 64 outs 2 bases  [  F9 ] Gehrig flied to right",
-      "FO draws 71 outs 2 bases  [  Fd8 ] Myer flied to deep center",
-      "FO draws 67 outs 3 bases  [  F8 ] Regan flied to left center",
-      "FO draws 90 outs 2 bases 1 [  F9 ] Meusel flied to right center",
-      "FOUL draws 40 outs 2 bases  [  ] ",
-      "LO draws 262 outs 3 bases  [  L9 ] Tobin lined to right",
-      "FOUL draws 13 outs 0 bases 1 [  ] ",
-      "FO draws 69 outs 3 bases 1 [  Fs8 ] Gehrig flied to shallow right center",
-      "FO draws 71 outs 2 bases  [  Fd9 ] Ruth flied to deep right",
-      "FO draws 78 outs 3 bases  [  Fs7 ] Regan flied shallow down left field line",
-      "FOUL draws 44 outs 0 bases  [5>] ",
-      "FO draws 99 outs 2 bases 123 [  Fs8 ] Lazzeri flied to shallow center",
+      "FO draws 68 outs 3 bases  [  Fd8 ] Lazzeri flied to deep center",
+      "FO draws 65 outs 3 bases 12 [  Fs9 ] Shaner flied to shallow right",
+      "FO draws 84 outs 2 bases  [  Fs7 ] Koenig flied shallow down left field line",
+      "FO draws 106 outs 1 bases 1 [  Fd8 ] Collins flied to deep left center",
+      "FO draws 63 outs 1 bases  [4>F9 ] Ruth flied to right",
+      "FOUL draws 12 outs 2 bases  [  ] ",
+      "FO draws 72 outs 1 bases  [4>F8 ] Shaner flied to right center",
+      "FOUL draws 26 outs 2 bases 12 [  ] ",
+      "FOUL draws 24 outs 1 bases 1 [  ] ",
+      "LO draws 315 outs 1 bases 12 [  L8,3H/SH ] Regan lined to center, sacrifice, Wiltse scored",
+      "FO draws 67 outs 2 bases  [  F8 ] Collins flied to right center",
   };
 
   EXPECT_EQ(first, pinned);

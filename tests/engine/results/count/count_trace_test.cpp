@@ -35,31 +35,31 @@ bool PlayedHere(ResultCode code) {
 // The first pitches of the game, then five of the extra innings: a batter
 // struck out for the fourth time in the day.
 constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 354: | on the inner half | not the one he was waiting for | rung up by Wiltse
-STRIKE 0-1 1 out [] 0-0 draws 184: | waved at it and missed | strike one
-BALL 1-1 1 out [] 0-0 draws 197: | down and away | ball one
-BALL 2-1 1 out [] 0-0 draws 194: | down and in | ball two
-K 0-0 2 out [] 0-0 draws 226: | and misses | he's out on strikes
-BALL 1-0 2 out [] 0-0 draws 177: | ball low | ball one
-K 0-0 0 out [] 0-0 draws 206: | fouled back | and Wiltse strikes out the side in the 1st
-BALL 1-0 0 out [] 0-0 draws 177: | way outside | ball one
-STRIKE 1-1 0 out [] 0-0 draws 185: | waved at it and missed | strike one
-STRIKE 1-2 0 out [] 0-0 draws 175: | swing and a miss | strike two
-BALL 2-2 0 out [] 0-0 draws 166: | ball two
-BALL 3-2 0 out [] 0-0 draws 165: | high | ball three
-W 0-0 0 out [1] 0-0 draws 333: | ball inside | he walked
-K 0-0 1 out [1] 0-0 draws 471: | swing and a miss | strike three
-STRIKE 0-1 1 out [1] 0-0 draws 309: | he gets a piece of it | foul ball | strike one
-K 0-0 2 out [1] 0-0 draws 424: | strike three called | two away
-K 0-0 0 out [] 0-0 draws 345: | swing and a miss | to retire the side
-STRIKE 0-1 0 out [] 0-0 draws 183: | swing and a miss | strike one
-BALL 1-1 0 out [] 0-0 draws 190: | it's in the dirt | Hartley keeps it in front of him | ball one
-K 0-0 1 out [] 0-0 draws 337: | strike three called | down on strikes against Wiltse
+STRIKE 0-1 1 out [] 0-0 draws 894: | waved at it and missed | strike one
+BALL 1-1 1 out [] 0-0 draws 1590: | way in on him | ball one
+BALL 2-1 1 out [] 0-0 draws 1606: | a bit inside | ball two
+STRIKE 2-2 1 out [] 0-0 draws 1583: | outside corner | strike two
+BALL 3-2 1 out [] 0-0 draws 1580: | high and outside | ball three
+W 0-0 1 out [1] 0-0 draws 1710: | outside and high | ball four
+BALL 1-0 1 out [1] 0-0 draws 1705: | just low and outside | ball one
+K 0-0 2 out [1] 0-0 draws 1859: | outside corner | not the one he was waiting for | two away
+K 0-0 0 out [] 0-0 draws 1392: | swings and misses | sat down by Wiltse
+BALL 1-0 0 out [] 0-0 draws 1133: | low and away | ball one
+BALL 2-0 0 out [] 0-0 draws 1134: | high and just inside | ball two
+STRIKE 2-1 0 out [] 0-0 draws 1143: | in there, at the knees | strike one
+K 0-0 1 out [] 0-0 draws 1262: | and misses | one out
+K 0-0 2 out [] 0-0 draws 1305: | and misses | and Myer is out
+STRIKE 0-1 2 out [] 0-0 draws 1167: | swing and a miss | strike one
+STRIKE 0-2 2 out [] 0-0 draws 1113: | swings and misses | strike two
+BALL 1-2 2 out [] 0-0 draws 1128: | down and off the plate | ball one
+K 0-0 0 out [] 0-0 draws 1420: | strike three called | and Hoyt strikes out the side in the 1st
+BALL 1-0 0 out [] 0-0 draws 1605: | high and inside | ball one
 )";
-constexpr const char* kLaterPitches = R"(K 0-0 2 out [] 0-0 draws 324: | and misses | strike three | Tobin has fanned 4 times today!
-K 0-0 0 out [] 0-0 draws 281: | outside corner | Hartley was fooled on that one | three away | and Hoyt strikes out the side
-K 0-0 1 out [] 0-0 draws 361: | and he misses | he struck out | Collins has struck out 4 times today!
-BALL 1-0 1 out [] 0-0 draws 246: | too far outside | ball one
-BALL 2-0 1 out [] 0-0 draws 242: | low, barely | ball two
+constexpr const char* kLaterPitches = R"(K 0-0 1 out [] 0-0 draws 1731: | down the middle for strike 3 | gets the strikeout Wiltse | Dugan has struck out 4 times today!
+BALL 1-0 1 out [] 0-0 draws 1666: | just off the ground | ball one
+STRIKE 1-1 1 out [] 0-0 draws 1669: | and misses | strike one
+K 0-0 2 out [] 0-0 draws 1725: | and misses | and Collins is out | Collins has struck out 4 times today!
+K 0-0 0 out [] 0-0 draws 1545: | and misses | three out | and Wiltse strikes out the side
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {

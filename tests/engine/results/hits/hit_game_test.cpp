@@ -77,9 +77,8 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Flagstead fires it back in",
-      "S [1] 0-0 | Todt hits a ground ball in the hole | safe hit | Meusel tosses it back in",
-      // The runner's decision taken at once, the single's close follows: the throw back in.
-      "S [13] 0-0 | lined by Flagstead | in the hole | Flagstead gets a base hit | Todt moves to third | Meusel fires it back in",
+      "S [1] 0-0 | liner | racing in is Flagstead.. | it falls in for a base hit | he fields it on one bounce | Flagstead tosses it back in",
+      "S [1] 0-0 | Flagstead hits a rope | base hit | Combs tosses it back in",
   };
 
   EXPECT_EQ(HitPlays(1927, 3), expected);

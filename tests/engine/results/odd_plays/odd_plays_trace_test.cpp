@@ -67,12 +67,12 @@ TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
   const std::string trace = Trace(1939);
   EXPECT_EQ(trace,
             "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [high hopper towards the mound] outs 1 on  runs 0-0 draws 325\n"
-            "TIME: TIME lines 8 [Gehrig hits a deep fly out to left center] outs 1 on  runs 0-0 draws 664\n"
-            "MISCDELAY: MISCDELAY lines 7 [] outs 1 on  runs 0-0 draws 897\n"
-            "ODD-BASES-EMPTY-EXTRA: D lines 10 [deep fly ball into right] outs 2 on  runs 0-0 draws 1323\n"
-            "RAINDELAY: RAINDELAY lines 8 [we're now under a rain delay] outs 2 on  runs 0-0 draws 1563\n"
-            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 7 [Lazzeri hits a liner] outs 0 on  runs 0-0 draws 1964\n"
-            "OF-CHANCE: S lines 5 [it's drilled..] outs 0 on 1 runs 0-0 draws 2346\n");
+            "TIME: TIME lines 8 [Gehrig hits a deep fly out to left center] outs 1 on  runs 0-0 draws 1384\n"
+            "MISCDELAY: MISCDELAY lines 5 [there is a disturbance in the stands] outs 1 on  runs 0-0 draws 3067\n"
+            "ODD-BASES-EMPTY-EXTRA: D lines 12 [Gehrig lines one] outs 1 on 2 runs 0-0 draws 5259\n"
+            "RAINDELAY: RAINDELAY lines 7 [we're now under a rain delay] outs 1 on 2 runs 0-0 draws 7011\n"
+            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 13 [Lazzeri rips a base hit] outs 1 on 2 runs 0-0 draws 9015\n"
+            "OF-CHANCE: T lines 11 [it's ripped..] outs 1 on 3 runs 1-0 draws 10791\n");
   EXPECT_EQ(Trace(1939), trace);  // and the same seed plays it again
 }
 

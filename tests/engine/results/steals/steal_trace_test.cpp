@@ -70,12 +70,12 @@ TEST_F(StealTraceTest, ASeededGameOfStealsRepeatsPlayForPlayAndKeepsItsDrawOrder
   PlaySteals(1, 1);
   const auto first = PlaySteals(1927, 6);
   const std::vector<std::string> expected = {
-      "BALL | Hoyt can't get a jump / low and outside / ball one / bases 1 outs 0 count 1-0 draws 163",
-      "PITCHOUT | Hoyt is trying for 2nd / they pitched out / Hartley fires down to 2nd / Myer tags him / out / bases  outs 1 count 2-0 draws 90",
-      "PICKOFF | Wiltse fires to first / Hoyt dives back to the bag.. / safe / bases 1 outs 1 count 2-0 draws 156",
-      "STEAL | Hoyt is breaking for 2nd / the pitch misses, ball / Hartley fires down to 2nd / out / bases  outs 2 count 3-0 draws 100",
-      "STEAL | Hoyt is going / that's a strike / Hartley fires down to 2nd / he's dead / out / bases  outs 0 count 0-0 draws 194",
-      "GBE | bunted in front of the plate / Collins gloves it / tosses to second / the throw went to center field! / Wiltse goes to 2nd / Todt to first / Collins will get an error / bases 12 outs 0 count 0-0 draws 476",
+      "BALL | Hoyt can't get a jump / low and outside / ball one / bases 1 outs 0 count 1-0 draws 865",
+      "STEAL | Hoyt is breaking for 2nd / it's a ball / Hartley fires down to 2nd / Hoyt with a dive into the bag / safe! / first stolen base for Hoyt / bases 2 outs 0 count 2-0 draws 1572",
+      "STEAL | Hoyt is trying for 3rd / called strike / Hartley fires down to 3rd / bad throw / and it skips by Rogell! / Hoyt will score! / that's an error on Hartley / bases  outs 0 count 2-1 draws 1513",
+      "STEAL | Hoyt is running / it's a strike / Hartley fires down to 2nd / out / bases  outs 1 count 2-2 draws 1538",
+      "STEAL | Hoyt is breaking for 2nd / the pitch is a ball / Hartley fires down to 2nd / out / bases  outs 2 count 3-2 draws 1473",
+      "K | Hoyt is running / called a strike / strikeout / bases  outs 0 count 0-0 draws 1381",
   };
   EXPECT_EQ(first, expected);
   EXPECT_EQ(PlaySteals(1927, 6), first);
