@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "league/loader/known_players.h"
 #include "platform/basic.h"
 #include "records/era_record.h"
 #include "records/player_record.h"
@@ -181,7 +184,9 @@ TEST_F(FastballTest, TheProgramsOwnTablesNameTheKnownPitchers) {
   for (const Case& c : std::vector<Case>{{"Faber", "Red", 1927, 106},
                                          {"Bouton", "Jim", 1968, 100},
                                          {"Bouton", "Jim", 1969, 103},
-                                         {"Wilhelm", "Hoyt", 1960, 103}}) {
+                                         {"Wilhelm", "Hoyt", 1960, 103},
+                                         {"Means", "John", 2019, 101},
+                                         {"Yarbrough", "Ryan", 2019, 107}}) {
     SCOPED_TRACE(std::string(c.last) + " " + std::to_string(c.year));
     Player() = PlayerRecord{};
     Player().Set(player::LastName, c.last);
@@ -195,6 +200,31 @@ TEST_F(FastballTest, TheProgramsOwnTablesNameTheKnownPitchers) {
   ryan.Set(player::FirstName, "Nolan");
   ryan.Set(player::Age, 25);
   EXPECT_EQ(Speed(ryan), 98);
+}
+
+// The built-in table's size and its rows by pitch are fixed: 476 pitchers,
+// each under one key, one of them the late knuckleballer.
+TEST_F(FastballTest, TheKnownPitchTableHasItsFixedRowsByPitch) {
+  std::set<std::string_view> keys;
+  std::map<std::string_view, int> byPitch;
+  int late = 0;
+  for (const KnownSpecialPitch& row : KnownSpecialPitches()) {
+    keys.insert(row.key);
+    if (row.fromYear > 0) {
+      ++late;
+      EXPECT_EQ(row.pitch, "KNUCKLE");
+      EXPECT_EQ(row.fromYear, 1969);
+    } else {
+      ++byPitch[row.pitch];
+    }
+  }
+  EXPECT_EQ(KnownSpecialPitches().size(), 476u);
+  EXPECT_EQ(keys.size(), 476u);
+  EXPECT_EQ(late, 1);
+  const std::map<std::string_view, int> fixed = {{"SLIDER", 136}, {"CURVE", 106}, {"CHANGE", 98},
+                                                 {"CUTTER", 54},  {"KNUCKLE", 34}, {"SPLIT", 33},
+                                                 {"SCREW", 11},   {"SPIT", 2},     {"FORKBALL", 1}};
+  EXPECT_EQ(byPitch, fixed);
 }
 
 TEST_F(FastballTest, PitchNameCodes) {
