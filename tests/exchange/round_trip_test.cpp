@@ -32,7 +32,8 @@ std::string ExtraFile() { return platform::ReadWholeFile(LeagueHost() / "BBPlaye
 
 // The player record's fields that a game's statistics reach: its lines and the
 // counters posted beside them. A player's condition (rest, injuries, the
-// streaks a reset clears) is not a line.
+// streaks a reset clears) is not a line; nor are the MVP awards, the MVP
+// being chosen afresh, with draws of its own, at every posting of a game.
 bool IsStatistic(std::string_view name) {
   static const std::set<std::string_view> kLines = {
       "Batting",          "BattingHome",         "SecondSituationBatting", "ClutchBatting",
@@ -42,7 +43,7 @@ bool IsStatistic(std::string_view name) {
       "PitcherStolenBases", "PassedBalls",       "StealsByBase",           "CaughtStealingByBase",
       "MonthAtBats",      "MonthHits",           "MonthHomeRuns",          "RispAtBats",
       "RispHits",         "RispHomeRuns",        "RispRunsBattedIn",       "Risp2OutLine",
-      "BasesLoadedLine",  "QualityStarts",       "MvpAwards",
+      "BasesLoadedLine",  "QualityStarts",
   };
   return kLines.count(name) > 0;
 }

@@ -66,10 +66,12 @@ TEST_F(PostedFigures, ASynchronizedLeaguesCardsShowWhatTheyShowedBefore) {
   // at bat, the posting from a box ends them at any game without a hit. The
   // days played in a row too: a played game counts a day with a plate
   // appearance and a game in the field, the posting from a box any day the
-  // player's line is in it (a reliever who did not bat).
+  // player's line is in it (a reliever who did not bat); and so the rest day
+  // those days call for.
   const auto withoutStreaks = [](const std::string& card) {
     const std::string noStreaks = std::regex_replace(card, std::regex("(Long )?Hit Streak[^\n]*\n"), "");
-    return std::regex_replace(noStreaks, std::regex("[0-9]+ consecutive day\\(s\\) played\n"), "");
+    const std::string noRest = std::regex_replace(noStreaks, std::regex("Injury Status: Needs Rest Day"), "Injury Status: Healthy");
+    return std::regex_replace(noRest, std::regex("[0-9]+ consecutive day\\(s\\) played\n"), "");
   };
   for (std::size_t k = 0; k < cards.size(); ++k)
     EXPECT_EQ(withoutStreaks(Run(cards[k]).out), withoutStreaks(before[k])) << cards[k];

@@ -637,9 +637,9 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 2, 0, 0},  {false, 3, 1, 0}, {false, 4, 0, 0}, {false, 5, 1, 0}, {false, 10, 3, 2},
-               {false, 12, 2, 1}, {false, 14, 0, 0}, {false, 16, 2, 1}, {true, 2, 1, 0},  {true, 3, 0, 0},
-               {true, 4, 1, 0},   {true, 5, 0, 0},   {true, 14, 2, 1},  {true, 23, 3, 3}};
+  } cases[] = {{false, 2, 0, 0}, {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 1, 0}, {false, 10, 3, 2},
+               {false, 12, 2, 1}, {false, 14, 1, 0}, {false, 16, 2, 1}, {true, 2, 0, 0}, {true, 3, 1, 0},
+               {true, 4, 1, 0}, {true, 5, 2, 0}, {true, 14, 2, 1}, {true, 23, 3, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);

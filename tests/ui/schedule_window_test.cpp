@@ -503,6 +503,12 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
     EXPECT_FALSE(live->findChild<QLabel*>("NowPlayingTimerLabel")->isVisible());
     EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
   }
+  // A pause situation of the game's own (the pause rules) waits for Continue too.
+  clock.restart();
+  while (season::Autoplay().AutoplayOn && clock.elapsed() < 120000) {
+    if (live->Paused() && live->Button(LivePanel::ContinueCommand)->isEnabled()) live->Button(LivePanel::ContinueCommand)->click();
+    QApplication::processEvents();
+  }
   RunToItsEnd();
   EXPECT_NE(window->cursor().shape(), Qt::WaitCursor) << "the game over, the pointer is given back";
   int wins = 0;

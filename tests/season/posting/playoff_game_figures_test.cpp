@@ -88,10 +88,13 @@ TEST_F(PlayoffGameFiguresTest, TheGamesFiguresAreItsOwnAndTheReadersFindThem) {
     EXPECT_EQ(posting_detail::GamePitching(other, starter).Get(pl::BattersFaced),
               tg::Pitching(other, starter, pl::BattersFaced));
 
-    // The starting catcher caught today: his games in a row go up, not back to 0.
-    const int catcher = g.FieldersByPosition[side][2];
+    // The catcher who caught today (the one with the most putouts behind the
+    // plate: a late substitute may stand there at the end): his games in a row
+    // go up, not back to 0.
+    int catcher = 0;
+    for (int p = 1; p <= 100; ++p)
+      if (tg::Fielding(side, p, 2, fl::Putouts) > (catcher == 0 ? 0 : tg::Fielding(side, catcher, 2, fl::Putouts))) catcher = p;
     ASSERT_GT(catcher, 0);
-    EXPECT_GT(tg::Fielding(side, catcher, 2, fl::Putouts), 0);
     auto& record = league::TeamLoader().GamePlayers[side][catcher];
     record.Set(records::player::ConsecutiveGamesCaught, 4);
     PostGamesCaught(side, catcher);
