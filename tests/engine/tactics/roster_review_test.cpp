@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/manager/manager_common.h"
+#include "engine/manager/manager_state.h"
 #include "league/files/game_globals.h"
 #include "engine/manager/roster_review.h"
 #include "engine/pitch/game_setup.h"
@@ -337,9 +338,10 @@ TEST_F(RosterReviewTest, NobodyInTodaysLineupIsSentDownDuringAGame) {
   EXPECT_LT(ActiveCount(), 14);
 }
 
-// Before the day's lineup is set, the players today's daily lineup names stay
-// up whatever the limit asks: the lineup played that day is the one kept.
-TEST_F(RosterReviewTest, NobodyTodaysDailyLineupNamesIsSentDown) {
+// Before the day's lineup is set, the inactive players today's daily lineup
+// names come up, marked, and stay up whatever the limit asks. An active one
+// it names is not looked at; every mark stays as the last review left it.
+TEST_F(RosterReviewTest, TheInactivePlayersTodaysDailyLineupNamesComeUpAndStay) {
   GmOn();
   G().BattingOrder[1] = {};
   G().SlotPositions[1] = {};
@@ -350,11 +352,21 @@ TEST_F(RosterReviewTest, NobodyTodaysDailyLineupNamesIsSentDown) {
   auto& teams = league::League().teams;
   records::SetDailyLineupEntry(teams.ManagerTable[1], teams.LineupTable[1], 5, 10, 1, 1, {13, 2});
   records::SetDailyLineupEntry(teams.ManagerTable[1], teams.LineupTable[1], 5, 10, 2, 1, {14, 7});
+  records::SetDailyLineupEntry(teams.ManagerTable[1], teams.LineupTable[1], 5, 10, 3, 1, {5, 5});
+  P(1, 13).Set(pr::Inactive, std::uint8_t{1});
+  P(1, 14).Set(pr::Inactive, std::uint8_t{1});
+  auto& marks = engine::ComputerManager().gm.InDailyLineup;
+  marks = {};
+  marks[9] = 1;  // left by an earlier review
   league::League().rules.ActiveRosterLimit = 6;
   Review();
   EXPECT_LT(ActiveCount(), 14);
   EXPECT_EQ(P(1, 13).Get(pr::Inactive), 0);
   EXPECT_EQ(P(1, 14).Get(pr::Inactive), 0);
+  EXPECT_EQ(marks[13], 1);
+  EXPECT_EQ(marks[14], 1);
+  EXPECT_EQ(marks[5], 0) << "an active player is not looked at";
+  EXPECT_EQ(marks[9], 1) << "the marks of the others stay";
 }
 
 TEST_F(RosterReviewTest, SendDownsCountAsInactivationsOnlyOnceTheClubHasPlayed) {
