@@ -472,7 +472,13 @@ void ReviewComputerRoster(int slot) {
   const KeptRosterFacts kept(slot);
   SetTargets(slot);
   gm.MovedThisReview.fill(0);
+  // The marks are the club's own, as its last review left them.
+  const int club = SlotTeam(slot);
+  auto* own = club >= 1 && club <= records::team::kLeagueTeams ? &gm.DailyLineupMarks[Z(club)] : nullptr;
+  for (int p = 0; p <= kRosterPlaces; ++p) gm.InDailyLineup[Z(p)] = own ? (*own)[Z(p)] : 0;
   ActivateDailyLineup(slot);
+  if (own)
+    for (int p = 0; p <= kRosterPlaces; ++p) (*own)[Z(p)] = static_cast<std::uint8_t>(gm.InDailyLineup[Z(p)] != 0);
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!OnClub(slot, p)) continue;
     records::PlayerRecord& rec = PlayerAt(slot, p);
