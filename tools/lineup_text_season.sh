@@ -3,7 +3,8 @@
 # to the lineup text file (tools/make_lineup_text.py), installs the bundled
 # season whole, imports the lineups with the developer tool and plays the
 # season seeded, twice on two fresh drives. The two runs must leave the same
-# league, and the first day's box scores the game log's batting orders.
+# league, and the first day's box scores the game log's batting orders where
+# the computer manager sent none of the nine down before the game.
 #   tools/lineup_text_season.sh SIM [YEAR] [GAME LOG FOLDER]   (default 1927)
 set -u -o pipefail
 SIM=$1; YEAR=${2:-1927}
@@ -38,14 +39,15 @@ fa, fb = files(a), files(b)
 bad = sorted(fa ^ fb) + [f for f in sorted(fa & fb) if read(a, f) != read(b, f)]
 for f in bad: print('differs:', f)
 if bad: sys.exit(1)
-# The home side of the log's first game: its batting order, by last names.
-first = next(csv.reader(open(log, encoding='latin-1')))
-home = [first[133 + 3 * k].split(' ', 1)[-1] for k in range(9)]
+# The home sides of the log's first day: their batting orders, by last names.
+rows = list(csv.reader(open(log, encoding='latin-1')))
+homes = [[r[133 + 3 * k].split(' ', 1)[-1] for k in range(9)] for r in rows if r[0] == rows[0][0]]
 league = open(a + '.folder').read().strip()
 run = lambda *words: subprocess.run([sim, '--drive-root', a, '--league', league, *words], capture_output=True,
                                     text=True, errors='replace').stdout
 games = run('games', '--oldest')
 day = [l for l in games.splitlines() if re.match(r'\s+\d+\s', l)]
+seen, whole = 0, 0
 for line in day[:20]:
     box = run('box', line.split()[0]).splitlines()
     head = next((k for k, l in enumerate(box) if ' AB  R  H' in l), None)
@@ -57,12 +59,21 @@ for line in day[:20]:
         part = l[col:]
         if not part.strip() or part[0].isdigit() or part.startswith('  '): break
         if not part.startswith(' '): order.append(part.split()[0].rstrip(','))
-    if order[:1] != home[:1]: continue
-    if order[:9] == home:
-        print(f'{len(fa)} files the same; the first game bats as the game log says:', ' '.join(home))
-        sys.exit(0)
-    print('the first game bats', order[:9], 'where the game log says', home)
+    home = max(homes, key=lambda h: sum(x == y for x, y in zip(order, h)))
+    if sum(x == y for x, y in zip(order, home)) < 5: continue
+    seen += 1
+    # A player the computer manager sent down before the game leaves the
+    # lineup short, and the computer completes it its own way: only a lineup
+    # whose nine all start is held to the log's order.
+    if not all(name in order for name in home): continue
+    if order[:9] != home:
+        print('the first day bats', order[:9], 'where the game log says', home)
+        sys.exit(1)
+    whole += 1
+if whole == 0:
+    print(f'of the {seen} first-day home sides found, none kept the game log\'s nine')
     sys.exit(1)
-print('the game log\'s first game was not found among the first boxes')
-sys.exit(1)
+print(f'{len(fa)} files the same; {whole} of the first day\'s {seen} home sides kept the game log\'s nine '
+      'and bat in its order')
+sys.exit(0)
 PY

@@ -27,7 +27,9 @@ NESTED = ['engine::PlayLine', 'engine::PlayLogEntry', 'engine::StartWeather', 'e
 # No rule of the day's status sets the short-rest marks (only the pitch-count
 # editor clears them): left out, so the images saved before them still read.
 # The game's date and kind are the box's: a resume takes them from it.
-SKIP = {'GameFilm', 'Words', 'PlayerRoleText', 'lineups', 'settings', 'ShortRest', 'Today'}
+# The clubs' daily-lineup marks are read only before a first pitch, which a
+# resumed game is past.
+SKIP = {'GameFilm', 'Words', 'PlayerRoleText', 'lineups', 'settings', 'ShortRest', 'Today', 'DailyLineupMarks'}
 HEADERS = ['league/files/daily_status_state.h', 'league/files/position_ratings.h',
            'league/loader/load_pitch_counts.h', 'engine/core/finder_state.h', 'engine/core/game_state.h', 'engine/core/play_values.h',
            'engine/core/running_state.h', 'engine/manager/next_play_state.h',

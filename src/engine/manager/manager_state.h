@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "league/files/team_slots.h"
+#include "records/team_record.h"
 
 namespace halvar::engine {
 
@@ -62,6 +63,10 @@ struct GeneralManagerState {
   std::int32_t OutfielderTarget = 0;
   std::int32_t ExtraSendDowns = 0;
   std::array<std::int32_t, league::kRosterPlaceCount + 1> InDailyLineup{};
+  // Each club's own marks as its last review left them, by club 1..80: the
+  // places are the club's roster places, so one club's marks never fall on
+  // another club's players.
+  std::array<std::array<std::uint8_t, league::kRosterPlaceCount + 1>, records::team::kLeagueTeams + 1> DailyLineupMarks{};
   std::array<std::int32_t, league::kRosterPlaceCount + 1> DepthChartScore{};
   std::array<std::int32_t, league::kRosterPlaceCount + 1> MovedThisReview{};
   std::vector<std::int32_t> CallUpCandidates;  // roster places, in place order

@@ -401,8 +401,9 @@ void SetTargets(int slot) {
   gm.OutfielderTarget = std::max(gm.OutfielderTarget, 1);
 }
 
-// Inactive players named in today's daily lineup come up for it, and nobody
-// it names goes down before it is played.
+// Inactive players named in today's daily lineup come up for it, marked so
+// that none goes down before it is played. Only the inactive are looked at:
+// every other mark stays as the last review left it.
 void ActivateDailyLineup(int slot) {
   GeneralManagerState& gm = Gm();
   const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
@@ -412,7 +413,7 @@ void ActivateDailyLineup(int slot) {
   for (int place = 1; place <= 10; ++place) {
     if (!records::IsDailyLineupEntry(month, day, place, 1)) continue;
     const int p = records::GetDailyLineupEntry(*m, *l, month, day, place, 1).player;
-    if (!OnClub(slot, p) || PlayerAt(slot, p).Get(pr::KeptInactive) == 1) continue;
+    if (!OnClub(slot, p) || Active(PlayerAt(slot, p)) || PlayerAt(slot, p).Get(pr::KeptInactive) == 1) continue;
     gm.InDailyLineup[Z(p)] = 1;
     PlayerAt(slot, p).Set(pr::Inactive, std::uint8_t{0});
   }
@@ -469,11 +470,15 @@ void ReviewComputerRoster(int slot) {
   GeneralManagerState& gm = Gm();
   if (SlotTeam(slot) == 0 || slot < 0 || slot >= league::kExtraSlots || !BeforeFirstPitch()) return;
   const KeptRosterFacts kept(slot);
-  // The daily-lineup marks belong to this club's review alone.
-  gm.InDailyLineup.fill(0);
   SetTargets(slot);
   gm.MovedThisReview.fill(0);
+  // The marks are the club's own, as its last review left them.
+  const int club = SlotTeam(slot);
+  auto* own = club >= 1 && club <= records::team::kLeagueTeams ? &gm.DailyLineupMarks[Z(club)] : nullptr;
+  for (int p = 0; p <= kRosterPlaces; ++p) gm.InDailyLineup[Z(p)] = own ? (*own)[Z(p)] : 0;
   ActivateDailyLineup(slot);
+  if (own)
+    for (int p = 0; p <= kRosterPlaces; ++p) (*own)[Z(p)] = static_cast<std::uint8_t>(gm.InDailyLineup[Z(p)] != 0);
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!OnClub(slot, p)) continue;
     records::PlayerRecord& rec = PlayerAt(slot, p);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/manager/manager_common.h"
+#include "engine/manager/manager_state.h"
 #include "league/files/game_globals.h"
 #include "engine/manager/roster_review.h"
 #include "engine/pitch/game_setup.h"
@@ -337,9 +338,11 @@ TEST_F(RosterReviewTest, NobodyInTodaysLineupIsSentDownDuringAGame) {
   EXPECT_LT(ActiveCount(), 14);
 }
 
-// Before the day's lineup is set, the players today's daily lineup names stay
-// up whatever the limit asks: the lineup played that day is the one kept.
-TEST_F(RosterReviewTest, NobodyTodaysDailyLineupNamesIsSentDown) {
+// Before the day's lineup is set, the inactive players today's daily lineup
+// names come up, marked, and stay up whatever the limit asks. An active one
+// it names is not looked at; the club's other marks stay as its last review
+// left them, and another club's marks never fall on its players.
+TEST_F(RosterReviewTest, TheInactivePlayersTodaysDailyLineupNamesComeUpAndStay) {
   GmOn();
   G().BattingOrder[1] = {};
   G().SlotPositions[1] = {};
@@ -350,11 +353,30 @@ TEST_F(RosterReviewTest, NobodyTodaysDailyLineupNamesIsSentDown) {
   auto& teams = league::League().teams;
   records::SetDailyLineupEntry(teams.ManagerTable[1], teams.LineupTable[1], 5, 10, 1, 1, {13, 2});
   records::SetDailyLineupEntry(teams.ManagerTable[1], teams.LineupTable[1], 5, 10, 2, 1, {14, 7});
+  records::SetDailyLineupEntry(teams.ManagerTable[1], teams.LineupTable[1], 5, 10, 3, 1, {5, 5});
+  P(1, 13).Set(pr::Inactive, std::uint8_t{1});
+  P(1, 14).Set(pr::Inactive, std::uint8_t{1});
+  auto& gm = engine::ComputerManager().gm;
+  const int club = league::Game().SideTeamNumber[1], other = league::Game().SideTeamNumber[2];
+  ASSERT_NE(club, other);
+  auto& marks = gm.InDailyLineup;
+  marks = {};
+  marks[5] = 1;  // left by the other club's review
+  gm.DailyLineupMarks = {};
+  gm.DailyLineupMarks[other][5] = 1;
+  gm.DailyLineupMarks[club][9] = 1;  // left by this club's earlier review
   league::League().rules.ActiveRosterLimit = 6;
   Review();
   EXPECT_LT(ActiveCount(), 14);
   EXPECT_EQ(P(1, 13).Get(pr::Inactive), 0);
   EXPECT_EQ(P(1, 14).Get(pr::Inactive), 0);
+  EXPECT_EQ(marks[13], 1);
+  EXPECT_EQ(marks[14], 1);
+  EXPECT_EQ(marks[5], 0) << "an active player is not looked at";
+  EXPECT_EQ(marks[9], 1) << "the marks of the others stay";
+  EXPECT_EQ(gm.DailyLineupMarks[club][13], 1) << "kept for the club's next review";
+  EXPECT_EQ(gm.DailyLineupMarks[club][5], 0);
+  EXPECT_EQ(gm.DailyLineupMarks[other][5], 1) << "another club's marks are its own";
 }
 
 TEST_F(RosterReviewTest, SendDownsCountAsInactivationsOnlyOnceTheClubHasPlayed) {
