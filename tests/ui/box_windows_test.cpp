@@ -483,6 +483,13 @@ TEST_F(BoxWindowsTest, TheRecapReportsWindowWritesItsFile) {
   league::LoadGameSetup();
   EXPECT_EQ(third.FileType()->currentIndex(), 0);
   EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::RecapSetting), 0);
+  // The opening writes the setup record even when the kept type is unchanged:
+  // a choice held only in memory reaches the file.
+  league::SetSetupChoice(records::game_setup::RecapSetting, 1);
+  RecapReportsWindow fourth;
+  league::LoadGameSetup();
+  EXPECT_EQ(fourth.FileType()->currentIndex(), 1);
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::RecapSetting), 1);
 }
 
 // Club 1 loaded into team slot 1, and its players' places in roster order.

@@ -90,8 +90,12 @@ TEST_F(RulesWindowTest, TheRosterAndPitcherLimitsStandInOneGrid) {
   EXPECT_EQ(at("PitcherMaxOpeningDay").y(), at("PitcherMaxPlayoffs").y());
   EXPECT_EQ(at("RosterLimitList").x(), at("PitcherMaxOpeningDay").x());
   EXPECT_EQ(at("SeptRosterLimitList").x(), at("PitcherMaxSept").x());
-  EXPECT_EQ(at("MidSeasonMonth").x(), at("MidSeasonRosterLimitList").x()) << "the date over its column";
-  EXPECT_LT(at("MidSeasonMonth").y(), at("MidSeasonRosterLimitList").y());
+  // The mid-season date stands in the roster row, before the limit it starts.
+  EXPECT_EQ(at("MidSeasonMonth").y(), at("MidSeasonRosterLimitList").y());
+  EXPECT_EQ(at("MidSeasonDayList").y(), at("MidSeasonRosterLimitList").y());
+  EXPECT_LT(at("MidSeasonMonth").x(), at("MidSeasonDayList").x());
+  EXPECT_LT(at("MidSeasonDayList").x(), at("MidSeasonRosterLimitList").x());
+  EXPECT_LE(at("MidSeasonMonth").x(), at("PitcherMaxMidSeason").x());
   EXPECT_GT(at("PitcherMaxOpeningDay").y(), at("RosterLimitList").y());
 }
 

@@ -532,7 +532,8 @@ TEST_F(StatEditorWindowTest, ModifyPlayerSavesTheFormAndAPickedPhoto) {
 }
 
 // The photo list, once shown, stays shown for the next openings of the run,
-// its button gone; an opening without the roster browses nothing.
+// its button gone; an opening without the roster hides the button and
+// disables the list, and a later opening from the roster leaves them so.
 TEST_F(StatEditorWindowTest, ModifyPlayerKeepsThePhotoListForTheNextOpening) {
   const std::filesystem::path folder = rosters::editors::PhotoFolder();
   std::filesystem::create_directories(folder);
@@ -558,10 +559,6 @@ TEST_F(StatEditorWindowTest, ModifyPlayerKeepsThePhotoListForTheNextOpening) {
     view->click();
     EXPECT_TRUE(view->isHidden());
     ASSERT_EQ(first.ImageList()->count(), 1);
-    // An opening without the roster window browses nothing, that time only.
-    first.Activate(1, club, places.front(), false);
-    EXPECT_FALSE(first.ImageList()->isEnabled());
-    EXPECT_TRUE(first.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
   });
   open([](ModifyPlayerWindow& again) {
     EXPECT_TRUE(again.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
@@ -579,9 +576,22 @@ TEST_F(StatEditorWindowTest, ModifyPlayerKeepsThePhotoListForTheNextOpening) {
         EXPECT_FALSE(listed.findChild<QPushButton*>("InternetPhotoSearch")->isEnabled());
       },
       false);
-  ASSERT_EQ(seen.size(), 3u);
+  // From the roster again: only restore and search come back.
+  open([](ModifyPlayerWindow& back) {
+    EXPECT_TRUE(back.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
+    EXPECT_FALSE(back.ImageList()->isEnabled());
+    EXPECT_TRUE(back.findChild<QPushButton*>("RestoreOriginalPhotoCommand")->isEnabled());
+    EXPECT_TRUE(back.findChild<QPushButton*>("InternetPhotoSearch")->isEnabled());
+  });
+  ASSERT_EQ(seen.size(), 4u);
   EXPECT_NE(seen[0], nullptr);
   EXPECT_EQ(seen[1], seen[0]) << "the same window, only hidden between openings";
+  // Never browsed, first opened without the roster: the button stays hidden.
+  ModifyPlayerWindow fresh(nullptr, 1, club, places.front(), false);
+  fresh.Activate(1, club, places.front(), true);
+  EXPECT_TRUE(fresh.findChild<QPushButton*>("ViewAvailablePhotosCommand")->isHidden());
+  EXPECT_FALSE(fresh.ImageList()->isEnabled());
+  EXPECT_TRUE(fresh.findChild<QPushButton*>("RestoreOriginalPhotoCommand")->isEnabled());
 }
 
 TEST_F(StatEditorWindowTest, ModifyPlayerRefusesALongNameAndWritesNothing) {

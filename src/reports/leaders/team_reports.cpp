@@ -149,14 +149,16 @@ bool IsFigure(const std::string& text) {
 
 // Every column is written (the grid holds no player index column to leave
 // out); a text keeps the last characters its width holds ("HIDDEN" reads
-// "EN"), but a figure wider than its column is shown whole, a space from the
-// one before, since its last digits alone would read as another figure.
+// "EN"). A figure wider than a column a reader reads is shown whole, a space
+// from the one before, since its last digits alone would read as another
+// figure; the HIDDEN sort column is no reading and keeps its last two.
 std::string PrintedRow(const TeamReportGrid& g, const std::vector<std::string>& cells) {
   std::string line = platform::FixedText(platform::Trim(cells.empty() ? "" : cells[0]), kPrintedNameWidth) + " ";
   for (std::size_t c = 1; c < cells.size() && c < g.headings.size(); ++c) {
     const std::string cell = platform::Trim(cells[c]);
     const auto width = static_cast<std::size_t>(PrintWidth(g.headings[c]));
-    line += cell.size() > width && IsFigure(cell) ? " " + cell : platform::Right("         " + cell, width);
+    const bool whole = cell.size() > width && IsFigure(cell) && Key(g.headings[c]) != "HIDDEN";
+    line += whole ? " " + cell : platform::Right("         " + cell, width);
   }
   return line;
 }

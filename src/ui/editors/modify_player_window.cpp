@@ -230,11 +230,13 @@ void ModifyPlayerWindow::Activate(int slot, int club, int place, bool rosterShow
 }
 
 void ModifyPlayerWindow::ShowPhotoTools() {
-  // Without the roster window there is no photo browsing, restore or search
-  // (for this opening only: a later one from the roster browses again); with
-  // it, the list and its button stay as the last opening left them.
-  imageList_->setEnabled(rosterShowing_ && photosListed_);
-  viewPhotos_->setVisible(rosterShowing_ && !photosListed_);
+  // Without the roster window there is no photo browsing, restore or search;
+  // with it only restore and search come back: the list and its button stay
+  // as they were left, kept for the run like the window.
+  if (!rosterShowing_) {
+    viewPhotos_->hide();
+    imageList_->setEnabled(false);
+  }
   restorePhoto_->setEnabled(rosterShowing_);
   search_->setEnabled(rosterShowing_);
 }
@@ -348,7 +350,6 @@ void ModifyPlayerWindow::ViewAvailablePhotos() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   imageList_->clear();
   for (const std::string& name : ed::PhotoFilesIn(ed::PhotoFolder())) imageList_->addItem(QString::fromStdString(name));
-  photosListed_ = true;
   imageList_->setEnabled(true);
   viewPhotos_->hide();
   QApplication::restoreOverrideCursor();

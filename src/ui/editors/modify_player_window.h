@@ -68,7 +68,6 @@ class ModifyPlayerWindow : public QDialog {
 
   int slot_, club_, place_;
   bool rosterShowing_;
-  bool photosListed_ = false;  // "View Available Photos" used: the list stays, its button gone
   halvar::rosters::editors::ModifyPlayerForm form_;
   QLabel* image_ = nullptr;
   QLabel* clutchLabel_ = nullptr;

@@ -211,7 +211,7 @@ QWidget* RulesWindow::BuildTab(int tab) {
   };
   const auto& table = RulesControls();
   // The roster and pitcher limits head the rosters tab as a grid: a row for
-  // each limit against the four dates, the mid-season date over its column.
+  // each limit against the four dates.
   const auto isLimit = [](std::string_view frame) { return frame == "Roster Limit" || frame == "Pitcher Limit"; };
   if (tab == kRostersTab) {
     auto* limits = new QWidget;
@@ -224,18 +224,25 @@ QWidget* RulesWindow::BuildTab(int tab) {
     };
     const char* const dates[] = {"Opening Day", "Mid-Season", "September 1", "Playoffs"};
     for (int c = 0; c < 4; ++c) cells->addWidget(new QLabel(dates[c]), 0, c + 1);
-    auto* midSeason = new QHBoxLayout;
-    midSeason->addWidget(control("MidSeasonMonth"));
-    midSeason->addWidget(control("MidSeasonDayList"));
-    cells->addLayout(midSeason, 1, 2);
     const std::array<std::pair<const char*, std::array<const char*, 4>>, 2> rows = {{
         {"Roster Limit", {"RosterLimitList", "MidSeasonRosterLimitList", "SeptRosterLimitList", "PlayOffRosterLimitList"}},
         {"Pitcher Limit", {"PitcherMaxOpeningDay", "PitcherMaxMidSeason", "PitcherMaxSept", "PitcherMaxPlayoffs"}},
     }};
     for (int r = 0; r < 2; ++r) {
-      cells->addWidget(new QLabel(rows[static_cast<std::size_t>(r)].first), r + 2, 0);
-      for (int c = 0; c < 4; ++c)
-        cells->addWidget(control(rows[static_cast<std::size_t>(r)].second[static_cast<std::size_t>(c)]), r + 2, c + 1);
+      cells->addWidget(new QLabel(rows[static_cast<std::size_t>(r)].first), r + 1, 0);
+      for (int c = 0; c < 4; ++c) {
+        QWidget* limit = control(rows[static_cast<std::size_t>(r)].second[static_cast<std::size_t>(c)]);
+        if (r != 0 || c != 1) {
+          cells->addWidget(limit, r + 1, c + 1);
+          continue;
+        }
+        // The mid-season limit stands after the date from which it applies.
+        auto* midSeason = new QHBoxLayout;
+        midSeason->addWidget(control("MidSeasonMonth"));
+        midSeason->addWidget(control("MidSeasonDayList"));
+        midSeason->addWidget(limit);
+        cells->addLayout(midSeason, r + 1, c + 1);
+      }
     }
     frameOf("Roster Management Rules")->addRow(limits);
   }

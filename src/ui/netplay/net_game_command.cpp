@@ -430,13 +430,13 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   // through its own windows; each made goes to the host (the lineup peer).
   // The game screen's own ways to a change: the bar's roster and bullpen of
   // each side, and the players on the park (the batter's label or figure, a
-  // runner's label, a fielder's label or figure, the mound). Only this
-  // manager's side acts, on his turn.
+  // runner's label, a fielder's label or figure, the mound). All act only on
+  // this manager's turn; the bullpens only for his own side.
   void BuildManagerMenu() {
     menuBar_ = new QMenuBar(this);
     for (int side = 1; side <= 2; ++side) {
       rosterMenus_[static_cast<std::size_t>(side)] = menuBar_->addAction(side == 1 ? "Visitor" : "Home", this, [this, side] {
-        if (OwnSide(side) && MayChange()) lineup_.ChangeDuringGame(side);
+        OpenRoster(side);
         Refresh();
       });
       menuBar_->addAction(side == 1 ? "Bullpen   " : "Bullpen        ", this, [this, side] {
@@ -446,6 +446,22 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     }
     field_->installEventFilter(this);
     openers_ = std::make_unique<ManagerOpeners>(this, game::NoLink());
+  }
+  // Either side's roster, as on the game screen: a beep off this manager's
+  // turn or before the game has begun, the game screen's messages for an
+  // injured runner or a defence short of a fielder.
+  void OpenRoster(int side) {
+    if (!MayChange()) return;
+    const rosters::GameRosterOpen open = rosters::RosterFromGameScreen(side, false);
+    if (open.verdict == rosters::GameRosterVerdict::Beep) {
+      QApplication::beep();
+      return;
+    }
+    if (open.verdict == rosters::GameRosterVerdict::Message) {
+      platform::ShowMessage(open.text, open.title);
+      return;
+    }
+    lineup_.ChangeDuringGame(side);
   }
   bool OwnSide(int side) {
     if (side == game::LocalSide()) return true;

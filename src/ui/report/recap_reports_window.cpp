@@ -104,9 +104,11 @@ RecapReportsWindow::RecapReportsWindow(QWidget* parent) : QDialog(parent) {
   grid->addLayout(buttons, 8, 0, 1, 2);
   connect(team_, &QComboBox::currentIndexChanged, this, [this] { BuildGameList(); });
   const auto chooseType = [this](int k) {
-    extension_->setText(k == 1 ? ".htm" : ".txt");
-    // The file type is the program's, kept at once.
-    league::KeepSetupChoice(records::game_setup::RecapSetting, k);
+    if (k == 0) extension_->setText(".txt");
+    if (k == 1) extension_->setText(".htm");
+    // The file type is the program's, written at once, changed or not.
+    league::SetSetupChoice(records::game_setup::RecapSetting, k);
+    league::SaveGameSetup();
   };
   connect(type_, &QComboBox::currentIndexChanged, this, chooseType);
   {

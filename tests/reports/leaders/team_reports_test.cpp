@@ -149,6 +149,9 @@ TEST(TeamReportLines, NamesAndColumnsKeepTheirWidths) {
   g.rows = {{"Hurt,Arm", "1", "108.00", ""}, {"Hurt,Arm", "1", "1080.00", ""}};
   EXPECT_EQ(TeamReportLines(g)[2], "Hurt,Arm             1108.00");
   EXPECT_EQ(TeamReportLines(g)[3], "Hurt,Arm             1 1080.00");
+  // The hidden sort column keeps only its last two characters, figure or not.
+  g.rows = {{"Bennett,Frank", "1", "2.50", "350000"}};
+  EXPECT_EQ(TeamReportLines(g)[2], "Bennett,Frank        1  2.5000");
 }
 
 TEST(TeamReportLines, NoRowsGivesHeadingsAndFooterOnly) {
