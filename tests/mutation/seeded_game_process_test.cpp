@@ -304,15 +304,15 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"AfterAWalk", "play-game 8 4 --seed 1123 --pbp",
-                                                      "Stewart squares to bunt", "Zachary squares to bunt"},
-                                           SeededGame{"AfterAnError", "play-game 8 4 --seed 1174 --pbp",
-                                                      "Wingo squares to bunt", "Whitehill squares to bunt"}),
+                         ::testing::Values(SeededGame{"McManusAfterRuel", "play-game 8 4 --seed 98 --pbp",
+                                                      "McManus squares to bunt", "Ruel squares to bunt"},
+                                           SeededGame{"StewartAfterTavener", "play-game 8 4 --seed 191 --pbp",
+                                                      "Stewart squares to bunt", "Tavener squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, NextBatterNamed,
-                         ::testing::Values(SeededGame{"AfterAHitBatter", "play-game 1 2 --seed 436 --pbp",
-                                                      "Thomas squares to bunt", "Hunnefield squares to bunt"}),
+                         ::testing::Values(SeededGame{"AfterASingle", "play-game 1 2 --seed 14 --pbp",
+                                                      "Barrett squares to bunt", "Metzler squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,
