@@ -1558,17 +1558,21 @@ void GameScreenWindow::PanelRowChosen(int side, int row) {
 
 // The roster window for a side, mid-game: its in-game lineup rules decide
 // who may come in; Cancel Changes puts back the lineup kept here.
-void GameScreenWindow::OpenRoster(int side, bool headerClick) {
-  if (LinkedSideRefused(side)) return;
+bool RosterMayOpen(int side, bool headerClick) {
   const rosters::GameRosterOpen open = rosters::RosterFromGameScreen(side, headerClick);
   if (open.verdict == rosters::GameRosterVerdict::Beep) {
     QApplication::beep();
-    return;
+    return false;
   }
   if (open.verdict == rosters::GameRosterVerdict::Message) {
     platform::ShowMessage(open.text, open.title);
-    return;
+    return false;
   }
+  return true;
+}
+
+void GameScreenWindow::OpenRoster(int side, bool headerClick) {
+  if (LinkedSideRefused(side) || !RosterMayOpen(side, headerClick)) return;
   const int team = rosters::OpenSideRoster(side);
   const int before = game::PlayLineCount();
   session_.IgnoreNextActivate();

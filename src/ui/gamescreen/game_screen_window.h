@@ -63,6 +63,10 @@ class SecondScreenWindow;
 class StatPanelView;
 class BullpenPanelView;
 
+// The game screen's check before a side's roster window opens mid-game: a
+// beep or the check's message where it may not; true where it may.
+bool RosterMayOpen(int side, bool headerClick);
+
 class GameScreenWindow : public QDialog {
  public:
   // `openChat` is what the Chat menu opens: the head-to-head chat window of

@@ -451,16 +451,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   // turn or before the game has begun, the game screen's messages for an
   // injured runner or a defence short of a fielder.
   void OpenRoster(int side) {
-    if (!MayChange()) return;
-    const rosters::GameRosterOpen open = rosters::RosterFromGameScreen(side, false);
-    if (open.verdict == rosters::GameRosterVerdict::Beep) {
-      QApplication::beep();
-      return;
-    }
-    if (open.verdict == rosters::GameRosterVerdict::Message) {
-      platform::ShowMessage(open.text, open.title);
-      return;
-    }
+    if (!MayChange() || !RosterMayOpen(side, false)) return;
     lineup_.ChangeDuringGame(side);
   }
   bool OwnSide(int side) {

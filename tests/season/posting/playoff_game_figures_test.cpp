@@ -88,12 +88,11 @@ TEST_F(PlayoffGameFiguresTest, TheGamesFiguresAreItsOwnAndTheReadersFindThem) {
     EXPECT_EQ(posting_detail::GamePitching(other, starter).Get(pl::BattersFaced),
               tg::Pitching(other, starter, pl::BattersFaced));
 
-    // The catcher who caught today (the one with the most putouts behind the
-    // plate: a late substitute may stand there at the end): his games in a row
-    // go up, not back to 0.
+    // The catcher who started behind the plate today (a late substitute may
+    // stand there at the end): his games in a row go up, not back to 0.
     int catcher = 0;
-    for (int p = 1; p <= 100; ++p)
-      if (tg::Fielding(side, p, 2, fl::Putouts) > (catcher == 0 ? 0 : tg::Fielding(side, catcher, 2, fl::Putouts))) catcher = p;
+    for (int p = 1; p <= 100 && catcher == 0; ++p)
+      if (tg::Fielding(side, p, 2, fl::GamesStarted) > 0) catcher = p;
     ASSERT_GT(catcher, 0);
     auto& record = league::TeamLoader().GamePlayers[side][catcher];
     record.Set(records::player::ConsecutiveGamesCaught, 4);
