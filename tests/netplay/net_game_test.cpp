@@ -751,6 +751,60 @@ TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
   EXPECT_TRUE(season_.Dialogs().questions.empty()) << season_.Dialogs().questions.front();
 }
 
+// A caller who answers every defensive turn with a throw to third keeps
+// no game from its end: a throw to a base without a runner (or with none on)
+// is not taken, the computer calls that pitch, and every throw the host
+// makes goes to a base that holds a runner.
+TEST_F(HostGameTest, ACallerThrowingOverForEverLeavesTheGameToEnd) {
+  formulas::SeedRandom(3);
+  ScriptedClient client;
+  int throws = 0, toNobody = 0;
+  client.onTurn = [&](const PlayBoxRecord& box) {
+    PlayCallRecord call;
+    call.playCall = box.playCallTurn == "OFFENSE" ? "1 Hit" : "5 PickOff-3";
+    if (call.playCall == "5 PickOff-3") {
+      ++throws;
+      if (engine::TheGame().RunnerOnBase[3] == 0) ++toNobody;
+      call.pickoffBase = 3;
+    }
+    return PlayCallMessage(call);
+  };
+  HostGame host(client, client);
+  ASSERT_EQ(Play(client, host), "");
+  EXPECT_TRUE(engine::TheGame().GameOver);
+  EXPECT_GT(toNobody, 0);
+  ASSERT_FALSE(host.Refusals().empty());
+  EXPECT_NE(host.Refusals().front().find("the game does not take \"5 PickOff-3\""), std::string::npos)
+      << host.Refusals().front();
+  EXPECT_LT(throws, 2000);
+}
+
+// A caller throwing over at a runner on every turn: past three throws without
+// a pitch the host's computer makes the call, so the game goes on to its end.
+TEST_F(HostGameTest, ACallerThrowingAtARunnerOnEveryTurnIsBoundedByPitches) {
+  formulas::SeedRandom(4);
+  ScriptedClient client;
+  int throws = 0;
+  client.onTurn = [&](const PlayBoxRecord& box) {
+    PlayCallRecord call;
+    call.playCall = box.playCallTurn == "OFFENSE" ? "1 Hit" : "1 Pitch";
+    for (int base = 1; base <= 3 && call.playCall != "1 Hit"; ++base)
+      if (engine::TheGame().RunnerOnBase[static_cast<std::size_t>(base)] != 0) {
+        call.playCall = "5 PickOff-" + std::to_string(base);
+        call.pickoffBase = base;
+        ++throws;
+        break;
+      }
+    return PlayCallMessage(call);
+  };
+  HostGame host(client, client);
+  ASSERT_EQ(Play(client, host), "");
+  EXPECT_TRUE(engine::TheGame().GameOver);
+  EXPECT_GT(throws, 0);
+  EXPECT_TRUE(std::any_of(host.Refusals().begin(), host.Refusals().end(),
+                          [](const std::string& r) { return r.find("throws over without a pitch") != std::string::npos; }));
+}
+
 // The caller's fielders' depth and his hold on the runner, set on his screen,
 // come with his call and stand in the host's game: the next turn's box of the
 // same plate appearance carries them back.
