@@ -99,7 +99,7 @@ std::string Out(const std::string& cp1252) { return platform::Cp1252ToUtf8(cp125
 // Exit codes past the usage error: a league that could not be opened, and a run
 // that found files damaged and left them as they were.
 constexpr int kLeagueRefused = 4;
-constexpr int kFilesLeftDamaged = 3;
+constexpr int kFilesLeftDamaged = halvar::league::kExitFileLeftDamaged;
 // A command that may write, refused because another run writes the league.
 constexpr int kLeagueInUse = 5;
 

@@ -135,7 +135,7 @@ int ResumeGameCommand(const std::vector<std::string>& args) {
   if (!resumed.ok) {
     std::fprintf(stderr, "halvar-sim: %s\n", Out(resumed.message).c_str());
     // A file of the save found damaged and kept ends with that code, as every damaged file does.
-    return resumed.damaged ? 3 : 1;
+    return resumed.damaged ? league::kExitFileLeftDamaged : 1;
   }
   if (!league::StartWriting()) return 1;
   season::PersonStandIn standIn;

@@ -13,6 +13,7 @@
 #include "exchange/exchange_file.h"
 #include "exchange/import_posting.h"
 #include "exchange/raw_fields.h"
+#include "league/files/command_words.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -563,11 +564,6 @@ std::filesystem::path DownloadsFolder() {
   return platform::HostPath(league::ProgramFolderPath());
 }
 
-namespace {
-// The exit code of a run that found a file damaged and left it as it is.
-constexpr int kFileLeftDamaged = 3;
-}  // namespace
-
 int ImportGamesCommand(const std::vector<std::string>& args) {
   if (args.size() < 2) {
     std::fputs("usage: halvar-sim import-games FILE...\n", stderr);
@@ -612,7 +608,7 @@ int ImportGamesCommand(const std::vector<std::string>& args) {
     files.emplace_back(args[i], path);
   }
   // A file found damaged and kept ends the run with that code, as every damaged file does.
-  const int failure = damaged > 0 ? kFileLeftDamaged : 1;
+  const int failure = damaged > 0 ? league::kExitFileLeftDamaged : 1;
   if (files.empty()) return failure;
   if (!league::StartWriting()) return 1;
   for (const auto& [name, path] : files) {

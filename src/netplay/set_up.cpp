@@ -18,7 +18,6 @@
 #include "league/files/setup.h"
 #include "league/loader/availability.h"
 #include "league/loader/daily_status.h"
-#include "league/loader/zero_player.h"
 #include "league/ratings/salary_value.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -323,18 +322,8 @@ std::string SetUpStore::TakeGameData(const Frame& frame) {
     for (int player = 1; player <= kPlayers; ++player) loader.OutOfGame[Z(side)][Z(player)] = Byte(p, 372 + Z((side - 1) * 100 + player - 1)) ? 1 : 0;
     g.SideUsesDH[Z(side)] = Plain(p.substr(572 + Z(side - 1), 1)) == "Y";
   }
-  // Each side's players start the game with no figure of a game: whatever
-  // loaded player belongs to the side's club, in either slot.
-  for (int side = 1; side <= kSides; ++side) {
-    const int club = globals.SideTeamNumber[Z(side)];
-    for (int slot = 1; slot <= kSides; ++slot)
-      for (int player = 1; player <= kPlayers; ++player) {
-        auto& record = loader.GamePlayers[Z(slot)][Z(player)];
-        if (club == 0 || record.Get(records::player::TeamNumber) != club) continue;
-        league::ZeroPlayerRecords(record, loader.GamePlayers2[Z(slot)][Z(player)], records::stat_set::kGame,
-                                  {.gameInProgress = true});
-      }
-  }
+  // Each side's players start the game with no figure of a game: the reset
+  // above cleared the current-game figures of every loaded player of both slots.
   // The program's settings as they stand, the park's walls for the game and
   // the clubs' recent dates (the last side's club is the current one), as a
   // game set up here has them.

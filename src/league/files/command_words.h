@@ -8,6 +8,9 @@
 
 namespace halvar::league {
 
+// The exit code of a command that found a file damaged and left it as it is.
+inline constexpr int kExitFileLeftDamaged = 3;
+
 // `text` as a whole number from `low` to `high` (digits alone, a leading
 // minus for a negative bound), or nothing.
 std::optional<long long> WholeNumberIn(const std::string& text, long long low, long long high);

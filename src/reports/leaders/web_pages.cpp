@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "league/files/command_words.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
@@ -322,7 +323,7 @@ int WebSiteCommand(const std::vector<std::string>& args) {
   // The site is built as the window builds it; the box file that stopped its box pages is named.
   std::fflush(stdout);
   std::fprintf(stderr, "halvar-sim: website: %s\n", platform::Cp1252ToUtf8(stop.text).c_str());
-  return stop.damaged ? 3 : 1;
+  return stop.damaged ? league::kExitFileLeftDamaged : 1;
 }
 
 }  // namespace halvar::reports::leaders
