@@ -26,10 +26,9 @@ using records::TeamRecord;
 
 namespace {
 
-// Colours are 24-bit RGB: anything past white is no colour.
-constexpr std::int32_t kColourLimit = 0xFFFFFF;
-// A third colour a little past white is still read; the team load's colour pass mends it.
-constexpr std::int32_t kThirdColourLimit = 16800000;
+// A colour a little past white is still read (the roster keeps such colours and
+// the team load's colour pass mends them); past this one it is mended here.
+constexpr std::int32_t kColourLimit = 16800000;
 constexpr std::int32_t kWhite = 16777215;
 constexpr int kBaseLeagues = 20;
 
@@ -182,7 +181,7 @@ void CheckManagerRecords(TeamTableState& t) {
       GetTimeZone(static_cast<int>(n));
       write = true;
     }
-    if (m.Get(manager::ThirdColor) > kThirdColourLimit) {
+    if (m.Get(manager::ThirdColor) > kColourLimit) {
       m.Set(manager::ThirdColor, 0);
       write = true;
     }

@@ -93,7 +93,7 @@ TEST_F(TeamTableTest, LoadRepairsEachClubAndStoresTheRepairs) {
        [](const TeamRecord& r) { EXPECT_EQ(r.Get(team::Year), 2025); }},
       {"road text colour out of range", 10,
        [](TeamRecord& r) {
-         r.Set(team::RoadForegroundColor, 16777216);
+         r.Set(team::RoadForegroundColor, 16800001);
          r.Set(team::RoadBackgroundColor, 255);
        },
        [](const TeamRecord& r) {
@@ -102,19 +102,30 @@ TEST_F(TeamTableTest, LoadRepairsEachClubAndStoresTheRepairs) {
        }},
       {"road colour at the limit stays", 11,
        [](TeamRecord& r) {
-         r.Set(team::RoadForegroundColor, 16777215);
+         r.Set(team::RoadForegroundColor, 16800000);
          r.Set(team::RoadBackgroundColor, -5);
        },
        [](const TeamRecord& r) {
-         EXPECT_EQ(r.Get(team::RoadForegroundColor), 16777215);
+         EXPECT_EQ(r.Get(team::RoadForegroundColor), 16800000);
          EXPECT_EQ(r.Get(team::RoadBackgroundColor), -5);
        }},
       {"home colour out of range sets road colours only", 12,
-       [](TeamRecord& r) { r.Set(team::BackgroundColor, 16777216); },
+       [](TeamRecord& r) { r.Set(team::BackgroundColor, 16800001); },
        [](const TeamRecord& r) {
-         EXPECT_EQ(r.Get(team::BackgroundColor), 16777216);
+         EXPECT_EQ(r.Get(team::BackgroundColor), 16800001);
          EXPECT_EQ(r.Get(team::RoadForegroundColor), 16777215);
          EXPECT_EQ(r.Get(team::RoadBackgroundColor), 0);
+       }},
+      {"home colour a little past white changes nothing", 19,
+       [](TeamRecord& r) {
+         r.Set(team::ForegroundColor, 16800000);
+         r.Set(team::RoadForegroundColor, 255);
+         r.Set(team::RoadBackgroundColor, 16800000);
+       },
+       [](const TeamRecord& r) {
+         EXPECT_EQ(r.Get(team::ForegroundColor), 16800000);
+         EXPECT_EQ(r.Get(team::RoadForegroundColor), 255);
+         EXPECT_EQ(r.Get(team::RoadBackgroundColor), 16800000);
        }},
       {"trailing star of an active club", 13, [](TeamRecord& r) { r.Set(team::City, "Harbor*"); },
        [&](const TeamRecord& r) { EXPECT_EQ(city(r), "Harborx"); }},
