@@ -8,6 +8,7 @@
 
 #include "engine/finder/setup.h"
 #include "engine/finder/stages.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
@@ -419,8 +420,10 @@ void RunPlaySetUp() {
   h.Month = engine::TheGame().Today.month;
   h.Day = engine::TheGame().Today.day;
   h.Bases = HighlightRunnersText(g.BasesOccupied, h.Bases);
-  // 24: the screen lays its fielders and chalkboard out before the play itself
-  // (the animator's LayOutBeforePlay); a shown play is told after the step.
+  // 24. The label comes back after the play when the pitcher is still up. The
+  // screen lays its fielders and chalkboard out before the play itself (the
+  // animator's LayOutBeforePlay); a shown play is told after the step.
+  if (g.ScreenlessPlay == 0) TheAfterPlayView().ShowPitcherBatting(false);
   // 25.
   if (g.GameOver) {
     f.PlaySetUpGoesOn = false;
