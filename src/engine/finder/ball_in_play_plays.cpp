@@ -250,8 +250,8 @@ void ResolvePlaysAroundPitch() {
 
 namespace {
 
-// A bunt rating as stored (100 + rating); a damaged value counts as the nearest rating.
-int BuntRating(int stored) { return std::clamp(stored - 100, 0, 10); }
+// A bunt rating as stored (100 + rating).
+int BuntRating(int stored) { return stored - 100; }
 
 // The catcher, first and third basemen, each a step better or worse than an
 // average fielder (range 6) at stopping a bunt.

@@ -8,6 +8,7 @@
 
 #include "engine/finder/setup.h"
 #include "engine/finder/stages.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
@@ -279,6 +280,7 @@ void RunPlaySetUp() {
   // 1.
   if (g.BattingSlot[bs] == 1 && g.Inning == 1 && g.BattingSide == 1) ClearStartersOutOfGame();
   // 2.
+  g.LineFieldingBanner.Clear();
   for (std::size_t s = 1; s <= 2; ++s)
     if (g.LeftOnBase[s] < 0) g.LeftOnBase[s] = 0;
   // 3. Runners not yet charged are the current pitcher's.
@@ -330,6 +332,7 @@ void RunPlaySetUp() {
   // 10.
   f.DayNightIndex = g.DayNight == league::DayNight::Night ? 2 : 1;
   f.LastPlayText.clear();
+  g.LineEventMoves.Clear();
   // 11. Responsible pitchers from the charges, unless errors or passed balls
   // already broke the inning, or the extra-inning runner rule put him there.
   const bool extraRunnerRule =
@@ -344,10 +347,9 @@ void RunPlaySetUp() {
     f.RainDelaySide = 0;
   // 13.
   DeriveGameEraSeason();
-  for (auto* line : {&g.LineHitSound, &g.LineBallX, &g.LineBallY}) line->Clear();
+  for (auto* line : {&g.LineHitSound, &g.LineUmpireSound, &g.LineBallX, &g.LineBallY}) line->Clear();
   ClearRunnerTargets(g);
-  // The batter's introduction is for the screen: a screenless play leaves it.
-  if (g.ScreenlessPlay == 0 && ValidPlayer(g.CurrentBatter)) {
+  if (ValidPlayer(g.CurrentBatter)) {
     const auto& batter = MatchupPlayer(g.BattingSide, g.CurrentBatter);
     const int slot = g.BattingSlot[bs];
     const int pos = slot >= 1 && slot <= 10 ? g.SlotPositions[bs][Z(slot)] : 0;
@@ -418,8 +420,10 @@ void RunPlaySetUp() {
   h.Month = engine::TheGame().Today.month;
   h.Day = engine::TheGame().Today.day;
   h.Bases = HighlightRunnersText(g.BasesOccupied, h.Bases);
-  // 24: the screen lays its fielders and chalkboard out before the play itself
-  // (the animator's LayOutBeforePlay); a shown play is told after the step.
+  // 24. The label comes back after the play when the pitcher is still up. The
+  // screen lays its fielders and chalkboard out before the play itself (the
+  // animator's LayOutBeforePlay); a shown play is told after the step.
+  if (g.ScreenlessPlay == 0) TheAfterPlayView().ShowPitcherBatting(false);
   // 25.
   if (g.GameOver) {
     f.PlaySetUpGoesOn = false;

@@ -9,7 +9,9 @@
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
+#include "engine/core/after_play_view.h"
 #include "engine/finder/setup_fixture.h"
+#include "platform/binding.h"
 
 namespace halvar::engine {
 namespace {
@@ -298,4 +300,27 @@ TEST_F(FinderPlaySetUpTest, FirstPlateAppearanceRaisesPenaltyRows) {
 }
 
 }  // namespace
+TEST_F(FinderPlaySetUpTest, PlaySetUpIntroducesTheBatterAndHidesThePitcherBattingLabelOnTheScreen) {
+  GameState& g = TheGame();
+  struct LabelView : AfterPlayView {
+    void ShowPitcherBatting(bool shown) override { calls.push_back(shown); }
+    std::vector<bool> calls;
+  } view;
+  const platform::ScopedBinding<AfterPlayView> bound{AfterPlayViewBinding(), view};
+  Batter().Set(pl::FirstName, "Bob");
+  g.SlotPositions[1][1] = 8;
+  league::League().names.PositionFullNames[8] = "center fielder";
+
+  g.ScreenlessPlay = 1;
+  RunPlaySetUp();
+  // Built in a play without the screen as well; the label is the screen's.
+  EXPECT_EQ(Finder().BatterIntroText.rfind("the center fielder, Bob", 0), 0u) << Finder().BatterIntroText;
+  EXPECT_NE(Finder().BatterIntroText.find("Batsman"), std::string::npos);
+  EXPECT_TRUE(view.calls.empty());
+
+  g.ScreenlessPlay = 0;
+  RunPlaySetUp();
+  EXPECT_EQ(view.calls, std::vector<bool>{false});
+}
+
 }  // namespace halvar::engine
