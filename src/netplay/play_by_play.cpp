@@ -26,11 +26,14 @@ namespace at {
                       kMinutesText = 5723, kBatterEjected = 5727, kPitcherEjected = 5728, kCatcherEjected = 5729,
                       kFight = 5731, kBenches = 5740, kBanner = 5746, kOutfield = 5848, kInfield = 5863,
                       kBasesBefore = 5982, kFielderToBall = 5987, kEventMoves = 6030, kBlanks = 6072,
-                      kRunnersBefore = 6126, kRunnerBreak = 4335, kEffectSound = 4393, kChalkboard = 5318, kCountLights = 2022;
+                      kRunnersBefore = 6126, kRunnerBreak = 4335, kEffectSound = 4393, kChalkboard = 5318, kCountLights = 2022,
+                      kBaseRunning = 2021, kForceA = 4251, kForceB = 4252, kGroundKind = 4300, kFlightB = 4336,
+                      kFlightA = 4338, kSoundValueA = 4495, kSoundValueB = 4903, kAnimationLocation = 5372,
+                      kAnimationFielder = 5373, kDecisions = 5545, kPlayRunnerBase = 6125;
 // Past the record, in the carrier.
 constexpr std::size_t kOutsBefore = 6131, kOutsAfter = 6132, kRunsAfter = 6133, kGameOver = 6135, kBatter = 6136,
                       kPitcher = 6137, kTargetBase = 6138, kFlyDepth = 6141, kSingleKind = 6144, kDoubleKind = 6159,
-                      kTripleKind = 6174, kCutoff = 6189, kSecondFielder = 6190, kHitRunnerBase = 6191,
+                      kCutoff = 6189, kSecondFielder = 6190, kHitRunnerBase = 6191,
                       kErrorBases = 6192, kHomeRunDistance = 6193, kHitDistance = 6195, kMarks = 6197,
                       kPitchType = 6215, kQuickMove = 6225, kActor = 6265, kInjury = 6305, kOffTheWall = 6385,
                       kBallToCorner = 6386, kEnd = 6387;
@@ -98,6 +101,21 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
       PutInteger(image, at::kRunnerX + 2 * Z(kRunnerTargets * (n - 1) + k), Held16(play.runnerX[Z(k)][L]));
     PutInteger(image, LineAt(at::kBallX, n, 2), Held16(play.ballX[L]));
   }
+  // The sound reals of the lines shown; entry 0 and the lines past the count stay zero.
+  for (int n = 1; n <= count; ++n) {
+    PutReal(image, at::kSoundValueA + 8 * Z(n), play.soundValueA[Z(n)]);
+    PutReal(image, at::kSoundValueB + 8 * Z(n), play.soundValueB[Z(n)]);
+  }
+  PutByte(image, at::kBaseRunning, play.baseRunningFlag);
+  PutText(image, at::kForceA, play.forcePlayA.substr(0, 1), 1);
+  PutText(image, at::kForceB, play.forcePlayB.substr(0, 1), 1);
+  PutText(image, at::kGroundKind, play.groundKind, 15);
+  PutInteger(image, at::kFlightB, Held16(play.ballFlightB));
+  PutInteger(image, at::kFlightA, Held16(play.ballFlightA));
+  PutByte(image, at::kAnimationLocation, play.animationLocation);
+  PutByte(image, at::kAnimationFielder, play.animationFielder);
+  for (std::size_t k = 1; k <= 4; ++k) PutByte(image, at::kDecisions + k, play.runnerDecisions[k]);
+  PutByte(image, at::kPlayRunnerBase, play.playRunnerBase);
   PutText(image, at::kRunnerBreak, play.runnerBreak.substr(0, 1), 1);
   PutByte(image, at::kChalkboard, play.hostChalkboard == 1 ? 1 : 0);
   PutText(image, at::kContinuation, play.continuationCode, 20);
@@ -156,7 +174,6 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
   PutText(image, at::kFlyDepth, play.flyDepth, 3);
   PutText(image, at::kSingleKind, play.singleKind, 15);
   PutText(image, at::kDoubleKind, play.doubleKind, 15);
-  PutText(image, at::kTripleKind, play.tripleKind, 15);
   PutByte(image, at::kCutoff, play.cutoffFielder);
   PutByte(image, at::kSecondFielder, play.secondFielder);
   PutByte(image, at::kHitRunnerBase, play.hitRunnerBase);
@@ -259,6 +276,22 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   play.runnerBreak = Plain(p.substr(at::kRunnerBreak, 1));
   if (play.runnerBreak != "Y" && play.runnerBreak != "N") play.runnerBreak.clear();
   play.hostChalkboard = Byte(p, at::kChalkboard) == 1 ? 1 : 0;
+  for (int n = 1; n <= play.lineCount; ++n) {
+    const double a = Real(p, at::kSoundValueA + 8 * Z(n)), b = Real(p, at::kSoundValueB + 8 * Z(n));
+    play.soundValueA[Z(n)] = std::isfinite(a) ? a : 0;
+    play.soundValueB[Z(n)] = std::isfinite(b) ? b : 0;
+  }
+  play.baseRunningFlag = Byte(p, at::kBaseRunning);
+  play.forcePlayA = Plain(p.substr(at::kForceA, 1));
+  play.forcePlayB = Plain(p.substr(at::kForceB, 1));
+  play.groundKind = Plain(p.substr(at::kGroundKind, 15));
+  play.ballFlightB = Integer(p, at::kFlightB);
+  play.ballFlightA = Integer(p, at::kFlightA);
+  play.animationLocation = Byte(p, at::kAnimationLocation);
+  play.animationFielder = Byte(p, at::kAnimationFielder);
+  for (std::size_t k = 1; k <= 4; ++k) play.runnerDecisions[k] = Byte(p, at::kDecisions + k);
+  play.playRunnerBase = Byte(p, at::kPlayRunnerBase);
+  if (play.playRunnerBase > kHomePlate) return Refuse("the play's runner is on no base");
 
   play.outsBefore = std::min(Byte(p, at::kOutsBefore), 3);
   play.outsAfter = std::min(Byte(p, at::kOutsAfter), 3);
@@ -274,7 +307,6 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   play.flyDepth = Plain(p.substr(at::kFlyDepth, 3));
   play.singleKind = Plain(p.substr(at::kSingleKind, 15));
   play.doubleKind = Plain(p.substr(at::kDoubleKind, 15));
-  play.tripleKind = Plain(p.substr(at::kTripleKind, 15));
   play.cutoffFielder = Byte(p, at::kCutoff);
   play.secondFielder = Byte(p, at::kSecondFielder);
   play.hitRunnerBase = Byte(p, at::kHitRunnerBase);
