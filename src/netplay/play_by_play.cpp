@@ -18,7 +18,7 @@ namespace at {
 [[maybe_unused]] constexpr std::size_t kCount = 0, kLines = 1, kContinuation = 2001, kPitchSpeed = 2024, kBalls = 2025, kStrikes = 2026,
                       kCues = 2027, kFielderX = 2107, kFielderY = 2827, kRunnerX = 3547, kRunnerY = 3867,
                       kBatterHand = 4187, kPlayFielder = 4188, kInitialResult = 4189, kResult = 4219, kLocation = 4249,
-                      kRunners = 4253, kFoulKind = 4260, kDepth = 4265, kForce = 4267, kWall = 4269, kFlyKind = 4285,
+                      kRunners = 4253, kFoulKind = 4260, kDepth = 4265, kForce = 4267, kWall = 4269, kBattedKind = 4270, kFlyKind = 4285,
                       kBallPath = 4315, kScoring = 4340, kHitSound = 4342, kUmpireSound = 4444, kBattedLine = 5371,
                       kSacrificeBunt = 5374, kPickoffThrow = 5375, kBallX = 5376, kBallY = 5456, kBases = 5536,
                       kFoulPath = 5562, kPlayRoll = 5573, kPitchingMode = 5592, kStealOn = 5602, kRunnersGoing = 5603,
@@ -32,11 +32,10 @@ namespace at {
                       kAnimationFielder = 5373, kDecisions = 5545, kPlayRunnerBase = 6125;
 // Past the record, in the carrier.
 constexpr std::size_t kOutsBefore = 6131, kOutsAfter = 6132, kRunsAfter = 6133, kGameOver = 6135, kBatter = 6136,
-                      kPitcher = 6137, kTargetBase = 6138, kFlyDepth = 6141, kSingleKind = 6144, kDoubleKind = 6159,
-                      kCutoff = 6189, kSecondFielder = 6190, kHitRunnerBase = 6191,
-                      kErrorBases = 6192, kHomeRunDistance = 6193, kHitDistance = 6195, kMarks = 6197,
-                      kPitchType = 6215, kQuickMove = 6225, kActor = 6265, kInjury = 6305, kOffTheWall = 6385,
-                      kBallToCorner = 6386, kEnd = 6387;
+                      kPitcher = 6137, kTargetBase = 6138, kFlyDepth = 6141, kCutoff = 6144, kSecondFielder = 6145,
+                      kHitRunnerBase = 6146, kErrorBases = 6147, kHomeRunDistance = 6148, kHitDistance = 6150,
+                      kMarks = 6152, kPitchType = 6170, kQuickMove = 6180, kActor = 6220, kInjury = 6260,
+                      kOffTheWall = 6300, kBallToCorner = 6301, kEnd = 6302;
 }  // namespace at
 static_assert(at::kMarks + PlayByPlayRecord::kMarks <= at::kPitchType && at::kEnd <= kPlayByPlayCarrier);
 
@@ -135,6 +134,7 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
   PutText(image, at::kDepth, play.flyDepth.substr(0, 2), 2);
   PutText(image, at::kForce, play.groundForce, 2);
   PutByte(image, at::kWall, play.atWall ? 1 : 0);
+  PutText(image, at::kBattedKind, play.singleKind, 15);
   PutText(image, at::kFlyKind, play.flyKind, 15);
   PutText(image, at::kBallPath, play.homeRunKind, 20);
   PutText(image, at::kScoring, play.scoringDecision, 2);
@@ -172,8 +172,6 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
   PutByte(image, at::kPitcher, play.pitcher);
   for (std::size_t b = 1; b <= 3; ++b) PutByte(image, at::kTargetBase + b - 1, play.runnerTargetBase[b]);
   PutText(image, at::kFlyDepth, play.flyDepth, 3);
-  PutText(image, at::kSingleKind, play.singleKind, 15);
-  PutText(image, at::kDoubleKind, play.doubleKind, 15);
   PutByte(image, at::kCutoff, play.cutoffFielder);
   PutByte(image, at::kSecondFielder, play.secondFielder);
   PutByte(image, at::kHitRunnerBase, play.hitRunnerBase);
@@ -240,6 +238,7 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   play.foulKind = Plain(p.substr(at::kFoulKind, 5));
   play.groundForce = Plain(p.substr(at::kForce, 2));
   play.atWall = Byte(p, at::kWall) != 0;
+  play.singleKind = Plain(p.substr(at::kBattedKind, 15));
   play.flyKind = Plain(p.substr(at::kFlyKind, 15));
   play.homeRunKind = Plain(p.substr(at::kBallPath, 20));
   play.scoringDecision = Plain(p.substr(at::kScoring, 2));
@@ -305,8 +304,6 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
     if (play.runnerTargetBase[b] > kHomePlate) return Refuse("a runner's target is no base");
   }
   play.flyDepth = Plain(p.substr(at::kFlyDepth, 3));
-  play.singleKind = Plain(p.substr(at::kSingleKind, 15));
-  play.doubleKind = Plain(p.substr(at::kDoubleKind, 15));
   play.cutoffFielder = Byte(p, at::kCutoff);
   play.secondFielder = Byte(p, at::kSecondFielder);
   play.hitRunnerBase = Byte(p, at::kHitRunnerBase);

@@ -45,6 +45,7 @@ struct PlayByPlayRecord {
   std::string foulKind;           // "PO", "LO", "FO", "GB", "BACK", "TIP", "ODD"
   std::string buntFoulKind;       // "GB", "BACK"
   std::string groundForce;        // "S", "M", "L"
+  std::string singleKind;         // the single's kind: "LINER", "POP", "HIGH-HOP" ...
   std::string flyKind;            // the double's kind: "HUSTLE", "LINEDRIVE", "GROUND", "FLY"
   std::string homeRunKind;        // "FLYBALL", "BOUNCE", "HOMETEAM"
   bool atWall = false;            // the fielder reached the wall
@@ -90,7 +91,6 @@ struct PlayByPlayRecord {
   int batter = 0, pitcher = 0;     // game-player indexes of the play's batter and pitcher
   std::array<int, 4> runnerTargetBase{};  // bases 1 to 3
   std::string flyDepth;            // "S", "M", "L", "L+", "L++"
-  std::string singleKind, doubleKind;
   int cutoffFielder = 0, secondFielder = 0, hitRunnerBase = 0, errorBases = 0;
   int homeRunDistance = 0, hitDistance = 0;  // feet
   // The play's yes-or-no marks, in this order: deflected off the pitcher, a

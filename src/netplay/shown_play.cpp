@@ -47,6 +47,15 @@ engine::ResultCode CodeOf(const std::string& word) {
 }
 
 int Clamped(int value, int high) { return std::clamp(value, 0, high); }
+
+// A single's kind by the first characters of its word the message's field
+// holds: the rare throw's grounder arrives as "GROUNDER-THROW-".
+engine::SingleHitKind SingleKindOfField(const std::string& field) {
+  constexpr std::size_t kWidth = 15;
+  for (const auto& [kind, word] : engine::kSingleHitKindWords)
+    if (word.substr(0, kWidth) == field) return kind;
+  return engine::SingleHitKind::None;
+}
 // A real as the Integer a message field holds.
 int Rounded16(double value) {
   return std::isfinite(value) ? static_cast<int>(std::clamp(std::round(value), -32768.0, 32767.0)) : 0;
@@ -189,7 +198,6 @@ PlayByPlayRecord PlayNow() {
   play.batter = Clamped(g.CurrentBatter, kRosterPlaces);
   play.pitcher = Clamped(g.CurrentPitcher, kRosterPlaces);
   play.singleKind = engine::SingleHitKindWord(g.SingleHitKind);
-  play.doubleKind = engine::DoubleTypeWord(g.DoubleHitKind);
   play.cutoffFielder = Clamped(shared.CutoffFielder, 9);
   play.secondFielder = Clamped(shared.SecondFielder, 9);
   play.hitRunnerBase = Clamped(shared.HitRunnerBase, 3);
@@ -346,8 +354,8 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   g.GameOver = play.gameOverAfter;
   g.CurrentBatter = play.batter;
   g.CurrentPitcher = play.pitcher;
-  g.SingleHitKind = engine::SingleHitKindOfWord(play.singleKind);
-  g.DoubleHitKind = engine::DoubleTypeOfWord(play.doubleKind);
+  g.SingleHitKind = SingleKindOfField(play.singleKind);
+  g.DoubleHitKind = engine::DoubleTypeOfWord(play.flyKind);
   g.TripleHitKind = engine::TripleHitKindOfWord(play.groundKind);
   shared.CutoffFielder = play.cutoffFielder;
   shared.SecondFielder = play.secondFielder;

@@ -414,7 +414,6 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
   play.runnerTargetBase = {0, 4, 0, 4};
   play.flyDepth = "L++";
   play.singleKind = "HIGH-HOP";
-  play.doubleKind = "HUSTLE";
   play.groundKind = "FLY";
   play.baseRunningFlag = 2;
   play.forcePlayA = "Y";
@@ -448,6 +447,8 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
   EXPECT_EQ(ByteOf(m, 5728), 1) << "the pitcher ejected";
   EXPECT_EQ(ByteOf(m, 5746 + 2 * 3), 109) << "line 3's web gem banner";
   EXPECT_EQ(ByteOf(m, 4393 + 3), 40) << "line 3's effect sound";
+  EXPECT_EQ(m.substr(kKeyword + 4270, 15), "HIGH-HOP       ") << "the single's kind";
+  EXPECT_EQ(m.substr(kKeyword + 4285, 15), "FLY            ") << "the double's kind";
   EXPECT_EQ(ByteOf(m, 2021), 2) << "the base-running flag";
   EXPECT_EQ(m.substr(kKeyword + 4251, 2), "YN") << "the two force-play flags";
   EXPECT_EQ(m.substr(kKeyword + 4300, 15), "FLY            ") << "the triple's kind";
@@ -507,10 +508,10 @@ TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {
       {"line 1's fielder at position 10", 5987 + 1, "\x0a"},
       {"line 1's ball at spot 5", 5456, std::string("\x05\x00", 2)},
       {"line 1's throw to a fifth base", 5617 + 1, "\x05"},
-      {"line 1's icon over nobody on the field", 6265, "\x32"},
+      {"line 1's icon over nobody on the field", 6220, "\x32"},
       {"a batter past 100", 6136, "\x65"},
       {"a runner heading for a fifth base", 6138, "\x05"},
-      {"a cut-off man at position 10", 6189, "\x0a"},
+      {"a cut-off man at position 10", 6144, "\x0a"},
       {"the play's runner on a fifth base", 6125, "\x05"},
   };
   for (const auto& c : cases) {

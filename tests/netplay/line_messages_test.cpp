@@ -394,6 +394,8 @@ TEST_F(LineState, ThePlayValuesTheHostKeepsAreTheClientsToo) {
   g.PlayLines[1] = {"a drive to the gap", 0};
   g.PlayLines[2] = {"he's in with a triple", 0};
   g.TripleHitKind = engine::TripleHitKind::Ground;
+  g.SingleHitKind = engine::SingleHitKind::GrounderThrowRare;
+  g.DoubleHitKind = engine::DoubleType::GroundRuleInterference;
   g.BaseRunningFlag = 1;
   g.ForcePlayFlagA = "Y";
   g.ForcePlayFlagB = "N";
@@ -408,6 +410,8 @@ TEST_F(LineState, ThePlayValuesTheHostKeepsAreTheClientsToo) {
   g.PlayRunnerBase = 2;
   const std::string m = PlayByPlayMessage(PlayNow());
   const auto at = [&m](std::size_t offset) { return static_cast<unsigned char>(m.at(20 + offset)); };
+  EXPECT_EQ(m.substr(20 + 4270, 15), "GROUNDER-THROW-") << "the single's kind, cut to its field";
+  EXPECT_EQ(platform::RTrim(m.substr(20 + 4285, 15)), "GROUNDRULE-INT");
   EXPECT_EQ(at(2021), 1);
   EXPECT_EQ(m.substr(20 + 4251, 2), "YN");
   EXPECT_EQ(platform::RTrim(m.substr(20 + 4300, 15)), "GROUND");
@@ -427,6 +431,8 @@ TEST_F(LineState, ThePlayValuesTheHostKeepsAreTheClientsToo) {
   g.RunnerDecisions = {9, 9, 9, 9, 9};  // the client's own before the play: emptied
   TakePlay(*read.value, [](int) { return 1; });
   EXPECT_EQ(g.TripleHitKind, engine::TripleHitKind::Ground);
+  EXPECT_EQ(g.SingleHitKind, engine::SingleHitKind::GrounderThrowRare);
+  EXPECT_EQ(g.DoubleHitKind, engine::DoubleType::GroundRuleInterference);
   EXPECT_EQ(g.BaseRunningFlag, 1);
   EXPECT_EQ(g.ForcePlayFlagA, "Y");
   EXPECT_EQ(g.ForcePlayFlagB, "N");
