@@ -182,6 +182,8 @@ QuickPrintRecord QuickPrintOfLine(int line) {
   r.hitSound = g.LineHitSound[L];
   r.effectSound = g.LineCrowdSound[L];
   r.umpireSound = g.LineUmpireSound[L];
+  r.playRunnerBase = std::clamp(g.PlayRunnerBase, 0, kHomePlateSpot);
+  // The runners' decisions go as zeros (the client takes whatever comes).
   // The runners' targets by the base each held as the play began, the
   // fielders' by position, and the ball's.
   for (int runner = 1; runner <= 3; ++runner)
@@ -206,6 +208,8 @@ void TakeQuickPrint(const QuickPrintRecord& r) {
   g.LineHitSound[L] = r.hitSound;
   g.LineCrowdSound[L] = r.effectSound;
   g.LineUmpireSound[L] = r.umpireSound;
+  g.PlayRunnerBase = r.playRunnerBase;
+  for (int k = 1; k <= 3; ++k) g.RunnerDecisions[Z(k)] = r.runnerDecisions[Z(k)];
   int x = 0, y = 0;
   for (int fielder = 1; fielder <= 9; ++fielder) {
     if (!FielderSpotOf(r.fielderSpot[Z(fielder)], x, y)) continue;

@@ -18,7 +18,7 @@ namespace at {
 [[maybe_unused]] constexpr std::size_t kCount = 0, kLines = 1, kContinuation = 2001, kPitchSpeed = 2024, kBalls = 2025, kStrikes = 2026,
                       kCues = 2027, kFielderX = 2107, kFielderY = 2827, kRunnerX = 3547, kRunnerY = 3867,
                       kBatterHand = 4187, kPlayFielder = 4188, kInitialResult = 4189, kResult = 4219, kLocation = 4249,
-                      kRunners = 4253, kFoulKind = 4260, kDepth = 4265, kForce = 4267, kWall = 4269, kFlyKind = 4285,
+                      kRunners = 4253, kFoulKind = 4260, kDepth = 4265, kForce = 4267, kWall = 4269, kBattedKind = 4270, kFlyKind = 4285,
                       kBallPath = 4315, kScoring = 4340, kHitSound = 4342, kUmpireSound = 4444, kBattedLine = 5371,
                       kSacrificeBunt = 5374, kPickoffThrow = 5375, kBallX = 5376, kBallY = 5456, kBases = 5536,
                       kFoulPath = 5562, kPlayRoll = 5573, kPitchingMode = 5592, kStealOn = 5602, kRunnersGoing = 5603,
@@ -26,14 +26,16 @@ namespace at {
                       kMinutesText = 5723, kBatterEjected = 5727, kPitcherEjected = 5728, kCatcherEjected = 5729,
                       kFight = 5731, kBenches = 5740, kBanner = 5746, kOutfield = 5848, kInfield = 5863,
                       kBasesBefore = 5982, kFielderToBall = 5987, kEventMoves = 6030, kBlanks = 6072,
-                      kRunnersBefore = 6126, kRunnerBreak = 4335, kEffectSound = 4393, kChalkboard = 5318, kCountLights = 2022;
+                      kRunnersBefore = 6126, kRunnerBreak = 4335, kEffectSound = 4393, kChalkboard = 5318, kCountLights = 2022,
+                      kBaseRunning = 2021, kForceA = 4251, kForceB = 4252, kGroundKind = 4300, kFlightB = 4336,
+                      kFlightA = 4338, kSoundValueA = 4495, kSoundValueB = 4903, kAnimationLocation = 5372,
+                      kAnimationFielder = 5373, kDecisions = 5545, kPlayRunnerBase = 6125;
 // Past the record, in the carrier.
 constexpr std::size_t kOutsBefore = 6131, kOutsAfter = 6132, kRunsAfter = 6133, kGameOver = 6135, kBatter = 6136,
-                      kPitcher = 6137, kTargetBase = 6138, kFlyDepth = 6141, kSingleKind = 6144, kDoubleKind = 6159,
-                      kTripleKind = 6174, kCutoff = 6189, kSecondFielder = 6190, kHitRunnerBase = 6191,
-                      kErrorBases = 6192, kHomeRunDistance = 6193, kHitDistance = 6195, kMarks = 6197,
-                      kPitchType = 6215, kQuickMove = 6225, kActor = 6265, kInjury = 6305, kOffTheWall = 6385,
-                      kBallToCorner = 6386, kEnd = 6387;
+                      kPitcher = 6137, kTargetBase = 6138, kFlyDepth = 6141, kCutoff = 6144, kSecondFielder = 6145,
+                      kHitRunnerBase = 6146, kErrorBases = 6147, kHomeRunDistance = 6148, kHitDistance = 6150,
+                      kMarks = 6152, kPitchType = 6170, kQuickMove = 6180, kActor = 6220, kInjury = 6260,
+                      kOffTheWall = 6300, kBallToCorner = 6301, kEnd = 6302;
 }  // namespace at
 static_assert(at::kMarks + PlayByPlayRecord::kMarks <= at::kPitchType && at::kEnd <= kPlayByPlayCarrier);
 
@@ -98,6 +100,21 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
       PutInteger(image, at::kRunnerX + 2 * Z(kRunnerTargets * (n - 1) + k), Held16(play.runnerX[Z(k)][L]));
     PutInteger(image, LineAt(at::kBallX, n, 2), Held16(play.ballX[L]));
   }
+  // The sound reals of the lines shown; entry 0 and the lines past the count stay zero.
+  for (int n = 1; n <= count; ++n) {
+    PutReal(image, at::kSoundValueA + 8 * Z(n), play.soundValueA[Z(n)]);
+    PutReal(image, at::kSoundValueB + 8 * Z(n), play.soundValueB[Z(n)]);
+  }
+  PutByte(image, at::kBaseRunning, play.baseRunningFlag);
+  PutText(image, at::kForceA, play.forcePlayA.substr(0, 1), 1);
+  PutText(image, at::kForceB, play.forcePlayB.substr(0, 1), 1);
+  PutText(image, at::kGroundKind, play.groundKind, 15);
+  PutInteger(image, at::kFlightB, Held16(play.ballFlightB));
+  PutInteger(image, at::kFlightA, Held16(play.ballFlightA));
+  PutByte(image, at::kAnimationLocation, play.animationLocation);
+  PutByte(image, at::kAnimationFielder, play.animationFielder);
+  for (std::size_t k = 1; k <= 4; ++k) PutByte(image, at::kDecisions + k, play.runnerDecisions[k]);
+  PutByte(image, at::kPlayRunnerBase, play.playRunnerBase);
   PutText(image, at::kRunnerBreak, play.runnerBreak.substr(0, 1), 1);
   PutByte(image, at::kChalkboard, play.hostChalkboard == 1 ? 1 : 0);
   PutText(image, at::kContinuation, play.continuationCode, 20);
@@ -117,6 +134,7 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
   PutText(image, at::kDepth, play.flyDepth.substr(0, 2), 2);
   PutText(image, at::kForce, play.groundForce, 2);
   PutByte(image, at::kWall, play.atWall ? 1 : 0);
+  PutText(image, at::kBattedKind, play.singleKind, 15);
   PutText(image, at::kFlyKind, play.flyKind, 15);
   PutText(image, at::kBallPath, play.homeRunKind, 20);
   PutText(image, at::kScoring, play.scoringDecision, 2);
@@ -154,9 +172,6 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
   PutByte(image, at::kPitcher, play.pitcher);
   for (std::size_t b = 1; b <= 3; ++b) PutByte(image, at::kTargetBase + b - 1, play.runnerTargetBase[b]);
   PutText(image, at::kFlyDepth, play.flyDepth, 3);
-  PutText(image, at::kSingleKind, play.singleKind, 15);
-  PutText(image, at::kDoubleKind, play.doubleKind, 15);
-  PutText(image, at::kTripleKind, play.tripleKind, 15);
   PutByte(image, at::kCutoff, play.cutoffFielder);
   PutByte(image, at::kSecondFielder, play.secondFielder);
   PutByte(image, at::kHitRunnerBase, play.hitRunnerBase);
@@ -223,6 +238,7 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   play.foulKind = Plain(p.substr(at::kFoulKind, 5));
   play.groundForce = Plain(p.substr(at::kForce, 2));
   play.atWall = Byte(p, at::kWall) != 0;
+  play.singleKind = Plain(p.substr(at::kBattedKind, 15));
   play.flyKind = Plain(p.substr(at::kFlyKind, 15));
   play.homeRunKind = Plain(p.substr(at::kBallPath, 20));
   play.scoringDecision = Plain(p.substr(at::kScoring, 2));
@@ -259,6 +275,22 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   play.runnerBreak = Plain(p.substr(at::kRunnerBreak, 1));
   if (play.runnerBreak != "Y" && play.runnerBreak != "N") play.runnerBreak.clear();
   play.hostChalkboard = Byte(p, at::kChalkboard) == 1 ? 1 : 0;
+  for (int n = 1; n <= play.lineCount; ++n) {
+    const double a = Real(p, at::kSoundValueA + 8 * Z(n)), b = Real(p, at::kSoundValueB + 8 * Z(n));
+    play.soundValueA[Z(n)] = std::isfinite(a) ? a : 0;
+    play.soundValueB[Z(n)] = std::isfinite(b) ? b : 0;
+  }
+  play.baseRunningFlag = Byte(p, at::kBaseRunning);
+  play.forcePlayA = Plain(p.substr(at::kForceA, 1));
+  play.forcePlayB = Plain(p.substr(at::kForceB, 1));
+  play.groundKind = Plain(p.substr(at::kGroundKind, 15));
+  play.ballFlightB = Integer(p, at::kFlightB);
+  play.ballFlightA = Integer(p, at::kFlightA);
+  play.animationLocation = Byte(p, at::kAnimationLocation);
+  play.animationFielder = Byte(p, at::kAnimationFielder);
+  for (std::size_t k = 1; k <= 4; ++k) play.runnerDecisions[k] = Byte(p, at::kDecisions + k);
+  play.playRunnerBase = Byte(p, at::kPlayRunnerBase);
+  if (play.playRunnerBase > kHomePlate) return Refuse("the play's runner is on no base");
 
   play.outsBefore = std::min(Byte(p, at::kOutsBefore), 3);
   play.outsAfter = std::min(Byte(p, at::kOutsAfter), 3);
@@ -272,9 +304,6 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
     if (play.runnerTargetBase[b] > kHomePlate) return Refuse("a runner's target is no base");
   }
   play.flyDepth = Plain(p.substr(at::kFlyDepth, 3));
-  play.singleKind = Plain(p.substr(at::kSingleKind, 15));
-  play.doubleKind = Plain(p.substr(at::kDoubleKind, 15));
-  play.tripleKind = Plain(p.substr(at::kTripleKind, 15));
   play.cutoffFielder = Byte(p, at::kCutoff);
   play.secondFielder = Byte(p, at::kSecondFielder);
   play.hitRunnerBase = Byte(p, at::kHitRunnerBase);

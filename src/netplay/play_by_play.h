@@ -45,6 +45,7 @@ struct PlayByPlayRecord {
   std::string foulKind;           // "PO", "LO", "FO", "GB", "BACK", "TIP", "ODD"
   std::string buntFoulKind;       // "GB", "BACK"
   std::string groundForce;        // "S", "M", "L"
+  std::string singleKind;         // the single's kind: "LINER", "POP", "HIGH-HOP" ...
   std::string flyKind;            // the double's kind: "HUSTLE", "LINEDRIVE", "GROUND", "FLY"
   std::string homeRunKind;        // "FLYBALL", "BOUNCE", "HOMETEAM"
   bool atWall = false;            // the fielder reached the wall
@@ -73,6 +74,15 @@ struct PlayByPlayRecord {
   std::array<ByLine<int>, 4> runnerX{};
   std::string runnerBreak;         // "Y" the runners go with the pitch, "N" they stay, "" not rolled
   int hostChalkboard = 0;          // 1: the host shows the video chalkboard
+  std::string groundKind;          // the triple's kind: "LINEDRIVE", "FLY", "GROUND"
+  // The play values the host keeps for the other computer alone.
+  int baseRunningFlag = 0;
+  std::string forcePlayA, forcePlayB;  // "Y", "N" or empty
+  int ballFlightA = 0, ballFlightB = 0; // rounded to whole numbers
+  ByLine<double> soundValueA{}, soundValueB{};  // lines 1 to lineCount
+  int animationLocation = 0, animationFielder = 0;
+  std::array<int, 5> runnerDecisions{};  // 1 to 4
+  int playRunnerBase = 0;                // 0 to 4
 
   // --- past the record ---
   int outsBefore = 0, outsAfter = 0;
@@ -81,7 +91,6 @@ struct PlayByPlayRecord {
   int batter = 0, pitcher = 0;     // game-player indexes of the play's batter and pitcher
   std::array<int, 4> runnerTargetBase{};  // bases 1 to 3
   std::string flyDepth;            // "S", "M", "L", "L+", "L++"
-  std::string singleKind, doubleKind, tripleKind;
   int cutoffFielder = 0, secondFielder = 0, hitRunnerBase = 0, errorBases = 0;
   int homeRunDistance = 0, hitDistance = 0;  // feet
   // The play's yes-or-no marks, in this order: deflected off the pitcher, a

@@ -48,6 +48,19 @@ engine::ResultCode CodeOf(const std::string& word) {
 
 int Clamped(int value, int high) { return std::clamp(value, 0, high); }
 
+// A single's kind by the first characters of its word the message's field
+// holds: the rare throw's grounder arrives as "GROUNDER-THROW-".
+engine::SingleHitKind SingleKindOfField(const std::string& field) {
+  constexpr std::size_t kWidth = 15;
+  for (const auto& [kind, word] : engine::kSingleHitKindWords)
+    if (word.substr(0, kWidth) == field) return kind;
+  return engine::SingleHitKind::None;
+}
+// A real as the Integer a message field holds.
+int Rounded16(double value) {
+  return std::isfinite(value) ? static_cast<int>(std::clamp(std::round(value), -32768.0, 32767.0)) : 0;
+}
+
 // The play's yes-or-no marks in the record's order, as references into the copy.
 struct Marks {
   std::array<bool, PlayByPlayRecord::kMarks> values{};
@@ -120,6 +133,20 @@ PlayByPlayRecord PlayNow() {
     for (std::size_t k = 0; k < play.runnerX.size(); ++k) play.runnerX[k][L] = g.LineRunnerX[k][L];
     play.ballX[L] = g.LineBallX[L];
   }
+  for (int n = 1; n <= play.lineCount; ++n) {
+    play.soundValueA[Z(n)] = g.LineSoundValueA[Z(n)];
+    play.soundValueB[Z(n)] = g.LineSoundValueB[Z(n)];
+  }
+  play.baseRunningFlag = Clamped(g.BaseRunningFlag, 255);
+  play.forcePlayA = g.ForcePlayFlagA;
+  play.forcePlayB = g.ForcePlayFlagB;
+  play.groundKind = engine::TripleHitKindWord(g.TripleHitKind);
+  play.ballFlightA = Rounded16(g.BallFlightA);
+  play.ballFlightB = Rounded16(g.BallFlightB);
+  play.animationLocation = Clamped(g.AnimationLocation, 255);
+  play.animationFielder = Clamped(g.AnimationFielder, 255);
+  for (int k = 1; k <= 4; ++k) play.runnerDecisions[Z(k)] = Clamped(g.RunnerDecisions[Z(k)], 255);
+  play.playRunnerBase = Clamped(g.PlayRunnerBase, 4);
   play.runnerBreak = std::string(engine::EarlyBreakLetter(g.RunnerBreaksEarly));
   play.hostChalkboard = league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 1 ? 1 : 0;
   play.continuationCode = CodeWord(g.ContinuationCode);
@@ -171,8 +198,6 @@ PlayByPlayRecord PlayNow() {
   play.batter = Clamped(g.CurrentBatter, kRosterPlaces);
   play.pitcher = Clamped(g.CurrentPitcher, kRosterPlaces);
   play.singleKind = engine::SingleHitKindWord(g.SingleHitKind);
-  play.doubleKind = engine::DoubleTypeWord(g.DoubleHitKind);
-  play.tripleKind = engine::TripleHitKindWord(g.TripleHitKind);
   play.cutoffFielder = Clamped(shared.CutoffFielder, 9);
   play.secondFielder = Clamped(shared.SecondFielder, 9);
   play.hitRunnerBase = Clamped(shared.HitRunnerBase, 3);
@@ -234,9 +259,15 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   auto& shared = engine::SharedPlay();
   auto& running = engine::Running();
   g.PlayLineCount = play.lineCount;
+  g.RunnerDecisions = {};
+  for (int k = 1; k <= 4; ++k) g.RunnerDecisions[Z(k)] = play.runnerDecisions[Z(k)];
   for (int n = 1; n <= kPlayLinesSent; ++n) {
     const std::size_t L = Z(n);
-    if (n <= play.lineCount) g.PlayLines[L] = {play.lines[L], play.cues[L]};
+    if (n <= play.lineCount) {
+      g.PlayLines[L] = {play.lines[L], play.cues[L]};
+      g.LineSoundValueA[L] = play.soundValueA[L];
+      g.LineSoundValueB[L] = play.soundValueB[L];
+    }
     g.LineHitSound[L] = play.hitSound[L];
     g.LineUmpireSound[L] = play.umpireSound[L];
     g.LineCrowdSound[L] = play.crowdSound[L];
@@ -265,6 +296,14 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
       g.LineBallY[L] = y;
     }
   }
+  g.BaseRunningFlag = play.baseRunningFlag;
+  g.ForcePlayFlagA = play.forcePlayA;
+  g.ForcePlayFlagB = play.forcePlayB;
+  g.BallFlightA = play.ballFlightA;
+  g.BallFlightB = play.ballFlightB;
+  g.AnimationLocation = play.animationLocation;
+  g.AnimationFielder = play.animationFielder;
+  g.PlayRunnerBase = play.playRunnerBase;
   g.RunnerBreaksEarly = play.runnerBreak == "Y"   ? engine::EarlyBreak::Breaks
                         : play.runnerBreak == "N" ? engine::EarlyBreak::Stays
                                                   : engine::EarlyBreak::Unrolled;
@@ -315,9 +354,9 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   g.GameOver = play.gameOverAfter;
   g.CurrentBatter = play.batter;
   g.CurrentPitcher = play.pitcher;
-  g.SingleHitKind = engine::SingleHitKindOfWord(play.singleKind);
-  g.DoubleHitKind = engine::DoubleTypeOfWord(play.doubleKind);
-  g.TripleHitKind = engine::TripleHitKindOfWord(play.tripleKind);
+  g.SingleHitKind = SingleKindOfField(play.singleKind);
+  g.DoubleHitKind = engine::DoubleTypeOfWord(play.flyKind);
+  g.TripleHitKind = engine::TripleHitKindOfWord(play.groundKind);
   shared.CutoffFielder = play.cutoffFielder;
   shared.SecondFielder = play.secondFielder;
   shared.HitRunnerBase = play.hitRunnerBase;

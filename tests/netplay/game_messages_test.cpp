@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -413,8 +414,18 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
   play.runnerTargetBase = {0, 4, 0, 4};
   play.flyDepth = "L++";
   play.singleKind = "HIGH-HOP";
-  play.doubleKind = "HUSTLE";
-  play.tripleKind = "FLY";
+  play.groundKind = "FLY";
+  play.baseRunningFlag = 2;
+  play.forcePlayA = "Y";
+  play.forcePlayB = "N";
+  play.ballFlightA = -310;
+  play.ballFlightB = 1200;
+  play.soundValueA[1] = 0.75;
+  play.soundValueB[3] = -2.5;
+  play.animationLocation = 89;
+  play.animationFielder = 9;
+  play.runnerDecisions = {0, 1, 0, 2, 4};
+  play.playRunnerBase = 3;
   play.cutoffFielder = 4;
   play.secondFielder = 8;
   play.hitRunnerBase = 2;
@@ -436,6 +447,22 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
   EXPECT_EQ(ByteOf(m, 5728), 1) << "the pitcher ejected";
   EXPECT_EQ(ByteOf(m, 5746 + 2 * 3), 109) << "line 3's web gem banner";
   EXPECT_EQ(ByteOf(m, 4393 + 3), 40) << "line 3's effect sound";
+  EXPECT_EQ(m.substr(kKeyword + 4270, 15), "HIGH-HOP       ") << "the single's kind";
+  EXPECT_EQ(m.substr(kKeyword + 4285, 15), "FLY            ") << "the double's kind";
+  EXPECT_EQ(ByteOf(m, 2021), 2) << "the base-running flag";
+  EXPECT_EQ(m.substr(kKeyword + 4251, 2), "YN") << "the two force-play flags";
+  EXPECT_EQ(m.substr(kKeyword + 4300, 15), "FLY            ") << "the triple's kind";
+  EXPECT_EQ(ByteOf(m, 4336) + 256 * ByteOf(m, 4337), 1200) << "the second ball-flight value first";
+  EXPECT_EQ(ByteOf(m, 4338) + 256 * ByteOf(m, 4339) - 65536, -310);
+  double sound = 0;
+  std::memcpy(&sound, m.data() + kKeyword + 4495 + 8 * 1, 8);
+  EXPECT_EQ(sound, 0.75) << "line 1's first sound value";
+  std::memcpy(&sound, m.data() + kKeyword + 4903 + 8 * 3, 8);
+  EXPECT_EQ(sound, -2.5) << "line 3's second sound value";
+  EXPECT_EQ(ByteOf(m, 5372), 89) << "the animation's location";
+  EXPECT_EQ(ByteOf(m, 5373), 9) << "and fielder";
+  EXPECT_EQ(m.substr(kKeyword + 5545, 5), std::string("\x00\x01\x00\x02\x04", 5)) << "the runners' decisions 1 to 4";
+  EXPECT_EQ(ByteOf(m, 6125), 3) << "the base of the play's runner";
   const auto read = ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, m));
   ASSERT_TRUE(read) << read.problem;
   EXPECT_EQ(*read.value, play);
@@ -481,10 +508,11 @@ TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {
       {"line 1's fielder at position 10", 5987 + 1, "\x0a"},
       {"line 1's ball at spot 5", 5456, std::string("\x05\x00", 2)},
       {"line 1's throw to a fifth base", 5617 + 1, "\x05"},
-      {"line 1's icon over nobody on the field", 6265, "\x32"},
+      {"line 1's icon over nobody on the field", 6220, "\x32"},
       {"a batter past 100", 6136, "\x65"},
       {"a runner heading for a fifth base", 6138, "\x05"},
-      {"a cut-off man at position 10", 6189, "\x0a"},
+      {"a cut-off man at position 10", 6144, "\x0a"},
+      {"the play's runner on a fifth base", 6125, "\x05"},
   };
   for (const auto& c : cases) {
     std::string m = PlayByPlayMessage({});

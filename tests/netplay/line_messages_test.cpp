@@ -385,6 +385,82 @@ TEST_F(LineState, APlayTakenOnTheClientStandsOnItsOwnPicture) {
   EXPECT_EQ(engine::Finder().TimeOfGameHours, 2);
 }
 
+// The play values the host keeps for the client go from its game state to
+// their fields and into the client's game state: what the host holds at each
+// offset is what the client stores.
+TEST_F(LineState, ThePlayValuesTheHostKeepsAreTheClientsToo) {
+  auto& g = engine::TheGame();
+  g.PlayLineCount = 2;
+  g.PlayLines[1] = {"a drive to the gap", 0};
+  g.PlayLines[2] = {"he's in with a triple", 0};
+  g.TripleHitKind = engine::TripleHitKind::Ground;
+  g.SingleHitKind = engine::SingleHitKind::GrounderThrowRare;
+  g.DoubleHitKind = engine::DoubleType::GroundRuleInterference;
+  g.BaseRunningFlag = 1;
+  g.ForcePlayFlagA = "Y";
+  g.ForcePlayFlagB = "N";
+  g.BallFlightA = 12.6;
+  g.BallFlightB = -3.4;
+  g.LineSoundValueA[1] = 1.5;
+  g.LineSoundValueB[2] = 0.25;
+  g.LineSoundValueA[3] = 9;  // past the count: not carried
+  g.AnimationLocation = 78;
+  g.AnimationFielder = 8;
+  g.RunnerDecisions = {0, 2, 1, 0, 3};
+  g.PlayRunnerBase = 2;
+  const std::string m = PlayByPlayMessage(PlayNow());
+  const auto at = [&m](std::size_t offset) { return static_cast<unsigned char>(m.at(20 + offset)); };
+  EXPECT_EQ(m.substr(20 + 4270, 15), "GROUNDER-THROW-") << "the single's kind, cut to its field";
+  EXPECT_EQ(platform::RTrim(m.substr(20 + 4285, 15)), "GROUNDRULE-INT");
+  EXPECT_EQ(at(2021), 1);
+  EXPECT_EQ(m.substr(20 + 4251, 2), "YN");
+  EXPECT_EQ(platform::RTrim(m.substr(20 + 4300, 15)), "GROUND");
+  EXPECT_EQ(at(4336), 256 - 3) << "rounded";
+  EXPECT_EQ(at(4338), 13) << "rounded";
+  EXPECT_EQ(m.substr(20 + 4495 + 8, 8), RealBytes(1.5));
+  EXPECT_EQ(m.substr(20 + 4903 + 16, 8), RealBytes(0.25));
+  EXPECT_EQ(m.substr(20 + 4495 + 24, 8), std::string(8, '\0'));
+  EXPECT_EQ(at(5372), 78);
+  EXPECT_EQ(at(5373), 8);
+  EXPECT_EQ(m.substr(20 + 5545, 5), Bytes({0, 2, 1, 0, 3}));
+  EXPECT_EQ(at(6125), 2);
+
+  const auto read = ReadPlayByPlay({Keyword::PlayByPlay, m});
+  ASSERT_TRUE(read) << read.problem;
+  platform::ResetAllState();
+  g.RunnerDecisions = {9, 9, 9, 9, 9};  // the client's own before the play: emptied
+  TakePlay(*read.value, [](int) { return 1; });
+  EXPECT_EQ(g.TripleHitKind, engine::TripleHitKind::Ground);
+  EXPECT_EQ(g.SingleHitKind, engine::SingleHitKind::GrounderThrowRare);
+  EXPECT_EQ(g.DoubleHitKind, engine::DoubleType::GroundRuleInterference);
+  EXPECT_EQ(g.BaseRunningFlag, 1);
+  EXPECT_EQ(g.ForcePlayFlagA, "Y");
+  EXPECT_EQ(g.ForcePlayFlagB, "N");
+  EXPECT_EQ(g.BallFlightA, 13.0);
+  EXPECT_EQ(g.BallFlightB, -3.0);
+  EXPECT_EQ(g.LineSoundValueA[1], 1.5);
+  EXPECT_EQ(g.LineSoundValueB[2], 0.25);
+  EXPECT_EQ(g.LineSoundValueA[3], 0.0);
+  EXPECT_EQ(g.AnimationLocation, 78);
+  EXPECT_EQ(g.AnimationFielder, 8);
+  EXPECT_EQ(g.RunnerDecisions, (std::array<std::int32_t, 5>{0, 2, 1, 0, 3}));
+  EXPECT_EQ(g.PlayRunnerBase, 2);
+
+  // A single line: the play's runner goes, the runners' decisions as zeros,
+  // and the client stores what comes at their places.
+  g.PlayLines[3] = {"the relay is late", 0};
+  g.PlayRunnerBase = 4;
+  const std::string line = QuickPrintMessage(QuickPrintOfLine(3));
+  EXPECT_EQ(static_cast<unsigned char>(line.at(20 + 167)), 4);
+  EXPECT_EQ(line.substr(20 + 83, 12), std::string(12, '\0'));
+  QuickPrintRecord carried = Carried(3);
+  carried.runnerDecisions = {0, 7, 0, -1};
+  platform::ResetAllState();
+  TakeQuickPrint(*ReadQuickPrint({Keyword::QuickPrint, QuickPrintMessage(carried)}).value);
+  EXPECT_EQ(g.PlayRunnerBase, 4);
+  EXPECT_EQ(g.RunnerDecisions, (std::array<std::int32_t, 5>{0, 7, 0, -1, 0}));
+}
+
 // The double's kind travels as the play's fly kind and picks the client's
 // relay man; the developer's forced kind stays the host's own.
 TEST_F(LineState, TheDoublesKindReachesTheClientsRelayChoice) {

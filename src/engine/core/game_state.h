@@ -228,6 +228,21 @@ struct GameState : StepState,
   std::int32_t LeadingSideBeforePlay = 0;
   engine::ResultCode InitialResultCode = engine::ResultCode::None;
 
+  // --- play values the head-to-head play and line messages carry: the
+  // client takes the host's; no step of this engine sets them, so they keep
+  // their start values ---
+  std::int32_t BaseRunningFlag = 0;
+  std::string ForcePlayFlagA;  // "Y", "N" or empty
+  std::string ForcePlayFlagB;
+  double BallFlightA = 0;
+  double BallFlightB = 0;
+  std::array<double, 51> LineSoundValueA{};  // by play line 0..50
+  std::array<double, 51> LineSoundValueB{};
+  std::int32_t AnimationLocation = 0;
+  std::int32_t AnimationFielder = 0;
+  std::int32_t PlayRunnerBase = 0;                // base 1..4 of the runner the play is about
+  std::array<std::int32_t, 5> RunnerDecisions{};  // 1..4
+
   // --- weather of the game ---
   std::int32_t WindSpeed = 0;
   std::string Precipitation;

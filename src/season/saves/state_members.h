@@ -463,6 +463,17 @@ void Each(const engine::GameState*, F&& f) {
   f("FieldersBeforePlay", &engine::GameState::FieldersBeforePlay);
   f("LeadingSideBeforePlay", &engine::GameState::LeadingSideBeforePlay);
   f("InitialResultCode", &engine::GameState::InitialResultCode);
+  f("BaseRunningFlag", &engine::GameState::BaseRunningFlag);
+  f("ForcePlayFlagA", &engine::GameState::ForcePlayFlagA);
+  f("ForcePlayFlagB", &engine::GameState::ForcePlayFlagB);
+  f("BallFlightA", &engine::GameState::BallFlightA);
+  f("BallFlightB", &engine::GameState::BallFlightB);
+  f("LineSoundValueA", &engine::GameState::LineSoundValueA);
+  f("LineSoundValueB", &engine::GameState::LineSoundValueB);
+  f("AnimationLocation", &engine::GameState::AnimationLocation);
+  f("AnimationFielder", &engine::GameState::AnimationFielder);
+  f("PlayRunnerBase", &engine::GameState::PlayRunnerBase);
+  f("RunnerDecisions", &engine::GameState::RunnerDecisions);
   f("WindSpeed", &engine::GameState::WindSpeed);
   f("Precipitation", &engine::GameState::Precipitation);
   f("PrecipitationCode", &engine::GameState::PrecipitationCode);
