@@ -9,7 +9,6 @@
 #include "engine/results/count/count_common.h"
 #include "engine/results/count/count_results.h"
 #include "engine/results/count/count_state.h"
-#include "platform/basic.h"
 
 namespace halvar::engine::count {
 
@@ -59,7 +58,7 @@ void ResolveCatcherInterference() {
   if (g.Strikes > 1) Append("strikeout");
   Append(StoredPhrase(kWaitAMinuteGroup));
   Append(StoredPhrase(kInterferenceGroup));
-  const int line = Append(ShortName(g.BattingSide, g.CurrentBatter) + " " + platform::Trim(StoredPhrase(kAwardedFirstGroup)));
+  const int line = Append(ShortName(g.BattingSide, g.CurrentBatter) + " " + StoredPhrase(kAwardedFirstGroup));
   if (g.BattingSide == 2) SetCrowdSound(line, kCrowdCheer);
   if (g.FieldingSide == 2) SetCrowdSound(line, kCrowdGroan);
   SetCrowdLevel(line, kInterferenceCrowdLevel);

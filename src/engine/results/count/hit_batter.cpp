@@ -109,7 +109,7 @@ void MoveTheRunners() {
   const std::string bases = g.BasesOccupied;
   const ForcedAdvance quiet{.NoteInBatterCell = false};
   if (bases == "1" || bases == "13") {
-    Append(R(2) == 1 ? r1 + " to second" : r1 + " " + platform::Trim(StoredPhrase(kScoringPositionGroup)));
+    Append(R(2) == 1 ? r1 + " to second" : r1 + " " + StoredPhrase(kScoringPositionGroup));
     NoteInBatterCell(",12");
     AdvanceForcedRunner(1, quiet);
   } else if (bases == "12") {

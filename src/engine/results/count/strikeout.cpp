@@ -72,7 +72,7 @@ struct Call {
 int PitcherGameStrikeouts() { return this_game::Allowed(G().FieldingSide, G().CurrentPitcher, bl::Strikeouts); }
 int BatterGameStrikeouts() { return this_game::Batting(G().BattingSide, G().CurrentBatter, bl::Strikeouts); }
 
-std::string Phrase(int group, const std::string& after) { return platform::Trim(StoredPhrase(group)) + " " + after; }
+std::string Phrase(int group, const std::string& after) { return StoredPhrase(group) + " " + after; }
 
 // The description, the out and the credits.
 void ChargeTheStrikeout() {
@@ -328,7 +328,7 @@ void PitcherStrikeoutLines() {
   const int bias = phrasing::BiasSide();
   const int k = PitcherGameStrikeouts();
   if (k > kGameStrikeoutLine && bias == g.FieldingSide && !PlayoffGame()) {
-    Append(Digits(k) + " " + platform::Trim(StoredPhrase(kStrikeoutsOnTheDayGroup)));
+    Append(Digits(k) + " " + StoredPhrase(kStrikeoutsOnTheDayGroup));
     if (k >= 10 && g.FieldingSide == 2) Append(std::string(static_cast<std::size_t>(k), 'K'));
     if (k >= kHighlightStrikeouts) g.HighlightPlay = true;
   }

@@ -17,7 +17,6 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
-#include "platform/basic.h"
 #include "records/team_record.h"
 
 namespace halvar::engine::count {
@@ -57,7 +56,7 @@ struct Names {
   std::string bname, pname;
 };
 
-std::string Phrase(const std::string& before, int group) { return before + " " + platform::Trim(StoredPhrase(group)); }
+std::string Phrase(const std::string& before, int group) { return before + " " + StoredPhrase(group); }
 
 // The pitcher's walks allowed in this game.
 int GameWalksAllowed() {
@@ -328,7 +327,7 @@ void PlayWalk() {
   const int walks = GameWalksAllowed();
   const int shown = PlayoffGame() ? 0 : walks;
   if (shown >= 6) Append(Phrase(PitcherName(), kNoControlGroup));
-  if (shown > 4) Append(Digits(shown) + " " + platform::RTrim(StoredPhrase(kWalksOnTheDayGroup)));
+  if (shown > 4) Append(Digits(shown) + " " + StoredPhrase(kWalksOnTheDayGroup));
   RemoveTheEjected(pitcherOut, catcherOut, pitcher, catcher);
   if (walks >= 3) CheckNotSharpToday();
   SetPlayLineCue(LastLine(), kWalkCue);

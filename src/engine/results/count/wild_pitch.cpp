@@ -77,8 +77,8 @@ std::string LowPitch() {
 // The catcher's line, ending in "!", that starts the runners' moves.
 void CatcherCantHandleIt() {
   const std::string catcher = CatcherName();
-  if (R(2) == 1) Append(catcher + " " + platform::RTrim(StoredPhrase(kCantHandleItGroup)));
-  else Append(platform::RTrim(StoredPhrase(kGetsPastGroup)) + " " + catcher);
+  if (R(2) == 1) Append(platform::RTrim(catcher + " " + StoredPhrase(kCantHandleItGroup)));
+  else Append(platform::RTrim(StoredPhrase(kGetsPastGroup) + " " + catcher));
   AppendBangToPlayLine();
   G().LineEventMoves[Z(LastLine())] = kEventMoves;
 }
