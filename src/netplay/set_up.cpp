@@ -18,6 +18,7 @@
 #include "league/files/setup.h"
 #include "league/loader/availability.h"
 #include "league/loader/daily_status.h"
+#include "league/loader/pitcher_roles.h"
 #include "league/ratings/salary_value.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -419,10 +420,13 @@ std::string SetUpStore::Take(const Frame& frame) {
         loader.UnavailableToday[Z(slot)][Z(index)] = 1;
       }
       // The last place of the set-up: every club player's fielding values by position.
+      // and the pitchers' role ratings, derived afresh as a load derives them.
       if (slot == kSides && index == kPlayers)
-        for (int s = 1; s <= kSides; ++s)
+        for (int s = 1; s <= kSides; ++s) {
           for (int k = 1; k <= kPlayers; ++k)
             if (loader.GamePlayers[Z(s)][Z(k)].Get(records::player::TeamNumber) == TeamOf(s)) league::SetPlayerPositionRatings(s, k);
+          league::DerivePitcherRoles(TeamOf(s), s);
+        }
       return {};
     }
     case Keyword::PlayerPlayoffData:

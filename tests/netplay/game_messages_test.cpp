@@ -706,6 +706,35 @@ TEST_F(SetUpStoreTest, TheClientsPlayersGetTheirUsageFigures) {
   EXPECT_DOUBLE_EQ(daily.PitchesPerBatter[2][5], 3.0) << "no batter faced: 2.25 raised to 3";
 }
 
+// The last player of the set-up has each club's pitchers rated for their
+// roles afresh from their real lines, as a team load rates them.
+TEST_F(SetUpStoreTest, TheClientsPitchersAreRatedForTheirRolesFromTheirRealLines) {
+  namespace pr = records::player;
+  namespace pl = records::pitching_line;
+  SetUpStore store(scratch_);
+  std::string error;
+  ASSERT_TRUE(store.Begin(error)) << error;
+  ASSERT_EQ(store.Take({Keyword::GameData, GameData(2)}), "");
+  const auto starter = [](int place) {
+    records::PlayerRecord r;
+    r.Set(pr::TeamNumber, std::uint8_t{7});
+    r.Pitching(1).Set(pl::Games, 33);
+    r.Pitching(1).Set(pl::GamesStarted, 33);
+    r.Set(pr::StarterRating, 0);
+    r.Set(pr::CloserRating, 2);  // a stale rating the real line does not bear out
+    return PlayerGameDataMessage({std::string(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size()), "", 2, place});
+  };
+  ASSERT_EQ(store.Take({Keyword::PlayerGameData, starter(5)}), "");
+  EXPECT_EQ(league::TeamLoader().GamePlayers[2][5].Get(pr::CloserRating), 2) << "not before the last player";
+  ASSERT_EQ(store.Take({Keyword::PlayerGameData, starter(100)}), "");
+  for (int place : {5, 100}) {
+    const auto& r = league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(place)];
+    EXPECT_EQ(r.Get(pr::StarterRating), 2);
+    EXPECT_EQ(r.Get(pr::ReliefRating), 0);
+    EXPECT_EQ(r.Get(pr::CloserRating), 0);
+  }
+}
+
 // Row 69 of the setup repairs: a setup load during a head-to-head game puts
 // the host's bullpen warm-up rule, kept as its rules arrived, back in force.
 TEST_F(SetUpStoreTest, ASetupLoadKeepsTheHostsWarmUpRule) {

@@ -515,7 +515,8 @@ bool OpeningDay(const Stage& g) {
 }
 
 void RecentSeasons(const Stage& g) {
-  if (g.Season() <= 2013 || !g.extrasRead) return;
+  // The one-time marker sits in the extra record: a quick load without it waits.
+  if (!g.extrasRead) return;
   g.ForClubPlayers([&](int k, PlayerRecord& p) {
     PlayerExtraRecord& e = g.Extra(k);
     if (p.Get(player::Year) <= 2013 || e.Get(extra::RecentSeasonMarker) == 77) return;

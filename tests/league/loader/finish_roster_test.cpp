@@ -556,6 +556,25 @@ TEST(RosterFinishTest, UsageFlagsAreSetOnceFromTheRealSeason) {
   }
 }
 
+// A player of a season after 2013 gets his usage targets and types once, at
+// his first load, whatever season his club carries.
+TEST(RosterFinishTest, ARecentSeasonsPlayerGetsHisTargetsOnceOnAnOlderClub) {
+  for (bool marked : {false, true}) {
+    SCOPED_TRACE(marked ? "marked" : "unmarked");
+    Finish league;
+    PlayerRecord& recent = league.Player(4);
+    recent.Set(player::Year, 2015);
+    recent.RealBattingTotals().Set(bl::AtBats, 10);
+    recent.Set(player::BatterType, 103);  // too few at bats: the types make him standard
+    if (marked) league.Extra(4).Set(extra::RecentSeasonMarker, 77);
+    league.Write();
+    ASSERT_TRUE(league.Load(kClub));
+    EXPECT_EQ(FixtureLeague::LoadedTeam(kClub).Get(team::Year), FixtureLeague::kYear);
+    EXPECT_EQ(FixtureLeague::Loaded(4).Get(player::BatterType), marked ? 103 : 100);
+    EXPECT_EQ(TeamLoader().GamePlayers2[1][4].Get(extra::RecentSeasonMarker), 77);
+  }
+}
+
 TEST(RosterFinishTest, OriginalTeamsStayOnlyWhenTheyDiffer) {
   for (bool traded : {false, true}) {
     SCOPED_TRACE(traded ? "one player from another club" : "all from the club");

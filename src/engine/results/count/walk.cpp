@@ -56,7 +56,7 @@ struct Names {
   std::string bname, pname;
 };
 
-std::string Phrase(const std::string& before, int group) { return WithSubject(before, StoredPhrase(group)); }
+std::string Phrase(const std::string& before, int group) { return before + " " + StoredPhrase(group); }
 
 // The pitcher's walks allowed in this game.
 int GameWalksAllowed() {

@@ -209,7 +209,7 @@ void TellPickoff() {
   t.LongTellingMark = r3b == 1 || t.RunnerBrokeMark == 1 ? 1 : 0;
   if (t.LongTellingMark == 1) {
     const int a = R(10);
-    AddLine(a <= 2   ? WithSubject(Finder().PitcherName, Phrase(270))
+    AddLine(a <= 2   ? Finder().PitcherName + " " + Phrase(270)
             : a <= 4 ? "he's picked off"
             : a <= 6 ? "they have him picked off"
                      : Phrase(316));

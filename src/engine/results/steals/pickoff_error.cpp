@@ -113,7 +113,7 @@ std::string_view BackSafelyWords(int s, bool dived) {
 // The fielding side's announcer will not have the safe call.
 void DisputeTheCall() {
   const int a = R(10);
-  ReplaceLine(a <= 2   ? WithSubject(Finder().PitcherName, Phrase(270))
+  ReplaceLine(a <= 2   ? Finder().PitcherName + " " + Phrase(270)
               : a <= 4 ? "he's picked off"
               : a <= 6 ? "they have him picked off"
                        : Phrase(316));

@@ -235,8 +235,8 @@ ResultCode DecideThePitch() {
   if (chance < kTwoStrikeCap && g.Outs <= 1 && g.Strikes == 2)
     chance = static_cast<int>(platform::RoundHalfEven(chance * kTwoStrikeFactor));
   if (g.BasesOccupied == "123" && Squeeze()) A().MissedHitAndRun = 0;
-  const bool fullCount =
-      g.PitchByPitchMode == 1 && g.Strikes == g.StrikesForStrikeout - 1 && g.Balls == g.BallsForWalk - 1;
+  // Two strikes and three balls, whatever this season's limits.
+  const bool fullCount = g.PitchByPitchMode == 1 && g.Strikes == 2 && g.Balls == 3;
   const int r2 = R(2);
   if (fullCount && r2 == 1) pitch = Strike;
   const int r3 = R(3);

@@ -233,6 +233,21 @@ TEST_F(WalkArgumentTest, PitcherAndCatcherEjectedWhenTheBenchCanReplaceThem) {
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }
 
+// The name and the phrase after it are joined as they stand, also for a
+// phrase of an edited phrase file that begins with its own subject.
+TEST_F(WalkArgumentTest, ThePhraseAfterTheArguersNameKeepsTheName) {
+  FullBench bench;
+  const platform::ScopedBinding<InjuryStageView> bound{InjuryStageViewBinding(), bench};
+  ArguingSituation(10);
+  league::League().phrases.PlayByPlayPhrases.Set(326, 1, "he didn't like that call");
+  WalkScript script;
+  script.argue = BothArgue();
+  Script(script.All());
+  ResolveWalk();
+  EXPECT_EQ(Line(3), "Pitts he didn't like that call");
+  EXPECT_EQ(Line(7), "Katz he didn't like that call");
+}
+
 TEST_F(WalkArgumentTest, WithoutSubstitutesThePitcherStaysAndTheCatcherGoes) {
   ArguingSituation(10);
   WalkScript script;

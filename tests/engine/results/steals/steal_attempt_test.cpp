@@ -123,6 +123,24 @@ TEST_F(StealAttemptTest, TheSuccessDrawAgainstTheRunnersChanceDecidesTheCallAndT
   }
 }
 
+// The full-count draws of the pitch ask for two strikes and three balls,
+// also in a season of four strikes and five balls.
+TEST_F(StealAttemptTest, TheFullCountDrawsAskForTwoStrikesAndThreeBalls) {
+  Steal({.first = kRunner, .balls = 3, .strikes = 2}, "1");
+  G().StrikesForStrikeout = 4;
+  G().BallsForWalk = 5;
+  G().PitchByPitchMode = 1;
+  SetChance(1, 50);
+  // A ball by the first draw, made a strike by the full-count draw.
+  ScriptStages({ResetDraws(), AttemptDraws(40), {R(100, 100), R(10, 10), R(10, 10), R(2, 1), R(3, 3), R(10, 1)},
+                ThrowDraws()});
+  ResolveSteal();
+  ASSERT_GE(DrawsTaken(), StagedDraws());
+  EXPECT_EQ(Line(1), "strike");
+  EXPECT_EQ(G().Strikes, 3);
+  EXPECT_EQ(G().Balls, 3);
+}
+
 TEST_F(StealAttemptTest, APlayoffGameCreditsOnlyThePlayoffRecord) {
   Steal({.first = kRunner, .playoff = true}, "1");
   SetChance(1, 40);
