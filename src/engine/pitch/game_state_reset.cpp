@@ -69,6 +69,13 @@ bool IsTableClub(int club) { return club >= 0 && club < records::team::kTableTea
 
 int LeagueOfClub(int club) { return club >= 1 && club <= 40 ? 1 : 2; }
 
+// An exhibition by the kind the callers set before the reset (the game's own
+// kind is set when the set-up ends, and still holds the last game's here).
+bool ExhibitionBeingSetUp(const GameState& g) {
+  return g.GameType == league::GameKind::Exhibition ||
+         league::League().teams.GameType == league::GameKind::Exhibition;
+}
+
 // Every replay balance factor starts at 1.0 (no correction), whichever clubs
 // play: a factor left at 0 would wipe out the chances it multiplies.
 void SetBalanceFactorsByHand(GameState& g) {
@@ -163,12 +170,13 @@ void DecideDesignatedHitter(GameState& g, int visitor, int home) {
   g.UseDH = GameUsesDesignatedHitter(visitor, home);
 }
 
-// Both draws are made, the visitor's first, before either is compared.
+// Both draws are made, the visitor's first, before anything is compared: an
+// exhibition draws them too and then goes without the factors.
 void DecideReplayBalance(GameState& g, int visitor, int home) {
-  if (g.GameType == league::GameKind::Exhibition) return;
   const auto& teams = league::League().teams.TeamTable;
   const int visitorDraw = formulas::RandomNumber(5);
   const int homeDraw = formulas::RandomNumber(5);
+  if (ExhibitionBeingSetUp(g)) return;
   if (!IsTableClub(visitor) || !IsTableClub(home)) return;
   const auto& v = teams[static_cast<std::size_t>(visitor)];
   const auto& h = teams[static_cast<std::size_t>(home)];
@@ -391,11 +399,8 @@ void ResetGameState() {
     g.DayNightCode = g.DayNight == league::DayNight::Night ? 2 : 1;
     SetStartClock(g, visitor, home);
     g.GameClock = g.StartClock;
-    // An exhibition leaves the league's ticker alone: its kind is the one the
-    // callers set before the reset (the game's own is set when the set-up ends).
-    const bool exhibition = g.GameType == league::GameKind::Exhibition ||
-                            league::League().teams.GameType == league::GameKind::Exhibition;
-    if (!exhibition && rules.Get(lr::Ticker) == 1) CheckTickerDay(g);
+    // An exhibition leaves the league's ticker alone.
+    if (!ExhibitionBeingSetUp(g) && rules.Get(lr::Ticker) == 1) CheckTickerDay(g);
     g.TickerStepCount = 0;
     g.TickerFeatText.clear();
     g.TickerStrikeoutText.clear();

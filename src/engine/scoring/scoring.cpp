@@ -98,20 +98,28 @@ namespace {
 
 // The scored runners kept for the earned-run review move one holding slot up
 // with every base a runner takes; on a walk, a hit batter or a grounder only
-// when every slot below them holds a runner. Each moves whole and leaves his
-// slot empty: a kept runner stands in one slot, not in every slot above it.
+// when every slot below them holds a runner. A move copies the runner up and
+// leaves him where he was: the review reads how far up the track he stands
+// against the base his error mark names, and each copy is one more base
+// taken since he scored. The pitcher charged with his run stays behind.
 void ShiftHoldingSlots(GameState& g) {
   constexpr int kFirstHoldingSlot = 5;
   const bool forcedOnly = g.ResultCode == Walk || g.ResultCode == HitByPitch || g.ResultCode == GroundBall ||
                           g.ResultCode == GroundBallError;
-  int filledBelow = 0;  // of the slots 1 up to i - 1, those that hold a runner
-  for (int k = 1; k <= kRunnerSlots - 2; ++k)
-    if (g.RunnerOnBase[static_cast<std::size_t>(k)] > 0) ++filledBelow;
   for (int i = kRunnerSlots - 1; i >= kFirstHoldingSlot; --i) {
     const auto at = static_cast<std::size_t>(i);
-    if (g.RunnerOnBase[at] > 0 && g.RunnerOnBase[at + 1] == 0 && (!forcedOnly || filledBelow == i - 1))
-      MoveRunnerSlot(g, i, i + 1);
-    if (g.RunnerOnBase[at - 1] > 0) --filledBelow;
+    if (g.RunnerOnBase[at] < 1) continue;
+    if (forcedOnly) {
+      bool allFilled = true;
+      for (int k = i - 1; k >= 1; --k)
+        if (g.RunnerOnBase[static_cast<std::size_t>(k)] == 0) allFilled = false;
+      if (!allFilled) continue;
+    }
+    g.RunnerOnBase[at + 1] = g.RunnerOnBase[at];
+    g.ResponsiblePitcher[at + 1] = g.ResponsiblePitcher[at];
+    g.ReachedOnError[at + 1] = g.ReachedOnError[at];
+    g.RunScored[at + 1] = g.RunScored[at];
+    g.ReachedOnPassedBall[at + 1] = g.ReachedOnPassedBall[at];
   }
 }
 

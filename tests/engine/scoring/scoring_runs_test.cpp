@@ -79,15 +79,16 @@ TEST_F(RunnerMoves, OutfieldAdvancesCountEachBaseInBothSetsOutsidePlayoffs) {
   EXPECT_EQ(fielder.Get(px::OutfieldAdvances(9, 3)), 3);
 }
 
-// A scored runner kept for the earned-run review moves one holding slot up
-// with every base a runner takes, standing in one slot only; on a walk, a hit
-// batter or a grounder he moves only while every slot below him holds a runner.
-TEST_F(RunnerMoves, AKeptRunnerMovesAlongTheHoldingSlotsOnceEach) {
+// A scored runner kept for the earned-run review is copied one holding slot
+// up with every base a runner takes and stays where he was; on a walk, a hit
+// batter or a grounder only while every slot below him holds a runner. The
+// pitcher charged with his run is not copied.
+TEST_F(RunnerMoves, AKeptRunnerIsCopiedUpTheHoldingSlots) {
   struct Case {
     const char* name;
     ResultCode code;
     bool basesLoaded;
-    int slot;  // where the kept runner ends
+    int top;  // the highest slot holding him afterwards
   };
   for (const Case& c : {Case{"single, three bases taken", Single, false, 8},
                         Case{"walk, a base open", Walk, false, 5},
@@ -97,13 +98,15 @@ TEST_F(RunnerMoves, AKeptRunnerMovesAlongTheHoldingSlotsOnceEach) {
     GameState& g = TheGame();
     g.RunnerOnBase[5] = 3;
     g.ResponsiblePitcher[5] = kHomePitcher;
+    g.ChargedPitcher[5] = kHomePitcher;
     g.ReachedOnError[5] = 2;
+    g.RunScored[5] = 1;
     g.ResultCode = c.code;
     if (c.basesLoaded) {
-      // The runner forced home waits at home with his error mark; the others move up behind him.
       PutRunner(1, 5);
       PutRunner(2, 6);
       PutRunner(3, 7);
+      // The runner forced home waits there to be scored; the batter's base fills the row.
       Advance(3);
       Advance(2);
       Advance(1);
@@ -116,12 +119,15 @@ TEST_F(RunnerMoves, AKeptRunnerMovesAlongTheHoldingSlotsOnceEach) {
       Advance(1);
       Advance(0);
     }
-    int onTrack = 0;
-    for (std::size_t i = 5; i <= 30; ++i) onTrack += g.RunnerOnBase[i] == 3 ? 1 : 0;
-    EXPECT_EQ(onTrack, 1);
-    EXPECT_EQ(g.RunnerOnBase[static_cast<std::size_t>(c.slot)], 3);
-    EXPECT_EQ(g.ResponsiblePitcher[static_cast<std::size_t>(c.slot)], kHomePitcher);
-    EXPECT_EQ(g.ReachedOnError[static_cast<std::size_t>(c.slot)], 2);
+    for (int i = 5; i <= 30; ++i) {
+      SCOPED_TRACE(i);
+      const auto at = static_cast<std::size_t>(i);
+      EXPECT_EQ(g.RunnerOnBase[at], i <= c.top ? 3 : 0);
+      EXPECT_EQ(g.ResponsiblePitcher[at], i <= c.top ? kHomePitcher : 0);
+      EXPECT_EQ(g.ReachedOnError[at], i <= c.top ? 2 : 0);
+      EXPECT_EQ(g.RunScored[at], i <= c.top ? 1 : 0);
+      EXPECT_EQ(g.ChargedPitcher[at], i == 5 ? kHomePitcher : 0);
+    }
   }
 }
 

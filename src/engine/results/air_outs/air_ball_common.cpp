@@ -11,7 +11,9 @@
 #include "engine/results/common/credits.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
+#include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
+#include "engine/core/runner_slots.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
@@ -165,6 +167,20 @@ bool GameAboutToEnd() {
   const auto& g = G();
   return g.RunsBySide[Z(g.FieldingSide)] > g.RunsBySide[Z(g.BattingSide)] && g.Inning >= 9 && g.Outs == 2 &&
          g.BattingSide == 2;
+}
+
+void MoveRunnerStraight(int from, int to) {
+  if (from < 1 || from > 3 || to < 1 || to > 3) return;
+  MoveRunnerSlot(G(), from, to);
+}
+
+void ScoreRunnerStraightFrom(int base) {
+  if (base < 1 || base > 3) return;
+  auto& g = G();
+  g.BaseNumber = base;
+  RecordScoringPlay();
+  // A runner with an error mark waits at home for the review; the base is his no more.
+  EmptyRunnerSlot(g, base);
 }
 
 int ScoreDifference() { return std::abs(G().RunsBySide[1] - G().RunsBySide[2]); }

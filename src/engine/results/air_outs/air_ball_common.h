@@ -53,6 +53,14 @@ void MoveNewestOutLineHere();
 // Stores the play's result text in the log entry of the play.
 void StorePlayLogText();
 
+// --- runners of a dropped ball ---
+// The drop plays move each runner straight to his base (the slot whole, no
+// base-by-base move) and score a run from the base he stands on: base
+// `from` to base `to` (1..3), and the runner of `base` scored there, the
+// base emptied after.
+void MoveRunnerStraight(int from, int to);
+void ScoreRunnerStraightFrom(int base);
+
 // --- players ---
 bool Playoff();
 int FielderAt(int position);  // the fielding side's player at 1..9, 0 none

@@ -1,6 +1,7 @@
 // The dropped pop-up: the error charged, the pop-up and the drop told, the
 // infield fly rule (the batter is out all the same), the runners moved one
 // base, or two with two out, and the batter on first or second.
+#include <algorithm>
 #include <string>
 
 #include "engine/phrasing/play_lines.h"
@@ -79,16 +80,16 @@ void TheDrop() {
   SetCrowdLevel(Line(), 0.5);
 }
 
-// A runner's run off the error is unearned.
+// A runner's run off the error is unearned; he scores from his base.
 void ScoreUnearned(int base) {
   auto& g = G();
   RunnerSlot runner = ReadRunnerSlot(g, base);
   runner.ResponsiblePitcher = 0;
   WriteRunnerSlot(g, base, runner);
-  ScoreRunnerFrom(base);
+  ScoreRunnerStraightFrom(base);
 }
 
-// Every runner moves on, lead runner first.
+// Every runner moves on, lead runner first, each straight to his base.
 void MoveTheRunners(int bases) {
   auto& g = G();
   struct Move { int from; const char* told; const char* mark; };
@@ -97,9 +98,10 @@ void MoveTheRunners(int bases) {
   for (const Move& m : bases == 2 ? twoBases : oneBase) {
     if (g.RunnerOnBase[Z(m.from)] == 0) continue;
     Append(RunnerName(m.from) + m.told);
+    TargetRunner(Line(), m.from, std::min(m.from + bases, kHomePlateBase));
     NoteInBatterCell(m.mark);
     if (m.from + bases >= 4) ScoreUnearned(m.from);
-    else AdvanceRunner(m.from, bases);
+    else MoveRunnerStraight(m.from, m.from + bases);
   }
 }
 

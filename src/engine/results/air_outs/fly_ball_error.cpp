@@ -58,10 +58,12 @@ void air_outs::MoveRunnersOnTheDrop(int bases) {
     CueRunnersMove();
     NoteInBatterCell(m.mark);
     if (m.from + bases < 4) {
-      AdvanceRunner(m.from, bases);
+      MoveRunnerStraight(m.from, m.from + bases);
       continue;
     }
-    ScoreRunnerFrom(m.from);
+    // A runner who scores does so from third.
+    if (m.from < 3) MoveRunnerStraight(m.from, 3);
+    ScoreRunnerStraightFrom(3);
     if (m.from == 3 && bases == 1 && g.Outs <= 1) {
       switch (RunOnCaughtFly(ScoringSeason())) {
         case FlyRunCredit::SacrificeFly: CreditSacrificeFly(); break;
@@ -173,7 +175,8 @@ void air_outs::BatterReaches(int bases) {
       Append("and " + name + " will score!");
       NoteInBatterCell(",BH");
       PlaceBatterOnBase(3, BatterReached::OnError);
-      ScoreRunnerFrom(3);
+      TargetRunner(Line(), 0, kHomePlateBase);
+      ScoreRunnerStraightFrom(3);
       g.PlayDescription += " on an error";
       break;
   }

@@ -97,7 +97,7 @@ void air_outs::RightAtHim() {
       case 4: Append(SP(288)); break;
       case 5: Append(SP(290)); break;
       case 6: Append(SP(289)); break;
-      default: break;  // at the catcher: no line rather than an empty one
+      default: Append(""); break;  // at the catcher the line is added with no words
     }
     return;
   }

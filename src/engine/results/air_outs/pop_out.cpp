@@ -248,8 +248,8 @@ void ResolvePopOut() {
     }
   }
 
-  // A pop-up the catcher caught, or sent on to the catcher, is one of his plays.
-  if (fielder == 2 || deflector == 2) CreditCatcherPlay();
+  // A pop-up the catcher caught, or a play whose throw he took, is one of his plays.
+  if (fielder == 2 || g.ReceivingFielder == 2) CreditCatcherPlay();
   // The banner of a try, the out count and what is left for a runner on third.
   if (g.DiveFlag == 1 || g.LeapFlag == 1) {
     SetBanner(Line(), fielder);

@@ -1,6 +1,6 @@
 // Rules of the catch narrations the lines show: a home run is taken away only
 // by a leap at a low fence on a deep fly the fielder went back on, and a liner
-// right at the catcher adds no empty line.
+// right at the catcher adds a line with no words.
 #include <gtest/gtest.h>
 
 #include "engine/results/air_outs/air_outs.h"
@@ -41,13 +41,14 @@ TEST_F(CatchNarrationTest, AHomeRunIsTakenAwayOnlyByALeapAtALowFenceOnADeepFlyHe
   }
 }
 
-TEST_F(CatchNarrationTest, ALinerRightAtTheCatcherAddsNoEmptyLine) {
+TEST_F(CatchNarrationTest, ALinerRightAtTheCatcherAddsALineWithNoWords) {
   Situation({.resultCode = ResultCode::LineOut});
   Ball(2, 2);
   ScriptDraws({R(3, 2)});
   engine::air_outs::RightAtHim();
-  EXPECT_EQ(G().PlayLineCount, 0);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{""}));
   EXPECT_EQ(DrawsTaken(), Queued());
+  G().PlayLineCount = 0;
   Ball(5, 5);
   ScriptDraws({R(3, 2), Spread(1)});
   engine::air_outs::RightAtHim();

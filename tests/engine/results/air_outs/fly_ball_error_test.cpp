@@ -58,6 +58,19 @@ TEST_F(FlyBallErrorTest, WithTwoOutTheRunnersTakeTwoBasesAndOweThemToTheError) {
   EXPECT_EQ(DrawsTaken(), Queued());
 }
 
+// The runners go straight to their bases: a scored runner kept for the
+// earned-run review stays in his holding slot, not copied up with each base.
+TEST_F(FlyBallErrorTest, RunnersGoStraightToTheirBasesAndTheKeptRunnerStays) {
+  Situation({.first = 1, .second = 2, .third = 3, .outs = 1, .resultCode = ResultCode::FlyOutError});
+  G().RunnerOnBase[5] = 9;
+  G().ReachedOnError[5] = 1;
+  MoveRunnersOnTheDrop(1);
+  EXPECT_EQ(Bases(), (Runners{0, 1, 2}));
+  EXPECT_EQ(Runs(1), 1);
+  EXPECT_EQ(G().RunnerOnBase[5], 9);
+  for (std::size_t slot = 6; slot <= 30; ++slot) EXPECT_EQ(G().RunnerOnBase[slot], 0) << slot;
+}
+
 TEST_F(FlyBallErrorTest, TheBatterGetsMoreWhenFirstWasOpen) {
   struct Case {
     const char* depth;
