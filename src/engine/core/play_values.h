@@ -277,6 +277,9 @@ SharedPlayValues& SharedPlay();
 SharedGameValues& SharedGame();
 
 void ResetSharedPlayValues();  // from the per-play reset
+// The ground-ball play's values that rest between plays (the per-play reset
+// calls it; defined with the ground-ball play state).
+void ResetGroundBallPlayValues();
 void ResetSharedGameValues();  // from the game reset
 
 }  // namespace halvar::engine

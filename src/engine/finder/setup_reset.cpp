@@ -233,6 +233,7 @@ void ResetPlayState() {
   ResetGameServicesPlayMarks();
   ResetBallInPlayPlayValues();
   ResetSharedPlayValues();
+  ResetGroundBallPlayValues();
   ResetRunningPlayMarks();
   ResetComputerQuestionMarks();
   const auto fs = Z(g.FieldingSide);

@@ -11,6 +11,7 @@
 #include "records/team_record.h"
 #include "engine/core/after_play_view.h"
 #include "engine/finder/setup_fixture.h"
+#include "engine/results/grounders/play_state.h"
 #include "platform/binding.h"
 
 namespace halvar::engine {
@@ -38,6 +39,26 @@ TEST_F(FinderPlaySetUpTest, OverturnChance) {
     formulas::ClearQueuedRandomValues();
     EXPECT_EQ(Finder().OverturnChance, c.chance);
   }
+}
+
+// The animation and the base coach read these after a play: the next play starts without them.
+TEST_F(FinderPlaySetUpTest, ResetClearsTheLastGrounderRulings) {
+  GroundBallPlay& play = GrounderPlay();
+  play.ThrowingError = ThrowRuling::Error;
+  play.DroppedThrow = true;
+  play.DoublePlayTry = true;
+  play.DoublePlayChance = 23;
+  play.ReceiverPosition = 4;
+  play.FieldedByPosition = 6;
+  play.ThirdRunnerGoes = 1;
+  ResetPlayState();
+  EXPECT_EQ(play.ThrowingError, ThrowRuling::Clean);
+  EXPECT_FALSE(play.DroppedThrow);
+  EXPECT_FALSE(play.DoublePlayTry);
+  EXPECT_EQ(play.DoublePlayChance, -99);
+  EXPECT_EQ(play.ReceiverPosition, 0);
+  EXPECT_EQ(play.FieldedByPosition, 0);
+  EXPECT_EQ(play.ThirdRunnerGoes, 0);
 }
 
 TEST_F(FinderPlaySetUpTest, ResetRotatesSavedLineupsAndCountsActiveTeams) {

@@ -39,7 +39,8 @@ void NoteLateDoublePlayChance() {
   g.GameNoteInning[n] = g.Inning;
   g.GameNoteSide[n] = g.BattingSide;
   g.GameNotePlayer[n] = g.CurrentBatter;
-  g.GameNoteText[n] = std::string("DP with ") + (bases == "123" ? "bases loaded" : "2 on") + ", end " +
+  // "with" twice on purpose: the note's own wording with two on.
+  g.GameNoteText[n] = std::string("DP with ") + (bases == "123" ? "bases loaded" : "with 2 on") + ", end " +
                       league::OrdinalText(g.Inning);
 }
 

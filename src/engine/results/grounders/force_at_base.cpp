@@ -157,6 +157,7 @@ void LateRelay() {
       S().SecondBasemanCoversFirst = false;
     }
   }
+  p.ReceiverPosition = receiver;
   TargetBesideBase(receiver, 1);
   p.ThrowerPosition = receiver;
   p.ThrowerIndex = FielderAt(receiver);

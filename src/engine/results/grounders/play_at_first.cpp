@@ -11,7 +11,6 @@
 #include "engine/results/grounders/procedures.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
-#include "records/extra_player_record.h"
 
 namespace halvar::engine::grounders {
 
@@ -104,13 +103,11 @@ void OutAtFirst(const FirstBaseRules& rules) {
   MarkOutAtFirst(receiver);
 }
 
+// The nickname the game shows for him (the loader's, as the other exclamations take it).
 std::string Nickname(int player) {
   const int side = G().FieldingSide;
   if (!scoring::IsSide(side) || !scoring::IsPlayer(player)) return {};
-  std::string name = platform::Trim(scoring::Extra(side, player).Get(records::player_extra::Nickname));
-  if (!name.empty() && name.front() == '\'') name.erase(0, 1);
-  if (!name.empty() && name.back() == '\'') name.pop_back();
-  return platform::Trim(name);
+  return platform::Trim(league::TeamLoader().PlayerNicknames[Z(side)][Z(player)]);
 }
 
 // Step 9: the home announcers' exclamation on a great play (bases empty only).

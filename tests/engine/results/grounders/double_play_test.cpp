@@ -198,7 +198,7 @@ TEST_F(DoublePlayTest, TheLateNoteReadsDpWithTwoOn) {
   formulas::SeedRandom(3);
   PlayDoublePlay();
   ASSERT_GE(G().GameNoteCount, 1);
-  EXPECT_EQ(G().GameNoteText[1], "DP with 2 on, end 7th");
+  EXPECT_EQ(G().GameNoteText[1], "DP with with 2 on, end 7th");
   EXPECT_EQ(G().GameNotePlayer[1], 4);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/grounders/play_at_first.h"
 #include "engine/core/running_state.h"
+#include "league/files/team_slots.h"
 
 namespace halvar::engine {
 namespace {
@@ -36,6 +37,28 @@ TEST_F(SituationPlayTest, TheFirstBasemanTakesItToTheBagHimself) {
   EXPECT_EQ(FieldingCount(3, fl::Assists), 0);
   EXPECT_EQ(Lines(), std::vector<std::string>{"P167"});
   EXPECT_EQ(PlayLineCue(1), 93);
+}
+
+// The great play's exclamation names the fielder by the nickname the game
+// shows for him, as it stands, when it is longer than three characters.
+TEST_F(SituationPlayTest, TheGreatPlayExclamationTakesTheShownNickname) {
+  struct Case {
+    const char* nickname;
+    bool named;
+  };
+  for (const Case& c : {Case{"'Big Train'", true}, Case{"'Al'", true}, Case{"Al", false}, Case{"", false}}) {
+    SCOPED_TRACE(c.nickname);
+    Situation({});
+    G().PlayByPlayBiasSide = 0;
+    Ball(3, 3);
+    Shared().GreatPlayMade = 1;
+    league::TeamLoader().PlayerNicknames[Z(G().FieldingSide)][Z(FielderAt(3))] = c.nickname;
+    Draw({R(7, 2), Spread(1), R(5, 2), R(10, 10), R(5, 5), R(100, 100), R(3, 3), R(2, 1), R(5, 1), R(10, 3)});
+    PlayGrounderBasesEmpty();
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+    const std::string name = c.named ? std::string(c.nickname) : FielderFirstName(3);
+    EXPECT_EQ(Lines().back(), "what a play by " + name + "!");
+  }
 }
 
 TEST_F(SituationPlayTest, OneTimeInSevenThePitcherCovers) {
