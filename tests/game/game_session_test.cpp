@@ -337,7 +337,9 @@ TEST_F(SessionTest, DeleteLastPlayPutsTheGameBackBeforeThePitch) {
     if (session.CallAwaited()) session.CallButton(1);
     else session.StepWatched();
   }
-  while (!session.CallAwaited() || session.OffenceCalls()) {
+  // A defence call with fewer than two outs: the save after a play that ends
+  // the half-inning may keep no undo copy.
+  while (!session.CallAwaited() || session.OffenceCalls() || g.Outs == 2) {
     if (session.CallAwaited()) session.CallButton(1);
     else ASSERT_TRUE(session.StepWatched());
   }

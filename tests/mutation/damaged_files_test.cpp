@@ -443,7 +443,7 @@ class InstalledSeason : public ::testing::Test {
     // A few days played: the scores, standings, record book and box files are
     // there to damage and to be weighed against the schedule.
     // The seed is one whose games leave two highlights and some news to cut.
-    ASSERT_EQ(Sim(root_, Words("--seed 2 autoplay --days 2")).exit, 0);
+    ASSERT_EQ(Sim(root_, Words("--seed 6 autoplay --days 2")).exit, 0);
     ASSERT_EQ(Sim(root_, Words("summary")).exit, 0);
     opened_ = WithoutLocks(Snapshot(root_));
   }

@@ -304,10 +304,10 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"McManusAfterRuel", "play-game 8 4 --seed 98 --pbp",
-                                                      "McManus squares to bunt", "Ruel squares to bunt"},
-                                           SeededGame{"StewartAfterTavener", "play-game 8 4 --seed 191 --pbp",
-                                                      "Stewart squares to bunt", "Tavener squares to bunt"}),
+                         ::testing::Values(SeededGame{"McManusAfterWarner", "play-game 8 4 --seed 42 --pbp",
+                                                      "McManus squares to bunt", "Warner squares to bunt"},
+                                           SeededGame{"StewartAfterReeves", "play-game 8 4 --seed 180 --pbp",
+                                                      "Stewart squares to bunt", "Reeves squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, NextBatterNamed,

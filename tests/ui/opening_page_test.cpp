@@ -413,7 +413,7 @@ TEST_F(OpeningPageTest, TheLeadersPageAtTheDefaultSize) {
 class OpeningPage1927Test : public OpeningPageTest {
  protected:
   // Seven seeded days after which the rankings are headed by more than one club.
-  void SetUp() override { OpenSeason({"install-season", "1927", "AL"}, "BB1927", 1928); }
+  void SetUp() override { OpenSeason({"install-season", "1927", "AL"}, "BB1927", 1929); }
 };
 
 TEST_F(OpeningPage1927Test, TheStandingsSnapshotAndLeadersPages) {

@@ -2,6 +2,7 @@
 // hit on the ground and how deep it flies.
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/stages.h"
@@ -39,7 +40,8 @@ bool PitcherHavingBadDay(int form) {
 // outfielders already catch more than in real life, more when the infielders do.
 double LinerOutfieldShare() {
   double w = 450;
-  for (int position = 1; position <= 9; ++position) {
+  // Outfielders first, then the infielders: the product's rounding follows that order.
+  for (const int position : {7, 8, 9, 1, 2, 3, 4, 5, 6}) {
     const records::PlayerRecord& fielder = Fielder(position);
     const FieldingCounts real = FieldingOf(fielder, position, 1);
     const FieldingCounts replay = FieldingOf(fielder, position, 2);
@@ -136,7 +138,11 @@ void MoveOffFielder(int fielder, ResultCode code) {
       if (code == ResultCode::PopOut && r == 1) spot = 30;
       break;
     }
-    case 5: spot = formulas::RandomNumber(2) == 1 ? 50 : 56; break;
+    case 5:
+      // Two draws of their own: the ball may stay at the third baseman after all.
+      if (formulas::RandomNumber(2) == 1) spot = 50;
+      if (formulas::RandomNumber(2) == 2) spot = 56;
+      break;
     case 6: {
       spot = formulas::RandomNumber(2) == 1 ? 56 : 64;
       const int r = formulas::RandomNumber(5);

@@ -75,7 +75,6 @@ void DeveloperForcedResult() {
   const std::string word = platform::Trim(ForcedText().Text);
   if (word.empty()) return;
   ForceResultWord(platform::UCase(word));
-  ForcedText().ForcedThisPlay = true;
 }
 
 // Step 5: the hidden-ball trick.

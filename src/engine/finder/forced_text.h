@@ -9,9 +9,6 @@ namespace halvar::engine {
 
 struct ForcedTextState {
   std::string Text;  // as typed; empty or blanks force nothing
-  // Set when this play's code came from the text, so the frame's fields that
-  // the tail applies again leave it standing; cleared as each play starts.
-  bool ForcedThisPlay = false;
   // The forced word (this text or the game screen's box) behind
   // ResultCode::Unknown, for the play's description.
   std::string UnknownWord;

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/finder/setup.h"
-#include "engine/finder/forced_text.h"
 #include "engine/finder/stages.h"
 #include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
@@ -74,12 +73,7 @@ void RunTail() {
   CheckMiscDelay();
   if (!codes::GetsNoBattedBallFlight(g.ResultCode)) SetBattedBallFlight();
   if (codes::MayBecomeError(g.ResultCode)) DecideFieldingError();
-  if (g.ScreenlessPlay == 0 && Finder().FakeResultsVisible) {
-    // The window's code wins over the frame's result, which had its say before it.
-    const ResultCode kept = g.ResultCode;
-    ApplyForcedResult();
-    if (ForcedText().ForcedThisPlay) g.ResultCode = kept;
-  }
+  if (g.ScreenlessPlay == 0 && Finder().FakeResultsVisible) ApplyForcedResult();
   const auto bs = static_cast<std::size_t>(g.BattingSide);
   const auto slot = static_cast<std::size_t>(g.BattingSlot[bs]);
   if (slot < g.SlotPositions[bs].size() && g.SlotPositions[bs][slot] == 11) g.PinchHitterBatting = 1;
@@ -103,7 +97,6 @@ void RunStages() {
   GameState& g = TheGame();
   FinderState& f = Finder();
   const bool chancesOnly = IsChancesOnly();
-  ForcedText().ForcedThisPlay = false;
   // 3.
   TakeBeforePlayCopies();
   if (!chancesOnly) {

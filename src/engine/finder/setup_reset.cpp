@@ -157,6 +157,8 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   }
   f.ThrowingAtBatter = 0;
   for (std::size_t b = 1; b <= 4; ++b) g.RunnersBeforePlay[b] = g.RunnerOnBase[b];
+  g.InjuryCandidatePosition = 0;
+  g.InjuredPosition = 0;
   g.InjuredRunnerReplacement = 0;
   g.NoJumpPitch = 0;
   g.PickoffThrow = CallState::Off;
@@ -242,6 +244,9 @@ void ResetPlayState() {
   // 1. Before-play copies.
   g.PlayDescription.clear();
   g.InitialResultCode = ResultCode::None;
+  // A drag bunt belongs to its own play: a later sacrifice must not read it.
+  ball_in_play::Ball().DragBunt = 0;
+  g.OpenPosition = 0;
   g.LeadingSideBeforePlay = g.LeadingSide;
   g.BasesBeforePlay = g.BasesOccupied;
   g.OutsBeforePlay = g.Outs;

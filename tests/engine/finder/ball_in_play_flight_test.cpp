@@ -165,6 +165,24 @@ TEST_F(BattedBallFlightTest, SpotIsTheFielderOrOneOfHisZones) {
   for (int zone : {30, 43, 50, 56, 64, 70, 78, 89, 90}) EXPECT_EQ(seen.count(zone), 1u) << zone;
 }
 
+// A ball sent off the third baseman draws twice: down the line one time in
+// four, into the hole one time in two, and back at him otherwise; so the hole
+// sees about twice the balls the line does.
+TEST_F(BattedBallFlightTest, OffTheThirdBasemanTheHoleTakesTwiceTheLine) {
+  formulas::SeedRandom(11);
+  int line = 0, hole = 0;
+  for (int i = 0; i < 20000; ++i) {
+    TheGame().ResultCode = ResultCode::GroundBall;
+    SetBattedBallFlight();
+    if (BallFielder() != 5) continue;
+    if (BallLocation() == 50) ++line;
+    if (BallLocation() == 56) ++hole;
+  }
+  ASSERT_GT(line, 100);
+  EXPECT_GT(hole, 1.6 * line);
+  EXPECT_LT(hole, 2.5 * line);
+}
+
 TEST_F(BattedBallFlightTest, GrounderToTheCatcherIsADribbler) {
   formulas::SeedRandom(4);
   int toCatcher = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/finder/finder.h"
+#include "engine/finder/forced_text.h"
 #include "engine/finder/setup.h"
 #include "engine/finder/stages.h"
 #include "engine/core/game_state.h"
@@ -236,6 +237,26 @@ TEST_F(FinderFrameTest, MiscellaneousDelay) {
     EXPECT_EQ(formulas::RandomDrawCount() - before, 2u);
     EXPECT_EQ(g.ResultCode, c.delayed ? MiscDelay : GroundBall) << c.inning << c.balls << c.bunt << c.online;
   }
+}
+
+// On the game screen the Force Results frame has the last word: its result box
+// is applied again at the finder's tail, after the forced-result window's text.
+TEST_F(FinderFrameTest, TheForceResultsFrameWinsAtTheTail) {
+  GameState& g = TheGame();
+  FinderState& f = Finder();
+  g.ScreenlessPlay = 0;
+  f.FakeResultsVisible = true;
+  f.FakeText = "hr ";
+  ForcedText().Text = "t";
+  f.ChancesOnly = engine::FinderCall::Play;
+  FindResult();
+  const ResultCode played = g.ResultCode;
+  const std::string shown = f.FakeText;
+  f.FakeResultsVisible = false;
+  f.FakeText.clear();
+  ForcedText().Text.clear();
+  EXPECT_EQ(played, HomeRun);
+  EXPECT_EQ(shown, "HR");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "records/manager_record.h"
 #include "records/team_record.h"
 #include "engine/core/after_play_view.h"
+#include "engine/finder/ball_in_play.h"
 #include "engine/finder/setup_fixture.h"
 #include "engine/results/grounders/play_state.h"
 #include "platform/binding.h"
@@ -178,6 +179,16 @@ TEST_F(FinderPlaySetUpTest, ResetExcusesTheWarmUpAndKeepsTheStartingWeather) {
   ResetPlayState();
   EXPECT_EQ(Finder().GameStartWeather.Temperature, 71);
   EXPECT_EQ(Finder().GameStartWeather.Precipitation, "Dome");
+}
+
+// A drag bunt is its own play's: a later sacrifice bunt, which never draws a
+// drag, must not find the mark still set (the bunt plays read it).
+TEST_F(FinderPlaySetUpTest, ResetClearsTheLastPlaysDragBunt) {
+  ball_in_play::Ball().DragBunt = 1;
+  TheGame().OpenPosition = 7;
+  ResetPlayState();
+  EXPECT_EQ(ball_in_play::Ball().DragBunt, 0);
+  EXPECT_EQ(TheGame().OpenPosition, 0);
 }
 
 TEST_F(FinderPlaySetUpTest, PlaySetUpCountsInheritedRunnersOnce) {

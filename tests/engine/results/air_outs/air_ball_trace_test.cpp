@@ -95,18 +95,18 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 64 outs 2 bases  [  F9 ] Gehrig flied to right",
-      "FO draws 68 outs 3 bases  [  Fd8 ] Lazzeri flied to deep center",
-      "FO draws 65 outs 3 bases 12 [  Fs9 ] Shaner flied to shallow right",
-      "FO draws 84 outs 2 bases  [  Fs7 ] Koenig flied shallow down left field line",
-      "FO draws 106 outs 1 bases 1 [  Fd8 ] Collins flied to deep left center",
-      "FO draws 63 outs 1 bases  [4>F9 ] Ruth flied to right",
-      "FOUL draws 12 outs 2 bases  [  ] ",
-      "FO draws 72 outs 1 bases  [4>F8 ] Shaner flied to right center",
-      "FOUL draws 26 outs 2 bases 12 [  ] ",
-      "FOUL draws 24 outs 1 bases 1 [  ] ",
-      "LO draws 315 outs 1 bases 12 [  L8,3H/SH ] Regan lined to center, sacrifice, Wiltse scored",
-      "FO draws 67 outs 2 bases  [  F8 ] Collins flied to right center",
+      "FO draws 97 outs 1 bases 1 [  Fs7 ] Meusel flied shallow down left field line",
+      "FO draws 71 outs 3 bases 1 [  Fd7 ] Collins flied to deep left center",
+      "LO draws 89 outs 1 bases  [2>L7 ] Flagstead lined to left",
+      "FO draws 75 outs 2 bases  [  Fd9 ] Shaner flied to deep right center",
+      "FO draws 88 outs 1 bases 1 [  Fs8 ] Rogell flied to shallow center",
+      "FO draws 110 outs 2 bases 2 [  Fd7,3H/SH ] Todt flied to deep left, sacrifice, Hartley scored",
+      "LO draws 249 outs 3 bases 2 [  L4 ] Myer lined to second",
+      "FO draws 70 outs 2 bases  [  Fd9 ] Flagstead flied to deep right center",
+      "FO draws 120 outs 1 bases 123 [  Fs8 ] Lazzeri flied to shallow left center",
+      "FO draws 116 outs 2 bases 123 [  Fs9 ] Ruth flied to shallow right",
+      "FO draws 64 outs 3 bases 123 [  Fd8 ] Meusel flied to deep center",
+      "FO draws 67 outs 2 bases  [  Fd7 ] Hartley flied to deep left",
   };
 
   EXPECT_EQ(first, pinned);

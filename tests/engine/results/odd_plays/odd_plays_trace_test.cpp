@@ -71,8 +71,8 @@ TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
             "MISCDELAY: MISCDELAY lines 5 [there is a disturbance in the stands] outs 1 on  runs 0-0 draws 3067\n"
             "ODD-BASES-EMPTY-EXTRA: D lines 12 [Gehrig lines one] outs 1 on 2 runs 0-0 draws 5259\n"
             "RAINDELAY: RAINDELAY lines 7 [we're now under a rain delay] outs 1 on 2 runs 0-0 draws 7011\n"
-            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 13 [Lazzeri rips a base hit] outs 1 on 2 runs 0-0 draws 9015\n"
-            "OF-CHANCE: T lines 11 [it's ripped..] outs 1 on 3 runs 1-0 draws 10791\n");
+            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 13 [Lazzeri lines a base hit] outs 1 on 2 runs 0-0 draws 8967\n"
+            "OF-CHANCE: S lines 6 [it's laced..] outs 1 on 13 runs 0-0 draws 10891\n");
   EXPECT_EQ(Trace(1939), trace);  // and the same seed plays it again
 }
 
