@@ -56,8 +56,6 @@ struct Names {
   std::string bname, pname;
 };
 
-std::string Phrase(const std::string& before, int group) { return before + " " + StoredPhrase(group); }
-
 // The pitcher's walks allowed in this game.
 int GameWalksAllowed() {
   return this_game::Allowed(G().FieldingSide, G().CurrentPitcher, bl::Walks);
@@ -110,8 +108,8 @@ void TellTheWalk(const Names& names, int wp) {
   }
   const std::string n = Spaced(g.BallsForWalk);
   const int r30 = R(30);
-  if (r30 == 1) Append(Phrase(names.bname, kDrawsTheWalkGroup));
-  else if (r30 == 2) Append(Phrase(names.pname, kGivesUpTheWalkGroup));
+  if (r30 == 1) Append(names.bname + " " + StoredPhrase(kDrawsTheWalkGroup));
+  else if (r30 == 2) Append(names.pname + " " + StoredPhrase(kGivesUpTheWalkGroup));
   else if (r30 == 3 || r30 == 11) Append("and " + names.pname + " issues the walk");
   else if (r30 == 4 || r30 == 12) Append("and " + names.bname + " draws the walk");
   else if (r30 == 5) Append("and " + names.bname + " earns the walk");
@@ -209,7 +207,7 @@ bool PitcherArgues(EjectionBench& bench) {
   const int r40 = R(40);
   const int r3 = R(3);
   if (!(EjectionsAllowed() && r40 == 1 && g.Inning >= r3 + kArguingInning)) return false;
-  Append(Phrase(pitcher, kDidNotLikeTheCallGroup));
+  Append(pitcher + " " + StoredPhrase(kDidNotLikeTheCallGroup));
   if (R(3) != 1) return false;
   SharedPlay().PitcherArgued = 1;
   Append(StoredPhrase(kArguingGroup));
@@ -248,7 +246,7 @@ bool CatcherArgues() {
   const int r50 = R(50);
   const int r3 = R(3);
   if (!(EjectionsAllowed() && r50 == 1 && g.Inning >= r3 + kArguingInning)) return false;
-  Append(Phrase(catcher, kDidNotLikeTheCallGroup));
+  Append(catcher + " " + StoredPhrase(kDidNotLikeTheCallGroup));
   SharedPlay().CatcherArgued = 1;
   if (R(5) != 1) return false;
   Append(StoredPhrase(kArguingGroup));
@@ -309,7 +307,7 @@ void PlayWalk() {
   const int bias = phrasing::BiasSide();
   const int r30 = R(30);
   if (r30 == 1 && wp == 0) {
-    Append(Phrase(BatterName(), kLaysOffGroup));
+    Append(BatterName() + " " + StoredPhrase(kLaysOffGroup));
     const int r2 = R(2);
     if (r2 == 1 && bias == g.BattingSide) Replace(FirstName(g.BattingSide, g.CurrentBatter) + " lays off the pitch");
   }
@@ -326,7 +324,7 @@ void PlayWalk() {
   const bool catcherOut = CatcherArgues();
   const int walks = GameWalksAllowed();
   const int shown = PlayoffGame() ? 0 : walks;
-  if (shown >= 6) Append(Phrase(PitcherName(), kNoControlGroup));
+  if (shown >= 6) Append(PitcherName() + " " + StoredPhrase(kNoControlGroup));
   if (shown > 4) Append(Digits(shown) + " " + StoredPhrase(kWalksOnTheDayGroup));
   RemoveTheEjected(pitcherOut, catcherOut, pitcher, catcher);
   if (walks >= 3) CheckNotSharpToday();
