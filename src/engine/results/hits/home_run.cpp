@@ -274,8 +274,9 @@ void ShowDistance(int feet) {
 
 // --- step 17, the runs ---
 
-void ScoreEveryone(const HomeRunCommentary& c) {
+void ScoreEveryone(HomeRunCommentary& c) {
   auto& g = G();
+  for (int base = 1; base <= 3; ++base) c.Scorers[Z(base)] = g.RunnerOnBase[Z(base)];
   for (int base = 3; base >= 0; --base) {
     if (g.RunnerOnBase[Z(base)] <= 0) continue;
     g.BaseNumber = base;
