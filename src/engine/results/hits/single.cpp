@@ -363,8 +363,9 @@ void PlayOutfieldError() {
   // The runners on base owe the base the error gave them.
   for (int base = 1; base <= 3; ++base)
     if (RunnerOn(base)) ++g.ReachedOnError[static_cast<std::size_t>(base)];
-  // A hit, not an out the error prevented.
-  ChargeError({.Position = position, .PreventedOut = false, .NewestFirst = true});
+  // A hit, not an out the error prevented; the single's decision puts the digit first.
+  ChargeError({.Position = position, .PreventedOut = false, .NewestFirst = true, .ScoringDecision = false});
+  g.ScoringDecision = digit + "E";
   if (h.OutfieldErrorBases == "E2" && R(5) == 1) Append("it goes all the way to the wall!");
 }
 
