@@ -75,8 +75,12 @@ void ChooseKind() {
 
 // --- step 4, flight and description ---
 
-void FielderAdjustment() {
-  RangeCheck();
+// Judged on the fielder the flight chose, wherever the ball went since.
+void FielderAdjustment() { RangeCheckOf(Hits().FlightFielder); }
+
+void DrawFlight() {
+  SetBattedBallFlight();
+  Hits().FlightFielder = FielderAt(G().BallFielder);
 }
 
 void HomeCrowdStep() {
@@ -90,7 +94,7 @@ void LinerFlight() {
   g.ResultCode = LineOut;
   Hits().LocationChosen = false;
   for (int tries = 0; tries < kMaxFlightDraws && !Hits().LocationChosen; ++tries) {
-    SetBattedBallFlight();
+    DrawFlight();
     const int a = R(2), b = R(10);
     if (a != 1 && RangeAt(g.BallFielder) >= b) continue;
     const int loc = g.BallLocation;
@@ -109,7 +113,7 @@ void BloopFlight() {
   g.ResultCode = LineOut;
   Hits().LocationChosen = false;
   for (int tries = 0; tries < kMaxFlightDraws && !Hits().LocationChosen; ++tries) {
-    SetBattedBallFlight();
+    DrawFlight();
     if (R(100) == 1) g.BallLocation = 64;
     const int a = R(4), b = R(10);
     if (a != 1 && RangeAt(g.BallFielder) >= b) continue;
@@ -131,7 +135,7 @@ void GrounderFlight() {
   g.ResultCode = GroundBall;
   Hits().LocationChosen = false;
   for (int tries = 0; tries < kMaxFlightDraws && !Hits().LocationChosen; ++tries) {
-    SetBattedBallFlight();
+    DrawFlight();
     if (g.BallFielder == 2) SetBall(6, 64);
     if (R(3) == 1 && g.BallLocation == 64) {
       switch (R(4)) {
