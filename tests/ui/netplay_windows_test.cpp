@@ -612,7 +612,7 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
 // joined client as it does from the unseen host, and the game is the same.
 TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
   // A seed whose game holds a replay review; it moves when the engine's draws do.
-  constexpr int kReviewedGameSeed = 34;
+  constexpr int kReviewedGameSeed = 38;
   halvar::testing::SeasonGame season("2019", "AL");
   ASSERT_TRUE(season.Installed());
   const std::filesystem::path clientRoot = drive.Root() / "client";
@@ -664,7 +664,7 @@ TEST_F(NetplayWindowsTest, TheHostsScreenGoesOnAloneWhenTheCallerLeaves) {
   ASSERT_TRUE(season.Installed());
   // A seed whose game leaves the host's person no open position to fill, which
   // the driver does not (it moves when the engine's draws do).
-  formulas::SeedRandom(1);
+  formulas::SeedRandom(2);
   NetLink hostLink(sockets);
   HostWindow host(hostLink, 0);
   JoinedClient client(drive.Root() / "client", hostLink.Port());
