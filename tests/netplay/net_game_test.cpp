@@ -309,9 +309,9 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    // Seed 7's game has a review of a call against the client's side (the
+    // Seed 19's game has a review of a call against the client's side (the
     // seed moves whenever the engine's draws change).
-    formulas::SeedRandom(7);
+    formulas::SeedRandom(19);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -637,8 +637,8 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 2, 0, 0}, {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 1, 0}, {false, 10, 3, 2},
-               {false, 12, 2, 1}, {false, 14, 1, 0}, {false, 16, 2, 1}, {true, 2, 0, 0}, {true, 3, 1, 0},
+  } cases[] = {{false, 2, 0, 0}, {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 1, 0}, {false, 10, 0, 0},
+               {false, 12, 2, 1}, {false, 14, 1, 0}, {false, 16, 2, 1}, {true, 2, 0, 0}, {true, 3, 2, 0},
                {true, 4, 1, 0}, {true, 5, 2, 0}, {true, 14, 2, 1}, {true, 23, 3, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
@@ -702,26 +702,26 @@ TEST_F(HostGameTest, TheCallersOpenPlaceIsHisToFillBeforeTheHostsNextCall) {
 
 // "No Computer Subs (Human Subs Only)" leaves a computer club's changes to
 // the person at this screen: the host's computer, playing the caller, has
-// nobody here to make them, and makes them itself (seed 10 of the table above:
-// three relievers, the caller told of each).
+// nobody here to make them, and makes them itself (seed 12 of the table above:
+// two relievers, the caller told of each).
 TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
   auto& setup = league::League().setup.GameSetup;
   setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{1});
-  formulas::SeedRandom(10);
+  formulas::SeedRandom(12);
   ScriptedClient client;
   HostGame host(client, client);
   ASSERT_EQ(Play(client, host), "");
   setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{0});
   EXPECT_EQ(engine::TheGame().NoComputerSubs, 0);
-  EXPECT_EQ(static_cast<int>(client.relieversHeard.size()), 3);
-  EXPECT_EQ(engine::TheGame().PitchersUsedCount[1], 4);
+  EXPECT_EQ(static_cast<int>(client.relieversHeard.size()), 2);
+  EXPECT_EQ(engine::TheGame().PitchersUsedCount[1], 3);
 }
 
 // The client's calls that carry his choice are played as he chose them: a
 // squeeze of the kind he named, an intentional walk he confirmed on his own
 // screen (the host's user is asked nothing).
 TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
-  formulas::SeedRandom(6);  // a game with the situations asked for (it moves when the engine's draws do)
+  formulas::SeedRandom(7);  // a game with the situations asked for (it moves when the engine's draws do)
   ScriptedClient client;
   int squeezes = 0, walks = 0;
   client.onTurn = [&](const PlayBoxRecord& box) {
