@@ -21,7 +21,7 @@ class PostedFigures : public ::testing::Test {
     base_ = new fs::path(fs::temp_directory_path() / ("halvar-posted-figures-" + std::to_string(rd()) + std::to_string(rd())));
     const fs::path root = *base_ / "played";
     fs::create_directories(root / "C");
-    for (const char* step : {"install-season 1927 AL", "autoplay --days 10 --seed 6"}) {
+    for (const char* step : {"install-season 1927 AL", "autoplay --days 10 --seed 7"}) {
       const Outcome o = Sim(root, CommandWords(step));
       ASSERT_EQ(o.exit, 0) << step << "\n" << o.err;
     }

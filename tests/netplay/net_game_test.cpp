@@ -713,8 +713,8 @@ TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
   ASSERT_EQ(Play(client, host), "");
   setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{0});
   EXPECT_EQ(engine::TheGame().NoComputerSubs, 0);
-  EXPECT_EQ(static_cast<int>(client.relieversHeard.size()), 3);
-  EXPECT_EQ(engine::TheGame().PitchersUsedCount[1], 4);
+  EXPECT_EQ(static_cast<int>(client.relieversHeard.size()), 2);
+  EXPECT_EQ(engine::TheGame().PitchersUsedCount[1], 3);
 }
 
 // The client's calls that carry his choice are played as he chose them: a

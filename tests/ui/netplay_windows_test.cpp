@@ -664,7 +664,7 @@ TEST_F(NetplayWindowsTest, TheHostsScreenGoesOnAloneWhenTheCallerLeaves) {
   ASSERT_TRUE(season.Installed());
   // A seed whose game leaves the host's person no open position to fill, which
   // the driver does not (it moves when the engine's draws do).
-  formulas::SeedRandom(1);
+  formulas::SeedRandom(2);
   NetLink hostLink(sockets);
   HostWindow host(hostLink, 0);
   JoinedClient client(drive.Root() / "client", hostLink.Port());

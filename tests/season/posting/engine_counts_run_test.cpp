@@ -49,7 +49,7 @@ std::string Shown(const std::map<std::string, long long>& c) {
 
 RunReport PlayDays(int days) {
   Autoplay().Seeded = true;
-  Autoplay().Seed = 1927;
+  Autoplay().Seed = 1928;
   return RunHeadlessAutoplay({.kind = RunRequest::Kind::Days, .days = days});
 }
 

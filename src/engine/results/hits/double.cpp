@@ -82,11 +82,10 @@ void ChooseKind() {
   }
   if (R(5000) == 1) Kind() = DoubleType::InfieldCollision;
   if (RealBatting(bl::Doubles) == 0) Kind() = DoubleType::LineDrive;
-  if (g.OutfieldAlignment == OutfieldAlign::NoDoubles &&
-      (KindIs(DoubleType::Ground) || KindIs(DoubleType::LineDrive))) {
-    const int a = R(10);
-    if ((KindIs(DoubleType::Ground) && a <= 9) || (KindIs(DoubleType::LineDrive) && a <= 4))
-      Kind() = DoubleType::Fly;
+  if (g.OutfieldAlignment == OutfieldAlign::NoDoubles) {
+    // One joined test: both of its draws are made whatever the kind.
+    const int a = R(10), b = R(10);
+    if ((KindIs(DoubleType::Ground) && a <= 9) || (KindIs(DoubleType::LineDrive) && b <= 4)) Kind() = DoubleType::Fly;
   }
   if (KindIs(DoubleType::Ground) && g.InfieldAlignment == InfieldAlign::Guard) Kind() = DoubleType::Fly;
   if (f.FakeResultsVisible && !NobodyWatchesPlay()) {

@@ -262,10 +262,12 @@ std::string WallWords(std::string_view words) {
   return std::string(words);
 }
 
-void RangeCheck() {
+void RangeCheck() { RangeCheckOf(FielderAt(G().BallFielder)); }
+
+void RangeCheckOf(int player) {
   auto& g = G();
   if (g.BallFielder <= 0) return;
-  const int range = RangeAt(g.BallFielder);
+  const int range = RangeOf(g.BallFielder, player);
   if (range <= R(9)) Finder().PlayRoll = static_cast<std::int32_t>(platform::RoundHalfEven(Rnd() * Finder().PlayRoll));
 }
 

@@ -109,6 +109,9 @@ std::string WallWords(std::string_view words);
 // PlayRoll lowered to Rnd x PlayRoll (halves to even) when the fielder now at
 // BallFielder ranges no better than RandomNumber(9).
 void RangeCheck();
+// The same judged on `player`, the fielder the flight chose, at BallFielder
+// (the ball may have moved on to another position since).
+void RangeCheckOf(int player);
 
 // --- counts ---------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // run's calls and commentary.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace halvar::engine::hits {
@@ -46,6 +47,9 @@ struct HomeRunCommentary {
   int GameHomeRuns = 0;
   int SeasonHomeRuns = 0;
   std::string CallName;
+  // The runners on third, second and first as the runs began: scoring a run
+  // empties his base, yet each is named after all have crossed.
+  std::array<int, 4> Scorers{};
 };
 void AddNoHitterBrokenLine();
 void RecastCallLine();

@@ -19,6 +19,7 @@ struct HitsState {
   std::int32_t BatterTookSecond = 0;  // 1: the batter-runner advanced on a mishap
   std::int32_t TroubleCall = 0;       // 1: the bloop was called possible trouble
   bool LocationChosen = false;   // the flight loops' accepted mark
+  std::int32_t FlightFielder = 0;  // the player the last flight draw sent to the ball
 };
 
 HitsState& Hits();

@@ -102,6 +102,7 @@ void Flight() {
   const Sides s = PullSides();
   g.ResultCode = FlyOut;
   SetBattedBallFlight();
+  Hits().FlightFielder = FielderAt(g.BallFielder);
   {
     const int t = BatterRecord().Get(records::player::BattedBallType);
     const int r = R(10);
@@ -149,7 +150,7 @@ void Flight() {
   if (g.BallLocation == 89 && d < frc) SetBall(9, 9);
   if (g.BallLocation == 7 && d < FenceDistance(1) - 20) SetBall(70, 7);
   if (g.BallLocation == 9 && d < FenceDistance(5) - 20) SetBall(90, 9);
-  RangeCheck();
+  RangeCheckOf(Hits().FlightFielder);
   g.ResultCode = HomeRun;
   Finder().FlyDepth = "L+";
   const int a = R(150), b = R(5);
@@ -274,8 +275,9 @@ void ShowDistance(int feet) {
 
 // --- step 17, the runs ---
 
-void ScoreEveryone(const HomeRunCommentary& c) {
+void ScoreEveryone(HomeRunCommentary& c) {
   auto& g = G();
+  for (int base = 1; base <= 3; ++base) c.Scorers[Z(base)] = g.RunnerOnBase[Z(base)];
   for (int base = 3; base >= 0; --base) {
     if (g.RunnerOnBase[Z(base)] <= 0) continue;
     g.BaseNumber = base;

@@ -124,7 +124,8 @@ void AddMultiHomerLines(HomeRunCommentary& c) {
 void AddRunnerScoresLines(const HomeRunCommentary& c) {
   if (c.WalkOff != 0) return;
   for (int base = 3; base >= 1; --base)
-    if (RunnerOn(base)) Append(RunnerLastName(base) + " " + PhraseRTrimmed(400));
+    if (const int runner = c.Scorers[Z(base)]; runner > 0)
+      Append(LastName(G().BattingSide, runner) + " " + PhraseRTrimmed(400));
 }
 
 void AddPitchLines(const HomeRunCommentary& c) {
@@ -246,11 +247,10 @@ void AddParkSpecialLine(const HomeRunCommentary& c) {
       if (R(10) == 1) Append("fireworks in Chicago!");
     }
   }
-  // The park picks the line; its draw is made for either side at bat.
-  if (key == "WriglChica") {
-    const int a = R(10);
-    if (g.BattingSide == 1 && a == 1 && c.WalkOff == 0) Append("that ball will be thrown back onto the field");
-  }
+  // One joined test: its draw is made at every park, for either side at bat.
+  const int a = R(10);
+  if (key == "WriglChica" && g.BattingSide == 1 && a == 1 && c.WalkOff == 0)
+    Append("that ball will be thrown back onto the field");
 }
 
 void AddDistanceLine(const HomeRunCommentary& c) {

@@ -75,8 +75,12 @@ void ChooseKind() {
 
 // --- step 4, flight and description ---
 
-void FielderAdjustment() {
-  RangeCheck();
+// Judged on the fielder the flight chose, wherever the ball went since.
+void FielderAdjustment() { RangeCheckOf(Hits().FlightFielder); }
+
+void DrawFlight() {
+  SetBattedBallFlight();
+  Hits().FlightFielder = FielderAt(G().BallFielder);
 }
 
 void HomeCrowdStep() {
@@ -90,7 +94,7 @@ void LinerFlight() {
   g.ResultCode = LineOut;
   Hits().LocationChosen = false;
   for (int tries = 0; tries < kMaxFlightDraws && !Hits().LocationChosen; ++tries) {
-    SetBattedBallFlight();
+    DrawFlight();
     const int a = R(2), b = R(10);
     if (a != 1 && RangeAt(g.BallFielder) >= b) continue;
     const int loc = g.BallLocation;
@@ -109,7 +113,7 @@ void BloopFlight() {
   g.ResultCode = LineOut;
   Hits().LocationChosen = false;
   for (int tries = 0; tries < kMaxFlightDraws && !Hits().LocationChosen; ++tries) {
-    SetBattedBallFlight();
+    DrawFlight();
     if (R(100) == 1) g.BallLocation = 64;
     const int a = R(4), b = R(10);
     if (a != 1 && RangeAt(g.BallFielder) >= b) continue;
@@ -131,7 +135,7 @@ void GrounderFlight() {
   g.ResultCode = GroundBall;
   Hits().LocationChosen = false;
   for (int tries = 0; tries < kMaxFlightDraws && !Hits().LocationChosen; ++tries) {
-    SetBattedBallFlight();
+    DrawFlight();
     if (g.BallFielder == 2) SetBall(6, 64);
     if (R(3) == 1 && g.BallLocation == 64) {
       switch (R(4)) {
@@ -363,8 +367,9 @@ void PlayOutfieldError() {
   // The runners on base owe the base the error gave them.
   for (int base = 1; base <= 3; ++base)
     if (RunnerOn(base)) ++g.ReachedOnError[static_cast<std::size_t>(base)];
-  // A hit, not an out the error prevented.
-  ChargeError({.Position = position, .PreventedOut = false, .NewestFirst = true});
+  // A hit, not an out the error prevented; the single's decision puts the digit first.
+  ChargeError({.Position = position, .PreventedOut = false, .NewestFirst = true, .ScoringDecision = false});
+  g.ScoringDecision = digit + "E";
   if (h.OutfieldErrorBases == "E2" && R(5) == 1) Append("it goes all the way to the wall!");
 }
 

@@ -314,9 +314,9 @@ Left LeaveContinuation() {
 
 bool OffWallRunnerScores() {
   auto& g = G();
-  if (!KindIs(SingleHitKind::OffWall) || !RunnerOn(3)) return false;
-  const int a = R(2);
-  if (a != 1 && g.Outs != 2) return false;
+  if (!KindIs(SingleHitKind::OffWall)) return false;
+  const int a = R(2);  // drawn with or without a runner on third: one joined test
+  if (!RunnerOn(3) || (a != 1 && g.Outs != 2)) return false;
   Replace(RunnerLastName(3) + " " + Phrase(400));
   Note(",3H");
   return ScoreRunnerFrom(3);

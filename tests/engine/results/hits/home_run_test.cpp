@@ -73,6 +73,21 @@ TEST_F(HomeRunTest, EveryRunnerAndTheBatterScoreAndTheBasesAreEmpty) {
   }
 }
 
+TEST_F(HomeRunTest, EachRunnerIsNamedScoringFromThirdDownAndTheBatterIsNot) {
+  Situation(On("13"));
+  ResolveHomeRun();
+  int third = 0, first = 0, batter = 0;
+  for (int line = 1; line <= G().PlayLineCount; ++line) {
+    const std::string text = Line(line);
+    if (text.rfind("Cole P400", 0) == 0) third = line;
+    if (text.rfind("Able P400", 0) == 0) first = line;
+    if (text.rfind("Dunn P400", 0) == 0) batter = line;
+  }
+  EXPECT_GT(third, 0);
+  EXPECT_EQ(first, third + 1);
+  EXPECT_EQ(batter, 0);
+}
+
 TEST_F(HomeRunTest, AfterADroppedFoulTheBattersOwnRunIsUnearned) {
   Situation(On("2"));
   G().FoulErrorExtendedAtBat = 1;

@@ -68,8 +68,10 @@ TEST_F(ParkLinesTest, TheHomeRunRemarksOfThreeParks) {
     std::initializer_list<testing::Draws> draws;
     const char* line;  // "" for none
   } cases[] = {
-      {"the mascot's ride", "Miller Park", "Milwaukee", 2, {R(10, 1)}, "Old Barley is going for a ride!"},
-      {"the fireworks", "Comiskey Park", "Chicago", 2, {R(10, 1)}, "fireworks in Chicago!"},
+      // The thrown-back test draws its number at every park.
+      {"the mascot's ride", "Miller Park", "Milwaukee", 2, {R(10, 1), R(10, 1)}, "Old Barley is going for a ride!"},
+      {"the fireworks", "Comiskey Park", "Chicago", 2, {R(10, 1), R(10, 1)}, "fireworks in Chicago!"},
+      {"another park, the visitors at bat", "Fenway Park", "Boston", 1, {R(10, 1)}, ""},
       {"the ball thrown back", "Wrigley Field", "Chicago", 1, {R(10, 1)}, "that ball will be thrown back onto the field"},
       {"the home side's home run is kept", "Wrigley Field", "Chicago", 2, {R(10, 1)}, ""},
   };

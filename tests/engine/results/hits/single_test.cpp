@@ -322,3 +322,30 @@ TEST_F(SingleTest, APopUpWithNobodyToShareItCollidesWithNobody) {
 
 }  // namespace
 }  // namespace halvar::engine
+
+namespace halvar::engine {
+namespace {
+
+TEST_F(SingleTest, AnOutfieldErrorIsScoredWithTheFieldersDigitFirst) {
+  int errors = 0;
+  for (int seed = 1; seed <= 40 && errors < 3; ++seed) {
+    SCOPED_TRACE(seed);
+    Situation(On(""));
+    formulas::SeedRandom(seed);
+    // The developer's frame with its throwing-error box ticked: every chance ends in an error.
+    Finder().FakeResultsVisible = true;
+    Finder().FakeThrowingError = true;
+    ResolveSingle();
+    Finder().FakeResultsVisible = false;
+    Finder().FakeThrowingError = false;
+    if (!SharedPlay().OutfieldErrorOnPlay) continue;
+    ++errors;
+    const std::string digit = std::to_string(G().BallFielder);
+    EXPECT_EQ(G().ScoringDecision, digit + "E");
+    EXPECT_EQ(G().ErrorFielderPositions.substr(0, 1), digit);
+  }
+  EXPECT_GT(errors, 0);
+}
+
+}  // namespace
+}  // namespace halvar::engine
