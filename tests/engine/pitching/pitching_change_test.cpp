@@ -81,6 +81,31 @@ TEST_F(PitchingChangeTest, PullsAndKeepsWhateverTheDraws) {
   }
 }
 
+// The reliever's lighter-use rule draws its number whether or not he has been
+// used less than in real life: the draws that follow do not depend on it.
+TEST_F(PitchingChangeTest, TheRelieverUsageRuleDrawsForEveryReliever) {
+  namespace pl = records::pitching_line;
+  std::optional<std::uint64_t> draws;
+  for (const int realOuts : {0, 300}) {
+    SCOPED_TRACE(realOuts);
+    // A late six-run lead kept by the blowout rule, right after the usage rule.
+    Ready({.inning = 9, .battingSide = 1, .visitorRuns = 1, .homeRuns = 7});
+    OnMound(2, 10, 2);
+    Epc(2, 10, 40);
+    Thrown(2, 10, 5);
+    GameLine(2, 10, 2, 0, 1);
+    P(2, 10).Pitching(1).Set(pl::Games, std::uint8_t{30});
+    P(2, 10).Pitching(1).Set(pl::OutsPitched, static_cast<std::int16_t>(realOuts));
+    formulas::SeedRandom(5);
+    const auto before = formulas::RandomDrawCount();
+    DecidePitchingChange();
+    EXPECT_EQ(Mound(2), 10);
+    const auto taken = formulas::RandomDrawCount() - before;
+    if (draws) { EXPECT_EQ(taken, *draws); }
+    draws = taken;
+  }
+}
+
 TEST_F(PitchingChangeTest, AWornStarterGoesToTheRestedBullpenBeforeTheLastInning) {
   // The bullpen carries the day's worked-out counts, as every loaded club does;
   // only a resting arm on an emergency count waits for the late innings.

@@ -151,7 +151,10 @@ Verdict EarlyRules(ChangeContext& c) {
     }
   }
   // 7. A reliever used less than in real life.
-  if (!c.starter && c.ipgReal * 1.2 > c.ipgReplay && c.PL > RN(5)) c.PL += 5;
+  if (!c.starter) {
+    const int n5 = RN(5);  // drawn for every reliever the rule weighs
+    if (c.ipgReal * 1.2 > c.ipgReplay && c.PL > n5) c.PL += 5;
+  }
   // 8. No-hitter, late.
   if (c.starter && c.inning() >= c.si - 1 && !c.trailing() && !c.battingHit() && c.PL >= -19) return Verdict::Keep;
   // 9. A starter knocked around while trailing.

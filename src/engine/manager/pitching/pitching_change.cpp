@@ -34,6 +34,7 @@ void Announce(int side) {
   SetPlayLine(g, g.PlayLineCount + 1, text, 0);
   const int shown = g.ManagerKind[1] == league::ManagerKind::Human ? 2 : 1;
   const std::string boxText = NowPitching(shown);
+  league::League().MessageText = boxText;
   const bool computerShown = g.ManagerKind[Index(shown)] == league::ManagerKind::Computer ||
                              (g.ManagerKind[Index(shown)] == league::ManagerKind::Human &&
                               step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0);

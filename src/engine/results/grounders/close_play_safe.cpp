@@ -91,7 +91,11 @@ void SafeCall() {
     }
     case 3: SetLine(F().BatterName + " " + Phrase(kBeatTheThrow)); break;
     case 4: SetLine(Phrase(kNotInTime)); break;
-    case 5: SetLine(p.ClosePlayMarked == 1 ? Phrase(kSafe) : F().BatterName + " " + Phrase(kSafeOnACloseCall)); break;
+    case 5:
+      // The close-call wording is drawn first; after "it'll be close" a plain "safe!" takes its place.
+      SetLine(F().BatterName + " " + Phrase(kSafeOnACloseCall));
+      if (p.ClosePlayMarked == 1) SetLine(Phrase(kSafe));
+      break;
     default: SetLine(Phrase(kSafe)); break;
   }
   p.SafeCallLine = g.PlayLineCount;

@@ -170,6 +170,18 @@ TEST_F(ClosePlayTest, TheBatterBeatsTheThrowForAnInfieldHit) {
   EXPECT_EQ(HitsOfSide(1), 1);
 }
 
+// After "it'll be close" the close-call wording is still drawn, then a plain
+// "safe!" takes its place.
+TEST_F(ClosePlayTest, TheCloseCallWordingGivesWayToSafeAfterTheRemark) {
+  Close(6, 6);
+  Draw({R(5, 5), R(10, 10), R(3, 2), Spread(1), R(2, 2), R(5, 1), Spread(1), R(2, 2), R(10, 5), Spread(1), Spread(1),
+        R(3, 3), R(3, 3), R(10, 8), R(50, 50), R(2, 2), R(50, 50)});
+  ResolveBangBangSafe();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"P159", "P114", "P164", "Dunn with a hit"}));
+  EXPECT_EQ(Play().SafeCallLine, 3);
+}
+
 TEST_F(ClosePlayTest, APoorPlayOnTheInfieldHitIsChargedInThePlayoffRecordInAPlayoffGame) {
   namespace px = records::player_extra;
   for (const bool playoff : {false, true}) {
