@@ -11,6 +11,7 @@
 #include "engine/core/after_play_view.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
+#include "engine/core/running_state.h"
 #include "formulas/random.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
@@ -441,6 +442,10 @@ void RunPlaySetUp() {
   SaveCandidate(g);
   PickLocationPhrases(f);
   g.ContinuationCode = ResultCode::None;
+  // A grounder's runner from third is decided afresh each play: a decision
+  // left by an earlier play would send or hold him on a later grounder.
+  Running().RunnerSentHome = SendHome::Undecided;
+  Running().ThrowHome = false;
   f.BatterOut = false;
   const auto slot = Z(g.BattingSlot[bs]);
   g.CurrentBatter = slot < g.BattingOrder[bs].size() ? g.BattingOrder[bs][slot] : 0;

@@ -10,6 +10,7 @@
 #include "records/manager_record.h"
 #include "records/team_record.h"
 #include "engine/core/after_play_view.h"
+#include "engine/core/running_state.h"
 #include "engine/finder/ball_in_play.h"
 #include "engine/finder/setup_fixture.h"
 #include "engine/results/grounders/play_state.h"
@@ -291,6 +292,16 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpModesAndGameOver) {
   EXPECT_FALSE(Finder().PlaySetUpGoesOn);
   EXPECT_EQ(g.SavePitcher, 77);
   EXPECT_EQ(Finder().LocationPhrases[1].Text(), "kept");
+}
+
+TEST_F(FinderPlaySetUpTest, PlaySetUpForgetsTheLastGroundersRunnerFromThird) {
+  // A send or a hold left by an earlier play must not decide a later grounder.
+  TheGame().ScreenlessPlay = 1;
+  Running().RunnerSentHome = SendHome::Sent;
+  Running().ThrowHome = true;
+  RunPlaySetUp();
+  EXPECT_EQ(Running().RunnerSentHome, SendHome::Undecided);
+  EXPECT_FALSE(Running().ThrowHome);
 }
 
 TEST_F(FinderPlaySetUpTest, PlaySetUpDecidersAndDayNight) {
