@@ -201,7 +201,7 @@ void OpeningLine(const std::string& p) {
       const int f = R(4);
       if (f == 1 || (e <= 7 && g.BatterNamed == 0)) {
         if (const int group = HitsGroup(depth.empty() ? ' ' : depth[0]); group > 0) {
-          Write(WithSubject(who, SP(group)) + " " + L);
+          Write(who + " " + SP(group) + " " + L);
         }
       }
     }
