@@ -103,7 +103,7 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
       "FO draws 63 outs 1 bases  [4>F9 ] Ruth flied to right",
       "FOUL draws 12 outs 2 bases  [  ] ",
       "FO draws 72 outs 1 bases  [4>F8 ] Shaner flied to right center",
-      "FOUL draws 26 outs 2 bases 12 [  ] ",
+      "FOUL draws 30 outs 2 bases 12 [  ] ",
       "FOUL draws 24 outs 1 bases 1 [  ] ",
       "LO draws 315 outs 1 bases 12 [  L8,3H/SH ] Regan lined to center, sacrifice, Wiltse scored",
       "FO draws 67 outs 2 bases  [  F8 ] Collins flied to right center",

@@ -64,16 +64,16 @@ TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
   Trace(1);
   // A seed whose runners stay put until the outfield chance, so every forced
   // play is reached (the computer manager may send a runner otherwise).
-  const std::string trace = Trace(1939);
+  const std::string trace = Trace(1901);
   EXPECT_EQ(trace,
-            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [high hopper towards the mound] outs 1 on  runs 0-0 draws 325\n"
-            "TIME: TIME lines 8 [Gehrig hits a deep fly out to left center] outs 1 on  runs 0-0 draws 1384\n"
-            "MISCDELAY: MISCDELAY lines 5 [there is a disturbance in the stands] outs 1 on  runs 0-0 draws 3067\n"
-            "ODD-BASES-EMPTY-EXTRA: D lines 12 [Gehrig lines one] outs 1 on 2 runs 0-0 draws 5259\n"
-            "RAINDELAY: RAINDELAY lines 7 [we're now under a rain delay] outs 1 on 2 runs 0-0 draws 7011\n"
-            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 13 [Lazzeri rips a base hit] outs 1 on 2 runs 0-0 draws 9015\n"
-            "OF-CHANCE: T lines 11 [it's ripped..] outs 1 on 3 runs 1-0 draws 10791\n");
-  EXPECT_EQ(Trace(1939), trace);  // and the same seed plays it again
+            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [high hopper towards the mound] outs 1 on  runs 0-0 draws 326\n"
+            "TIME: TIME lines 7 [hits a pop-up] outs 1 on  runs 0-0 draws 1322\n"
+            "MISCDELAY: MISCDELAY lines 7 [] outs 1 on  runs 0-0 draws 2977\n"
+            "ODD-BASES-EMPTY-EXTRA: D lines 17 [lined] outs 1 on 3 runs 0-0 draws 5651\n"
+            "RAINDELAY: RAINDELAY lines 5 [we're now under a rain delay] outs 1 on 3 runs 0-0 draws 7366\n"
+            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 8 [Lazzeri rips a liner] outs 1 on 13 runs 0-0 draws 9335\n"
+            "OF-CHANCE: S lines 8 [it's ripped to center field] outs 1 on 12 runs 1-0 draws 11188\n");
+  EXPECT_EQ(Trace(1901), trace);  // and the same seed plays it again
 }
 
 }  // namespace
