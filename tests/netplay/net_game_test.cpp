@@ -309,9 +309,9 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    // Seed 7's game has a review of a call against the client's side (the
+    // Seed 13's game has a review of a call against the client's side (the
     // seed moves whenever the engine's draws change).
-    formulas::SeedRandom(7);
+    formulas::SeedRandom(13);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -637,9 +637,9 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 2, 0, 0}, {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 1, 0}, {false, 10, 3, 2},
-               {false, 12, 2, 1}, {false, 14, 1, 0}, {false, 16, 2, 1}, {true, 2, 0, 0}, {true, 3, 1, 0},
-               {true, 4, 1, 0}, {true, 5, 2, 0}, {true, 14, 2, 1}, {true, 23, 3, 3}};
+  } cases[] = {{false, 2, 3, 1}, {false, 3, 1, 1}, {false, 4, 1, 0}, {false, 5, 2, 1}, {false, 10, 1, 0},
+               {false, 12, 0, 0}, {false, 14, 1, 0}, {false, 16, 1, 0}, {true, 2, 4, 3}, {true, 3, 0, 0},
+               {true, 4, 0, 0}, {true, 5, 0, 0}, {true, 14, 0, 0}, {true, 23, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
@@ -702,12 +702,12 @@ TEST_F(HostGameTest, TheCallersOpenPlaceIsHisToFillBeforeTheHostsNextCall) {
 
 // "No Computer Subs (Human Subs Only)" leaves a computer club's changes to
 // the person at this screen: the host's computer, playing the caller, has
-// nobody here to make them, and makes them itself (seed 10 of the table above:
+// nobody here to make them, and makes them itself (seed 2 of the table above:
 // three relievers, the caller told of each).
 TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
   auto& setup = league::League().setup.GameSetup;
   setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{1});
-  formulas::SeedRandom(10);
+  formulas::SeedRandom(2);
   ScriptedClient client;
   HostGame host(client, client);
   ASSERT_EQ(Play(client, host), "");
@@ -721,7 +721,7 @@ TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
 // squeeze of the kind he named, an intentional walk he confirmed on his own
 // screen (the host's user is asked nothing).
 TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
-  formulas::SeedRandom(6);  // a game with the situations asked for (it moves when the engine's draws do)
+  formulas::SeedRandom(1);  // a game with the situations asked for (it moves when the engine's draws do)
   ScriptedClient client;
   int squeezes = 0, walks = 0;
   client.onTurn = [&](const PlayBoxRecord& box) {
