@@ -304,10 +304,10 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"McManusAfterRuel", "play-game 8 4 --seed 98 --pbp",
-                                                      "McManus squares to bunt", "Ruel squares to bunt"},
-                                           SeededGame{"StewartAfterTavener", "play-game 8 4 --seed 191 --pbp",
-                                                      "Stewart squares to bunt", "Tavener squares to bunt"}),
+                         ::testing::Values(SeededGame{"McManusAfterZachary", "play-game 8 4 --seed 48 --pbp",
+                                                      "McManus squares to bunt", "Zachary squares to bunt"},
+                                           SeededGame{"McManusAfterHarris", "play-game 8 4 --seed 467 --pbp",
+                                                      "McManus squares to bunt", "Harris squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, NextBatterNamed,
@@ -328,9 +328,9 @@ INSTANTIATE_TEST_SUITE_P(Games, DamagedSave,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, LongLinePrinted,
-                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 6 --pbp",
-                                                      "Cochrane hits a grounder between the first and second basemen",
-                                                      "Cochrane hits a grounder between the first and second baseme"}),
+                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 13 --pbp",
+                                                      "Combs hits a ground ball between the first and second basemen",
+                                                      "Combs hits a ground ball between the first and second baseme"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,
