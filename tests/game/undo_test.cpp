@@ -218,6 +218,9 @@ TEST_F(UndoTest, TheOpponentOfAHeadToHeadGameGetsTheCorrectedSituation) {
   } link;
   StartGame();
   Play(3);
+  // Onto a play with an undo point (its pitcher had thrown before it).
+  for (int tries = 0; tries < 10 && !saver_.keptUndo; ++tries) Play(1);
+  ASSERT_TRUE(saver_.keptUndo);
   const platform::ScopedBinding<engine::HeadToHeadLink> bound{engine::HeadToHeadLinkBinding(), link};
   engine::TheGame().InternetConnected = true;
   PersonsSideBack();
@@ -233,6 +236,8 @@ TEST_F(UndoTest, NoUndoBeforeTheFirstPlayInAPlayoffGameOrWhileTheLightIsRed) {
   EXPECT_EQ(DeleteLastPlayTest().title, "Warning!");
   EXPECT_FALSE(DeleteLastPlay().ok);
   Play(3);
+  for (int tries = 0; tries < 10 && !saver_.keptUndo; ++tries) Play(1);
+  ASSERT_TRUE(saver_.keptUndo);
   EXPECT_TRUE(DeleteLastPlayTest().Allowed());
   EXPECT_EQ(DeleteLastPlayTest({.turnLightRed = true}).verdict, Verdict::Beep);
   engine::TheGame().Today.playoff = true;

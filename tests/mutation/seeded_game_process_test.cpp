@@ -328,9 +328,9 @@ INSTANTIATE_TEST_SUITE_P(Games, DamagedSave,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, LongLinePrinted,
-                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 6 --pbp",
-                                                      "Cochrane hits a grounder between the first and second basemen",
-                                                      "Cochrane hits a grounder between the first and second baseme"}),
+                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 13 --pbp",
+                                                      "Combs hits a ground ball between the first and second basemen",
+                                                      "Combs hits a ground ball between the first and second baseme"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, StoppedAndResumed,

@@ -96,10 +96,11 @@ void DescribeBatterEarlierAtBats() {
 
   int summary = 0;
   int first = last;
-  if (g.EarlierAtBatsSummarized[Z(side)][Z(batter)] == 0) {
+  {
+    // Both draws of the test are made, whether or not he was summarized.
     const int rInning = formulas::RandomNumber(3);
     const int rLines = formulas::RandomNumber(3);
-    if (g.Inning >= 4 + rInning && g.PlayLineCount <= rLines) {
+    if (g.EarlierAtBatsSummarized[Z(side)][Z(batter)] == 0 && g.Inning >= 4 + rInning && g.PlayLineCount <= rLines) {
       int pas = 0;
       int onBase = 0;
       for (int i = 1; i <= g.Inning && i <= kMaxInnings; ++i) {
@@ -132,13 +133,13 @@ void DescribeBatterEarlierAtBats() {
     const std::string when = WhenPhrase(i, g.Inning, last);
 
     if (summary == 0) {
+      // Each filter's draw is made whatever the code.
+      const int r10 = formulas::RandomNumber(10);
       if (codes::IsOneOf(code, {Strikeout, FlyOut, PopOut, LineOut, GroundBall, FieldersChoice, GroundBallError}) &&
-          formulas::RandomNumber(10) <= 8)
+          r10 <= 8)
         continue;
-      if (codes::IsOneOf(code, {Single, Walk, HitByPitch})) {
-        const int r2 = formulas::RandomNumber(2);
-        if (r2 == 1 && scored == 0 && rbi == 0) continue;
-      }
+      const int r2 = formulas::RandomNumber(2);
+      if (codes::IsOneOf(code, {Single, Walk, HitByPitch}) && r2 == 1 && scored == 0 && rbi == 0) continue;
     }
 
     std::string line;

@@ -130,10 +130,6 @@ void AnnouncerResponse() {
   if (g.PlayByPlayBiasSide == g.BattingSide) Write(platform::RTrim(CurrentText()) + "!");
 }
 
-int HitsGroup(char depthLetter) {
-  return depthLetter == 'S' ? 96 : depthLetter == 'M' ? 97 : depthLetter == 'L' ? 98 : 0;
-}
-
 // Step 6: the opening line.
 void OpeningLine(const std::string& p) {
   auto& g = G();
@@ -200,9 +196,9 @@ void OpeningLine(const std::string& p) {
       const int e = R(10);
       const int f = R(4);
       if (f == 1 || (e <= 7 && g.BatterNamed == 0)) {
-        if (const int group = HitsGroup(depth.empty() ? ' ' : depth[0]); group > 0) {
-          Write(WithSubject(who, SP(group)) + " " + L);
-        }
+        // By the depth's first letter; any other letter leaves the line.
+        if (const char letter = depth.empty() ? ' ' : depth[0]; letter == 'S' || letter == 'M' || letter == 'L')
+          Write(who + " " + SP(letter == 'S' ? 96 : letter == 'M' ? 97 : 98) + " " + L);
       }
     }
   }

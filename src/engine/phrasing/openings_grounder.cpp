@@ -130,7 +130,8 @@ void BuntLines() {
     Write(g.BallLocation == 30 && side == 1 ? "first base line" : "right side");
   } else {
     Write("left side");
-    if (g.BallLocation == 50 && R(2) == 1) Write("third base line");
+    // The draw is made whatever the location.
+    if (const int line = R(2); g.BallLocation == 50 && line == 1) Write("third base line");
     g.BuntToLeftSide = 1;
   }
 }
@@ -184,9 +185,7 @@ void DecideDive() {
         if (rating <= a && b == 1) g.DiveFlag = 1;
       }
     }
-    if (g.DeflectedOffPitcher) {
-      if (R(10) <= 9) g.DiveFlag = 0;
-    }
+    if (const int d = R(10); g.DeflectedOffPitcher && d <= 9) g.DiveFlag = 0;
   }
   if (R(100) <= 40) g.DiveFlag = 0;
   if (Finder().GrounderForce == "S") g.DiveFlag = 0;

@@ -237,18 +237,14 @@ void DescribeLineDriveStart() {
              : d == 4 ? std::string("this one is well hit")
                       : SP(56));
     }
-    bool goBack = false;
-    if (code == FlyOut || code == HomeRun) {
-      const int a = R(2);
-      const int b = R(10);
-      goBack = a == 1 || (code == HomeRun && b <= 9);
-    } else if (code == Double) {
-      const int a = R(2);
-      goBack = g.DoubleHitKind == DoubleType::Fly && a == 1;
-    } else if (code == Triple) {
-      const int a = R(2);
-      goBack = g.TripleHitKind == TripleHitKind::Fly && a == 1;
-    }
+    // One joined test: its four draws are made whatever the code.
+    const int a = R(2);
+    const int b = R(10);
+    const int c = R(2);
+    const int d = R(2);
+    const bool goBack = ((code == FlyOut || code == HomeRun) && a == 1) || (code == HomeRun && b <= 9) ||
+                        (code == Double && g.DoubleHitKind == DoubleType::Fly && c == 1) ||
+                        (code == Triple && g.TripleHitKind == TripleHitKind::Fly && d == 1);
     if (goBack) PhraseGoingBack();
   }
   // 11.

@@ -269,7 +269,7 @@ void WriteFielderOffTheBall(const std::string& direction) {
   } else if (R(10) == 1) {
     Write(name + (left ? " to his left" : " to his right"));
   } else {
-    Write(WithSubject(name, StoredPhrase(group)));
+    Write(name + " " + StoredPhrase(left ? 245 : 246));
   }
 }
 

@@ -84,31 +84,31 @@ TEST_F(EarlierAtBats, PlainModeLatestPlateAppearance) {
     std::string line;                         // "" for none
   };
   const std::vector<Case> cases = {
-      {{3, Strikeout}, 5, 2, {{9, 10}, {4, 10}}, "Smith struck out in the 3rd"},
+      {{3, Strikeout}, 5, 2, {{9, 10}, {2, 2}, {4, 10}}, "Smith struck out in the 3rd"},
       {{3, Strikeout}, 5, 2, {{8, 10}}, ""},
       {{3, FieldersChoice}, 5, 2, {{7, 10}}, ""},
-      {{3, DeepFlyOut, 7}, 5, 2, {{1, 10}}, "Smith flied out to deep left field in the 3rd"},
-      {{3, FlyOut, 8, 1}, 5, 2, {{10, 10}}, "Smith hit a sacrifice fly to center in the 3rd"},
-      {{3, PopOut, 2}, 5, 2, {{9, 10}, {5, 10}}, "Smith popped up to the catcher in the 3rd"},
-      {{3, GroundBall, 4}, 5, 2, {{9, 10}, {5, 10}}, "Smith grounded to second in the 3rd"},
-      {{3, GroundBall, 6, 0, 0, "grounded into a double play"}, 5, 2, {{10, 10}, {1, 10}},
+      {{3, DeepFlyOut, 7}, 5, 2, {{5, 10}, {2, 2}, {1, 10}}, "Smith flied out to deep left field in the 3rd"},
+      {{3, FlyOut, 8, 1}, 5, 2, {{10, 10}, {2, 2}}, "Smith hit a sacrifice fly to center in the 3rd"},
+      {{3, PopOut, 2}, 5, 2, {{9, 10}, {2, 2}, {5, 10}}, "Smith popped up to the catcher in the 3rd"},
+      {{3, GroundBall, 4}, 5, 2, {{9, 10}, {2, 2}, {5, 10}}, "Smith grounded to second in the 3rd"},
+      {{3, GroundBall, 6, 0, 0, "grounded into a double play"}, 5, 2, {{10, 10}, {2, 2}, {1, 10}},
        "Smith grounded into a double play in the 3rd"},
-      {{3, LineOut, 0}, 5, 2, {{9, 10}, {8, 10}}, "Smith lined out in the 3rd"},
-      {{3, Single}, 5, 2, {{1, 2}}, ""},
-      {{3, Single, 0, 2}, 5, 2, {{1, 2}, {1, 3}, {5, 8}, {2, 10}},
+      {{3, LineOut, 0}, 5, 2, {{9, 10}, {2, 2}, {8, 10}}, "Smith lined out in the 3rd"},
+      {{3, Single}, 5, 2, {{5, 10}, {1, 2}}, ""},
+      {{3, Single, 0, 2}, 5, 2, {{5, 10}, {1, 2}, {1, 3}, {5, 8}, {2, 10}},
        "Smith knocked in two runs with a single in the 3rd"},
-      {{3, Double, 0, 3}, 5, 2, {{1, 3}, {3, 3}, {9, 10}}, "Smith cleared the bases with a double in the 3rd"},
-      {{3, Triple, 0, 1}, 5, 2, {{1, 3}, {2, 3}, {8, 10}}, "Smith drove in a run with a triple in the 3rd"},
-      {{3, Walk, 0, 0, 1}, 5, 2, {{1, 2}, {3, 10}}, "Smith walked and scored in the 3rd"},
-      {{3, HitByPitch, 0, 1}, 5, 2, {{2, 2}, {6, 10}}, "Smith was hit by a pitch in the 3rd"},
-      {{3, HomeRun, 0, 1, 1, "hit a solo homer(3) off Jones"}, 5, 2, {},
+      {{3, Double, 0, 3}, 5, 2, {{5, 10}, {1, 2}, {1, 3}, {3, 3}, {9, 10}}, "Smith cleared the bases with a double in the 3rd"},
+      {{3, Triple, 0, 1}, 5, 2, {{5, 10}, {1, 2}, {1, 3}, {2, 3}, {8, 10}}, "Smith drove in a run with a triple in the 3rd"},
+      {{3, Walk, 0, 0, 1}, 5, 2, {{5, 10}, {1, 2}, {3, 10}}, "Smith walked and scored in the 3rd"},
+      {{3, HitByPitch, 0, 1}, 5, 2, {{5, 10}, {2, 2}, {6, 10}}, "Smith was hit by a pitch in the 3rd"},
+      {{3, HomeRun, 0, 1, 1, "hit a solo homer(3) off Jones"}, 5, 2, {{5, 10}, {2, 2}},
        "Smith hit a solo homer(3) off Jones in the 3rd"},
-      {{3, GroundBallError, 0, 0, 1}, 5, 2, {{9, 10}, {1, 2}}, "Smith reached on an error and scored in the 3rd"},
-      {{3, GroundBallError, 0, 0, 0}, 5, 2, {{9, 10}, {1, 2}}, ""},
-      {{3, Ball}, 5, 2, {}, ""},
-      {{5, Strikeout}, 5, 2, {{10, 10}, {1, 10}}, "Smith struck out earlier this inning"},
-      {{3, Strikeout}, 5, 1, {{5, 10}, {9, 10}, {1, 10}}, "Smith struck out last time up"},
-      {{3, Strikeout}, 5, 1, {{9, 10}, {9, 10}, {1, 10}}, "Smith struck out his last trip"},
+      {{3, GroundBallError, 0, 0, 1}, 5, 2, {{9, 10}, {2, 2}, {1, 2}}, "Smith reached on an error and scored in the 3rd"},
+      {{3, GroundBallError, 0, 0, 0}, 5, 2, {{9, 10}, {2, 2}, {1, 2}}, ""},
+      {{3, Ball}, 5, 2, {{5, 10}, {2, 2}}, ""},
+      {{5, Strikeout}, 5, 2, {{10, 10}, {2, 2}, {1, 10}}, "Smith struck out earlier this inning"},
+      {{3, Strikeout}, 5, 1, {{5, 10}, {9, 10}, {2, 2}, {1, 10}}, "Smith struck out last time up"},
+      {{3, Strikeout}, 5, 1, {{9, 10}, {9, 10}, {2, 2}, {1, 10}}, "Smith struck out his last trip"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(ResultCodeWord(c.pa.code)) + " -> " + c.line);
@@ -150,10 +150,10 @@ TEST_F(EarlierAtBats, SummaryModeRunsThroughEveryPlateAppearance) {
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(TheGame().EarlierAtBatsSummarized[1][5], 1);
 
-  // Once summarised, the next call skips the summary draws' mode and stays plain.
+  // Once summarised, the next call stays plain; the summary test still draws.
   ClearPlayLines();
   auto again = OpenGates();
-  again.insert(again.end(), {{2, 4}, {9, 10}, {1, 10}});
+  again.insert(again.end(), {{1, 3}, {1, 3}, {2, 4}, {9, 10}, {2, 2}, {1, 10}});
   EXPECT_EQ(Run(again), std::vector<std::string>{"Smith struck out in the 6th"});
 }
 
@@ -162,7 +162,7 @@ TEST_F(EarlierAtBats, ManyPlateAppearancesStayPlain) {
   for (int i = 1; i <= 5; ++i) Record({i, Single, 0, 0, 1});
   auto draws = OpenGates();
   draws.insert(draws.end(), {{1, 3}, {1, 3}, {1, 10}, {3, 3}, {1, 2},  // 5 PAs >= 5 cancels
-                             {2, 4}, {2, 2}, {1, 3}, {4, 8}, {1, 10}});
+                             {2, 4}, {5, 10}, {2, 2}, {1, 3}, {4, 8}, {1, 10}});
   EXPECT_EQ(Run(draws), std::vector<std::string>{"Smith singled and scored in the 5th"});
   EXPECT_EQ(TheGame().EarlierAtBatsSummarized[1][5], 0);
 }
@@ -181,7 +181,7 @@ TEST_F(EarlierAtBats, HeOnlyWhenTheLastLineBeginsOrEndsWithTheName) {
     AppendPlayLine(c.lastLine);
     Record({3, Strikeout});
     auto draws = OpenGates();
-    draws.insert(draws.end(), {{3, 3}, {1, 3}, {2, 4}, {9, 10}, {1, 10}});
+    draws.insert(draws.end(), {{3, 3}, {1, 3}, {2, 4}, {9, 10}, {2, 2}, {1, 10}});
     EXPECT_EQ(Run(draws), std::vector<std::string>{c.subject + "struck out in the 3rd"});
     EXPECT_EQ(league::League().MessageText, c.lastLine);
   }

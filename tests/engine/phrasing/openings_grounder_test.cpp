@@ -44,6 +44,17 @@ TEST_F(GrounderOpeningTest, SacrificeBuntToThirdEndsOnTheLeftSideWithoutCues) {
   for (int line = 0; line <= 3; ++line) EXPECT_EQ(PlayLineCue(line), 0);
 }
 
+TEST_F(GrounderOpeningTest, SacrificeBuntToShortDrawsTheThirdBaseLineTestAnyway) {
+  Ball(6, 56, "M", GoodBunt);
+  TheGame().SacrificeBuntOn = engine::CallState::On;
+  QueueDraws({Spread, Spread, {2, 4}, {2, 5}, {5, 10}, {7, 10}, {1, 2}});
+  DescribeGrounderStart();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"here's the pitch", "bunted on the ground", "left side"}));
+  EXPECT_EQ(TheGame().BuntToLeftSide, 1);
+  // The line test's draw is made away from the third-base line too.
+  EXPECT_EQ(formulas::RandomDrawCount(), 7u);
+}
+
 TEST_F(GrounderOpeningTest, OpeningTakesOverTheCurrentLineAndItsCue) {
   for (int i = 2; i <= 10; ++i) AppendPlayLine("line " + std::to_string(i));
   SetPlayLineCue(9, 2);

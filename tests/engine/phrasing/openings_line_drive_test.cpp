@@ -31,6 +31,22 @@ TEST_F(LineDriveOpeningTest, PauseFormSplitsAtAnOutfielder) {
   EXPECT_FALSE(TheGame().LinerToOutfield);
 }
 
+TEST_F(LineDriveOpeningTest, GoingBackTestDrawsAllFourForATriple) {
+  Ball(8, 78, "M", Triple);
+  TheGame().LocationText[78] = "to left center";
+  QueueDraws({{2, 5},                         // batter word
+              {2, 3},                         // no dive
+              {50, 100}, {5, 5},              // vetoes
+              {1, 10}, {2, 4},                // "lined", not hammered
+              {1, 10}, {2, 20},               // current line, pause form
+              {1, 10},                        // "well hit"
+              {2, 2}, {10, 10}, {2, 2}, {2, 2}});  // no going back
+  DescribeLineDriveStart();
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"lined..", "to left center", "well hit"}));
+  EXPECT_EQ(TheGame().GoingBackSaid, 0);
+  EXPECT_EQ(formulas::RandomDrawCount(), 13u);
+}
+
 TEST_F(LineDriveOpeningTest, HomeRunCrowdSounds) {
   struct Case {
     int battingSide, nextSound, battedLineSound;

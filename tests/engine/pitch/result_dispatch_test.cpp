@@ -148,7 +148,9 @@ TEST_F(ResultDispatchTest, BuntErrorChanceIsTwoForNoErrorsAndAtMostFifty) {
 }
 
 TEST_F(ResultDispatchTest, GoodBuntWithBasesEmptyIsABuntSingleFieldedInProportion) {
-  // Draws: 30 (sacrifice), 10 (running), 1000 (error), 10 (fielder), 20 (popped).
+  // Draws: 30 (sacrifice), 10 (running), 1000 (error), 10 (fielder), 20 (popped);
+  // the opening's own draws would come between the last two.
+  const platform::ScopedSeam noOpening(step_seam::DescribeGrounderStart, [] {});
   struct Case {
     int fielderRoll;
     int fielder;

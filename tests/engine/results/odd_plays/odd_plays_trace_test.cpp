@@ -64,7 +64,7 @@ TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
   Trace(1);
   // A seed whose runners stay put until the outfield chance, so every forced
   // play is reached (the computer manager may send a runner otherwise).
-  const std::string trace = Trace(1939);
+  const std::string trace = Trace(1901);
   EXPECT_EQ(trace,
             "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [high hopper towards the mound] outs 1 on  runs 0-0 draws 325\n"
             "TIME: TIME lines 8 [Gehrig hits a deep fly out to left center] outs 1 on  runs 0-0 draws 1384\n"
