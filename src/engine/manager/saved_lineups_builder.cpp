@@ -8,7 +8,9 @@
 #include "engine/core/game_state.h"
 #include "engine/manager/manager_state.h"
 #include "engine/manager/tactics.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
+#include "league/files/rules.h"
 #include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
@@ -30,11 +32,13 @@ void EmptyGameLineups() {
     g.FieldersByPosition[Z(side)].fill(0);
   }
   for (auto& marks : league::TeamLoader().OutOfGame) marks.fill(0);
+  // The defence reads each pitcher's count; the lineups are built without the day's.
+  for (auto& counts : league::DailyStatus().PermanentEPC) counts.fill(0);
 }
 
 // Every saved lineup of `lineups` built by its own run of the computer's
 // defence and batting order, batting slots 1 to `lastSlot` recorded.
-bool BuildSavedLineups(int side, std::initializer_list<int> lineups, int lastSlot, bool anyDay) {
+bool BuildSavedLineups(int side, std::initializer_list<int> lineups, int lastSlot, bool anyDay, bool readRules) {
   auto& s = league::TeamLoader();
   if (side < 1 || side > 2 || league::Game().GameInProgress) return false;
   auto& players = s.GamePlayers[Z(side)];
@@ -53,8 +57,12 @@ bool BuildSavedLineups(int side, std::initializer_list<int> lineups, int lastSlo
   // The hand is the builder's only while it builds: a later lineup takes the game's again.
   auto& hand = ComputerManager().lineups.LineupHand;
   const std::int32_t keptHand = hand;
+  // The day's pitch counts stay for the day's games and the roster's columns.
+  const league::DailyLongTable keptCounts = league::DailyStatus().PermanentEPC;
   for (const int lineup : lineups) {
     EmptyGameLineups();
+    // Read afresh for each lineup: the designated-hitter rule decides nine or ten slots.
+    if (readRules) league::LoadLeagueRules();
     for (int p = 1; p <= kPlaces; ++p) {
       players[Z(p)].BattingExtra(kCurrentGameSet).Set(records::batting_extras::Games, 0);
       players[Z(p)].Pitching(kCurrentGameSet).Set(records::pitching_line::Games, 0);
@@ -71,13 +79,16 @@ bool BuildSavedLineups(int side, std::initializer_list<int> lineups, int lastSlo
     }
   }
   hand = keptHand;
+  league::DailyStatus().PermanentEPC = keptCounts;
   return true;
 }
 
 }  // namespace
 
-bool BuildComputerSavedLineups(int side) { return BuildSavedLineups(side, {1, 6}, 9, false); }
+bool BuildComputerSavedLineups(int side) { return BuildSavedLineups(side, {1, 6}, 9, false, false); }
 
-bool BuildDefaultSavedLineups(int side) { return BuildSavedLineups(side, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, true); }
+bool BuildDefaultSavedLineups(int side) {
+  return BuildSavedLineups(side, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, true, true);
+}
 
 }  // namespace halvar::engine

@@ -350,7 +350,13 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     Redraw();
   });
   AddCommand(manager, "GENERATEDEFAULTMANAGER", "Generate Default Manager", [this] {
-    if (transactions::OpenDefaultManagerWindow(this, league::kDefaultManagerScopeOne, ShownClub())) Redraw();
+    if (!transactions::OpenDefaultManagerWindow(this, league::kDefaultManagerScopeOne, ShownClub())) return;
+    // Its charts and saved lineups are drawn afresh with the rest.
+    DrawDepthCharts();
+    DrawDailySlots();
+    DrawSavedChoices();
+    DrawSavedLineup();
+    Redraw();
   });
   AddCommand(manager, "PLAYERUSAGEMENU", "Player &Usage And Availability", [this] { OpenUsageOfFirstPlayer(); });
   AddCommand(manager, "SetAllPlayersActiveMenu", "Set All Players Active", [this] {

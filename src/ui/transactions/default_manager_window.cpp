@@ -53,6 +53,7 @@ DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view sco
     : QDialog(parent), club_(club) {
   setObjectName("BBDEFAULTMANAGERS");
   setWindowTitle("Default Manager");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   dm::Show(scope, club_.club);
   league::DefaultManagerWindow& w = league::DefaultManagersWindow();
   auto* page = new QVBoxLayout(this);
@@ -156,7 +157,10 @@ DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view sco
   buttons->addWidget(cancel);
   page->addLayout(buttons);
   connect(generate_, &QPushButton::clicked, this, [this] {
-    if (Generate()) accept();
+    const bool changed = Generate();
+    // After "Yes" the window goes, whether or not a club was changed; after "No" it stays.
+    if (changed) accept();
+    else if (!league::DefaultManagersWindow().Visible) reject();
   });
   connect(cancel, &QPushButton::clicked, this, [this] {
     dm::CancelClick();

@@ -43,6 +43,7 @@ constexpr Rating kRight[] = {{"Batting Type", &league::DefaultRatingsFormState::
 DefaultRatingsWindow::DefaultRatingsWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBDEFAULTRATINGSFORM");
   setWindowTitle(league::kDefaultRatingsCaption);
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   // The window is hidden, not unloaded: its ticks stay from one opening to the next.
   form::Show();
   auto* page = new QVBoxLayout(this);
@@ -86,10 +87,8 @@ QCheckBox* DefaultRatingsWindow::Box(const char* caption) const {
 }
 
 bool DefaultRatingsWindow::Generate() {
-  setCursor(Qt::WaitCursor);
-  const bool written = form::GENERATECommand_Click(engine::CurrentGameDay());
-  unsetCursor();
-  return written;
+  // The hourglass comes after the question, for the run alone.
+  return form::GENERATECommand_Click(engine::CurrentGameDay());
 }
 
 bool OpenDefaultRatingsWindow(QWidget* parent) {
