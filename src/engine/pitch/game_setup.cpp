@@ -212,6 +212,9 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
     // limits both set count the club's games of the day once.
     const league::KeptGamesOnDay keptCount;
     if (setUp.dayNight != league::DayNight::Unset) TheGame().DayNight = setUp.dayNight;
+    // The reset reads the kind of game being set up, not the last game's.
+    if (league::League().teams.GameType != league::GameKind::Unset)
+      TheGame().GameType = league::League().teams.GameType;
     ResetGameState();
     // Before any lineup is picked, so the lineups meet the roster the review leaves.
     if (setUp.reviewVisitorRoster || setUp.reviewHomeRoster)

@@ -69,12 +69,9 @@ bool IsTableClub(int club) { return club >= 0 && club < records::team::kTableTea
 
 int LeagueOfClub(int club) { return club >= 1 && club <= 40 ? 1 : 2; }
 
-// An exhibition by the kind the callers set before the reset (the game's own
-// kind is set when the set-up ends, and still holds the last game's here).
-bool ExhibitionBeingSetUp(const GameState& g) {
-  return g.GameType == league::GameKind::Exhibition ||
-         league::League().teams.GameType == league::GameKind::Exhibition;
-}
+// The kind the caller set before the reset (the game set-up copies the
+// set-up's kind in first, so the last game's kind is not read).
+bool ExhibitionBeingSetUp(const GameState& g) { return g.GameType == league::GameKind::Exhibition; }
 
 // Every replay balance factor starts at 1.0 (no correction), whichever clubs
 // play: a factor left at 0 would wipe out the chances it multiplies.

@@ -12,8 +12,10 @@
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_state.h"
 #include "league/loader/daily_status.h"
 #include "league/loader/finish_roster_services.h"
+#include "records/team_record.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 #include "support/stub_results.h"
@@ -90,6 +92,25 @@ TEST_F(GameSetUpTest, TheClubsOfAGameSetUpCountAsPrepared) {
   EXPECT_EQ(prepared[5], 1);
   EXPECT_EQ(prepared[1], 1);
   EXPECT_EQ(prepared[3], 0);
+}
+
+// The reset reads the kind of the game being set up: a league game after an
+// exhibition, between clubs that have played, works out the league's replay
+// balance (the game's own kind still named the exhibition).
+TEST_F(GameSetUpTest, ALeagueGameAfterAnExhibitionTakesItsOwnKind) {
+  auto& teams = league::League().teams;
+  teams.TeamTable[5].Set(records::team::Wins, 10);
+  teams.TeamTable[1].Set(records::team::Losses, 10);
+  for (const league::GameKind kind : {league::GameKind::Exhibition, league::GameKind::League}) {
+    TheGame().GameType = league::GameKind::Exhibition;  // the last game's
+    TheGame().GameLeague = -5;
+    teams.GameType = kind;
+    GameSetUp setUp;
+    setUp.visitor = 5;
+    setUp.home = 1;
+    ASSERT_TRUE(SetUpGame(setUp).Ok());
+    EXPECT_EQ(TheGame().GameLeague, kind == league::GameKind::League ? 1 : -5);
+  }
 }
 
 TEST_F(GameSetUpTest, AClubOutsideTheLeagueIsRefusedBeforeAnythingChanges) {

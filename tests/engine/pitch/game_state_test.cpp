@@ -477,25 +477,18 @@ TEST_F(GameStateTest, ReplayBalanceLeagueNeedsGamesPlayedAndOneLeague) {
     EXPECT_EQ(TheGame().GameLeague, c.expectedLeague) << c.what;
     EXPECT_EQ(formulas::RandomDrawCount(), 2u) << c.what;  // both draws are made
   }
-  // An exhibition, whether the game or the set-up names it so, draws both
-  // numbers and goes without the factors though both clubs have played.
-  for (const bool setUpNamesIt : {false, true}) {
-    SetUp();
-    SetClubs(3, 7);
-    Team(3).Set(records::team::Wins, 10);
-    Team(7).Set(records::team::Losses, 10);
-    if (setUpNamesIt) {
-      TheGame().GameType = league::GameKind::League;  // the last game's kind
-      league::League().teams.GameType = league::GameKind::Exhibition;
-    } else {
-      TheGame().GameType = league::GameKind::Exhibition;
-    }
-    TheGame().GameLeague = -5;
-    formulas::QueueRandomValues({0.99, 0.99});
-    ResetGameState();
-    EXPECT_EQ(TheGame().GameLeague, -5) << setUpNamesIt;
-    EXPECT_EQ(formulas::RandomDrawCount(), 2u) << setUpNamesIt;
-  }
+  // An exhibition draws both numbers and goes without the factors though
+  // both clubs have played.
+  SetUp();
+  SetClubs(3, 7);
+  Team(3).Set(records::team::Wins, 10);
+  Team(7).Set(records::team::Losses, 10);
+  TheGame().GameType = league::GameKind::Exhibition;
+  TheGame().GameLeague = -5;
+  formulas::QueueRandomValues({0.99, 0.99});
+  ResetGameState();
+  EXPECT_EQ(TheGame().GameLeague, -5);
+  EXPECT_EQ(formulas::RandomDrawCount(), 2u);
 }
 
 TEST_F(GameStateTest, CurrentGameGamesStartAtZeroAndReplayGamesStay) {
