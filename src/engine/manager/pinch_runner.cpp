@@ -312,8 +312,10 @@ void DecidePinchRunner(int side) {
   if (r.slot < 1 || r.slot > 9) return;
 
   const bool forDh = r.runnerPosition == 10;
+  // An internet game's decision ends with the substitution: no line, box or log entry.
   if (!PutPlayerInGame({.side = side, .player = chosen, .position = forDh ? 10 : 12, .slot = r.slot,
-                        .kind = EntryKind::PinchRunner, .replaced = r.runner, .base = r.base}))
+                        .kind = EntryKind::PinchRunner, .replaced = r.runner, .base = r.base,
+                        .logged = !g.InternetConnected}))
     return;
   g.PinchRunnerChosen = 1;
   ComputerManager().subs.ChosenPinchRunner = chosen;
