@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/after_play_view.h"
 #include "engine/manager/bench.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
@@ -197,9 +198,9 @@ bool OverUsed(const Call& c, int p, const Facts& f, int pos, bool fits) {
   const double target = f.target;
   const int played = c.played;
   const double pace = (played + 1.0) / std::max(f.seasonGames, 1);
-  if (!(target > 1 && !fits)) return false;
+  // One joined test: its d(5) is drawn whatever the target or the fit.
   const bool enoughGames = played > RN(5) + 5;
-  if (!(enoughGames && pace < 1.1)) return false;
+  if (!(target > 1 && !fits && enoughGames && pace < 1.1)) return false;
   const double r = c.replay[Z(p)], e = c.expected[Z(p)], u = c.usage[Z(p)];
   const bool busy = r > 20;
   const bool over = r - e >= RN(5) + 10;
@@ -786,6 +787,7 @@ void AssignComputerDefense(int side) {
   if (c.positions == 10 && Fielder(c.side, 10) == 0) ChooseDesignatedHitter(c);
   FallbackFill(c);
   if (c.atStart && g.ManagerKind[Z(c.side)] == league::ManagerKind::Computer && g.UseDH) ExchangeDesignatedHitter(c);
+  if (c.underway && !QuickPlay()) TheAfterPlayView().RefreshGameScreen();
 }
 
 void RepairComputerDefence(int side) {

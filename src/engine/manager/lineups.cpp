@@ -521,8 +521,9 @@ void ValidateLineup(int side) {
     if (starter > 0) SetStarter(side, starter);
   }
   ApplySavedLineup(side, n);
-  if (!Complete(side, false)) CompleteByComputer(side);
+  // The verdict is the saved lineup's; the computer's completion does not change it.
   t.LineupComplete[Z(side)] = Complete(side, false) ? "Y" : "N";
+  if (t.LineupComplete[Z(side)] == "N") CompleteByComputer(side);
 }
 
 void PrepareBothLineups() {

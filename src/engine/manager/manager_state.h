@@ -106,9 +106,10 @@ struct ComputerManagerSettings {
   std::int32_t RosterDateMonth = 0;  // its display date
   std::int32_t RosterDateDay = 0;
   bool LeagueResetToolsShowing = false;  // the league reset window admits inactive players
-  // The fielder whose score is tripled in the field his club's park favours.
-  std::string FavouredFielderFirstName;
-  std::string FavouredFielderLastName;
+  // The fielder whose score is tripled in the field his club's park favours:
+  // the slugger who played right field at home and left field on the road.
+  std::string FavouredFielderFirstName = "Babe";
+  std::string FavouredFielderLastName = "Ruth";
   // The batter-season always worth an intentional walk with first base open
   // late: the season's leader in intentional walks (120 of them).
   std::string WalkAlwaysLastName = "Bonds";

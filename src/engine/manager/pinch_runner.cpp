@@ -63,7 +63,9 @@ double Score(Request& r, int p, bool& stop) {
   const int br = rec.Get(pr::BaseRunningRating), runnerBr = runner.Get(pr::BaseRunningRating);
   if (p == r.runner || LineupEntry(r.side, p) > 0 || OutOfGame(r.side, p) == 1) return -1;
   if (!designated && !r.forced) {
-    if (PitchingGames(rec) > 1 && br < 8 + RN(2)) return -1;
+    // Joined tests draw their figures whoever they pass over.
+    const int quick = 8 + RN(2);
+    if (PitchingGames(rec) > 1 && br < quick) return -1;
     if (g.Inning <= 4 && MostDepth(rec) >= 3) return -1;
   }
   if (GamesAt(rec, 2) >= 5 && r.open != 2 && !designated) return -1;
@@ -81,7 +83,8 @@ double Score(Request& r, int p, bool& stop) {
     if (g.Inning <= n - 3 && r.runnerPosition >= 2 && r.runnerPosition <= 9 && GamesAt(rec, r.runnerPosition) >= 3)
       score += 1100 + 100 * GamesAt(rec, r.runnerPosition);
     if (r.open >= 1 && r.open <= 9 && GamesAt(rec, r.open) == 0) {
-      if (g.Inning <= n - 4 && TooValuable(rec)) score *= 0.001;
+      const bool valuable = TooValuable(rec);
+      if (g.Inning <= n - 4 && valuable) score *= 0.001;
       for (int k = 2; k <= 9; ++k) {
         if (GamesAt(rec, k) >= 1) {
           if (g.BenchAtPosition[Z(k)] <= 1) score *= 0.5;
@@ -309,8 +312,10 @@ void DecidePinchRunner(int side) {
   if (r.slot < 1 || r.slot > 9) return;
 
   const bool forDh = r.runnerPosition == 10;
+  // An internet game's decision ends with the substitution: no line, box or log entry.
   if (!PutPlayerInGame({.side = side, .player = chosen, .position = forDh ? 10 : 12, .slot = r.slot,
-                        .kind = EntryKind::PinchRunner, .replaced = r.runner, .base = r.base}))
+                        .kind = EntryKind::PinchRunner, .replaced = r.runner, .base = r.base,
+                        .logged = !g.InternetConnected}))
     return;
   g.PinchRunnerChosen = 1;
   ComputerManager().subs.ChosenPinchRunner = chosen;

@@ -113,7 +113,7 @@ bool PutPlayerInGame(const PlayerEntry& e) {
     Record(e.side, e.player).BattingExtra(3).Set(records::batting_extras::Games, std::int16_t{1});
   if (firstEntry) g.PositionsPlayedByPlayer[s][Z(e.player)] = PositionTextOf(e);
 
-  LogLineupChange(e.logText.empty() ? DefaultLogText(e) : e.logText);
+  if (e.logged) LogLineupChange(e.logText.empty() ? DefaultLogText(e) : e.logText);
   RenewFixedForGame(e.side, e.player);
   return true;
 }

@@ -25,6 +25,7 @@ struct PlayerEntry {
   int base = 0;      // 1..3: he takes over the runner on that base
   // What the log says after ">" and before nothing else; empty writes the kind's own.
   std::string logText{};
+  bool logged = true;  // false: the change goes into no play-log entry
 };
 
 // False (and nothing changes) when the entry names no side, no player, a slot

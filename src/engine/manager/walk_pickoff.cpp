@@ -16,7 +16,8 @@ namespace {
 
 using namespace tactics;
 
-// Bounds made of uniform multiples and whole numbers compare in single precision.
+// Bounds made of uniform multiples and whole numbers alone (a draw of whole
+// numbers too) compare in single precision.
 float F(double x) { return static_cast<float>(x); }
 
 struct Lines {
@@ -82,7 +83,7 @@ void DecideIntentionalWalk() {
   }
   {
     const int r = RN(3);
-    if (g.Outs <= 1 && ((rc > 3 && nrc < r) || g.SlotPositions[Z(batting)][9] == 1)) {
+    if (g.Outs <= 1 && ((F(rc) > 3 && F(nrc) < r) || g.SlotPositions[Z(batting)][9] == 1)) {
       if (rc - 2.5 - RN(3) > nrc) go = true;
     }
   }
@@ -98,7 +99,7 @@ void DecideIntentionalWalk() {
     const double d = Rnd();
     if (nrc + 2 + d < rc && m == 3) {
       const int a = RN(2), b = RN(2);
-      if (g.Outs <= a && rc > 4 + b) go = true;
+      if (g.Outs <= a && F(rc) > 4 + b) go = true;
     }
   }
   {
@@ -155,12 +156,12 @@ void DecideIntentionalWalk() {
     const int r = RN(2);
     if (SpecialBatter(batter) && g.Inning >= n - 2 && m >= 1 && m <= 3 && r == 1) go = true;
   } else if (bases == "1" || bases == "12" || bases == "13") {
-    if (rc <= 11 + RN(10)) go = false;
+    if (F(rc) <= 11 + RN(10)) go = false;
     if (real.Get(bl::HomeRuns) < 25 + RN(10)) go = false;
     if (real.Get(bl::AtBats) + real.Get(bl::Walks) < 200) go = false;
     {
       const int a = RN(100), b = RN(10);
-      if (a <= 99 && rc < 10 + b) go = false;
+      if (a <= 99 && F(rc) < 10 + b) go = false;
     }
     if (SpecialBatter(batter)) go = true;
   }

@@ -177,6 +177,37 @@ TEST_F(LineupTest, InAGameOnlyTheEmptiedSlotIsFilledAndCountsAsAnEntry) {
   }
 }
 
+// The slugger who played right field at home and left field on the road: a
+// spare with the left fielder's figures in every field takes left as the
+// visitor and right at home; with left open at home it is a toss-up.
+TEST_F(LineupTest, TheFavouredFielderTakesLeftOnTheRoadAndRightAtHome) {
+  struct Case {
+    int side;
+    int open;
+    bool always;
+  };
+  for (const Case c : {Case{1, 7, true}, Case{2, 9, true}, Case{2, 7, false}}) {
+    SCOPED_TRACE(c.side * 10 + c.open);
+    int taken = 0;
+    for (int seed = 1; seed <= 10; ++seed) {
+      BeforeGame();
+      Roster(c.side);
+      for (int pos = 2; pos <= 9; ++pos) RealGamesAt(c.side, 14, pos, pos == c.open ? 120 : 0);
+      RealGamesAt(c.side, c.open, c.open, 120);
+      Range(c.side, 14, c.open, 6);
+      RealBatting(c.side, 14, 450 + c.open, 120 + c.open, 130);
+      P(c.side, 14).Set(pr::FirstName, std::string("Babe"));
+      P(c.side, 14).Set(pr::LastName, std::string("Ruth"));
+      for (int pos = 2; pos <= 9; ++pos) G().FieldersByPosition[Z(c.side)][Z(pos)] = pos == c.open ? 0 : pos;
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      Build(c.side);
+      if (G().FieldersByPosition[Z(c.side)][Z(c.open)] == 14) ++taken;
+    }
+    if (c.always) EXPECT_EQ(taken, 10);
+    else EXPECT_LT(taken, 10);
+  }
+}
+
 // Third base open, its first choice on the bench and the only one there who has
 // played short: at the start of the game he takes third; during play he is kept
 // as the cover for short and a spare goes in.

@@ -47,6 +47,19 @@ TEST_F(PinchRunnerTest, AForcedRunnerIsReplacedByTheFastestSpare) {
   EXPECT_EQ(Line(G().PlayLineCount), "First10 Jones is the new runner at 1st");
 }
 
+// In an internet game the decision ends with the substitution: the runner
+// is in, with no play-by-play line and no play-log entry.
+TEST_F(PinchRunnerTest, InAnInternetGameTheRunnerGoesInWithoutLineOrLogEntry) {
+  ForcedOnFirst();
+  G().InternetConnected = true;
+  const int lines = G().PlayLineCount, logged = G().PlayLogCount;
+  engine::DecidePinchRunner(1);
+  EXPECT_EQ(G().RunnerOnBase[1], 10);
+  EXPECT_EQ(G().PlayLineCount, lines);
+  EXPECT_EQ(G().PlayLogCount, logged);
+  G().InternetConnected = false;
+}
+
 // The computer's runner against a person's defence: the line is shown at
 // once, quietly, while the game is shown, and the "New Runner!" box follows
 // whether or not the game is played unseen.
