@@ -193,6 +193,9 @@ std::string WriteGameOverReport(GameOverPage /*page*/) {
   // shown and the one kept (`box last`) carry the same moment.
   if (const season::BoxSaveResult saved = season::SaveBoxScore({season::kFinishedGameBoxName, false}); !saved.ok)
     return saved.message;
+  // From now on the game's box is this one, and the report file holds the
+  // combined report: the mailings take both.
+  G().BoxFileName = season::kFinishedGameBoxName;
   // The box score, the score sheet and the plays, each written to the report
   // file and read back, then written again as one report, every line padded.
   std::vector<std::string> padded;
@@ -206,9 +209,17 @@ std::string WriteGameOverReport(GameOverPage /*page*/) {
 }
 
 MailNotice MailBoxScoreToMembers() {
-  const GameOverReport report = BuildGameOverReport(GameOverPage::BoxScore);
+  // The report file as it stands once a report button wrote the combined
+  // report there; before that, the game's box score.
+  std::vector<std::string> lines;
+  if (G().BoxFileName == season::kFinishedGameBoxName) {
+    lines = season::ReadReportFile();
+  } else {
+    const formulas::DisplayDraws shown;
+    lines = season::BoxScoreLines(season::BoxPreferencesOf(league::League().setup.GameSetup));
+  }
   std::string text;
-  for (const std::string& line : report.lines) text += "\r\n" + line;
+  for (const std::string& line : lines) text += "\r\n" + line;
   text += std::string(12, ' ');
   std::string subject = season::Posting().ResultHeadline;
   if (platform::Trim(subject).empty()) subject = City(1) + " at " + City(2);

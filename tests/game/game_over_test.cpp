@@ -258,6 +258,25 @@ TEST(GameOver, APostedLeagueGameShowsRecordsAndOffersTheMailings) {
   EXPECT_TRUE(mailer.boxText.starts_with("\r\n"));
   EXPECT_TRUE(mailer.boxText.ends_with(std::string(12, ' ')));
   EXPECT_EQ(mailer.boxSubject, platform::Trim(season::Posting().ResultHeadline));
+  // Before a report the box score alone goes; once a report button wrote the
+  // combined report, the report file as it stands, and the statistician's
+  // game is the box that button wrote.
+  const auto lineCount = [](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++n;
+    return n;
+  };
+  const std::string boxAlone = mailer.boxText;
+  ASSERT_EQ(WriteGameOverReport(GameOverPage::BoxScore), "");
+  EXPECT_EQ(g.BoxFileName, season::kFinishedGameBoxName);
+  std::string combined;
+  for (const std::string& line : season::ReadReportFile()) combined += "\r\n" + line;
+  ASSERT_TRUE(MailBoxScoreToMembers().sent);
+  EXPECT_EQ(mailer.boxText, combined + std::string(12, ' '));
+  EXPECT_LT(lineCount(boxAlone), lineCount(combined));
+  ASSERT_TRUE(SendGameToStatistician().sent);
+  EXPECT_EQ(*platform::ReadWholeFile(platform::HostPath(folder + exchange)),
+            *platform::ReadWholeFile(platform::HostPath(folder + season::kFinishedGameBoxName + ".BOX")));
   mailerBound.reset();
   // The posted game is in the clubs' logs against each other.
   const auto& schedule = league::League().schedule;

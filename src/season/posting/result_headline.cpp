@@ -17,6 +17,9 @@ namespace {
 constexpr std::size_t kClauseRoom = 35;  // a headline this long takes no further clause
 constexpr int kPoundingMargin = 7;       // plus a draw of 1 to 3
 constexpr int kStrikeoutFeat = 10;
+// The headline's own reading of a game's length, whatever the league's
+// regulation: a rally in the ninth, extra words past it.
+constexpr int kNinthInning = 9;
 
 int R(int n) { return formulas::RandomNumber(n); }
 std::string City(int side) { return platform::Trim(SideClub(side).Get(records::team::City)); }
@@ -91,7 +94,7 @@ void BuildResultHeadline() {
   const int winRuns = g.RunsBySide[At(ws)], loseRuns = g.RunsBySide[At(ls)];
   const std::string W = City(ws), L = City(ls);
   const std::string score = Digits(winRuns) + "-" + Digits(loseRuns);
-  const bool extra = g.Inning > g.RegulationInnings;
+  const bool extra = g.Inning > kNinthInning;
   std::string& headline = s.ResultHeadline;
 
   if (s.TieGame) {
@@ -113,7 +116,7 @@ void BuildResultHeadline() {
   const int inning = std::clamp(g.Inning, 0, engine::kMaxInnings);
   const int winBefore = winRuns - g.RunsByInning[At(ws)][At(inning)];
   const int loseBefore = loseRuns - g.RunsByInning[At(ls)][At(inning)];
-  if (winBefore < loseBefore && g.Inning == g.RegulationInnings)
+  if (winBefore < loseBefore && g.Inning == kNinthInning)
     phrase = R(10) <= 3 ? "Late " + W + " Rally Beats " + L : W + " Rallies To Beat " + L;
   // 3 and 4. The score and extra innings.
   headline = phrase + " " + score;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "league/files/program_files.h"
 #include "platform/dialogs.h"
 #include "reports/box_view.h"
 #include "reports/dispatcher.h"
@@ -18,6 +19,7 @@
 #include "ui/gamescreen/player_popup_card.h"
 #include "ui/gamescreen/report_dialog.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 
@@ -56,6 +58,8 @@ void ShowGameOverReport(game::GameOverPage page) {
 GameOverWindow::GameOverWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBGAMEDONE");
   setFont(QFont("Arial", 10));
+  // The program's background picture; without its file the window keeps its colour.
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
 
   // The line score: team, R, H, E.

@@ -83,5 +83,32 @@ TEST_F(ResultHeadlineTest, TheFeatIsThisGamesInALeagueGameAndInAPlayoffGame) {
   EXPECT_EQ(Headline(), "New York Beats Boston 5-1, Hoyt Fans 10");
 }
 
+// The rally and the extra-innings words read the ninth inning, whatever the
+// league's regulation length (a seven-inning doubleheader game among them).
+TEST_F(ResultHeadlineTest, RallyAndExtraInningsReadTheNinthInning) {
+  engine::TheGame().Today.playoff = false;
+  auto& g = G();
+  g.RunsBySide[1] = 3;
+  g.RunsBySide[2] = 4;
+  g.RegulationInnings = 7;
+  struct Case {
+    int inning;
+    int homeRunsInLastInning;
+    const char* headline;
+  };
+  const Case cases[] = {
+      {8, 0, "New York Edges Boston 4-3"},             // past seven innings: no extra words
+      {7, 2, "New York Edges Boston 4-3"},             // a comeback in the seventh: no rally
+      {9, 2, "New York Rallies To Beat Boston 4-3"},   // a comeback in the ninth
+      {10, 0, "New York Edges Boston 4-3 in 10"},
+  };
+  for (const Case& c : cases) {
+    g.Inning = c.inning;
+    g.RunsByInning = {};
+    g.RunsByInning[2][static_cast<std::size_t>(c.inning)] = c.homeRunsInLastInning;
+    EXPECT_EQ(Headline(), c.headline) << "inning " << c.inning;
+  }
+}
+
 }  // namespace
 }  // namespace halvar::season
