@@ -96,8 +96,6 @@ void ReplaceInjuredRunners() {
   }
 }
 
-void RepairDefenceOf(int side);  // the computer's repair of a side's defence, below
-
 bool DefenseNeedsRepair(int side) {
   auto& g = TheGame();
   bool repair = false;
@@ -113,15 +111,11 @@ bool DefenseNeedsRepair(int side) {
   return repair;
 }
 
-// The test runs for either manager: a pinch hitter or runner left in the
-// field loses his place at once, and a human then fills the hole himself.
 void RepairDefense() {
   auto& g = TheGame();
   const int side = g.FieldingSide;
-  if (!IsSide(side)) return;
-  const bool needsRepair = DefenseNeedsRepair(side);
-  if (!needsRepair || !Computer(side) || !(g.NoComputerSubs == 0 || Quick())) return;
-  RepairDefenceOf(side);
+  if (!Computer(side) || !(g.NoComputerSubs == 0 || Quick())) return;
+  RepairFieldingSideDefenceAsTheComputer();
 }
 
 void BringInPitcher() {
@@ -318,16 +312,9 @@ void RunStepEpilogue() {
 
 
 bool RepairFieldingSideDefenceAsTheComputer() {
-  const int side = TheGame().FieldingSide;
-  if (!IsSide(side) || !DefenseNeedsRepair(side)) return false;
-  RepairDefenceOf(side);
-  return true;
-}
-
-namespace {
-
-void RepairDefenceOf(int side) {
   auto& g = TheGame();
+  const int side = g.FieldingSide;
+  if (!IsSide(side) || !DefenseNeedsRepair(side)) return false;
   RepairFieldingSideDefence();
   ApplyDefensiveChanges();
   for (int k = 1; k <= 9; ++k) {
@@ -341,8 +328,7 @@ void RepairDefenceOf(int side) {
   MarkDesignatedHitterGame(side);
   ApplyDefensiveChanges();
   if (!Quick()) TheGameServicesView().DisplayDefense();
+  return true;
 }
-
-}  // namespace
 
 }  // namespace halvar::engine
