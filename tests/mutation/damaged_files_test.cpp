@@ -442,8 +442,8 @@ class InstalledSeason : public ::testing::Test {
     for (const char* command : {"summary", "standings", kChances, "summary"}) ASSERT_EQ(Sim(root_, Words(command)).exit, 0);
     // A few days played: the scores, standings, record book and box files are
     // there to damage and to be weighed against the schedule.
-    // The seed is one whose games leave three highlights and some news to cut.
-    ASSERT_EQ(Sim(root_, Words("--seed 7 autoplay --days 2")).exit, 0);
+    // The seed is one whose games leave two highlights and some news to cut.
+    ASSERT_EQ(Sim(root_, Words("--seed 2 autoplay --days 2")).exit, 0);
     ASSERT_EQ(Sim(root_, Words("summary")).exit, 0);
     opened_ = WithoutLocks(Snapshot(root_));
   }

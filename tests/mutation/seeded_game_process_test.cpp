@@ -304,15 +304,15 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"McManusAfterWarner", "play-game 8 4 --seed 439 --pbp",
-                                                      "McManus squares to bunt", "Warner squares to bunt"},
-                                           SeededGame{"StewartAfterReeves", "play-game 8 4 --seed 567 --pbp",
-                                                      "Stewart squares to bunt", "Reeves squares to bunt"}),
+                         ::testing::Values(SeededGame{"McManusAfterRuel", "play-game 8 4 --seed 98 --pbp",
+                                                      "McManus squares to bunt", "Ruel squares to bunt"},
+                                           SeededGame{"StewartAfterTavener", "play-game 8 4 --seed 191 --pbp",
+                                                      "Stewart squares to bunt", "Tavener squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, NextBatterNamed,
-                         ::testing::Values(SeededGame{"AfterASingle", "play-game 1 2 --seed 6 --pbp",
-                                                      "Myer squares to bunt", "Flagstead squares to bunt"}),
+                         ::testing::Values(SeededGame{"AfterASingle", "play-game 1 2 --seed 14 --pbp",
+                                                      "Barrett squares to bunt", "Metzler squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, ResumedUnseeded,
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Games, DamagedSave,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, LongLinePrinted,
-                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 118 --pbp",
+                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 6 --pbp",
                                                       "Cochrane hits a grounder between the first and second basemen",
                                                       "Cochrane hits a grounder between the first and second baseme"}),
                          kCaseName);

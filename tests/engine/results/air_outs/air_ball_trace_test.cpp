@@ -95,18 +95,18 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 71 outs 3 bases  [  F9 ] Dugan flied down the right field line",
-      "FO draws 67 outs 3 bases 1 [  F9 ] Hartley flied to right center",
-      "FO draws 67 outs 1 bases  [3>Fd8 ] Collins flied to deep center",
-      "FO draws 64 outs 2 bases  [  F9 ] Wiltse flied to right center",
-      "FO draws 68 outs 3 bases  [  F8 ] Todt flied to left center",
-      "FO draws 92 outs 1 bases 1 [  Fs8 ] Koenig flied to shallow right center",
-      "FO draws 100 outs 2 bases 1 [  F7 ] Meusel flied down the left field line",
-      "FO draws 72 outs 3 bases 1 [  Fd8 ] Dugan flied to deep center",
-      "FO draws 76 outs 1 bases  [4>Fd8 ] Myer flied to deep left center",
-      "FO draws 69 outs 3 bases  [  Fd8 ] Flagstead flied to deep right center",
-      "FO draws 91 outs 3 bases 1 [  Fvd9 ] Gehrig flied to very deep right",
-      "FO draws 120 outs 1 bases 1 [  Fd9 ] Tobin flied to deep right center",
+      "FO draws 64 outs 2 bases  [  F9 ] Gehrig flied to right",
+      "FO draws 68 outs 3 bases  [  Fd8 ] Lazzeri flied to deep center",
+      "FO draws 65 outs 3 bases 12 [  Fs9 ] Shaner flied to shallow right",
+      "FO draws 84 outs 2 bases  [  Fs7 ] Koenig flied shallow down left field line",
+      "FO draws 106 outs 1 bases 1 [  Fd8 ] Collins flied to deep left center",
+      "FO draws 63 outs 1 bases  [4>F9 ] Ruth flied to right",
+      "FOUL draws 12 outs 2 bases  [  ] ",
+      "FO draws 72 outs 1 bases  [4>F8 ] Shaner flied to right center",
+      "FOUL draws 26 outs 2 bases 12 [  ] ",
+      "FOUL draws 24 outs 1 bases 1 [  ] ",
+      "LO draws 315 outs 1 bases 12 [  L8,3H/SH ] Regan lined to center, sacrifice, Wiltse scored",
+      "FO draws 67 outs 2 bases  [  F8 ] Collins flied to right center",
   };
 
   EXPECT_EQ(first, pinned);

@@ -66,13 +66,13 @@ TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
   // play is reached (the computer manager may send a runner otherwise).
   const std::string trace = Trace(1939);
   EXPECT_EQ(trace,
-            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [high hopper towards the mound] outs 1 on  runs 0-0 draws 333\n"
-            "TIME: TIME lines 7 [popped up] outs 1 on  runs 0-0 draws 1337\n"
-            "MISCDELAY: MISCDELAY lines 7 [] outs 1 on  runs 0-0 draws 2983\n"
-            "ODD-BASES-EMPTY-EXTRA: D lines 12 [Gehrig lines one] outs 1 on 2 runs 0-0 draws 5267\n"
-            "RAINDELAY: RAINDELAY lines 6 [we're now under a rain delay] outs 1 on 2 runs 0-0 draws 7070\n"
-            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 12 [Lazzeri grounds a base hit into the hole at short] outs 2 on 2 runs 0-0 draws 9057\n"
-            "OF-CHANCE: LO lines 4 [lashed to left center] outs 0 on  runs 0-0 draws 10509\n");
+            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [high hopper towards the mound] outs 1 on  runs 0-0 draws 325\n"
+            "TIME: TIME lines 8 [Gehrig hits a deep fly out to left center] outs 1 on  runs 0-0 draws 1384\n"
+            "MISCDELAY: MISCDELAY lines 5 [there is a disturbance in the stands] outs 1 on  runs 0-0 draws 3067\n"
+            "ODD-BASES-EMPTY-EXTRA: D lines 12 [Gehrig lines one] outs 1 on 2 runs 0-0 draws 5259\n"
+            "RAINDELAY: RAINDELAY lines 7 [we're now under a rain delay] outs 1 on 2 runs 0-0 draws 7011\n"
+            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 13 [Lazzeri rips a base hit] outs 1 on 2 runs 0-0 draws 9015\n"
+            "OF-CHANCE: T lines 11 [it's ripped..] outs 1 on 3 runs 1-0 draws 10791\n");
   EXPECT_EQ(Trace(1939), trace);  // and the same seed plays it again
 }
 
