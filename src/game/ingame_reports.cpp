@@ -37,13 +37,16 @@ void Blanks(std::vector<std::string>& to) { to.insert(to.end(), kBlankLinesBetwe
 
 // Writes the game so far as box file `name` (used as it stands) and reads
 // it back into the box records and `restored`, a copy of the game; the
-// problem, or empty. The box writer marks the pitchers' exits in the game
-// as the score sheet does, and those marks are put back.
+// problem, or empty. The box writer closes the game's scorecard (the
+// pitchers' exits, a finished game's last column) as it stores it: those are
+// put back.
 std::string WriteAndReadBack(const char* name, engine::GameState& restored, bool& complete) {
   auto& live = engine::TheGame();
   const auto exits = live.PitcherOutTexts;
+  const auto columns = live.ScorecardColumn;
   const season::BoxSaveResult saved = season::SaveBoxScore({name, true});
   live.PitcherOutTexts = exits;
+  live.ScorecardColumn = columns;
   if (!saved.ok) return saved.message;
   restored = live;
   // The read puts back the weather and the notes too: into copies, never the game's.
@@ -113,13 +116,7 @@ Permission InGameReportTest(InGameReport report, const ScreenTurn& turn) {
   }
 }
 
-std::vector<std::string> ScorecardLinesForDisplay() {
-  auto& exits = engine::TheGame().PitcherOutTexts;
-  const auto kept = exits;
-  auto lines = season::ScorecardLines();
-  exits = kept;
-  return lines;
-}
+std::vector<std::string> ScorecardLinesForDisplay() { return season::ScorecardLines(); }
 
 std::vector<std::string> InGameReportLines(InGameReport report) {
   std::vector<std::string> lines;

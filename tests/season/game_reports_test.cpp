@@ -3,6 +3,7 @@
 // bundled season checked against the column rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 
@@ -211,6 +212,16 @@ TEST_F(GameReportsTest, TheScorecardPagesFiveColumnsAndClosesThePitchers) {
   EXPECT_EQ(lines[pitchers].substr(14), "   IN    OUT");
   EXPECT_EQ(lines[pitchers + 1].substr(17), "Start End");
   EXPECT_EQ(lines[pitchers + 2], "") << "the starter is written once";
+  EXPECT_EQ(g.PitcherOutTexts[1][starter], "") << "the lines change nothing of the game";
+  // A finished game's card shows no last column that no batter reached; only
+  // the close the box runs before storing takes it and the exit from the game.
+  g.GameOver = true;
+  g.ScorecardColumn[1] = 8;
+  const auto finished = ScorecardLines();
+  EXPECT_EQ(std::count(finished.begin(), finished.end(), lines[page2]), 1);
+  EXPECT_EQ(g.ScorecardColumn[1], 8);
+  CloseScorecard();
+  EXPECT_EQ(g.ScorecardColumn[1], 7);
   EXPECT_EQ(g.PitcherOutTexts[1][starter], "End");
 }
 

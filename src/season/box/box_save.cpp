@@ -701,10 +701,10 @@ BoxImage* BuildBoxImage(std::string& bytes, BoxDecisionSides sides, bool reportF
   // Its records are zeroed once by their own initial values.
   BoxImage* fresh = FreshBoxImage(bytes);
   StoreBoxScoreLines(fresh->BoxSummary, fresh->BoxHeader, lines);
-  // The scorecard closes the pitchers' exit texts before they are stored,
-  // whether or not it goes to the report file.
-  const auto card = ScorecardLines();
-  if (reportFile) WriteReportFile(card);
+  // The scorecard is closed before it is stored, whether or not it goes to
+  // the report file.
+  CloseScorecard();
+  if (reportFile) WriteReportFile(ScorecardLines());
   StoreGame(*fresh, box.GameYear, box.BoxReportCaption, places);
   if (std::any_of(box.StarScores.begin(), box.StarScores.end(), [](std::uint8_t v) { return v != 0; })) {
     fresh->BoxSummary.Set(bs::StarScoresMark, bs::kBlockPresent);

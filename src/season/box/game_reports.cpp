@@ -2,6 +2,7 @@
 #include "season/box/game_reports.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -172,20 +173,51 @@ std::vector<int> PlayersInLineupOrder(int side) {
   return players;
 }
 
-std::vector<std::string> ScorecardLines() {
+namespace {
+
+// The side's scorecard columns as a finished card shows them: a game over
+// drops a last column no batter reached.
+int ClosedColumns(const engine::GameState& g, int side) {
+  int columns = std::clamp(g.ScorecardColumn[Z(side)], 0, engine::kScorecardColumns);
+  if (g.GameOver && columns > 1) {
+    bool used = false;
+    for (int p = 1; p <= 100; ++p) used = used || !g.PlateAppearanceTexts[Z(side)][Z(columns)][Z(p)].empty();
+    if (!used) --columns;
+  }
+  return columns;
+}
+
+// The side's pitchers' exit texts as the card closes them: the last one used
+// and any without a text read "End".
+void CloseExits(const engine::GameState& g, int side, std::array<std::string, engine::kLineupPlayers + 1>& exits) {
+  const int count = std::clamp(g.PitchersUsedCount[Z(side)], 0, 30);
+  for (int v = 1; v <= count; ++v) {
+    const int p = g.PitchersUsed[Z(side)][Z(v)];
+    if (p < 1 || p > 100) continue;
+    std::string& exit = exits[Z(p)];
+    if (p == g.PitchersUsed[Z(side)][Z(count)] || platform::Trim(exit).empty()) exit = "End";
+  }
+}
+
+}  // namespace
+
+void CloseScorecard() {
   auto& g = engine::TheGame();
+  for (int side = 1; side <= 2; ++side) {
+    g.ScorecardColumn[Z(side)] = ClosedColumns(g, side);
+    CloseExits(g, side, g.PitcherOutTexts[Z(side)]);
+  }
+}
+
+std::vector<std::string> ScorecardLines() {
+  // Read only: shown during a game, the card leaves the game as it stands.
+  const auto& g = std::as_const(engine::TheGame());
   auto& players = league::TeamLoader().GamePlayers;
   ReportText out;
   out.Append(LineScoreLines(23, false));
   out.End();
   for (int side = 1; side <= 2; ++side) {
-    int& columns = g.ScorecardColumn[Z(side)];
-    columns = std::clamp(columns, 0, engine::kScorecardColumns);
-    if (g.GameOver && columns > 1) {
-      bool used = false;
-      for (int p = 1; p <= 100; ++p) used = used || !g.PlateAppearanceTexts[Z(side)][Z(columns)][Z(p)].empty();
-      if (!used) --columns;
-    }
+    const int columns = ClosedColumns(g, side);
     out.Add(LeftCut(std::to_string(Club(side).Get(records::team::Year)) + " " + ShortName(side), 20))
         .Tab(kGridColumn);
     const int pages = (columns + kColumnsPerPage - 1) / kColumnsPerPage;
@@ -223,15 +255,15 @@ std::vector<std::string> ScorecardLines() {
   }
   for (int side = 1; side <= 2; ++side) {
     std::array<bool, engine::kLineupPlayers + 1> written{};
+    auto exits = g.PitcherOutTexts[Z(side)];
+    CloseExits(g, side, exits);
     out.Add(LeftCut(ShortName(side), 14)).Tab(15).Add("   IN").Tab(22).Add("  OUT").End();
     const int count = std::clamp(g.PitchersUsedCount[Z(side)], 0, 30);
     for (int v = 1; v <= count; ++v) {
       const int p = g.PitchersUsed[Z(side)][Z(v)];
       if (p < 1 || p > 100) continue;
-      std::string& exit = g.PitcherOutTexts[Z(side)][Z(p)];
-      if (p == g.PitchersUsed[Z(side)][Z(count)]) exit = "End";
+      const std::string& exit = exits[Z(p)];
       if (written[Z(p)]) continue;
-      if (platform::Trim(exit).empty()) exit = "End";
       out.Add(platform::RTrim(LeftCut(players[Z(side)][Z(p)].Get(records::player::ShortName), 12)))
           .Tab(18)
           .Add(g.PitcherInTexts[Z(side)][Z(p)])

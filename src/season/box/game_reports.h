@@ -27,8 +27,13 @@ std::vector<std::string> PlayByPlayLines();
 
 // The line score, each side's batters against their plate appearances in
 // pages of five columns, and each side's pitchers with when they came in and
-// went out. Closes the last pitcher's exit text with "End".
+// went out, the last pitcher's exit reading "End". Changes nothing of the game.
 std::vector<std::string> ScorecardLines();
+
+// Closes the game's scorecard as it is stored: the pitchers' exit texts the
+// card shows as "End" take it, and a finished game drops a last column no
+// batter reached.
+void CloseScorecard();
 
 // The side's players (roster places 1 to 100) whose line-up key is 11 to 250,
 // in the keys' order and by place within a key: the order of the box score's
