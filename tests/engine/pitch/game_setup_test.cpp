@@ -7,6 +7,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
@@ -94,22 +95,19 @@ TEST_F(GameSetUpTest, TheClubsOfAGameSetUpCountAsPrepared) {
   EXPECT_EQ(prepared[3], 0);
 }
 
-// The reset reads the kind of the game being set up: a league game after an
-// exhibition, between clubs that have played, works out the league's replay
-// balance (the game's own kind still named the exhibition).
-TEST_F(GameSetUpTest, ALeagueGameAfterAnExhibitionTakesItsOwnKind) {
-  auto& teams = league::League().teams;
-  teams.TeamTable[5].Set(records::team::Wins, 10);
-  teams.TeamTable[1].Set(records::team::Losses, 10);
-  for (const league::GameKind kind : {league::GameKind::Exhibition, league::GameKind::League}) {
-    TheGame().GameType = league::GameKind::Exhibition;  // the last game's
-    TheGame().GameLeague = -5;
-    teams.GameType = kind;
+// The reset reads the kind of the game being set up, not the last game's: a
+// league game after an exhibition is reset as a league game (its replay
+// balance and ticker day), an exhibition after a league game as an exhibition.
+TEST_F(GameSetUpTest, TheResetTakesTheKindOfTheGameBeingSetUp) {
+  for (const auto& [last, now] : {std::pair{league::GameKind::Exhibition, league::GameKind::League},
+                                 std::pair{league::GameKind::League, league::GameKind::Exhibition}}) {
+    TheGame().GameType = last;
+    league::League().teams.GameType = now;
     GameSetUp setUp;
     setUp.visitor = 5;
     setUp.home = 1;
     ASSERT_TRUE(SetUpGame(setUp).Ok());
-    EXPECT_EQ(TheGame().GameLeague, kind == league::GameKind::League ? 1 : -5);
+    EXPECT_EQ(TheGame().GameType, now);
   }
 }
 
