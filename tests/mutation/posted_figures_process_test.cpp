@@ -77,6 +77,38 @@ TEST_F(PostedFigures, ASynchronizedLeaguesCardsShowWhatTheyShowedBefore) {
     EXPECT_EQ(withoutStreaks(Run(cards[k]).out), withoutStreaks(before[k])) << cards[k];
 }
 
+// The MVP the posting credits is the one the box keeps, so a league posted
+// again from its boxes credits the same players. The first day of seed 17
+// holds a visitors' win whose home pass draws another MVP than the one the
+// visitors' pass credited.
+TEST_F(PostedFigures, ASynchronizedLeagueCreditsTheMvpsItCreditedBefore) {
+  const fs::path root = root_.string() + "-mvp";
+  fs::create_directories(root / "C");
+  for (const char* step : {"install-season 1927 AL", "autoplay --days 1 --seed 17"}) {
+    const Outcome o = Sim(root, CommandWords(step));
+    ASSERT_EQ(o.exit, 0) << step << "\n" << o.err;
+  }
+  const auto mvpLines = [&root] {
+    std::string lines;
+    for (const char* club : {"BOS", "CHA", "CLE", "DET", "NYA", "PHA", "SLA", "WS1"})
+      for (int place = 1; place <= 40; ++place) {
+        const std::string command = std::string("card ") + club + " " + std::to_string(place) + " --page batting";
+        const Outcome card = Sim(root, CommandWords(command));
+        std::smatch mvp;
+        if (card.exit == 0 && std::regex_search(card.out, mvp, std::regex("\n(MVP[^\n]*)")))
+          lines += std::string(club) + " " + std::to_string(place) + " " + mvp[1].str() + "\n";
+      }
+    return lines;
+  };
+  const std::string before = mvpLines();
+  ASSERT_TRUE(std::regex_search(before, std::regex("MVP +1"))) << before;
+  const Outcome sync = Sim(root, CommandWords("synchronize"));
+  ASSERT_EQ(sync.exit, 0) << sync.err;
+  EXPECT_EQ(mvpLines(), before);
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+
 // A report made while a file of the league is damaged writes nothing and says
 // why; a report given no file's name is refused; a cut news file and an emptied
 // address book are named by the commands that read them.

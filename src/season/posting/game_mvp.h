@@ -7,6 +7,10 @@ namespace halvar::season {
 // posting's `WinningSide` set from the score as the choice reads it.
 void ChooseGameMVP();
 
+// The choice of the posting pass of `side`: afresh on each pass, except that
+// the home pass keeps the player the visitors' pass credited.
+void ChooseGameMVPOfPass(int side);
+
 // The MVP of a game whose end chose nobody, for the game-over window: chosen
 // now when `MvpName` is still empty; true when he was chosen now.
 bool ChooseUnpostedGameMVP();

@@ -221,7 +221,7 @@ void PostGameResults(int side) {
   if (LeagueGame()) PostEraBreakdown(slot);
   if (LeagueGame()) PostLeagueFieldingTotals(slot);
   SettlePitchersFirstPass(slot);
-  ChooseGameMVP();
+  ChooseGameMVPOfPass(slot);
   CountTeamHomeRuns(slot);
   SettlePitchersSecondPass();
   BuildResultHeadline();

@@ -192,5 +192,43 @@ TEST_F(GameMvpTest, EachCallChoosesAfreshWithNewDraws) {
   EXPECT_EQ(G().MvpPoints, 9);
 }
 
+// The posting chooses on each pass with new draws; when the visitors won,
+// their pass has credited its player, and the home pass, drawing all the
+// same, keeps him for the box and the game-over window. A home win takes the
+// home pass's choice, which is the one it credits.
+TEST_F(GameMvpTest, TheHomePassKeepsThePlayerTheVisitorsPassCredited) {
+  struct Case {
+    const char* what;
+    int side;
+    const char* name;
+    int points;
+  };
+  const Case cases[] = {{"the visitors won", 1, "Al Moore", 38}, {"the home club won", 2, "Al Combs", 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::ResetAllState();
+    league::Game().SideTeamNumber[1] = 3;
+    league::Game().SideTeamNumber[2] = 4;
+    engine::TheGame().Today.playoff = false;
+    Appear(c.side, 1, "Combs", 1, {2, 0, 0});
+    Appear(c.side, 3, "Moore", 0, {0, 0, 0, 4, 0, 0, 2});
+    G().SavePitcher = 3;
+    G().RunsBySide[At(c.side)] = 4;
+    // The first pass's draws make the closer the MVP, the second's would not.
+    formulas::QueueRandomValues({kLast, kLast, kFirst, kLast});
+    ChooseGameMVPOfPass(1);
+    EXPECT_EQ(G().MvpName, "Al Moore");
+    const auto draws = formulas::RandomDrawCount();
+    formulas::QueueRandomValues({kLast, kLast, kLast, kLast});
+    ChooseGameMVPOfPass(2);
+    formulas::ClearQueuedRandomValues();
+    EXPECT_EQ(formulas::RandomDrawCount(), draws + 4) << "the home pass draws as every call does";
+    EXPECT_EQ(Posting().WinningSide, c.side);
+    EXPECT_EQ(G().MvpPlayer, c.side == 1 ? 3 : 1);
+    EXPECT_EQ(G().MvpName, c.name);
+    EXPECT_EQ(G().MvpPoints, c.points);
+  }
+}
+
 }  // namespace
 }  // namespace halvar::season
