@@ -439,6 +439,7 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
   play.recentPitchSpeeds[5] = {0, 0, 79};
   play.intentionalWalk = true;
   play.pinchRunSlot = 7;
+  play.rainDelayHappened = true;
   const std::string m = PlayByPlayMessage(play);
   ASSERT_EQ(m.size(), 6980u);
   EXPECT_EQ(ByteOf(m, 4188), 9) << "the fielder of the ball";
@@ -471,6 +472,7 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
       << "the last fastballs' speeds, pitch by pitch, the visitors' before the home side's";
   EXPECT_EQ(m.substr(kKeyword + 5607, 1), "Y") << "the intentional walk";
   EXPECT_EQ(ByteOf(m, 5980), 7) << "the pinch runner's slot";
+  EXPECT_EQ(ByteOf(m, 5539), 1) << "a rain delay has come";
   const auto read = ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, m));
   ASSERT_TRUE(read) << read.problem;
   EXPECT_EQ(*read.value, play);
