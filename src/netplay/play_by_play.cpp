@@ -29,15 +29,21 @@ namespace at {
                       kRunnersBefore = 6126, kRunnerBreak = 4335, kEffectSound = 4393, kChalkboard = 5318, kCountLights = 2022,
                       kBaseRunning = 2021, kForceA = 4251, kForceB = 4252, kGroundKind = 4300, kFlightB = 4336,
                       kFlightA = 4338, kSoundValueA = 4495, kSoundValueB = 4903, kAnimationLocation = 5372,
-                      kAnimationFielder = 5373, kDecisions = 5545, kPlayRunnerBase = 6125;
+                      kAnimationFielder = 5373, kDecisions = 5545, kPlayRunnerBase = 6125, kRecentSpeeds = 5582,
+                      kIntentionalWalk = 5607, kPinchRunSlot = 5980, kRainDelay = 5539;
 // Past the record, in the carrier.
 constexpr std::size_t kOutsBefore = 6131, kOutsAfter = 6132, kRunsAfter = 6133, kGameOver = 6135, kBatter = 6136,
                       kPitcher = 6137, kTargetBase = 6138, kFlyDepth = 6141, kCutoff = 6144, kSecondFielder = 6145,
                       kHitRunnerBase = 6146, kErrorBases = 6147, kHomeRunDistance = 6148, kHitDistance = 6150,
                       kMarks = 6152, kPitchType = 6170, kQuickMove = 6180, kActor = 6220, kInjury = 6260,
-                      kOffTheWall = 6300, kBallToCorner = 6301, kEnd = 6302;
+                      kOffTheWall = 6300, kBallToCorner = 6301, kOwnMark = 6302, kEnd = 6308;
 }  // namespace at
 static_assert(at::kMarks + PlayByPlayRecord::kMarks <= at::kPitchType && at::kEnd <= kPlayByPlayCarrier);
+
+// Marks the carrier's tail as this program's: a host that leaves other bytes
+// there is read by the record alone.
+constexpr std::string_view kOwnTail = "HALVAR";
+static_assert(at::kOwnMark + kOwnTail.size() == at::kEnd);
 
 constexpr std::string_view kPitchingModes[] = {"", "NORMAL", "AGGRESSIVE", "AROUND", "PICKOFF", "PITCHOUT"};
 constexpr int kFielders = 9, kRunnerTargets = 4;
@@ -115,6 +121,12 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
   PutByte(image, at::kAnimationFielder, play.animationFielder);
   for (std::size_t k = 1; k <= 4; ++k) PutByte(image, at::kDecisions + k, play.runnerDecisions[k]);
   PutByte(image, at::kPlayRunnerBase, play.playRunnerBase);
+  for (std::size_t n = 1; n <= 5; ++n)
+    for (std::size_t side = 1; side <= 2; ++side)
+      PutByte(image, at::kRecentSpeeds + 2 * (n - 1) + (side - 1), std::clamp(play.recentPitchSpeeds[n][side], 0, 255));
+  PutText(image, at::kIntentionalWalk, play.intentionalWalk ? "Y" : "N", 1);
+  PutByte(image, at::kPinchRunSlot, std::clamp(play.pinchRunSlot, 0, 255));
+  PutByte(image, at::kRainDelay, play.rainDelayHappened ? 1 : 0);
   PutText(image, at::kRunnerBreak, play.runnerBreak.substr(0, 1), 1);
   PutByte(image, at::kChalkboard, play.hostChalkboard == 1 ? 1 : 0);
   PutText(image, at::kContinuation, play.continuationCode, 20);
@@ -182,12 +194,15 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
   PutByte(image, at::kOffTheWall, play.offTheWall ? 1 : 0);
   PutByte(image, at::kBallToCorner, play.ballToCorner ? 1 : 0);
   PutText(image, at::kPitchType, play.pitchType, 10);
+  PutText(image, at::kOwnMark, std::string(kOwnTail), kOwnTail.size());
   return RecordFrame(Keyword::PlayByPlay, {{image, kPlayByPlayCarrier}});
 }
 
 Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   const std::string_view p = std::string_view(frame.bytes).substr(kKeywordWidth);
   PlayByPlayRecord play;
+  const bool own = Raw(p, at::kOwnMark, kOwnTail.size()) == kOwnTail;
+  play.extrasCarried = own;
   play.lineCount = std::min(Byte(p, at::kCount), kPlayLinesSent);
   for (int n = 1; n <= play.lineCount; ++n) {
     std::string line = Text(p, LineAt(at::kLines, n, kPlayLineSent), kPlayLineShown);
@@ -200,10 +215,13 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
     play.cues[L] = Integer(p, LineAt(at::kCues, n, 2));
     play.fieldingBanner[L] = Integer(p, at::kBanner + 2 * L);
     for (const auto& [from, values] : ByteLines(play))
-      (*values)[L] = Byte(p, from >= kPlayByPlayImage ? LineAt(from, n, 1) : from + L);
+      if (from < kPlayByPlayImage || own) (*values)[L] = Byte(p, from >= kPlayByPlayImage ? LineAt(from, n, 1) : from + L);
     if (play.fielderToBall[L] > kFielders) return Refuse("a line's fielder is no position 1 to 9");
     if (play.throwBase[L] > kHomePlate) return Refuse("a line's throw goes to no base");
-    if (!IconCode(play.actorPosition[L]) || !IconCode(play.injuryMark[L])) return Refuse("a line's icon names no player on the field");
+    // Past the record: read as none, never refused.
+    if (!IconCode(play.actorPosition[L])) play.actorPosition[L] = 0;
+    if (!IconCode(play.injuryMark[L])) play.injuryMark[L] = 0;
+    play.quickMove[L] = play.quickMove[L] == 1 ? 1 : 0;
     for (int k = 1; k <= kFielders; ++k) {
       const int spot = Integer(p, at::kFielderY + 2 * Z(kFielders * (n - 1) + k - 1));
       if (spot < 0 || spot > kHomePlate) return Refuse("a target's spot code is not 0 to 4");
@@ -291,31 +309,38 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   for (std::size_t k = 1; k <= 4; ++k) play.runnerDecisions[k] = Byte(p, at::kDecisions + k);
   play.playRunnerBase = Byte(p, at::kPlayRunnerBase);
   if (play.playRunnerBase > kHomePlate) return Refuse("the play's runner is on no base");
+  for (std::size_t n = 1; n <= 5; ++n)
+    for (std::size_t side = 1; side <= 2; ++side)
+      play.recentPitchSpeeds[n][side] = Byte(p, at::kRecentSpeeds + 2 * (n - 1) + (side - 1));
+  play.intentionalWalk = Raw(p, at::kIntentionalWalk, 1) == "Y";
+  play.pinchRunSlot = Byte(p, at::kPinchRunSlot);
+  if (play.pinchRunSlot > 9) play.pinchRunSlot = 0;
+  play.rainDelayHappened = Byte(p, at::kRainDelay) == 1;
+  play.flyDepth = Plain(p.substr(at::kDepth, 2));
+  play.pitchType = Plain(p.substr(at::kPitchLetter, 1));
+  if (!own) return {play, {}};
 
   play.outsBefore = std::min(Byte(p, at::kOutsBefore), 3);
   play.outsAfter = std::min(Byte(p, at::kOutsAfter), 3);
   for (std::size_t s = 1; s <= 2; ++s) play.runsAfter[s] = Byte(p, at::kRunsAfter + s - 1);
   play.gameOverAfter = Byte(p, at::kGameOver) == 1;
-  play.batter = Byte(p, at::kBatter);
-  play.pitcher = Byte(p, at::kPitcher);
-  if (play.batter > kRosterPlaces || play.pitcher > kRosterPlaces) return Refuse("the batter or the pitcher is past 100");
-  for (std::size_t b = 1; b <= 3; ++b) {
-    play.runnerTargetBase[b] = Byte(p, at::kTargetBase + b - 1);
-    if (play.runnerTargetBase[b] > kHomePlate) return Refuse("a runner's target is no base");
-  }
-  play.flyDepth = Plain(p.substr(at::kFlyDepth, 3));
-  play.cutoffFielder = Byte(p, at::kCutoff);
-  play.secondFielder = Byte(p, at::kSecondFielder);
-  play.hitRunnerBase = Byte(p, at::kHitRunnerBase);
-  play.errorBases = Byte(p, at::kErrorBases);
-  if (play.cutoffFielder > kFielders || play.secondFielder > kFielders || play.hitRunnerBase > 3 || play.errorBases > 2)
-    return Refuse("a fielder, base or count of the play is out of range");
+  const auto upTo = [](int value, int most) { return value <= most ? value : 0; };
+  play.batter = upTo(Byte(p, at::kBatter), kRosterPlaces);
+  play.pitcher = upTo(Byte(p, at::kPitcher), kRosterPlaces);
+  for (std::size_t b = 1; b <= 3; ++b) play.runnerTargetBase[b] = upTo(Byte(p, at::kTargetBase + b - 1), kHomePlate);
+  const std::string depth = Plain(p.substr(at::kFlyDepth, 3));
+  if (depth.starts_with(play.flyDepth)) play.flyDepth = depth;
+  play.cutoffFielder = upTo(Byte(p, at::kCutoff), kFielders);
+  play.secondFielder = upTo(Byte(p, at::kSecondFielder), kFielders);
+  play.hitRunnerBase = upTo(Byte(p, at::kHitRunnerBase), 3);
+  play.errorBases = upTo(Byte(p, at::kErrorBases), 2);
   play.homeRunDistance = std::max(0, Integer(p, at::kHomeRunDistance));
   play.hitDistance = std::max(0, Integer(p, at::kHitDistance));
   for (std::size_t k = 0; k < play.marks.size(); ++k) play.marks[k] = Byte(p, at::kMarks + k) != 0;
   play.offTheWall = Byte(p, at::kOffTheWall) == 1;
   play.ballToCorner = Byte(p, at::kBallToCorner) == 1;
-  play.pitchType = Plain(p.substr(at::kPitchType, 10));
+  const std::string pitch = Plain(p.substr(at::kPitchType, 10));
+  if (pitch.starts_with(play.pitchType)) play.pitchType = pitch;
   return {play, {}};
 }
 

@@ -83,8 +83,16 @@ struct PlayByPlayRecord {
   int animationLocation = 0, animationFielder = 0;
   std::array<int, 5> runnerDecisions{};  // 1 to 4
   int playRunnerBase = 0;                // 0 to 4
+  // Each side's last five fastballs' speeds, newest first ([n 1..5][side 1..2]).
+  std::array<std::array<int, 3>, 6> recentPitchSpeeds{};
+  bool intentionalWalk = false;
+  int pinchRunSlot = 0;                  // the batting slot a pinch runner takes, 0 none
+  bool rainDelayHappened = false;        // sent for the other computer; the situation brings the side
 
   // --- past the record ---
+  // The values below came in this program's own carrier; a host that leaves
+  // other bytes there has them all at their zeros and this flag off.
+  bool extrasCarried = true;
   int outsBefore = 0, outsAfter = 0;
   std::array<int, 3> runsAfter{};  // by side 1 and 2
   bool gameOverAfter = false;
@@ -113,8 +121,10 @@ struct PlayByPlayRecord {
 std::string PlayByPlayMessage(const PlayByPlayRecord& play);
 // Lines capped at 40 and shown to 45 characters, a runner index past 100 read
 // as none, the relay fielder dropped; a result code, count or hand this
-// program does not know, or a position, spot or player out of its range,
-// refuses the message.
+// program does not know, or a position, spot or player out of its range in
+// the record, refuses the message. What lies past the record is read only
+// when it is this program's (its mark is there), and out-of-range values
+// there are read as none: the carrier's tail refuses nothing.
 Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame);
 
 }  // namespace halvar::netplay

@@ -147,6 +147,11 @@ PlayByPlayRecord PlayNow() {
   play.animationFielder = Clamped(g.AnimationFielder, 255);
   for (int k = 1; k <= 4; ++k) play.runnerDecisions[Z(k)] = Clamped(g.RunnerDecisions[Z(k)], 255);
   play.playRunnerBase = Clamped(g.PlayRunnerBase, 4);
+  for (std::size_t n = 1; n <= 5; ++n)
+    for (std::size_t side = 1; side <= 2; ++side) play.recentPitchSpeeds[n][side] = Clamped(g.RecentPitchSpeeds[side][n], 255);
+  play.intentionalWalk = g.IntentionalWalkOn == engine::CallState::On;
+  play.pinchRunSlot = Clamped(g.PinchRunSlot, 9);
+  play.rainDelayHappened = f.RainDelaySide > 0;
   play.runnerBreak = std::string(engine::EarlyBreakLetter(g.RunnerBreaksEarly));
   play.hostChalkboard = league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 1 ? 1 : 0;
   play.continuationCode = CodeWord(g.ContinuationCode);
@@ -272,11 +277,13 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
     g.LineUmpireSound[L] = play.umpireSound[L];
     g.LineCrowdSound[L] = play.crowdSound[L];
     running.Play.LineThrowBase[L] = play.throwBase[L];
-    running.Play.LineQuickMove[L] = play.quickMove[L];
+    if (play.extrasCarried) running.Play.LineQuickMove[L] = play.quickMove[L];
     g.LineFieldingBanner[L] = play.fieldingBanner[L];
     g.LineEventMoves[L] = play.eventMoves[L];
-    shared.LineActorPosition[L] = play.actorPosition[L];
-    g.InjuryLineMarks[L] = play.injuryMark[L];
+    if (play.extrasCarried) {
+      shared.LineActorPosition[L] = play.actorPosition[L];
+      g.InjuryLineMarks[L] = play.injuryMark[L];
+    }
     g.LineFielderToBall[L] = play.fielderToBall[L];
     // A target's code 0 leaves none; this computer's own spots stand for the host's.
     int x = 0, y = 0;
@@ -304,6 +311,10 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   g.AnimationLocation = play.animationLocation;
   g.AnimationFielder = play.animationFielder;
   g.PlayRunnerBase = play.playRunnerBase;
+  for (std::size_t n = 1; n <= 5; ++n)
+    for (std::size_t side = 1; side <= 2; ++side) g.RecentPitchSpeeds[side][n] = play.recentPitchSpeeds[n][side];
+  g.IntentionalWalkOn = play.intentionalWalk ? engine::CallState::On : engine::CallState::Off;
+  g.PinchRunSlot = play.pinchRunSlot;
   g.RunnerBreaksEarly = play.runnerBreak == "Y"   ? engine::EarlyBreak::Breaks
                         : play.runnerBreak == "N" ? engine::EarlyBreak::Stays
                                                   : engine::EarlyBreak::Unrolled;
@@ -318,7 +329,7 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
     g.RunnerOnBase[Z(b)] = play.runnerOnBase[Z(b)];
     g.RunnersBeforePlay[Z(b)] = play.runnersBeforePlay[Z(b)];
     g.RunnersGoing[Z(b)] = play.runnersGoing[Z(b)];
-    running.Play.RunnerTargetBase[Z(b)] = play.runnerTargetBase[Z(b)];
+    if (play.extrasCarried) running.Play.RunnerTargetBase[Z(b)] = play.runnerTargetBase[Z(b)];
   }
   g.BasesOccupied = play.basesOccupied;
   g.BasesBeforePlay = play.basesBeforePlay;
@@ -348,24 +359,30 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   g.CatcherEjected = play.catcherEjected ? 1 : 0;
   for (int k = 1; k <= 9; ++k) engine::SharedGame().FightByPosition[Z(k)] = play.fightByPosition[Z(k)];
   shared.BenchesCleared = play.benchesCleared ? 1 : 0;
-  g.OutsBeforePlay = play.outsBefore;
-  g.Outs = play.outsAfter;
-  for (int s = 1; s <= 2; ++s) g.RunsBySide[Z(s)] = play.runsAfter[Z(s)];
-  g.GameOver = play.gameOverAfter;
-  g.CurrentBatter = play.batter;
-  g.CurrentPitcher = play.pitcher;
+  // What only this program's carrier brings; a host that sends the record
+  // alone leaves the copy's own values (the situation message brings them).
+  if (play.extrasCarried) {
+    g.OutsBeforePlay = play.outsBefore;
+    g.Outs = play.outsAfter;
+    for (int s = 1; s <= 2; ++s) g.RunsBySide[Z(s)] = play.runsAfter[Z(s)];
+    g.GameOver = play.gameOverAfter;
+    g.CurrentBatter = play.batter;
+    g.CurrentPitcher = play.pitcher;
+  }
   g.SingleHitKind = SingleKindOfField(play.singleKind);
   g.DoubleHitKind = engine::DoubleTypeOfWord(play.flyKind);
   g.TripleHitKind = engine::TripleHitKindOfWord(play.groundKind);
-  shared.CutoffFielder = play.cutoffFielder;
-  shared.SecondFielder = play.secondFielder;
-  shared.HitRunnerBase = play.hitRunnerBase;
-  shared.ErrorExtraBases = play.errorBases;
-  g.HomeRunDistance = play.homeRunDistance;
-  g.BattedBallDistance = play.hitDistance;
-  TakeMarks(play.marks);
-  shared.OffTheWall = play.offTheWall ? 1 : 0;
-  shared.BallToCorner = play.ballToCorner ? 1 : 0;
+  if (play.extrasCarried) {
+    shared.CutoffFielder = play.cutoffFielder;
+    shared.SecondFielder = play.secondFielder;
+    shared.HitRunnerBase = play.hitRunnerBase;
+    shared.ErrorExtraBases = play.errorBases;
+    g.HomeRunDistance = play.homeRunDistance;
+    g.BattedBallDistance = play.hitDistance;
+    TakeMarks(play.marks);
+    shared.OffTheWall = play.offTheWall ? 1 : 0;
+    shared.BallToCorner = play.ballToCorner ? 1 : 0;
+  }
   // The host's relay man is not taken: this computer works out its own.
   shared.RelayFielder = ClientRelayFielder(engine::DoubleTypeOfWord(play.flyKind), draw);
 }

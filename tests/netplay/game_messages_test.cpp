@@ -435,6 +435,11 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
   play.marks[0] = play.marks[14] = play.marks[17] = true;
   play.infieldAlignment = "IF: NORMAL     ";  // the alignments travel as their 15 characters
   play.outfieldAlignment = "OF: DEEP       ";
+  play.recentPitchSpeeds[1] = {0, 91, 88};
+  play.recentPitchSpeeds[5] = {0, 0, 79};
+  play.intentionalWalk = true;
+  play.pinchRunSlot = 7;
+  play.rainDelayHappened = true;
   const std::string m = PlayByPlayMessage(play);
   ASSERT_EQ(m.size(), 6980u);
   EXPECT_EQ(ByteOf(m, 4188), 9) << "the fielder of the ball";
@@ -463,6 +468,11 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
   EXPECT_EQ(ByteOf(m, 5373), 9) << "and fielder";
   EXPECT_EQ(m.substr(kKeyword + 5545, 5), std::string("\x00\x01\x00\x02\x04", 5)) << "the runners' decisions 1 to 4";
   EXPECT_EQ(ByteOf(m, 6125), 3) << "the base of the play's runner";
+  EXPECT_EQ(m.substr(kKeyword + 5582, 10), std::string("\x5b\x58\0\0\0\0\0\0\0\x4f", 10))
+      << "the last fastballs' speeds, pitch by pitch, the visitors' before the home side's";
+  EXPECT_EQ(m.substr(kKeyword + 5607, 1), "Y") << "the intentional walk";
+  EXPECT_EQ(ByteOf(m, 5980), 7) << "the pinch runner's slot";
+  EXPECT_EQ(ByteOf(m, 5539), 1) << "a rain delay has come";
   const auto read = ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, m));
   ASSERT_TRUE(read) << read.problem;
   EXPECT_EQ(*read.value, play);
@@ -508,10 +518,6 @@ TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {
       {"line 1's fielder at position 10", 5987 + 1, "\x0a"},
       {"line 1's ball at spot 5", 5456, std::string("\x05\x00", 2)},
       {"line 1's throw to a fifth base", 5617 + 1, "\x05"},
-      {"line 1's icon over nobody on the field", 6220, "\x32"},
-      {"a batter past 100", 6136, "\x65"},
-      {"a runner heading for a fifth base", 6138, "\x05"},
-      {"a cut-off man at position 10", 6144, "\x0a"},
       {"the play's runner on a fifth base", 6125, "\x05"},
   };
   for (const auto& c : cases) {
@@ -519,6 +525,43 @@ TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {
     m.replace(kKeyword + c.offset, c.bytes.size(), c.bytes);
     EXPECT_FALSE(ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, m))) << c.what;
   }
+}
+
+// Past the record lies the carrier's filler: a host that leaves other bytes
+// there has its play read from the record alone, and nothing is refused for
+// what the filler holds.
+TEST(PlayByPlayMessage, TheCarriersTailIsNeverRefused) {
+  PlayByPlayRecord play;
+  play.lineCount = 1;
+  play.lines[1] = "Gehrig flies out";
+  play.result = "FO";
+  play.flyDepth = "L++";
+  play.pitchType = "FASTBALL";
+  play.batter = 4;
+  play.outsAfter = 2;
+  play.actorPosition[1] = 100;
+  const std::string ours = PlayByPlayMessage(play);
+  // This program's own tail, with values out of range: read as none.
+  std::string odd = ours;
+  for (const std::size_t at : {6136u, 6138u, 6144u, 6220u + 0u}) odd[kKeyword + at] = '\x77';
+  const auto oddRead = ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, odd));
+  ASSERT_TRUE(oddRead) << oddRead.problem;
+  EXPECT_EQ(oddRead.value->batter, 0);
+  EXPECT_EQ(oddRead.value->actorPosition[1], 0);
+  EXPECT_EQ(oddRead.value->flyDepth, "L++");
+  // Another host's stale bytes from offset 6131 on.
+  std::string stale = ours;
+  for (std::size_t at = 6131; at < 6960; ++at) stale[kKeyword + at] = static_cast<char>(0x41 + at % 50);
+  const auto read = ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, stale));
+  ASSERT_TRUE(read) << read.problem;
+  EXPECT_FALSE(read.value->extrasCarried);
+  EXPECT_EQ(read.value->lines[1], "Gehrig flies out");
+  EXPECT_EQ(read.value->result, "FO");
+  EXPECT_EQ(read.value->flyDepth, "L+") << "the depth as the record's field holds it";
+  EXPECT_EQ(read.value->pitchType, "F") << "the pitch's first letter";
+  EXPECT_EQ(read.value->batter, 0);
+  EXPECT_EQ(read.value->outsAfter, 0);
+  EXPECT_EQ(read.value->actorPosition[1], 0);
 }
 
 // The client's keeping of a set-up, on a league of its own: the files of the

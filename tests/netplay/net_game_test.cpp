@@ -1850,8 +1850,33 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
     if (note == std::end(boxOnly)) rest.push_back(shown[k]);
     else if (note->left) rest.push_back(note->left);
   }
+  // Two notes the copy holds only as far as the messages carry them: the
+  // situation carries each hit batsman's note in 15 characters, and a
+  // fielder's poor plays come only in the records of the batter and the
+  // pitcher, so the copy's poor plays are some of the box's.
+  const auto itemsOf = [](const std::string& line) {
+    std::vector<std::string> items;
+    for (std::size_t from = 0; from <= line.size();) {
+      const std::size_t comma = std::min(line.find(", ", from), line.size());
+      items.push_back(line.substr(from, comma - from));
+      from = comma + 2;
+    }
+    return items;
+  };
+  const auto asCarried = [&](const std::string& mine, const std::string& box) {
+    constexpr std::size_t kNote = 15;
+    if (mine == box) return true;
+    // A hit batsman's note: "HBP-" and the first, four blanks and each further one.
+    for (const std::string_view lead : {"HBP-", "    "})
+      if (box.starts_with(lead) && mine.starts_with(lead)) return mine == platform::RTrim(box.substr(0, lead.size() + kNote));
+    if (!box.starts_with("Poor-") || !mine.starts_with("Poor-")) return false;
+    const auto boxItems = itemsOf(box.substr(5));
+    return std::ranges::all_of(itemsOf(mine.substr(5)),
+                               [&](const std::string& item) { return std::ranges::find(boxItems, item) != boxItems.end(); });
+  };
   ASSERT_EQ(copy.size() - batting, rest.size());
-  for (std::size_t k = 0; k < rest.size(); ++k) EXPECT_EQ(copy[batting + k], rest[k]) << "line " << batting + k;
+  for (std::size_t k = 0; k < rest.size(); ++k)
+    EXPECT_TRUE(asCarried(copy[batting + k], rest[k])) << "line " << batting + k << ": " << copy[batting + k] << " | " << rest[k];
   for (std::size_t k = 0; k < first; ++k) EXPECT_EQ(copy[k], shown[k]) << "line " << k;
 }
 
