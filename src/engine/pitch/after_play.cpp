@@ -93,8 +93,9 @@ void KeepLastPlayContext() {
   g.LastPlayBattingSide = g.BattingSide;
   g.LastPlayFieldingSide = g.FieldingSide;
   g.LastPlayInning = g.Inning;
-  // Only a screen shows the batter's name; the pitcher's goes on below.
-  if (g.ScreenlessPlay == 0) g.LastPlayBatterName.assign(LastNameView(g.BattingSide, g.CurrentBatter));
+  // Kept in a quick step too: the panel shown after a zoom or an autoplayed
+  // finish names the batter of the last play, not the last one watched.
+  g.LastPlayBatterName.assign(LastNameView(g.BattingSide, g.CurrentBatter));
   g.LastPlayPitcherName.assign(LastNameView(g.FieldingSide, g.CurrentPitcher));
   g.PitcherName = g.LastPlayPitcherName;
   RecordPlateAppearanceContext();

@@ -23,7 +23,9 @@ bool CommonGate() {
     return false;
   if (c == StolenBase || c == CaughtStealing || g.StealOnPitch == 1) return false;
   if (c == Ball || c == Strike || c == Foul || c == CatcherPickoff || c == CatcherDinged || c == Pickoff) return false;
-  if (!MultiGameInjuriesOn() && !OneGameInjuriesOn()) return false;
+  // This check runs unless both kinds are plainly off: any mark but "N", any day count but 0.
+  const auto& rules = league::League().rules.LeagueRules;
+  if (rules.Get(lr::Injuries) == "N" && rules.Get(lr::OneGameInjury) == 0) return false;
   return g.Outs <= 2 && step_detail::FielderAt(g.FieldingSide, 1) != 0;
 }
 

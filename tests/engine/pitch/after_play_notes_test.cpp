@@ -245,6 +245,17 @@ TEST_F(PlayNotesTest, ThePlayIsShownOnlyWhenSomebodyWatches) {
   EXPECT_EQ(shown, 2);
 }
 
+TEST_F(PlayNotesTest, AQuickStepKeepsTheLastPlaysNames) {
+  auto& g = TheGame();
+  g.ResultCode = GroundBall;
+  g.ScreenlessPlay = 1;
+  g.LastPlayBatterName = "Earlier";
+  RunPlayNotesStage();
+  EXPECT_EQ(g.LastPlayBatter, 4);
+  EXPECT_EQ(g.LastPlayBatterName, platform::Trim(Player(1, 4).Get(records::player::LastName)));
+  EXPECT_EQ(g.LastPlayPitcherName, platform::Trim(Player(2, 1).Get(records::player::LastName)));
+}
+
 TEST_F(PlayNotesTest, NewRunnersAreChargedToThePitcherInRegulation) {
   auto& g = TheGame();
   g.ResultCode = Walk;

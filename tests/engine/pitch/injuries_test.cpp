@@ -303,6 +303,23 @@ TEST_F(PitcherArmInjuries, BlisterOnOnePitchInFivePitchByPitch) {
   }
 }
 
+// The blister check is off only when both rules are plainly off.
+TEST_F(PitcherArmInjuries, BlisterCheckRunsUnlessBothInjuryRulesAreOff) {
+  struct Case { const char* multiGame; int oneGame; bool hurt; };
+  for (const Case c : {Case{"N", 0, false}, Case{" ", 0, true}, Case{"N", 2, true}}) {
+    SetUp();
+    league::League().rules.LeagueRules.Set(records::league_rules::Injuries, std::string(c.multiGame));
+    league::League().rules.LeagueRules.Set(records::league_rules::OneGameInjury, static_cast<std::uint8_t>(c.oneGame));
+    TheGame().ResultCode = GroundBall;
+    TheGame().PitchByPitchMode = 0;
+    SetPitcherLoad(80, 50);
+    Queue({0.0, 0.5, 0.0, 0.0});
+    engine::injury_detail::RunPitcherArmInjuries();
+    SCOPED_TRACE(std::string("\"") + c.multiGame + "\" " + std::to_string(c.oneGame));
+    EXPECT_EQ(TheGame().FieldersByPosition[2][1], c.hurt ? 0 : 1);
+  }
+}
+
 TEST_F(PitcherArmInjuries, ThinBullpenSkipsBothChecks) {
   view.relievers = 2;
   TheGame().ResultCode = GroundBall;
