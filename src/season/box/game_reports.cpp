@@ -179,8 +179,8 @@ std::vector<std::string> ScorecardLines() {
   out.Append(LineScoreLines(23, false));
   out.End();
   for (int side = 1; side <= 2; ++side) {
-    int& columns = g.ScorecardColumn[Z(side)];
-    columns = std::clamp(columns, 0, engine::kScorecardColumns);
+    // The sheet's own count: a report leaves the game's scorecard column as it stands.
+    int columns = std::clamp(g.ScorecardColumn[Z(side)], 0, engine::kScorecardColumns);
     if (g.GameOver && columns > 1) {
       bool used = false;
       for (int p = 1; p <= 100; ++p) used = used || !g.PlateAppearanceTexts[Z(side)][Z(columns)][Z(p)].empty();
