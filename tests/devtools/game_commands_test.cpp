@@ -85,7 +85,7 @@ TEST_F(GameCommandTest, ARunnerWhoGoesOnHisOwnIsExclaimed) {
   ASSERT_TRUE(season_.Installed());
   const std::string onHisOwn = " took off on his own";
   bool seen = false;
-  for (int seed : {218}) {
+  for (int seed : {220}) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(PlayGameCommand({"play-game", "8", "6", "--pbp", "--seed", std::to_string(seed)}), 0);
     std::vector<std::string> lines;
