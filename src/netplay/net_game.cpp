@@ -658,6 +658,22 @@ void HostGame::TakeCallersSettings(const PlayCallRecord& call) {
   if (!call.outfieldAlignment.empty()) g.OutfieldAlignment = engine::OutfieldAlignOfWord(call.outfieldAlignment);
 }
 
+// The step between plays gives a linked side back to its person, so the
+// computer that makes the caller's call cannot bring in his pitcher itself,
+// and the host's next call, refused for the caller's open place, would hand
+// the turn back to him without end: the place is filled as the computer fills
+// the host's, before the call.
+void HostGame::ComputerCallsForTheCaller() {
+  const auto& g = engine::TheGame();
+  const auto& fielders = g.FieldersByPosition[Z(clientSide_)];
+  const auto open = [&](int from) { return std::find(fielders.begin() + from, fielders.begin() + 10, 0) != fielders.begin() + 10; };
+  if (g.FieldingSide == clientSide_ && open(1)) {
+    if (fielders[1] == 0) engine::FillEmptyMound();
+    if (open(2)) engine::AssignComputerDefense(clientSide_);
+  }
+  game_->ComputerCall();
+}
+
 namespace {
 constexpr int kThrowsOverBetweenPitches = 3;
 }  // namespace
@@ -693,7 +709,7 @@ void HostGame::ClientCalls() {
       refusals_.push_back("PLAYCALL: \"" + call_->playCall + "\" after " + std::to_string(kThrowsOverBetweenPitches) +
                           " throws over without a pitch is not taken; the computer made the call");
       if (Linked()) session_.Send(ChatMessage("Host: no more throws over before a pitch (" + call_->playCall + ")."));
-      game_->ComputerCall();
+      ComputerCallsForTheCaller();
       return;
     }
     const game::CallRefusal refusal = game_->Call(called, answers);
@@ -705,7 +721,7 @@ void HostGame::ClientCalls() {
     refusals_.push_back("PLAYCALL: the game does not take \"" + call_->playCall + "\"; the computer made the call");
     if (Linked()) session_.Send(ChatMessage("Host: that call was not taken (" + call_->playCall + ")."));
   }
-  game_->ComputerCall();
+  ComputerCallsForTheCaller();
 }
 
 std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson,

@@ -143,6 +143,9 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   // The caller's fielder left the field on the host's person's swing: the
   // defence's turn is the caller's, to fill the place, before the next swing.
   void CallersDefenceFillsItsPlace();
+  // The caller's call the game did not take is made by the computer, which
+  // first fills a place his side in the field left open.
+  void ComputerCallsForTheCaller();
   std::string SetUpAndSend(game::GameSession& game, int visitor, int home, int clientSide, bool hostPerson,
                            const ConfirmSetUp& confirm = {}, const std::function<void()>& chooseLineup = {},
                            const std::function<int()>& chooseSide = {});

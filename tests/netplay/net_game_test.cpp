@@ -656,6 +656,50 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
   }
 }
 
+// The caller's pitcher leaves his mound (hurt) before his call, and the
+// scripted caller replaces nobody: his call is refused for the open place and
+// made by the computer, which brings in a reliever (or a fielder), and the
+// game goes on to its end instead of handing the call back and forth.
+TEST_F(HostGameTest, TheCallersCallRefusedForHisOpenPlaceIsTheComputersAndTheGameEnds) {
+  for (const int position : {1, 6}) {
+    SCOPED_TRACE("position " + std::to_string(position));
+    formulas::SeedRandom(2);
+    ScriptedClient client;
+    HostGame host(client, client);
+    ASSERT_EQ(AnswerCall(client, host), "");
+    game::GameSession screen;
+    ASSERT_EQ(host.Start(screen, 1, 2, 2), "");
+    game::GameLink& link = host.ScreenLink();
+    auto& g = engine::TheGame();
+    const auto step = [&] {
+      if (screen.StepDue()) screen.StepWatched();
+      else if (screen.CallAwaited() && screen.CallingSide() == 2) link.LinkedCall();
+      else if (screen.CallAwaited()) screen.ComputerCall();
+      link.ActionDone();
+    };
+    // Up to the caller's call in the field, at the start of a plate appearance.
+    for (int guard = 0; guard < 2000 && !(screen.CallAwaited() && screen.CallingSide() == 2 && !screen.OffenceCalls() &&
+                                          g.Inning >= 2 && g.Balls == 0 && g.Strikes == 0);
+         ++guard)
+      step();
+    ASSERT_TRUE(screen.CallAwaited() && screen.CallingSide() == 2 && !screen.OffenceCalls());
+    const int leaving = g.FieldersByPosition[2][Z(position)];
+    g.FieldersByPosition[2][Z(position)] = 0;
+    for (int slot = 1; slot <= 10; ++slot)
+      if (g.BattingOrder[2][Z(slot)] == leaving) g.BattingOrder[2][Z(slot)] = 0;
+    league::TeamLoader().OutOfGame[2][Z(leaving)] = 1;
+    link.LinkedCall();
+    ASSERT_EQ(host.Refusals().size(), 1u);
+    EXPECT_TRUE(host.Refusals().front().starts_with("PLAYCALL:")) << host.Refusals().front();
+    EXPECT_GT(g.FieldersByPosition[2][Z(position)], 0) << "the computer filled the place";
+    EXPECT_NE(g.FieldersByPosition[2][Z(position)], leaving);
+    for (int guard = 0; guard < 5000 && !screen.Over(); ++guard) step();
+    ASSERT_TRUE(screen.Over()) << "the game ended";
+    screen.FinishGame();
+    link.GameEnded();
+  }
+}
+
 // The caller's fielder leaves the field on the host's person's swing (hurt
 // on the play): the host's next call would be refused for the caller's open
 // place, which only the caller may fill, and his turn would not come before

@@ -284,7 +284,9 @@ TEST_F(PersonsGameStep, DISABLED_ResumeAndPlayOut) {
   for (int guard = 0; guard < 20000 && !resumed->GameOverShown(); ++guard) {
     QApplication::processEvents();
     if (!resumed->Session().CallAwaited()) continue;
-    // The position the pinch hitter left is the person's to fill.
+    // The position the pinch hitter left is the person's to fill, the mound
+    // too when he batted for the pitcher: the call is refused until then.
+    halvar::testing::FillOpenMound(resumed->Session());
     halvar::testing::FillOpenPositions(resumed->Session());
     resumed->CallButton(1)->click();
   }

@@ -225,18 +225,21 @@ bool LateDefenceInningCome(int side) {
 }
 
 // A fielder marked to be pulled, or one not kept whose range at his position
-// is at most a draw of 1 to 5.
+// is at most a draw of 1 to 5. Every position 2..9 draws, whatever the marks
+// and whatever drops the replacement afterwards.
 bool FielderToReplace(int side) {
   using namespace tactics;
+  bool found = false;
   for (int pos = 2; pos <= 9; ++pos) {
+    const int draw = formulas::RandomNumber(5);
     const int place = tactics::FielderAt(side, pos);
     if (place <= 0) continue;
     const records::PlayerRecord& fielder = PlayerAt(side, place);
-    if (fielder.Get(pr::PullForLateInningDefence) == 1) return true;
-    if (fielder.Get(pr::DontPullForLateInningDefence) == 0 && Range(fielder, pos) <= formulas::RandomNumber(5))
-      return true;
+    if (fielder.Get(pr::PullForLateInningDefence) == 1 ||
+        (fielder.Get(pr::DontPullForLateInningDefence) == 0 && Range(fielder, pos) <= draw))
+      found = true;
   }
-  return false;
+  return found;
 }
 
 }  // namespace
@@ -245,11 +248,13 @@ void ConsiderLateDefence() {
   auto& g = TheGame();
   const int side = g.FieldingSide;
   if (!Quick() && !Zooming() && (!Computer(side) || g.NoComputerSubs == 1)) return;
+  // The fielders are looked at first; the inning, the score and the
+  // half-inning may then drop the replacement.
+  const bool found = FielderToReplace(side);
   const int lead = g.RunsBySide[Index(side)] - g.RunsBySide[Index(3 - side)];
-  if (lead <= 0 || lead > 4 || !HalfInningJustBegun()) return;
   // Without the inning setting a leading club replaced its regulars from the
   // first innings on, and a backup with the better range played every day.
-  if (!LateDefenceInningCome(side) || !FielderToReplace(side)) return;
+  if (!found || !LateDefenceInningCome(side) || lead <= 0 || lead > 4 || !HalfInningJustBegun()) return;
   manager_seam::DecideDefensiveReplacement();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_test_support.h"
+#include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/ratings/default_manager.h"
 #include "platform/binding.h"
@@ -239,6 +240,29 @@ TEST_F(AfterPlayMovesTest, TheLateDefensiveReplacementWaitsForItsInningAndAWeakF
     ConsiderLateDefence();
     EXPECT_EQ(asked, c.asked ? 1 : 0);
   }
+}
+
+// The fielders 2..9 each take a draw before the inning, the score or the
+// half-inning can drop the replacement.
+TEST_F(AfterPlayMovesTest, TheLateDefensiveReplacementDrawsForEachFielderFirst) {
+  auto& g = TheGame();
+  g.ScreenlessPlay = 1;
+  g.RegulationInnings = 9;
+  g.FieldingSide = 2;
+  g.BattingSide = 1;
+  g.Inning = 3;
+  g.RunsBySide[1] = g.RunsBySide[2] = 3;  // no lead: dropped
+  int asked = 0;
+  const platform::ScopedSeam counted(manager_seam::DecideDefensiveReplacement, [&] { ++asked; });
+  const auto before = formulas::RandomDrawCount();
+  ConsiderLateDefence();
+  EXPECT_EQ(formulas::RandomDrawCount() - before, 8u);
+  EXPECT_EQ(asked, 0);
+  g.ScreenlessPlay = 0;
+  g.ManagerKind[2] = league::ManagerKind::Human;
+  const auto shown = formulas::RandomDrawCount();
+  ConsiderLateDefence();
+  EXPECT_EQ(formulas::RandomDrawCount(), shown) << "a shown human side is not looked at";
 }
 
 }  // namespace

@@ -95,18 +95,18 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
   EXPECT_EQ(FirstAirBalls(1927, 12), first);
   // The pinned order: a change in what these plays draw, or when, shows here.
   const std::vector<std::string> pinned = {
-      "FO draws 97 outs 1 bases 1 [  Fs7 ] Meusel flied shallow down left field line",
-      "FO draws 71 outs 3 bases 1 [  Fd7 ] Collins flied to deep left center",
-      "LO draws 89 outs 1 bases  [2>L7 ] Flagstead lined to left",
-      "FO draws 75 outs 2 bases  [  Fd9 ] Shaner flied to deep right center",
-      "FO draws 88 outs 1 bases 1 [  Fs8 ] Rogell flied to shallow center",
-      "FO draws 110 outs 2 bases 2 [  Fd7,3H/SH ] Todt flied to deep left, sacrifice, Hartley scored",
-      "LO draws 249 outs 3 bases 2 [  L4 ] Myer lined to second",
-      "FO draws 70 outs 2 bases  [  Fd9 ] Flagstead flied to deep right center",
-      "FO draws 120 outs 1 bases 123 [  Fs8 ] Lazzeri flied to shallow left center",
-      "FO draws 116 outs 2 bases 123 [  Fs9 ] Ruth flied to shallow right",
-      "FO draws 64 outs 3 bases 123 [  Fd8 ] Meusel flied to deep center",
-      "FO draws 67 outs 2 bases  [  Fd7 ] Hartley flied to deep left",
+      "FOUL draws 19 outs 2 bases 1 [  ] ",
+      "FO draws 79 outs 3 bases 1 [  Fd7 ] Flagstead flied to deep left center",
+      "FO draws 77 outs 1 bases  [2>F9 ] Shaner flied down the right field line",
+      "FO draws 89 outs 2 bases 1 [  F7 ] Hartley flied to left",
+      "LO draws 120 outs 3 bases 12 [  L4 ] Wiltse lined to second",
+      "LO draws 107 outs 1 bases  [3>L7 ] Gehrig lined to left",
+      "FO draws 178 outs 3 bases  [  Fvd9/94 ] Ruth flied to very deep right, Lazzeri out at 2nd",
+      "FO draws 109 outs 2 bases 2 [  F9,3H/SH ] Collins flied to right, sacrifice, Koenig scored",
+      "FO draws 65 outs 1 bases  [4>F8 ] Tobin flied to center",
+      "FO draws 59 outs 2 bases  [  F9 ] Gehrig flied to right",
+      "FOUL draws 20 outs 2 bases 1 [  ] ",
+      "FO draws 87 outs 3 bases 1 [  Fvd9 ] Ruth flied to very deep right",
   };
 
   EXPECT_EQ(first, pinned);

@@ -34,32 +34,32 @@ bool PlayedHere(ResultCode code) {
 
 // The first pitches of the game, then five of the extra innings: a batter
 // struck out for the fourth time in the day.
-constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 354: | on the inner half | not the one he was waiting for | rung up by Wiltse
-STRIKE 0-1 1 out [] 0-0 draws 894: | waved at it and missed | strike one
-BALL 1-1 1 out [] 0-0 draws 1590: | way in on him | ball one
-BALL 2-1 1 out [] 0-0 draws 1606: | a bit inside | ball two
-STRIKE 2-2 1 out [] 0-0 draws 1583: | outside corner | strike two
-BALL 3-2 1 out [] 0-0 draws 1580: | high and outside | ball three
-W 0-0 1 out [1] 0-0 draws 1710: | outside and high | ball four
-BALL 1-0 1 out [1] 0-0 draws 1705: | just low and outside | ball one
-K 0-0 2 out [1] 0-0 draws 1859: | outside corner | not the one he was waiting for | two away
-K 0-0 0 out [] 0-0 draws 1392: | swings and misses | sat down by Wiltse
-BALL 1-0 0 out [] 0-0 draws 1133: | low and away | ball one
-BALL 2-0 0 out [] 0-0 draws 1134: | high and just inside | ball two
-STRIKE 2-1 0 out [] 0-0 draws 1143: | in there, at the knees | strike one
-K 0-0 1 out [] 0-0 draws 1262: | and misses | one out
-K 0-0 2 out [] 0-0 draws 1305: | and misses | and Myer is out
-STRIKE 0-1 2 out [] 0-0 draws 1167: | swing and a miss | strike one
-STRIKE 0-2 2 out [] 0-0 draws 1113: | swings and misses | strike two
-BALL 1-2 2 out [] 0-0 draws 1128: | down and off the plate | ball one
-K 0-0 0 out [] 0-0 draws 1420: | strike three called | and Hoyt strikes out the side in the 1st
-BALL 1-0 0 out [] 0-0 draws 1605: | high and inside | ball one
+constexpr const char* kFirstPitches = R"(K 0-0 1 out [] 0-0 draws 362: | on the inner half | not the one he was waiting for | rung up by Wiltse
+STRIKE 0-1 1 out [] 0-0 draws 903: | outside corner | strike one
+STRIKE 0-2 1 out [] 0-0 draws 1601: | lunged at it and missed | strike two
+K 0-0 2 out [] 0-0 draws 1745: | strike three called | not his pitch | struck out by Wiltse
+STRIKE 0-1 2 out [] 0-0 draws 1596: | Lazzeri checks his swing | nips the outside corner | strike one
+STRIKE 0-2 2 out [] 0-0 draws 1612: | strike two called
+K 0-0 0 out [] 0-0 draws 1438: | in there, at the knees | Wiltse struck out the side
+BALL 1-0 0 out [] 0-0 draws 1159: | outside | ball one
+K 0-0 1 out [] 0-0 draws 1309: | swing and a miss | and Todt is out
+STRIKE 0-1 1 out [] 0-0 draws 1165: | and misses | strike one
+BALL 1-1 1 out [] 0-0 draws 1193: | up at eye level | ball one
+K 0-0 2 out [] 0-0 draws 1354: | at the belt | he struck out
+BALL 1-0 2 out [] 0-0 draws 1164: | ball one
+K 0-0 0 out [] 0-0 draws 1499: | on the inside corner at the knees | not what he was looking for | and Hoyt strikes out the side in the 1st
+BALL 1-0 0 out [] 0-0 draws 1606: | low and outside | ball one
+K 0-0 1 out [] 0-0 draws 1787: | Ruth took strike 3 | strikeout
+BALL 1-0 1 out [] 0-0 draws 1619: | that one's in the dirt | Hartley blocks it | ball one
+BALL 2-0 1 out [] 0-0 draws 1595: | missed outside | ball two
+BALL 3-0 1 out [] 0-0 draws 1593: | ball three
+K 0-0 2 out [] 0-0 draws 1660: | and misses | strikeout
 )";
-constexpr const char* kLaterPitches = R"(K 0-0 1 out [] 0-0 draws 1731: | down the middle for strike 3 | gets the strikeout Wiltse | Dugan has struck out 4 times today!
-BALL 1-0 1 out [] 0-0 draws 1666: | just off the ground | ball one
-STRIKE 1-1 1 out [] 0-0 draws 1669: | and misses | strike one
-K 0-0 2 out [] 0-0 draws 1725: | and misses | and Collins is out | Collins has struck out 4 times today!
-K 0-0 0 out [] 0-0 draws 1545: | and misses | three out | and Wiltse strikes out the side
+constexpr const char* kLaterPitches = R"(BALL 3-1 1 out [] 0-0 draws 1673: | in off the plate | ball three
+W 0-0 1 out [1] 0-0 draws 1752: | up high | Lazzeri draws the one out walk
+BALL 1-0 1 out [1] 0-0 draws 1750: | outside | ball one
+BALL 2-0 1 out [1] 0-0 draws 1731: | low and inside | ball two
+BALL 3-0 1 out [1] 0-0 draws 1693: | ball three
 )";
 
 class CountTraceTest : public halvar::testing::FreshStateTest {

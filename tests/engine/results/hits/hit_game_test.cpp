@@ -77,8 +77,8 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Flagstead fires it back in",
-      "S [1] 0-0 | liner | racing in is Flagstead.. | it falls in for a base hit | he fields it on one bounce | Flagstead tosses it back in",
-      "S [1] 0-0 | Flagstead hits a rope | base hit | Combs tosses it back in",
+      "HR [] 1-0 | long fly ball towards right | it's got a chance | racing back is Tobin.. | .. | at the wall | gone! | Meusel's first Home Run | 326 foot homer | ",
+      "S [1] 1-0 | it's drilled | base hit for Shaner | Combs tosses it back in",
   };
 
   EXPECT_EQ(HitPlays(1927, 3), expected);

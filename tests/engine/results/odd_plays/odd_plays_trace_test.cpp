@@ -66,13 +66,13 @@ TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
   // play is reached (the computer manager may send a runner otherwise).
   const std::string trace = Trace(1901);
   EXPECT_EQ(trace,
-            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [high hopper towards the mound] outs 1 on  runs 0-0 draws 325\n"
-            "TIME: TIME lines 8 [Gehrig hits a deep fly out to left center] outs 1 on  runs 0-0 draws 1384\n"
-            "MISCDELAY: MISCDELAY lines 5 [there is a disturbance in the stands] outs 1 on  runs 0-0 draws 3067\n"
-            "ODD-BASES-EMPTY-EXTRA: D lines 12 [Gehrig lines one] outs 1 on 2 runs 0-0 draws 5259\n"
-            "RAINDELAY: RAINDELAY lines 7 [we're now under a rain delay] outs 1 on 2 runs 0-0 draws 7011\n"
-            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 13 [Lazzeri lines a base hit] outs 1 on 2 runs 0-0 draws 8967\n"
-            "OF-CHANCE: S lines 6 [it's laced..] outs 1 on 13 runs 0-0 draws 10891\n");
+            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [high hopper towards the mound] outs 1 on  runs 0-0 draws 333\n"
+            "TIME: TIME lines 7 [popped up] outs 1 on  runs 0-0 draws 1337\n"
+            "MISCDELAY: MISCDELAY lines 7 [] outs 1 on  runs 0-0 draws 2983\n"
+            "ODD-BASES-EMPTY-EXTRA: D lines 12 [Gehrig lines one] outs 1 on 2 runs 0-0 draws 5267\n"
+            "RAINDELAY: RAINDELAY lines 6 [we're now under a rain delay] outs 1 on 2 runs 0-0 draws 7070\n"
+            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 10 [Lazzeri grounds a single toward the hole at short] outs 1 on 12 runs 0-0 draws 9141\n"
+            "OF-CHANCE: S lines 8 [hard smash..] outs 1 on 123 runs 0-0 draws 11058\n");
   EXPECT_EQ(Trace(1939), trace);  // and the same seed plays it again
 }
 

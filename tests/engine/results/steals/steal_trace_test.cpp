@@ -70,12 +70,12 @@ TEST_F(StealTraceTest, ASeededGameOfStealsRepeatsPlayForPlayAndKeepsItsDrawOrder
   PlaySteals(1, 1);
   const auto first = PlaySteals(1927, 6);
   const std::vector<std::string> expected = {
-      "BALL | Hoyt can't get a jump / low and outside / ball one / bases 1 outs 0 count 1-0 draws 865",
-      "STEAL | Hoyt is breaking for 2nd / it's a ball / Hartley fires down to 2nd / Hoyt with a dive into the bag / safe! / first stolen base for Hoyt / bases 2 outs 0 count 2-0 draws 1572",
-      "STEAL | Hoyt is trying for 3rd / called strike / Hartley fires down to 3rd / bad throw / and it skips by Rogell! / Hoyt will score! / that's an error on Hartley / bases  outs 0 count 2-1 draws 1513",
-      "STEAL | Hoyt is running / it's a strike / Hartley fires down to 2nd / out / bases  outs 1 count 2-2 draws 1538",
-      "STEAL | Hoyt is breaking for 2nd / the pitch is a ball / Hartley fires down to 2nd / out / bases  outs 2 count 3-2 draws 1473",
-      "K | Hoyt is running / called a strike / strikeout / bases  outs 0 count 0-0 draws 1381",
+      "BALL | Hoyt can't get a jump / low and outside / ball one / bases 1 outs 0 count 1-0 draws 873",
+      "PICKOFF | Wiltse throws to first / Hoyt is back well ahead of the throw / bases 1 outs 0 count 1-0 draws 1558",
+      "STEAL | Hoyt is breaking for 2nd / the pitch is a strike / Hartley fires to 2nd / they've got him / Myer slaps the tag on him / out / he never had a chance / bases  outs 1 count 1-1 draws 1528",
+      "PICKOFF | Wiltse throws to first / a throw up high / and it gets past Todt! / Hoyt goes to second / that's an error on Wiltse / bases 2 outs 1 count 1-1 draws 1570",
+      "STEAL | Hoyt is going for 3rd / called strike / Hartley fires down to 3rd / out / bases  outs 2 count 1-2 draws 1516",
+      "K | Hoyt is going for 2nd / strike / strikeout / bases  outs 0 count 0-0 draws 1372",
   };
   EXPECT_EQ(first, expected);
   EXPECT_EQ(PlaySteals(1927, 6), first);
