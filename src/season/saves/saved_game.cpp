@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
@@ -60,10 +61,14 @@ std::string NumberedName(const std::string& base, int number) {
   return stem + " (" + std::to_string(number) + ")" + std::string(kSavedExtension);
 }
 
-// A name is free when nothing holds it or its game was emptied at its end.
+SavedGameSpare ReadSpareOf(const std::filesystem::path& path);
+
+// A name is free when nothing holds it or its game is over: emptied at its
+// end, or kept whole by a game finished while the scheduled-games window was
+// up. A later game of the pairing replaces such a save.
 bool FreeName(const std::string& name) {
   const auto path = LeagueFolderFile(name);
-  return !platform::FileExists(path) || platform::FileLength(path) == 0;
+  return !platform::FileExists(path) || platform::FileLength(path) == 0 || ReadSpareOf(path).finished;
 }
 
 bool FilmsKept() {
@@ -105,6 +110,11 @@ struct InstalledSaver : engine::GameSaver {
   void SaveGame(bool keepUndo) override { season::SaveGame(keepUndo); }
 };
 InstalledSaver gInstalled;
+
+SavedGameSpare ReadSpareOf(const std::filesystem::path& path) {
+  const std::optional<std::string> image = platform::ReadWholeFile(path);
+  return image ? ReadSavedGameSpare(*image) : SavedGameSpare{};
+}
 
 }  // namespace
 

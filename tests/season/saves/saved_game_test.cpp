@@ -140,6 +140,24 @@ TEST_F(SavedGameTest, TheSecondGameOfADayIsNamedWithItsMark) {
   daily.TickerAvailable = false;
 }
 
+// A save kept whole at its game's end (the scheduled-games window was up)
+// holds nothing to resume: the pairing's next game takes its name.
+TEST_F(SavedGameTest, AFinishedSaveGivesItsNameToThePairingsNextGame) {
+  StartGame(7);
+  league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::League;
+  ASSERT_TRUE(SaveGame().ok);
+  const std::string first = engine::TheGame().SavedGameFile;
+  engine::TheGame().GameOver = true;
+  ASSERT_TRUE(SaveGame().ok);
+  ASSERT_GE(Bytes(first).size(), kSavedGameLeast);
+  ASSERT_TRUE(ReadSavedGameSpare(Bytes(first)).finished);
+
+  StartGame(8);
+  ASSERT_TRUE(SaveGame().ok);
+  EXPECT_EQ(engine::TheGame().SavedGameFile, first);
+  EXPECT_FALSE(ReadSavedGameSpare(Bytes(first)).finished);
+}
+
 TEST_F(SavedGameTest, TwoUnfinishedGamesOfAPairingAreBothKeptEachUnderItsOwnName) {
   StartGame(7);
   ASSERT_TRUE(SaveGame().ok);
