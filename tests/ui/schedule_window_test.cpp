@@ -79,6 +79,7 @@
 #include "season/autoplay/day_grid.h"
 #include "season/autoplay/queue.h"
 #include "season/posting/posting_driver.h"
+#include "season/posting/posting_state.h"
 #include "support/fresh_state.h"
 #include "support/open_positions.h"
 #include "support/temp_drive.h"
@@ -205,6 +206,18 @@ TEST_F(ScheduleWindowTest, OpensOnTheFirstDayWithItsGamesInTiles) {
 // Every name and heading of the tiles, the standings and the leader grids is
 // shown whole at the window's default size: none is cut, by the grid or by a
 // fit that found no room. A picture of each leader tab after a day's games.
+// The posting keeps a finished game's saved game while the window is up:
+// from its showing until it is hidden or gone.
+TEST_F(ScheduleWindowTest, ThePostingKnowsWhileTheWindowIsUp) {
+  EXPECT_TRUE(season::Posting().ScheduledGamesWindowVisible);
+  window->hide();
+  EXPECT_FALSE(season::Posting().ScheduledGamesWindowVisible);
+  window->show();
+  EXPECT_TRUE(season::Posting().ScheduledGamesWindowVisible);
+  window.reset();
+  EXPECT_FALSE(season::Posting().ScheduledGamesWindowVisible);
+}
+
 TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
   const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
   window->PlayDay(1);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
@@ -13,8 +14,10 @@
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 #include "records/box_play_log_record.h"
+#include "records/box_summary_record.h"
 #include "records/film_entry_record.h"
 #include "records/league_rules_record.h"
+#include "records/schedule_game_record.h"
 #include "season/box/box_save.h"
 #include "league/files/posting_journal.h"
 #include "platform/file_transaction.h"
@@ -60,10 +63,14 @@ std::string NumberedName(const std::string& base, int number) {
   return stem + " (" + std::to_string(number) + ")" + std::string(kSavedExtension);
 }
 
-// A name is free when nothing holds it or its game was emptied at its end.
+bool GameOfSaveOver(const std::filesystem::path& path);
+
+// A name is free when nothing holds it or its game is over: emptied at its
+// end, or kept whole by a game finished while the scheduled-games window was
+// up. A later game of the pairing replaces such a save.
 bool FreeName(const std::string& name) {
   const auto path = LeagueFolderFile(name);
-  return !platform::FileExists(path) || platform::FileLength(path) == 0;
+  return !platform::FileExists(path) || platform::FileLength(path) == 0 || GameOfSaveOver(path);
 }
 
 bool FilmsKept() {
@@ -105,6 +112,20 @@ struct InstalledSaver : engine::GameSaver {
   void SaveGame(bool keepUndo) override { season::SaveGame(keepUndo); }
 };
 InstalledSaver gInstalled;
+
+// Saved at its last play, or its scheduled game played since (the plays a
+// zoom ran to the end were not saved): a resume refuses either.
+bool GameOfSaveOver(const std::filesystem::path& path) {
+  const std::optional<std::string> image = platform::ReadWholeFile(path);
+  if (!image || image->size() < kImageSize) return false;
+  if (ReadSavedGameSpare(*image).finished) return true;
+  records::BoxSummaryRecord summary;
+  std::memcpy(summary.bytes.data(), image->data(), kRecord);
+  const int index = summary.Get(records::box_summary::ScheduleGameIndex);
+  const auto& table = league::League().schedule.ScheduleTable;
+  return index > 0 && index < static_cast<int>(table.size()) &&
+         platform::Trim(table[Z(index)].Get(records::schedule_game::Status)) == "P";
+}
 
 }  // namespace
 

@@ -138,11 +138,16 @@ void GameOverWindow::closeEvent(QCloseEvent* e) {
   if (e->spontaneous()) deleteLater();
 }
 
-void ShowGameOverWindow(QWidget* parent) {
+void ShowGameOverWindow(QWidget* parent, const std::function<void()>& silence) {
   static QPointer<GameOverWindow> kept;
   GameOverWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new GameOverWindow(owner); });
   window.Fill();
+  // Exit and the close box end the game screen's sounds; a hide from elsewhere does not.
+  const QMetaObject::Connection closing = QObject::connect(&window, &QDialog::finished, &window, [silence] {
+    if (silence) silence();
+  });
   window.exec();
+  QObject::disconnect(closing);
 }
 
 QPushButton* GameOverWindow::Button(game::GameOverPage page) const {

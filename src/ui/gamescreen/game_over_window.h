@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 #include "game/game_over.h"
 
@@ -21,8 +22,9 @@ void ShowGameOverReport(game::GameOverPage page);
 
 // The game-over window over `parent`, filled from the finished game and shown
 // modally: one for the run, which Exit only hides for the next game and the
-// close box lets go.
-void ShowGameOverWindow(QWidget* parent);
+// close box lets go. `silence` stops the game screen's sounds at its Exit or
+// close box.
+void ShowGameOverWindow(QWidget* parent, const std::function<void()>& silence = {});
 
 class GameOverWindow : public QDialog {
  public:

@@ -376,11 +376,17 @@ void GameScreenWindow::KeepAmbience() {
 
 void GameScreenWindow::StopSounds() {
   if (!players_) return;
+  SilenceGame();
+  game::sound::Speech().Stop();
+}
+
+// The crowd, the effects and the music stop; a final score being spoken goes on.
+void GameScreenWindow::SilenceGame() {
+  if (!players_) return;
+  for (int p = 0; p < 3; ++p) players_->Play(p, "");
+  game::sound::StopAllSounds(*players_);
   ambienceTimer_->stop();
   plateTimer_->stop();
-  game::sound::StopAllSounds(*players_);
-  for (int p = 0; p < 3; ++p) players_->Play(p, "");
-  game::sound::Speech().Stop();
 }
 
 // Events come while the controls are built, before the presenter is there.
@@ -1746,7 +1752,9 @@ void GameScreenWindow::EndOfGame() {
   if (gameOverShown_) return;
   gameOverShown_ = true;
   timer_->stop();
-  StopSounds();
+  // The crowd of the last play goes on under the game-over window until its
+  // Exit; only the walk-up tick, which would start the crowd anew, stops.
+  if (plateTimer_) plateTimer_->stop();
   if (secondScreen_) secondScreen_->GameEnded();
   const std::string final = session_.FinishGame();
   link_->GameEnded();
@@ -1759,11 +1767,13 @@ void GameScreenWindow::EndOfGame() {
   // game-over window, over whatever opened the game screen.
   if (showGameOverWindow_ && game::ScreenSetup().Get(records::game_setup::AutoShowBoxAfterGame) == 1) {
     game::sound::SpeakFinalScore();
+    SilenceGame();
     if (session_.BoxProblem().empty()) ShowGameOverReport(game::GameOverPage::BoxScore);
     game::CloseGameOver();
   } else if (showGameOverWindow_) {
-    ShowGameOverWindow(parentWidget());
+    ShowGameOverWindow(parentWidget(), [this] { SilenceGame(); });
   } else {
+    SilenceGame();
     game::sound::SkipFinalScore();
     game::ActivateGameOver();
     game::CloseGameOver();

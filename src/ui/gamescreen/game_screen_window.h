@@ -289,6 +289,7 @@ class GameScreenWindow : public QDialog {
   // The sounds and the narrator (none in the offscreen window tests).
   void StartSounds();
   void StopSounds();
+  void SilenceGame();
   void KeepAmbience();
   std::unique_ptr<MediaPlayers> players_;
   std::unique_ptr<Voice> voice_;

@@ -71,6 +71,7 @@
 #include "season/autoplay/selection_lists.h"
 #include "season/autoplay/standings_panel.h"
 #include "season/box/stored_game.h"
+#include "season/posting/posting_state.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/player_figures.h"
 #include "ui/schedule/live_panel.h"
@@ -486,7 +487,10 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   OpenFitted(this, {kOpeningWidth, kOpeningHeight});
 }
 
-ScheduleWindow::~ScheduleWindow() { season::AutoplayWindow() = season::AutoplayView{}; }
+ScheduleWindow::~ScheduleWindow() {
+  season::AutoplayWindow() = season::AutoplayView{};
+  season::Posting().ScheduledGamesWindowVisible = false;
+}
 
 void ExecScheduleWindow(QWidget* parent) {
   static QPointer<ScheduleWindow> kept;
@@ -935,6 +939,9 @@ bool ScheduleWindow::RunGoing() const { return season::Autoplay().AutoplayOn || 
 
 bool ScheduleWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && !RunGoing()) Activate();
+  // While the window is up a finished game keeps its saved game (a minimised
+  // window is still up).
+  if (e->type() == QEvent::Show || e->type() == QEvent::Hide) season::Posting().ScheduledGamesWindowVisible = isVisible();
   return QDialog::event(e);
 }
 

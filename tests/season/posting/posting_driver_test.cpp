@@ -154,6 +154,22 @@ TEST_F(PostingDriverTest, AGameStillBeingPlayedPostsNothingAndKeepsItsSavedGame)
             0);
 }
 
+// A game finished on the screen leaves its saved game empty; while the
+// scheduled-games window is up the saved game is kept as it stands.
+TEST_F(PostingDriverTest, AFinishedGameKeepsItsSavedGameOnlyWhileTheScheduledGamesWindowIsUp) {
+  for (const bool windowUp : {true, false}) {
+    SCOPED_TRACE(windowUp ? "window up" : "window not shown");
+    PlayGame(7);
+    engine::TheGame().QuickPlayOn = 0;
+    const fs::path saved = LeagueDir() / engine::SavedGameName();
+    platform::WriteFileAtomically(saved, "the finished game");
+    Posting().ScheduledGamesWindowVisible = windowUp;
+    EXPECT_TRUE(PostBothClubs());
+    EXPECT_EQ(*platform::ReadWholeFile(saved), windowUp ? "the finished game" : "");
+  }
+  Posting().ScheduledGamesWindowVisible = false;
+}
+
 TEST_F(PostingDriverTest, TheHomeClubAlonePostsNothing) {
   PlayGame(7);
   EXPECT_FALSE(SaveSlot(2));

@@ -140,6 +140,44 @@ TEST_F(SavedGameTest, TheSecondGameOfADayIsNamedWithItsMark) {
   daily.TickerAvailable = false;
 }
 
+// A save kept whole at its game's end (the scheduled-games window was up)
+// holds nothing to resume: the pairing's next game takes its name.
+TEST_F(SavedGameTest, AFinishedSaveGivesItsNameToThePairingsNextGame) {
+  StartGame(7);
+  league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::League;
+  ASSERT_TRUE(SaveGame().ok);
+  const std::string first = engine::TheGame().SavedGameFile;
+  engine::TheGame().GameOver = true;
+  ASSERT_TRUE(SaveGame().ok);
+  ASSERT_GE(Bytes(first).size(), kSavedGameLeast);
+  ASSERT_TRUE(ReadSavedGameSpare(Bytes(first)).finished);
+
+  StartGame(8);
+  ASSERT_TRUE(SaveGame().ok);
+  EXPECT_EQ(engine::TheGame().SavedGameFile, first);
+  EXPECT_FALSE(ReadSavedGameSpare(Bytes(first)).finished);
+}
+
+// The same for a save made before a zoom played its game to the end: its
+// scheduled game has been played since.
+TEST_F(SavedGameTest, ASaveOfAScheduledGamePlayedSinceGivesItsNameToThePairingsNextGame) {
+  auto& daily = league::DailyStatus();
+  auto& entry = league::League().schedule.ScheduleTable[1];
+  StartGame(7);
+  daily.ScheduleGameIndex = 1;
+  ASSERT_TRUE(SaveGame().ok);
+  const std::string first = engine::TheGame().SavedGameFile;
+  const std::string status = entry.Get(records::schedule_game::Status);
+
+  StartGame(8);
+  daily.ScheduleGameIndex = 1;
+  EXPECT_NE(ChooseSavedGameName(), first) << "an unfinished game keeps its name";
+  entry.Set(records::schedule_game::Status, "P");
+  EXPECT_EQ(ChooseSavedGameName(), first);
+  entry.Set(records::schedule_game::Status, status);
+  daily.ScheduleGameIndex = 0;
+}
+
 TEST_F(SavedGameTest, TwoUnfinishedGamesOfAPairingAreBothKeptEachUnderItsOwnName) {
   StartGame(7);
   ASSERT_TRUE(SaveGame().ok);
