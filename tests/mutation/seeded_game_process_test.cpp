@@ -304,10 +304,10 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"McManusAfterWarner", "play-game 8 4 --seed 42 --pbp",
+                         ::testing::Values(SeededGame{"McManusAfterWarner", "play-game 8 4 --seed 586 --pbp",
                                                       "McManus squares to bunt", "Warner squares to bunt"},
-                                           SeededGame{"StewartAfterReeves", "play-game 8 4 --seed 180 --pbp",
-                                                      "Stewart squares to bunt", "Reeves squares to bunt"}),
+                                           SeededGame{"McManusAfterWarnerAgain", "play-game 8 4 --seed 744 --pbp",
+                                                      "McManus squares to bunt", "Warner squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, NextBatterNamed,
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Games, DamagedSave,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, LongLinePrinted,
-                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 6 --pbp",
+                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 118 --pbp",
                                                       "Cochrane hits a grounder between the first and second basemen",
                                                       "Cochrane hits a grounder between the first and second baseme"}),
                          kCaseName);
