@@ -304,10 +304,10 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"McManusAfterWarner", "play-game 8 4 --seed 42 --pbp",
+                         ::testing::Values(SeededGame{"McManusAfterWarner", "play-game 8 4 --seed 586 --pbp",
                                                       "McManus squares to bunt", "Warner squares to bunt"},
-                                           SeededGame{"StewartAfterReeves", "play-game 8 4 --seed 180 --pbp",
-                                                      "Stewart squares to bunt", "Reeves squares to bunt"}),
+                                           SeededGame{"McManusAfterWarnerAgain", "play-game 8 4 --seed 744 --pbp",
+                                                      "McManus squares to bunt", "Warner squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, NextBatterNamed,

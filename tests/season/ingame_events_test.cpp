@@ -43,6 +43,9 @@ Events Play(bool rulesOn) {
   auto& rules = league::League().rules.LeagueRules;
   rules.Set(lr::Ejections, rulesOn ? 1 : 0);
   rules.Set(lr::OneGameInjury, rulesOn ? 1 : 0);
+  // A pitcher's blister or sore arm is checked while either injury rule is
+  // on: off means both.
+  if (!rulesOn) rules.Set(lr::Injuries, std::string("N"));
   rules.Set(lr::GameFilmsComputer, 1);
   Autoplay().Seeded = true;
   Autoplay().Seed = 1927;

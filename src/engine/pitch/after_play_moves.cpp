@@ -96,6 +96,8 @@ void ReplaceInjuredRunners() {
   }
 }
 
+void RepairDefenceOf(int side);  // the computer's repair of a side's defence, below
+
 bool DefenseNeedsRepair(int side) {
   auto& g = TheGame();
   bool repair = false;
@@ -111,11 +113,15 @@ bool DefenseNeedsRepair(int side) {
   return repair;
 }
 
+// The test runs for either manager: a pinch hitter or runner left in the
+// field loses his place at once, and a human then fills the hole himself.
 void RepairDefense() {
   auto& g = TheGame();
   const int side = g.FieldingSide;
-  if (!Computer(side) || !(g.NoComputerSubs == 0 || Quick())) return;
-  RepairFieldingSideDefenceAsTheComputer();
+  if (!IsSide(side)) return;
+  const bool needsRepair = DefenseNeedsRepair(side);
+  if (!needsRepair || !Computer(side) || !(g.NoComputerSubs == 0 || Quick())) return;
+  RepairDefenceOf(side);
 }
 
 void BringInPitcher() {
@@ -317,9 +323,16 @@ void RunStepEpilogue() {
 
 
 bool RepairFieldingSideDefenceAsTheComputer() {
-  auto& g = TheGame();
-  const int side = g.FieldingSide;
+  const int side = TheGame().FieldingSide;
   if (!IsSide(side) || !DefenseNeedsRepair(side)) return false;
+  RepairDefenceOf(side);
+  return true;
+}
+
+namespace {
+
+void RepairDefenceOf(int side) {
+  auto& g = TheGame();
   RepairFieldingSideDefence();
   ApplyDefensiveChanges();
   for (int k = 1; k <= 9; ++k) {
@@ -333,7 +346,8 @@ bool RepairFieldingSideDefenceAsTheComputer() {
   MarkDesignatedHitterGame(side);
   ApplyDefensiveChanges();
   if (!Quick()) TheGameServicesView().DisplayDefense();
-  return true;
 }
+
+}  // namespace
 
 }  // namespace halvar::engine

@@ -143,6 +143,21 @@ TEST_F(AfterPlayMovesTest, QuickStepConsidersWeakHittersAndNeverHitMarks) {
   }
 }
 
+// A pinch hitter who stayed in the order while his side takes the field
+// loses the entry whoever manages the side; a human then places him.
+TEST_F(AfterPlayMovesTest, APinchHitterLeftInTheFieldLosesHisEntryWhoeverManages) {
+  auto& g = TheGame();
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.ManagerKind[1] = league::ManagerKind::Computer;
+  g.ManagerKind[2] = league::ManagerKind::Human;
+  g.ScreenlessPlay = 0;
+  g.ResultCode = Single;
+  g.SlotPositions[2][4] = 11;
+  RunAfterPlayStage();
+  EXPECT_EQ(g.SlotPositions[2][4], 0);
+}
+
 TEST_F(AfterPlayMovesTest, NothingMovesAfterTheGameIsOver) {
   auto& g = TheGame();
   g.ScreenlessPlay = 1;

@@ -451,7 +451,7 @@ TEST(ManagerGameEndToEnd, APersonsChangesThroughTheWindowsAreInTheBox) {
   PinchRunnerDialog runner;
   std::vector<int> newcomers;
   bool relieved = false, pinchHit = false, ran = false, switched = false;
-  int pinchHitterInSlot = 0;
+  int pinchHitterInSlot = 0, pinchHitterPlayer = 0;
   const auto bringIn = [&](int slot) {
     bullpen.SetSide(2);
     bullpen.show();
@@ -520,7 +520,8 @@ TEST(ManagerGameEndToEnd, APersonsChangesThroughTheWindowsAreInTheBox) {
         if (g.SlotPositions[2][Z(slot)] == 11) {
           pinchHit = true;
           pinchHitterInSlot = slot;
-          newcomers.push_back(g.BattingOrder[2][Z(slot)]);
+          pinchHitterPlayer = g.BattingOrder[2][Z(slot)];
+          newcomers.push_back(pinchHitterPlayer);
           session.ManagerChangeMade(true);
         }
       }
@@ -538,9 +539,11 @@ TEST(ManagerGameEndToEnd, APersonsChangesThroughTheWindowsAreInTheBox) {
         }
         runner.hide();
       }
-      // The pinch hitter still holds the pitcher's spot as the side takes the
-      // field: the new pitcher goes to a spot whose position he can play.
-      if (pinchHit && !switched && homeFields && g.SlotPositions[2][Z(pinchHitterInSlot)] == 11) {
+      // The pinch hitter still holds the pitcher's spot, without a position,
+      // as the side takes the field: the new pitcher goes to a spot whose
+      // position he can play.
+      if (pinchHit && !switched && homeFields && g.BattingOrder[2][Z(pinchHitterInSlot)] == pinchHitterPlayer &&
+          (g.SlotPositions[2][Z(pinchHitterInSlot)] == 0 || g.SlotPositions[2][Z(pinchHitterInSlot)] == 11)) {
         const auto& ph = league::TeamLoader().GamePlayers[2][Z(g.BattingOrder[2][Z(pinchHitterInSlot)])];
         int target = 0;
         for (int s = 1; s <= 9; ++s) {
@@ -845,11 +848,11 @@ TEST(OpenPositionWindow, APinchHittersPositionIsAskedForInTheQuickFielder) {
   ASSERT_EQ(g.SlotPositions[2][Z(slot)], 11);
 
   // The home side takes the field: the position he left stands open, and he
-  // is still the pinch hitter of his spot.
+  // keeps his spot, now without a position (the quick fielder lists him so).
   ASSERT_TRUE(CallUntil(screen, [&] { return g.FieldingSide == 2 && !session.OffenceCalls(); }));
   EXPECT_EQ(g.FieldersByPosition[2][Z(position)], 0);
   EXPECT_EQ(g.BattingOrder[2][Z(slot)], pinchHitter);
-  EXPECT_EQ(g.SlotPositions[2][Z(slot)], 11);
+  EXPECT_EQ(g.SlotPositions[2][Z(slot)], 0);
   const auto lines = game::dialogs::FielderLines(position, false);
   const auto bench = std::find_if(lines.begin(), lines.end(), [](const auto& l) { return !l.inLineup; });
   ASSERT_NE(bench, lines.end());
