@@ -45,9 +45,8 @@ QString Css(std::int32_t rgb) {
 
 }  // namespace
 
-FieldMarkerView::FieldMarkerView(QWidget* field, std::function<void(int)> wait, std::function<void()> focus,
-                                 std::function<std::vector<QRect>()> keepClear)
-    : field_(field), wait_(std::move(wait)), focus_(std::move(focus)), keepClear_(std::move(keepClear)) {
+FieldMarkerView::FieldMarkerView(QWidget* field, std::function<void(int)> wait, std::function<void()> focus)
+    : field_(field), wait_(std::move(wait)), focus_(std::move(focus)) {
   label_ = new MarkerLabel(field_);
   label_->setTextFormat(Qt::PlainText);
   label_->setAlignment(Qt::AlignCenter);
@@ -94,28 +93,8 @@ void FieldMarkerView::Draw(const Marker& m) {
   label_->setText(text);
   // Over the marker, the play's description.
   label_->setToolTip(QString::fromStdString(platform::Cp1252ToUtf8(" " + game::PlayDescription() + " ")));
-  const int fx = std::clamp(static_cast<int>(std::lround(x)), 0, std::max(0, field_->width() - w));
-  const int fy = std::clamp(static_cast<int>(std::lround(y)), 0, std::max(0, field_->height() - h));
-  // The nearest place clear of what the marker must not cover: down, up, then aside, a step at a time.
-  const std::vector<QRect> keep = keepClear_();
-  const auto clear = [&](const QRect& at) {
-    if (!field_->rect().contains(at)) return false;
-    for (const QRect& r : keep)
-      if (r.intersects(at)) return false;
-    return true;
-  };
-  QRect at(fx, fy, w, h);
-  for (int step = 1; step <= 12 && !clear(at); ++step) {
-    const int dy = step * (h / 2 + 1), dx = step * (w / 3 + 1);
-    for (const QPoint d : {QPoint(0, dy), QPoint(0, -dy), QPoint(dx, 0), QPoint(-dx, 0)}) {
-      const QRect tried(fx + d.x(), fy + d.y(), w, h);
-      if (clear(tried)) {
-        at = tried;
-        break;
-      }
-    }
-  }
-  if (!clear(at)) at = QRect(fx, fy, w, h);
+  // Where the placement puts it, over whatever stands there.
+  const QRect at(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), w, h);
   label_->setGeometry(at);
   label_->show();
   label_->raise();

@@ -23,11 +23,8 @@ namespace halvar::ui {
 class FieldMarkerView : public engine::MarkerView {
  public:
   // `wait` pauses with the events let through; `focus` gives the play list
-  // the input focus; `keepClear` is what the marker must not cover (the line
-  // score, the batter's and runners' labels, the boxes over the park): a
-  // marker placed over one moves to the nearest place clear of them all.
-  FieldMarkerView(QWidget* field, std::function<void(int)> wait, std::function<void()> focus,
-                  std::function<std::vector<QRect>()> keepClear);
+  // the input focus.
+  FieldMarkerView(QWidget* field, std::function<void(int)> wait, std::function<void()> focus);
 
   void Pause(int milliseconds) override;
   void SizeLabel(const std::string& caption) override;
@@ -61,7 +58,6 @@ class FieldMarkerView : public engine::MarkerView {
   QWidget* field_;
   std::function<void(int)> wait_;
   std::function<void()> focus_;
-  std::function<std::vector<QRect>()> keepClear_;
   QLabel* label_ = nullptr;
   QLabel* milestone_ = nullptr;
   bool walking_ = false;

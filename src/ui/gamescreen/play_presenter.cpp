@@ -262,18 +262,6 @@ ScreenPresenter::ScreenPresenter(PlayRowsPanel* rows, QListWidget* list, Painted
         if (list_ && game::ShouldFocusPlayList(league::ManagerKindLetter(g.ManagerKind[1]),
                                                league::ManagerKindLetter(g.ManagerKind[2])))
           list_->setFocus();
-      },
-      [this] {
-        // The line score, the labels at rest of the batter, the runners and the
-        // on-deck hitter, and what the window stands over the park.
-        std::vector<QRect> keep{field_->ScoreboardRect()};
-        for (const PaintedField::PlacedBox& box : field_->PlacedBoxes()) {
-          const std::string_view kind(box.kind);
-          if (kind != "fielder" && kind != "fence" && kind != "chances" && kind != "remark" && kind != "pitch count" &&
-              kind != "fatigue" && kind != "bunt")
-            keep.push_back(box.at.toAlignedRect());
-        }
-        return keep;
       });
   marker_->SetMilestoneLabel(milestone_);
 }

@@ -13,6 +13,7 @@
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/reliever.h"
 #include "engine/core/play_values.h"
+#include "engine/running/base_coach.h"
 #include "formulas/random.h"
 #include "pitching_fixture.h"
 #include "records/game_setup_record.h"
@@ -209,6 +210,28 @@ TEST_F(PitchingChangeTest, QuickPlayMakesTheDrawsAShownGameMakes) {
   const auto shown = play(false);
   const auto quick = play(true);
   EXPECT_EQ(quick, shown);
+}
+
+// A shown game's new pitcher is announced at once, quietly, on the screen:
+// the next pitch clears the play's lines before they would be walked.
+TEST_F(PitchingChangeTest, TheNewPitcherIsShownAtOnce) {
+  struct Lines : ChanceView {
+    std::vector<int> quiet;
+    void ShowQuietPlayLine(int line) override { quiet.push_back(line); }
+  } lines;
+  const platform::ScopedBinding<ChanceView> bound{ChanceViewBinding(), lines};
+  Ready({.inning = 7, .battingSide = 1, .visitorRuns = 2, .homeRuns = 3});
+  OnMound(2, 10, 2);
+  Epc(2, 10, 40);
+  Thrown(2, 10, 30);
+  GameLine(2, 10, 6, 3, 6);
+  Flag(2, 10, pr::PullRelieverAfter, 3);
+  formulas::SeedRandom(3);
+  DecidePitchingChange();
+  ASSERT_NE(Mound(2), 10);
+  ASSERT_EQ(lines.quiet.size(), 1u);
+  const std::string& shown = G().PlayLines[Z(lines.quiet[0])].Text;
+  EXPECT_NE(shown.find(" is now pitching for "), std::string::npos) << shown;
 }
 
 // The replay line holds this game's outs before the game is posted: in a

@@ -1,13 +1,13 @@
-// The post-play marker on the park ("1B", "SAFE", "HR #23") keeps clear of
-// the labels it must not cover, moving to the nearest clear place.
+// The post-play marker on the park ("1B", "SAFE", "HR #23") stands where its
+// placement puts it, over the labels there: nothing moves it aside.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
 
 #include <cmath>
-#include <vector>
 
 #include "ui/gamescreen/marker_view.h"
 #include "ui/offscreen_app.h"
@@ -15,22 +15,27 @@
 namespace halvar::ui {
 namespace {
 
-TEST(FieldMarkerView, AMarkerOverALabelItKeepsClearOfMovesToTheNearestClearPlace) {
+TEST(FieldMarkerView, TheMarkerIsCentredOnItsPlacedSpotWhateverStandsThere) {
   EnsureTestApplication();
   QWidget field;
   field.resize(600, 400);
-  std::vector<QRect> keep;
-  FieldMarkerView view(&field, {}, {}, [&] { return keep; });
+  // A batter's label right where the marker goes: the marker covers it.
+  QLabel batter("Ruth", &field);
+  batter.setGeometry(290, 195, 60, 20);
+  FieldMarkerView view(&field, {}, {});
   view.SetWalking(true);
-  view.ShowBallMarker("1B", 300 * 15, 200 * 15, {});
-  const QRect own = view.Label()->geometry();
-  // The batter's label where the marker would stand: it steps aside, not far.
-  keep = {own.adjusted(-10, -4, 10, 4)};
-  view.ShowBallMarker("1B", 300 * 15, 200 * 15, {});
-  const QRect moved = view.Label()->geometry();
-  EXPECT_FALSE(moved.intersects(keep[0]));
-  EXPECT_LT(std::abs(moved.center().y() - own.center().y()) + std::abs(moved.center().x() - own.center().x()), 100);
-  EXPECT_TRUE(field.rect().contains(moved));
+  struct Case {
+    const char* what;
+    int left, top;  // the placement's spot in twips
+  } cases[] = {{"over the batter's label", 300 * 15, 200 * 15}, {"at the picture's right edge", 595 * 15, 50 * 15}};
+  for (const Case& c : cases) {
+    view.ShowBallMarker("1B", c.left, c.top, {});
+    const QRect at = view.Label()->geometry();
+    const QSize inner = QFontMetrics(view.Label()->font()).size(0, view.Label()->text());
+    // The frame's centre is the label's centre, the label's top-left the spot.
+    EXPECT_NEAR(at.left() + at.width() / 2.0, c.left / 15.0 + inner.width() / 2.0, 1.0) << c.what;
+    EXPECT_NEAR(at.top() + at.height() / 2.0, c.top / 15.0 + inner.height() / 2.0, 1.0) << c.what;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/after_play_view.h"
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
+#include "engine/running/base_coach.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 
@@ -31,7 +32,8 @@ void Announce(int side) {
   auto& g = G();
   const std::string text = NowPitching(side);
   league::League().MessageText = text;
-  SetPlayLine(g, g.PlayLineCount + 1, text, 0);
+  // Shown at once: the next pitch clears the play's lines before they are walked.
+  if (SetPlayLine(g, g.PlayLineCount + 1, text, 0)) TheChanceView().ShowQuietPlayLine(g.PlayLineCount);
   const int shown = g.ManagerKind[1] == league::ManagerKind::Human ? 2 : 1;
   const std::string boxText = NowPitching(shown);
   league::League().MessageText = boxText;

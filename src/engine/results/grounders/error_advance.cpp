@@ -144,7 +144,7 @@ void TryForSecond() {
     const int f = g.BallFielder;
     const int receiver = f == 3 || f == 4 ? 6 : 4;
     P().ReceiverPosition = receiver;
-    RecordOutAt(receiver, f, HasResponsiblePitcher(1), false);
+    RecordOutAt(receiver, f, true, false);
     CrowdAfterOut();
     SetUmpireSound(50);
     g.BaseNumber = 1;

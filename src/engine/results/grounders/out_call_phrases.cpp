@@ -64,11 +64,11 @@ void PhraseOutCall() {
 
 void PhraseDroppedThrow() {
   const std::string& name = G().ChasingFielderName;
-  NewLine(WithSubject(name, Phrase(kDroppedIt)));
+  NewLine(name + " " + Phrase(kDroppedIt));
   SetFielderToBall(P().ReceiverPosition);
   if (R(20) != 1) return;
   SetLine(OutCallWords());
-  NewLine(Exclaimed("but " + WithSubject(name, Phrase(kDroppedIt))));
+  NewLine(Exclaimed("but " + name + " " + Phrase(kDroppedIt)));
 }
 
 }  // namespace halvar::engine::grounders

@@ -489,6 +489,32 @@ TEST_F(SinglePlayTest, TheGroundBallErrorMovesEverybodyAndChargesTheFielderOnce)
   }
 }
 
+// The batter safe on the error and thrown out trying for second is an out
+// for the earned-run count even when the error left him charged to nobody.
+TEST_F(SinglePlayTest, TheBatterOutTryingForSecondCountsForTheEarnedRunsWhoeverHeIsChargedTo) {
+  const auto setUp = [&] {
+    Situation({});
+    G().OutsWithoutErrors = 3;
+    Speed(1, 4, 9);
+  };
+  setUp();
+  const auto opening = QuietOpening(6, 6, "M");
+  setUp();
+  G().BallFielder = G().BallLocation = 6;
+  Finder().GrounderForce = "M";
+  auto plan = std::vector<testing::Draws>{R(100, 100), R(9, 1)};
+  plan.insert(plan.end(), opening.begin(), opening.end());
+  plan.insert(plan.end(), {R(5, 5), R(10, 10), R(5, 5), R(3, 2)});
+  // He tries, goes and is thrown out.
+  plan.insert(plan.end(), {R(3, 1), R(5, 1), R(10, 1), R(10, 10), R(7, 1), R(10, 10), R(10, 3), R(10, 1)});
+  plan.insert(plan.end(), {Spread(1), R(2, 2), R(10, 2), R(4, 4), R(2, 2), R(3, 3)});
+  Draw(plan);
+  ResolveGroundBallError();
+  EXPECT_EQ(Outs(), 1);
+  EXPECT_EQ(Bases(), (Runners{0, 0, 0}));
+  EXPECT_EQ(EarnedRunOuts(), 5) << "three before, the error and the out";
+}
+
 TEST_F(SinglePlayTest, TheRunnerFromFirstOnTheErrorOwesHisBaseToIt) {
   Situation({.first = 1, .third = 3});
   G().InfieldAlignment = InfieldAlign::In;
