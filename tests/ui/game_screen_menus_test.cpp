@@ -699,8 +699,8 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
 TEST_F(GameScreenMenus, EachManagersDialogComesInItsSituation) {
   GameScreenWindow screen;
   auto& session = screen.Session();
-  // Seed 1's game brings each dialog's situation (it moves when the engine's draws do).
-  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 1, 1, 2, game::Managed::Home));
+  // Seed 2's game brings each dialog's situation (it moves when the engine's draws do).
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 2, 1, 2, game::Managed::Home));
   QApplication::processEvents();
   ManagerOpeners& dialogs = screen.ManagerDialogs();
   ASSERT_TRUE(session.CallAwaited());
