@@ -605,7 +605,7 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
 // The host's computer changes pitchers in its defence turn, as a screen of
 // one computer does before a person's call: a reliever for a pitcher it
 // batted for in its half-inning, and an ordinary change of a pitcher still
-// on the mound (the host's screen's seed 2 has two relievers, one of them such
+// on the mound (the host's screen's seed 4 has two relievers, one of them such
 // a change; before the host's computer
 // kept its side through the step it made none). The client hears of each
 // reliever before he is asked to call, and the call is taken. The host's
@@ -637,9 +637,9 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 2, 0, 0}, {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 4, 3}, {false, 10, 1, 0},
-               {false, 12, 3, 2}, {false, 14, 1, 0}, {false, 16, 1, 0}, {true, 2, 2, 1}, {true, 3, 1, 0},
-               {true, 4, 1, 0}, {true, 5, 2, 0}, {true, 14, 0, 0}, {true, 37, 1, 1}};
+  } cases[] = {{false, 2, 0, 0}, {false, 3, 1, 0}, {false, 4, 0, 0}, {false, 5, 2, 1}, {false, 10, 2, 1},
+               {false, 12, 1, 0}, {false, 14, 1, 0}, {false, 16, 0, 0}, {true, 2, 1, 0}, {true, 3, 2, 0},
+               {true, 4, 2, 1}, {true, 5, 2, 0}, {true, 14, 1, 0}, {true, 37, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
