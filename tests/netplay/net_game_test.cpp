@@ -309,9 +309,9 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    // Seed 27's game has a review of a call against the client's side (the
+    // Seed 6's game has a review of a call against the client's side (the
     // seed moves whenever the engine's draws change).
-    formulas::SeedRandom(27);
+    formulas::SeedRandom(6);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -746,12 +746,12 @@ TEST_F(HostGameTest, TheCallersOpenPlaceIsHisToFillBeforeTheHostsNextCall) {
 
 // "No Computer Subs (Human Subs Only)" leaves a computer club's changes to
 // the person at this screen: the host's computer, playing the caller, has
-// nobody here to make them, and makes them itself (seed 12 of the table above:
-// three relievers, the caller told of each).
+// nobody here to make them, and makes them itself (seed 10 of the table above:
+// two relievers, the caller told of each).
 TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
   auto& setup = league::League().setup.GameSetup;
   setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{1});
-  formulas::SeedRandom(12);
+  formulas::SeedRandom(10);
   ScriptedClient client;
   HostGame host(client, client);
   ASSERT_EQ(Play(client, host), "");
@@ -765,7 +765,7 @@ TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
 // squeeze of the kind he named, an intentional walk he confirmed on his own
 // screen (the host's user is asked nothing).
 TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
-  formulas::SeedRandom(4);  // a game with the situations asked for (it moves when the engine's draws do)
+  formulas::SeedRandom(7);  // a game with the situations asked for (it moves when the engine's draws do)
   ScriptedClient client;
   int squeezes = 0, walks = 0;
   client.onTurn = [&](const PlayBoxRecord& box) {
