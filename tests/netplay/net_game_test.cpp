@@ -2,7 +2,6 @@
 // client that answers plays the game with the host; one that falls silent, or
 // sends what it may not, leaves the host's game to go on here to its end.
 #include <gtest/gtest.h>
-#include <cstdlib>
 
 #include <array>
 #include <deque>
@@ -1614,7 +1613,6 @@ HostedGame HostAGame() {
   HostedGame hosted;
   testing::SeasonGame season;
   if (!season.Installed()) return hosted;
-  formulas::SeedRandom(std::strtoull(std::getenv("TRYSEED"), nullptr, 10));
   RecordingClient client;
   HostGame host(client, client);
   if (!AnswerCall(client, host).empty() || !host.Play(1, 2, 2).empty()) return hosted;
