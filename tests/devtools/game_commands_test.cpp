@@ -79,13 +79,13 @@ TEST_F(GameCommandTest, PrintsEachPlaysLinesWithThePlayByPlayOption) {
 }
 
 // A runner who goes on his own surprises the defence, and the line that
-// tells him breaking says so: "wow, ...!" or a question. Seed 367's game
+// tells him breaking says so: "wow, ...!" or a question. Seed 349's game
 // has such a steal (the seed moves whenever the engine's draws change).
 TEST_F(GameCommandTest, ARunnerWhoGoesOnHisOwnIsExclaimed) {
   ASSERT_TRUE(season_.Installed());
   const std::string onHisOwn = " took off on his own";
   bool seen = false;
-  for (int seed : {79}) {
+  for (int seed : {349}) {
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(PlayGameCommand({"play-game", "8", "6", "--pbp", "--seed", std::to_string(seed)}), 0);
     std::vector<std::string> lines;

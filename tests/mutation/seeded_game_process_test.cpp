@@ -304,14 +304,14 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"McManusAfterWarner", "play-game 8 4 --seed 586 --pbp",
+                         ::testing::Values(SeededGame{"McManusAfterWarner", "play-game 8 4 --seed 34 --pbp",
                                                       "McManus squares to bunt", "Warner squares to bunt"},
-                                           SeededGame{"McManusAfterWarnerAgain", "play-game 8 4 --seed 744 --pbp",
-                                                      "McManus squares to bunt", "Warner squares to bunt"}),
+                                           SeededGame{"StewartAfterReeves", "play-game 8 4 --seed 2182 --pbp",
+                                                      "Stewart squares to bunt", "Reeves squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, NextBatterNamed,
-                         ::testing::Values(SeededGame{"AfterASingle", "play-game 1 2 --seed 14 --pbp",
+                         ::testing::Values(SeededGame{"AfterASingle", "play-game 1 2 --seed 39 --pbp",
                                                       "Barrett squares to bunt", "Metzler squares to bunt"}),
                          kCaseName);
 
@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Games, DamagedSave,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, LongLinePrinted,
-                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 13 --pbp",
+                         ::testing::Values(SeededGame{"AGrounderBetweenTheBasemen", "play-game 6 5 --seed 329 --pbp",
                                                       "Combs hits a ground ball between the first and second basemen",
                                                       "Combs hits a ground ball between the first and second baseme"}),
                          kCaseName);

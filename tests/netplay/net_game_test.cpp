@@ -309,9 +309,9 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    // Seed 27's game has a review of a call against the client's side (the
+    // Seed 6's game has a review of a call against the client's side (the
     // seed moves whenever the engine's draws change).
-    formulas::SeedRandom(27);
+    formulas::SeedRandom(6);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -605,7 +605,7 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
 // The host's computer changes pitchers in its defence turn, as a screen of
 // one computer does before a person's call: a reliever for a pitcher it
 // batted for in its half-inning, and an ordinary change of a pitcher still
-// on the mound (the host's screen's seed 2 has two relievers, one of them such
+// on the mound (the host's screen's seed 4 has two relievers, one of them such
 // a change; before the host's computer
 // kept its side through the step it made none). The client hears of each
 // reliever before he is asked to call, and the call is taken. The host's
@@ -637,9 +637,9 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 2, 0, 0}, {false, 3, 0, 0}, {false, 4, 0, 0}, {false, 5, 4, 3}, {false, 10, 1, 0},
-               {false, 12, 3, 2}, {false, 14, 1, 0}, {false, 16, 1, 0}, {true, 2, 2, 1}, {true, 3, 1, 0},
-               {true, 4, 1, 0}, {true, 5, 2, 0}, {true, 14, 0, 0}, {true, 37, 1, 1}};
+  } cases[] = {{false, 2, 0, 0}, {false, 3, 1, 0}, {false, 4, 0, 0}, {false, 5, 2, 1}, {false, 10, 2, 1},
+               {false, 12, 1, 0}, {false, 14, 1, 0}, {false, 16, 0, 0}, {true, 2, 1, 0}, {true, 3, 2, 0},
+               {true, 4, 2, 1}, {true, 5, 2, 0}, {true, 14, 1, 0}, {true, 37, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
@@ -746,12 +746,12 @@ TEST_F(HostGameTest, TheCallersOpenPlaceIsHisToFillBeforeTheHostsNextCall) {
 
 // "No Computer Subs (Human Subs Only)" leaves a computer club's changes to
 // the person at this screen: the host's computer, playing the caller, has
-// nobody here to make them, and makes them itself (seed 12 of the table above:
-// three relievers, the caller told of each).
+// nobody here to make them, and makes them itself (seed 10 of the table above:
+// two relievers, the caller told of each).
 TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
   auto& setup = league::League().setup.GameSetup;
   setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{1});
-  formulas::SeedRandom(12);
+  formulas::SeedRandom(10);
   ScriptedClient client;
   HostGame host(client, client);
   ASSERT_EQ(Play(client, host), "");
@@ -765,7 +765,7 @@ TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
 // squeeze of the kind he named, an intentional walk he confirmed on his own
 // screen (the host's user is asked nothing).
 TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
-  formulas::SeedRandom(4);  // a game with the situations asked for (it moves when the engine's draws do)
+  formulas::SeedRandom(7);  // a game with the situations asked for (it moves when the engine's draws do)
   ScriptedClient client;
   int squeezes = 0, walks = 0;
   client.onTurn = [&](const PlayBoxRecord& box) {

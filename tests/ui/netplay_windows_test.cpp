@@ -612,7 +612,7 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
 // joined client as it does from the unseen host, and the game is the same.
 TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
   // A seed whose game holds a replay review; it moves when the engine's draws do.
-  constexpr int kReviewedGameSeed = 7;
+  constexpr int kReviewedGameSeed = 1;
   halvar::testing::SeasonGame season("2019", "AL");
   ASSERT_TRUE(season.Installed());
   const std::filesystem::path clientRoot = drive.Root() / "client";

@@ -480,7 +480,7 @@ TEST_F(PlaysOnScreen, APersonsGameWithQuestionsAnsweredInTurn) {
   } dialogs;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), dialogs};
   SetSetup(gs::ComputerBaseCoach, 0);
-  formulas::SeedRandom(1);  // a game with several base-coach questions
+  formulas::SeedRandom(3);  // a game with several base-coach questions (it moves when the engine's draws do)
   GameScreenWindow screen;
   auto& session = screen.Session();
   ASSERT_EQ(session.SetUpExhibition(1, 2, game::Managed::Home), "");

@@ -141,7 +141,7 @@ TEST(CommentarySpikesUp, IsToldOfItsOneRunner) {
 // at his first time up of a game: a club of his namesakes, seeded games.
 TEST(CommentaryRumour, IsToldOfItsOnePlayerBefore1920) {
   bool told = false, elsewhere = false;
-  for (std::uint64_t seed = 3; seed <= 14 && !told; ++seed) {
+  for (std::uint64_t seed = 3; seed <= 21 && !told; ++seed) {  // 21 tells it (the seeds move with the engine's draws)
     const PlayedGame played = Play("1927", "AL", seed, [] {
       for (int side = 1; side <= 2; ++side)
         for (auto& p : league::TeamLoader().GamePlayers[static_cast<std::size_t>(side)]) {

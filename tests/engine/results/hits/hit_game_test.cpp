@@ -77,7 +77,7 @@ TEST_F(HitGameTest, ASeededGameWithTheRealHitsRepeatsExactly) {
 TEST_F(HitGameTest, TheFirstHitsOfASeededGameArePinned) {
   const std::vector<std::string> expected = {
       "S [1] 0-0 | Combs lines a single | Flagstead fires it back in",
-      "HR [] 1-0 | long fly ball towards right | it's got a chance | racing back is Tobin.. | .. | at the wall | gone! | Meusel's first Home Run | 326 foot homer | ",
+      "HR [] 1-0 | long fly ball towards right | it's got a chance | racing back is Tobin.. | .. | at the wall | gone! | Meusel's first Home Run | that one measured 326 feet | ",
       "S [1] 1-0 | it's drilled | base hit for Shaner | Combs tosses it back in",
   };
 

@@ -66,14 +66,14 @@ TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
   // play is reached (the computer manager may send a runner otherwise).
   const std::string trace = Trace(1901);
   EXPECT_EQ(trace,
-            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [high hopper towards the mound] outs 1 on  runs 0-0 draws 333\n"
-            "TIME: TIME lines 7 [popped up] outs 1 on  runs 0-0 draws 1337\n"
-            "MISCDELAY: MISCDELAY lines 7 [] outs 1 on  runs 0-0 draws 2983\n"
-            "ODD-BASES-EMPTY-EXTRA: D lines 12 [Gehrig lines one] outs 1 on 2 runs 0-0 draws 5267\n"
-            "RAINDELAY: RAINDELAY lines 6 [we're now under a rain delay] outs 1 on 2 runs 0-0 draws 7070\n"
-            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 10 [Lazzeri grounds a single toward the hole at short] outs 1 on 12 runs 0-0 draws 9141\n"
-            "OF-CHANCE: S lines 8 [hard smash..] outs 1 on 123 runs 0-0 draws 11058\n");
-  EXPECT_EQ(Trace(1939), trace);  // and the same seed plays it again
+            "ODD-BASES-EMPTY-OUT: ODD-BASES-EMPTY-OUT lines 5 [high hopper towards the mound] outs 1 on  runs 0-0 draws 334\n"
+            "TIME: TIME lines 12 [Gehrig launches a deep fly] outs 1 on  runs 0-0 draws 1385\n"
+            "MISCDELAY: MISCDELAY lines 6 [the second base umpire appears to be ill] outs 1 on  runs 0-0 draws 3071\n"
+            "ODD-BASES-EMPTY-EXTRA: D lines 17 [lined] outs 1 on 3 runs 0-0 draws 5659\n"
+            "RAINDELAY: RAINDELAY lines 5 [we're now under a rain delay] outs 1 on 3 runs 0-0 draws 7375\n"
+            "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 4 [high hopper towards the mound] outs 1 on 13 runs 0-0 draws 9259\n"
+            "OF-CHANCE: S lines 9 [it's drilled..] outs 1 on 12 runs 1-0 draws 11147\n");
+  EXPECT_EQ(Trace(1901), trace);  // and the same seed plays it again
 }
 
 }  // namespace
