@@ -1613,6 +1613,9 @@ HostedGame HostAGame() {
   HostedGame hosted;
   testing::SeasonGame season;
   if (!season.Installed()) return hosted;
+  // Seed 3093's game holds every note of the box the copy cannot have (a
+  // catcher's interference is the rare one); it moves when the engine's draws do.
+  formulas::SeedRandom(3093);
   RecordingClient client;
   HostGame host(client, client);
   if (!AnswerCall(client, host).empty() || !host.Play(1, 2, 2).empty()) return hosted;
@@ -1805,9 +1808,10 @@ TEST_F(ClientGameOverTest, AReportThatCannotBeWrittenIsSaid) {
 // client's copy holds only what the messages carry. The same game followed
 // without the box gives a report from the copy alone: its line score,
 // pitchers, clubs' men left on base, scorecard and plays are the box's, but
-// each batter's men left on base, the steals, the runner caught stealing, the
-// pinch hitter's note, the catcher's interference and the game's most
-// valuable player were kept by the host's game alone.
+// each batter's men left on base, the steals, the runners caught stealing,
+// the home runs' notes with their pitchers, the pinch hitter's note, the
+// catcher's interference and the game's most valuable player were kept by
+// the host's game alone.
 TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
   league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
   const auto reportOf = [this](bool withBox) {
@@ -1836,6 +1840,11 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
   const std::regex pinchHitter(R"(^[A-Z]+: .+ hit for .+ in the \d+(st|nd|rd|th)$)");
   // A steal note's further runners, each on a line of his own under it.
   const std::regex moreSteals(R"(^    [A-Z]+ .+\(\d+\) (off|by) .+, \d+(st|nd|rd|th)$)");
+  // A caught-stealing note's further runners, under it without a club.
+  const std::regex moreCaught(R"(^        .+\(\d+\) by .+, \d+(st|nd|rd|th)$)");
+  // A home run's note names its pitcher, inning and distance, which the
+  // host's game alone keeps; its further home runs stand under it.
+  const std::regex moreHomeRuns(R"(^    [A-Z]+ .+\(\d+\) off .+ in the \d+(st|nd|rd|th).* feet$)");
   const struct {
     const char* what;
     std::function<bool(const std::string&)> is;
@@ -1844,6 +1853,9 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
       {"a stolen base", [](const std::string& line) { return line.starts_with(" SB-"); }, nullptr},
       {"a further runner's steal", [&](const std::string& line) { return std::regex_match(line, moreSteals); }, nullptr},
       {"a runner caught stealing", [](const std::string& line) { return line.starts_with(" CS-"); }, nullptr},
+      {"a further runner caught stealing", [&](const std::string& line) { return std::regex_match(line, moreCaught); }, nullptr},
+      {"a home run's note with its pitcher", [](const std::string& line) { return line.starts_with(" HR-"); }, nullptr},
+      {"a further home run's note", [&](const std::string& line) { return std::regex_match(line, moreHomeRuns); }, nullptr},
       {"a pinch hitter's note", [&](const std::string& line) { return std::regex_match(line, pinchHitter); }, nullptr},
       {"a catcher's interference", [](const std::string& line) { return line.starts_with("Catcher Int-"); }, nullptr},
       {"the game's most valuable player",
