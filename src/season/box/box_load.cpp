@@ -251,6 +251,7 @@ void SnapshotPlayoffStatLines() {
       for (auto f : {be::Runs, be::StolenBases, be::CaughtStealing}) add(po.BattingExtra(), player.BattingExtra(3), f);
       for (auto f : {pl::EarnedRuns, pl::RunsAllowed, pl::BattersFaced, pl::OutsPitched})
         add(po.Pitching(), player.Pitching(3), f);
+      add(po.Pitching(), player.Pitching(3), pl::DoublePlaysInduced);
       for (int position = 1; position <= 9; ++position) {
         for (auto f : {fl::Putouts, fl::Assists}) add(po.Fielding(position), player.Fielding(position, 3), f);
         for (auto f : {fl::Games, fl::Errors, fl::DoublePlays, fl::TriplePlays, fl::GreatPlays})

@@ -612,6 +612,7 @@ void SetGameStatLinesOf(records::PlayerRecord& player, records::PlayoffStatsReco
     take(player.BattingExtra(3), po.BattingExtra(), snap.BattingExtra(), f);
   for (auto f : {pl::EarnedRuns, pl::RunsAllowed, pl::BattersFaced, pl::OutsPitched})
     take(player.Pitching(3), po.Pitching(), snap.Pitching(), f);
+  take(player.Pitching(3), po.Pitching(), snap.Pitching(), pl::DoublePlaysInduced);
   for (int position = 1; position <= 9; ++position) {
     auto pf = po.Fielding(position);
     const auto sf = snap.Fielding(position);

@@ -84,14 +84,13 @@ void AddPlayoffLine(records::TeamRecord& row, const records::PlayoffStatsRecord&
     if (place == credits->winningPitcher) Add(club, tp::Wins, 1);
   }
 
-  // The fielders' double plays have no field of their own in the club's
-  // block (a club's turned double plays are counted by the game instead).
   auto fielding = row.TeamFielding(kSet);
   long long outfieldAssists = 0;
   for (int pos = 1; pos <= 9; ++pos) {
     const auto f = line.Fielding(At(pos));
     Add(fielding, tf::Errors, f.Get(fl::Errors));
     Add(fielding, tf::Putouts, f.Get(fl::Putouts));
+    Add(fielding, tf::DoublePlays, f.Get(fl::DoublePlays));
     Add(fielding, tf::Assists, f.Get(fl::Assists));
     Add(fielding, tf::GreatPlays, f.Get(fl::GreatPlays));
     Add(fielding, tf::TriplePlays, f.Get(fl::TriplePlays));
