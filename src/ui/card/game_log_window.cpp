@@ -2,6 +2,7 @@
 
 #include "ui/platform/window_size.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/pitch/game_setup.h"
 #include "league/files/club_face.h"
@@ -65,7 +67,8 @@ void FillLog(QTableWidget* g, const season::GameLog& log, const QColor& titles) 
   const int columns = static_cast<int>(log.cells[0].size());
   g->setColumnCount(columns);
   QStringList heads;
-  for (const auto& t : log.cells[0]) heads << ToQt(platform::Trim(t));
+  // Titles and cells as the log writes them: their leading blanks set them over the figures.
+  for (const auto& t : log.cells[0]) heads << ToQt(t);
   g->setHorizontalHeaderLabels(heads);
   g->horizontalHeader()->setStyleSheet(QString("QHeaderView::section { background-color: %1; }").arg(titles.name()));
   for (int c = 0; c < columns; ++c) {
@@ -78,7 +81,7 @@ void FillLog(QTableWidget* g, const season::GameLog& log, const QColor& titles) 
     const int row = g->rowCount();
     g->insertRow(row);
     for (int c = 0; c < columns; ++c) {
-      auto* item = new QTableWidgetItem(ToQt(platform::Trim(log.cells[r][static_cast<std::size_t>(c)])));
+      auto* item = new QTableWidgetItem(ToQt(log.cells[r][static_cast<std::size_t>(c)]));
       item->setTextAlignment((c <= 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
       g->setItem(row, c, item);
     }
@@ -113,6 +116,7 @@ GameLogWindow::GameLogWindow(QWidget* parent) : QDialog(parent) {
   auto* filters = new QHBoxLayout;
   page->addLayout(filters);
   auto* range = new QGroupBox("Date Range", this);
+  range->setObjectName("Frame6");
   auto* rl = new QGridLayout(range);
   for (int k = 0; k < 4; ++k) {
     auto* list = new QComboBox(range);
@@ -120,18 +124,22 @@ GameLogWindow::GameLogWindow(QWidget* parent) : QDialog(parent) {
       for (const char* m : kMonths) list->addItem(m);
     else
       for (int d = 1; d <= 31; ++d) list->addItem(QString::number(d));
+    static constexpr const char* kNames[] = {"FirstMonthList", "FirstDayList", "LastMonthList", "LastDayList"};
+    list->setObjectName(kNames[k]);
     dates_.push_back(list);
     rl->addWidget(list, k / 2, 1 + k % 2);
   }
   rl->addWidget(new QLabel("First Day", range), 0, 0);
   rl->addWidget(new QLabel("Last Day", range), 1, 0);
   filters->addWidget(range);
-  auto boxes = [this](const char* title, std::initializer_list<const char*> labels) {
+  auto boxes = [this](const char* name, const char* title, std::initializer_list<std::pair<const char*, const char*>> labels) {
     auto* frame = new QGroupBox(title, this);
+    frame->setObjectName(name);
     auto* fl = new QGridLayout(frame);
     int k = 0;
-    for (const char* label : labels) {
+    for (const auto& [boxName, label] : labels) {
       auto* box = new QLineEdit(frame);
+      box->setObjectName(boxName);
       box->setFixedWidth(40);
       minimums_.push_back(box);
       fl->addWidget(new QLabel(label, frame), k / 5 * 2, k % 5);
@@ -140,8 +148,12 @@ GameLogWindow::GameLogWindow(QWidget* parent) : QDialog(parent) {
     }
     return frame;
   };
-  filters->addWidget(boxes("Batting Minimums", {"AB", "H", "R", "RBI", "W", "K", "2B", "3B", "HR", "SB"}));
-  filters->addWidget(boxes("Pitching Minimums", {"IP", "Max H", "Max R", "Max ER", "W", "K"}));
+  filters->addWidget(boxes("Frame1", "Batting Minimums",
+                           {{"ABText", "AB"}, {"HText", "H"}, {"Rtext", "R"}, {"RBItext", "RBI"}, {"WText", "W"},
+                            {"KText", "K"}, {"DText", "2B"}, {"TText", "3B"}, {"HRText", "HR"}, {"SBtext", "SB"}}));
+  filters->addWidget(boxes("Frame2", "Pitching Minimums",
+                           {{"IPtext", "IP"}, {"PITCHHText", "Max H"}, {"PITCHRtext", "Max R"},
+                            {"PITCHERtext", "Max ER"}, {"PITCHWText", "W"}, {"PITCHKText", "K"}}));
 
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("SSTab1");
@@ -166,6 +178,10 @@ GameLogWindow::GameLogWindow(QWidget* parent) : QDialog(parent) {
   auto* refresh = new QPushButton("&Refresh", this);
   auto* clear = new QPushButton("Clear Filter", this);
   auto* exit = new QPushButton("E&xit", this);
+  view->setObjectName("Command1");
+  refresh->setObjectName("Command2");
+  clear->setObjectName("SEARCHFILTERcommand");
+  exit->setObjectName("ExitCommand");
   for (QPushButton* b : {view, refresh, clear, exit}) bottom->addWidget(b);
   connect(view, &QPushButton::clicked, this, [this] { ViewLog(); });
   connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
@@ -239,8 +255,12 @@ season::GameLogFilter GameLogWindow::Filter() const {
 void GameLogWindow::Refresh() {
   const season::GameLogFilter f = Filter();
   if (player_ <= 0) return;
-  // A player with no games leaves the logs shown, and what works on them, as they were.
+  // The scores as posted now, read with the hourglass up: a build reads every box of the club.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  league::LoadScores();
   season::PlayerGameLogs built = season::BuildLeaguePlayerGameLogs(team_, player_, f);
+  QApplication::restoreOverrideCursor();
+  // A player with no games leaves the logs shown, and what works on them, as they were.
   if (!built.ok) {
     platform::ShowMessage(built.message, built.title);
     return;
