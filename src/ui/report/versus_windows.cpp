@@ -151,6 +151,8 @@ TeamVersusTeamWindow::TeamVersusTeamWindow(QWidget* parent, int ownClub, std::pa
   sums_->horizontalHeader()->setFont(QApplication::font());
   page->addLayout(grids, 1);
   EmptyGrids();
+  // A new window's game grid stands with seven empty rows under its titles.
+  games_->setRowCount(7);
   // The shares, not the texts, set the columns.
   for (QTableWidget* grid : {games_, sums_}) grid->horizontalHeader()->setStretchLastSection(false);
   KeepColumnShares(games_, kGameLogShares, 0, ShareRounding::Nearest);
@@ -209,9 +211,10 @@ void TeamVersusTeamWindow::FillLists() {
     for (std::size_t i = 0; i < listClubs_.size(); ++i)
       if (listClubs_[i] == ownClub_) mustInclude_->setCurrentIndex(static_cast<int>(i) + 1);
   }
-  // A game's two clubs are listed as the window shows.
-  if (league::Game().GameInProgress && gameClubs_.first != 0) {
-    SelectClubs({gameClubs_.first, gameClubs_.second});
+  // A game's two clubs are listed as the window shows, whichever window opened it.
+  if (league::Game().GameInProgress) {
+    const auto& sides = league::Game().SideTeamNumber;
+    SelectClubs({ownClub_, sides[1], sides[2]});
     refreshOnShow_ = true;
   }
 }
