@@ -16,11 +16,13 @@
 #include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "platform/wall_clock.h"
 #include "records/team_record.h"
 #include "season/box/box_notes.h"
 #include "season/box/box_score.h"
 #include "season/box/game_reports.h"
+#include "season/box/report_text.h"
 #include "support/game_fixture.h"
 #include "season/setup/off_schedule_game.h"
 
@@ -158,6 +160,44 @@ TEST_F(GameReportsTest, ABattingLineAndTheSideBySideBlock) {
   const std::string want = name.substr(0, 15) + " 4  1  2  2  0" + lines[at + 1].substr(29, 3) + "  0  0  0  .300";
   EXPECT_EQ(lines[at + 1].substr(0, want.size()), want);
   EXPECT_EQ(lines[at + 1].size() > L + 18 ? lines[at + 1][L + 17] : ' ', ' ');
+}
+
+// A batter's OPS is his slugging and on-base figures added as his line shows
+// them (.333 and .333 give .666, where the exact sum would round to .667);
+// each side's lines are left in its own file beside the report.
+TEST_F(GameReportsTest, ABattersOpsAddsHisShownFiguresAndEachSideLeavesItsFile) {
+  ShortGame();
+  auto& g = TheGame();
+  auto& batter = league::TeamLoader().GamePlayers[1][6];
+  for (int p = 1; p <= 100; ++p) g.LineupEntryByPlayer[1][p] = 0;
+  g.LineupEntryByPlayer[1][6] = 21;
+  g.PositionsPlayedByPlayer[1][6] = "CF";
+  namespace bl = records::batting_line;
+  for (auto line : {batter.BattingVsLeft(2), batter.BattingVsRight(2)}) {
+    auto none = [&](auto... f) { (line.Set(f, 0), ...); };
+    none(bl::AtBats, bl::Hits, bl::Doubles, bl::Triples, bl::HomeRuns, bl::Walks, bl::HitByPitch, bl::SacrificeFlies);
+  }
+  batter.BattingVsLeft(2).Set(bl::AtBats, 3);
+  batter.BattingVsLeft(2).Set(bl::Hits, 1);
+  BoxPreferences pref;
+  pref.Average = false;
+  pref.Ops = true;
+  const auto lines = BoxScoreLines(pref);
+  const std::string header = BoxBattingHeader(pref, false);
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at].find(header) == std::string::npos) ++at;
+  ASSERT_LT(at + 1, lines.size());
+  // The visitors' batting line ends with the OPS column.
+  const std::string visitors = platform::RTrim(lines[at + 1].substr(0, header.size() + 15));
+  EXPECT_EQ(visitors.substr(visitors.size() - 5), " .666") << lines[at + 1];
+
+  const auto folder = ReportFilePath().parent_path();
+  for (int side = 1; side <= 2; ++side) {
+    const auto text = platform::ReadWholeFile(folder / ("TEAM " + std::to_string(side) + ".TXT"));
+    ASSERT_TRUE(text) << "side " << side;
+    const std::string first = text->substr(0, text->find("\r\n"));
+    EXPECT_NE(lines[at + 1].find(first.substr(0, 15)), std::string::npos) << first;
+  }
 }
 
 TEST_F(GameReportsTest, PlayLogEntriesTakeTheirColumns) {

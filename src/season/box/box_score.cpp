@@ -201,7 +201,10 @@ std::string BattingLine(int side, int p, int key, const BoxPreferences& pref, bo
   }
   const SeasonCounts season = PlayerSeason(side, p);
   if (pref.Average) line += ' ', AddRightAligned(line, Thousandths(season.Average()), 5);
-  if (pref.Ops) line += ' ', AddRightAligned(line, Thousandths(season.Slugging() + season.OnBase()), 5);
+  // A batter's OPS adds his slugging and on-base figures as his line shows them, to the thousandth.
+  if (pref.Ops)
+    line += ' ', AddRightAligned(line, Thousandths(platform::Val(Thousandths(season.Slugging())) +
+                                                   platform::Val(Thousandths(season.OnBase()))), 5);
   if (pref.Fielding) {
     line += "  ";
     AddSignedRight(line, GameFielding(side, p, fl::Putouts), 2);
@@ -655,6 +658,10 @@ std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact,
   CreditHeadToHeadDecisions();
   const auto visitors = SideBattingLines(1, pref, compact, places);
   const auto home = SideBattingLines(2, pref, compact, places);
+  // Each side's lines are left in its file beside the report, "TEAM 1.TXT" and
+  // "TEAM 2.TXT"; a file that cannot be written costs the report nothing.
+  WriteFileBesideReport("TEAM" + SignedText(1) + ".TXT", visitors);
+  WriteFileBesideReport("TEAM" + SignedText(2) + ".TXT", home);
   box.GameYear = LeagueYear();
 
   ReportText out;

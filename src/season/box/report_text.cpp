@@ -162,8 +162,8 @@ std::filesystem::path ReportFilePath() {
   return platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, kReportFileName));
 }
 
-bool WriteReportFile(const std::vector<std::string>& lines) {
-  const auto path = ReportFilePath();
+namespace {
+bool WriteLinesTo(const std::filesystem::path& path, const std::vector<std::string>& lines) {
   if (!platform::DirectoryExists(path.parent_path())) return false;
   std::string text;
   std::size_t size = 0;
@@ -173,6 +173,13 @@ bool WriteReportFile(const std::vector<std::string>& lines) {
   for (const auto& line : lines) text.append(platform::Cp1252ToUtf8(line)).append("\r\n");
   // Handed over: an open transaction keeps the text itself rather than a copy.
   return platform::WriteFileAtomicallyTaking(path, std::move(text), {});
+}
+}  // namespace
+
+bool WriteReportFile(const std::vector<std::string>& lines) { return WriteLinesTo(ReportFilePath(), lines); }
+
+bool WriteFileBesideReport(std::string_view name, const std::vector<std::string>& lines) {
+  return WriteLinesTo(ReportFilePath().parent_path() / std::string(name), lines);
 }
 
 std::vector<std::string> ReadReportFile() {

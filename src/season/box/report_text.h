@@ -87,6 +87,8 @@ class ReportFileElsewhere {
 // Replaces the report file with the lines, each ended by CR LF, in UTF-8;
 // false when the league folder is missing or the file cannot be written.
 bool WriteReportFile(const std::vector<std::string>& lines);
+// The same for a file of its own beside the report file ("TEAM 1.TXT").
+bool WriteFileBesideReport(std::string_view name, const std::vector<std::string>& lines);
 // Its lines in the program's code page, without their line ends; empty when
 // there is none.
 std::vector<std::string> ReadReportFile();

@@ -307,7 +307,10 @@ bool GameLogWindow::OpenGame(bool pitching, int row) {
   QTableWidget* g = pitching ? pitchingGrid_ : battingGrid_;
   if (row < 0 || row >= g->rowCount() || !g->item(row, 0)) return false;
   const int game = g->item(row, 0)->text().toInt();
-  if (game <= 0) return false;
+  if (game <= 0) {
+    QApplication::beep();  // a row with no game behind it
+    return false;
+  }
   const auto report = rosters::card::ShowCardBox(game);
   if (!report.ok) {
     platform::ShowMessage(report.message, "Box Score");
