@@ -200,6 +200,27 @@ TEST_F(GameReportsTest, ABattersOpsAddsHisShownFiguresAndEachSideLeavesItsFile) 
   }
 }
 
+// A side's season ERA in its pitching totals is right-aligned in seven
+// columns whatever its rounding: 9.996 stands as two blanks and 10.00.
+TEST_F(GameReportsTest, TheSidesEraStandsInSevenColumns) {
+  ShortGame();
+  const int club = league::Game().SideTeamNumber[1];
+  auto totals = league::League().teams.TeamTable[static_cast<std::size_t>(club)].TeamPitching(2);
+  totals.Set(records::team_pitching::EarnedRuns, 3332);
+  totals.Set(records::team_pitching::OutsPitched, 9000);
+  BoxPreferences pref;
+  pref.Era = true;
+  const auto lines = BoxScoreLines(pref);
+  const auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind(std::string(24, ' '), 0) == 0 && l.find("10.00") != std::string::npos;
+  });
+  ASSERT_NE(at, lines.end());
+  const std::size_t era = at->find("10.00");
+  ASSERT_GE(era, 3u);
+  EXPECT_EQ(at->substr(era - 3, 3).find_first_not_of(' '), 0u) << *at;
+  EXPECT_EQ(at->substr(era - 2, 2), "  ") << *at;
+}
+
 TEST_F(GameReportsTest, PlayLogEntriesTakeTheirColumns) {
   ShortGame();
   auto& g = TheGame();

@@ -530,7 +530,8 @@ void PitchingBlock(ReportText& out, const BoxPreferences& pref) {
         seasonEr = club.Get(records::team_pitching::EarnedRuns);
         seasonOuts = club.Get(records::team_pitching::OutsPitched);
       }
-      AddEra(totals, seasonEr, seasonOuts);
+      // The side's ERA right-aligned in seven, 0.00 without outs.
+      AddRightAligned(totals, TwoDecimals(seasonOuts > 0 ? double(seasonEr) * 9.0 / (double(seasonOuts) / 3.0) : 0.0), 7);
     }
     totals += ' ';
     AddThreeCount(totals, bf);
