@@ -164,7 +164,7 @@ TEST_F(GameReportsTest, ABattingLineAndTheSideBySideBlock) {
 
 // A batter's OPS is his slugging and on-base figures added as his line shows
 // them (.333 and .333 give .666, where the exact sum would round to .667);
-// each side's lines are left in its own file beside the report.
+// the written box score leaves each side's lines in its own file beside the report.
 TEST_F(GameReportsTest, ABattersOpsAddsHisShownFiguresAndEachSideLeavesItsFile) {
   ShortGame();
   auto& g = TheGame();
@@ -191,6 +191,7 @@ TEST_F(GameReportsTest, ABattersOpsAddsHisShownFiguresAndEachSideLeavesItsFile) 
   const std::string visitors = platform::RTrim(lines[at + 1].substr(0, header.size() + 15));
   EXPECT_EQ(visitors.substr(visitors.size() - 5), " .666") << lines[at + 1];
 
+  ASSERT_TRUE(WriteBoxScore());
   const auto folder = ReportFilePath().parent_path();
   for (int side = 1; side <= 2; ++side) {
     const auto text = platform::ReadWholeFile(folder / ("TEAM " + std::to_string(side) + ".TXT"));

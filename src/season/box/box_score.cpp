@@ -659,10 +659,6 @@ std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact,
   CreditHeadToHeadDecisions();
   const auto visitors = SideBattingLines(1, pref, compact, places);
   const auto home = SideBattingLines(2, pref, compact, places);
-  // Each side's lines are left in its file beside the report, "TEAM 1.TXT" and
-  // "TEAM 2.TXT"; a file that cannot be written costs the report nothing.
-  WriteFileBesideReport("TEAM" + SignedText(1) + ".TXT", visitors);
-  WriteFileBesideReport("TEAM" + SignedText(2) + ".TXT", home);
   box.GameYear = LeagueYear();
 
   ReportText out;
@@ -684,7 +680,15 @@ std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact,
 
 bool WriteBoxScore() {
   auto& box = Box();
-  return WriteReportFile(BoxScoreLines(CurrentBoxPreferences(), box.CompactBoxScore == 1));
+  const BoxPreferences pref = CurrentBoxPreferences();
+  const bool compact = box.CompactBoxScore == 1;
+  const auto lines = BoxScoreLines(pref, compact);
+  // Each side's batting lines are left in its file beside the report, "TEAM 1.TXT"
+  // and "TEAM 2.TXT"; a file that cannot be written costs the report nothing.
+  const GamePlaces places = PlacesWithGameFigures();
+  for (int side = 1; side <= 2; ++side)
+    WriteFileBesideReport("TEAM" + SignedText(side) + ".TXT", SideBattingLines(side, pref, compact, places));
+  return WriteReportFile(lines);
 }
 
 }  // namespace halvar::season

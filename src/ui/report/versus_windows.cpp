@@ -245,8 +245,7 @@ void TeamVersusTeamWindow::Refresh() {
     return;
   }
   setCursor(Qt::WaitCursor);
-  // Mid-game the scores in memory serve: every club load read them afresh.
-  if (!league::Game().GameInProgress) league::LoadScores();
+  league::LoadScores();
   const auto& schedule = league::League().schedule;
   const season::VersusGameLogs logs =
       season::BuildVersusGameLogs(schedule.ScoresTable, schedule.ScoresCount, listClubs_, chosen, mustInclude);
