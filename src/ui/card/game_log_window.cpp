@@ -24,6 +24,7 @@
 #include "engine/pitch/game_setup.h"
 #include "league/files/club_face.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
 #include "records/game_setup_record.h"
@@ -36,6 +37,7 @@
 #include "season/box/games_summary.h"
 #include "season/box/report_text.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::card {
 
@@ -94,7 +96,11 @@ GameLogWindow::GameLogWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBplayerGAMELOGS");
   setWindowTitle("Halvar! PC Baseball Player Game Logs");
   // Its page scrolls on a screen narrower than its filter boxes and grids.
-  auto* page = new QVBoxLayout(ScrollingPage(this, QSize()));
+  QWidget* content = ScrollingPage(this, QSize());
+  auto* page = new QVBoxLayout(content);
+  // The texture picture behind it; none leaves the window plain.
+  SetBackgroundPicture(*this, league::TexturePicture());
+  SetBackgroundPicture(*content, league::TexturePicture());
   auto* top = new QHBoxLayout;
   page->addLayout(top);
   teamList_ = new QComboBox(this);

@@ -114,6 +114,8 @@ TeamVersusTeamWindow::TeamVersusTeamWindow(QWidget* parent, int ownClub, std::pa
     : QDialog(parent), ownClub_(ownClub), gameClubs_(gameClubs) {
   setObjectName("BbTeamVsTeam");
   setWindowTitle("Team Versus Team Game Logs");
+  // The main window's icon, whichever window opened this one.
+  if (parent) setWindowIcon(OutermostWindow(parent)->windowIcon());
   auto* page = new QHBoxLayout(this);
   auto* side = new QVBoxLayout;
   teams_ = new QListWidget(this);
@@ -288,6 +290,8 @@ void TeamVersusTeamWindow::ShowRowBox(int row) {
 TeamVsTeamChartWindow::TeamVsTeamChartWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BbTeamVsTeamGrid");
   setWindowTitle("Team Vs Team Report");
+  // The main window's icon, whichever window opened this one.
+  if (parent) setWindowIcon(OutermostWindow(parent)->windowIcon());
   auto* page = new QVBoxLayout(this);
   grid_ = NewGrid(this, "Grid");
   grid_->horizontalHeader()->setVisible(false);
@@ -348,6 +352,8 @@ void TeamVsTeamChartWindow::ViewPrint() {
 LeagueGamesSummaryWindow::LeagueGamesSummaryWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BbLeagueGamesSummary");
   setWindowTitle("League Games Summary");
+  // The main window's icon, whichever window opened this one.
+  if (parent) setWindowIcon(OutermostWindow(parent)->windowIcon());
   auto* page = new QVBoxLayout(this);
   header_ = new QLabel("Date", this);
   header_->setObjectName("HeaderLabel");
