@@ -124,7 +124,7 @@ std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
   return std::move(out).Lines();
 }
 
-std::vector<std::string> PlayByPlayLines() {
+std::vector<std::string> PlayByPlayLines(bool currentGameReport) {
   auto& g = engine::TheGame();
   ReportText out;
   out.Append(LineScoreLines(23, false));
@@ -152,7 +152,7 @@ std::vector<std::string> PlayByPlayLines() {
     description.resize(120, ' ');
     out.Tab(27).Add(description).End();
   }
-  out.Append(GameRecapLines());
+  out.Append(GameRecapLines(currentGameReport));
   return std::move(out).Lines();
 }
 

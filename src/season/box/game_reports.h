@@ -23,7 +23,8 @@ struct GameDate {
 GameDate DateOfGameInHand();
 
 // The line score, the heading, one line per play-log entry and the recap.
-std::vector<std::string> PlayByPlayLines();
+// `currentGameReport`: made for the game on the screen (its recap stops after the batters).
+std::vector<std::string> PlayByPlayLines(bool currentGameReport = false);
 
 // The line score, each side's batters against their plate appearances in
 // pages of five columns, and each side's pitchers with when they came in and
