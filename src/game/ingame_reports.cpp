@@ -87,7 +87,8 @@ InGameBoxReport InGameBoxScore(const char* liveBox) {
   }
   if (plays) {
     Blanks(report.lines);
-    Append(report.lines, season::PlayByPlayLines());
+    // Made for the game on the screen, as its box view asks.
+    Append(report.lines, season::PlayByPlayLines(true));
   }
   std::swap(engine::TheGame(), *restored);
   return report;

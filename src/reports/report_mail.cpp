@@ -40,7 +40,7 @@ std::optional<ReportMail> ComposeReportMail(const std::vector<std::string>& line
   // A box score goes under its headline; any other report under its title line,
   // never under the headline of a box shown before it.
   if (Viewer().ReportKind.starts_with("BOX") && !platform::Trim(Viewer().BoxHeadline).empty()) {
-    mail.subject = platform::Trim(Viewer().BoxHeadline);
+    mail.subject = Viewer().BoxHeadline;
   } else {
     for (const auto& line : lines)
       if (!platform::Trim(line).empty()) {

@@ -73,7 +73,8 @@ TEST_P(InGameBoxFileTest, TheBoxReadBackIsTheBoxOfTheGameInMemory) {
     }
     if (plays == 1) {
       memory.insert(memory.end(), 3, "");
-      const auto lines = season::PlayByPlayLines();
+      // Made for the game on the screen: a finished game's recap stops after its batters.
+      const auto lines = season::PlayByPlayLines(true);
       memory.insert(memory.end(), lines.begin(), lines.end());
     }
     const auto exits = engine::TheGame().PitcherOutTexts;

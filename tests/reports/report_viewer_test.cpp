@@ -277,7 +277,7 @@ TEST_F(ReportMailTest, RecipientsAreTheMembersWhoTakeReportsOnceOneHasAName) {
   Viewer().ReportKind = "BOX";
   const auto mail = ComposeReportMail({"line 1", "line 2", "line 3"});
   ASSERT_TRUE(mail);
-  EXPECT_EQ(mail->subject, "Able 3 Baker 2");
+  EXPECT_EQ(mail->subject, "  Able 3 Baker 2  ") << "the headline as it stands";
   EXPECT_EQ(mail->text, "\r\nline 1\r\nline 2\r\nline 3" + std::string(12, ' '));
   EXPECT_EQ(mail->recipients, (std::vector<std::string>{"nameless@league.org", "short-contact@league.org", "ann@league.org"}));
 }

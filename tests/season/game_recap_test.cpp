@@ -99,6 +99,9 @@ class GameRecapTest : public ::testing::Test {
     s.Set(bs::PitchersUsedCounts(2), 2);
     s.Set(bs::WinningSide, 1), s.Set(bs::WinningPitcher, 1), s.Set(bs::SavePitcher, 11);
     s.Set(bs::LosingSide, 2), s.Set(bs::LosingPitcher, 12);
+    // The game just ended on the screen keeps the same decisions.
+    auto& g = engine::TheGame();
+    g.LeadingSide = 1, g.TrailingSide = 2, g.WinningPitcher = 1, g.LosingPitcher = 12, g.SavePitcher = 11;
     s.Set(bs::WinnerRecordNumber, Player(1, 1).Get(pr::RecordNumber));
     s.Set(bs::SaverRecordNumber, Player(1, 11).Get(pr::RecordNumber));
     s.Set(bs::LoserRecordNumber, Player(2, 12).Get(pr::RecordNumber));
@@ -318,6 +321,7 @@ TEST_F(GameRecapTest, AHitBatsmanSpoilsThePerfectGame) {
   s.Set(bs::WinningSide, 1), s.Set(bs::WinningPitcher, 1), s.Set(bs::LosingSide, 2);
   s.Set(bs::WinnerRecordNumber, Player(1, 1).Get(pr::RecordNumber));
   s.Set(bs::Runs(1), 2), s.Set(bs::Runs(2), 0);
+  engine::TheGame().LeadingSide = 1, engine::TheGame().TrailingSide = 2, engine::TheGame().WinningPitcher = 1;
   for (const auto& [hitBatters, words] : {std::pair{0, " pitched a perfect game"}, std::pair{1, " threw a no hitter"}}) {
     s.GamePitchingAllowed(1, 1, 1).Set(bb::HitByPitch, static_cast<std::uint8_t>(hitBatters));
     const auto recap = GameRecapLines();

@@ -431,7 +431,40 @@ TEST_F(GameReportsTest, PlayoffNotesMeasureFromTheGamesSnapshot) {
       " PB-" + platform::Trim(players[2][2].Get(records::player::ShortName)) + " 2",
   };
   EXPECT_EQ(PitchingNotesLines(BoxPreferences{}), want);
+  EXPECT_EQ(g.GameStatLines[1][1].Pitching().Get(records::pitching_line::WildPitches), 5)
+      << "no wild pitch to list: the note ends before its listing";
+
+  // A wild pitch of the side: its listing lowers the snapshot.
+  playoffs[1][3].Pitching().Set(records::pitching_line::WildPitches, 1);
+  const std::vector<std::string> listed = {
+      " WP-" + platform::RTrim(players[1][3].Get(records::player::ShortName)) + "(1)", want[0], want[1]};
+  EXPECT_EQ(PitchingNotesLines(BoxPreferences{}), listed);
   EXPECT_EQ(g.GameStatLines[1][1].Pitching().Get(records::pitching_line::WildPitches), 2);
+
+  // Poor plays and the batters' runners left on base come from the playoff
+  // line too; the extra record's counts of the regular season do not count.
+  ClearPitchingNoteFigures();
+  playoffs[1][3].Pitching().Set(records::pitching_line::WildPitches, 0);
+  playoffs[1][2].Pitching().Set(records::pitching_line::Balks, 3);
+  playoffs[2][2].Set(records::playoff_stats::PassedBalls, 1);
+  auto& extras = league::TeamLoader().GamePlayers2;
+  extras[1][6].Set(records::player_extra::PoorPlays(4, 3), 2);
+  playoffs[1][5].Set(records::playoff_stats::PoorPlays, 6, 3);
+  g.GameStatLines[1][5].Set(records::playoff_stats::PoorPlays, 6, 1);
+  extras[1][6].Set(records::player_extra::LeftOnBaseGame, 4);
+  playoffs[1][4].Set(records::playoff_stats::LeftOnBase, 203);
+  g.GameStatLines[1][4].Set(records::playoff_stats::LeftOnBase, 200);
+  g.LeftOnBase = {0, 3, 0};
+  BoxPreferences pref;
+  pref.GreatPlays = true;
+  pref.LobSummary = true;
+  auto name = [&](int side, int p) { return platform::RTrim(players[side][p].Get(records::player::ShortName)); };
+  const std::vector<std::string> playoffNotes = {
+      "Poor-" + name(1, 5) + " 2(3)",
+      "LOB-BOS(3)  - " + name(1, 4) + " 3",
+      "    CHA(0) ",
+  };
+  EXPECT_EQ(PitchingNotesLines(pref), playoffNotes);
 }
 
 TEST_F(GameReportsTest, LongSacrificeListsBreakOnceTheirItemsPassEightyCharacters) {

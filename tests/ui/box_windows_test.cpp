@@ -119,9 +119,11 @@ TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
     EXPECT_LE(total, grid->viewport()->width()) << "every column shows, the E and the strip too";
     window.resize(1280, 860);
     QApplication::processEvents();
-    // The chosen page's button: white bold text on black.
-    EXPECT_TRUE(pages->Button(9)->styleSheet().contains("color: white; font-weight: bold")) << "the film page, chosen last";
-    EXPECT_FALSE(pages->Button(4)->styleSheet().contains("color: white"));
+    // The chosen page's button: bold text in the others' back colour on black;
+    // the others bold black on that colour.
+    EXPECT_TRUE(pages->Button(9)->styleSheet().contains("background: black; color: rgb(255, 224, 192); font-weight: bold"))
+        << "the film page, chosen last";
+    EXPECT_TRUE(pages->Button(4)->styleSheet().contains("background: rgb(255, 224, 192); color: black; font-weight: bold"));
   }
   // The chosen page again does nothing; another font lays the page out again.
   pages->ClickPage(8);

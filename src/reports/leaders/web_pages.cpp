@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include "league/files/command_words.h"
 #include "league/files/league_records.h"
@@ -42,22 +43,25 @@ bool Active(const BoardContext& ctx, int team) {
 std::string TeamTitle(const BoardContext& ctx, int team) {
   const std::string city = platform::Trim(Club(ctx, team).Get(tm::City));
   const std::string nick = platform::Trim(Club(ctx, team).Get(tm::Nickname));
-  return nick.empty() || nick == city ? city : city + " " + nick;
+  return nick == city ? city : city + " " + nick;
 }
 
-// The active clubs in order of their city as stored, the lower number first on a tie.
+// The clubs with a city, in order of their city as stored by the list's own
+// exchange (two clubs of one city may change places); the active ones of them.
 std::vector<int> ClubsByCity(const BoardContext& ctx) {
   std::vector<int> clubs;
-  for (int t = 1; t <= kLeagueClubs; ++t)
-    if (Active(ctx, t)) clubs.push_back(t);
-  std::stable_sort(clubs.begin(), clubs.end(),
-                   [&](int a, int b) { return Club(ctx, a).Get(tm::City) < Club(ctx, b).Get(tm::City); });
+  for (int t = 1; t <= kLeagueClubs && At(t) < ctx.clubs.size(); ++t)
+    if (!platform::RTrim(Club(ctx, t).Get(tm::City)).empty()) clubs.push_back(t);
+  for (std::size_t i = 0; i < clubs.size(); ++i)
+    for (std::size_t j = i; j < clubs.size(); ++j)
+      if (Club(ctx, clubs[i]).Get(tm::City) > Club(ctx, clubs[j]).Get(tm::City)) std::swap(clubs[i], clubs[j]);
+  std::erase_if(clubs, [&](int t) { return !Active(ctx, t); });
   return clubs;
 }
 
 bool NarrowChartColumn(const std::string& heading) {
   static const char* kNarrow[] = {"G", "CG", "SH", "SF", "SB", "CS", "3B", "2B", "HR", "HBP", "WP", "BK", "SV", "SHO"};
-  const std::string h = platform::UCase(platform::Trim(heading));
+  const std::string h = platform::Trim(heading);
   return std::any_of(std::begin(kNarrow), std::end(kNarrow), [&](const char* n) { return h == n; });
 }
 
@@ -230,7 +234,7 @@ std::vector<std::string> TeamChartLines(const BoardContext& replay) {
         const std::size_t w = NarrowChartColumn(grid.headings[c]) ? 4 : 5;
         line += platform::Right(std::string(w, ' ') + platform::Trim(cells[c]), w);
       }
-      return platform::RTrim(line);
+      return line;
     };
     lines.push_back(text(grid.headings));
     for (const auto& row : grid.rows) lines.push_back(text(row));

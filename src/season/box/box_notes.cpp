@@ -118,6 +118,7 @@ struct SummaryNote {
   bool (*counted)(int side, int p) = nullptr;   // players the side totals count, when not all
   bool (*admitted)(int side, int p) = nullptr;  // players counted and listed, when not all
   std::string (*item)(int side, int p, Figure f) = nullptr;  // when not name[ n](season)
+  void (*beforeList)(int side) = nullptr;  // runs as a listed side's items begin
 };
 
 // Only the places holding a figure of the game are asked: the others have
@@ -146,6 +147,7 @@ void WriteSummary(ReportText& out, const SummaryNote& note, const GamePlaces& pl
   std::size_t lineText = 0;
   for (int side = 1; side <= 2; ++side) {
     if (totals[side] == 0) continue;
+    if (note.beforeList) note.beforeList(side);
     for (const int p : places.Of(side)) {
       if (note.admitted && !note.admitted(side, p)) continue;
       const Figure f = known[side][p] ? figures[side][p] : note.figure(side, p);
@@ -275,8 +277,9 @@ std::vector<std::string> BattingNotesLines(const BoxPreferences& pref, const Gam
       return Figure{x.Get(records::player_extra::CatcherBytes, 3), x.Get(records::player_extra::CatcherBytes, 2)};
     }, places);
   }
-  const std::string interference = platform::Trim(shared.CatcherInterferenceNotes);
-  if (interference.size() >= 4) out.Add("Catcher Int-" + interference).End();
+  // The stored note's own length decides, blanks included.
+  if (shared.CatcherInterferenceNotes.size() >= 4)
+    out.Add("Catcher Int-" + platform::Trim(shared.CatcherInterferenceNotes)).End();
   if (pref.RbiTotals) WriteRbiLines(out, places);
   if (pref.IntentionalWalksOff)
     WriteEvents(out, "IBB-", [&](int s) { return shared.IntentionalWalkCount[Z(s)]; },
@@ -323,16 +326,15 @@ Figure PitchingFigure(int side, int p, F field) {
 }
 
 // A snapshot above the total is lowered to it, in every game and at every
-// place (whether or not it holds a figure), before the wild pitches are noted.
-void LowerWildPitchSnapshots() {
+// place (whether or not it holds a figure), as a side's wild pitches are listed.
+void LowerWildPitchSnapshots(int side) {
   const auto& g = std::as_const(engine::TheGame());
   const auto& playoffs = std::as_const(league::TeamLoader().GamePlayoffStats);
-  for (int side = 1; side <= 2; ++side)
-    for (int p = 1; p <= 100; ++p) {
-      const int total = playoffs[Z(side)][Z(p)].Pitching().Get(pl::WildPitches);
-      if (g.GameStatLines[Z(side)][Z(p)].Pitching().Get(pl::WildPitches) > total)
-        Snapshot(side, p).Pitching().Set(pl::WildPitches, static_cast<std::uint8_t>(std::max(0, total)));
-    }
+  for (int p = 1; p <= 100; ++p) {
+    const int total = playoffs[Z(side)][Z(p)].Pitching().Get(pl::WildPitches);
+    if (g.GameStatLines[Z(side)][Z(p)].Pitching().Get(pl::WildPitches) > total)
+      Snapshot(side, p).Pitching().Set(pl::WildPitches, static_cast<std::uint8_t>(std::max(0, total)));
+  }
 }
 
 Figure WildPitchFigure(int side, int p) { return PitchingFigure(side, p, pl::WildPitches); }
@@ -359,23 +361,38 @@ Figure FieldingSum(int side, int p, F field, int from, int to) {
   return f;
 }
 
-// The playoff line keeps no poor plays: the game's and the replay's counts
-// of the extra record stand in every game.
+// The repairs run in every game: a current-game count outside 0 to 10, and a
+// playoff total 11 or more above its snapshot, are damaged and cleared.
 Figure PoorPlayFigure(int side, int p) {
   Figure f;
+  const bool playoff = Playoff();
   // Read as it is: a record taken for writing is kept for the posting's undo.
   const auto& x = std::as_const(league::TeamLoader().GamePlayers2[Z(side)])[Z(p)];
+  const auto& po = std::as_const(league::TeamLoader().GamePlayoffStats[Z(side)])[Z(p)];
+  const auto& snap = std::as_const(engine::TheGame()).GameStatLines[Z(side)][Z(p)];
   for (int position = 1; position <= 9; ++position) {
     const auto now = records::player_extra::PoorPlays(Z(position), 3);
     if (x.Get(now) < 0 || x.Get(now) > 10) Extra(side, p).Set(now, 0);
-    f.game += x.Get(now);
-    f.season += x.Get(records::player_extra::PoorPlays(Z(position), 2));
+    if (po.Get(ps::PoorPlays, Z(position)) - snap.Get(ps::PoorPlays, Z(position)) >= 11)
+      Playoffs(side, p).Set(ps::PoorPlays, Z(position), 0);
+    if (playoff) {
+      const Figure one = FromSnapshot(po.Get(ps::PoorPlays, Z(position)), snap.Get(ps::PoorPlays, Z(position)));
+      f.game += one.game, f.season += one.season;
+    } else {
+      f.game += x.Get(now);
+      f.season += x.Get(records::player_extra::PoorPlays(Z(position), 2));
+    }
   }
   if (f.season == 0) f.season = f.game;
   return f;
 }
 
-int LeftOnBaseOf(int side, int p) { return Extra(side, p).Get(records::player_extra::LeftOnBaseGame); }
+int LeftOnBaseOf(int side, int p) {
+  if (Playoff())
+    return FromSnapshot(std::as_const(league::TeamLoader().GamePlayoffStats[Z(side)])[Z(p)].Get(ps::LeftOnBase),
+                        std::as_const(engine::TheGame()).GameStatLines[Z(side)][Z(p)].Get(ps::LeftOnBase)).game;
+  return std::as_const(league::TeamLoader().GamePlayers2[Z(side)])[Z(p)].Get(records::player_extra::LeftOnBaseGame);
+}
 
 std::string CityOf(int side) { return league::ClubShortName(league::Game().SideTeamNumber[Z(side)]); }
 
@@ -457,8 +474,11 @@ std::vector<std::string> PitchingNotesLines(const BoxPreferences& pref, const Ga
                      .figure = [](int s, int p) { return BattingFigure(s, p, bl::SacrificeHits); },
                      .wraps = true,
                      .breakAbove = 80}, places);
-  LowerWildPitchSnapshots();
-  WriteSummary(out, {.label = " WP-", .figure = WildPitchFigure, .wraps = true, .breakAbove = 80}, places);
+  WriteSummary(out, {.label = " WP-",
+                     .figure = WildPitchFigure,
+                     .wraps = true,
+                     .breakAbove = 80,
+                     .beforeList = LowerWildPitchSnapshots}, places);
   WriteSummary(out, {.label = " BK-",
                      .figure = [](int s, int p) { return PitchingFigure(s, p, pl::Balks); },
                      .wraps = true,

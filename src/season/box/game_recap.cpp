@@ -474,7 +474,12 @@ Decisions DecisionsOf(const RecapRun& run) {
     d.losingSide = losing;
     d.winningSide = Other(losing);
   }
-  if (!league::Game().GameInProgress && !run.currentGameReport) {
+  if (run.medium == RecapMedium::Report && league::Game().GameInProgress) {
+    // The game on the screen: its own pitchers of record stand.
+    d = {g.LeadingSide, g.TrailingSide, g.WinningPitcher, g.LosingPitcher, g.SavePitcher, 0, 0, 0};
+  } else if (!league::Game().GameInProgress && (run.medium == RecapMedium::Report || !run.currentGameReport)) {
+    g.LeadingSide = d.winningSide;
+    g.TrailingSide = d.losingSide;
     g.WinningPitcher = d.winner;
     g.LosingPitcher = d.loser;
     g.SavePitcher = d.saver;

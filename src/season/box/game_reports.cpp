@@ -81,9 +81,10 @@ std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
   const int month = std::clamp(date.month, 0, 12);
   out.Add(platform::Trim(league::League().names.MonthNames[Z(month)]) + " " + std::to_string(date.day) + "," +
           SignedText(Box().GameYear));
-  // A playoff game names its number in the series: the games played before it, plus one.
+  // The box score's playoff game names its number in the series: the games
+  // played before it, plus one. The other reports' date line names none.
   const auto& brackets = league::League().playoffs.PlayoffTable;
-  if (engine::TheGame().Today.playoff && g.PlayoffRoundIndex >= 1 && Z(g.PlayoffRoundIndex) < brackets.size() &&
+  if (withRecords && engine::TheGame().Today.playoff && g.PlayoffRoundIndex >= 1 && Z(g.PlayoffRoundIndex) < brackets.size() &&
       g.PlayoffSeriesIndex >= 1 && g.PlayoffSeriesIndex <= records::playoff::kSeries) {
     const auto& r = brackets[Z(g.PlayoffRoundIndex)];
     const auto s = Z(g.PlayoffSeriesIndex);
@@ -124,7 +125,7 @@ std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
   return std::move(out).Lines();
 }
 
-std::vector<std::string> PlayByPlayLines() {
+std::vector<std::string> PlayByPlayLines(bool currentGameReport) {
   auto& g = engine::TheGame();
   ReportText out;
   out.Append(LineScoreLines(23, false));
@@ -152,7 +153,7 @@ std::vector<std::string> PlayByPlayLines() {
     description.resize(120, ' ');
     out.Tab(27).Add(description).End();
   }
-  out.Append(GameRecapLines());
+  out.Append(GameRecapLines(currentGameReport));
   return std::move(out).Lines();
 }
 

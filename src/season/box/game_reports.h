@@ -9,9 +9,10 @@ namespace halvar::season {
 
 // The date line and one line a side: the club (its year in front unless the
 // city carries one), the runs of each inning from column `column`, R H E.
-// The box score's block starts its innings at column 30 and names each
-// club's won-lost record after a finished league game; the other reports
-// start at column 23 and name none.
+// The box score's block (`withRecords`) names a playoff game's number in its
+// series, starts its innings at column 30 and names each club's won-lost
+// record after a finished league game; the other reports start at column 23
+// and name neither.
 std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords);
 
 // The date the reports give the game in hand: a scheduled game's own (while
@@ -23,7 +24,8 @@ struct GameDate {
 GameDate DateOfGameInHand();
 
 // The line score, the heading, one line per play-log entry and the recap.
-std::vector<std::string> PlayByPlayLines();
+// `currentGameReport`: made for the game on the screen (its recap stops after the batters).
+std::vector<std::string> PlayByPlayLines(bool currentGameReport = false);
 
 // The line score, each side's batters against their plate appearances in
 // pages of five columns, and each side's pitchers with when they came in and

@@ -446,8 +446,8 @@ void BoxPagesView::ShowPage(int number) {
   for (int i = 1; i <= reports::kBoxPageCount; ++i) {
     const bool chosen = i == page_;
     buttons_[static_cast<std::size_t>(i)]->setStyleSheet(
-        chosen ? "QPushButton { background: black; color: white; font-weight: bold; border: 1px solid gray; padding: 4px; }"
-               : "QPushButton { background: rgb(255, 224, 192); color: black; border: 1px solid gray; padding: 4px; }");
+        chosen ? "QPushButton { background: black; color: rgb(255, 224, 192); font-weight: bold; border: 1px solid gray; padding: 4px; }"
+               : "QPushButton { background: rgb(255, 224, 192); color: black; font-weight: bold; border: 1px solid gray; padding: 4px; }");
   }
   const bool film = PageCaption() == "Film";
   search_->setVisible(film);

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
@@ -498,16 +499,22 @@ class HeaderDialog : public QDialog {
 void ReportWindow::HeaderCommand() {
   HeaderDialog dialog(this);
   dialog.setWindowTitle("Report Header/Footer");
-  auto* form = new QFormLayout(&dialog);
+  if (parentWidget()) dialog.setWindowIcon(parentWidget()->window()->windowIcon());
+  // Each caption stands over its box.
+  auto* form = new QVBoxLayout(&dialog);
   auto* header = new QLineEdit(&dialog);
   auto* footer = new QLineEdit(&dialog);
-  form->addRow("Report Header", header);
-  form->addRow("Report Footer", footer);
+  header->setObjectName("HeaderText");
+  footer->setObjectName("FooterText");
+  for (const auto& [caption, box] : {std::pair{"Report Header", header}, std::pair{"Report Footer", footer}}) {
+    form->addWidget(new QLabel(caption, &dialog));
+    form->addWidget(box);
+  }
   auto* buttons = new QDialogButtonBox(&dialog);
   QPushButton* ok = buttons->addButton("&Ok", QDialogButtonBox::AcceptRole);
   QPushButton* cancel = buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
   ok->setDefault(true);
-  form->addRow(buttons);
+  form->addWidget(buttons);
   // Ok takes both boxes (empty ones remove the texts); Cancel and Esc remove
   // both; the close box leaves them as they were.
   connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
