@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -139,6 +140,22 @@ QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 QColor FromRgbLong(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
 constexpr double kTwipsPerPixel = 15;
+
+// The row of the side's batter at the plate: the list's own colours, outlined.
+constexpr int kAtBatRole = Qt::UserRole + 1;
+class AtBatOutline : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!index.data(kAtBatRole).toBool()) return;
+    painter->save();
+    painter->setPen(QPen(Qt::black, 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+};
 
 // A menu of the bar by its captions ("Display", "Misc"); null when it is not there.
 QMenu* MenuByCaption(const QMenuBar* bar, const QString& top, const QString& sub = {}) {
@@ -819,6 +836,7 @@ void GameScreenWindow::BuildControls() {
     });
     connect(list, &QListWidget::itemClicked, this,
             [this, side, list](QListWidgetItem* item) { PanelRowClicked(side, list->row(item)); });
+    list->setItemDelegate(new AtBatOutline(list));
     panels_[Z(side)] = list;
     // The pointer over the rows puts a report on the box panel away.
     list->viewport()->setMouseTracking(true);
@@ -1211,7 +1229,12 @@ void GameScreenWindow::Refresh() {
     palette.setColor(QPalette::WindowText, FromRgbLong(colours.first));
     palette.setColor(QPalette::Window, FromRgbLong(colours.second));
     header->setPalette(palette);
-    for (int k = 0; k < 3; ++k) panelButtons_[Z(side)][Z(k)]->setDown(k == static_cast<int>(shown));
+    // The chosen tab in the header's colours, the others white with black text.
+    const QString chosen = QString("background: %1; color: %2;")
+                               .arg(FromRgbLong(colours.second).name(), FromRgbLong(colours.first).name());
+    for (int k = 0; k < 3; ++k)
+      panelButtons_[Z(side)][Z(k)]->setStyleSheet(k == static_cast<int>(shown) ? chosen
+                                                                               : QString("background: white; color: black;"));
     QListWidget* list = panels_[Z(side)];
     list->clear();
     for (const game::PanelRow& row : session_.Panel(side, shown)) {
@@ -1220,7 +1243,7 @@ void GameScreenWindow::Refresh() {
         QFont bold = list->font();
         bold.setBold(true);
         item->setFont(bold);
-        item->setBackground(QColor(255, 244, 200));
+        item->setData(kAtBatRole, true);
       }
     }
   }

@@ -401,13 +401,22 @@ void GameScreenWindow::ApplyLayout(int top) {
     const QRect at = Pixels(c.teamBox[Z(side - 1)].at, top);
     box->setGeometry(at);
     box->setVisible(c.teamBox[Z(side - 1)].visible);
-    const int header = std::max(18, panelHeaders_[Z(side)]->sizeHint().height());
-    const int buttons = std::max(20, panelButtons_[Z(side)][0]->sizeHint().height());
+    // A twelfth of the box each for the header and the tabs (no less than
+    // their text needs), the ten rows between.
+    const int twelfth = at.height() / 12;
+    const int header = std::max({18, twelfth, panelHeaders_[Z(side)]->sizeHint().height()});
+    const int buttons = std::max({20, twelfth, panelButtons_[Z(side)][0]->sizeHint().height()});
     panelHeaders_[Z(side)]->setGeometry(1, 1, std::max(0, at.width() - 2), header);
     panels_[Z(side)]->setGeometry(1, 1 + header, std::max(0, at.width() - 2), std::max(0, at.height() - header - buttons - 3));
-    for (int k = 0; k < 3; ++k)
-      panelButtons_[Z(side)][Z(k)]->setGeometry(1 + k * (at.width() - 2) / 3, at.height() - buttons - 1, (at.width() - 2) / 3,
-                                                 buttons);
+    // Lineup at the left, Bench centred, Bullpen at the right: a third, a
+    // little more than a third and a third of the box.
+    const int W = at.width();
+    const int tabTop = at.height() - buttons;
+    const int lineupWidth = static_cast<int>(W * 0.33), benchWidth = static_cast<int>(W * 0.34);
+    const int bullpenWidth = static_cast<int>(W * 0.33);
+    panelButtons_[Z(side)][0]->setGeometry(1, tabTop, lineupWidth, buttons);
+    panelButtons_[Z(side)][1]->setGeometry(W / 2 - benchWidth / 2, tabTop, benchWidth, buttons);
+    panelButtons_[Z(side)][2]->setGeometry(W - bullpenWidth - 1, tabTop, bullpenWidth, buttons);
     if (full) box->raise();
   }
 
