@@ -699,7 +699,7 @@ void GameScreenWindow::ShowReport(game::InGameReport report) {
 }
 
 void GameScreenWindow::ShowTicker() {
-  if (Refused(game::TickerMenuTest())) return;
+  if (Refused(game::TickerMenuTest(TurnOf(field_)))) return;
   OpenTickerPanel();
 }
 
