@@ -712,10 +712,6 @@ void GameScreenWindow::OpenTickerPanel() {
 }
 
 void GameScreenWindow::MoundTrip() {
-  if (!session_.CallAwaited()) {
-    QApplication::beep();
-    return;
-  }
   const game::MoundTripOutcome trip = game::MoundTrip(TurnOf(field_));
   if (Refused(trip.permission)) return;
   platform::ShowMessage(trip.text, trip.title);

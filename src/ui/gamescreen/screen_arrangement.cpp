@@ -502,8 +502,9 @@ void GameScreenWindow::BullpenRowChosen(int side) {
     else QApplication::beep();
     return;
   }
+  // The row's own tests stand: the bullpen menus' tests are not made again.
   game::QuickBullpenOpened();
-  QuickBullpen(side);
+  QuickBullpen(side, false);
 }
 
 // "S": every pitcher of the side the call serves stops throwing, after the question.
