@@ -367,9 +367,13 @@ void GameScreenWindow::ApplyLayout(int top) {
   // The lineup boxes: header, list and the three buttons, each box filled,
   // the lines in the preferences' lineup font size.
   for (int side = 1; side <= 2; ++side) {
-    // The preference's size, smaller where the widest line would not fit the box.
+    // The box's width sets the size (a thirteenth, in 35ths of a point per
+    // twip); the three-quarter screen's font preference below 10 scales it by
+    // tenths; smaller still where the widest line would not fit the box.
     QFont lineup = panels_[Z(side)]->font();
-    lineup.setPointSizeF(std::clamp(L.settings.lineupFontSize, 5, 20));
+    double points = c.teamBox[Z(side - 1)].at.width / 13 / 35 - 1;
+    if (L.settings.screenSize == 0 && L.settings.lineupFontSize <= 9) points = points * L.settings.lineupFontSize / 10;
+    lineup.setPointSizeF(std::max(1.0, points));
     const int room = Px(c.teamBox[Z(side - 1)].at.width) - 10;
     QListWidget* list = panels_[Z(side)];
     // The batter's row is bold: it is measured, and drawn, in the bold face of the size chosen.
