@@ -766,6 +766,10 @@ void GameScreenWindow::BuildControls() {
   callPanel_->setStyleSheet("background: #e8e4d8;");
   for (int b = 1; b <= 8; ++b) {
     auto* button = new QPushButton(callPanel_);
+    // The calls read in bold, whichever side's they are.
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
     connect(button, &QPushButton::clicked, this, [this, b] { PlayButton(b); });
     buttons_[Z(b - 1)] = button;
   }
