@@ -418,9 +418,10 @@ void GameScreenWindow::ApplyLayout(int top) {
     const int tabTop = at.height() - buttons;
     const int lineupWidth = static_cast<int>(W * 0.33), benchWidth = static_cast<int>(W * 0.34);
     const int bullpenWidth = static_cast<int>(W * 0.33);
-    panelButtons_[Z(side)][0]->setGeometry(1, tabTop, lineupWidth, buttons);
+    // (The box's twip of margin at each end is less than a pixel.)
+    panelButtons_[Z(side)][0]->setGeometry(0, tabTop, lineupWidth, buttons);
     panelButtons_[Z(side)][1]->setGeometry(W / 2 - benchWidth / 2, tabTop, benchWidth, buttons);
-    panelButtons_[Z(side)][2]->setGeometry(W - bullpenWidth - 1, tabTop, bullpenWidth, buttons);
+    panelButtons_[Z(side)][2]->setGeometry(W - bullpenWidth, tabTop, bullpenWidth, buttons);
     if (full) box->raise();
   }
 
