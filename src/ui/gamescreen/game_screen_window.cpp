@@ -155,6 +155,12 @@ class AtBatOutline : public QStyledItemDelegate {
     painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     painter->restore();
   }
+  // A tenth of the list each, as the layout set it, unless the font needs more.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (option.widget) size.setHeight(std::max(size.height(), option.widget->property("panelRowHeight").toInt()));
+    return size;
+  }
 };
 
 // A menu of the bar by its captions ("Display", "Misc"); null when it is not there.

@@ -77,6 +77,9 @@ void Place(QWidget* w, const game::Control& c, int top = 0) {
   SetPoints(w, c.fontSize);
 }
 
+// The rows of a side's lineup, bench or bullpen list.
+constexpr int kPanelRows = 10;
+
 // A button whose caption is wider than the layout made it takes a smaller font
 // rather than cut its caption (the layout's sizes are the font's, not the text's).
 void FitCaption(QPushButton* b) {
@@ -411,7 +414,15 @@ void GameScreenWindow::ApplyLayout(int top) {
     const int header = std::max({18, twelfth, panelHeaders_[Z(side)]->sizeHint().height()});
     const int buttons = std::max({20, twelfth, panelButtons_[Z(side)][0]->sizeHint().height()});
     panelHeaders_[Z(side)]->setGeometry(1, 1, std::max(0, at.width() - 2), header);
-    panels_[Z(side)]->setGeometry(1, 1 + header, std::max(0, at.width() - 2), std::max(0, at.height() - header - buttons - 3));
+    const int listHeight = std::max(0, at.height() - header - buttons - 3);
+    panels_[Z(side)]->setGeometry(1, 1 + header, std::max(0, at.width() - 2), listHeight);
+    // Ten rows to the list; the tabs in the rows' size.
+    const int rowHeight = (listHeight - 2 * list->frameWidth()) / kPanelRows;
+    if (list->property("panelRowHeight").toInt() != rowHeight) {
+      list->setProperty("panelRowHeight", rowHeight);
+      list->doItemsLayout();
+    }
+    for (QPushButton* b : panelButtons_[Z(side)]) SetPoints(b, lineup.pointSizeF());
     // Lineup at the left, Bench centred, Bullpen at the right: a third, a
     // little more than a third and a third of the box.
     const int W = at.width();
