@@ -764,7 +764,7 @@ void GameScreenWindow::BuildControls() {
   field_ = new PaintedField(session_, this);
   field_->installEventFilter(this);
   new ScoreboardDrag(field_);
-  new ScoreboardHover(field_, [this] { return TheBoxPanel(); });
+  scoreboardHover_ = new ScoreboardHover(field_, [this] { return TheBoxPanel(); });
   callPanel_ = new QWidget(this);
   callPanel_->setMouseTracking(true);
   callPanel_->installEventFilter(this);
@@ -1676,12 +1676,18 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
     HideBoxPanel();
   // The pointer over the batter's name line: his plays today, until it crosses the plays or the play-call box.
   // Their rows and buttons take the pointer's moves themselves, so coming in over one counts too.
-  if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) && (watched == rows_ || watched == callPanel_))
+  // The half-inning's plays stand where his plays do: they go too.
+  if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) && (watched == rows_ || watched == callPanel_)) {
     field_->HideDayList();
+    scoreboardHover_->HideHalfInning();
+  }
   // His plays shown, a report standing on the box panel goes away.
   if (watched == batterLine_ && e->type() == QEvent::Enter && !field_->ScreenBusy() && !field_->DayListShown()) {
     field_->HoverBatterName(true);
-    if (field_->DayListShown()) HideBoxPanel();
+    if (field_->DayListShown()) {
+      HideBoxPanel();
+      scoreboardHover_->HideHalfInning();
+    }
   }
   return QDialog::eventFilter(watched, e);
 }
