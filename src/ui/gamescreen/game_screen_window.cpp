@@ -975,11 +975,16 @@ void GameScreenWindow::Activate() {
 
 // Before the first pitch of a person's game, once its first step has offered
 // the calls (the weather is the game's then): the introduction in the frame.
+// With the narrator's "Pre-Game" on the frame stays away, and the
+// introduction is written for the narrator to read once.
 void GameScreenWindow::WriteIntroductionWhenDue() {
-  if (introWritten_ || !session_.PregameShown() || !session_.CallAwaited() || !session_.AtFirstPitch()) return;
+  const bool toSay = game::sound::Announced().PreGameSpoken == 0 &&
+                     game::ScreenSetup().Get(records::game_setup::NarratorPregame) == 1;
+  if (introWritten_ || !(session_.PregameShown() || toSay) || !session_.CallAwaited() || !session_.AtFirstPitch()) return;
   introWritten_ = true;
   pregame_->WriteIntroduction();
-  PlacePregameFrame();
+  if (session_.PregameShown()) PlacePregameFrame();
+  else pregame_->hide();
   game::sound::SpeakPregameIntroduction();
 }
 
