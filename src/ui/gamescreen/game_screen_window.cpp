@@ -1669,12 +1669,15 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
     return true;
   }
   // The pointer at the park picture's very left or top edge (under 10 twips
-  // in) puts a report on the box panel away.
+  // in), or over a club's picture, puts a report on the box panel away.
   if (e->type() == QEvent::MouseMove && watched == field_) {
-    const QPointF in = (static_cast<QMouseEvent*>(e)->position() - QPointF(field_->ParkRect().topLeft())) * kTwipsPerPixel;
-    if (field_->ParkRect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()) && (in.x() < 10 || in.y() < 10))
-      HideBoxPanel();
+    const QPointF at = static_cast<QMouseEvent*>(e)->position();
+    const QPointF in = (at - QPointF(field_->ParkRect().topLeft())) * kTwipsPerPixel;
+    if (field_->ParkRect().contains(at.toPoint()) && (in.x() < 10 || in.y() < 10)) HideBoxPanel();
+    if (BoxKindAt(*field_, at) == "team picture") HideBoxPanel();
   }
+  // So does the pointer over a side's stat panel, whose name line opens the card.
+  if (e->type() == QEvent::MouseMove && (watched == statPanels_[1] || watched == statPanels_[2])) HideBoxPanel();
   // The pointer over the play-by-play box or a side's rows puts a report on
   // the box panel away, as a call does.
   if (e->type() == QEvent::MouseMove && (watched == rows_ || watched == panels_[1]->viewport() || watched == panels_[2]->viewport()))

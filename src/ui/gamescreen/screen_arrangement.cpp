@@ -162,6 +162,8 @@ void GameScreenWindow::BuildArrangedControls() {
       ClickPlayerLabel(request);
     });
     statPanels_[Z(side)]->setObjectName(side == 1 ? "Picture1-1" : "Picture1-2");
+    statPanels_[Z(side)]->setMouseTracking(true);
+    statPanels_[Z(side)]->installEventFilter(this);
     statPanels_[Z(side)]->hide();
     auto* box = new QFrame(this);
     box->setObjectName(side == 1 ? "TeamBox1" : "TeamBox2");
