@@ -6,6 +6,7 @@
 
 #include "engine/core/game_state.h"
 #include "game/ingame_state.h"
+#include "game/sound/announcements.h"
 #include "game/sound/game_sounds.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -163,8 +164,12 @@ bool BetweenPlaySounds(GameSounds& sounds, const SoundMoment& moment) {
   const auto& g = G();
   constexpr std::size_t kShortestSpoken = 5;
   const std::string& synopsis = g.PlayDescription;
+  // The play's text stays the game's: the mark of the play it was said for
+  // keeps a second step between the same plays from saying it again.
+  auto& spokenAt = sound::Announced().SynopsisSpokenAt;
   if (synopsis.size() > kShortestSpoken && Setting(gs::UseNarrator) == 1 && Setting(gs::NarratorPlaySynopsis) == 1 &&
-      moment.windowVisible && g.ScreenlessPlay == 0 && synopsis != "GAME-NOT-STARTED") {
+      moment.windowVisible && g.ScreenlessPlay == 0 && synopsis != "GAME-NOT-STARTED" && spokenAt != g.PlayLogCount) {
+    spokenAt = g.PlayLogCount;
     sounds.Speak(synopsis);
     return true;
   }

@@ -581,7 +581,7 @@ std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
       const bool hurt = !g.PlayingHurt[Z(side)][Z(player)].empty() && g.PlayingHurt[Z(side)][Z(player)] != "N";
       const std::string position = engine::PositionName(g.SlotPositions[Z(side)][Z(slot)]);
       const std::string start = LineupRowStart(slot, bats.empty() ? ' ' : bats[0], hurt,
-                                               platform::Trim(Player(side, player).Get(pr::LastName)), position);
+                                               Player(side, player).Get(pr::LastName), position);
       const bool batting = type >= 0 && type < kLineupColumnSets;
       rows.push_back({Out(batting ? LineupRow(start, type, LineupFiguresOf(side, player, type)) : start), player,
                       slot == g.BattingSlot[Z(side)]});

@@ -212,11 +212,13 @@ PopupCard BuildClickedCard(const PopupRequest& r) {
   if (p.Get(pr::TeamNumber) != team) return card;
   card.drawn = true;
 
-  // No colour draws black, and the manager record is left as it is.
-  const auto& managers = league::League().teams.ManagerTable;
+  // A third colour that holds no colour draws black and is put right in
+  // the manager table in memory, the first card of the team that shows it.
+  auto& managers = league::League().teams.ManagerTable;
   const std::int32_t third =
       team >= 1 && Z(team) < managers.size() ? managers[Z(team)].Get(records::manager::ThirdColor) : 0;
   card.borderColour = third > kLastColour ? 0 : third;
+  if (third > kLastColour) managers[Z(team)].Set(records::manager::ThirdColor, std::int32_t{0});
 
   const int uniform = p.Get(pr::UniformNumber);
   const std::string number = uniform >= 1 && uniform <= 99 ? Whole(uniform) + " " : "";

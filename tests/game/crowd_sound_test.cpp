@@ -175,6 +175,15 @@ TEST_F(CrowdSoundTest, TheNarratorSpeaksAPlayLongerThanFiveCharacters) {
     EXPECT_EQ(voice.spoken.size(), c.spoken ? 1u : 0u);
     EXPECT_EQ(G().PlayDescription, c.text);
   }
+  // A second step before the next play does not say the same play again.
+  G().PlayDescription = "Gehrig doubles.";
+  ++G().PlayLogCount;
+  FakeSounds first, again, next;
+  EXPECT_TRUE(BetweenPlaySounds(first));
+  EXPECT_FALSE(BetweenPlaySounds(again));
+  EXPECT_TRUE(again.spoken.empty());
+  ++G().PlayLogCount;
+  EXPECT_TRUE(BetweenPlaySounds(next));
 }
 
 TEST_F(CrowdSoundTest, TheWalkUpTuneStopsOnItsThirdTick) {

@@ -157,12 +157,18 @@ TEST_F(PlayerPopupTest, NoCardWhenTheOptionIsOffRealStatsAreHiddenOrHeLeftTheClu
   }
 }
 
-TEST_F(PlayerPopupTest, AThirdColourThatHoldsNoColourDrawsBlackAndStaysInTheRecord) {
+TEST_F(PlayerPopupTest, AThirdColourThatHoldsNoColourDrawsBlackAndIsPutRightInTheTable) {
   auto& manager = league::League().teams.ManagerTable[5];
   manager.Set(records::manager::ThirdColor, std::int32_t{30000000});
   const PopupCard card = BuildPopupCard(HoverPopupRequest(HoverTarget::BatterPicture, 1, false));
   EXPECT_EQ(card.borderColour, 0);
-  EXPECT_EQ(manager.Get(records::manager::ThirdColor), 30000000);
+  EXPECT_EQ(manager.Get(records::manager::ThirdColor), 0);
+  // A colour that is one stays as it is.
+  manager.Set(records::manager::ThirdColor, std::int32_t{24000000});
+  HideMouseOverPopup();
+  const PopupCard again = BuildPopupCard(HoverPopupRequest(HoverTarget::BatterPicture, 2, false));
+  EXPECT_EQ(again.borderColour, 24000000);
+  EXPECT_EQ(manager.Get(records::manager::ThirdColor), 24000000);
 }
 
 TEST_F(PlayerPopupTest, TheCardStaysOnTheParkPicture) {

@@ -37,7 +37,9 @@
 #include "ui/gamescreen/ticker_panel.h"
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
+#include "game/sound/announcements.h"
 #include "season/box/box_file.h"
+#include "season/setup/game_start_state.h"
 #include "support/game_fixture.h"
 #include "support/open_positions.h"
 #include "league/files/league_state.h"
@@ -248,6 +250,31 @@ TEST_F(WatchedOnScreen, TheZoomMenuPlaysAhead) {
   ASSERT_NE(pregame, nullptr);
   EXPECT_FALSE(pregame->isVisible()) << "the welcome goes when the game is played ahead";
   Save(screen, "game-screen-1927-zoomed.png");
+}
+
+// With the narrator's "Pre-Game" on, the welcome is written and said once
+// before the first pitch, and its frame stays away.
+TEST_F(WatchedOnScreen, TheNarratorSaysTheWelcomeWithoutItsFrame) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(3);
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::UseNarrator, std::int16_t{1});
+  setup.Set(records::game_setup::NarratorPregame, std::int16_t{1});
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 4, game::Managed::Visitor), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  for (int k = 0; k < 50 && !screen.Session().CallAwaited(); ++k) QApplication::processEvents();
+  ASSERT_TRUE(screen.Session().CallAwaited());
+  EXPECT_EQ(game::sound::Announced().PreGameSpoken, 1);
+  EXPECT_FALSE(season::GameStart().PregameIntroText.empty());
+  for (QFrame* frame : screen.findChildren<QFrame*>()) {
+    if (dynamic_cast<PregameFrame*>(frame)) {
+      EXPECT_FALSE(frame->isVisible());
+    }
+  }
 }
 
 // The in-game pieces from the menus: the box score in its window, "Delete

@@ -82,13 +82,14 @@ void FillEmptyPositions() {
   manager_seam::SetComputerBattingOrder(fs);
   ApplyDefensiveChanges();
   auto& fielders = g.FieldersByPosition[Index(fs)];
+  // One pass: position k's game is marked for whoever holds it when slot k
+  // has been placed, before the later slots are.
   for (int k = 1; k <= 9; ++k) {
     const int position = g.SlotPositions[Index(fs)][Index(k)];
-    if (position >= 1 && position <= 10) fielders[Index(position)] = g.BattingOrder[Index(fs)][Index(k)];
-  }
-  for (int k = 1; k <= 9; ++k)
+    if (position >= 0 && position <= 10) fielders[Index(position)] = g.BattingOrder[Index(fs)][Index(k)];
     if (auto* fielder = SidePlayer(fs, fielders[Index(k)]))
       fielder->Fielding(k, records::stat_set::kGame).Set(records::fielding_line::Games, std::uint8_t{1});
+  }
   // A designated hitter put in marks his game as one at that place.
   const int dh = fielders[Index(kDesignatedHitterPosition)];
   if (dh > 0 && dh <= kLineupPlayers)

@@ -22,6 +22,7 @@ struct AnnouncedState {
   std::array<std::array<unsigned char, 102>, 3> PinchRunnerAnnounced{};
   int PreGameSpoken = 0;
   int RecapSpokenAt = -1;  // the play whose inning recap was spoken
+  int SynopsisSpokenAt = -1;  // the play whose synopsis was spoken: said once, as if emptied
   int NarrationPauseDue = 0;  // a synopsis or recap was just spoken: the play-call box waits a moment
   unsigned char& Batter(int column, int side, int player);
 };

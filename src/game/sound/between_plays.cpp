@@ -2,6 +2,7 @@
 #include "game/sound/between_plays.h"
 
 #include "engine/core/game_state.h"
+#include "engine/manager/next_play_state.h"
 #include "engine/phrasing/commentary.h"
 #include "game/sound/announcements.h"
 #include "game/sound/game_sounds.h"
@@ -82,7 +83,7 @@ bool BetweenPlays(GameSounds& players, const SoundMoment& moment) {
     const int slot = s >= 1 && s <= 2 ? g.BattingSlot[static_cast<std::size_t>(s)] : 0;
     const int pos = slot >= 1 && slot <= 10 ? g.SlotPositions[static_cast<std::size_t>(s)][static_cast<std::size_t>(slot)] : 0;
     if (Setting(gs::BatterAnnouncements) > 0 ||
-        (pos == 11 && g.PinchHitterBatting != 1 && Setting(gs::PinchHitterAnnouncements) == 1))
+        (pos == 11 && engine::NextPlay().PinchHitterSent != 1 && Setting(gs::PinchHitterAnnouncements) == 1))
       AnnouncePinchHitter();
   }
   return Setting(gs::WalkUpMusicChoice) > 0 && PlayPlateMusic(players);

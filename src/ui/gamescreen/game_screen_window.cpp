@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -139,6 +140,28 @@ QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 QColor FromRgbLong(std::int32_t value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
 
 constexpr double kTwipsPerPixel = 15;
+
+// The row of the side's batter at the plate: the list's own colours, outlined.
+constexpr int kAtBatRole = Qt::UserRole + 1;
+class AtBatOutline : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (!index.data(kAtBatRole).toBool()) return;
+    painter->save();
+    painter->setPen(QPen(Qt::black, 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+  // A tenth of the list each, as the layout set it, unless the font needs more.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (option.widget) size.setHeight(std::max(size.height(), option.widget->property("panelRowHeight").toInt()));
+    return size;
+  }
+};
 
 // A menu of the bar by its captions ("Display", "Misc"); null when it is not there.
 QMenu* MenuByCaption(const QMenuBar* bar, const QString& top, const QString& sub = {}) {
@@ -682,7 +705,7 @@ void GameScreenWindow::ShowReport(game::InGameReport report) {
 }
 
 void GameScreenWindow::ShowTicker() {
-  if (Refused(game::TickerMenuTest())) return;
+  if (Refused(game::TickerMenuTest(TurnOf(field_)))) return;
   OpenTickerPanel();
 }
 
@@ -695,10 +718,6 @@ void GameScreenWindow::OpenTickerPanel() {
 }
 
 void GameScreenWindow::MoundTrip() {
-  if (!session_.CallAwaited()) {
-    QApplication::beep();
-    return;
-  }
   const game::MoundTripOutcome trip = game::MoundTrip(TurnOf(field_));
   if (Refused(trip.permission)) return;
   platform::ShowMessage(trip.text, trip.title);
@@ -745,7 +764,7 @@ void GameScreenWindow::BuildControls() {
   field_ = new PaintedField(session_, this);
   field_->installEventFilter(this);
   new ScoreboardDrag(field_);
-  new ScoreboardHover(field_, [this] { return TheBoxPanel(); });
+  scoreboardHover_ = new ScoreboardHover(field_, [this] { return TheBoxPanel(); });
   callPanel_ = new QWidget(this);
   callPanel_->setMouseTracking(true);
   callPanel_->installEventFilter(this);
@@ -753,6 +772,10 @@ void GameScreenWindow::BuildControls() {
   callPanel_->setStyleSheet("background: #e8e4d8;");
   for (int b = 1; b <= 8; ++b) {
     auto* button = new QPushButton(callPanel_);
+    // The calls read in bold, whichever side's they are.
+    QFont bold = button->font();
+    bold.setBold(true);
+    button->setFont(bold);
     connect(button, &QPushButton::clicked, this, [this, b] { PlayButton(b); });
     buttons_[Z(b - 1)] = button;
   }
@@ -819,6 +842,7 @@ void GameScreenWindow::BuildControls() {
     });
     connect(list, &QListWidget::itemClicked, this,
             [this, side, list](QListWidgetItem* item) { PanelRowClicked(side, list->row(item)); });
+    list->setItemDelegate(new AtBatOutline(list));
     panels_[Z(side)] = list;
     // The pointer over the rows puts a report on the box panel away.
     list->viewport()->setMouseTracking(true);
@@ -951,11 +975,16 @@ void GameScreenWindow::Activate() {
 
 // Before the first pitch of a person's game, once its first step has offered
 // the calls (the weather is the game's then): the introduction in the frame.
+// With the narrator's "Pre-Game" on the frame stays away, and the
+// introduction is written for the narrator to read once.
 void GameScreenWindow::WriteIntroductionWhenDue() {
-  if (introWritten_ || !session_.PregameShown() || !session_.CallAwaited() || !session_.AtFirstPitch()) return;
+  const bool toSay = game::sound::Announced().PreGameSpoken == 0 &&
+                     game::ScreenSetup().Get(records::game_setup::NarratorPregame) == 1;
+  if (introWritten_ || !(session_.PregameShown() || toSay) || !session_.CallAwaited() || !session_.AtFirstPitch()) return;
   introWritten_ = true;
   pregame_->WriteIntroduction();
-  PlacePregameFrame();
+  if (session_.PregameShown()) PlacePregameFrame();
+  else pregame_->hide();
   game::sound::SpeakPregameIntroduction();
 }
 
@@ -1211,7 +1240,12 @@ void GameScreenWindow::Refresh() {
     palette.setColor(QPalette::WindowText, FromRgbLong(colours.first));
     palette.setColor(QPalette::Window, FromRgbLong(colours.second));
     header->setPalette(palette);
-    for (int k = 0; k < 3; ++k) panelButtons_[Z(side)][Z(k)]->setDown(k == static_cast<int>(shown));
+    // The chosen tab in the header's colours, the others white with black text.
+    const QString chosen = QString("background: %1; color: %2;")
+                               .arg(FromRgbLong(colours.second).name(), FromRgbLong(colours.first).name());
+    for (int k = 0; k < 3; ++k)
+      panelButtons_[Z(side)][Z(k)]->setStyleSheet(k == static_cast<int>(shown) ? chosen
+                                                                               : QString("background: white; color: black;"));
     QListWidget* list = panels_[Z(side)];
     list->clear();
     for (const game::PanelRow& row : session_.Panel(side, shown)) {
@@ -1220,7 +1254,7 @@ void GameScreenWindow::Refresh() {
         QFont bold = list->font();
         bold.setBold(true);
         item->setFont(bold);
-        item->setBackground(QColor(255, 244, 200));
+        item->setData(kAtBatRole, true);
       }
     }
   }
@@ -1634,18 +1668,34 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
     OpenTickerPanel();
     return true;
   }
+  // The pointer at the park picture's very left or top edge (under 10 twips
+  // in), or over a club's picture, puts a report on the box panel away.
+  if (e->type() == QEvent::MouseMove && watched == field_) {
+    const QPointF at = static_cast<QMouseEvent*>(e)->position();
+    const QPointF in = (at - QPointF(field_->ParkRect().topLeft())) * kTwipsPerPixel;
+    if (field_->ParkRect().contains(at.toPoint()) && (in.x() < 10 || in.y() < 10)) HideBoxPanel();
+    if (BoxKindAt(*field_, at) == "team picture") HideBoxPanel();
+  }
+  // So does the pointer over a side's stat panel, whose name line opens the card.
+  if (e->type() == QEvent::MouseMove && (watched == statPanels_[1] || watched == statPanels_[2])) HideBoxPanel();
   // The pointer over the play-by-play box or a side's rows puts a report on
   // the box panel away, as a call does.
   if (e->type() == QEvent::MouseMove && (watched == rows_ || watched == panels_[1]->viewport() || watched == panels_[2]->viewport()))
     HideBoxPanel();
   // The pointer over the batter's name line: his plays today, until it crosses the plays or the play-call box.
   // Their rows and buttons take the pointer's moves themselves, so coming in over one counts too.
-  if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) && (watched == rows_ || watched == callPanel_))
+  // The half-inning's plays stand where his plays do: they go too.
+  if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) && (watched == rows_ || watched == callPanel_)) {
     field_->HideDayList();
+    scoreboardHover_->HideHalfInning();
+  }
   // His plays shown, a report standing on the box panel goes away.
   if (watched == batterLine_ && e->type() == QEvent::Enter && !field_->ScreenBusy() && !field_->DayListShown()) {
     field_->HoverBatterName(true);
-    if (field_->DayListShown()) HideBoxPanel();
+    if (field_->DayListShown()) {
+      HideBoxPanel();
+      scoreboardHover_->HideHalfInning();
+    }
   }
   return QDialog::eventFilter(watched, e);
 }

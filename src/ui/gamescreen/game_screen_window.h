@@ -53,6 +53,7 @@ class PaintedField;
 class PlayRowsPanel;
 class PregameFrame;
 class ReplayTextList;
+class ScoreboardHover;
 class ScreenPresenter;
 class TickerLabel;
 class TickerPanel;
@@ -331,6 +332,7 @@ class GameScreenWindow : public QDialog {
   void ShowReportOnPanel(game::InGameReport report);
   BoxPanel* TheBoxPanel();
   QWidget* boxPanel_ = nullptr;
+  ScoreboardHover* scoreboardHover_ = nullptr;
   std::unique_ptr<game::ScreenLayout> layout_;
   QPushButton* box_ = nullptr;            // the box score so far
   QLabel* dateLabel_ = nullptr;

@@ -25,8 +25,8 @@ ReplayTextList::ReplayTextList(QWidget* parent, std::function<void()> focusAfter
   setAutoFillBackground(true);
   focus_ = std::move(focusAfterHide);
   connect(hide_, &QPushButton::clicked, this, [this] { Close(); });
-  // A click on a line closes the list as "Hide" does.
-  connect(list_, &QListWidget::itemClicked, this, [this] { Close(); });
+  // A click on a line puts the frame away; only "Hide" hands the focus back.
+  connect(list_, &QListWidget::itemClicked, this, [this] { hide(); });
   hide();
 }
 

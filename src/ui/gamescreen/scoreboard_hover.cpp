@@ -106,7 +106,9 @@ void ScoreboardHover::PointerAt(QPointF at) {
 void ScoreboardHover::OverCount(QPointF within) {
   if (field_->ScreenBusy() || !game::GameHasLeftItsStart() || game::DisplaySetting("MouseOverBoxScore") == 0) return;
   BuildPanels();
+  // The batter's-day picture goes, whichever it shows: his plays or a half-inning's.
   HideHalfInning();
+  field_->HideDayList();
   if (within.y() * kTwips < kCountTopTwips) {
     box_->hide();
     return;
@@ -154,11 +156,19 @@ void ScoreboardHover::OverGrid(QPointF within) {
   const double rowH = RowHeight(field_->ScoreboardRect());
   const std::vector<int> innings(b.scoreGridInnings.begin(), b.scoreGridInnings.begin() + game::kScoreColumns);
   const game::ScoreGridCell cell = game::CellUnderPointer(within.x(), within.y(), widths, {rowH, rowH, rowH}, innings);
-  if (cell.nameColumn) return HideHalfInning();
+  // The batter's plays stand where a half-inning's would: any step that
+  // hides the panel, or fills it, puts them away.
+  if (cell.nameColumn) {
+    field_->HideDayList();
+    return HideHalfInning();
+  }
   switch (game::HalfInningPanelFor(cell)) {
     case game::HalfInningAction::Keep: return;
-    case game::HalfInningAction::Hide: half_->hide(); return;
-    case game::HalfInningAction::Show: break;
+    case game::HalfInningAction::Hide:
+      field_->HideDayList();
+      half_->hide();
+      return;
+    case game::HalfInningAction::Show: field_->HideDayList(); break;
   }
   const game::HalfInningPlays texts = game::HalfInningPanelTexts(cell.inning, cell.row);
   header_->setText(Q(platform::Cp1252ToUtf8(texts.header)));

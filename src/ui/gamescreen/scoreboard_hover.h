@@ -27,6 +27,8 @@ class ScoreboardHover : public QObject {
 
   // The pointer at `at` (the field's pixels), as a move over the field reports it.
   void PointerAt(QPointF at);
+  // The half-inning's plays put away, and forgotten.
+  void HideHalfInning();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -35,7 +37,6 @@ class ScoreboardHover : public QObject {
   void OverCount(QPointF within);
   void OverGrid(QPointF within);
   void ShowBox();
-  void HideHalfInning();
   void BuildPanels();
 
   PaintedField* field_;

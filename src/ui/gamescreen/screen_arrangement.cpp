@@ -77,6 +77,9 @@ void Place(QWidget* w, const game::Control& c, int top = 0) {
   SetPoints(w, c.fontSize);
 }
 
+// The rows of a side's lineup, bench or bullpen list.
+constexpr int kPanelRows = 10;
+
 // A button whose caption is wider than the layout made it takes a smaller font
 // rather than cut its caption (the layout's sizes are the font's, not the text's).
 void FitCaption(QPushButton* b) {
@@ -159,6 +162,8 @@ void GameScreenWindow::BuildArrangedControls() {
       ClickPlayerLabel(request);
     });
     statPanels_[Z(side)]->setObjectName(side == 1 ? "Picture1-1" : "Picture1-2");
+    statPanels_[Z(side)]->setMouseTracking(true);
+    statPanels_[Z(side)]->installEventFilter(this);
     statPanels_[Z(side)]->hide();
     auto* box = new QFrame(this);
     box->setObjectName(side == 1 ? "TeamBox1" : "TeamBox2");
@@ -367,9 +372,13 @@ void GameScreenWindow::ApplyLayout(int top) {
   // The lineup boxes: header, list and the three buttons, each box filled,
   // the lines in the preferences' lineup font size.
   for (int side = 1; side <= 2; ++side) {
-    // The preference's size, smaller where the widest line would not fit the box.
+    // The box's width sets the size (a thirteenth, in 35ths of a point per
+    // twip); the three-quarter screen's font preference below 10 scales it by
+    // tenths; smaller still where the widest line would not fit the box.
     QFont lineup = panels_[Z(side)]->font();
-    lineup.setPointSizeF(std::clamp(L.settings.lineupFontSize, 5, 20));
+    double points = c.teamBox[Z(side - 1)].at.width / 13 / 35 - 1;
+    if (L.settings.screenSize == 0 && L.settings.lineupFontSize <= 9) points = points * L.settings.lineupFontSize / 10;
+    lineup.setPointSizeF(std::max(1.0, points));
     const int room = Px(c.teamBox[Z(side - 1)].at.width) - 10;
     QListWidget* list = panels_[Z(side)];
     // The batter's row is bold: it is measured, and drawn, in the bold face of the size chosen.
@@ -401,13 +410,31 @@ void GameScreenWindow::ApplyLayout(int top) {
     const QRect at = Pixels(c.teamBox[Z(side - 1)].at, top);
     box->setGeometry(at);
     box->setVisible(c.teamBox[Z(side - 1)].visible);
-    const int header = std::max(18, panelHeaders_[Z(side)]->sizeHint().height());
-    const int buttons = std::max(20, panelButtons_[Z(side)][0]->sizeHint().height());
+    // A twelfth of the box each for the header and the tabs (no less than
+    // their text needs), the ten rows between.
+    const int twelfth = at.height() / 12;
+    const int header = std::max({18, twelfth, panelHeaders_[Z(side)]->sizeHint().height()});
+    const int buttons = std::max({20, twelfth, panelButtons_[Z(side)][0]->sizeHint().height()});
     panelHeaders_[Z(side)]->setGeometry(1, 1, std::max(0, at.width() - 2), header);
-    panels_[Z(side)]->setGeometry(1, 1 + header, std::max(0, at.width() - 2), std::max(0, at.height() - header - buttons - 3));
-    for (int k = 0; k < 3; ++k)
-      panelButtons_[Z(side)][Z(k)]->setGeometry(1 + k * (at.width() - 2) / 3, at.height() - buttons - 1, (at.width() - 2) / 3,
-                                                 buttons);
+    const int listHeight = std::max(0, at.height() - header - buttons - 3);
+    panels_[Z(side)]->setGeometry(1, 1 + header, std::max(0, at.width() - 2), listHeight);
+    // Ten rows to the list; the tabs in the rows' size.
+    const int rowHeight = (listHeight - 2 * list->frameWidth()) / kPanelRows;
+    if (list->property("panelRowHeight").toInt() != rowHeight) {
+      list->setProperty("panelRowHeight", rowHeight);
+      list->doItemsLayout();
+    }
+    for (QPushButton* b : panelButtons_[Z(side)]) SetPoints(b, lineup.pointSizeF());
+    // Lineup at the left, Bench centred, Bullpen at the right: a third, a
+    // little more than a third and a third of the box.
+    const int W = at.width();
+    const int tabTop = at.height() - buttons;
+    const int lineupWidth = static_cast<int>(W * 0.33), benchWidth = static_cast<int>(W * 0.34);
+    const int bullpenWidth = static_cast<int>(W * 0.33);
+    // (The box's twip of margin at each end is less than a pixel.)
+    panelButtons_[Z(side)][0]->setGeometry(0, tabTop, lineupWidth, buttons);
+    panelButtons_[Z(side)][1]->setGeometry(W / 2 - benchWidth / 2, tabTop, benchWidth, buttons);
+    panelButtons_[Z(side)][2]->setGeometry(W - bullpenWidth, tabTop, bullpenWidth, buttons);
     if (full) box->raise();
   }
 
@@ -493,8 +520,9 @@ void GameScreenWindow::BullpenRowChosen(int side) {
     else QApplication::beep();
     return;
   }
+  // The row's own tests stand: the bullpen menus' tests are not made again.
   game::QuickBullpenOpened();
-  QuickBullpen(side);
+  QuickBullpen(side, false);
 }
 
 // "S": every pitcher of the side the call serves stops throwing, after the question.

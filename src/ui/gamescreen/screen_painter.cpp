@@ -1634,7 +1634,9 @@ void PaintedField::HoverAt(QPointF at) {
   if (!card.drawn) return;
   if (!hoverCard_) hoverCard_ = new PlayerPopupCard(this);
   const int side = std::clamp(request.side, 1, 2);
-  hoverCard_->ShowCard(card, FromRgb(screen_.teamColours[Z(side)]), FromRgb(screen_.teamTextColours[Z(side)]),
+  // In the side's lineup header's colours (the club's own, also on the road).
+  const auto [ink, back] = session_->TeamColours(side);
+  hoverCard_->ShowCard(card, FromRgb(static_cast<unsigned>(back)), FromRgb(static_cast<unsigned>(ink)),
                        QString::fromStdString(game::PlayerPhotoPath().string()));
   const double twips = kTwipsPerPixel;
   const QRectF& anchor = piece.label;
