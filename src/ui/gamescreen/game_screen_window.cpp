@@ -647,6 +647,12 @@ void GameScreenWindow::PreferencesCommand() {
   if (!players_) return;
   // The effects, calls and music stop; the crowd's two players play on, anew at a changed volume.
   for (int p = game::kCrowdPlayers; p <= game::kPlateMusicPlayer; ++p) players_->Play(p, "");
+  // Sound effects turned off during the game: the crowd stops with the rest.
+  if (session_.Underway() && game::ScreenSetup().Get(records::game_setup::SoundEffectsOn) == 0) {
+    for (int p = 0; p <= game::kCrowdPlayers; ++p) players_->Play(p, "");
+    ambienceTimer_->stop();
+    return;
+  }
   if (game::ScreenSetup().Get(records::game_setup::Volume2) != crowdBefore) {
     ambienceTimer_->stop();
     KeepAmbience();
