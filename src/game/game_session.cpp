@@ -28,6 +28,7 @@
 #include "game/display_options.h"
 #include "game/kept_lines.h"
 #include "game/panel_rows.h"
+#include "game/replay_frame.h"
 #include "league/files/position_ratings.h"
 #include "game/ingame_state.h"
 #include "game/undo.h"
@@ -319,10 +320,15 @@ void GameSession::TakeResumedGame() {
   setUpDone_ = true;
   underway_ = true;
   resumed_ = true;
-  // The game's plays so far, as its log kept them, head the play-by-play.
-  for (int k = 1; k <= std::min(g.PlayLogCount, engine::kMaxPlayLog); ++k) {
-    const std::string text = Out(platform::Trim(g.PlayLog[Z(k)].Description));
-    if (!text.empty()) playByPlay_.push_back(text);
+  // The game's plays so far, from its film, head the play-by-play: each
+  // play's lines (a line opening with two blanks holds nothing) and a rule.
+  for (int k = 1; k <= std::min(g.FilmEntryCount, engine::kMaxFilmEntries); ++k) {
+    const engine::FilmEntry& entry = g.GameFilm[Z(k)];
+    for (int n = 1; n <= engine::kFilmLines; ++n) {
+      const std::string_view line = entry.Line(n);
+      if (line.substr(0, 2) != "  ") playByPlay_.push_back(Out(platform::RTrim(line)));
+    }
+    playByPlay_.push_back(kEmptyReplayLine);
   }
   if (AnyPersonSide()) {
     saverBound_.emplace(engine::GameSaverBinding(), UndoSaver());

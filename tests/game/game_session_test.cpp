@@ -3,6 +3,7 @@
 // a pinch hitter and a reliever, the close, the zoom and the pause options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
 #include "records/playoff_record.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -276,6 +278,14 @@ TEST(ResumedGame, GoesOnWithThePersonsCallAndEnds) {
   ASSERT_TRUE(season::ResumeGame(name).ok);
   GameSession session;
   session.TakeResumedGame();
+  // The play-by-play so far is the film's: each play's lines, then a rule.
+  const auto& film = engine::TheGame();
+  ASSERT_GT(film.FilmEntryCount, 0);
+  const auto& lines = session.PlayByPlay();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "-----------------------"), film.FilmEntryCount);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "-----------------------");
+  EXPECT_EQ(lines.front(), platform::RTrim(film.GameFilm[1].Line(1)));
   EXPECT_EQ(session.Activate(), Activation::Ready);
   EXPECT_TRUE(session.CallAwaited());
   EXPECT_EQ(session.ManagerKind(2), league::ManagerKind::Human);
