@@ -887,6 +887,11 @@ bool GameScreenWindow::event(QEvent* e) {
   return handled;
 }
 
+void GameScreenWindow::ReviewResumedPreferences() {
+  league::LoadGameSetup();
+  ShowPreferences();
+}
+
 bool GameScreenWindow::ConfirmLinkedSetUp(const season::GameStartChoices& fixed) { return ShowPreferences(&fixed); }
 
 bool GameScreenWindow::ShowPreferences(const season::GameStartChoices* linked) {
