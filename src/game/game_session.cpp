@@ -836,9 +836,11 @@ int GameSession::ShortRestStarterChange() {
   return side;
 }
 
-CallRefusal GameSession::CallButton(int button) {
+CallRefusal GameSession::CallButton(int button, bool pressed) {
   if (button < 1 || button > kPlayButtons) return {true, true, "", ""};
   if (const int side = ShortRestStarterChange(); side > 0) return {true, false, "", "", side};
+  // A button warns of the pitcher due up before anything else is checked.
+  if (pressed && CallAwaited() && PitcherBatsWarning()) return {true, false, "My Pitcher Is About To Hit!", "Warning!"};
   const PlayOptions options = Options();
   const PlayButton& b = options.buttons[Z(button - 1)];
   if (!b.enabled || b.call.empty()) return {true, true, "", ""};
@@ -874,7 +876,7 @@ bool GameSession::Key(char key, CallRefusal* refusal) {
   const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
   CallRefusal result;
   bool handled = true;
-  if (k >= '1' && k <= '8') result = CallButton(k - '0');
+  if (k >= '1' && k <= '8') result = CallButton(k - '0', false);
   else if (k == 'C' || k == ' ') handled = ComputerCall();
   else if (k == 'Q') result = CallAwaited() ? QuickKey() : CallRefusal{true, true, "", ""};
   else handled = false;
@@ -1075,6 +1077,8 @@ bool GameSession::Zoom(int item) {
   g.ManagerKind = kept;
   // The ball marker of a play the zoom went past is no more.
   g.BallMarkerKind = engine::MarkerKind::None;
+  // The positions the computer's changes gave each slot go onto the field.
+  engine::ApplyDefensiveChanges();
   pausedByPerson_ = wasPaused;
   if (BothComputer() && Watched()) g.SpectatorPaused = true;
   g.PlayCallTurn = engine::PlayCallTurn::Defense;

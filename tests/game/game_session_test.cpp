@@ -564,6 +564,26 @@ TEST_F(SessionTest, ThePitchersWarningComesBeforeTheDefencesOpenPosition) {
   EXPECT_EQ(session.PitchesPlayed(), 0);
 }
 
+// A pressed button warns of the pitcher due up before a hurt runner is
+// looked at; a call through the list (a digit key) looks at the runner first.
+TEST_F(SessionTest, AButtonWarnsOfThePitcherBeforeTheHurtRunner) {
+  ASSERT_TRUE(session.CallAwaited());
+  ASSERT_TRUE(session.OffenceCalls());
+  auto& g = engine::TheGame();
+  league::League().setup.GameSetup.Set(records::game_setup::WarnBeforeMyPitcherBats, std::uint8_t{1});
+  const int runner = g.BattingOrder[1][2];
+  g.SlotPositions[1][Z(g.BattingSlot[1])] = 1;
+  g.RunnerOnBase[1] = runner;
+  league::TeamLoader().OutOfGame[1][Z(runner)] = 1;
+  CallRefusal listed;
+  EXPECT_TRUE(session.Key('1', &listed));
+  EXPECT_EQ(listed.text, "The runner on first must be replaced!");
+  const CallRefusal pressed = session.CallButton(1);
+  EXPECT_EQ(pressed.text, "My Pitcher Is About To Hit!");
+  EXPECT_EQ(session.CallButton(1).text, "The runner on first must be replaced!");
+  EXPECT_EQ(session.PitchesPlayed(), 0);
+}
+
 // The "Q" key makes its own checks whoever calls, before it looks whether
 // the quick call is offered: an injured runner by that name, an open
 // position; with neither, and no quick call here, nothing is played.

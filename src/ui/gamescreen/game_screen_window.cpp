@@ -250,7 +250,7 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
       chatOpener_(openChat ? std::move(openChat) : std::function<void()>(&QApplication::beep)) {
   // The window is made for the game it shows: the caption is the one the screen's reset
   // before that game gives it, without the load caption's trailing blank.
-  setWindowTitle("Halvar! PC Baseball");
+  setWindowTitle("Halvar! PC Baseball ");
   BuildMenus();
   BuildControls();
   timer_ = new QTimer(this);
