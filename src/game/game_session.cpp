@@ -28,6 +28,7 @@
 #include "game/display_options.h"
 #include "game/kept_lines.h"
 #include "game/panel_rows.h"
+#include "game/replay_frame.h"
 #include "league/files/position_ratings.h"
 #include "game/ingame_state.h"
 #include "game/undo.h"
@@ -319,10 +320,15 @@ void GameSession::TakeResumedGame() {
   setUpDone_ = true;
   underway_ = true;
   resumed_ = true;
-  // The game's plays so far, as its log kept them, head the play-by-play.
-  for (int k = 1; k <= std::min(g.PlayLogCount, engine::kMaxPlayLog); ++k) {
-    const std::string text = Out(platform::Trim(g.PlayLog[Z(k)].Description));
-    if (!text.empty()) playByPlay_.push_back(text);
+  // The game's plays so far, from its film, head the play-by-play: each
+  // play's lines (a line opening with two blanks holds nothing) and a rule.
+  for (int k = 1; k <= std::min(g.FilmEntryCount, engine::kMaxFilmEntries); ++k) {
+    const engine::FilmEntry& entry = g.GameFilm[Z(k)];
+    for (int n = 1; n <= engine::kFilmLines; ++n) {
+      const std::string_view line = entry.Line(n);
+      if (line.substr(0, 2) != "  ") playByPlay_.push_back(Out(platform::RTrim(line)));
+    }
+    playByPlay_.push_back(kEmptyReplayLine);
   }
   if (AnyPersonSide()) {
     saverBound_.emplace(engine::GameSaverBinding(), UndoSaver());
@@ -830,9 +836,11 @@ int GameSession::ShortRestStarterChange() {
   return side;
 }
 
-CallRefusal GameSession::CallButton(int button) {
+CallRefusal GameSession::CallButton(int button, bool pressed) {
   if (button < 1 || button > kPlayButtons) return {true, true, "", ""};
   if (const int side = ShortRestStarterChange(); side > 0) return {true, false, "", "", side};
+  // A button warns of the pitcher due up before anything else is checked.
+  if (pressed && CallAwaited() && PitcherBatsWarning()) return {true, false, "My Pitcher Is About To Hit!", "Warning!"};
   const PlayOptions options = Options();
   const PlayButton& b = options.buttons[Z(button - 1)];
   if (!b.enabled || b.call.empty()) return {true, true, "", ""};
@@ -868,7 +876,7 @@ bool GameSession::Key(char key, CallRefusal* refusal) {
   const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
   CallRefusal result;
   bool handled = true;
-  if (k >= '1' && k <= '8') result = CallButton(k - '0');
+  if (k >= '1' && k <= '8') result = CallButton(k - '0', false);
   else if (k == 'C' || k == ' ') handled = ComputerCall();
   else if (k == 'Q') result = CallAwaited() ? QuickKey() : CallRefusal{true, true, "", ""};
   else handled = false;
@@ -1069,6 +1077,8 @@ bool GameSession::Zoom(int item) {
   g.ManagerKind = kept;
   // The ball marker of a play the zoom went past is no more.
   g.BallMarkerKind = engine::MarkerKind::None;
+  // The positions the computer's changes gave each slot go onto the field.
+  engine::ApplyDefensiveChanges();
   pausedByPerson_ = wasPaused;
   if (BothComputer() && Watched()) g.SpectatorPaused = true;
   g.PlayCallTurn = engine::PlayCallTurn::Defense;

@@ -193,9 +193,10 @@ class GameSession {
   bool AtFirstPitch() const;
 
   // --- the person's calls ---
-  // Button 1..8 (or the list's item of that number). At the first batter of
-  // a game against the computer it first asks the short-rest question.
-  CallRefusal CallButton(int button);
+  // Button 1..8 (or the list's item of that number, `pressed` false). At the
+  // first batter of a game against the computer it first asks the short-rest
+  // question; a pressed button then warns of the pitcher due up.
+  CallRefusal CallButton(int button, bool pressed = true);
   // The short-rest question, once a game at the first batter, when the
   // computer's starter would pitch on short rest: answered No, that side
   // becomes the person's and its starter leaves the lineup, and the side is

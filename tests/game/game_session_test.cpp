@@ -3,6 +3,7 @@
 // a pinch hitter and a reliever, the close, the zoom and the pause options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
 #include "records/playoff_record.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -276,6 +278,14 @@ TEST(ResumedGame, GoesOnWithThePersonsCallAndEnds) {
   ASSERT_TRUE(season::ResumeGame(name).ok);
   GameSession session;
   session.TakeResumedGame();
+  // The play-by-play so far is the film's: each play's lines, then a rule.
+  const auto& film = engine::TheGame();
+  ASSERT_GT(film.FilmEntryCount, 0);
+  const auto& lines = session.PlayByPlay();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "-----------------------"), film.FilmEntryCount);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "-----------------------");
+  EXPECT_EQ(lines.front(), platform::RTrim(film.GameFilm[1].Line(1)));
   EXPECT_EQ(session.Activate(), Activation::Ready);
   EXPECT_TRUE(session.CallAwaited());
   EXPECT_EQ(session.ManagerKind(2), league::ManagerKind::Human);
@@ -551,6 +561,26 @@ TEST_F(SessionTest, ThePitchersWarningComesBeforeTheDefencesOpenPosition) {
   const CallRefusal second = session.CallButton(1);
   EXPECT_TRUE(second.refused);
   EXPECT_EQ(second.text, "Missing a Shortstop!");
+  EXPECT_EQ(session.PitchesPlayed(), 0);
+}
+
+// A pressed button warns of the pitcher due up before a hurt runner is
+// looked at; a call through the list (a digit key) looks at the runner first.
+TEST_F(SessionTest, AButtonWarnsOfThePitcherBeforeTheHurtRunner) {
+  ASSERT_TRUE(session.CallAwaited());
+  ASSERT_TRUE(session.OffenceCalls());
+  auto& g = engine::TheGame();
+  league::League().setup.GameSetup.Set(records::game_setup::WarnBeforeMyPitcherBats, std::uint8_t{1});
+  const int runner = g.BattingOrder[1][2];
+  g.SlotPositions[1][Z(g.BattingSlot[1])] = 1;
+  g.RunnerOnBase[1] = runner;
+  league::TeamLoader().OutOfGame[1][Z(runner)] = 1;
+  CallRefusal listed;
+  EXPECT_TRUE(session.Key('1', &listed));
+  EXPECT_EQ(listed.text, "The runner on first must be replaced!");
+  const CallRefusal pressed = session.CallButton(1);
+  EXPECT_EQ(pressed.text, "My Pitcher Is About To Hit!");
+  EXPECT_EQ(session.CallButton(1).text, "The runner on first must be replaced!");
   EXPECT_EQ(session.PitchesPlayed(), 0);
 }
 

@@ -199,7 +199,7 @@ TEST_F(GameScreenMenus, ThePregameIntroductionStandsInsideTheParkAtThreeQuarterV
 // full-screen lineup choice hides and shows the side panels.
 TEST_F(GameScreenMenus, TheOptionsAndQuickItems) {
   GameScreenWindow screen;
-  EXPECT_EQ(screen.windowTitle(), "Halvar! PC Baseball") << "before its game gives it the game's";
+  EXPECT_EQ(screen.windowTitle(), "Halvar! PC Baseball ") << "before its game gives it the game's";
   auto& session = screen.Session();
   ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 11, 3, 5, game::Managed::Visitor));
   for (QAction* a : screen.Menus()->findChildren<QAction*>())

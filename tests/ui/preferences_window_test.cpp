@@ -283,7 +283,23 @@ TEST_F(PreferencesWindowTest, PlayRoleShowsTheGameAndHandsBackTheChoice) {
   ASSERT_NE(button("Find New Park Images"), nullptr);
   ASSERT_NE(button("Done"), nullptr);
   button("Find New Park Images")->click();
+  // Before a file is clicked only the night command is ready.
+  EXPECT_FALSE(button("<Use Image As DAY Image")->isEnabled());
+  EXPECT_TRUE(button("<Use Image As NIGHT Image")->isEnabled());
+  EXPECT_FALSE(button("<Use Image As ALTERNATE Image")->isEnabled());
   button("Done")->click();
+  // A threatening sky chosen again draws the chance of rain again.
+  QComboBox* sky = nullptr;
+  for (QComboBox* list : window->findChildren<QComboBox*>())
+    if (list->count() == 4 && list->itemText(1) == "Threatening") sky = list;
+  ASSERT_NE(sky, nullptr);
+  for (int choice = 0; choice < 2; ++choice) {
+    const formulas::RandomStreamPosition before = formulas::CurrentRandomStream();
+    sky->setCurrentIndex(1);
+    emit sky->activated(1);
+    EXPECT_NE(formulas::CurrentRandomStream(), before) << "choice " << choice;
+    EXPECT_EQ(engine::TheGame().Precipitation, "Threatening");
+  }
   const int playedKind = std::clamp<int>(season::GameStart().ParkImageKind, 0, 2);
   for (int kind = 0; kind < 3; ++kind)
     EXPECT_EQ(window->ParkPicture(kind)->pixmap().isNull(), kind != playedKind) << "kind " << kind;

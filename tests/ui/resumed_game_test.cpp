@@ -51,6 +51,7 @@
 #include "ui/main/main_window.h"
 #include "ui/roster/roster_window.h"
 #include "ui/saves/saved_games_window.h"
+#include "ui/setup/preferences_window.h"
 
 namespace halvar::ui {
 namespace {
@@ -255,13 +256,19 @@ TEST_F(PersonsGameStep, DISABLED_ResumeAndPlayOut) {
   const auto notes = ReadNotes(root_);
   MainWindow main;
   dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);  // the main window installs its own
+  // The resumed game's preferences come up for review before the screen.
+  bool reviewed = false;
   const bool chosen = OnModal<SavedGamesWindow>(
       [](SavedGamesWindow& w) {
         for (int row = 0; row < w.Games()->rowCount(); ++row)
           if (w.Games()->At(row)->name == kSavedGame) w.ChooseGame(row);
       },
-      [&] { main.Command("Play/Resume Game")->trigger(); });
+      [&] {
+        reviewed = OnModal<PreferencesWindow>([](PreferencesWindow& w) { w.Confirm(); },
+                                              [&] { main.Command("Play/Resume Game")->trigger(); });
+      });
   ASSERT_TRUE(chosen);
+  EXPECT_TRUE(reviewed);
   const auto& g = engine::TheGame();
   ASSERT_TRUE(league::Game().GameInProgress);
   const int slot = std::stoi(notes.at("slot"));

@@ -23,6 +23,8 @@
 #include "records/box_header_record.h"
 #include "records/box_summary_record.h"
 #include "records/film_entry_record.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "season/box/box_lines.h"
@@ -40,6 +42,27 @@ namespace bs = records::box_summary;
 namespace bh = records::box_header;
 namespace fe = records::film_entry;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
+
+// Each side's scorecard column where it disagrees with the side's plate
+// appearances and the batting slot: one column per nine appearances.
+void RepairScorecardColumns() {
+  namespace bl = records::batting_line;
+  auto& g = engine::TheGame();
+  const auto& players = league::TeamLoader().GamePlayers;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = league::Game().SideTeamNumber[Z(side)];
+    int total = 0;
+    for (int p = 1; p <= 100; ++p) {
+      const auto& r = players[Z(side)][Z(p)];
+      if (r.Get(records::player::TeamNumber) != team) continue;
+      for (const auto& line : {r.BattingVsLeft(3), r.BattingVsRight(3)})
+        total += line.Get(bl::AtBats) + line.Get(bl::Walks) + line.Get(bl::HitByPitch) + line.Get(bl::SacrificeHits) +
+                 line.Get(bl::SacrificeFlies);
+    }
+    if (total != (g.ScorecardColumn[Z(side)] - 1) * 9 + g.BattingSlot[Z(side)] - 1)
+      g.ScorecardColumn[Z(side)] = static_cast<int>(total / 9.0 + 0.9);
+  }
+}
 
 std::string City(int team) {
   const auto& table = league::League().teams.TeamTable;
@@ -281,7 +304,8 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   // The whole state as the save left it (a game saved at its start is not
   // yet under way): the game then plays on as if it had never stopped.
   // Without it the game goes on from the box records alone.
-  if (!ApplyGameStateImage(state, image)) {
+  const bool boxOnly = !ApplyGameStateImage(state, image);
+  if (boxOnly) {
     state.clear();
     CreditStoredStarters(h);
     // The playoff lines were read as the game began: its played part, back
@@ -293,6 +317,9 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   // around the day's counts as they now stand.
   asideForUndo.reset();
   for (int slot = 1; slot <= 2; ++slot) league::ApplyDailyPlayerChecks(slot);
+  // The box's scorecard column is checked against the plate appearances its
+  // lines hold (the whole state, where kept, has it exact).
+  if (boxOnly) RepairScorecardColumns();
   // The undo point of the next save is the game as resumed.
   SetLastSaveImage(savedName, std::move(image), std::move(state));
   (void)keptFilm;

@@ -35,8 +35,6 @@ std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
 int SetupValue(const auto& field) { return static_cast<int>(league::League().setup.GameSetup.Get(field)); }
 
-bool BothChosenComputer(const GameStartChoices& c) { return c.managerKind[1] == league::ManagerKind::Computer && c.managerKind[2] == league::ManagerKind::Computer; }
-
 bool BothComputer(const engine::GameState& g) { return g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer; }
 
 // The park picture of the pending game for the chosen kind, in the park's
@@ -168,16 +166,11 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
   engine::GameState& g = engine::TheGame();
   const bool pending = league::Game().GameInProgress;
   const bool underway = g.GameUnderway;
-
-  // Asked before anything is changed, so No leaves the era, the rosters and
-  // the preferences as they were.
-  if (pending && g.GameType != league::GameKind::Exhibition && BothChosenComputer(choices)) {
-    auto& message = league::League().MessageText;
-    message = kBothComputerQuestion;
-    if (!platform::AskYesNo(message, message, true)) return GameStartOutcome::Refused;
-  }
+  const bool headToHead = g.InternetConnected || engine::TheGame().Today.headToHead;
 
   g.SpectatorPaused = false;
+  auto& setup = league::League().setup.GameSetup;
+  if (choices.controls) CopyOkPreferences(*choices.controls, setup, OkCopy::Display, headToHead);
   if (pending) {
     GameStart().ParkImageKind = choices.parkPicture;
     SettleParkPicture(choices.parkPicture);
@@ -189,13 +182,27 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
     for (int side = 1; side <= engine::kSides; ++side)
       g.ManagerKind[Index(side)] = choices.managerKind[Index(side)] == league::ManagerKind::Computer ? league::ManagerKind::Computer : league::ManagerKind::Human;
     // A game under way keeps its rosters: the review moves players on and
-    // off the active roster, which only the day before the first pitch allows.
+    // off the active roster and picks a new lineup, which would undo the
+    // lineups in play.
     if (!underway) ReviewComputerRosters(g);
+  }
+
+  // Asked once the managers, the park, the era and the rosters are settled:
+  // No leaves only the rest of the preferences unstored.
+  if (pending && g.GameType != league::GameKind::Exhibition && BothComputer(g)) {
+    auto& message = league::League().MessageText;
+    message = kBothComputerQuestion;
+    if (!platform::AskYesNo(message, message, true)) return GameStartOutcome::Refused;
+  }
+
+  if (pending) {
     GameStart().settled = true;
     GameStart().settledGame = engine::GamesSetUp();
   }
-  const bool headToHead = g.InternetConnected || engine::TheGame().Today.headToHead;
-  if (choices.controls) StoreConfirmedPreferences(*choices.controls, headToHead);
+  if (choices.controls) {
+    CopyOkPreferences(*choices.controls, setup, OkCopy::BoxAndManagers, headToHead);
+    SaveSettings(*choices.controls);
+  }
   view.StorePreferences(!headToHead);
   TakeSubstitutionPreference();
 

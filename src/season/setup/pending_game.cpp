@@ -14,6 +14,8 @@
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/player_record.h"
+#include "season/setup/game_start_state.h"
+#include "season/setup/park_picture.h"
 
 namespace halvar::season {
 
@@ -81,6 +83,14 @@ std::optional<PendingParkEffects> PendingGameParkEffects() {
   if (year == 0 || !ParkInTable(park)) return std::nullopt;
   const auto& record = league::League().parks.ParkTable[static_cast<std::size_t>(park)];
   return PendingParkEffects{platform::Trim(record.Get(records::park::ParkName)), year, ParkEffectsIn(record, year)};
+}
+
+void SettleResumedParkPicture() {
+  league::SelectParkConfiguration();
+  const int kind = engine::TheGame().DayNight == league::DayNight::Night
+                       ? kNightPicture
+                       : std::clamp<int>(GameStart().ParkImageKind, kDayPicture, kAlternatePicture);
+  league::Game().ParkImageFile = GameParkPicture(league::Game().ParkIndex, league::League().parks.ParkConfiguration, kind);
 }
 
 }  // namespace halvar::season

@@ -46,4 +46,8 @@ struct PendingParkEffects {
 // and the fielding side's pitcher; none without a home club, park or season.
 std::optional<PendingParkEffects> PendingGameParkEffects();
 
+// A resumed game's park picture: the park's configuration for the game's
+// season, its night picture for a night game, else the kind last chosen.
+void SettleResumedParkPicture();
+
 }  // namespace halvar::season

@@ -273,7 +273,7 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
       chatOpener_(openChat ? std::move(openChat) : std::function<void()>(&QApplication::beep)) {
   // The window is made for the game it shows: the caption is the one the screen's reset
   // before that game gives it, without the load caption's trailing blank.
-  setWindowTitle("Halvar! PC Baseball");
+  setWindowTitle("Halvar! PC Baseball ");
   BuildMenus();
   BuildControls();
   timer_ = new QTimer(this);
@@ -670,6 +670,12 @@ void GameScreenWindow::PreferencesCommand() {
   if (!players_) return;
   // The effects, calls and music stop; the crowd's two players play on, anew at a changed volume.
   for (int p = game::kCrowdPlayers; p <= game::kPlateMusicPlayer; ++p) players_->Play(p, "");
+  // Sound effects turned off during the game: the crowd stops with the rest.
+  if (session_.Underway() && game::ScreenSetup().Get(records::game_setup::SoundEffectsOn) == 0) {
+    for (int p = 0; p <= game::kCrowdPlayers; ++p) players_->Play(p, "");
+    ambienceTimer_->stop();
+    return;
+  }
   if (game::ScreenSetup().Get(records::game_setup::Volume2) != crowdBefore) {
     ambienceTimer_->stop();
     KeepAmbience();
@@ -903,6 +909,11 @@ bool GameScreenWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
     QTimer::singleShot(0, this, [this] { Activate(); });
   return handled;
+}
+
+void GameScreenWindow::ReviewResumedPreferences() {
+  league::LoadGameSetup();
+  ShowPreferences();
 }
 
 bool GameScreenWindow::ConfirmLinkedSetUp(const season::GameStartChoices& fixed) { return ShowPreferences(&fixed); }

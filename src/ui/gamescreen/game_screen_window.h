@@ -95,6 +95,9 @@ class GameScreenWindow : public QDialog {
   // The head-to-head turn light shows red: the other computer's manager has the turn.
   bool TurnLightRed() const;
 
+  // A resumed game's preferences, read again from the setup file and shown
+  // for review before the screen is.
+  void ReviewResumedPreferences();
   // The activation's work (also run when the window is shown or a modal window closes).
   void Activate();
   // Paints everything from the session.

@@ -107,6 +107,7 @@
 #include "reports/web_site.h"
 #include "season/box/stored_game.h"
 #include "season/saves/resume_game.h"
+#include "season/setup/pending_game.h"
 #include "ui/card/open_card.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
 #include "ui/gamescreen/park_maker.h"
@@ -1478,8 +1479,10 @@ void MainWindow::ResumeGameCommand() {
     (resumed.critical ? platform::ShowError : platform::ShowMessage)(resumed.message, resumed.title);
     return;
   }
+  season::SettleResumedParkPicture();
   gameScreen_ = std::make_unique<GameScreenWindow>(this);
   gameScreen_->Session().TakeResumedGame();
+  gameScreen_->ReviewResumedPreferences();
   gameScreen_->show();
 }
 

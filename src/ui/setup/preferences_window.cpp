@@ -512,7 +512,8 @@ void PreferencesWindow::BuildMiscExtras(QWidget*) {
   connect(wind_, &QComboBox::currentIndexChanged, this, [this] {
     if (!filling_) season::ChooseWindDirection(FromQt(wind_->currentText()));
   });
-  connect(precipitation_, &QComboBox::currentIndexChanged, this, [this] {
+  // Every choice, the same item again too: a threatening sky chosen twice draws twice.
+  connect(precipitation_, &QComboBox::activated, this, [this] {
     if (!filling_) season::ChoosePrecipitation(FromQt(precipitation_->currentText()));
   });
   gameEra_ = new QComboBox;
@@ -581,7 +582,8 @@ void PreferencesWindow::BuildParkTab(QWidget* page) {
   const char* uses[] = {"<Use Image As DAY Image", "<Use Image As NIGHT Image", "<Use Image As ALTERNATE Image"};
   for (int kind = 0; kind < 3; ++kind) {
     auto* use = new QPushButton(uses[kind]);
-    use->setEnabled(false);
+    // The night command is ready from the start; a file's click readies the other two.
+    use->setEnabled(kind == 1);
     chooser->addWidget(use, 1 + kind, 1);
     useImageAs_[static_cast<std::size_t>(kind)] = use;
     connect(use, &QPushButton::clicked, this, [this, kind] {
@@ -615,7 +617,6 @@ void PreferencesWindow::BuildParkTab(QWidget* page) {
       extraImage_->setPixmap(picture.scaled(extraImage_->size(), Qt::KeepAspectRatio));
     useImageAs_[0]->setEnabled(true);
     useImageAs_[2]->setEnabled(true);
-    useImageAs_[1]->setEnabled(true);
   });
   // "Done": the pictures cleared, and with a game pending only the kind it plays with shown again.
   connect(done, &QPushButton::clicked, this, [this] {

@@ -316,6 +316,31 @@ TEST_P(ResumeExactTest, ASaveWithoutItsOwnStateImageResumesFromItsBoxRecords) {
   }
 }
 
+// From the box alone a scorecard column that disagrees with the side's plate
+// appearances is put back: one column for each nine.
+TEST_P(ResumeExactTest, FromTheBoxAloneAWrongScorecardColumnIsPutRight) {
+  StartGame();
+  PersonStandIn standIn;
+  PlaySaving(40);
+  const std::string name = engine::TheGame().SavedGameFile;
+  // The repair counts nine appearances to a column: a side whose ninth
+  // batter has just batted keeps that column until its next batter bats.
+  int columns[3] = {0, engine::TheGame().ScorecardColumn[1], engine::TheGame().ScorecardColumn[2]};
+  for (int side = 1; side <= 2; ++side)
+    if (engine::TheGame().BattingSlot[static_cast<std::size_t>(side)] == 1) --columns[side];
+  const fs::path saved = LeagueFolderFile(name);
+  std::string bytes = platform::ReadWholeFile(saved).value_or("");
+  ASSERT_GT(bytes.size(), 29907u);
+  bytes[29906] = static_cast<char>(columns[1] + 5);
+  bytes[29907] = static_cast<char>(columns[2] + 5);
+  ASSERT_TRUE(platform::WriteFileAtomically(saved, bytes));
+  platform::RemoveFile(LeagueFolderFile(StateImageName(name)));
+  NewRun();
+  ASSERT_EQ(Resume(), "");
+  EXPECT_EQ(engine::TheGame().ScorecardColumn[1], columns[1]);
+  EXPECT_EQ(engine::TheGame().ScorecardColumn[2], columns[2]);
+}
+
 // A playoff game's lines hold what it has played so far; resumed
 // without its state image, the lines read again from the files get the game's
 // played part back from its box records.

@@ -77,8 +77,9 @@ TEST_F(GameStartTest, PlayAndOkOverTheirSituations) {
        false, false},
       {"both computer in a league game, Yes", true, "L", "C", "C", false, true, GameStartOutcome::Started, true, true,
        true},
-      {"both computer in a league game, No changes nothing", true, "L", "C", "C", false, false,
-       GameStartOutcome::Refused, true, false, false},
+      // No comes after the era and the rosters are settled: only the game's start is refused.
+      {"both computer in a league game, No", true, "L", "C", "C", false, false, GameStartOutcome::Refused, true, true,
+       true},
       {"an exhibition is never asked", true, "E", "C", "C", false, false, GameStartOutcome::Started, false, true, true},
       {"a person's side keeps his roster", true, "L", "H", "C", false, false, GameStartOutcome::Started, false, false,
        true},
@@ -109,7 +110,7 @@ TEST_F(GameStartTest, PlayAndOkOverTheirSituations) {
       EXPECT_EQ(dialogs.questions[0], kBothComputerQuestion);
     }
     const bool refused = c.outcome == GameStartOutcome::Refused;
-    EXPECT_EQ(league::League().rules.LeagueRules.Get(lr::GameEra), refused ? era : era + 1);
+    EXPECT_EQ(league::League().rules.LeagueRules.Get(lr::GameEra), era + 1);
     EXPECT_EQ(GameSetUpDone(), c.pending && !refused ? "Y" : "N");
     const bool reviewed[3] = {false, c.visitorReviewed, c.homeReviewed};
     for (int side = 1; side <= 2; ++side) {
