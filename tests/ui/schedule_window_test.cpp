@@ -1261,8 +1261,8 @@ TEST_F(ScheduleWindowTest, TheSelectionListsMarkAndUnmarkGames) {
   // A club's games back to unmarked, whoever it plays.
   const int club = window->ShownGrid().tiles[0].game;
   const int visitor = season::ScheduledGame(club).Get(sg::VisitorTeam);
-  for (int i = 1; i < unselect->count(); ++i)
-    if (unselect->itemText(i) == ToQt(league::ClubCity(visitor))) unselect->activated(i);
+  for (int i = 0; i < unselect->count(); ++i)
+    if (unselect->itemText(i).trimmed() == ToQt(league::ClubCity(visitor))) unselect->activated(i);
   EXPECT_EQ(marked(), today - 1);
   deselect->itemClicked(deselect->item(2));  // all games
   EXPECT_EQ(marked(), 0);
