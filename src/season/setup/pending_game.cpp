@@ -34,7 +34,7 @@ bool PendingGameUnderway() { return engine::TheGame().GameUnderway; }
 
 void ClearPendingGameOver() {
   auto& g = engine::TheGame();
-  if (!g.GameUnderway) g.GameOver = false;
+  if (!g.GameUnderway) g.GameOver = g.GameDoneShown = false;
 }
 
 bool PendingLeagueGame() { return engine::TheGame().GameType == league::GameKind::League; }

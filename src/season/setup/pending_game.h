@@ -13,7 +13,7 @@ namespace halvar::season {
 // Draws the game's weather when it has none yet.
 void DrawPendingGameWeather();
 bool PendingGameUnderway();
-// A game not yet under way is not over (the window's Play! starts it afresh).
+// A game not yet under way is not over, nor its end shown (the window's Play! starts it afresh).
 void ClearPendingGameOver();
 bool PendingLeagueGame();
 // Side 1 (visitor) or 2 (home) is managed by the computer.

@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include "engine/core/game_state.h"
+#include "game/roster_form_ingame.h"
 #include "league/files/club_face.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -59,7 +60,6 @@
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
-#include "rosters/roster_form_state.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/calendar.h"
 #include "season/autoplay/fit_text.h"
@@ -637,6 +637,8 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
     // A run's own moves of the date are the run's; a click waits for its end.
     if (RunGoing()) return;
     ChooseDate(date.month(), date.day());
+    // The arrow keys then move about the tiles, not the date.
+    tilePanel_->setFocus();
   });
   connect(calendar_, &QCalendarWidget::currentPageChanged, this, [this](int, int month) {
     if (calendarSetting_ || !isVisible() || GameInProgress() || reports::Viewer().ReportWindowActive == 1) return;
@@ -990,7 +992,7 @@ void ScheduleWindow::Activate() {
   // Back from a report opened here: the date and the selection lists stay.
   if (skipActivateRefresh_ || GameInProgress()) return;
   // A quit mark left by the roster window belongs to the game it quit.
-  rosters::RosterForm().GameQuitFromRoster = false;
+  rosters::ClearGameQuitFromRoster();
   a.CalledFromTimer = false;
   a.AutoplayOn = false;
   RebuildClubLists();
