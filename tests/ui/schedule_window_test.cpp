@@ -68,6 +68,7 @@
 #include "records/box_summary_record.h"
 #include "records/extra_player_record.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "records/news_item_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
@@ -1267,6 +1268,38 @@ TEST_F(ScheduleWindowTest, TheSelectionListsMarkAndUnmarkGames) {
   deselect->itemClicked(deselect->item(2));  // all games
   EXPECT_EQ(marked(), 0);
   EXPECT_NE(window->findChild<QPushButton*>("PLAYCommand"), nullptr);
+}
+
+// What the window shows as stored: the club lists hold every active club and
+// nothing else, by city with its blanks; a division grid is headed by the
+// division's own name; a manager letter that is neither H nor C stands on
+// its button, light yellow and bold.
+TEST_F(ScheduleWindowTest, ClubListsHeadingsAndManagerLettersAreShownAsStored) {
+  const auto clubs = league::ActiveClubs();
+  for (const char* name : {"SelectTeamList", "UnselectTeamList"}) {
+    auto* list = window->findChild<QComboBox*>(name);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), static_cast<int>(clubs.size())) << name;
+    EXPECT_EQ(list->currentIndex(), -1) << name;
+    for (int i = 0; i < list->count(); ++i) {
+      EXPECT_EQ(list->itemText(i).size(), 15) << name << " " << i << ": the city as stored";
+      if (i > 0) {
+        EXPECT_LE(list->itemText(i - 1), list->itemText(i)) << name;
+      }
+    }
+  }
+
+  league::League().rules.LeagueRules.Set(records::league_rules::DivisionNames, 1, "East");
+  window->Refresh();
+  ASSERT_NE(window->StandingsGrid(1)->horizontalHeaderItem(0), nullptr);
+  EXPECT_EQ(window->StandingsGrid(1)->horizontalHeaderItem(0)->text(), "East");
+
+  ASSERT_GT(ShownTiles(), 0);
+  season::ScheduledGame(window->ShownGrid().tiles[0].game).Set(sg::ManagerKinds, 1, "X");
+  window->Refresh();
+  const auto* button = window->Tiles()[0]->visitorManager;
+  EXPECT_EQ(button->text(), "X");
+  EXPECT_TRUE(button->styleSheet().contains("bold"));
 }
 
 // The favourite club: after its question, every game of the club is the
