@@ -1376,7 +1376,7 @@ void ScheduleWindow::PaintStandings() {
     standingsNarrow_ = narrow;
     standingsLarger_ = larger;
     standingsFaceSet_ = true;
-    QFont face = upcoming_->font();
+    QFont face = standingsPanel_->font();
     face.setPointSizeF(standingsBaseSize_ * (larger ? 1.2 : 1.0));
     if (narrow) {
       face.setFamilies({"Arial Narrow", face.family()});
@@ -1443,6 +1443,8 @@ void ScheduleWindow::PaintStandings() {
   }
   if (font.pointSizeF() != standings_[1]->font().pointSizeF())
     for (int d = 1; d <= 8; ++d) standings_[Index(d)]->setFont(font);
+  // The upcoming games read in the division grids' face and size.
+  upcoming_->setFont(standings_[1]->font());
   QFont bold = HeaderFont(standings_[1]);
   bold.setBold(!narrow);
   for (int d = 1; d <= 8; ++d) {
