@@ -756,6 +756,7 @@ void PreferencesWindow::Activate() {
           teamImage_[s]->setVisible(true);
         }
       }
+      season::TakeScheduledManagerKinds();
       (season::ComputerManagesSide(side) ? computerOption_[s] : humanOption_[s])->setChecked(true);
     } else {
       label->setText(side == 1 ? "Road" : "Home");
