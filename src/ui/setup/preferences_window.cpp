@@ -731,6 +731,7 @@ void PreferencesWindow::Activate() {
 
   // Managers.
   mainButton_->setText(pending ? "Play!" : "Ok");
+  if (pending) season::TakeScheduledManagerKinds();
   for (int side = 1; side <= 2; ++side) {
     const auto s = static_cast<std::size_t>(side);
     QLabel* label = teamLabel_[s];
@@ -756,7 +757,6 @@ void PreferencesWindow::Activate() {
           teamImage_[s]->setVisible(true);
         }
       }
-      season::TakeScheduledManagerKinds();
       (season::ComputerManagesSide(side) ? computerOption_[s] : humanOption_[s])->setChecked(true);
     } else {
       label->setText(side == 1 ? "Road" : "Home");
@@ -769,7 +769,7 @@ void PreferencesWindow::Activate() {
 
   // Game era: the league rules' choice, fixed for a league game or once under way.
   gameEra_->setCurrentIndex(season::GameEraChoice());
-  gameEra_->setEnabled(!(pending && (underway || season::PendingLeagueGame())));
+  gameEra_->setEnabled(!underway && !season::PendingLeagueGame());
 
   // Weather, before the first pitch of a pending game under an open sky.
   weatherFrame_->setEnabled(pending && !underway && !season::IndoorGame());
