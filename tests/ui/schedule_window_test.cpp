@@ -626,6 +626,27 @@ class CountingPresenter : public reports::ReportPresenter {
   std::vector<std::string> kinds;
 };
 
+// A played tile's box read while a run is going between its games ends the
+// run; the games it had still to play stay marked for the next Play.
+TEST_F(ScheduleWindowTest, ATilesBoxBetweenARunsGamesEndsTheRun) {
+  ASSERT_GT(ShownTiles(), 0);
+  window->Tiles()[0]->autoPlay->click();
+  RunToItsEnd();
+  ASSERT_EQ(season::GameStatus(window->ShownGrid().tiles[0].game), season::kPlayed);
+  CountingPresenter presenter;
+  platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
+  window->PlayDay(4);
+  ASSERT_TRUE(season::Autoplay().AutoplayOn) << "the run is going";
+  ASSERT_FALSE(league::Game().GameInProgress);
+  ASSERT_EQ(season::GameStatus(window->ShownGrid().tiles[0].game), season::kPlayed);
+  window->Tiles()[0]->box->click();
+  EXPECT_FALSE(season::Autoplay().AutoplayOn);
+  EXPECT_EQ(presenter.shown, 1);
+  int marked = 0;
+  for (int g = 1; g <= league::League().schedule.ScheduleCount; ++g) marked += season::GameStatus(g) == season::kMarked;
+  EXPECT_GT(marked, 0) << "the run's games stay marked";
+}
+
 TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress) {
   league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, std::uint8_t{0});
   league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{0});
