@@ -331,6 +331,7 @@ int OpenSideRoster(int side) {
 }
 
 bool GameQuitFromRoster() { return RosterForm().GameQuitFromRoster; }
+void ClearGameQuitFromRoster() { RosterForm().GameQuitFromRoster = false; }
 
 bool CancelChanges(int side) {
   auto& kept = Kept();

@@ -33,6 +33,8 @@ void KeepLineupForCancel(int side);
 int OpenSideRoster(int side);
 // "Quit Game" was chosen in the roster window: the game is abandoned.
 bool GameQuitFromRoster();
+// The mark taken back: the scheduled-games window starts each day without one.
+void ClearGameQuitFromRoster();
 // Cancel Changes on side `side`, the window's: the kept lineup back; false (a
 // beep) when none is kept for that side.
 bool CancelChanges(int side);

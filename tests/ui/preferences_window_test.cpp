@@ -321,6 +321,18 @@ TEST_F(PreferencesWindowTest, PlayRoleShowsTheGameAndHandsBackTheChoice) {
   EXPECT_FALSE(window->isVisible());
 }
 
+// The game era list follows the last game's kind in either role: after a
+// league game it keeps the league's era even when the menu opens the window.
+TEST_F(PreferencesWindowTest, TheGameEraWaitsOnTheLastGamesKindInEitherRole) {
+  engine::TheGame().GameType = league::GameKind::League;
+  Open(PreferencesRole::Ok);
+  EXPECT_FALSE(window->GameEraList()->isEnabled());
+  window->close();
+  engine::TheGame().GameType = league::GameKind::Unset;
+  Open(PreferencesRole::Ok);
+  EXPECT_TRUE(window->GameEraList()->isEnabled());
+}
+
 TEST_F(PreferencesWindowTest, PlayHandlerCanKeepTheWindowOpen) {
   ASSERT_TRUE(engine::SetUpGame({.visitor = 1, .home = 2}).Ok());
   engine::TheGame().GameType = league::GameKind::League;

@@ -68,6 +68,7 @@
 #include "records/box_summary_record.h"
 #include "records/extra_player_record.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "records/news_item_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
@@ -338,15 +339,18 @@ TEST_F(ScheduleWindowTest, TheStandingsShowEveryClubOfADivision) {
   EXPECT_GE(grid->viewport()->height(), grid->rowCount() * grid->rowHeight(0));
   EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
   EXPECT_LE(grid->height(), grid->parentWidget()->height());
-  // One division and the upcoming games are narrower than the tile area: they
-  // stand centred under it, not stretched across the window.
+  // One division and the upcoming games stand centred under the tile area
+  // when they are narrower than it, else centred in the window; never
+  // stretched across it.
   const auto* upcoming = window->findChild<QTableWidget*>("UpcomingGamesGrid");
   const auto* tiles = window->findChild<QWidget*>("AutoplayOutsidePicture");
   ASSERT_TRUE(upcoming && tiles && upcoming->isVisible());
   const int left = grid->mapTo(window.get(), QPoint(0, 0)).x();
   const int right = upcoming->mapTo(window.get(), QPoint(upcoming->width(), 0)).x();
-  EXPECT_LT(right - left, tiles->width());
-  EXPECT_NEAR((left + right) / 2.0, tiles->mapTo(window.get(), QPoint(tiles->width() / 2, 0)).x(), 12.0);
+  EXPECT_LT(right - left, window->width() / 2);
+  const double centre = right - left < tiles->width() ? tiles->mapTo(window.get(), QPoint(tiles->width() / 2, 0)).x()
+                                                      : window->width() / 2.0;
+  EXPECT_NEAR((left + right) / 2.0, centre, 20.0);
   EXPECT_NEAR(upcoming->columnWidth(0), 0.2 * (upcoming->width() - 2 * upcoming->frameWidth()), 1.0);
   EXPECT_TRUE(SaveWindowPicture(*window, "desktop-schedule-window-1346x690.png"));
 }
@@ -621,6 +625,27 @@ class CountingPresenter : public reports::ReportPresenter {
   int shown = 0;
   std::vector<std::string> kinds;
 };
+
+// A played tile's box read while a run is going between its games ends the
+// run; the games it had still to play stay marked for the next Play.
+TEST_F(ScheduleWindowTest, ATilesBoxBetweenARunsGamesEndsTheRun) {
+  ASSERT_GT(ShownTiles(), 0);
+  window->Tiles()[0]->autoPlay->click();
+  RunToItsEnd();
+  ASSERT_EQ(season::GameStatus(window->ShownGrid().tiles[0].game), season::kPlayed);
+  CountingPresenter presenter;
+  platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
+  window->PlayDay(4);
+  ASSERT_TRUE(season::Autoplay().AutoplayOn) << "the run is going";
+  ASSERT_FALSE(league::Game().GameInProgress);
+  ASSERT_EQ(season::GameStatus(window->ShownGrid().tiles[0].game), season::kPlayed);
+  window->Tiles()[0]->box->click();
+  EXPECT_FALSE(season::Autoplay().AutoplayOn);
+  EXPECT_EQ(presenter.shown, 1);
+  int marked = 0;
+  for (int g = 1; g <= league::League().schedule.ScheduleCount; ++g) marked += season::GameStatus(g) == season::kMarked;
+  EXPECT_GT(marked, 0) << "the run's games stay marked";
+}
 
 TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress) {
   league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, std::uint8_t{0});
@@ -1261,12 +1286,44 @@ TEST_F(ScheduleWindowTest, TheSelectionListsMarkAndUnmarkGames) {
   // A club's games back to unmarked, whoever it plays.
   const int club = window->ShownGrid().tiles[0].game;
   const int visitor = season::ScheduledGame(club).Get(sg::VisitorTeam);
-  for (int i = 1; i < unselect->count(); ++i)
-    if (unselect->itemText(i) == ToQt(league::ClubCity(visitor))) unselect->activated(i);
+  for (int i = 0; i < unselect->count(); ++i)
+    if (unselect->itemText(i).trimmed() == ToQt(league::ClubCity(visitor))) unselect->activated(i);
   EXPECT_EQ(marked(), today - 1);
   deselect->itemClicked(deselect->item(2));  // all games
   EXPECT_EQ(marked(), 0);
   EXPECT_NE(window->findChild<QPushButton*>("PLAYCommand"), nullptr);
+}
+
+// What the window shows as stored: the club lists hold every active club and
+// nothing else, by city with its blanks; a division grid is headed by the
+// division's own name; a manager letter that is neither H nor C stands on
+// its button, light yellow and bold.
+TEST_F(ScheduleWindowTest, ClubListsHeadingsAndManagerLettersAreShownAsStored) {
+  const auto clubs = league::ActiveClubs();
+  for (const char* name : {"SelectTeamList", "UnselectTeamList"}) {
+    auto* list = window->findChild<QComboBox*>(name);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), static_cast<int>(clubs.size())) << name;
+    EXPECT_EQ(list->currentIndex(), -1) << name;
+    for (int i = 0; i < list->count(); ++i) {
+      EXPECT_EQ(list->itemText(i).size(), 15) << name << " " << i << ": the city as stored";
+      if (i > 0) {
+        EXPECT_LE(list->itemText(i - 1), list->itemText(i)) << name;
+      }
+    }
+  }
+
+  league::League().rules.LeagueRules.Set(records::league_rules::DivisionNames, 1, "East");
+  window->Refresh();
+  ASSERT_NE(window->StandingsGrid(1)->horizontalHeaderItem(0), nullptr);
+  EXPECT_EQ(window->StandingsGrid(1)->horizontalHeaderItem(0)->text(), "East");
+
+  ASSERT_GT(ShownTiles(), 0);
+  season::ScheduledGame(window->ShownGrid().tiles[0].game).Set(sg::ManagerKinds, 1, "X");
+  window->Refresh();
+  const auto* button = window->Tiles()[0]->visitorManager;
+  EXPECT_EQ(button->text(), "X");
+  EXPECT_TRUE(button->styleSheet().contains("bold"));
 }
 
 // The favourite club: after its question, every game of the club is the

@@ -156,12 +156,14 @@ DayTile GameTile(int game) {
     if (side == 1) {
       t.visitorName = name, t.visitorRecord = platform::Trim(record), t.visitorText = text, t.visitorFill = fill;
       t.visitorOutline = Outline(team, kVisitorThirdColourLimit, false, text, fill);
-      t.visitorManager = league::ManagerKindOfLetter(g.Get(sg::ManagerKinds, 1));
+      t.visitorManagerLetter = platform::ShownField(g.Get(sg::ManagerKinds, 1));
+      t.visitorManager = league::ManagerKindOfLetter(t.visitorManagerLetter);
       t.visitorLogo = logo;
     } else {
       t.homeName = name, t.homeRecord = platform::Trim(record), t.homeText = text, t.homeFill = fill;
       t.homeOutline = Outline(team, kHomeThirdColourLimit, true, text, fill);
-      t.homeManager = league::ManagerKindOfLetter(g.Get(sg::ManagerKinds, 2));
+      t.homeManagerLetter = platform::ShownField(g.Get(sg::ManagerKinds, 2));
+      t.homeManager = league::ManagerKindOfLetter(t.homeManagerLetter);
       t.homeLogo = logo;
     }
   }

@@ -19,7 +19,8 @@ struct DayTile {
   std::string visitorRecord, homeRecord;  // won-lost
   std::int32_t visitorText = 0, visitorFill = 0, visitorOutline = 0;
   std::int32_t homeText = 0, homeFill = 0, homeOutline = 0;
-  league::ManagerKind visitorManager{}, homeManager{};  // its button shows the letter
+  league::ManagerKind visitorManager{}, homeManager{};
+  std::string visitorManagerLetter, homeManagerLetter;  // as stored: a button shows even a stray letter
   bool played = false;
   std::string status;    // "W: ... L: ..." and a second line, '\n' between
   std::string dayNight;  // " Day ", " Night ", " Day(1) "

@@ -171,8 +171,10 @@ LeaderPicture LeaderPictureOf(const std::string& leaderName, bool batting) {
   picture.generic = batting ? GenericPicture::BatterLeft : GenericPicture::PitcherLeft;
   const auto& index = CurrentLeaderIndex();
   const auto& names = batting ? index.batters : index.pitchers;
-  const auto found = names.find(platform::Trim(leaderName));
-  if (found == names.end()) return picture;
+  // The first player of that name in the file, as the table is searched.
+  const std::string name = platform::Trim(leaderName);
+  const auto found = names.lower_bound(name);
+  if (found == names.end() || found->first != name) return picture;
   const auto player = ReadPlayer(found->second);
   if (!player) return picture;
   const std::string hand = batting ? player->Get(pl::Bats) : player->Get(pl::Throws);

@@ -108,6 +108,7 @@ StandingsPanel StandingsOfTeamTable() {
     const std::string leagueName = platform::Trim(lg.rules.LeagueRules.Get(records::league_rules::LeagueNames, d <= 4 ? 1 : 2));
     const std::string divisionName = platform::Trim(lg.rules.LeagueRules.Get(records::league_rules::DivisionNames, Index(d)));
     division.name = platform::Trim(leagueName + " " + divisionName);
+    division.heading = divisionName;
     int leaderDifference = 0;
     for (int t : order) {
       if (TeamDivisionOf(t) != d) continue;

@@ -17,6 +17,7 @@ struct StandingsRow {
 struct DivisionStandings {
   int division = 0;      // 1 to 8
   std::string name;      // the league rules' league and division names, trimmed
+  std::string heading;   // the division's name alone, trimmed: the window's grid heading
   std::vector<StandingsRow> rows;
 };
 

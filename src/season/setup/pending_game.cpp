@@ -6,6 +6,7 @@
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "league/files/club_face.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
@@ -14,6 +15,7 @@
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/player_record.h"
+#include "records/schedule_game_record.h"
 #include "season/setup/game_start_state.h"
 #include "season/setup/park_picture.h"
 
@@ -36,7 +38,23 @@ bool PendingGameUnderway() { return engine::TheGame().GameUnderway; }
 
 void ClearPendingGameOver() {
   auto& g = engine::TheGame();
-  if (!g.GameUnderway) g.GameOver = false;
+  if (!g.GameUnderway) g.GameOver = g.GameDoneShown = false;
+}
+
+void TakeScheduledManagerKinds() {
+  auto& g = engine::TheGame();
+  const auto& status = league::DailyStatus();
+  if (!status.TickerAvailable) return;
+  int visitorRuns = 0;
+  for (int runs : g.RunsByInning[1]) visitorRuns += runs;
+  const bool occupied = g.RunnerOnBase[1] != 0 || g.RunnerOnBase[2] != 0 || g.RunnerOnBase[3] != 0;
+  if (g.Inning != 1 || g.Outs != 0 || visitorRuns != 0 || g.BattingSide != 1 || occupied) return;
+  const auto& schedule = league::League().schedule;
+  const int game = status.ScheduleGameIndex;
+  if (game < 1 || game > schedule.ScheduleCount || static_cast<std::size_t>(game) >= schedule.ScheduleTable.size()) return;
+  for (int side = 1; side <= 2; ++side)
+    g.ManagerKind[static_cast<std::size_t>(side)] = league::ManagerKindOfLetter(
+        schedule.ScheduleTable[static_cast<std::size_t>(game)].Get(records::schedule_game::ManagerKinds, static_cast<std::size_t>(side)));
 }
 
 bool PendingLeagueGame() { return engine::TheGame().GameType == league::GameKind::League; }

@@ -13,8 +13,11 @@ namespace halvar::season {
 // Draws the game's weather when it has none yet.
 void DrawPendingGameWeather();
 bool PendingGameUnderway();
-// A game not yet under way is not over (the window's Play! starts it afresh).
+// A game not yet under way is not over, nor its end shown (the window's Play! starts it afresh).
 void ClearPendingGameOver();
+// A scheduled game not yet begun takes its managers from the schedule, which
+// the scheduled-games window may have changed since the game was set up.
+void TakeScheduledManagerKinds();
 bool PendingLeagueGame();
 // Side 1 (visitor) or 2 (home) is managed by the computer.
 bool ComputerManagesSide(int side);

@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include "engine/core/game_state.h"
+#include "game/roster_form_ingame.h"
 #include "league/files/club_face.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -149,6 +150,16 @@ void ShowPicture(QLabel* label, const std::string& photo, season::GenericPicture
   QPixmap pixmap;
   if (!photo.empty()) pixmap.load(QString::fromStdString(photo));
   if (pixmap.isNull()) pixmap = GenericPicturePixmap(generic, label->width(), label->height());
+  label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// A leader's photo that will not load gives the left-handed picture of its kind, whatever his hand.
+void ShowLeaderPicture(QLabel* label, const season::LeaderPicture& picture, bool batting) {
+  QPixmap pixmap;
+  if (!picture.photo.empty() && !pixmap.load(QString::fromStdString(picture.photo)))
+    pixmap = GenericPicturePixmap(batting ? season::GenericPicture::BatterLeft : season::GenericPicture::PitcherLeft,
+                                  label->width(), label->height());
+  if (pixmap.isNull()) pixmap = GenericPicturePixmap(picture.generic, label->width(), label->height());
   label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
@@ -350,9 +361,9 @@ bool GameTileWidget::Show(const season::DayTile& t) {
                              .arg(Colours(t.homeText, t.homeFill), FromBgr(t.homeOutline).name()));
   visitorBar->setObjectName("bar");
   homeBar->setObjectName("bar");
-  for (auto [button, kind] : {std::pair{visitorManager, t.visitorManager}, std::pair{homeManager, t.homeManager}}) {
-    button->setText(ToQt(league::ManagerKindLetter(kind)));
-    const bool computer = kind == league::ManagerKind::Computer;
+  for (auto [button, letter] : {std::pair{visitorManager, &t.visitorManagerLetter}, std::pair{homeManager, &t.homeManagerLetter}}) {
+    button->setText(ToQt(*letter));
+    const bool computer = *letter == "C";
     button->setStyleSheet(computer ? "background: #e0e0e0; font-weight: normal;" : "background: #ffffc0; font-weight: bold;");
     button->setEnabled(!t.played);
   }
@@ -567,13 +578,13 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   selectTeam_->setObjectName("SelectTeamList");
   selectTeam_->setToolTip(" Select All Games For A Team ");
   connect(selectTeam_, &QComboBox::activated, this, [this](int entry) {
-    if (filling_ || entry < 1 || entry > static_cast<int>(selectTeams_.size())) return;
+    if (filling_ || entry < 0 || entry >= static_cast<int>(selectTeams_.size())) return;
     if (RunGoing()) {
       QApplication::beep();
       return;
     }
     runTotal_ = 0;
-    const auto step = season::SelectTeamListClick(selectTeams_[Index(entry - 1)]);
+    const auto step = season::SelectTeamListClick(selectTeams_[Index(entry)]);
     if (step == season::StepResult::GamePlayed) runTotal_ = 1;
     AfterRunStep(step);
   });
@@ -585,7 +596,7 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   connect(favouriteTeam_, &QComboBox::activated, this, [this](int entry) {
     if (filling_ || entry < 0 || entry >= static_cast<int>(favouriteTeams_.size())) return;
     // A scheduled game started on the screen holds the managers as they are.
-    if (RunGoing() || league::DailyStatus().TickerAvailable) {
+    if (league::DailyStatus().TickerAvailable) {
       QApplication::beep();
       return;
     }
@@ -626,6 +637,8 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
     // A run's own moves of the date are the run's; a click waits for its end.
     if (RunGoing()) return;
     ChooseDate(date.month(), date.day());
+    // The arrow keys then move about the tiles, not the date.
+    tilePanel_->setFocus();
   });
   connect(calendar_, &QCalendarWidget::currentPageChanged, this, [this](int, int month) {
     if (calendarSetting_ || !isVisible() || GameInProgress() || reports::Viewer().ReportWindowActive == 1) return;
@@ -859,8 +872,12 @@ void ScheduleWindow::BuildMenus() {
     QAction* a = leagues->addAction(i == 0 ? "Both Leagues" : QString("League %1").arg(i));
     a->setCheckable(true);
     connect(a, &QAction::triggered, this, [this, i] {
-      skipActivateRefresh_ = false;
-      if (!season::LeagueDisplayChoose(i)) QApplication::beep();
+      if (season::LeagueDisplayChoose(i)) {
+        skipActivateRefresh_ = false;
+        focusStandingsPending_ = false;
+      } else {
+        QApplication::beep();
+      }
       for (int k = 0; k <= 2; ++k) leagueDisplayActions_[Index(k)]->setChecked(k == season::Autoplay().LeagueDisplay);
       Refresh();
     });
@@ -951,6 +968,9 @@ void ScheduleWindow::Activate() {
     skipNextActivation_ = false;
     return;
   }
+  livePanel_->Button(LivePanel::JoinCommand)->setEnabled(false);
+  // Over a game screen still shown, its game holds the options and the date.
+  if (screen_ && screen_->isVisible()) return;
   auto& a = season::Autoplay();
   league::LoadAddressBook();
   season::SettleCalendarSeasonYear();
@@ -963,7 +983,7 @@ void ScheduleWindow::Activate() {
   if (league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kThisWindowOpens) opening_->setChecked(true);
   for (int k = 0; k <= 2; ++k) leagueDisplayActions_[Index(k)]->setChecked(k == a.LeagueDisplay);
   for (int n = 1; n <= 2; ++n)
-    leagueDisplayActions_[Index(n)]->setText(ToQt(platform::RTrim("League " + std::to_string(n) + " " + platform::FieldText(league::LeagueName(n)))));
+    leagueDisplayActions_[Index(n)]->setText(ToQt("League " + std::to_string(n) + " " + platform::ShownField(league::LeagueName(n))));
   tickerAction_->setChecked(league::TenMinuteTickerOn());
   ShowSpeed();
   filling_ = false;
@@ -971,6 +991,8 @@ void ScheduleWindow::Activate() {
   ShowLeaderTabChoice();
   // Back from a report opened here: the date and the selection lists stay.
   if (skipActivateRefresh_ || GameInProgress()) return;
+  // A quit mark left by the roster window belongs to the game it quit.
+  rosters::ClearGameQuitFromRoster();
   a.CalledFromTimer = false;
   a.AutoplayOn = false;
   RebuildClubLists();
@@ -1048,7 +1070,7 @@ void ScheduleWindow::RebuildFavouriteList() {
   favouriteTeam_->addItem("None");
   for (int t : league::ActiveClubs()) {
     favouriteTeams_.push_back(t);
-    favouriteTeam_->addItem(ToQt(league::ClubCity(t)));
+    favouriteTeam_->addItem(ToQt(platform::ShownField(league::ClubRecord(t).Get(records::team::City))));
   }
   favouriteTeam_->setCurrentIndex(-1);
   favouriteTeam_->setPlaceholderText(QString(99, '-'));
@@ -1058,18 +1080,20 @@ void ScheduleWindow::RebuildFavouriteList() {
 void ScheduleWindow::RebuildClubLists() {
   filling_ = true;
   selectTeams_ = league::ActiveClubs();
-  // The selection list by city, compared by character code.
-  std::stable_sort(selectTeams_.begin(), selectTeams_.end(), [&](int x, int y) {
-    return league::ClubRecord(x).Get(records::team::City) < league::ClubRecord(y).Get(records::team::City);
-  });
+  // By city as stored, compared by character code; each pair that stands the
+  // wrong way round is swapped in place, so clubs of one city may trade places.
+  const auto city = [](int t) { return league::ClubRecord(t).Get(records::team::City); };
+  for (std::size_t i = 0; i < selectTeams_.size(); ++i)
+    for (std::size_t j = i + 1; j < selectTeams_.size(); ++j)
+      if (city(selectTeams_[i]) > city(selectTeams_[j])) std::swap(selectTeams_[i], selectTeams_[j]);
   selectTeam_->clear();
-  selectTeam_->addItem("");
   unselectTeam_->clear();
-  unselectTeam_->addItem("");
   for (int t : selectTeams_) {
-    selectTeam_->addItem(ToQt(league::ClubCity(t)));
-    unselectTeam_->addItem(ToQt(league::ClubCity(t)));
+    selectTeam_->addItem(ToQt(platform::ShownField(city(t))));
+    unselectTeam_->addItem(ToQt(platform::ShownField(city(t))));
   }
+  selectTeam_->setCurrentIndex(-1);
+  unselectTeam_->setCurrentIndex(-1);
   filling_ = false;
 }
 
@@ -1141,15 +1165,15 @@ void ScheduleWindow::BuildHiddenFrame() {
     });
   }
   connect(unselectTeam_, &QComboBox::activated, this, [this](int entry) {
-    if (filling_ || entry < 1 || entry > static_cast<int>(selectTeams_.size())) return;
+    if (filling_ || entry < 0 || entry >= static_cast<int>(selectTeams_.size())) return;
     if (RunGoing()) {
       QApplication::beep();
     } else {
-      season::UnselectTeamListClick(selectTeams_[Index(entry - 1)]);
+      season::UnselectTeamListClick(selectTeams_[Index(entry)]);
       Refresh();
     }
     const QSignalBlocker quiet(unselectTeam_);
-    unselectTeam_->setCurrentIndex(0);
+    unselectTeam_->setCurrentIndex(-1);
   });
   hiddenFrame_->hide();
   // Reached by its access key alone: visible, so Alt+T works, but out of sight.
@@ -1352,7 +1376,7 @@ void ScheduleWindow::PaintStandings() {
     standingsNarrow_ = narrow;
     standingsLarger_ = larger;
     standingsFaceSet_ = true;
-    QFont face = upcoming_->font();
+    QFont face = standingsPanel_->font();
     face.setPointSizeF(standingsBaseSize_ * (larger ? 1.2 : 1.0));
     if (narrow) {
       face.setFamilies({"Arial Narrow", face.family()});
@@ -1419,6 +1443,8 @@ void ScheduleWindow::PaintStandings() {
   }
   if (font.pointSizeF() != standings_[1]->font().pointSizeF())
     for (int d = 1; d <= 8; ++d) standings_[Index(d)]->setFont(font);
+  // The upcoming games read in the division grids' face and size.
+  upcoming_->setFont(standings_[1]->font());
   QFont bold = HeaderFont(standings_[1]);
   bold.setBold(!narrow);
   for (int d = 1; d <= 8; ++d) {
@@ -1435,13 +1461,13 @@ void ScheduleWindow::PaintStandings() {
     grid->clearContents();
     grid->setRowCount(static_cast<int>(tallest));
     QFont heading = bold;
-    while (heading.pointSizeF() > 5 && TextWidth(heading, division.name) > headingRoom) heading.setPointSizeF(heading.pointSizeF() - 0.5);
+    while (heading.pointSizeF() > 5 && TextWidth(heading, division.heading) > headingRoom) heading.setPointSizeF(heading.pointSizeF() - 0.5);
     grid->horizontalHeader()->setFont(heading);
     grid->horizontalHeader()->setStyleSheet(
         QString("QHeaderView::section { background: black; color: white; font-weight: %1; font-size: %2pt; }")
             .arg(narrow ? "normal" : "bold")
             .arg(heading.pointSizeF()));
-    grid->setHorizontalHeaderLabels({ToQt(division.name), "   W", "   L", " GB"});
+    grid->setHorizontalHeaderLabels({ToQt(division.heading), "   W", "   L", " GB"});
     for (int r = 0; r < static_cast<int>(division.rows.size()); ++r) {
       const auto& row = division.rows[Index(r)];
       SetCell(grid, r, 0, platform::Trim(row.city));
@@ -1472,6 +1498,8 @@ void ScheduleWindow::PaintStandings() {
     SetCell(upcoming_, r, 0, panel.upcoming[Index(r)].date);
     SetCell(upcoming_, r, 1, panel.upcoming[Index(r)].game);
   }
+  // The whole schedule decides, whichever leagues the day grid shows.
+  seasonComplete_->hide();
   if (panel.seasonComplete) {
     seasonComplete_->show();
     status_->hide();
@@ -1504,7 +1532,7 @@ void ScheduleWindow::PaintLeadersMain() {
       continue;
     }
     const auto picture = season::LeaderPictureOf(table.names[batting ? season::kBattingAverage : season::kEra][1], batting);
-    ShowPicture(label, picture.photo, picture.generic);
+    ShowLeaderPicture(label, picture, batting);
     label->setToolTip(ToQt(picture.toolTip));
   }
 }
@@ -1530,7 +1558,7 @@ void ScheduleWindow::PaintBattingLeaders() {
     return;
   }
   const auto picture = season::LeaderPictureOf(table.names[season::kBattingAverage][1], true);
-  ShowPicture(batterPictures_[0], picture.photo, picture.generic);
+  ShowLeaderPicture(batterPictures_[0], picture, true);
   batterPictures_[0]->setToolTip(ToQt(picture.toolTip));
 }
 
@@ -1566,7 +1594,7 @@ void ScheduleWindow::PaintPitchingLeaders() {
     return;
   }
   const auto picture = season::LeaderPictureOf(table.names[season::kEra][1], false);
-  ShowPicture(pitcherPictures_[0], picture.photo, picture.generic);
+  ShowLeaderPicture(pitcherPictures_[0], picture, false);
   pitcherPictures_[0]->setToolTip(ToQt(picture.toolTip));
 }
 
@@ -1951,7 +1979,7 @@ void ShowBox(const season::BoxFileName& name) {
 }  // namespace
 
 void ScheduleWindow::ShowTileBox(int tile) {
-  if (RunGoing() || Held()) {
+  if (GameInProgress()) {
     QApplication::beep();
     return;
   }
@@ -1967,6 +1995,13 @@ void ScheduleWindow::ShowTileBox(int tile) {
     platform::ShowMessage("Game has been played but may not be viewed while the ten minute ticker is turned on.");
     return;
   }
+  // A box read between a run's games ends the run; its games stay marked for the next Play.
+  if (season::Autoplay().AutoplayOn) {
+    season::Autoplay().AutoplayOn = false;
+    SyncTimer();
+    AfterRunStep(season::StepResult::Refused);
+  }
+  skipActivateRefresh_ = true;
   ShowBox({platform::FieldText(season::ScheduledGame(game).Get(sg::BoxFileName)), false});
 }
 

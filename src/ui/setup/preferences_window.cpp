@@ -732,6 +732,7 @@ void PreferencesWindow::Activate() {
 
   // Managers.
   mainButton_->setText(pending ? "Play!" : "Ok");
+  if (pending) season::TakeScheduledManagerKinds();
   for (int side = 1; side <= 2; ++side) {
     const auto s = static_cast<std::size_t>(side);
     QLabel* label = teamLabel_[s];
@@ -769,7 +770,7 @@ void PreferencesWindow::Activate() {
 
   // Game era: the league rules' choice, fixed for a league game or once under way.
   gameEra_->setCurrentIndex(season::GameEraChoice());
-  gameEra_->setEnabled(!(pending && (underway || season::PendingLeagueGame())));
+  gameEra_->setEnabled(!underway && !season::PendingLeagueGame());
 
   // Weather, before the first pitch of a pending game under an open sky.
   weatherFrame_->setEnabled(pending && !underway && !season::IndoorGame());

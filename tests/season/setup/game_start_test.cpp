@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/core/game_state.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -18,8 +19,10 @@
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "records/player_record.h"
+#include "records/schedule_game_record.h"
 #include "season/setup/game_start_state.h"
 #include "season/setup/park_picture.h"
+#include "season/setup/pending_game.h"
 #include "support/fresh_state.h"
 #include "support/game_fixture.h"
 
@@ -298,6 +301,44 @@ TEST_F(GameStartTest, PlayBallSavesPlaysTheUmpireAndWaitsNoLongerThanItsLimit) {
     RecordingView view;
     PlayBall(view);
     EXPECT_EQ(view.calls.find("focus"), std::string::npos);
+  }
+}
+
+// Before its first pitch a scheduled game takes its managers from the
+// schedule; once anything has happened, or for a game off the schedule, the
+// managers stay as they are.
+TEST_F(GameStartTest, AScheduledGameNotBegunTakesItsManagersFromTheSchedule) {
+  ASSERT_GT(league::League().schedule.ScheduleCount, 0);
+  auto& entry = league::League().schedule.ScheduleTable[1];
+  entry.Set(records::schedule_game::ManagerKinds, 1, "C");
+  entry.Set(records::schedule_game::ManagerKinds, 2, "H");
+  struct Case {
+    const char* what;
+    void (*change)(engine::GameState&, league::DailyStatusState&);
+    bool taken;
+  };
+  const Case cases[] = {
+      {"not begun", [](engine::GameState&, league::DailyStatusState&) {}, true},
+      {"off the schedule", [](engine::GameState&, league::DailyStatusState& s) { s.TickerAvailable = false; }, false},
+      {"one out", [](engine::GameState& g, league::DailyStatusState&) { g.Outs = 1; }, false},
+      {"a runner on second", [](engine::GameState& g, league::DailyStatusState&) { g.RunnerOnBase[2] = 5; }, false},
+      {"the visitors scored", [](engine::GameState& g, league::DailyStatusState&) { g.RunsByInning[1][1] = 1; }, false},
+      {"the home side bats", [](engine::GameState& g, league::DailyStatusState&) { g.BattingSide = 2; }, false},
+      {"the second inning", [](engine::GameState& g, league::DailyStatusState&) { g.Inning = 2; }, false},
+  };
+  for (const Case& c : cases) {
+    auto& g = engine::TheGame();
+    auto& status = league::DailyStatus();
+    g.Inning = 1, g.Outs = 0, g.BattingSide = 1;
+    g.RunnerOnBase.fill(0);
+    g.RunsByInning[1].fill(0);
+    status.TickerAvailable = true;
+    status.ScheduleGameIndex = 1;
+    g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
+    c.change(g, status);
+    TakeScheduledManagerKinds();
+    EXPECT_EQ(g.ManagerKind[1], c.taken ? league::ManagerKind::Computer : league::ManagerKind::Human) << c.what;
+    EXPECT_EQ(g.ManagerKind[2], league::ManagerKind::Human) << c.what;
   }
 }
 
