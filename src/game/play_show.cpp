@@ -116,8 +116,6 @@ std::string PitchKind(std::string_view kind) {
 
 std::string PitchIconCaption(bool showSpeed, bool showType, int speed, std::string_view kind, std::string_view previous) {
   std::string caption;
-  // A pitch whose speed was not announced shows its kind alone.
-  if (speed <= 0) showSpeed = false;
   if (showSpeed && showType) caption = platform::Trim(std::to_string(speed)) + "-" + Capitalised(PitchKind(kind));
   else if (showSpeed) caption = platform::Trim(std::to_string(speed));
   else if (showType) caption = Capitalised(PitchKind(kind));

@@ -91,8 +91,7 @@ bool PlateAppearanceGoesOn(std::string_view resultWord);
 // An empty kind or "FAST" reads "FASTBALL".
 std::string PitchKind(std::string_view kind);
 // The icon's caption with a blank each side: speed and kind "95-Fastball",
-// the speed, the kind (alone when no speed was announced); with neither
-// option `previous` stays as it was.
+// the speed, the kind; with neither option `previous` stays as it was.
 std::string PitchIconCaption(bool showSpeed, bool showType, int speed, std::string_view kind, std::string_view previous);
 // The plate appearance's pitch letters grown by this pitch ("B-S-F").
 std::string GrowPitchSequence(std::string_view sequence, std::string_view resultWord, std::string_view kind,

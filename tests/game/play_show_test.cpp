@@ -154,8 +154,8 @@ TEST(PitchIcon, CaptionAndSequence) {
   EXPECT_EQ(PitchIconCaption(true, false, 88, "CURVE", "x"), " 88 ");
   EXPECT_EQ(PitchIconCaption(false, true, 88, "", "x"), " Fastball ");
   EXPECT_EQ(PitchIconCaption(false, false, 88, "CURVE", " old "), " old ");
-  EXPECT_EQ(PitchIconCaption(true, true, 0, "CURVE", "x"), " Curve ") << "no speed announced";
-  EXPECT_EQ(PitchIconCaption(true, false, 0, "CURVE", " old "), " old ");
+  EXPECT_EQ(PitchIconCaption(true, true, 0, "CURVE", "x"), " 0-Curve ") << "the speed as it stands";
+  EXPECT_EQ(PitchIconCaption(true, false, 0, "CURVE", " old "), " 0 ");
 
   struct Case {
     const char* before;
