@@ -158,7 +158,7 @@ int Rows(int visibleRows) { return std::clamp(visibleRows, 1, kMaxPlayRows); }
 }  // namespace
 
 std::string NewestRowText(std::string_view line) { return " " + platform::Left(platform::RTrim(line), kRowWidth); }
-std::string PlayListText(std::string_view line) { return " " + platform::Left(platform::RTrim(line), kListWidth); }
+std::string PlayListText(std::string_view line) { return " " + platform::Left(platform::Trim(line), kListWidth); }
 bool FilmsLine(int n) { return n >= 1 && n <= kFilmedLines; }
 
 void WalkLineIntoRows(PlayRows& rows, const PlayLineTexts& lines, int n, int visibleRows, int battedBallLine) {

@@ -124,7 +124,8 @@ using PlayLineTexts = std::vector<std::string>;
 void WalkLineIntoRows(PlayRows& rows, const PlayLineTexts& lines, int n, int visibleRows, int battedBallLine);
 // A line shown on its own, after the walk or between plays.
 void ShowLineInRows(PlayRows& rows, const PlayLineTexts& lines, int n, int visibleRows);
-// The newest row's caption and the play list's text of a line.
+// The newest row's caption of a line shown on its own (its own leading blanks
+// kept), and the play list's text of a line of the walk (trimmed).
 std::string NewestRowText(std::string_view line);
 std::string PlayListText(std::string_view line);
 // Lines 1..34 of a play go into its film entry.

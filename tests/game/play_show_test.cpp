@@ -236,7 +236,7 @@ TEST(PlayRows, ALongLineIsCutUntilItScrollsUp) {
   PlayRows rows;
   ShowLineInRows(rows, lines, 1, 2);
   EXPECT_EQ(rows.row[1], " " + sixty.substr(0, 55)) << "the leading blanks stay on the newest row";
-  EXPECT_EQ(PlayListText(sixty), " " + sixty);
+  EXPECT_EQ(PlayListText(sixty), " " + std::string(30, 'a') + std::string(28, 'b')) << "the walk lists the trimmed line";
   ShowLineInRows(rows, lines, 2, 2);
   ShowLineInRows(rows, lines, 2, 2);  // full now: line 1 moves up
   EXPECT_EQ(rows.row[1], " " + std::string(30, 'a') + std::string(28, 'b'));
