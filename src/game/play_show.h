@@ -232,8 +232,9 @@ struct PlayAnimator {
 struct PlaySounds {
   virtual ~PlaySounds() = default;
   virtual void StopAll() {}
-  // The line's sounds; `crowdCode` is the game-ending cue (0 none).
-  virtual void PlayLine(int /*line*/, int /*crowdCode*/) {}
+  // The line's sounds; `crowdCode` is the game-ending cue (0 none); with
+  // `batSoundsOff` the bat's contact is not heard (the off-the-wall cue still is).
+  virtual void PlayLine(int /*line*/, int /*crowdCode*/, bool /*batSoundsOff*/ = false) {}
   virtual void Speak(const std::string& /*text*/) {}
 };
 

@@ -581,7 +581,8 @@ void ScreenPresenter::Walk(bool settleAfter) {
     else ListLine(n);
     const bool pitchInRows = pitchIcon && pitchLine >= 1 && pitchLine <= n && pitchLine > n - rows;
     panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), pitchInRows);
-    if (Setup(gs::SoundEffectsOn) == 1) sounds_.Get().PlayLine(n, n == shown ? crowd : 0);
+    // Short play-by-play silences the bat on every line of the play, video or not.
+    if (Setup(gs::SoundEffectsOn) == 1) sounds_.Get().PlayLine(n, n == shown ? crowd : 0, Setup(gs::ShortPlayByPlay) == 1);
     if (chalkboard && !shortForm) {
       // The pitch's animation may have taken the cues of its play away.
       if (n > 1) cues[Z(n)].cue = animator_.Get().ShownCue(n, cues[Z(n)].cue);
