@@ -116,8 +116,6 @@ std::string PitchKind(std::string_view kind) {
 
 std::string PitchIconCaption(bool showSpeed, bool showType, int speed, std::string_view kind, std::string_view previous) {
   std::string caption;
-  // A pitch whose speed was not announced shows its kind alone.
-  if (speed <= 0) showSpeed = false;
   if (showSpeed && showType) caption = platform::Trim(std::to_string(speed)) + "-" + Capitalised(PitchKind(kind));
   else if (showSpeed) caption = platform::Trim(std::to_string(speed));
   else if (showType) caption = Capitalised(PitchKind(kind));
@@ -160,7 +158,7 @@ int Rows(int visibleRows) { return std::clamp(visibleRows, 1, kMaxPlayRows); }
 }  // namespace
 
 std::string NewestRowText(std::string_view line) { return " " + platform::Left(platform::RTrim(line), kRowWidth); }
-std::string PlayListText(std::string_view line) { return " " + platform::Left(platform::RTrim(line), kListWidth); }
+std::string PlayListText(std::string_view line) { return " " + platform::Left(platform::Trim(line), kListWidth); }
 bool FilmsLine(int n) { return n >= 1 && n <= kFilmedLines; }
 
 void WalkLineIntoRows(PlayRows& rows, const PlayLineTexts& lines, int n, int visibleRows, int battedBallLine) {

@@ -91,8 +91,7 @@ bool PlateAppearanceGoesOn(std::string_view resultWord);
 // An empty kind or "FAST" reads "FASTBALL".
 std::string PitchKind(std::string_view kind);
 // The icon's caption with a blank each side: speed and kind "95-Fastball",
-// the speed, the kind (alone when no speed was announced); with neither
-// option `previous` stays as it was.
+// the speed, the kind; with neither option `previous` stays as it was.
 std::string PitchIconCaption(bool showSpeed, bool showType, int speed, std::string_view kind, std::string_view previous);
 // The plate appearance's pitch letters grown by this pitch ("B-S-F").
 std::string GrowPitchSequence(std::string_view sequence, std::string_view resultWord, std::string_view kind,
@@ -125,7 +124,8 @@ using PlayLineTexts = std::vector<std::string>;
 void WalkLineIntoRows(PlayRows& rows, const PlayLineTexts& lines, int n, int visibleRows, int battedBallLine);
 // A line shown on its own, after the walk or between plays.
 void ShowLineInRows(PlayRows& rows, const PlayLineTexts& lines, int n, int visibleRows);
-// The newest row's caption and the play list's text of a line.
+// The newest row's caption of a line shown on its own (its own leading blanks
+// kept), and the play list's text of a line of the walk (trimmed).
 std::string NewestRowText(std::string_view line);
 std::string PlayListText(std::string_view line);
 // Lines 1..34 of a play go into its film entry.
@@ -232,8 +232,9 @@ struct PlayAnimator {
 struct PlaySounds {
   virtual ~PlaySounds() = default;
   virtual void StopAll() {}
-  // The line's sounds; `crowdCode` is the game-ending cue (0 none).
-  virtual void PlayLine(int /*line*/, int /*crowdCode*/) {}
+  // The line's sounds; `crowdCode` is the game-ending cue (0 none); with
+  // `batSoundsOff` the bat's contact is not heard (the off-the-wall cue still is).
+  virtual void PlayLine(int /*line*/, int /*crowdCode*/, bool /*batSoundsOff*/ = false) {}
   virtual void Speak(const std::string& /*text*/) {}
 };
 

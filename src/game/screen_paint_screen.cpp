@@ -455,11 +455,6 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
     const int fielder = g.FieldersByPosition[Z(fs)][Z(position)];
     FielderLabel& label = s.fielders[Z(position - 1)];
     label.vacant = !IsPlayer(fielder);
-    if (label.vacant) {
-      label.text = std::to_string(position);
-      continue;
-    }
-    const records::PlayerRecord& p = Player(fs, fielder);
     FielderLabelInput in;
     in.position = position;
     in.showPosition = Setup(gs::FieldLabelPosition) == 1;
@@ -469,6 +464,13 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
     in.showArm = Setup(gs::FieldLabelThrowingArm) == 1;
     in.showUniform = Setup(gs::FieldLabelUniformNumber) == 1;
     in.hideReal = Rule(lr::HideRealStats) == 1;
+    if (label.vacant) {
+      // An empty spot reads its number only when no part of a name is chosen.
+      in.vacant = true;
+      label.text = Out(PaintFielderLabel(in).text);
+      continue;
+    }
+    const records::PlayerRecord& p = Player(fs, fielder);
     in.positionName = league::League().names.PositionNames[Z(position)];
     in.shortName = p.Get(pr::ShortName);
     in.lastName = p.Get(pr::LastName);

@@ -154,8 +154,8 @@ TEST(PitchIcon, CaptionAndSequence) {
   EXPECT_EQ(PitchIconCaption(true, false, 88, "CURVE", "x"), " 88 ");
   EXPECT_EQ(PitchIconCaption(false, true, 88, "", "x"), " Fastball ");
   EXPECT_EQ(PitchIconCaption(false, false, 88, "CURVE", " old "), " old ");
-  EXPECT_EQ(PitchIconCaption(true, true, 0, "CURVE", "x"), " Curve ") << "no speed announced";
-  EXPECT_EQ(PitchIconCaption(true, false, 0, "CURVE", " old "), " old ");
+  EXPECT_EQ(PitchIconCaption(true, true, 0, "CURVE", "x"), " 0-Curve ") << "the speed as it stands";
+  EXPECT_EQ(PitchIconCaption(true, false, 0, "CURVE", " old "), " 0 ");
 
   struct Case {
     const char* before;
@@ -236,7 +236,7 @@ TEST(PlayRows, ALongLineIsCutUntilItScrollsUp) {
   PlayRows rows;
   ShowLineInRows(rows, lines, 1, 2);
   EXPECT_EQ(rows.row[1], " " + sixty.substr(0, 55)) << "the leading blanks stay on the newest row";
-  EXPECT_EQ(PlayListText(sixty), " " + sixty);
+  EXPECT_EQ(PlayListText(sixty), " " + std::string(30, 'a') + std::string(28, 'b')) << "the walk lists the trimmed line";
   ShowLineInRows(rows, lines, 2, 2);
   ShowLineInRows(rows, lines, 2, 2);  // full now: line 1 moves up
   EXPECT_EQ(rows.row[1], " " + std::string(30, 'a') + std::string(28, 'b'));

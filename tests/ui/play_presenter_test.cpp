@@ -328,6 +328,19 @@ TEST_F(PlaysOnScreen, LineupChangesAreAnnouncedInTheRows) {
   WritePlay({"Combs flies out to center", "2 out", "Hoyt is now pitching for Boston"});
   presenter.ShowAnnouncements();
   EXPECT_EQ(presenter.Rows().row[4], " Durst is now batting for New York") << "another play's lines are passed over";
+
+  // A line shown on its own is listed as its row shows it: a blank and its first 55 characters.
+  const std::string full60 = "Wera is now running for New York at second base in the ninth";
+  ASSERT_EQ(full60.size(), 60u);
+  WritePlay({"Meusel singles to left"});
+  presenter.ShowWatchedPlay();
+  const int count = g.PlayLineCount;
+  g.PlayLines[static_cast<std::size_t>(count + 1)].Text = full60;
+  g.PlayLineCount = count + 1;
+  const int shownBefore = screen.PlayByPlayList()->count();
+  presenter.ShowAnnouncements(count + 1);
+  ASSERT_EQ(screen.PlayByPlayList()->count(), shownBefore + 1);
+  EXPECT_EQ(screen.PlayByPlayList()->item(shownBefore)->text().toStdString(), " " + full60.substr(0, 55));
 }
 
 // The milestone banner after a play of a league game: a no-hitter alert

@@ -461,6 +461,9 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
                               LivePanel::BoxCommand};
   for (auto c : pauseCommands) EXPECT_TRUE(live->Button(c)->isEnabled()) << live->Button(c)->text().toStdString();
   EXPECT_FALSE(controls->isEnabled());
+  QWidget* dayGames = window->findChild<QWidget*>("AutoplayInsidePicture");
+  ASSERT_NE(dayGames, nullptr);
+  EXPECT_FALSE(dayGames->isEnabled()) << "no game of the day is opened while one is held";
   EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
   const int held = live->PitchesShown();
   for (int k = 0; k < 200; ++k) QApplication::processEvents();
@@ -517,6 +520,7 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   if (live->Following() && !live->Paused() && !season::LiveGameOver()) {
     for (auto c : pauseCommands) EXPECT_FALSE(live->Button(c)->isEnabled()) << live->Button(c)->text().toStdString();
     EXPECT_TRUE(controls->isEnabled());
+    EXPECT_TRUE(dayGames->isEnabled());
     EXPECT_FALSE(live->findChild<QLabel*>("NowPlayingTimerLabel")->isVisible());
     EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
   }

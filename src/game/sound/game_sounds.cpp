@@ -266,7 +266,7 @@ bool PlayCrowd(GameSounds& players, LineCrowd crowd, int line) {
 
 }  // namespace
 
-void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOverride) {
+void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOverride, bool batSoundsOff) {
   auto& g = G();
   auto& s = Sounds();
   // A watched game's steps run screenless but its lines are shown: only a
@@ -275,11 +275,12 @@ void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOve
   if (line < 0 || line > kLastSoundLine) return;
   const bool compatibility = Setting(gs::CompatibilityMode) == 1;
   const int frame = s.ReplayFrame;
-  if (shownLine + 1 >= 0 && shownLine + 1 <= engine::kMaxPlayLines && g.PlayLines[Z(shownLine + 1)].Cue == 129)
-    g.LineHitSound[Z(line)] = 129;
+  const bool offTheWall =
+      shownLine + 1 >= 0 && shownLine + 1 <= engine::kMaxPlayLines && g.PlayLines[Z(shownLine + 1)].Cue == 129;
+  if (offTheWall) g.LineHitSound[Z(line)] = 129;
   const bool zooming = g.QuickZoomTarget.has_value();
 
-  const int effect = std::as_const(g).LineHitSound[Z(line)];
+  const int effect = batSoundsOff && !offTheWall ? 0 : std::as_const(g).LineHitSound[Z(line)];
   if (effect > 0 && GameActionVolume() > 0 && !zooming) {
     s.EffectPlayer = kEffectPlayer;
     s.SoundFile = EffectSoundName(effect, Setting(gs::ShowChalkboard) != 0, compatibility, DisplayDraw);

@@ -103,7 +103,9 @@ SoundState& Sounds();
 // Plays line `line`'s sounds (`shownLine` is the line just shown, for the
 // wall cue). Nothing with sound off or while games are played unseen.
 // `crowdOverride` (the game-ending cheer or groan) takes the crowd's place.
-void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOverride = 0);
+// `batSoundsOff` (short play-by-play): the line's own bat sound is not played,
+// only the off-the-wall cue its next line brings.
+void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOverride = 0, bool batSoundsOff = false);
 // The quiet crowd on the first ambience player, once both pitchers are in.
 // True when it started (the window then starts its ambience timer).
 bool PlayCrowdAmbience(GameSounds& players);

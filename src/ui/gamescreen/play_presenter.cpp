@@ -338,16 +338,16 @@ void ScreenPresenter::WaitForPeerView() {
 
 // The play list takes each line as the session lists it: the same text, and
 // the empty lines left out.
-void ScreenPresenter::ListLine(int line) {
+void ScreenPresenter::ListLine(int line, bool asRow) {
   if (!list_ || line <= listedLines_) return;
   listedLines_ = line;
-  ListText(game::PlayLineText(line));
+  ListText(game::PlayLineText(line), asRow);
 }
 
-void ScreenPresenter::ListText(const std::string& line) {
+void ScreenPresenter::ListText(const std::string& line, bool asRow) {
   const std::string text = platform::RTrim(line);
   if (!list_ || text.empty()) return;
-  list_->addItem(Q(game::PlayListText(text)));
+  list_->addItem(Q(asRow ? game::NewestRowText(text) : game::PlayListText(text)));
   list_->setCurrentRow(list_->count() - 1);
   list_->scrollToBottom();
 }
@@ -479,7 +479,7 @@ void ScreenPresenter::ShowOneLine(int line, bool substitution) {
   game::ShowLineInRows(rows_, texts, line, RowsInUse());
   panel_->Show(rows_, RowsInUse());
   game::FilmShownLine(line);
-  ListLine(line);
+  ListLine(line, true);
   const std::string trimmed = platform::Trim(game::PlayLineText(line));
   const bool unseen = game::PlayedUnseen();
   if (Setup(gs::UseNarrator) == 1 && Setup(gs::NarratorFullPlayByPlay) == 1 && !unseen)
@@ -496,10 +496,8 @@ void ScreenPresenter::ShowOneLine(int line, bool substitution) {
     peer_.Get().SendLine(line);
     WaitForPeerView();
   }
-  if (!substitution) {
-    RaiseBanner(game::FieldingBanner(line));
-    RaiseLineIcons(line);
-  }
+  // A line shown on its own raises the fielding icon alone; the ejection and injury icons are the walk's.
+  if (!substitution) RaiseBanner(game::FieldingBanner(line));
   if (line > shownThrough_) NoteShown();
 }
 
@@ -583,7 +581,8 @@ void ScreenPresenter::Walk(bool settleAfter) {
     else ListLine(n);
     const bool pitchInRows = pitchIcon && pitchLine >= 1 && pitchLine <= n && pitchLine > n - rows;
     panel_->SetPitchIcon(Q(pitchCaption_), Q(" " + pitchSequence_ + " "), pitchInRows);
-    if (Setup(gs::SoundEffectsOn) == 1) sounds_.Get().PlayLine(n, n == shown ? crowd : 0);
+    // Short play-by-play silences the bat on every line of the play, video or not.
+    if (Setup(gs::SoundEffectsOn) == 1) sounds_.Get().PlayLine(n, n == shown ? crowd : 0, Setup(gs::ShortPlayByPlay) == 1);
     if (chalkboard && !shortForm) {
       // The pitch's animation may have taken the cues of its play away.
       if (n > 1) cues[Z(n)].cue = animator_.Get().ShownCue(n, cues[Z(n)].cue);

@@ -194,8 +194,9 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   void Wait(int millis);
   void Pause();
   void WaitForPeerView();
-  void ListLine(int line);
-  void ListText(const std::string& line);  // a line the rows show, into the play list
+  // A line shown on its own is listed as its row shows it (55 characters); the walk lists 75.
+  void ListLine(int line, bool asRow = false);
+  void ListText(const std::string& line, bool asRow = false);  // a line the rows show, into the play list
   int RowsInUse() const;
 
   PlayRowsPanel* panel_;

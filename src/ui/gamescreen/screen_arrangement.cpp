@@ -100,8 +100,11 @@ QFont GridFont(double points) {
 }
 
 // The widest of the panels' grid lines at a font (pixels).
+// The first lines are measured as the bold measuring label measures them.
 double WidestRow(const game::PaintedScreen& s, double points, bool firstOnly) {
-  const QFontMetricsF fm(GridFont(points));
+  QFont font = GridFont(points);
+  font.setBold(firstOnly);
+  const QFontMetricsF fm(font);
   double widest = 0;
   for (const game::PanelPaint* panel : {&s.batter, &s.pitcher})
     for (std::size_t row = 0; row < (firstOnly ? 1 : panel->grid.size()); ++row)
@@ -240,7 +243,8 @@ void GameScreenWindow::MeasureForLayout(int menuHeight) {
   const game::PaintedScreen& s = field_->Screen();
   const int diamond = L.settings.screenSize;
   const double scale = c.window.height / game::kReferenceHeight;
-  const int gridFont = game::PanelGridFont(scale, L.settings.statBoxSize) + (diamond == 0 ? 1 : 0);
+  // Measured at the grid's own size; the three-quarter grid's extra point is its alone.
+  const int gridFont = game::PanelGridFont(scale, L.settings.statBoxSize);
   const double measured = WidestRow(s, gridFont, true) * kTwips;
   const game::PanelSizes sizes = game::SizeGamePanels(c.window.width, c.window.height, diamond, L.settings.statBoxSize, measured);
   for (game::Control& panel : c.picture1) {
@@ -348,16 +352,13 @@ void GameScreenWindow::ApplyLayout(int top) {
   // full screen where the preferences put them.
   const game::PaintedScreen& s = field_->Screen();
   const double scale = c.window.height / game::kReferenceHeight;
+  const double measured = WidestRow(s, game::PanelGridFont(scale, L.settings.statBoxSize), true) * kTwips;
   const game::PanelSizes sizes =
-      game::SizeGamePanels(c.window.width, c.window.height, L.settings.screenSize, L.settings.statBoxSize, 0);
+      game::SizeGamePanels(c.window.width, c.window.height, L.settings.screenSize, L.settings.statBoxSize, measured);
+  // The grid keeps its font and is centred on the panel, overhanging it when its first line is wider.
   PaintedField::PanelFonts fonts{static_cast<double>(sizes.frameFont), static_cast<double>(sizes.gridFont),
                                  static_cast<double>(sizes.ratingFont), c.grid[0].at.top / kTwips,
-                                 c.grid[0].at.height / kTwips};
-  (void)scale;
-  // A grid wider than its box takes a smaller font rather than overhang it.
-  const double room = Px(c.picture1[0].at.width) - 8;
-  while (fonts.grid > 5 && WidestRow(s, fonts.grid, false) > room) fonts.grid -= 0.5;
-  fonts.bottom = std::min(fonts.bottom, fonts.grid);
+                                 c.grid[0].at.height / kTwips, sizes.gridLeft / kTwips, sizes.gridWidth / kTwips};
   for (int side = 1; side <= 2; ++side) {
     StatPanelView* panel = statPanels_[Z(side)];
     panel->setGeometry(Pixels(c.picture1[Z(side - 1)].at, top));

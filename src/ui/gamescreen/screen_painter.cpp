@@ -399,8 +399,9 @@ void PaintedField::PaintMarkers(QPainter& p) {
     }
   };
   // Whether a picture stands for the player: his own, his side's uniform, or the generic one.
-  const auto stands = [&](const QImage* photo, const QImage* uniform, bool wanted) {
-    return wanted && (photo != nullptr || uniform != nullptr || generic);
+  // A fielder's uniform only replaces a picture that stands: his own photo or the generic one.
+  const auto stands = [&](const QImage* photo, const QImage* uniform, bool wanted, bool fielder) {
+    return wanted && (photo != nullptr || (uniform != nullptr && !fielder) || generic);
   };
   // A shown play draws the icons in the chosen style: no photos in the two
   // label styles, the photo framed in place of the label in "Player Photo",
@@ -410,7 +411,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
                         game::animation::IconKind kind, int index, const QColor& fill, const QColor& ink,
                         const QColor& border, bool withPhoto, int who, const QImage* uniform) {
     if (iconStyle < 0) {
-      const bool shown = withPhoto && stands(photo, uniform, wanted);
+      const bool shown = withPhoto && stands(photo, uniform, wanted, kind == game::animation::IconKind::Fielder);
       if (shown) figureAt(FigureRect(box, who), photo, figure, uniform);
       // Without "Player Labels With Photo" the picture stands in for the label (a runner keeps his).
       if (!shown || labelsWithPhoto || who == 10) BoxedCached(p, box, text, fill, ink, border, shape);
@@ -677,7 +678,8 @@ void PaintedField::ArrangeLabels() {
     return figure ? box.united(FigureRect(box, who)) : box;
   };
   const auto figureShown = [&](bool wanted, const std::string& photo, game::PictureKind kind, int side) {
-    return wanted && (generic || UniformFigure(side) != nullptr || Photo(photo, folder, static_cast<int>(kind)) != nullptr);
+    const bool uniform = kind != game::PictureKind::Fielder && UniformFigure(side) != nullptr;
+    return wanted && (generic || uniform || Photo(photo, folder, static_cast<int>(kind)) != nullptr);
   };
   // The batter in his box, his bunt and hit-and-run ratings 20 twips beside it or right under it.
   {
@@ -1220,13 +1222,11 @@ void PaintedField::PaintStatPanel(QPainter& p, int which, const QRectF& box, con
   bold.setBold(true);
   QFont bottom = mono;
   bottom.setPointSizeF(std::max(4.0, fonts.bottom));
-  // A bottom line wider than the box takes a smaller font rather than be cut.
-  while (bottom.pointSizeF() > 5 && QFontMetricsF(bottom).horizontalAdvance(Q(panel.ratingLine)) > box.width() - 14)
-    bottom.setPointSizeF(bottom.pointSizeF() - 0.5);
   const double captionH = std::max(QFontMetricsF(bold).height() + 2, box.height() * 304.0 / 1506.0);
   // The batter's and the pitcher's photos stand at the park's top corners, not in the box.
   QString key = QString("panel|%1|%2|%3|%4|%5|%6|%7|%8|").arg(which).arg(s.teamColours[Z(side)]).arg(s.teamTextColours[Z(side)])
                     .arg(fonts.caption).arg(fonts.grid).arg(fonts.bottom).arg(fonts.gridTop).arg(fonts.gridHeight) +
+                QString("%1|%2|").arg(fonts.gridLeft).arg(fonts.gridWidth) +
                 Q(panel.caption) + "|" + Q(panel.ratingLine);
   for (const std::string& row : panel.grid) key += "|" + Q(row);
   DrawCached(p, box, key, [&](QPainter& p) {
@@ -1243,7 +1243,8 @@ void PaintedField::PaintStatPanel(QPainter& p, int which, const QRectF& box, con
     const double gridTop = std::max(caption.bottom(), box.top() + fonts.gridTop);
     const double gridH = fonts.gridHeight > 0 ? fonts.gridHeight
                                               : box.height() * (1 - (304.0 + 240.0) / 1506.0) - 20 / kTwipsPerPixel;
-    DrawGridRows(p, mono, box.left() + 4, gridTop, box.width() - 8, gridH, panel.grid);
+    if (fonts.gridWidth > 0) DrawGridRows(p, mono, box.left() + fonts.gridLeft, gridTop, fonts.gridWidth, gridH, panel.grid);
+    else DrawGridRows(p, mono, box.left() + 4, gridTop, box.width() - 8, gridH, panel.grid);
     p.setFont(bottom);
     const double ratingTop = gridTop + gridH;
     p.drawText(QRectF(box.left() + 4, ratingTop, box.width() - 8, std::max(0.0, box.bottom() - ratingTop - 1)),
@@ -1559,7 +1560,8 @@ PaintedField::PlayerPiece PaintedField::PlayerPieceAt(QPointF at) {
     painted.push_back(shown);
   };
   const auto stands = [&](bool wanted, const std::string& photo, game::PictureKind kind, int side) {
-    return wanted && (generic || UniformFigure(side) != nullptr || Photo(photo, folder, static_cast<int>(kind)) != nullptr);
+    const bool uniform = kind != game::PictureKind::Fielder && UniformFigure(side) != nullptr;
+    return wanted && (generic || uniform || Photo(photo, folder, static_cast<int>(kind)) != nullptr);
   };
   for (int position = 1; position <= 9; ++position) {
     const game::FielderLabel& f = s.fielders[Z(position - 1)];

@@ -70,6 +70,7 @@ class PaintedField : public QWidget {
   struct PanelFonts {
     double caption = 8, grid = 7, bottom = 7;
     double gridTop = 0, gridHeight = 0;
+    double gridLeft = 0, gridWidth = 0;  // 0 wide: the grid spans the box
   };
   void PaintStatPanel(QPainter& p, int which, const QRectF& box, const PanelFonts& fonts);
   void SetSentChances(const game::SentChances& sent) { sent_ = sent; }

@@ -234,9 +234,9 @@ void Voice::Stop() {
 
 void ScreenSounds::StopAll() { game::sound::StopAllSounds(players_); }
 
-void ScreenSounds::PlayLine(int line, int crowdCode) {
+void ScreenSounds::PlayLine(int line, int crowdCode, bool batSoundsOff) {
   game::sound::Sounds().ReplayFrame = animator_.FrameCount();
-  game::sound::PlaySoundEffects(players_, line, line, crowdCode);
+  game::sound::PlaySoundEffects(players_, line, line, crowdCode, batSoundsOff);
 }
 
 void ScreenSounds::Speak(const std::string& text) {

@@ -85,7 +85,7 @@ class ScreenSounds : public game::PlaySounds {
   // animator's last frame), so the replay plays each frame's again.
   ScreenSounds(game::GameSounds& players, const FieldAnimator& animator) : players_(players), animator_(animator) {}
   void StopAll() override;
-  void PlayLine(int line, int crowdCode) override;
+  void PlayLine(int line, int crowdCode, bool batSoundsOff = false) override;
   void Speak(const std::string& text) override;
 
  private:

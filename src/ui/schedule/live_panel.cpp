@@ -161,6 +161,7 @@ void LivePanel::Start() {
   timerLabel_->show();
   clock_->start();
   pauseShown_ = false;
+  painted_ = false;
   // Nothing to go on from or leave before a pause.
   for (Command c : {ContinueCommand, JoinCommand, ExitCommand}) Button(c)->setEnabled(false);
   const auto& teams = league::League().teams.TeamTable;
@@ -222,12 +223,16 @@ bool LivePanel::Turn() {
 
 QWidget* LivePanel::PlayControls() const { return window()->findChild<QWidget*>("Frame2"); }
 
+// The day's games: no game of the day is started or opened while one is held.
+QWidget* LivePanel::GamesGrid() const { return window()->findChild<QWidget*>("AutoplayInsidePicture"); }
+
 // A pause: the commands that end it come on, the run's controls go off, the pointer is the arrow.
 void LivePanel::BeginPause() {
   pauseShown_ = true;
   for (Command c : {ContinueCommand, JoinCommand, NextCommand, ExitCommand, FinishCommand, PauseRulesCommand})
     Button(c)->setEnabled(true);
   if (QWidget* controls = PlayControls()) controls->setEnabled(false);
+  if (QWidget* games = GamesGrid()) games->setEnabled(false);
   window()->setCursor(Qt::ArrowCursor);
 }
 
@@ -240,6 +245,7 @@ void LivePanel::EndPause() {
   for (Command c : {ContinueCommand, JoinCommand, NextCommand, ExitCommand, FinishCommand, PauseRulesCommand})
     Button(c)->setEnabled(false);
   if (QWidget* controls = PlayControls()) controls->setEnabled(true);
+  if (QWidget* games = GamesGrid()) games->setEnabled(true);
   if (season::LiveGameOver()) window()->unsetCursor();
   else window()->setCursor(Qt::WaitCursor);
 }
@@ -256,7 +262,7 @@ void LivePanel::Paint() {
     const int team = league::Game().SideTeamNumber[static_cast<std::size_t>(side)];
     return team >= 1 ? Q(platform::Cp1252ToUtf8(league::ClubCity(team))) : QString();
   };
-  title_->setText(QString("Now Playing: %1 @ %2%3").arg(city(1), city(2), Paused() ? "   (paused)" : ""));
+  title_->setText("Now Playing");
   const auto& g = engine::TheGame();
   for (int side = 1; side <= 2; ++side) {
     const auto k = static_cast<std::size_t>(side);
@@ -268,7 +274,13 @@ void LivePanel::Paint() {
   for (int base = 1; base <= 3; ++base)
     if (g.RunnerOnBase[static_cast<std::size_t>(base)] > 0) bases += static_cast<char>('0' + base);
   inning_->setText(Q(game::NowPlayingLine(g.Inning, g.Outs, bases, season::LiveGameOver())));
-  const std::vector<std::string> lines = game_.TakeShownLines();
+  std::vector<std::string> lines = game_.TakeShownLines();
+  // The game's first paint after a pitch starts the list afresh, that pitch's lines with it.
+  if (!painted_ && game_.Pitches() > 0) {
+    painted_ = true;
+    plays_->clear();
+    lines.clear();
+  }
   for (const std::string& line : lines) plays_->addItem(Q(platform::Cp1252ToUtf8(platform::RTrim(line))));
   if (!lines.empty()) plays_->setCurrentRow(plays_->count() - 1);
   plays_->scrollToBottom();

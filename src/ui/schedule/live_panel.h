@@ -67,10 +67,12 @@ class LivePanel : public QWidget {
   bool exitAsked_ = false;
   bool ended_ = false;  // the last pitch is played; a pause after it holds the close
   bool pauseShown_ = false;  // the commands and the pointer are the pause's
+  bool painted_ = false;     // the game's first pitch has been painted
   void BeginPause();
   void EndPause();
   // The window's game-selection and play controls, off during a pause.
   QWidget* PlayControls() const;
+  QWidget* GamesGrid() const;
   season::LivePauseCheck check_;
 };
 

@@ -1650,6 +1650,7 @@ void ScheduleWindow::WrapNewsText(QPushButton* text) {
 void ScheduleWindow::PaintLive() {
   // A held game leaves the play commands and lists to the Now Playing panel's commands.
   leftPanel_->setEnabled(!(livePanel_->Following() && livePanel_->Paused()));
+  tilePanel_->setEnabled(leftPanel_->isEnabled());
   liveLabel_->setVisible(!livePanel_->Following());
   livePauseSettings_->setVisible(!livePanel_->Following());
   const int game = playing_;

@@ -244,6 +244,19 @@ TEST_F(GameSoundsTest, NothingSoundsOffUnseenOrPastLineFifty) {
   EXPECT_EQ(players.file[8], "");
 }
 
+// Short play-by-play: the bat is not heard on a line, but a ball off the wall still is.
+TEST_F(GameSoundsTest, WithTheBatSilencedOnlyTheWallCueSounds) {
+  auto& g = G();
+  g.LineHitSound[2] = 1;
+  platform::QueueDisplayDraws({2});
+  PlaySoundEffects(players, 2, 2, 0, true);
+  EXPECT_EQ(players.file[8], "") << "the bat's contact is silenced";
+  g.PlayLines[3].Cue = 129;
+  platform::QueueDisplayDraws({2});
+  PlaySoundEffects(players, 2, 2, 0, true);
+  EXPECT_EQ(players.file[8], "S\\QVT Baseball Wall.mp3");
+}
+
 TEST_F(GameSoundsTest, TheWallCueIsCopiedEvenWithTheActionVolumeOff) {
   auto& g = G();
   g.PlayLines[3].Cue = 129;
