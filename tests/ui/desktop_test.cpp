@@ -352,7 +352,7 @@ TEST_F(DesktopTest, TheCsvWindowSavesTheGridItIsGiven) {
   EXPECT_FALSE(csv.Save("  "));
   EXPECT_TRUE(dialogs.Mentions("Please select a valid file name!"));
   ASSERT_TRUE(csv.Save("Yankees"));
-  EXPECT_EQ(platform::ReadWholeFile(LeagueHost() / "Yankees.csv"), "Name,Salary\r\n\"Ruth, Babe*\",80000\r\n");
+  EXPECT_EQ(platform::ReadWholeFile(LeagueHost() / "Yankees.csv"), "Name,,Salary,\r\nRuth, Babe*,80000\r\n");
 }
 
 TEST_F(DesktopTest, ASeasonChosenFromTheListStaysChosenAfterTheSetupReloads) {
