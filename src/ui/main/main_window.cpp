@@ -603,10 +603,7 @@ void MainWindow::ButtonClicked(const QString& caption) {
     if ((opening::OpponentConnected() || halvar::netplay::PlayingHeadToHead()) &&
         !platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false))
       return;
-    league::Game().GameInProgress = false;
-    opening::DropOpponentLink();
-    halvar::netplay::EndHeadToHead();
-    hub::OpenLeagueHub(this);
+    ModifyTeamsCommand();
   } else if (caption == "Standings") {
     leaders::ShowStandingsReport(this);
   } else if (caption == "Team Reports") {
@@ -635,6 +632,19 @@ void MainWindow::ButtonClicked(const QString& caption) {
     return;
   }
   Activate();
+}
+
+void MainWindow::ModifyTeamsCommand() {
+  // The hub starts from no game: no lineup left over, no link to an opponent.
+  auto& g = engine::TheGame();
+  g.BattingOrder = {};
+  g.SlotPositions = {};
+  g.FieldersByPosition = {};
+  opening::ClearGameUnderway();
+  league::Game().GameInProgress = false;
+  opening::DropOpponentLink();
+  halvar::netplay::EndHeadToHead();
+  hub::OpenLeagueHub(this);
 }
 
 void MainWindow::RulesCommand() {
@@ -682,7 +692,7 @@ void MainWindow::BuildMenus() {
     league::Game().GameInProgress = false;
     hub::OpenTeamInfoWindow(this, rosters::hub::TeamEditContext::League, 0);
   });
-  Add(organize, "Rosters", [this] { hub::OpenLeagueHub(this); });
+  Add(organize, "Rosters", [this] { ModifyTeamsCommand(); });
   Add(organize, "Managers", [this] { transactions::OpenManagerWindow(this); });
   Add(organize, "League Tools", [this] { maintenance::OpenResetToolsWindow(this); });
   Add(organize, "Rules", [this] { RulesCommand(); });
@@ -977,7 +987,7 @@ constexpr HelpPage kHelpPages[] = {
     {"Halvar! Forum FAQ", "https://www.halvar-baseball.example/forum/faq", ""},
     {"Check For Game Updates", "https://www.halvar-baseball.example/updates", "Unable To Find Find Page!"},
     {"Halvar Newsletter Sign-Up", "https://www.halvar-baseball.example/newsletter", ""},
-    {"Halvar Community Page", "https://www.halvar-baseball.example/community", ""},
+    {"Halvar Facebook", "https://www.halvar-baseball.example/community", ""},
     {"Visit www.halvar-baseball.example", kHomePage, "Unable To Find Find Page!"},
     {"Shop For Baseball Seasons", "https://www.halvar-baseball.example/shop/seasons", "Unable To Connect To Page!"},
 };

@@ -139,6 +139,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
 
  private:
   void BuildSeasonWindow();
+  void ModifyTeamsCommand();
   // The page rebuilt; `date` given, its standings are that date's.
   struct StandingsDate {
     std::span<const records::TeamRecord> clubs;
