@@ -1410,10 +1410,11 @@ void MainWindow::BuildSeasonWindow() {
   save->setObjectName("SaveCommand");
   buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
-  connect(buttons, &QDialogButtonBox::rejected, dialog, [dialog] {
+  connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  // "&Cancel", Esc and the close box leave the next activation free to repaint.
+  connect(dialog, &QDialog::rejected, dialog, [] {
     reports::Viewer().NewsRefreshHeld = 0;
     reports::Viewer().SkipNewsRefresh = 0;
-    dialog->reject();
   });
   auto switchTo = [this, dialog](const std::string& folder) {
     if (folder.empty()) return false;
