@@ -1461,8 +1461,10 @@ void MainWindow::BuildSeasonWindow() {
   });
   // Each showing: the current league, the seasons folder, the recent leagues
   // and the drive afresh; the box is ticked when this window opens first, never cleared.
-  seasonWindowActivate_ = [current, chosen, folders, list, drives, opening, fillFolders, first = true]() mutable {
+  seasonWindowActivate_ = [current, chosen, folders, list, drives, opening, save, fillFolders, first = true]() mutable {
     reports::Viewer().NewsRefreshHeld = 0;
+    // The focus coming back to the folder list would choose its first folder by itself.
+    save->setFocus();
     if (league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kThisWindowOpens) opening->setChecked(true);
     chosen->setText(ToQt(league::LeagueFolderPath()));
     // The folder list reports a change only when it was away from the seasons folder.
