@@ -138,7 +138,7 @@ std::vector<std::string> FreeAgentParkCaseLines() {
 }
 
 int FreeAgentParkCasesTool(const DevtoolSettings&, DevtoolOutput& out) {
-  if (!reports::LoadLeaguePlayerTable()) return 1;
+  if (!reports::LoadLeaguePlayerTable(false)) return 1;
   // With no released player the report is written and shown empty all the same.
   return ReportShown(FreeAgentParkCaseLines(), out) ? 0 : 1;
 }

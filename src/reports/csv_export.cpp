@@ -17,16 +17,7 @@ void ExportGrid::Resize(int rows, int cols) {
   Cells.assign(static_cast<std::size_t>(rows), std::vector<std::string>(static_cast<std::size_t>(cols)));
 }
 
-std::string CsvField(const std::string& text) {
-  const std::string t = platform::Trim(text);
-  if (t.find_first_of(",\"\r\n") == std::string::npos) return t;
-  std::string out = "\"";
-  for (char c : t) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  return out + "\"";
-}
+std::string CsvField(const std::string& text) { return platform::Trim(text); }
 
 namespace {
 
@@ -62,6 +53,9 @@ std::string GridAsCsv(ExportGrid& grid, bool removeBatsThrowsMarks) {
       // The separator goes by the column, not by what follows: a hidden last
       // column leaves a "," at the end of the line.
       if (c != grid.Cols - 1) text += ',';
+      // A name written "last, first" is two fields in the file; the header
+      // gets a comma more so its fields stay above them.
+      if (r == 0 && c < 5 && grid.Rows >= 2 && grid.TextMatrix(1, c).find(',') != std::string::npos) text += ',';
     }
     text += "\r\n";
   }

@@ -1,6 +1,6 @@
 // The CSV export of a grid: a window copies its grid into an `ExportGrid`,
-// and the export writes one line per row. Fields that hold a comma, a quote
-// or a line break are quoted, so every row keeps its columns.
+// and the export writes one line per row, each field trimmed and written as it
+// stands (no quotes).
 #pragma once
 
 #include <filesystem>
@@ -19,7 +19,7 @@ struct ExportGrid {
   std::string& TextMatrix(int row, int col) { return Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]; }
 };
 
-// One field: trimmed, quoted (quotes doubled) when it holds a comma, a quote or a line break.
+// One field: the cell trimmed, with no quotes or escapes.
 std::string CsvField(const std::string& text);
 
 // The file's text. Rewrites the grid in place as the export does: a money

@@ -74,7 +74,7 @@ void ShowOfPlayerTable(const std::function<std::vector<std::string>()>& build, c
   std::vector<std::string> lines;
   {
     BusyPointer busy;
-    if (!LoadLeaguePlayerTable()) return;
+    if (!LoadLeaguePlayerTable(false)) return;
     lines = build();
   }
   WriteAndShow(lines, kind);
@@ -106,7 +106,7 @@ std::vector<int> ExchangeOrder(const std::vector<double>& keys) {
   return order;
 }
 
-bool LoadLeaguePlayerTable() {
+bool LoadLeaguePlayerTable(bool asDatabase) {
   auto& lg = league::League();
   auto& rules = lg.rules;
   std::vector<char> onRoster(35001, 0);
@@ -130,7 +130,7 @@ bool LoadLeaguePlayerTable() {
     auto& p = rules.DatabasePlayers[static_cast<std::size_t>(n)];
     league::leaguefile::GetRecord(*contents, player::kRecordLength, n, p.span());
     const int status = p.Get(player::TeamNumber);
-    if (status >= 1 && status <= kTeams && (n > 35000 || !onRoster[static_cast<std::size_t>(n)]))
+    if (asDatabase && status >= 1 && status <= kTeams && (n > 35000 || !onRoster[static_cast<std::size_t>(n)]))
       p.Set(player::TeamNumber, static_cast<std::uint8_t>(player::kReleasedTeam));
   }
   rules.DatabasePlayerCount = static_cast<std::int32_t>(count);
@@ -142,7 +142,7 @@ bool LoadLeaguePlayerTable() {
     for (std::int64_t n = 1; n <= count; ++n)
       league::leaguefile::GetRecord(*extraContents, records::PlayerExtraRecord::kRecordLength, n,
                                     extras[static_cast<std::size_t>(n)].span());
-  RateLeaguePlayerTable();
+  if (asDatabase) RateLeaguePlayerTable();
   return true;
 }
 

@@ -9,9 +9,11 @@
 namespace halvar::reports {
 
 // Fills `DatabasePlayers` (from 1) with every record of the league's player
-// file; a player whose club no longer lists him is marked released in memory.
-// False (after a message naming the file) when it could not be read.
-bool LoadLeaguePlayerTable();
+// file. As the player database has it (`asDatabase`), a player whose club no
+// longer lists him is marked released in memory and his derived ratings are
+// worked out afresh; the league reports take the records as the file holds
+// them. False (after a message naming the file) when it could not be read.
+bool LoadLeaguePlayerTable(bool asDatabase = true);
 
 // The report lines of the table in memory.
 std::vector<std::string> HittingStreakLines();

@@ -382,7 +382,7 @@ bool BuildWebSite(const WebSiteChoice& choice, const std::function<bool()>& repo
   }
   if (choice.allStarVoting && failed.empty()) {
     // The vote over the clubs chosen, from the league's player file.
-    if (!LoadLeaguePlayerTable()) {
+    if (!LoadLeaguePlayerTable(false)) {
       dialogs.SetBusy(false);
       return false;
     }

@@ -128,11 +128,10 @@ int CsvAtBats(const std::string& csv, const std::string& player = {}) {
   while (std::getline(lines, line)) {
     if (line.rfind("Totals,", 0) == 0) continue;
     if (!player.empty() && line.find(player) == std::string::npos) continue;
-    // The name is quoted and holds a comma.
-    const std::size_t close = line.find('"', 1);
-    std::istringstream cells(line.substr(close == std::string::npos ? 0 : close + 2));
+    // The name's comma makes two fields, and the heading has a comma more above them.
+    std::istringstream cells(line);
     std::string cell;
-    for (int c = 1; std::getline(cells, cell, ','); ++c)
+    for (int c = 0; std::getline(cells, cell, ','); ++c)
       if (c == column) sum += std::atoi(cell.c_str());
   }
   return sum;

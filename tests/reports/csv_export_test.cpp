@@ -21,14 +21,19 @@ ExportGrid Grid(const std::vector<std::vector<std::string>>& rows) {
   return g;
 }
 
-TEST(CsvExportTest, FieldsKeepTheirColumnsWhateverTheyHold) {
+// A name "last, first" in row 1 of columns 0 to 4 gives its header an extra comma.
+TEST(CsvExportTest, ACommaInRowOneWidensTheHeaderOfTheFirstFiveColumns) {
   struct Case {
-    const char* cell;
-    const char* field;
+    std::vector<std::vector<std::string>> rows;
+    const char* csv;
   };
-  for (const Case c : {Case{" Ruth ", "Ruth"}, Case{"Ruth, Babe", "\"Ruth, Babe\""}, Case{"\"Doc\" Cramer", "\"\"\"Doc\"\" Cramer\""},
-                       Case{"two\nlines", "\"two\nlines\""}, Case{"", ""}}) {
-    EXPECT_EQ(CsvField(c.cell), c.field) << c.cell;
+  for (const Case& c : {Case{{{"Name", "Team"}, {"Ruth, Babe", "NYY"}}, "Name,,Team\r\nRuth, Babe,NYY\r\n"},
+                        Case{{{"a", "b", "c", "d", "e", "Name"}, {"1", "2", "3", "4", "5", "Ruth, Babe"}},
+                             "a,b,c,d,e,Name\r\n1,2,3,4,5,Ruth, Babe\r\n"},
+                        Case{{{"Name"}}, "Name\r\n"},
+                        Case{{{" \"Doc\" Cramer "}}, "\"Doc\" Cramer\r\n"}}) {
+    ExportGrid g = Grid(c.rows);
+    EXPECT_EQ(GridAsCsv(g, false), c.csv) << c.csv;
   }
 }
 
@@ -36,12 +41,12 @@ TEST(CsvExportTest, FieldsKeepTheirColumnsWhateverTheyHold) {
 TEST(CsvExportTest, OneLinePerRowWithHiddenColumnsLeftOut) {
   ExportGrid g = Grid({{"Name", "Team", "Salary", "Hidden"}, {"Ruth, Babe*", "NYY", "1,250,000", "x"}, {"Gehrig#", "NYY", "n/a", "y"}});
   g.ColWidth[3] = 0;
-  EXPECT_EQ(GridAsCsv(g, false), "Name,Team,Salary,\r\n\"Ruth, Babe*\",NYY,1250000,\r\nGehrig#,NYY,n/a,\r\n");
+  EXPECT_EQ(GridAsCsv(g, false), "Name,,Team,Salary,,\r\nRuth, Babe*,NYY,1250000,\r\nGehrig#,NYY,n/a,\r\n");  // row 1 still holds "1,250,000" when the header is written
   EXPECT_EQ(g.TextMatrix(1, 2), "1250000");  // the export grid keeps the rewritten amount
-  EXPECT_EQ(GridAsCsv(g, true), "Name,Team,Salary,\r\n\"Ruth, Babe\",NYY,1250000,\r\nGehrig,NYY,n/a,\r\n");
+  EXPECT_EQ(GridAsCsv(g, true), "Name,,Team,Salary,\r\nRuth, Babe,NYY,1250000,\r\nGehrig,NYY,n/a,\r\n");
   g.ColWidth[3] = 1000;
   g.ColWidth[1] = 0;
-  EXPECT_EQ(GridAsCsv(g, false), "Name,Salary,Hidden\r\n\"Ruth, Babe\",1250000,x\r\nGehrig,n/a,y\r\n");
+  EXPECT_EQ(GridAsCsv(g, false), "Name,,Salary,Hidden\r\nRuth, Babe,1250000,x\r\nGehrig,n/a,y\r\n");
   ExportGrid empty;
   EXPECT_EQ(GridAsCsv(empty, false), "");
 }

@@ -420,6 +420,23 @@ TEST_F(LeagueListsTest, SalariesOfTheStoredContractsByClubAndByPlayer) {
   EXPECT_NE(first.find("PEL   2,000,000"), std::string::npos) << first;
 }
 
+// The league reports read the player file as it stands: a player whose
+// record names a club that no longer lists him keeps that club there, while
+// the player database marks him released.
+TEST_F(LeagueListsTest, TheStreakReportKeepsTheClubThePlayerFileNames) {
+  namespace be = records::batting_extras;
+  league.Player(3).BattingExtra(2).Set(be::CurrentHitStreak, std::int16_t{12});
+  league.Roster(1, 3, 0);
+  league.Write();
+  for (int t : {1, 2, 41}) Club(t) = league.Team(t);
+  ASSERT_TRUE(LoadLeaguePlayerTable(false));
+  const auto lines = HittingStreakLines();
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_NE(lines[3].find("HAR  12"), std::string::npos) << lines[3];
+  ASSERT_TRUE(LoadLeaguePlayerTable());
+  EXPECT_EQ(league::League().rules.DatabasePlayers[3].Get(records::player::TeamNumber), records::player::kReleasedTeam);
+}
+
 // The reports of the league player table are built under a busy spell of
 // their own, the report window's spell after it and the pointer normal when
 // the report is shown; the injury history gives a league without one an

@@ -352,7 +352,7 @@ TEST_F(DesktopTest, TheCsvWindowSavesTheGridItIsGiven) {
   EXPECT_FALSE(csv.Save("  "));
   EXPECT_TRUE(dialogs.Mentions("Please select a valid file name!"));
   ASSERT_TRUE(csv.Save("Yankees"));
-  EXPECT_EQ(platform::ReadWholeFile(LeagueHost() / "Yankees.csv"), "Name,Salary\r\n\"Ruth, Babe*\",80000\r\n");
+  EXPECT_EQ(platform::ReadWholeFile(LeagueHost() / "Yankees.csv"), "Name,,Salary,\r\nRuth, Babe*,80000\r\n");
 }
 
 TEST_F(DesktopTest, ASeasonChosenFromTheListStaysChosenAfterTheSetupReloads) {
@@ -491,6 +491,28 @@ TEST_F(DesktopTest, TheLitButtonGoesOutOverTheLeadersPanelAndTheBackground) {
   EXPECT_EQ(seasons->count(), entries);
   EXPECT_EQ(seasons->currentIndex(), -1);
   EXPECT_TRUE(seasons->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/season-box-filled.png"), "PNG"));
+}
+
+// The window is kept for the run; each showing lists the recent leagues as
+// they stand in memory, a switched-to league's old place included.
+TEST_F(DesktopTest, TheSeasonWindowIsKeptAndListsEveryRecentEntry) {
+  ASSERT_TRUE(league::SwitchLeague(k1968));
+  ASSERT_TRUE(league::SwitchLeague(k1927));
+  ASSERT_TRUE(league::SwitchLeague(k1968));
+  QWidget* first = nullptr;
+  WithModal([&] { window->ShowSeasonWindow(); }, [&](QWidget* modal) {
+    first = modal;
+    auto* list = modal->findChild<QListWidget*>("RecentList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->findItems("BB1968NationalLeague", Qt::MatchContains).size(), 2);
+    modal->findChild<QListWidget*>("Dir1")->setCurrentRow(0);
+    static_cast<QDialog*>(modal)->reject();
+  });
+  WithModal([&] { window->ShowSeasonWindow(); }, [&](QWidget* modal) {
+    EXPECT_EQ(modal, first);
+    EXPECT_EQ(modal->findChild<QLabel*>("PlayerDirLabel")->text().toStdString(), league::SeasonsFolderPath());
+    static_cast<QDialog*>(modal)->reject();
+  });
 }
 
 // The season window's data drive list: the drives the program can use, the

@@ -1070,7 +1070,7 @@ TEST_F(MainMenuWindowsTest, TheHelpMenuOpensTheManualAndThePagesOrSaysWhyNot) {
   const auto manual = platform::HostPath(league::League().folders.ProgramFolder) / "2021 Halvar Baseball Manual.pdf";
   ASSERT_GE(platform::FileLength(manual), 100u) << "the program folder holds the manual";
   const QStringList pages = {"Halvar! Forum FAQ", "Check For Game Updates", "Halvar Newsletter Sign-Up",
-                             "Halvar Community Page", "Visit www.halvar-baseball.example", "Shop For Baseball Seasons"};
+                             "Halvar Facebook", "Visit www.halvar-baseball.example", "Shop For Baseball Seasons"};
   Command("Help/Baseball Manual")->trigger();
   for (const QString& page : pages) window_->Command("Help/" + page)->trigger();
   ASSERT_EQ(desktop.opened.size(), 7u);

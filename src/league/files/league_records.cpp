@@ -297,10 +297,7 @@ leaguefile::FilePath AddressBookFile() {
 }  // namespace
 
 std::string AllTimeRecordsFolder() {
-  // The data root lies on the data drive; the program drive only stands in
-  // while no data drive is known.
-  const std::string& data = League().folders.DataDrive;
-  if (!data.empty()) return platform::Trim(data) + "\\vantrel-data\\baseball\\";
+  // The all-time book is the program drive's, whichever drive holds the leagues.
   const std::string& program = League().folders.ProgramFolder;
   std::string drive = program.empty() ? std::string("C") : program.substr(0, 1);
   return drive + ":\\vantrel-data\\baseball\\";

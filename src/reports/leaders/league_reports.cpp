@@ -450,7 +450,7 @@ int LeagueReportCommand(const std::vector<std::string>& args) {
       }
     }
   } else if (kind == "allstar") {
-    if (!LoadLeaguePlayerTable()) return 1;
+    if (!LoadLeaguePlayerTable(false)) return 1;
     lines = AllStarVotingReportLines(1);
   } else {
     return usage("no report is called '" + kind + "'");

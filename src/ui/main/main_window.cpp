@@ -604,10 +604,7 @@ void MainWindow::ButtonClicked(const QString& caption) {
     if ((opening::OpponentConnected() || halvar::netplay::PlayingHeadToHead()) &&
         !platform::AskYesNo("Disconnect From Internet Opponent And View Rosters?", "Disconnect?", false))
       return;
-    league::Game().GameInProgress = false;
-    opening::DropOpponentLink();
-    halvar::netplay::EndHeadToHead();
-    hub::OpenLeagueHub(this);
+    ModifyTeamsCommand();
   } else if (caption == "Standings") {
     leaders::ShowStandingsReport(this);
   } else if (caption == "Team Reports") {
@@ -636,6 +633,19 @@ void MainWindow::ButtonClicked(const QString& caption) {
     return;
   }
   Activate();
+}
+
+void MainWindow::ModifyTeamsCommand() {
+  // The hub starts from no game: no lineup left over, no link to an opponent.
+  auto& g = engine::TheGame();
+  g.BattingOrder = {};
+  g.SlotPositions = {};
+  g.FieldersByPosition = {};
+  opening::ClearGameUnderway();
+  league::Game().GameInProgress = false;
+  opening::DropOpponentLink();
+  halvar::netplay::EndHeadToHead();
+  hub::OpenLeagueHub(this);
 }
 
 void MainWindow::RulesCommand() {
@@ -683,7 +693,7 @@ void MainWindow::BuildMenus() {
     league::Game().GameInProgress = false;
     hub::OpenTeamInfoWindow(this, rosters::hub::TeamEditContext::League, 0);
   });
-  Add(organize, "Rosters", [this] { hub::OpenLeagueHub(this); });
+  Add(organize, "Rosters", [this] { ModifyTeamsCommand(); });
   Add(organize, "Managers", [this] { transactions::OpenManagerWindow(this); });
   Add(organize, "League Tools", [this] { maintenance::OpenResetToolsWindow(this); });
   Add(organize, "Rules", [this] { RulesCommand(); });
@@ -978,7 +988,7 @@ constexpr HelpPage kHelpPages[] = {
     {"Halvar! Forum FAQ", "https://www.halvar-baseball.example/forum/faq", ""},
     {"Check For Game Updates", "https://www.halvar-baseball.example/updates", "Unable To Find Find Page!"},
     {"Halvar Newsletter Sign-Up", "https://www.halvar-baseball.example/newsletter", ""},
-    {"Halvar Community Page", "https://www.halvar-baseball.example/community", ""},
+    {"Halvar Facebook", "https://www.halvar-baseball.example/community", ""},
     {"Visit www.halvar-baseball.example", kHomePage, "Unable To Find Find Page!"},
     {"Shop For Baseball Seasons", "https://www.halvar-baseball.example/shop/seasons", "Unable To Connect To Page!"},
 };
@@ -1327,61 +1337,65 @@ bool MainWindow::OpenLeagueChecked(const std::string& folder) {
 }
 
 void MainWindow::ShowSeasonWindow() {
-  QDialog dialog(this);
-  dialog.setObjectName("BBSETUPFORM");
-  dialog.setWindowTitle("Halvar! PC Baseball Active Season Setup");
-  auto* layout = new QVBoxLayout(&dialog);
-  layout->addWidget(new QLabel(" Current Season Folder: ", &dialog));
-  layout->addWidget(new QLabel(" " + ToQt(league::LeagueFolderPath()) + " ", &dialog));
+  // Kept for the run: hidden, not closed, so its lists stay as they were left.
+  if (!seasonWindow_) BuildSeasonWindow();
+  seasonWindowActivate_();
+  seasonWindow_->exec();
+  RepaintOpeningPage();
+}
+
+void MainWindow::BuildSeasonWindow() {
+  auto* dialog = new QDialog(this);
+  seasonWindow_ = dialog;
+  dialog->setObjectName("BBSETUPFORM");
+  dialog->setWindowTitle("Halvar! PC Baseball Active Season Setup");
+  auto* layout = new QVBoxLayout(dialog);
+  layout->addWidget(new QLabel(" Current Season Folder: ", dialog));
+  auto* current = new QLabel(dialog);
+  current->setObjectName("PlayerDirLabel2");
+  layout->addWidget(current);
   // The data drive: the drives the program can use, the current one chosen.
   auto* driveRow = new QHBoxLayout;
-  driveRow->addWidget(new QLabel("HALVAR data drive: ", &dialog));
-  auto* drives = new QComboBox(&dialog);
+  driveRow->addWidget(new QLabel("HALVAR data drive: ", dialog));
+  auto* drives = new QComboBox(dialog);
   drives->setObjectName("Drive1");
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const std::string drive = std::string(1, letter) + ":";
     if (platform::DriveUsable(drive)) drives->addItem(ToQt(drive));
   }
-  drives->setCurrentText(ToQt(league::DataDrivePath().substr(0, 2)));
   driveRow->addWidget(drives);
   driveRow->addStretch();
   layout->addLayout(driveRow);
   // The season folders of the drive: the one chosen is what "&Save" makes current.
-  layout->addWidget(new QLabel(" Change Current League Folder - Select folder and press save. ", &dialog));
-  auto* folders = new QListWidget(&dialog);
+  layout->addWidget(new QLabel(" Change Current League Folder - Select folder and press save. ", dialog));
+  auto* folders = new QListWidget(dialog);
   folders->setObjectName("Dir1");
-  auto* chosen = new QLabel(&dialog);
+  auto* chosen = new QLabel(dialog);
   chosen->setObjectName("PlayerDirLabel");
   auto fillFolders = [folders, chosen] {
+    const QSignalBlocker quiet(folders);
     folders->clear();
     for (const std::string& name : opening::OpeningSeasonList().items) folders->addItem(ToQt(name));
     chosen->setText(ToQt(league::SeasonsFolderPath()));
   };
-  fillFolders();
-  connect(folders, &QListWidget::currentTextChanged, &dialog, [chosen](const QString& name) {
+  connect(folders, &QListWidget::currentTextChanged, dialog, [chosen](const QString& name) {
     if (!name.isEmpty()) chosen->setText(ToQt(league::SeasonsFolderPath()) + name + "\\");
   });
   layout->addWidget(folders);
   layout->addWidget(chosen);
-  connect(drives, &QComboBox::currentTextChanged, &dialog, [this, fillFolders](const QString& drive) {
+  connect(drives, &QComboBox::currentTextChanged, dialog, [this, fillFolders](const QString& drive) {
     ChangeDataDrive(FromQt(drive));
     fillFolders();
   });
-  layout->addWidget(new QLabel(" Recent League Folders - Double-click to select. ", &dialog));
-  auto* list = new QListWidget(&dialog);
+  layout->addWidget(new QLabel(" Recent League Folders - Double-click to select. ", dialog));
+  auto* list = new QListWidget(dialog);
   list->setObjectName("RecentList");
-  // Each league once: the list in memory keeps a switched-to league's old place too.
-  for (int i = 1; i <= 20; ++i) {
-    const std::string entry = platform::Trim(league::RecentLeagueFolders()[static_cast<std::size_t>(i)]);
-    if (entry.size() > 3 && list->findItems(ToQt(entry), Qt::MatchFixedString).isEmpty()) list->addItem(ToQt(entry));
-  }
   layout->addWidget(list);
-  auto* opening = new QCheckBox("Opening Screen", &dialog);
+  auto* opening = new QCheckBox("Opening Screen", dialog);
   opening->setObjectName("OpeningCheck");
   opening->setToolTip(" Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
   constexpr int kThisWindowOpens = 7;
-  opening->setChecked(league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kThisWindowOpens);
-  connect(opening, &QCheckBox::clicked, &dialog, [](bool on) {
+  connect(opening, &QCheckBox::clicked, dialog, [](bool on) {
     const int now = league::ProgramSetup().Get(records::game_setup::OpeningScreen);
     // Clearing the box while another window opens first leaves that choice.
     if (on == (now == kThisWindowOpens)) return;
@@ -1389,7 +1403,7 @@ void MainWindow::ShowSeasonWindow() {
     league::SaveGameSetup();
   });
   layout->addWidget(opening);
-  auto* buttons = new QDialogButtonBox(&dialog);
+  auto* buttons = new QDialogButtonBox(dialog);
   QPushButton* install = buttons->addButton("Install New Season", QDialogButtonBox::ActionRole);
   install->setObjectName("InstallSeasonCommand");
   QPushButton* choose = buttons->addButton("Choose &Folder...", QDialogButtonBox::ActionRole);
@@ -1397,16 +1411,21 @@ void MainWindow::ShowSeasonWindow() {
   save->setObjectName("SaveCommand");
   buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
-  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  auto switchTo = [&](const std::string& folder) {
-    if (folder.empty()) return;
-    if (OpenLeagueChecked(folder)) {
-      reports::Viewer().NewsRefreshHeld = 0;
-      reports::Viewer().SkipNewsRefresh = 0;
-      dialog.accept();
-    }
+  connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  // "&Cancel", Esc and the close box leave the next activation free to repaint.
+  connect(dialog, &QDialog::rejected, dialog, [] {
+    reports::Viewer().NewsRefreshHeld = 0;
+    reports::Viewer().SkipNewsRefresh = 0;
+  });
+  auto switchTo = [this, dialog](const std::string& folder) {
+    if (folder.empty()) return false;
+    if (!OpenLeagueChecked(folder)) return false;
+    reports::Viewer().NewsRefreshHeld = 0;
+    reports::Viewer().SkipNewsRefresh = 0;
+    dialog->accept();
+    return true;
   };
-  connect(save, &QPushButton::clicked, &dialog, [&] {
+  connect(save, &QPushButton::clicked, dialog, [chosen, switchTo] {
     const std::string folder = FromQt(chosen->text());
     const std::string tail = platform::UCase(folder.size() >= 8 ? folder.substr(folder.size() - 8) : folder);
     // The seasons folder itself is no league.
@@ -1414,14 +1433,13 @@ void MainWindow::ShowSeasonWindow() {
       platform::ShowErrorWithCancel("Please select a season or hit cancel.", "Please select a season or hit cancel.");
       return;
     }
-    switchTo(folder);
-    if (dialog.result() == QDialog::Accepted) league::SaveGameSetup();
+    if (switchTo(folder)) league::SaveGameSetup();
   });
-  connect(install, &QPushButton::clicked, &dialog, [&] {
-    maintenance::OpenInstallSeasonWindow(&dialog);
-    dialog.reject();
+  connect(install, &QPushButton::clicked, dialog, [dialog] {
+    maintenance::OpenInstallSeasonWindow(dialog);
+    dialog->reject();
   });
-  connect(list, &QListWidget::itemDoubleClicked, &dialog, [&](QListWidgetItem* item) {
+  connect(list, &QListWidget::itemDoubleClicked, dialog, [switchTo](QListWidgetItem* item) {
     // A recent league whose folder has gone stays on the list.
     const std::string folder = FromQt(item->text());
     if (!league::FolderAvailable(folder)) {
@@ -1431,9 +1449,9 @@ void MainWindow::ShowSeasonWindow() {
     }
     switchTo(folder);
   });
-  connect(choose, &QPushButton::clicked, &dialog, [&] {
+  connect(choose, &QPushButton::clicked, dialog, [this, dialog, switchTo] {
     const QString start = QString::fromStdString(platform::HostPath(league::SeasonsFolderPath()).string());
-    const QString host = QFileDialog::getExistingDirectory(&dialog, "Change Current League Folder", start);
+    const QString host = QFileDialog::getExistingDirectory(dialog, "Change Current League Folder", start);
     if (host.isEmpty()) return;
     const std::string folder = WindowsFormOf(host.toStdString());
     if (folder.empty()) {
@@ -1442,9 +1460,32 @@ void MainWindow::ShowSeasonWindow() {
     }
     switchTo(folder);
   });
-  reports::Viewer().NewsRefreshHeld = 0;
-  dialog.exec();
-  RepaintOpeningPage();
+  // Each showing: the current league, the seasons folder, the recent leagues
+  // and the drive afresh; the box is ticked when this window opens first, never cleared.
+  seasonWindowActivate_ = [current, chosen, folders, list, drives, opening, save, fillFolders, first = true]() mutable {
+    reports::Viewer().NewsRefreshHeld = 0;
+    // The focus coming back to the folder list would choose its first folder by itself.
+    save->setFocus();
+    if (league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kThisWindowOpens) opening->setChecked(true);
+    chosen->setText(ToQt(league::LeagueFolderPath()));
+    // The folder list reports a change only when it was away from the seasons folder.
+    if (first || folders->currentRow() >= 0) {
+      fillFolders();
+    } else if (const auto seasons = opening::OpeningSeasonList().items; folders->count() != static_cast<int>(seasons.size())) {
+      const QSignalBlocker quiet(folders);
+      folders->clear();
+      for (const std::string& name : seasons) folders->addItem(ToQt(name));
+    }
+    first = false;
+    current->setText(" " + ToQt(league::LeagueFolderPath()) + " ");
+    list->clear();
+    for (int i = 1; i <= 20; ++i) {
+      const std::string entry = platform::Trim(league::RecentLeagueFolders()[static_cast<std::size_t>(i)]);
+      if (entry.size() > 3) list->addItem(ToQt(entry));
+    }
+    const QSignalBlocker quiet(drives);
+    drives->setCurrentText(ToQt(league::DataDrivePath().substr(0, 2)));
+  };
 }
 
 void MainWindow::ChangeDataDrive(const std::string& drive) {

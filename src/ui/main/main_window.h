@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 #include <QString>
 #include <memory>
 #include <string>
@@ -137,6 +138,8 @@ class MainWindow : public QMainWindow, public OpeningPage {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  void BuildSeasonWindow();
+  void ModifyTeamsCommand();
   // The page rebuilt; `date` given, its standings are that date's.
   struct StandingsDate {
     std::span<const records::TeamRecord> clubs;
@@ -244,6 +247,8 @@ class MainWindow : public QMainWindow, public OpeningPage {
   QWidget* splash_ = nullptr;
   std::unique_ptr<GameScreenWindow> gameScreen_;
   QDialog* playerSearch_ = nullptr;  // Organize > Player Search, kept for the run
+  QPointer<QDialog> seasonWindow_;   // Setup > Active Season, kept for the run
+  std::function<void()> seasonWindowActivate_;
 };
 
 // The pictures of the league's home parks (and the default one), drawn where

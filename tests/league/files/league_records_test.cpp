@@ -430,12 +430,12 @@ TEST_F(LeagueRecordsTest, APostingBookChangedPastWhatItsSavesAreToldIsSeenByTheC
   }
 }
 
-TEST_F(LeagueRecordsTest, TheAllTimeFolderLiesOnTheDataDrive) {
+TEST_F(LeagueRecordsTest, TheAllTimeFolderLiesOnTheProgramDrive) {
   auto& folders = league::League().folders;
   const std::string drive = folders.DataDrive, program = folders.ProgramFolder;
   folders.ProgramFolder = "E:\\Halvar";
   folders.DataDrive = "D:";
-  EXPECT_EQ(league::AllTimeRecordsFolder(), "D:\\vantrel-data\\baseball\\");
+  EXPECT_EQ(league::AllTimeRecordsFolder(), "E:\\vantrel-data\\baseball\\");
   folders.DataDrive.clear();
   EXPECT_EQ(league::AllTimeRecordsFolder(), "E:\\vantrel-data\\baseball\\");
   folders.DataDrive = drive;
