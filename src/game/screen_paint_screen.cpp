@@ -11,6 +11,8 @@
 #include "engine/pitch/pitch_step.h"
 #include "formulas/lines.h"
 #include "formulas/state.h"
+#include "game/display_options.h"
+#include "game/holding.h"
 #include "game/ingame_state.h"
 #include "game/kept_lines.h"
 #include "game/mound_visits.h"
@@ -578,6 +580,8 @@ void PaintDayList(PaintedScreen& s, int bs) {
 
 void PaintMenus(PaintedScreen& s) {
   const auto& g = engine::TheGame();
+  // A setup stored with both chalkboard markers on, or neither, is put right here.
+  KeepOneChalkboardShape();
   const bool joining = engine::TheGame().Today.headToHead;
   s.menus = PaintMenuState(g.Inning, Setup(gs::DiamondDisplay) == 1, joining || g.InternetConnected, joining,
                            g.PitchByPitchMode == 1);
@@ -639,6 +643,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   const int bs = g.BattingSide, fs = g.FieldingSide;
   if (g.ZoomToInning.has_value() || !IsSide(bs) || !IsSide(fs)) return s;
   s.painted = true;
+  ForgetInfieldCaptions();
   s.battingSide = bs;
   s.fieldingSide = fs;
   const league::GameDay& today = engine::TheGame().Today;
@@ -687,6 +692,12 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   t.precipitation = g.Precipitation.empty() ? "None" : g.Precipitation;
   t.skyCondition = t.precipitation == "None" ? engine::Finder().SkyCondition : "";
   s.title = GameTitle(t);
+  // A scoreboard in one colour would show nothing: the pair goes back to white on black, and stays so.
+  auto& setup = league::League().setup.GameSetup;
+  if (setup.Get(gs::ScoreboardBackColor) == setup.Get(gs::ScoreboardForeColor)) {
+    setup.Set(gs::ScoreboardBackColor, 0);
+    setup.Set(gs::ScoreboardForeColor, 0xFFFFFF);
+  }
   s.weatherShown = Setup(gs::ShowCurrentWeather) == 1;
   s.weatherIcon = season::WeatherIconIndex();
   s.wind = WindCaption(g.WindSpeed, g.WindDirection, g.Precipitation);
