@@ -531,18 +531,14 @@ void GameScreenWindow::ShowReportOnPanel(game::InGameReport report) {
 
 // The mode caption at the call box's foot at full screen, over the date otherwise.
 void GameScreenWindow::PlacePitchModeLabel(bool full, bool wide) {
-  const QSize mode = pitchMode_->sizeHint();
+  // The caption's height follows its font: 260 twips at 8 points, less a twentieth.
+  const int height = std::max(1, static_cast<int>(std::lround(260.0 / 8 * pitchMode_->font().pointSizeF() * 0.95 / kTwips)));
+  const QSize mode(pitchMode_->sizeHint().width(), height);
   if (full) {
     // Right-aligned from the second column to the alignment note beside it.
     const QRect fifth = buttons_[4]->geometry(), third = buttons_[2]->geometry();
-    int left = wide ? third.center().x() - mode.width() / 2 : fifth.left();
-    int right = wide ? left + mode.width() : std::max(left + mode.width(), extraInfield_->x() - 4);
-    // The infield's note of the offence's turn takes the place: the caption goes
-    // to the foot's left part, where "No Throw" stands on the defence's.
-    if (!wide && session_.OffenceCalls() && left + mode.width() > extraInfield_->x() - 4) {
-      left = buttons_[0]->x();
-      right = std::min(extraInfield_->x() - 4, left + mode.width());
-    }
+    const int left = wide ? third.center().x() - mode.width() / 2 : fifth.left();
+    const int right = wide ? left + mode.width() : std::max(left + mode.width(), extraInfield_->x() - 4);
     pitchMode_->setGeometry(left, callPanel_->height() - static_cast<int>(1.1 * mode.height()), right - left, mode.height());
   } else {
     const QRect date = dateLabel_->geometry();
@@ -601,9 +597,10 @@ void GameScreenWindow::PaintArrangedLabels() {
   pitcherBatting_->setVisible(underway && shown.pitcherBatting.value_or(s.pitcherBatting));
   newPitcher_->setVisible(underway && game::NewPitcherNoteDue());
   dateLabel_->setText(Q(s.date));
-  const std::string extraInfield = shown.extraInfield.value_or(game::ExtraInfieldCaption());
+  const std::string extraInfield = shown.extraInfield.value_or(s.painted ? s.status.extraInfield : game::ExtraInfieldCaption());
   extraInfield_->setText(Q(extraInfield));
-  extraInfield_->setStyleSheet(extraInfield == "Infield: NORMAL" ? "color: #000000;" : "color: #ff0000;");
+  const bool normal = extraInfield.ends_with(": NORMAL");
+  extraInfield_->setStyleSheet(normal ? "color: #000000;" : "color: #ff0000;");
   extraInfield_->adjustSize();
   extraOutfield_->setText(Q(game::ExtraOutfieldCaption()));
   extraOutfield_->adjustSize();
@@ -614,6 +611,8 @@ void GameScreenWindow::PaintArrangedLabels() {
   holding_[2]->setVisible(!offence && lateInnings && !shown.outfieldButtonHidden.value_or(false));
   extraInfield_->setVisible(offence);
   extraOutfield_->setVisible(offence && lateInnings && !extraOutfield_->text().isEmpty());
+  // At full screen the mode caption stands and goes with the outfield button.
+  if (game::FullScreenLayout()) pitchMode_->setVisible(!holding_[2]->isHidden());
   if (offence) noThrow_->hide();
   QPushButton* hold = holding_[0];
   hold->setText(Q(shown.hold.value_or(game::HoldCaption())));
