@@ -83,6 +83,14 @@ TEST(GameTitle, ReadsAsTheGameStands) {
            ", Clear, winds 12 mph Out to CF, Light Rain"},
       {"before the game's weather is drawn", [](TitleInput& t) { t.temperature = 0; },
        " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field"},
+      {"the park's effects before the game's weather is drawn",
+       [](TitleInput& t) {
+         t.temperature = 0;
+         t.parkEffects = true;
+         t.effectsSeason = 1975;
+         t.avgLeft = 104;
+       },
+       " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field          1975 Lakeside Field Effects: LHB Avg +4%  HR 0% , RHB Avg 0%  HR 0% "},
       {"the park's name of the home club's season, the table's in the effects",
        [](TitleInput& t) {
          t.parkIndex = 147;
