@@ -1052,7 +1052,11 @@ void GameScreenWindow::ReturnFocus() {
 void GameScreenWindow::PlayCeremonies() {
   if (!players_ || !session_.SetUpDone()) return;
   if (!anthemPlayed_ && session_.PitchesPlayed() == 0 && game::NothingLogged()) anthemPlayed_ = game::sound::PlayAnthem(*players_);
-  if (!stretchPlayed_) stretchPlayed_ = game::sound::PlayStretchSong(*players_);
+  // Once asked for, the song is not asked for again this game, played or not.
+  if (!stretchPlayed_ && game::sound::StretchSongDue()) {
+    stretchPlayed_ = true;
+    game::sound::PlayStretchSong(*players_);
+  }
 }
 
 void GameScreenWindow::ScheduleStep() {
