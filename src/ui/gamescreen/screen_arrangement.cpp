@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/display_options.h"
 #include "game/holding.h"
 #include "game/ingame_reports.h"
 #include "game/mound_visits.h"
@@ -411,32 +412,30 @@ void GameScreenWindow::ApplyLayout(int top) {
     if (full) box->raise();
   }
 
-  // The spectator's pause under the line score, as wide as it.
+  // The spectator's pause 20 twips under the line score, as wide as it in a
+  // watched computer game; without a line score at the park's top centre.
   const QRectF board = field_->ScoreboardRect().isEmpty()
                            ? QRectF(Pixels(c.scorePicture.at))
                            : QRectF(field_->ScoreboardRect());
-  const int pauseWidth = std::max(pause_->sizeHint().width(), static_cast<int>(board.width()));
+  const int pauseWidth = session_.Watched() ? static_cast<int>(board.width()) : pause_->sizeHint().width();
   const int pauseHeight = pause_->sizeHint().height();
-  QRect pause(park.left() + static_cast<int>(board.center().x()) - pauseWidth / 2,
-              park.top() + static_cast<int>(board.bottom()) + 2, pauseWidth, pauseHeight);
-  // Under the stat boxes that stand below the line score, and under the ticker's line.
+  const int pauseGap = Px(20);
+  QRect pause = game::DisplaySetting("ScoreboardSize") != 0
+                    ? QRect(park.left() + static_cast<int>(board.center().x()) - pauseWidth / 2,
+                            park.top() + static_cast<int>(board.bottom()) + pauseGap, pauseWidth, pauseHeight)
+                    : QRect(park.left() + park.width() / 2 - pauseWidth / 2, top + pauseGap, pauseWidth, pauseHeight);
+  // The ticker's line keeps under the stat boxes that stand below the line score.
   int below = -1;
   const QRect under(park.left() + static_cast<int>(board.left()), park.top() + static_cast<int>(board.bottom()) + 1,
                     static_cast<int>(board.width()), 1);
-  for (int pass = 0; pass < 2; ++pass)
-    for (int side = 1; side <= 2; ++side) {
-      const QRect at = statPanels_[Z(side)]->geometry();
-      if (!statPanels_[Z(side)]->isVisibleTo(this)) continue;
-      if (at.intersects(pause)) pause.moveTop(at.bottom() + 3);
-      if (at.left() < under.right() && at.right() > under.left() && at.top() <= under.top() + 40)
-        below = std::max(below, at.bottom() + 2 - park.top());
-    }
+  for (int side = 1; side <= 2; ++side) {
+    const QRect at = statPanels_[Z(side)]->geometry();
+    if (!statPanels_[Z(side)]->isVisibleTo(this)) continue;
+    if (at.left() < under.right() && at.right() > under.left() && at.top() <= under.top() + 40)
+      below = std::max(below, at.bottom() + 2 - park.top());
+  }
   ticker_->KeepBelow(below);
   ticker_->CentreTickerLabel();
-  if (ticker_->Label()->isVisible()) {
-    const QRect line = ticker_->Label()->geometry().translated(park.topLeft());
-    if (line.intersects(pause)) pause.moveTop(line.bottom() + 3);
-  }
   pause_->setGeometry(pause);
   pause_->raise();
   for (QWidget* w : std::initializer_list<QWidget*>{callPanel_, rows_, batterLine_, pinchHitting_, pitcherBatting_, newPitcher_})
