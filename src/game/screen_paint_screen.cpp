@@ -544,7 +544,7 @@ void PaintBullpenPanel(PaintedScreen& s) {
       b.side = side;
       b.player = p;
       b.abbreviation = club ? Out(club->Get(tr::Abbreviation)) : "";
-      b.throws = Trim(player.Get(pr::Throws));
+      b.throws = Out(player.Get(pr::Throws));
       b.shortName = Out(player.Get(pr::ShortName));
       b.warmState = g.PitcherWarmUpState[Z(side)][Z(p)];
       b.warmCount = g.PitcherWarmUpCount[Z(side)][Z(p)];

@@ -79,7 +79,8 @@ std::string BullpenLineText(const BullpenPitcher& p, bool displayEstimates) {
   }
   std::string name = p.shortName.substr(0, std::min<std::size_t>(11, p.shortName.size()));
   name.resize(11, ' ');
-  const std::string line = Trim(p.abbreviation) + " " + Trim(p.throws) + " " + name + estimate;
+  // The club's and the hand's fields keep their blanks, so the columns line up.
+  const std::string line = p.abbreviation + " " + p.throws + " " + name + estimate;
   return line.substr(0, std::min<std::size_t>(22, line.size())) + " " + state;
 }
 
