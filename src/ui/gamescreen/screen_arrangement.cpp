@@ -556,12 +556,13 @@ void GameScreenWindow::PlaceHoldLabel() {
   }
   for (const PaintedField::PlacedBox& box : field_->PlacedBoxes()) {
     if (std::string_view(box.kind) != "runner" || box.index != 1) continue;
-    // In the room the runner's box keeps at its right, level with his label (its foot).
+    // In the room the runner's box keeps at its right, 20 twips over and under his label.
     const game::Rect& label = s.markers.runner[0];
-    const int h = static_cast<int>(std::lround(label.height / kTwips));
+    const int labelHeight = static_cast<int>(std::lround(label.height / kTwips));
+    const int h = static_cast<int>(std::lround((label.height + 40) / kTwips));
     const int w = static_cast<int>(field_->HoldLabelWidth());
     const QRect at = box.at.toAlignedRect();
-    hold->setGeometry(field_->x() + at.right() - w + 1, field_->y() + at.bottom() - h + 1, w, h);
+    hold->setGeometry(field_->x() + at.right() - w + 1, field_->y() + at.bottom() - labelHeight + 1 - Px(20), w, h);
     hold->show();
     hold->raise();
     return;
