@@ -279,8 +279,9 @@ void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
     s.buntLabel = BuntRatingText(!g.BasesOccupied.empty(), g.Outs, p.Get(pr::BuntHitRating), p.Get(pr::BuntSacRating),
                                  p.Get(pr::HitAndRunRating));
 
-  // The remark, unless the pitcher bats.
-  if (position != 1) {
+  // The remark draws its numbers at every paint; it is not shown while the
+  // pitcher bats or the new pitcher's note stands.
+  {
     MilestoneInput m;
     m.playoff = playoff;
     m.batterName = p.Get(pr::ShortName);
@@ -307,7 +308,8 @@ void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
     m.gameWinningRbi = p.Get(pr::GameWinningRbi);
     m.battingRuns = g.RunsBySide[Z(bs)];
     m.fieldingRuns = g.RunsBySide[Z(fs)];
-    s.milestone = Out(MilestoneRemark(m));
+    const std::string remark = MilestoneRemark(m);
+    if (position != 1 && !(g.GameUnderway && NewPitcherNoteDue())) s.milestone = Out(remark);
   }
 }
 
