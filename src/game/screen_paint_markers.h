@@ -58,6 +58,9 @@ struct FieldMarkers {
   double photoWidth = 0, photoHeight = 0;
   int fontSize = 10;
   std::array<Rect, 3> runner{};      // bases 1..3
+  // Where the repaint then puts them for the runners' labels: 60 twips right
+  // of the park's point, pulled 200 twips in at the right edge.
+  std::array<Rect, 3> runnerShown{};
   std::array<Rect, 9> fielder{};     // positions 1..9: the label's border, its text centred in it
   std::array<Rect, 9> fielderBox{};  // the same: the box the label moves in, the animation's spot
   std::array<Rect, 2> batterBox{};   // LHB, RHB

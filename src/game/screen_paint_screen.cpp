@@ -432,6 +432,8 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
   s.markers = PlaceFieldMarkers(park, parkImage, ms, a);
   CaptureLabelPoints(spots, s.markers);
   KeepMarkerGeometry(spots, s.markers, parkImage);
+  // The spots keep the placement's runner labels; the screen shows the repaint's.
+  s.markers.runner = s.markers.runnerShown;
   for (int base = 1; base <= 3; ++base) {
     const int runner = g.RunnerOnBase[Z(base)];
     BaseLabel& label = s.runners[Z(base - 1)];
