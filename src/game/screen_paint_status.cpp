@@ -317,7 +317,8 @@ void ArrangeGamePanels(const StatBoxInput& in, std::array<StatBox, 3>& boxes) {
     else if (in.playCallSide == 1) place(box, in.windowWidth - box.at.width - 10, in.windowHeight - box.at.height - 20);
   };
   const int p = in.pitcherBox, b = in.batterBox;
-  const int code = p * 10 + b;
+  // The two settings written as digits side by side; a setting of two digits makes no code of the list.
+  const int code = p >= 0 && p <= 9 && b >= 0 && b <= 9 ? p * 10 + b : -1;
   if (p == 0 && b == 0) {
     pitcher.visible = batter.visible = false;
     return;
