@@ -1322,7 +1322,7 @@ void PaintedField::ArrangeStatus() {
   place_.countShown = st.countShown;
   if (st.countShown) {
     const double w = Advance(fm, Q(st.count)) + 6, h = fm.height() + 2;
-    place_.count = QRectF(park.left() + (park.width() - w) / 2, park.bottom() - h - 3, w, h);
+    place_.count = QRectF(park.left() + (park.width() - w) / 2, park.top() + park.height() - h - 40 / kTwipsPerPixel, w, h);
   }
   const double iw = Advance(fm, Q(st.extraInfield)) + 8, ih = fm.height() + 2;
   place_.infield = QRectF(park.right() - iw - 24, park.bottom() - ih - 3, iw, ih);
