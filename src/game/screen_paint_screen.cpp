@@ -690,7 +690,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
     t.avgRight = park.Get(pk::HitsFactor(2, season));
     t.hrRight = park.Get(pk::HomeRunsFactor(2, season));
   }
-  t.temperature = std::max(0, g.Temperature);
+  t.temperature = g.Temperature;
   t.windSpeed = g.WindSpeed;
   t.windDirection = g.WindDirection;
   t.precipitation = g.Precipitation.empty() ? "None" : g.Precipitation;
