@@ -61,6 +61,8 @@ struct FieldMarkers {
   // Where the repaint then puts them for the runners' labels: 60 twips right
   // of the park's point, pulled 200 twips in at the right edge.
   std::array<Rect, 3> runnerShown{};
+  // The placement's own, which the animation's spots were taken from, once the repaint's stand in `runner`.
+  std::array<Rect, 3> runnerPlaced{};
   std::array<Rect, 9> fielder{};     // positions 1..9: the label's border, its text centred in it
   std::array<Rect, 9> fielderBox{};  // the same: the box the label moves in, the animation's spot
   std::array<Rect, 2> batterBox{};   // LHB, RHB

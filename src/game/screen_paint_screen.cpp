@@ -433,6 +433,7 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
   CaptureLabelPoints(spots, s.markers);
   KeepMarkerGeometry(spots, s.markers, parkImage);
   // The spots keep the placement's runner labels; the screen shows the repaint's.
+  s.markers.runnerPlaced = s.markers.runner;
   s.markers.runner = s.markers.runnerShown;
   for (int base = 1; base <= 3; ++base) {
     const int runner = g.RunnerOnBase[Z(base)];
