@@ -62,7 +62,7 @@ std::array<Offset, 3> Steps(int position, const AlignmentInput& in) {
   }
   if (in.outfield == OutfieldAlign::In) steps[1] = Find(kOutfieldIn, position);
   else if (in.outfield == OutfieldAlign::NoDoubles) steps[1] = Find(kNoDoubles, position);
-  const Hands hands = HandsOf(in);
+  const Hands hands = HandsOf(in, in.previousPitcherHand);
   if (in.matchUp && in.battedBallType >= 0 && in.battedBallType <= 2) {
     const auto type = static_cast<std::size_t>(in.battedBallType);
     if (hands.batter == 2) steps[2] = Find(kShiftRight[type], position);

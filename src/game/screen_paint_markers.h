@@ -24,6 +24,7 @@ struct AlignmentInput {
   char batterBats = 'R';
   int battedBallType = 0;      // 0 spray, 1 pull, 2 dead pull
   bool matchUp = true;         // batter, pitcher and batting side all set
+  int previousPitcherHand = 2; // kept where the pitcher's hand is neither letter
 };
 struct Hands {
   int pitcher = 2;  // 1 left, 2 right

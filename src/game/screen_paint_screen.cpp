@@ -428,6 +428,8 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
   }
   // The animation's spots: fence and stands before the labels, then from the labels placed.
   ReferencePoints& spots = AnimationPoints();
+  a.previousPitcherHand = spots.pitcherHand;
+  spots.pitcherHand = HandsOf(a, spots.pitcherHand).pitcher;
   PlaceFenceAndStandPoints(spots, park, parkImage);
   s.markers = PlaceFieldMarkers(park, parkImage, ms, a);
   CaptureLabelPoints(spots, s.markers);
