@@ -146,6 +146,10 @@ class CaptionsAfterPlay : public engine::AfterPlayView {
 
 ShownCaptions& CurrentShownCaptions() { return gShown; }
 void ForgetShownCaptions() { gShown = {}; }
+void ForgetInfieldCaptions() {
+  gShown.infield.reset();
+  gShown.extraInfield.reset();
+}
 
 void KeepClickCaptions(int which, int screenSize) {
   if (which == 0) {

@@ -50,6 +50,8 @@ struct ShownCaptions {
 };
 ShownCaptions& CurrentShownCaptions();
 void ForgetShownCaptions();
+// The repaint writes the infield button's and its note's captions anew.
+void ForgetInfieldCaptions();
 // The captions a click of button `which` (0 hold, 1 infield, 2 outfield)
 // rewrites, at screen size `screenSize`.
 void KeepClickCaptions(int which, int screenSize);

@@ -61,16 +61,17 @@ std::string GameTitle(const TitleInput& in) {
     };
     t += "     (Game 1:  " + (visitorWon ? named(0) + ", " + named(1) : named(1) + ", " + named(0)) + ")";
   }
-  // No weather is told before the game's is drawn.
-  if (in.temperature == 0) return t;
-  t += "   " + Whole(in.temperature) + "\xC2\xB0";
-  if (UCase(in.windDirection) != "DOME") {
-    if (!in.skyCondition.empty()) t += ", " + in.skyCondition;
-    if (in.windSpeed == 0) t += ", winds calm";
-    else t += ", winds " + Whole(in.windSpeed) + " mph " + in.windDirection;
+  // No weather is told before the game's is drawn; the park's effects are.
+  if (in.temperature != 0) {
+    t += "   " + Whole(in.temperature) + "\xC2\xB0";
+    if (UCase(in.windDirection) != "DOME") {
+      if (!in.skyCondition.empty()) t += ", " + in.skyCondition;
+      if (in.windSpeed == 0) t += ", winds calm";
+      else t += ", winds " + Whole(in.windSpeed) + " mph " + in.windDirection;
+    }
+    const std::string precipitation = UCase(Trim(in.precipitation));
+    if (precipitation != "DOME" && precipitation != "NONE") t += ", " + in.precipitation;
   }
-  const std::string precipitation = UCase(Trim(in.precipitation));
-  if (precipitation != "DOME" && precipitation != "NONE") t += ", " + in.precipitation;
   if (in.parkEffects) {
     t += "          " + Whole(in.effectsSeason) + " " + park + " Effects: LHB Avg ";
     t += ParkFactorText(in.avgLeft) + "%  HR " + ParkFactorText(in.hrLeft) + "% " + ", RHB Avg " +

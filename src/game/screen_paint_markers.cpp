@@ -62,7 +62,7 @@ std::array<Offset, 3> Steps(int position, const AlignmentInput& in) {
   }
   if (in.outfield == OutfieldAlign::In) steps[1] = Find(kOutfieldIn, position);
   else if (in.outfield == OutfieldAlign::NoDoubles) steps[1] = Find(kNoDoubles, position);
-  const Hands hands = HandsOf(in);
+  const Hands hands = HandsOf(in, in.previousPitcherHand);
   if (in.matchUp && in.battedBallType >= 0 && in.battedBallType <= 2) {
     const auto type = static_cast<std::size_t>(in.battedBallType);
     if (hands.batter == 2) steps[2] = Find(kShiftRight[type], position);
@@ -166,6 +166,11 @@ FieldMarkers PlaceFieldMarkers(const records::ParkRecord& rawPark, const Rect& i
     if (L + 30 > x) x = L + 30;
     if (x + runnerWidth + s.holdLabelWidth + 120 > L + W + 10) x = L + W - runnerWidth - s.holdLabelWidth - 20;
     m.runner[static_cast<std::size_t>(i - 1)] = {Round(x), py(park.Get(p::RunnerY, i)), runnerWidth, boxHeight};
+    const double shownWidth = s.labelStyle == 1 ? s.iconSize : s.runnerShapeWidth[static_cast<std::size_t>(i - 1)];
+    double shown = park.Get(p::RunnerX, i) / 100.0 * W + L;
+    if (shown < L + 30) shown = L + 30;
+    if (shown + shownWidth + s.holdLabelWidth > L + W) shown = L + W - shownWidth - s.holdLabelWidth - 200;
+    m.runnerShown[static_cast<std::size_t>(i - 1)] = {Round(shown) + 60, py(park.Get(p::RunnerY, i)), runnerWidth, boxHeight};
   }
 
   for (int i = 1; i <= 9; ++i) {

@@ -24,6 +24,7 @@ struct AlignmentInput {
   char batterBats = 'R';
   int battedBallType = 0;      // 0 spray, 1 pull, 2 dead pull
   bool matchUp = true;         // batter, pitcher and batting side all set
+  int previousPitcherHand = 2; // kept where the pitcher's hand is neither letter
 };
 struct Hands {
   int pitcher = 2;  // 1 left, 2 right
@@ -58,6 +59,11 @@ struct FieldMarkers {
   double photoWidth = 0, photoHeight = 0;
   int fontSize = 10;
   std::array<Rect, 3> runner{};      // bases 1..3
+  // Where the repaint then puts them for the runners' labels: 60 twips right
+  // of the park's point, pulled 200 twips in at the right edge.
+  std::array<Rect, 3> runnerShown{};
+  // The placement's own, which the animation's spots were taken from, once the repaint's stand in `runner`.
+  std::array<Rect, 3> runnerPlaced{};
   std::array<Rect, 9> fielder{};     // positions 1..9: the label's border, its text centred in it
   std::array<Rect, 9> fielderBox{};  // the same: the box the label moves in, the animation's spot
   std::array<Rect, 2> batterBox{};   // LHB, RHB

@@ -340,9 +340,13 @@ std::string PitcherSplitAverage(int hits, int atBats) {
 std::string PitcherTodayLine(const PitcherTodayInput& in) {
   const auto str = [](int n) { return (n < 0 ? "" : " ") + std::to_string(n); };
   std::string s = "Pitches:" + str(in.pitches) + " ";
-  s += in.showEstimate ? "(" + std::to_string(in.estimate / 5 * 5) + ")   " : " ";
+  const int estimate = static_cast<int>(std::floor(in.estimate / 5.0)) * 5;
+  s += in.showEstimate ? "(" + std::to_string(estimate) + ")   " : " ";
   const int whole = in.outs / 3, thirds = in.outs - 3 * whole;
-  s += "  " + std::to_string(whole) + "." + std::to_string(thirds) + " IP  ";
+  // The number's own form: a part of an inning alone has no leading zero (".2").
+  const std::string innings = whole == 0 && thirds > 0 ? "." + std::to_string(thirds)
+                                                       : std::to_string(whole) + "." + std::to_string(thirds);
+  s += "  " + innings + " IP  ";
   if (in.hits > 0) s += str(in.hits) + " H ";
   if (in.earnedRuns > 0) s += str(in.earnedRuns) + " ER ";
   if (in.walks > 0) s += str(in.walks) + " BB ";

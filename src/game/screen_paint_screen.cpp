@@ -11,6 +11,8 @@
 #include "engine/pitch/pitch_step.h"
 #include "formulas/lines.h"
 #include "formulas/state.h"
+#include "game/display_options.h"
+#include "game/holding.h"
 #include "game/ingame_state.h"
 #include "game/kept_lines.h"
 #include "game/mound_visits.h"
@@ -277,8 +279,9 @@ void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
     s.buntLabel = BuntRatingText(!g.BasesOccupied.empty(), g.Outs, p.Get(pr::BuntHitRating), p.Get(pr::BuntSacRating),
                                  p.Get(pr::HitAndRunRating));
 
-  // The remark, unless the pitcher bats.
-  if (position != 1) {
+  // The remark draws its numbers at every paint; it is not shown while the
+  // pitcher bats or the new pitcher's note stands.
+  {
     MilestoneInput m;
     m.playoff = playoff;
     m.batterName = p.Get(pr::ShortName);
@@ -305,7 +308,8 @@ void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
     m.gameWinningRbi = p.Get(pr::GameWinningRbi);
     m.battingRuns = g.RunsBySide[Z(bs)];
     m.fieldingRuns = g.RunsBySide[Z(fs)];
-    s.milestone = Out(MilestoneRemark(m));
+    const std::string remark = MilestoneRemark(m);
+    if (position != 1 && !(g.GameUnderway && NewPitcherNoteDue())) s.milestone = Out(remark);
   }
 }
 
@@ -424,10 +428,15 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
   }
   // The animation's spots: fence and stands before the labels, then from the labels placed.
   ReferencePoints& spots = AnimationPoints();
+  a.previousPitcherHand = spots.pitcherHand;
+  spots.pitcherHand = HandsOf(a, spots.pitcherHand).pitcher;
   PlaceFenceAndStandPoints(spots, park, parkImage);
   s.markers = PlaceFieldMarkers(park, parkImage, ms, a);
   CaptureLabelPoints(spots, s.markers);
   KeepMarkerGeometry(spots, s.markers, parkImage);
+  // The spots keep the placement's runner labels; the screen shows the repaint's.
+  s.markers.runnerPlaced = s.markers.runner;
+  s.markers.runner = s.markers.runnerShown;
   for (int base = 1; base <= 3; ++base) {
     const int runner = g.RunnerOnBase[Z(base)];
     BaseLabel& label = s.runners[Z(base - 1)];
@@ -544,7 +553,7 @@ void PaintBullpenPanel(PaintedScreen& s) {
       b.side = side;
       b.player = p;
       b.abbreviation = club ? Out(club->Get(tr::Abbreviation)) : "";
-      b.throws = Trim(player.Get(pr::Throws));
+      b.throws = Out(player.Get(pr::Throws));
       b.shortName = Out(player.Get(pr::ShortName));
       b.warmState = g.PitcherWarmUpState[Z(side)][Z(p)];
       b.warmCount = g.PitcherWarmUpCount[Z(side)][Z(p)];
@@ -580,6 +589,8 @@ void PaintDayList(PaintedScreen& s, int bs) {
 
 void PaintMenus(PaintedScreen& s) {
   const auto& g = engine::TheGame();
+  // A setup stored with both chalkboard markers on, or neither, is put right here.
+  KeepOneChalkboardShape();
   const bool joining = engine::TheGame().Today.headToHead;
   s.menus = PaintMenuState(g.Inning, Setup(gs::DiamondDisplay) == 1, joining || g.InternetConnected, joining,
                            g.PitchByPitchMode == 1);
@@ -641,6 +652,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   const int bs = g.BattingSide, fs = g.FieldingSide;
   if (g.ZoomToInning.has_value() || !IsSide(bs) || !IsSide(fs)) return s;
   s.painted = true;
+  ForgetInfieldCaptions();
   s.battingSide = bs;
   s.fieldingSide = fs;
   const league::GameDay& today = engine::TheGame().Today;
@@ -683,12 +695,18 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
     t.avgRight = park.Get(pk::HitsFactor(2, season));
     t.hrRight = park.Get(pk::HomeRunsFactor(2, season));
   }
-  t.temperature = std::max(0, g.Temperature);
+  t.temperature = g.Temperature;
   t.windSpeed = g.WindSpeed;
   t.windDirection = g.WindDirection;
   t.precipitation = g.Precipitation.empty() ? "None" : g.Precipitation;
   t.skyCondition = t.precipitation == "None" ? engine::Finder().SkyCondition : "";
   s.title = GameTitle(t);
+  // A scoreboard in one colour would show nothing: the pair goes back to white on black, and stays so.
+  auto& setup = league::League().setup.GameSetup;
+  if (setup.Get(gs::ScoreboardBackColor) == setup.Get(gs::ScoreboardForeColor)) {
+    setup.Set(gs::ScoreboardBackColor, 0);
+    setup.Set(gs::ScoreboardForeColor, 0xFFFFFF);
+  }
   s.weatherShown = Setup(gs::ShowCurrentWeather) == 1;
   s.weatherIcon = season::WeatherIconIndex();
   s.wind = WindCaption(g.WindSpeed, g.WindDirection, g.Precipitation);

@@ -79,7 +79,8 @@ std::string BullpenLineText(const BullpenPitcher& p, bool displayEstimates) {
   }
   std::string name = p.shortName.substr(0, std::min<std::size_t>(11, p.shortName.size()));
   name.resize(11, ' ');
-  const std::string line = Trim(p.abbreviation) + " " + Trim(p.throws) + " " + name + estimate;
+  // The club's and the hand's fields keep their blanks, so the columns line up.
+  const std::string line = p.abbreviation + " " + p.throws + " " + name + estimate;
   return line.substr(0, std::min<std::size_t>(22, line.size())) + " " + state;
 }
 
@@ -316,7 +317,8 @@ void ArrangeGamePanels(const StatBoxInput& in, std::array<StatBox, 3>& boxes) {
     else if (in.playCallSide == 1) place(box, in.windowWidth - box.at.width - 10, in.windowHeight - box.at.height - 20);
   };
   const int p = in.pitcherBox, b = in.batterBox;
-  const int code = p * 10 + b;
+  // The two settings written as digits side by side; a setting of two digits makes no code of the list.
+  const int code = p >= 0 && p <= 9 && b >= 0 && b <= 9 ? p * 10 + b : -1;
   if (p == 0 && b == 0) {
     pitcher.visible = batter.visible = false;
     return;

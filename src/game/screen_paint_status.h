@@ -112,6 +112,7 @@ struct ReferencePoints {
   std::array<double, 5> runnerX{}, runnerY{};                     // 1..3 bases, 4 the batter
   std::array<double, 5> savedRunnerX{}, savedRunnerY{};
   std::array<double, 100> fielderX{}, fielderY{};
+  int pitcherHand = 2;  // 1 left, 2 right: the last placement's
 };
 // The run's spots, kept from placement to placement (reset with the program state).
 ReferencePoints& AnimationPoints();

@@ -134,6 +134,9 @@ TEST(Bullpen, LinesMarksAndEstimates) {
   EXPECT_EQ(BullpenLineText(Warming(3, 1, 2), false), "DET L R. Vance    Warming");
   EXPECT_EQ(BullpenLineText(Warming(3, 2, 9), false), "DET L R. Vance    Ready!!!");
   EXPECT_EQ(BullpenLineText(Warming(3, 2, 7), false), "DET L R. Vance    Ready!");
+  BullpenPitcher shortClub = Warming(3, 1, 2);
+  shortClub.abbreviation = "NY ";
+  EXPECT_EQ(BullpenLineText(shortClub, false), "NY  L R. Vance    Warming") << "the club's field keeps its blank";
   EXPECT_EQ(BullpenLineText(Warming(3, 1, 0), true), "DET L R. Vance   (50) Warming");
   BullpenPitcher derived = Warming(3, 1, 0, 53);
   derived.estimateComputed = true;

@@ -83,6 +83,14 @@ TEST(GameTitle, ReadsAsTheGameStands) {
            ", Clear, winds 12 mph Out to CF, Light Rain"},
       {"before the game's weather is drawn", [](TitleInput& t) { t.temperature = 0; },
        " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field"},
+      {"the park's effects before the game's weather is drawn",
+       [](TitleInput& t) {
+         t.temperature = 0;
+         t.parkEffects = true;
+         t.effectsSeason = 1975;
+         t.avgLeft = 104;
+       },
+       " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field          1975 Lakeside Field Effects: LHB Avg +4%  HR 0% , RHB Avg 0%  HR 0% "},
       {"the park's name of the home club's season, the table's in the effects",
        [](TitleInput& t) {
          t.parkIndex = 147;
@@ -695,6 +703,7 @@ TEST(PitcherTodayLine, TellsHisDay) {
       {"averages against both hands", {12, false, 0, 3, 1, 0, 0, 0, 200, 57, 400, 100},
        "Pitches: 12    1.0 IP   1 H    L/R .285 .250"},
       {"no at bats from one hand", {12, false, 0, 3, 0, 0, 0, 0, 0, 0, 400, 100}, "Pitches: 12    1.0 IP  "},
+      {"two outs and no whole inning", {9, false, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}, "Pitches: 9    .2 IP  "},
       {"none allowed, a perfect hand", {12, false, 0, 3, 0, 0, 0, 0, 10, 0, 1, 1}, "Pitches: 12    1.0 IP     L/R .000 1.000"},
   };
   for (const Case& c : cases) EXPECT_EQ(PitcherTodayLine(c.in), c.expected) << c.name;

@@ -399,7 +399,7 @@ TEST_F(AnimationPictures, TheScreenSizeClickTakesTheSpotsFromTheIcons) {
   const auto whole = [](double v) { return static_cast<int>(std::nearbyint(v)); };
   {
     const game::FieldMarkers& m = screen.Field()->Screen().markers;
-    EXPECT_EQ(spots.FielderSpotX[50], whole(m.runner[2].left + 20)) << "the placement's spot";
+    EXPECT_EQ(spots.FielderSpotX[50], whole(m.runnerPlaced[2].left + 20)) << "the placement's spot";
   }
   QAction* sizeItem = nullptr;
   for (QAction* a : screen.findChildren<QAction*>())

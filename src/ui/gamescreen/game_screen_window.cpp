@@ -100,6 +100,13 @@ namespace halvar::ui {
 
 namespace {
 
+// The mode caption: red pitch by pitch, black at bat by at bat; right-aligned at full screen, centred at 3/4.
+QString PitchModeStyle(bool pitchByPitch) {
+  QString style = pitchByPitch ? "color: #ff0000;" : "color: #000000;";
+  if (game::FullScreenLayout()) style += " text-align: right;";
+  return style;
+}
+
 // A failed at-bat count ends the game display: the screen goes and the
 // opening page may be rebuilt again.
 class ScreenDisplayEnd : public engine::GameDisplayView {
@@ -375,7 +382,7 @@ void GameScreenWindow::ShowEnginePitchMode(int pitchByPitchMode) {
   pitchByPitch_->setText(pitchByPitch ? "Turn OFF Pitch-By-Pitch Mode" : "Turn ON Pitch-By-Pitch Mode");
   if (pitchByPitch) buttons_[3]->setEnabled(true);
   pitchMode_->setText(pitchByPitch ? " Pitch Mode " : " Ab Mode ");
-  pitchMode_->setStyleSheet(pitchByPitch ? "color: #ff0000;" : "color: #000000;");
+  pitchMode_->setStyleSheet(PitchModeStyle(pitchByPitch));
 }
 
 void GameScreenWindow::StartSounds() {
@@ -1092,7 +1099,11 @@ void GameScreenWindow::ReturnFocus() {
 void GameScreenWindow::PlayCeremonies() {
   if (!players_ || !session_.SetUpDone()) return;
   if (!anthemPlayed_ && session_.PitchesPlayed() == 0 && game::NothingLogged()) anthemPlayed_ = game::sound::PlayAnthem(*players_);
-  if (!stretchPlayed_) stretchPlayed_ = game::sound::PlayStretchSong(*players_);
+  // Once asked for, the song is not asked for again this game, played or not.
+  if (!stretchPlayed_ && game::sound::StretchSongDue()) {
+    stretchPlayed_ = true;
+    game::sound::PlayStretchSong(*players_);
+  }
 }
 
 void GameScreenWindow::ScheduleStep() {
@@ -1219,7 +1230,7 @@ void GameScreenWindow::Refresh() {
   pitchMode_->setText(session_.PitchByPitch() ? " Pitch Mode " : " Ab Mode ");
   if (!session_.PregameShown() && pregame_->isVisible()) pregame_->hide();
   fullScreenLineup_->menuAction()->setEnabled(game::FullScreenLayout());
-  pitchMode_->setStyleSheet(session_.PitchByPitch() ? "color: #ff0000;" : "color: #000000;");
+  pitchMode_->setStyleSheet(PitchModeStyle(session_.PitchByPitch()));
   pitchByPitch_->setText("Pitch-By-Pitch Mode");
   pitchByPitch_->setChecked(session_.PitchByPitch());
   for (int option = 1; option <= game::kPauseOptions; ++option)

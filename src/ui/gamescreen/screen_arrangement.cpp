@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/display_options.h"
 #include "game/holding.h"
 #include "game/ingame_reports.h"
 #include "game/mound_visits.h"
@@ -439,32 +440,30 @@ void GameScreenWindow::ApplyLayout(int top) {
     if (full) box->raise();
   }
 
-  // The spectator's pause under the line score, as wide as it.
+  // The spectator's pause 20 twips under the line score, as wide as it in a
+  // watched computer game; without a line score at the park's top centre.
   const QRectF board = field_->ScoreboardRect().isEmpty()
                            ? QRectF(Pixels(c.scorePicture.at))
                            : QRectF(field_->ScoreboardRect());
-  const int pauseWidth = std::max(pause_->sizeHint().width(), static_cast<int>(board.width()));
+  const int pauseWidth = session_.Watched() ? static_cast<int>(board.width()) : pause_->sizeHint().width();
   const int pauseHeight = pause_->sizeHint().height();
-  QRect pause(park.left() + static_cast<int>(board.center().x()) - pauseWidth / 2,
-              park.top() + static_cast<int>(board.bottom()) + 2, pauseWidth, pauseHeight);
-  // Under the stat boxes that stand below the line score, and under the ticker's line.
+  const int pauseGap = Px(20);
+  QRect pause = game::DisplaySetting("ScoreboardSize") != 0
+                    ? QRect(park.left() + static_cast<int>(board.center().x()) - pauseWidth / 2,
+                            park.top() + static_cast<int>(board.bottom()) + pauseGap, pauseWidth, pauseHeight)
+                    : QRect(park.left() + park.width() / 2 - pauseWidth / 2, top + pauseGap, pauseWidth, pauseHeight);
+  // The ticker's line keeps under the stat boxes that stand below the line score.
   int below = -1;
   const QRect under(park.left() + static_cast<int>(board.left()), park.top() + static_cast<int>(board.bottom()) + 1,
                     static_cast<int>(board.width()), 1);
-  for (int pass = 0; pass < 2; ++pass)
-    for (int side = 1; side <= 2; ++side) {
-      const QRect at = statPanels_[Z(side)]->geometry();
-      if (!statPanels_[Z(side)]->isVisibleTo(this)) continue;
-      if (at.intersects(pause)) pause.moveTop(at.bottom() + 3);
-      if (at.left() < under.right() && at.right() > under.left() && at.top() <= under.top() + 40)
-        below = std::max(below, at.bottom() + 2 - park.top());
-    }
+  for (int side = 1; side <= 2; ++side) {
+    const QRect at = statPanels_[Z(side)]->geometry();
+    if (!statPanels_[Z(side)]->isVisibleTo(this)) continue;
+    if (at.left() < under.right() && at.right() > under.left() && at.top() <= under.top() + 40)
+      below = std::max(below, at.bottom() + 2 - park.top());
+  }
   ticker_->KeepBelow(below);
   ticker_->CentreTickerLabel();
-  if (ticker_->Label()->isVisible()) {
-    const QRect line = ticker_->Label()->geometry().translated(park.topLeft());
-    if (line.intersects(pause)) pause.moveTop(line.bottom() + 3);
-  }
   pause_->setGeometry(pause);
   pause_->raise();
   for (QWidget* w : std::initializer_list<QWidget*>{callPanel_, rows_, batterLine_, pinchHitting_, pitcherBatting_, newPitcher_})
@@ -560,18 +559,14 @@ void GameScreenWindow::ShowReportOnPanel(game::InGameReport report) {
 
 // The mode caption at the call box's foot at full screen, over the date otherwise.
 void GameScreenWindow::PlacePitchModeLabel(bool full, bool wide) {
-  const QSize mode = pitchMode_->sizeHint();
+  // The caption's height follows its font: 260 twips at 8 points, less a twentieth.
+  const int height = std::max(1, static_cast<int>(std::lround(260.0 / 8 * pitchMode_->font().pointSizeF() * 0.95 / kTwips)));
+  const QSize mode(pitchMode_->sizeHint().width(), height);
   if (full) {
     // Right-aligned from the second column to the alignment note beside it.
     const QRect fifth = buttons_[4]->geometry(), third = buttons_[2]->geometry();
-    int left = wide ? third.center().x() - mode.width() / 2 : fifth.left();
-    int right = wide ? left + mode.width() : std::max(left + mode.width(), extraInfield_->x() - 4);
-    // The infield's note of the offence's turn takes the place: the caption goes
-    // to the foot's left part, where "No Throw" stands on the defence's.
-    if (!wide && session_.OffenceCalls() && left + mode.width() > extraInfield_->x() - 4) {
-      left = buttons_[0]->x();
-      right = std::min(extraInfield_->x() - 4, left + mode.width());
-    }
+    const int left = wide ? third.center().x() - mode.width() / 2 : fifth.left();
+    const int right = wide ? left + mode.width() : std::max(left + mode.width(), extraInfield_->x() - 4);
     pitchMode_->setGeometry(left, callPanel_->height() - static_cast<int>(1.1 * mode.height()), right - left, mode.height());
   } else {
     const QRect date = dateLabel_->geometry();
@@ -590,12 +585,13 @@ void GameScreenWindow::PlaceHoldLabel() {
   }
   for (const PaintedField::PlacedBox& box : field_->PlacedBoxes()) {
     if (std::string_view(box.kind) != "runner" || box.index != 1) continue;
-    // In the room the runner's box keeps at its right, level with his label (its foot).
+    // In the room the runner's box keeps at its right, 20 twips over and under his label.
     const game::Rect& label = s.markers.runner[0];
-    const int h = static_cast<int>(std::lround(label.height / kTwips));
+    const int labelHeight = static_cast<int>(std::lround(label.height / kTwips));
+    const int h = static_cast<int>(std::lround((label.height + 40) / kTwips));
     const int w = static_cast<int>(field_->HoldLabelWidth());
     const QRect at = box.at.toAlignedRect();
-    hold->setGeometry(field_->x() + at.right() - w + 1, field_->y() + at.bottom() - h + 1, w, h);
+    hold->setGeometry(field_->x() + at.right() - w + 1, field_->y() + at.bottom() - labelHeight + 1 - Px(20), w, h);
     hold->show();
     hold->raise();
     return;
@@ -630,9 +626,10 @@ void GameScreenWindow::PaintArrangedLabels() {
   pitcherBatting_->setVisible(underway && shown.pitcherBatting.value_or(s.pitcherBatting));
   newPitcher_->setVisible(underway && game::NewPitcherNoteDue());
   dateLabel_->setText(Q(s.date));
-  const std::string extraInfield = shown.extraInfield.value_or(game::ExtraInfieldCaption());
+  const std::string extraInfield = shown.extraInfield.value_or(s.painted ? s.status.extraInfield : game::ExtraInfieldCaption());
   extraInfield_->setText(Q(extraInfield));
-  extraInfield_->setStyleSheet(extraInfield == "Infield: NORMAL" ? "color: #000000;" : "color: #ff0000;");
+  const bool normal = extraInfield.ends_with(": NORMAL");
+  extraInfield_->setStyleSheet(normal ? "color: #000000;" : "color: #ff0000;");
   extraInfield_->adjustSize();
   extraOutfield_->setText(Q(game::ExtraOutfieldCaption()));
   extraOutfield_->adjustSize();
@@ -643,6 +640,8 @@ void GameScreenWindow::PaintArrangedLabels() {
   holding_[2]->setVisible(!offence && lateInnings && !shown.outfieldButtonHidden.value_or(false));
   extraInfield_->setVisible(offence);
   extraOutfield_->setVisible(offence && lateInnings && !extraOutfield_->text().isEmpty());
+  // At full screen the mode caption stands and goes with the outfield button.
+  if (game::FullScreenLayout()) pitchMode_->setVisible(!holding_[2]->isHidden());
   if (offence) noThrow_->hide();
   QPushButton* hold = holding_[0];
   hold->setText(Q(shown.hold.value_or(game::HoldCaption())));

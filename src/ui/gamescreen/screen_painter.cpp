@@ -1007,15 +1007,13 @@ void PaintedField::ArrangeScoreboard() {
   QFont small = f;
   small.setPointSize(7);
   const QFontMetrics sm(small);
-  QString wind = Q(screen_.wind);
-  wind.replace('\r', ' ');
-  const double windW = std::max<double>(side + 40, Advance(sm, wind) + 4);
   QRectF icon(rightmost + 0.05 * side, frame.top(), side, side);
-  // The wind under the icon stays clear of the pictures at its left and
-  // inside the view; where it cannot, both go under the home club's pictures.
-  const auto windUnder = [&](double least) {
-    const double x = std::min(std::max(icon.center().x() - windW / 2, least), width() - windW);
-    return QRectF(x, icon.bottom() + 1, windW, sm.height() * 2);
+  // The wind label is the icon's width, 20 twips under it, down to the
+  // board's foot (two lines at least: the speed goes on the second).
+  const double windGap = 20 / kTwipsPerPixel;
+  const auto windUnder = [&](double) {
+    const double h = std::max<double>(frame.height() - icon.height() - windGap, sm.height() * 2);
+    return QRectF(icon.left(), icon.bottom() + windGap, icon.width(), h);
   };
   QRectF windAt = windUnder(rightmost + 2);
   if (icon.right() + 20 > width() || windAt.left() < rightmost + 2 || !clearOfPictures(icon) || !clearOfPictures(windAt)) {
@@ -1116,7 +1114,7 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   if (found == figures_.end()) found = figures_.emplace(key, WeatherIconPixmap(screen_.weatherIcon, side).toImage()).first;
   p.drawImage(icon, found->second);
   QString wind = Q(screen_.wind);
-  wind.replace('\r', ' ');
+  wind.replace('\r', '\n');
   QFont small = f;
   small.setPointSize(7);
   p.setFont(small);
@@ -1325,7 +1323,7 @@ void PaintedField::ArrangeStatus() {
   place_.countShown = st.countShown;
   if (st.countShown) {
     const double w = Advance(fm, Q(st.count)) + 6, h = fm.height() + 2;
-    place_.count = QRectF(park.left() + (park.width() - w) / 2, park.bottom() - h - 3, w, h);
+    place_.count = QRectF(park.left() + (park.width() - w) / 2, park.top() + park.height() - h - 40 / kTwipsPerPixel, w, h);
   }
   const double iw = Advance(fm, Q(st.extraInfield)) + 8, ih = fm.height() + 2;
   place_.infield = QRectF(park.right() - iw - 24, park.bottom() - ih - 3, iw, ih);
