@@ -1673,7 +1673,13 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
       Piece& ball = s.Ball();
       int x = Round(ball.left + (f.moveTargetX - f.moveStartX) / steps);
       if (f.step >= 0.99 * steps) x = Round(f.moveTargetX);
-      MovePiece(ball, x, Round(ball.top + (f.moveTargetY - f.moveStartY) / steps));
+      int y = Round(ball.top + (f.moveTargetY - f.moveStartY) / steps);
+      // A pickoff's runners-only line leaves the ball where the throw put it.
+      if (cue == 13) {
+        x = ball.left;
+        y = ball.top;
+      }
+      MovePiece(ball, x, y);
       moved = true;
     }
     if (moved) StepAnimationFrame();
