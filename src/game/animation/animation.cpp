@@ -1923,7 +1923,7 @@ void OnFieldAnimation::AnimatePlayerExit(const PlaySnapshot& p, int code, int ba
   } else {
     scene_.Wait(2000);
   }
-  const int side = code >= 100 ? battingSide : fieldingSide;
+  const int side = code >= 100 && code <= 103 ? battingSide : fieldingSide;
   if (side == 1) {
     f.moveTargetX = -500;
     f.moveTargetY = (f.baseY[4] + f.baseY[3]) / 2.0;
