@@ -643,7 +643,8 @@ void OnFieldAnimation::SingleFlight(PlaySnapshot& p) {
     f.ballTargetX = f.spotX[Z(z)];
     f.ballTargetY = f.spotY[Z(z)] + 100 - f.marks.iconOffsetY;
     f.profile = "GB";
-    AdjustLandingSpot(p, f, scene.Fielder(1).width);
+    // A ground single takes the infield adjustment whoever fields it.
+    SetInfieldLanding(p, f, scene.Fielder(1).width);
     const double icon = scene.Fielder(1).width > 0 ? scene.Fielder(1).width : f.marks.iconSize;
     if (L == 64) {
       f.ballTargetX = f.spotX[64] + R(Round(icon)) - R(Round(icon));
