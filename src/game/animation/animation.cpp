@@ -933,7 +933,8 @@ void OnFieldAnimation::GroundBallFlight(PlaySnapshot& p) {
   if ((r == "S" && p.hitKind == "HIGH-HOP") || p.highHop) f.arcHeight -= (100 + R(100)) * sy;
   const int spot = f.spotX[Z(L)] != 0 || f.spotY[Z(L)] != 0 ? L : F;
   bx = f.spotX[Z(spot)] + Spread(150) * sx + (L == 64 && F == 4 ? 450 : 0);
-  AdjustLandingSpot(p, f, scene.Fielder(1).width);
+  // A ball on the ground takes the infield adjustment whoever fields it.
+  SetInfieldLanding(p, f, scene.Fielder(1).width);
   by = f.spotY[Z(F)] + Spread(150) * sy;
   if (in(L, {30, 50, 70, 90})) by += (100 + R(100)) * sx;
   if (s == "M") by += 100 * sy;
