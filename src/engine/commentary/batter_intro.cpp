@@ -54,6 +54,9 @@ std::string Spoken(int side, int player, int k) {
   return last;
 }
 
+// An average as its three-decimal text reads: the tests compare what is said.
+double AsSaid(double average) { return std::lround(average * 1000.0) / 1000.0; }
+
 bool RunnerInScoringPosition() { return G().RunnerOnBase[2] > 0 || G().RunnerOnBase[3] > 0; }
 
 void PitchCountRemarks() {
@@ -333,7 +336,7 @@ void SeasonRemarks(const Intro& in) {
   const int seasonPA = in.season.PlateAppearances() + in.todayPA;
   const int enough = R(20);
   if (seasonPA == 0 || !(seasonPA > 20 + enough)) return;
-  const double average = in.season.Average();
+  const double average = AsSaid(in.season.Average());
   const std::string avg = AverageText(average);
   {
     const int r = R(10);
@@ -418,7 +421,7 @@ void TodayRemarks(const Intro& in) {
   const bool lefty = pitcher && pitcher->Get(pr::Throws) == "L";
   {
     const BattingTotals hand = BattingHand(*in.b, 2, lefty);
-    const double w = hand.Average();
+    const double w = AsSaid(hand.Average());
     const int a = R(5), b = R(50), c = R(3);
     if (w < 1 && hand.hits >= a && hand.atBats > 5 + b && LineCount() < 4 + c && !Playoff()) {
       const int d = R(10), e = R(5), f = R(3), h = R(3);

@@ -643,7 +643,8 @@ void OnFieldAnimation::SingleFlight(PlaySnapshot& p) {
     f.ballTargetX = f.spotX[Z(z)];
     f.ballTargetY = f.spotY[Z(z)] + 100 - f.marks.iconOffsetY;
     f.profile = "GB";
-    AdjustLandingSpot(p, f, scene.Fielder(1).width);
+    // A ground single takes the infield adjustment whoever fields it.
+    SetInfieldLanding(p, f, scene.Fielder(1).width);
     const double icon = scene.Fielder(1).width > 0 ? scene.Fielder(1).width : f.marks.iconSize;
     if (L == 64) {
       f.ballTargetX = f.spotX[64] + R(Round(icon)) - R(Round(icon));
@@ -932,7 +933,8 @@ void OnFieldAnimation::GroundBallFlight(PlaySnapshot& p) {
   if ((r == "S" && p.hitKind == "HIGH-HOP") || p.highHop) f.arcHeight -= (100 + R(100)) * sy;
   const int spot = f.spotX[Z(L)] != 0 || f.spotY[Z(L)] != 0 ? L : F;
   bx = f.spotX[Z(spot)] + Spread(150) * sx + (L == 64 && F == 4 ? 450 : 0);
-  AdjustLandingSpot(p, f, scene.Fielder(1).width);
+  // A ball on the ground takes the infield adjustment whoever fields it.
+  SetInfieldLanding(p, f, scene.Fielder(1).width);
   by = f.spotY[Z(F)] + Spread(150) * sy;
   if (in(L, {30, 50, 70, 90})) by += (100 + R(100)) * sx;
   if (s == "M") by += 100 * sy;
@@ -1673,7 +1675,13 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
       Piece& ball = s.Ball();
       int x = Round(ball.left + (f.moveTargetX - f.moveStartX) / steps);
       if (f.step >= 0.99 * steps) x = Round(f.moveTargetX);
-      MovePiece(ball, x, Round(ball.top + (f.moveTargetY - f.moveStartY) / steps));
+      int y = Round(ball.top + (f.moveTargetY - f.moveStartY) / steps);
+      // A pickoff's runners-only line leaves the ball where the throw put it.
+      if (cue == 13) {
+        x = ball.left;
+        y = ball.top;
+      }
+      MovePiece(ball, x, y);
       moved = true;
     }
     if (moved) StepAnimationFrame();
@@ -1917,7 +1925,7 @@ void OnFieldAnimation::AnimatePlayerExit(const PlaySnapshot& p, int code, int ba
   } else {
     scene_.Wait(2000);
   }
-  const int side = code >= 100 ? battingSide : fieldingSide;
+  const int side = code >= 100 && code <= 103 ? battingSide : fieldingSide;
   if (side == 1) {
     f.moveTargetX = -500;
     f.moveTargetY = (f.baseY[4] + f.baseY[3]) / 2.0;

@@ -1790,7 +1790,8 @@ bool GameScreenWindow::HandleKey(char key) {
       ShowReplayList(false);
       return true;
     case 'V':
-      if (!replay_->isEnabled()) break;
+      // While the turn light is red the opponent's play is awaited: the key replays nothing.
+      if (!replay_->isEnabled() || TurnLightRed()) break;
       VideoReplay();
       return true;
     default:

@@ -623,3 +623,36 @@ TEST_F(CommentaryTest, TheLeaderRemarksTellTheBattersPlaceInTheLeaderLists) {
 
 }  // namespace
 }  // namespace halvar::engine::testing
+
+namespace halvar::engine::testing {
+namespace {
+
+// The platoon remark tests the average as it is said: one that reads 1.000
+// is a perfect one and is never told; one just under .452 reads .451 and
+// passes only through the one-in-ten draw.
+TEST_F(CommentaryTest, ThePlatoonRemarkTestsTheAverageAsItReads) {
+  namespace bl = records::batting_line;
+  const struct {
+    int atBats, hits;
+    bool told;
+  } cases[] = {{10000, 9996, false}, {300, 150, true}};
+  Player(2, 1).Set(records::player::Throws, "L");
+  for (const auto& c : cases) {
+    auto vsLeft = Player(1, 4).BattingVsLeft(2);
+    vsLeft.Set(bl::AtBats, c.atBats);
+    vsLeft.Set(bl::Hits, c.hits);
+    int told = 0;
+    for (int seed = 1; seed <= 300; ++seed) {
+      ClearPlayLines();
+      platform::ResetInPlace(State());
+      State().InningStartDone[1][1] = 1;
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      AddBatterIntroCommentary();
+      for (const auto& line : Lines()) told += line.find(" lefties") != std::string::npos;
+    }
+    EXPECT_EQ(told > 0, c.told) << c.atBats << " " << c.hits;
+  }
+}
+
+}  // namespace
+}  // namespace halvar::engine::testing

@@ -559,6 +559,19 @@ TEST_F(FixedField, LineEventFielderWithoutTargetKeepsTheBall) {
   EXPECT_EQ(scene.Frame().Ball().top, before.top);
 }
 
+// A pickoff's runners-only line still counts the ball's step but leaves it put.
+TEST_F(FixedField, PickoffRunnersLineKeepsTheBall) {
+  const Piece before = scene.Frame().Ball();
+  play.result = "PICKOFF";
+  play.cue[2] = 13;
+  animation.Frame().moveTargetX = before.left + 3000;
+  animation.Frame().moveTargetY = before.top - 3000;
+  animation.AnimatePlayLineEvent(play, 2);
+  EXPECT_EQ(scene.Frame().Ball().left, before.left);
+  EXPECT_EQ(scene.Frame().Ball().top, before.top);
+  EXPECT_GE(scene.presents, 25);
+}
+
 TEST_F(FixedField, PlayerExitWalksOffThePark) {
   animation.AnimatePlayerExit(play, 100, 1, 2);
   EXPECT_LT(scene.Frame().Batter(2).left, 0);
