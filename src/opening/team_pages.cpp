@@ -172,10 +172,10 @@ struct Page {
   const PageShape& shape;
   int s;
 
-  bool Listed(int club) const {
-    const Club& c = b.in.clubs[At(club)];
-    return c.Get(team::Active) == 1 && Games(c) >= 1 && b.ClubShown(club);
-  }
+  // A club that has played in a shown league; the counting panels scan every
+  // club number, the table and the ranked panels the active clubs' grid rows.
+  bool Played(int club) const { return Games(b.in.clubs[At(club)]) >= 1 && b.ClubShown(club); }
+  bool Listed(int club) const { return b.in.clubs[At(club)].Get(team::Active) == 1 && Played(club); }
   bool Lit(int club, int rank) const { return b.in.favourite[At(club)] || (rank == 1 && b.in.highlightLeaders); }
 
   void NoGames(double share, int less) {
@@ -232,7 +232,7 @@ struct Page {
     if (p.value != nullptr) {
       std::vector<std::pair<long long, int>> counted;
       for (int t = 1; t <= team::kLeagueTeams; ++t) {
-        if (!Listed(t)) continue;
+        if (!Played(t)) continue;
         const long long v = p.value(b.in.clubs[At(t)]);
         if (v >= p.low && v <= p.high) counted.emplace_back(v, t);
       }
