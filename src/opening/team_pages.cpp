@@ -105,7 +105,8 @@ const Column kPitchingColumns[] = {
     {"BB", 0.05, [](const Club& c, int s) { return Whole(LineOf(c, true, s).bb); }},
     {"K", 0.05, [](const Club& c, int s) { return Whole(LineOf(c, true, s).k); }},
     {"WP", 0.04, [](const Club& c, int s) { return Whole(c.TeamPitching(At(s)).Get(tp::WildPitches)); }},
-    {"SH", 0.04, [](const Club& c, int s) { return Whole(Both(c, true, team::kSplitSacrificeHits, s)); }},
+    // The word after the runs allowed in the set's pitching totals: the posting counts shutouts there.
+    {"SH", 0.04, [](const Club& c, int s) { return Whole(c.TeamPitching(At(s)).Get(tp::Shutouts)); }},
     {"SV", 0.04, [](const Club& c, int s) { return Whole(c.TeamPitching(At(s)).Get(tp::Saves)); }},
     {"Avg", 0.057, [](const Club& c, int s) { return Rate(LineOf(c, true, s).Average(), "#.##0"); }},
     {"OB", 0.057, [](const Club& c, int s) { return Rate(LineOf(c, true, s).OnBase(), "###.000"); }},
