@@ -115,11 +115,8 @@ const Column kPitchingColumns[] = {
 };
 
 long long Extra(const Club& c, int s, int extra) { return c.Get(team::FieldingExtras(At(s), At(extra))); }
-// The poor plays are one count a club, summed from its players' extra records.
-long long PoorPlays(const Club& c) {
-  const auto real = c.TeamPitching(team::kRealSet);
-  return real.Get(tp::ExtraTotalMarker) == 99 ? real.Get(tp::ExtraTotal) : 0;
-}
+// The poor plays are one count a club, kept in the real set's pitching totals.
+long long PoorPlays(const Club& c) { return c.TeamPitching(team::kRealSet).Get(tp::ExtraTotal); }
 
 const Column kFieldingColumns[] = {
     {"G", 0.05, [](const Club& c, int) { return Whole(Games(c)); }},
