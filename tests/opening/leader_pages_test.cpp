@@ -347,6 +347,30 @@ TEST(TeamPages, PanelOrders) {
   EXPECT_NE(Find(page, ".000 "), nullptr);
 }
 
+// SH reads the pitching totals' word after the runs allowed, not the opponents'
+// sacrifice hits; Poor reads the kept count whether or not its sum was marked.
+TEST(TeamPages, ShutoutAndPoorPlayColumns) {
+  League f;
+  namespace tp = records::team_pitching;
+  f.clubs[1].TeamPitching(2).Set(tp::Shutouts, 3);
+  f.clubs[1].Set(team::PitchingSplits(team::kSplitSacrificeHits, 2, 1), 17);
+  f.clubs[1].TeamPitching(1).Set(tp::ExtraTotal, 12);
+  f.Rebuild();
+  const SnapshotPage pitching = TeamPitchingPage(f.Input(), kWidth, kHeight);
+  const PageLabel* sh = Find(pitching, "SH ");
+  ASSERT_NE(sh, nullptr);
+  const PageLabel* harbor = Find(pitching, "   Harbor         ");
+  ASSERT_NE(harbor, nullptr);
+  const auto cells = RowAt(pitching, sh->place.left, harbor->place.top, 1);
+  EXPECT_EQ(cells, std::vector<std::string>{" 3 "});
+  const SnapshotPage fielding = TeamFieldingPage(f.Input(), kWidth, kHeight);
+  const PageLabel* poor = Find(fielding, "Poor ");
+  ASSERT_NE(poor, nullptr);
+  const PageLabel* row = Find(fielding, "   Harbor         ");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(RowAt(fielding, poor->place.left, row->place.top, 1), std::vector<std::string>{"12 "});
+}
+
 TEST(HighTeamPage, SingleGamesRankedByFigureThenLaterPosting) {
   League f;
   namespace gsr = records::game_score;
