@@ -196,8 +196,9 @@ void TeamBlock(Builder& b, const char* caption, int column, const TeamBlockShape
     const std::size_t firstLabel = b.page.labels.size();
     const int y = b.Last().place.Bottom() - kRowOverlap;
     const PageLabel& r = b.Cell(Whole(rank), b.left, y, kRankShare, LabelAlign::Right);
-    const PageLabel& n = b.Cell("   " + league::TrimmedClubCity(b.in.clubs, f->club), r.place.Right() - kOverlap, y,
-                                shape.nameShare, LabelAlign::Left);
+    // The city as stored, trailing blanks and all.
+    const PageLabel& n = b.Cell("   " + club.Get(team::City), r.place.Right() - kOverlap, y, shape.nameShare,
+                                LabelAlign::Left);
     const std::string value = TeamValue(club, column);
     b.Cell(value + " ", n.place.Right() - kOverlap, y, kValueShare, LabelAlign::Right);
     for (std::size_t i = firstLabel; i < b.page.labels.size(); ++i) {

@@ -352,6 +352,7 @@ void ClearOpp(records::TeamRecord& c, int set) {
 void FillClubFigures(TeamFacts& row, records::TeamRecord& c, int k) {
   const long long ab = Split(c, team::kSplitAtBats, k), h = Split(c, team::kSplitHits, k);
   row.battingAverage = ab > 0 ? static_cast<double>(h) / static_cast<double>(ab) : 0;
+  row.atBats = ab > 0;
   auto pitching = c.TeamPitching(k);
   auto fielding = c.TeamFielding(k);
   const int er = pitching.Get(tp::EarnedRuns), errors = fielding.Get(tf::Errors);
@@ -434,20 +435,20 @@ std::vector<TeamFacts> BuildTeamFacts(std::span<const records::TeamRecord> clubs
 std::vector<const TeamFacts*> RankTeams(std::span<const TeamFacts> facts, int column) {
   std::vector<const TeamFacts*> out;
   for (const TeamFacts& f : facts) out.push_back(&f);
-  auto value = [column](const TeamFacts& f) {
+  auto key = [column](const TeamFacts& f) {
     switch (column) {
       case kTeamPct: return f.pctKey;
-      case kTeamRunsPerGame: return f.runsPerGame;
-      case kTeamBatting: return f.battingAverage;
-      case kTeamEra: return f.era;
-      default: return f.fieldingPct;
+      case kTeamRunsPerGame: return f.runsPerGame * 10000000 + f.club;
+      case kTeamBatting: return f.atBats ? f.battingAverage * 1000000 + f.club : 0.0;
+      case kTeamEra: return f.era * 1000000 + f.club;
+      default: return f.fieldingPct * 10000000 + f.club;
     }
   };
   const bool low = column == kTeamEra;
   std::stable_sort(out.begin(), out.end(), [&](const TeamFacts* a, const TeamFacts* b) {
     if (column == kTeamFielding && a->noChances != b->noChances) return b->noChances;
-    const double va = value(*a), vb = value(*b);
-    if (va != vb) return low ? va < vb : va > vb;
+    const double ka = key(*a), kb = key(*b);
+    if (ka != kb) return low ? ka < kb : ka > kb;
     return low ? a->club < b->club : a->club > b->club;
   });
   return out;

@@ -122,6 +122,7 @@ struct TeamFacts {
   double pctKey = 0;          // percentage × 100000 + W − L
   double runsPerGame = 0;
   double battingAverage = 0;  // 0 without at bats
+  bool atBats = false;        // any at bat: without one the batting key is 0
   double era = 0;
   double fieldingPct = 0;     // the thousandths: 1000 × (chances − errors) / chances
   bool noChances = false;     // no putout, assist or error: last in fielding, not first
@@ -135,8 +136,10 @@ void FillClubFigures(TeamFacts& row, records::TeamRecord& c, int k);
 std::vector<TeamFacts> BuildTeamFacts(std::span<const records::TeamRecord> clubs, int statisticSet);
 
 // The team ranking for a team column (6 batting average, 7 ERA ascending,
-// 8 fielding descending, clubs without a chance last): among equals the
-// higher club number first, for the ERA the lower.
+// 8 fielding descending, clubs without a chance last), by the hidden grid's
+// key: the figure scaled plus the club number, so the club number decides
+// equal figures (the higher first, for the ERA the lower) and also figures
+// nearer than its scale.
 enum TeamColumn : int { kTeamPct = 2, kTeamRunsPerGame = 3, kTeamBatting = 6, kTeamEra = 7, kTeamFielding = 8 };
 std::vector<const TeamFacts*> RankTeams(std::span<const TeamFacts> facts, int column);
 

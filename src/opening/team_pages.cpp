@@ -105,7 +105,8 @@ const Column kPitchingColumns[] = {
     {"BB", 0.05, [](const Club& c, int s) { return Whole(LineOf(c, true, s).bb); }},
     {"K", 0.05, [](const Club& c, int s) { return Whole(LineOf(c, true, s).k); }},
     {"WP", 0.04, [](const Club& c, int s) { return Whole(c.TeamPitching(At(s)).Get(tp::WildPitches)); }},
-    {"SH", 0.04, [](const Club& c, int s) { return Whole(Both(c, true, team::kSplitSacrificeHits, s)); }},
+    // The word after the runs allowed in the set's pitching totals: the posting counts shutouts there.
+    {"SH", 0.04, [](const Club& c, int s) { return Whole(c.TeamPitching(At(s)).Get(tp::Shutouts)); }},
     {"SV", 0.04, [](const Club& c, int s) { return Whole(c.TeamPitching(At(s)).Get(tp::Saves)); }},
     {"Avg", 0.057, [](const Club& c, int s) { return Rate(LineOf(c, true, s).Average(), "#.##0"); }},
     {"OB", 0.057, [](const Club& c, int s) { return Rate(LineOf(c, true, s).OnBase(), "###.000"); }},
@@ -114,11 +115,8 @@ const Column kPitchingColumns[] = {
 };
 
 long long Extra(const Club& c, int s, int extra) { return c.Get(team::FieldingExtras(At(s), At(extra))); }
-// The poor plays are one count a club, summed from its players' extra records.
-long long PoorPlays(const Club& c) {
-  const auto real = c.TeamPitching(team::kRealSet);
-  return real.Get(tp::ExtraTotalMarker) == 99 ? real.Get(tp::ExtraTotal) : 0;
-}
+// The poor plays are one count a club, kept in the real set's pitching totals.
+long long PoorPlays(const Club& c) { return c.TeamPitching(team::kRealSet).Get(tp::ExtraTotal); }
 
 const Column kFieldingColumns[] = {
     {"G", 0.05, [](const Club& c, int) { return Whole(Games(c)); }},
@@ -172,10 +170,10 @@ struct Page {
   const PageShape& shape;
   int s;
 
-  bool Listed(int club) const {
-    const Club& c = b.in.clubs[At(club)];
-    return c.Get(team::Active) == 1 && Games(c) >= 1 && b.ClubShown(club);
-  }
+  // A club that has played in a shown league; the counting panels scan every
+  // club number, the table and the ranked panels the active clubs' grid rows.
+  bool Played(int club) const { return Games(b.in.clubs[At(club)]) >= 1 && b.ClubShown(club); }
+  bool Listed(int club) const { return b.in.clubs[At(club)].Get(team::Active) == 1 && Played(club); }
   bool Lit(int club, int rank) const { return b.in.favourite[At(club)] || (rank == 1 && b.in.highlightLeaders); }
 
   void NoGames(double share, int less) {
@@ -208,8 +206,8 @@ struct Page {
       const int y = b.Last().place.Bottom() - kRowOverlap;
       const PageLabel& r = b.Cell(Whole(rank), b.left, y, kRankShare, LabelAlign::Right);
       if (rank == 1) b.ClubPicture(f->club, r);
-      b.Cell("   " + league::TrimmedClubCity(b.in.clubs, f->club), b.Last().place.Right() - kOverlap, y, kCityShare,
-             LabelAlign::Left);
+      // The table shows the city as stored, trailing blanks and all.
+      b.Cell("   " + club.Get(team::City), b.Last().place.Right() - kOverlap, y, kCityShare, LabelAlign::Left);
       for (const Column& c : shape.columns)
         b.Cell(c.text(club, s) + " ", b.Last().place.Right() - kOverlap, y, c.share, LabelAlign::Right);
       Link(first, f->club);
@@ -232,7 +230,7 @@ struct Page {
     if (p.value != nullptr) {
       std::vector<std::pair<long long, int>> counted;
       for (int t = 1; t <= team::kLeagueTeams; ++t) {
-        if (!Listed(t)) continue;
+        if (!Played(t)) continue;
         const long long v = p.value(b.in.clubs[At(t)]);
         if (v >= p.low && v <= p.high) counted.emplace_back(v, t);
       }

@@ -252,13 +252,14 @@ TEST(TeamStatisticsPage, FourRankingsAcross) {
   EXPECT_EQ(Titles(page), (std::vector<std::string>{"Team Batting", "Runs/Game", "Team Pitching", "Team Fielding"}));
   EXPECT_EQ(Find(page, "Team Batting")->place.left, 119);
   EXPECT_EQ(Find(page, "Team Fielding")->place.left, 5753);
-  // A club with no chance at all comes last in fielding, not first.
-  EXPECT_EQ(ListUnder(page, "Team Fielding"), (std::vector<std::string>{"Lakeside", "Harbor", "Ridge"}));
+  // A club with no chance at all comes last in fielding, not first; the city as stored.
+  EXPECT_EQ(ListUnder(page, "Team Fielding"),
+            (std::vector<std::string>{"Lakeside       ", "Harbor         ", "Ridge          "}));
   EXPECT_NE(Find(page, "4.4 "), nullptr);
   SnapshotInput one = f.Input();
   one.leagueShown = {false, false, true};
   page = TeamStatisticsPage(one, kWidth, kHeight);
-  EXPECT_EQ(ListUnder(page, "Runs/Game"), std::vector<std::string>{"Lakeside"});
+  EXPECT_EQ(ListUnder(page, "Runs/Game"), std::vector<std::string>{"Lakeside       "});
   one.statisticSet = 1;
   page = TeamStatisticsPage(one, kWidth, kHeight);
   EXPECT_TRUE(page.borders.empty());
@@ -332,8 +333,9 @@ TEST(TeamPages, PanelOrders) {
   f.Rebuild();
   SnapshotPage page = TeamPitchingPage(f.Input(), kWidth, kHeight);
   EXPECT_EQ(ListUnder(page, "Base On Balls"), (std::vector<std::string>{"Lakeside", "Harbor", "Ridge"}));
-  // Equal ERAs: the lower club first.
-  EXPECT_EQ(ListUnder(page, "   Team Pitching"), (std::vector<std::string>{"Ridge", "Lakeside", "Harbor"}));
+  // Equal ERAs: the lower club first; the table keeps the stored city's trailing blanks.
+  EXPECT_EQ(ListUnder(page, "   Team Pitching"),
+            (std::vector<std::string>{"Ridge          ", "Lakeside       ", "Harbor         "}));
   EXPECT_NE(Find(page, "99.00 "), nullptr);
   // Errors: fewest first; a club without a chance fields .000; five lines with few clubs.
   f.clubs[1].TeamFielding(2).Set(tf::Errors, 4);
@@ -343,6 +345,30 @@ TEST(TeamPages, PanelOrders) {
   EXPECT_EQ(ListUnder(page, "Double Plays").size(), 3u);
   EXPECT_TRUE(ListUnder(page, "Great Plays").empty());
   EXPECT_NE(Find(page, ".000 "), nullptr);
+}
+
+// SH reads the pitching totals' word after the runs allowed, not the opponents'
+// sacrifice hits; Poor reads the kept count whether or not its sum was marked.
+TEST(TeamPages, ShutoutAndPoorPlayColumns) {
+  League f;
+  namespace tp = records::team_pitching;
+  f.clubs[1].TeamPitching(2).Set(tp::Shutouts, 3);
+  f.clubs[1].Set(team::PitchingSplits(team::kSplitSacrificeHits, 2, 1), 17);
+  f.clubs[1].TeamPitching(1).Set(tp::ExtraTotal, 12);
+  f.Rebuild();
+  const SnapshotPage pitching = TeamPitchingPage(f.Input(), kWidth, kHeight);
+  const PageLabel* sh = Find(pitching, "SH ");
+  ASSERT_NE(sh, nullptr);
+  const PageLabel* harbor = Find(pitching, "   Harbor         ");
+  ASSERT_NE(harbor, nullptr);
+  const auto cells = RowAt(pitching, sh->place.left, harbor->place.top, 1);
+  EXPECT_EQ(cells, std::vector<std::string>{" 3 "});
+  const SnapshotPage fielding = TeamFieldingPage(f.Input(), kWidth, kHeight);
+  const PageLabel* poor = Find(fielding, "Poor ");
+  ASSERT_NE(poor, nullptr);
+  const PageLabel* row = Find(fielding, "   Harbor         ");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(RowAt(fielding, poor->place.left, row->place.top, 1), std::vector<std::string>{"12 "});
 }
 
 TEST(HighTeamPage, SingleGamesRankedByFigureThenLaterPosting) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,36 @@ TEST(StatGrids, TeamFactsInStandingsOrder) {
   EXPECT_EQ(RankTeams(facts, kTeamEra).front()->club, 1);  // equal ERAs: the lower club first
   // The league's stored club is untouched.
   EXPECT_EQ(f.clubs[2].TeamPitching(2).Get(tp::EarnedRuns), 3000);
+}
+
+// The ranking compares the grid's keys, figure × scale + club: the club number
+// decides between figures nearer than it over the scale, and a club without
+// an at bat has key 0.
+TEST(StatGrids, TeamRankingByTheGridKey) {
+  auto facts = [](std::initializer_list<std::pair<int, double>> rows, bool atBats = true) {
+    std::vector<TeamFacts> out;
+    for (auto [club, v] : rows) {
+      TeamFacts f;
+      f.club = club;
+      f.battingAverage = f.era = f.runsPerGame = f.fieldingPct = v;
+      f.atBats = atBats;
+      out.push_back(f);
+    }
+    return out;
+  };
+  auto order = [](std::span<const TeamFacts> f, int column) {
+    std::vector<int> clubs;
+    for (const TeamFacts* t : RankTeams(f, column)) clubs.push_back(t->club);
+    return clubs;
+  };
+  const auto batting = facts({{5, 0.26502}, {70, 0.26500}});
+  EXPECT_EQ(order(batting, kTeamBatting), (std::vector<int>{70, 5}));  // 265000 + 70 over 265020 + 5
+  const auto era = facts({{70, 3.00000}, {5, 3.00003}});
+  EXPECT_EQ(order(era, kTeamEra), (std::vector<int>{5, 70}));  // 3000030 + 5 under 3000000 + 70
+  auto noAtBat = facts({{3, 0}}, false);
+  auto hitless = facts({{2, 0}});
+  std::vector<TeamFacts> both{noAtBat[0], hitless[0]};
+  EXPECT_EQ(order(both, kTeamBatting), (std::vector<int>{2, 3}));
 }
 
 // The starter and bullpen ERAs come from the set in use, marked block or none.
