@@ -234,12 +234,14 @@ void DecideFirstAndThirdSteal() {
   auto& chance = ChanceDecisions();
   auto& coach = BaseCoach();
   ComputeCutThrowChance();
-  const bool thirdGoes = chance.DelayedDoubleSteal != 0 || SharedPlay().StealingRunnerBase == 3;
+  // Only a delayed steal takes the runner on third along; on any other call he holds.
+  const bool thirdGoes = chance.DelayedDoubleSteal != 0;
   SharedPlay().StealingRunnerBase = 1;
   g.BallFielder = kCatcher;
   coach.BaseCoachRunner = g.RunnerOnBase[1];
   const std::string fromFirst = RunnerName(1);
   const std::string fromThird = RunnerName(3);
+  SharedPlay().RunnerName = fromFirst;
   Finder().LastPlayText = fromFirst + " is trying for 2nd";
   g.ReceivingFielder = g.BatterHand == 2 ? 4 : 6;
   chance.SecondBaseCoverer = g.ReceivingFielder;
@@ -273,6 +275,7 @@ void DecideFirstAndThirdSteal() {
   if (thirdGoes) {
     SharedPlay().StealingRunnerBase = 3;
     coach.BaseCoachRunner = g.RunnerOnBase[3];
+    SharedPlay().RunnerName = fromThird;
     Finder().LastPlayText = fromFirst + " is trying for 2nd, " + catcher + " is throwing to 2nd";
     if (ComputerAnswers(g.OffenseDecider)) breaks = !SureSteal();
     else breaks = Ask(g.BattingSide, "Send " + fromThird + " home?" + SafeChanceText(Chance(3)));

@@ -188,7 +188,8 @@ void TheThrow(const Kind& k) {
     ShowLine();
   } else {
     PhraseThrowFrom();
-    ShowLine();
+    // The throw home is shown once, below, with its cue and targets.
+    if (k.which != Stretch::Triple) ShowLine();
     if (k.which == Stretch::Double && cutoff > 0) {
       PhraseRelayThrow();
       SetCue(cutoff + 400);
@@ -239,13 +240,11 @@ void RuleAndClassify(const Kind& k, int c) {
       kind = CloseCall::Easy;
       safe = Ruling::Safe;
     }
-    S().Play.StretchBase = k.which == Stretch::Double ? 3 : 4;
-    S().Play.StretchVerdict = safe;
   }
 }
 
 // the lines before the call.
-void BeforeTheCall() {
+void BeforeTheCall(const Kind& k) {
   GameState& g = G();
   const CloseCall kind = S().ClosePlayKind;
   const int a = R(2);
@@ -261,6 +260,11 @@ void BeforeTheCall() {
     g.ReceivingFielder = Shared().RelayFielder;
     PhraseApplyTag();
     ShowLine();
+  }
+  // The base and the verdict go with the lines from the slide on.
+  if (k.which != Stretch::Single) {
+    S().Play.StretchBase = k.which == Stretch::Double ? 3 : 4;
+    S().Play.StretchVerdict = Shared().RunnerSafe;
   }
   S().RunnerName = BatterName();
   if (kind != CloseCall::Easy) NarrateSlideAtBag();
@@ -373,11 +377,12 @@ void ThrownOut(const Kind& k) {
   GameState& g = G();
   const int cutoff = Shared().CutoffFielder;
   Mark("/" + Digit(g.BallFielder) + Digit(cutoff) + Digit(Shared().RelayFielder));
+  // The out counts before its call is shown.
+  RecordOut({.Putout = Shared().RelayFielder, .Assists = {g.BallFielder, cutoff}});
   NewLine("out!");
   AdjustCrowd();
   SetUmpireSound(kOutCallSound);
   ShowLine();
-  RecordOut({.Putout = Shared().RelayFielder, .Assists = {g.BallFielder, cutoff}});
   g.BaseNumber = k.fromBase;
   ClearBase();
   g.PlayDescription += k.outAt;
@@ -398,7 +403,7 @@ void StretchHit(const Kind& k) {
   GoLine(k);
   TheThrow(k);
   RuleAndClassify(k, c);
-  BeforeTheCall();
+  BeforeTheCall(k);
   if (Shared().RunnerSafe == Ruling::Safe) {
     if (k.which == Stretch::Triple) InsideTheParkHomeRun(k);
     else MadeIt(k);

@@ -14,6 +14,7 @@
 
 #include "game/screen_reads.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
@@ -25,6 +26,7 @@
 #include "season/saves/saved_game.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/faces.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 
@@ -61,6 +63,8 @@ void SetRow(QTableWidget* grid, int row, const std::string& text) {
 
 FilmViewerWindow::FilmViewerWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Baseball Game Film");
+  // The texture picture behind it; none leaves the window plain.
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   grid_ = OneColumnGrid(this, 40);
   QFont bold = grid_->font();
@@ -117,6 +121,9 @@ void FilmViewerWindow::DisplayEntry() {
     QFont bold = grid_->font();
     bold.setBold(true);
     heading->setFont(bold);
+    // The heading row stands apart as the grid's fixed row.
+    heading->setBackground(grid_->palette().button());
+    heading->setForeground(grid_->palette().buttonText());
   }
 }
 
@@ -135,6 +142,7 @@ void FilmViewerWindow::Export() {
 
 FilmListWindow::FilmListWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Baseball Game Films");
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("Click To View Game Film.", this));
   files_ = new QListWidget(this);

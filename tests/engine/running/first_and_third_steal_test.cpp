@@ -168,5 +168,19 @@ TEST_F(FirstAndThirdStealTest, APersonsDefenceIsAskedWhetherToThrowWithTheRunner
   EXPECT_EQ(Bases(), (Runners{0, 7, 3}));
 }
 
+// A straight steal of home (the hand-off's runner on third) is not a delayed
+// steal: the batting side is not asked and the runner on third holds.
+TEST_F(FirstAndThirdStealTest, OnlyADelayedStealSendsTheRunnerOnThird) {
+  Corners(60, 40);
+  G().OffenseDecider = league::ManagerKind::Human;
+  SharedPlay().StealingRunnerBase = 3;
+  manager.answer = true;
+  Script({R(3, 1), R(5, 1), R(5, 5), R(10, 1), R(10, 1), R(100, 30), PlainArrival()});
+  DecideFirstAndThirdSteal();
+  EXPECT_TRUE(manager.questions.empty());
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Katz fires to 2nd", "..", "safe!"}));
+  EXPECT_EQ(Bases(), (Runners{0, 7, 3}));
+}
+
 }  // namespace
 }  // namespace halvar::engine

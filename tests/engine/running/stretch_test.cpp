@@ -8,7 +8,9 @@
 #include "engine/core/batting_events.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
+#include "engine/running/base_coach.h"
 #include "engine/running/running_fixture.h"
+#include "platform/binding.h"
 #include "support/laid_out_park.h"
 
 namespace halvar::engine {
@@ -183,6 +185,45 @@ TEST_F(StretchingAHit, AHomeRunTurnedTripleIsSentUnaskedAndUsuallySafe) {
     EXPECT_EQ(HasLine("Inside the park Home Run!"), c.safe) << c.name;
     EXPECT_EQ(Run().Play.StretchBase, 4) << c.name;
     EXPECT_EQ(Run().Play.StretchVerdict, c.safe ? Ruling::Safe : Ruling::Out) << c.name;
+  }
+}
+
+// The lines a watcher is shown, with the outs on the board as each appears.
+class ShownLines : public engine::ChanceView {
+ public:
+  void ShowPlayLine(int line) override { shown.emplace_back(line, engine::TheGame().Outs); }
+  int TimesShown(int line) const {
+    int n = 0;
+    for (const auto& s : shown) n += s.first == line ? 1 : 0;
+    return n;
+  }
+  std::vector<std::pair<int, int>> shown;  // line, outs
+};
+
+// A triple stretched without a cut-off man: the throw home is shown once,
+// with its cue, and the out is on the board when "out!" is shown.
+TEST_F(StretchingAHit, TheThrowHomeIsShownOnceAndTheOutCountsBeforeItsCall) {
+  ShownLines view;
+  const platform::ScopedBinding<engine::ChanceView> bound(engine::ChanceViewBinding(), view);
+  AfterTheHit(3);
+  Deciders("H", "C");
+  coach.answers = {true};
+  Script({R(20, 1), R(20, 20), R(4, 2), R(15, 8), R(15, 8), R(3, 2), R(2, 2), R(10, 1), R(100, 100), R(10, 10),
+          R(20, 20), R(25, 1), Fill(kMiddle)});
+  StretchTriple();
+  ASSERT_EQ(Outs(), 1);
+  int throwLine = 0, outLine = 0;
+  for (int line = 1; line <= G().PlayLineCount; ++line) {
+    if (PlayLineCue(line) == 402) throwLine = line;
+    if (PlayLineText(line) == "out!") outLine = line;
+  }
+  ASSERT_GT(throwLine, 0);
+  ASSERT_GT(outLine, 0);
+  EXPECT_EQ(view.TimesShown(throwLine), 1);
+  for (const auto& [line, outs] : view.shown) {
+    if (line == outLine) {
+      EXPECT_EQ(outs, 1);
+    }
   }
 }
 
