@@ -1070,6 +1070,11 @@ bool GameSession::Zoom(int item) {
   g.ShowComputerPlays = viewComputerPlays_;
   if (g.GameOver) {
     if (engine::NextPlay().PitchDue == 1 || !engine::FinishedGameAwaitsClose()) engine::SetUpNextPlay();
+    // A zoom that ran to the end still hands the sides back and puts the
+    // computer's changes on the field, as one that stopped short does.
+    g.ManagerKind = kept;
+    g.BallMarkerKind = engine::MarkerKind::None;
+    engine::ApplyDefensiveChanges();
     pausedByPerson_ = false;
     AfterAction();
     return false;

@@ -1344,6 +1344,23 @@ void MainWindow::ShowSeasonWindow() {
   RepaintOpeningPage();
 }
 
+namespace {
+
+// Which way the season window went: "box" for its close box, "install" after the installer.
+constexpr const char* kSeasonCloseKind = "closeKind";
+
+// Marks a close by the title bar's box, which Esc and "&Cancel" are not.
+class CloseBoxWatch : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close) watched->setProperty(kSeasonCloseKind, "box");
+    return false;
+  }
+};
+
+}  // namespace
+
 void MainWindow::BuildSeasonWindow() {
   auto* dialog = new QDialog(this);
   seasonWindow_ = dialog;
@@ -1412,10 +1429,15 @@ void MainWindow::BuildSeasonWindow() {
   buttons->addButton("&Cancel", QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  // "&Cancel", Esc and the close box leave the next activation free to repaint.
-  connect(dialog, &QDialog::rejected, dialog, [] {
+  // "&Cancel" and Esc clear both repaint holds, the close box only the first,
+  // and the installer's return hides the window with both as they stand.
+  dialog->installEventFilter(new CloseBoxWatch(dialog));
+  connect(dialog, &QDialog::rejected, dialog, [dialog] {
+    const QString how = dialog->property(kSeasonCloseKind).toString();
+    dialog->setProperty(kSeasonCloseKind, QVariant());
+    if (how == "install") return;
     reports::Viewer().NewsRefreshHeld = 0;
-    reports::Viewer().SkipNewsRefresh = 0;
+    if (how != "box") reports::Viewer().SkipNewsRefresh = 0;
   });
   auto switchTo = [this, dialog](const std::string& folder) {
     if (folder.empty()) return false;
@@ -1437,6 +1459,7 @@ void MainWindow::BuildSeasonWindow() {
   });
   connect(install, &QPushButton::clicked, dialog, [dialog] {
     maintenance::OpenInstallSeasonWindow(dialog);
+    dialog->setProperty(kSeasonCloseKind, "install");
     dialog->reject();
   });
   connect(list, &QListWidget::itemDoubleClicked, dialog, [switchTo](QListWidgetItem* item) {

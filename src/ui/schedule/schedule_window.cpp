@@ -1378,6 +1378,8 @@ void ScheduleWindow::PaintStandings() {
     standingsFaceSet_ = true;
     QFont face = standingsPanel_->font();
     face.setPointSizeF(standingsBaseSize_ * (larger ? 1.2 : 1.0));
+    // The whole grid reads bold, not its heading alone, unless narrow.
+    face.setBold(!narrow);
     if (narrow) {
       face.setFamilies({"Arial Narrow", face.family()});
       face.setStretch(QFont::Condensed);
