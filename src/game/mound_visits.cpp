@@ -81,6 +81,10 @@ void QuickBullpenOpened() {
   InGame().BullpenPanelClosed = 0;
   engine::TheGame().GameUnderway = true;
 }
+void QuickPinchHitterOpened() {
+  engine::TheGame().PlainBoxFileName = false;
+  engine::TheGame().GameUnderway = true;
+}
 
 int WarmUpThreshold(int gamesStarted, int games) {
   const double starts = gamesStarted / (games + 1.0);

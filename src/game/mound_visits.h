@@ -29,6 +29,9 @@ void SitAllPitchers(int side);
 bool BullpenPanelShown(bool listHasRow);
 void CloseBullpenPanel();
 void QuickBullpenOpened();
+// Each showing of the quick pinch hitter: the box file is the game's own
+// again, and a lineup change from now on counts as a substitution.
+void QuickPinchHitterOpened();
 
 // The warm-up steps a reliever needs before he is ready: 2, 3 for a pitcher
 // who mostly started in real life, 4 for one who nearly always did.

@@ -49,9 +49,9 @@ DeliveryNames Names() {
   const auto* b = Player(g.BattingSide, g.CurrentBatter);
   n.batter = b ? platform::RTrim(b->Get(pr::LastName)) : std::string{};
   const auto* p = Player(g.FieldingSide, MoundPitcher());
-  n.pitcher = p ? platform::RTrim(p->Get(pr::LastName)) : std::string{};
+  n.pitcher = p ? platform::Trim(p->Get(pr::LastName)) : std::string{};
   n.pitcherFirst = FirstName(g.FieldingSide, MoundPitcher());
-  n.pitcherFull = n.pitcherFirst + " " + platform::Trim(n.pitcher);
+  n.pitcherFull = n.pitcherFirst + " " + n.pitcher;
   const auto* c = Player(g.FieldingSide, Fielder(g.FieldingSide, 2));
   n.catcher = c ? platform::RTrim(c->Get(pr::LastName)) : std::string{};
   return n;
@@ -342,7 +342,7 @@ bool ChoosePitchType() {
       if (R(100) == 1) m = true;
     } else if (CodeIn({Single, Double, Triple})) {
       if (R(1000) == 1) m = true;
-    } else if (CodeIn({Strikeout, Walk, StrikeoutReached, StrikeoutReachedSecond, Ball, Strike, Foul})) {
+    } else if (CodeIn({Strikeout, Walk, StrikeoutReached, Ball, Strike, Foul})) {
       m = false;
     }
     if (m) {

@@ -245,6 +245,22 @@ LineupBatter LineupBatterPanel(int side, int row) {
   return b;
 }
 
+namespace {
+// A playoff game counts the designated hitter's turns in his playoff lines.
+int DhPlateAppearances(int side, int player) {
+  if (!engine::TheGame().Today.playoff) return engine::tactics::GamePlateAppearances(Player(side, player));
+  namespace bl = records::batting_line;
+  const auto& po = league::TeamLoader().GamePlayoffStats[Z(side)][Z(player)];
+  int n = 0;
+  for (std::size_t k : {std::size_t{1}, std::size_t{2}}) {
+    const auto line = po.Batting(k);
+    n += line.Get(bl::AtBats) + line.Get(bl::Walks) + line.Get(bl::HitByPitch) + line.Get(bl::SacrificeHits) +
+         line.Get(bl::SacrificeFlies);
+  }
+  return n;
+}
+}  // namespace
+
 std::string ViewCaption(int side, int player) { return "View " + (IsSide(side) ? FirstLast(side, player) : " "); }
 
 Change PinchHit(int p, const Person& person) {
@@ -256,7 +272,7 @@ Change PinchHit(int p, const Person& person) {
   if (g.SlotPositions[Z(bs)][Z(slot)] == 10 && IsSide(fs) && g.PitchersUsedCount[Z(fs)] == 1) {
     const int dh = g.BattingOrder[Z(bs)][Z(slot)];
     const int appearances =
-        g.SlotEntryCount[Z(bs)][Z(slot)] > 1 ? 999 : (IsPlayer(dh) ? engine::tactics::GamePlateAppearances(Player(bs, dh)) : 0);
+        g.SlotEntryCount[Z(bs)][Z(slot)] > 1 ? 999 : (IsPlayer(dh) ? DhPlateAppearances(bs, dh) : 0);
     if (appearances == 0 && dh > 0)
       return Change::Refused("The DH must bat at least once or the opposing pitcher replaced before replacing the DH!");
   }

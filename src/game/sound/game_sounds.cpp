@@ -405,8 +405,10 @@ void AdjustCrowdLevel() {
     level = std::max(level, 0.7);
   }
   const bool leaped = g.LeapFlag == 1;
+  // The dive the play's lines told counts as the diving play.
+  const bool dove = engine::Finder().DivingPlay == 1 || g.DiveFlag == 1;
   if ((g.ResultCode == ResultCode::GroundBall || g.ResultCode == ResultCode::LineOut) && homeFielding &&
-      (engine::Finder().DivingPlay == 1 || leaped)) {
+      (dove || leaped)) {
     code = 61;
     level = std::max(level, 0.7);
   }

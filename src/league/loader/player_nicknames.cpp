@@ -220,7 +220,6 @@ void AssignPlayerNickname(int slot, int place) {
   // each install and a seeded season would not repeat.
   int alternate = 0;
   std::string choice = DrawNickname(*row, [&](int n) { return PlayerDraw(key, alternate++, n); });
-  if (choice.size() > kLongestNickname) choice.resize(kLongestNickname);
   if (!choice.empty()) entry = "'" + choice + "'";
 }
 

@@ -14,8 +14,6 @@ namespace halvar::league {
 
 inline constexpr std::string_view kPlayerNicknamesFileName = "BB-Player-Nicknames.txt";
 inline constexpr std::string_view kUniformNumbersFileName = "BB-Uniform-Numbers.txt";
-// The longest nickname kept: with its two apostrophes it fills the stored field.
-inline constexpr std::size_t kLongestNickname = 23;
 
 enum class NicknameBound { None, Before, After };
 

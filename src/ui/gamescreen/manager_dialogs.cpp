@@ -39,6 +39,7 @@
 #include "game/dialogs/bullpen.h"
 #include "game/dialogs/choices.h"
 #include "game/dialogs/pictures.h"
+#include "game/mound_visits.h"
 #include "game/screen_reads.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -492,9 +493,10 @@ void QuickBullpenDialog::MoundTrip() {
   if (trip.change.beep) QApplication::beep();
   if (!trip.change.refusal.empty()) platform::ShowMessage(trip.change.refusal, trip.change.title);
   if (!trip.change.made) return;
-  SendWhenAsked(trip.change);
   changed_ = true;
+  // The peer hears of the trip once the report has been read.
   platform::ShowMessage(trip.report, trip.report);
+  SendWhenAsked(trip.change);
 }
 
 void QuickBullpenDialog::SitAll() {
@@ -509,6 +511,7 @@ void QuickBullpenDialog::SitAll() {
 
 PinchHitterDialog::PinchHitterDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Quick Pinch Hitter");
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   auto* panels = new QHBoxLayout;
   pitcher_ = NewGrid(this, 5);
@@ -578,6 +581,8 @@ void PinchHitterDialog::Open() {
 }
 
 void PinchHitterDialog::showEvent(QShowEvent* e) {
+  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
+  game::QuickPinchHitterOpened();
   include_->blockSignals(true);
   include_->setChecked(game::ScreenSetup().Get(records::game_setup::QuickPinchHitterSetting) == 1);
   include_->blockSignals(false);
@@ -1190,6 +1195,7 @@ void PlayChoiceDialog::closeEvent(QCloseEvent* e) {
 
 EpcDialog::EpcDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Edit Today's Estimated Pitch Count(EPC)");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   auto* layout = new QGridLayout(this);
   current_ = new QLabel(this);
   entry_ = new QLineEdit(this);

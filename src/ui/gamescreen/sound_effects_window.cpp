@@ -45,6 +45,7 @@ void PlayWave(QObject* owner, const QString& name) {
 
 SoundEffectsWindow::SoundEffectsWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Custom Baseball Sound Effects");
+  if (parent) setWindowIcon(parent->windowIcon());
   auto* layout = new QGridLayout(this);
   layout->addWidget(new QLabel("Select sound files to be used in place of default game sounds."), 0, 0, 1, 2);
   grid_ = new QTableWidget(kSlots * 5, 2);
@@ -67,7 +68,9 @@ SoundEffectsWindow::SoundEffectsWindow(QWidget* parent) : QDialog(parent) {
   right->addWidget(files_);
   auto* test = new QPushButton("Test Sound");
   connect(test, &QPushButton::clicked, this, [this] {
-    if (files_->currentItem()) PlayWave(this, files_->currentItem()->text());
+    const QString name = files_->currentItem() ? files_->currentItem()->text() : QString();
+    game::sound::Sounds().SoundFile = QDir(SoundsPath()).filePath(name).toStdString();
+    if (!name.isEmpty()) PlayWave(this, name);
   });
   right->addWidget(test);
   auto* save = new QPushButton("&Save");

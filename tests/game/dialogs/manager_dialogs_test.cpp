@@ -450,6 +450,18 @@ TEST_F(ManagerDialogsTest, APinchHitterTakesTheSlotUnderTheTwoStrikeAndDesignate
   g.PitchersUsedCount[2] = 2;
   EXPECT_TRUE(PinchHit(30, Scripted({})).made);
   EXPECT_EQ(g.SlotPositions[1][1], 10);
+
+  // In a playoff game his playoff lines count: a walk in an earlier game lets him go.
+  Stage();
+  g.PlayCallTurn = engine::PlayCallTurn::Offense;
+  g.SlotPositions[1][1] = 10;
+  g.Today.playoff = true;
+  const int dh = g.BattingOrder[1][1];
+  auto& playoffLine = league::TeamLoader().GamePlayoffStats[1][Z(dh)];
+  playoffLine.Batting(2).Set(records::batting_line::Walks, std::int16_t{1});
+  EXPECT_TRUE(PinchHit(30, Scripted({})).made);
+  playoffLine = {};
+  g.Today.playoff = false;
 }
 
 TEST_F(ManagerDialogsTest, APinchRunnerNeedsARunnerAndTakesHisSpotOrNone) {

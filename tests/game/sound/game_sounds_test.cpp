@@ -407,6 +407,16 @@ TEST_F(GameSoundsTest, ADivingStopOnAGrounderGetsALoudCheer) {
   AdjustCrowdLevel();
   EXPECT_EQ(CrowdOfLine(1).code, 61);
   EXPECT_DOUBLE_EQ(CrowdOfLine(1).level, 0.7);
+
+  // The dive the fielding lines told, on a line out of the next play.
+  engine::Finder().DivingPlay = 0;
+  g.PlayLineCount = 2;
+  g.PlayLines[2].Text = "snared";
+  g.ResultCode = engine::ResultCode::LineOut;
+  g.DiveFlag = 1;
+  AdjustCrowdLevel();
+  EXPECT_EQ(CrowdOfLine(2).code, 61);
+  EXPECT_DOUBLE_EQ(CrowdOfLine(2).level, 0.7);
 }
 
 // The display's answer belongs to the line it was made for: a later play's

@@ -142,11 +142,11 @@ TEST_F(AssignNicknameTest, ATypedNicknameIsReplacedOrEmptied) {
   }
 }
 
-TEST_F(AssignNicknameTest, ALongNicknameIsCutBeforeItsApostrophes) {
+// The loaded entry keeps the whole nickname; only the stored field is cut.
+TEST_F(AssignNicknameTest, ALongNicknameIsKeptWholeInTheEntry) {
   Named("Eve", "Quartz");
   AssignPlayerNickname(1, 3);
-  EXPECT_EQ(Entry(), "'The Longest Nickname An'");
-  EXPECT_EQ(Entry().size(), 25u);
+  EXPECT_EQ(Entry(), "'The Longest Nickname Anyone Had'");
 }
 
 TEST_F(AssignNicknameTest, APlayerWithoutARowKeepsAnEmptyEntry) {
