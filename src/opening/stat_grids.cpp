@@ -369,7 +369,6 @@ void FillClubFigures(TeamFacts& row, records::TeamRecord& c, int k) {
   row.era = pitching.Get(tp::EarnedRuns) * 9 / ip;
   const double chances = fielding.Get(tf::Putouts) + fielding.Get(tf::Assists) + fielding.Get(tf::Errors) + 1.0;
   row.fieldingPct = 1000 * (chances - fielding.Get(tf::Errors)) / chances;
-  row.noChances = chances == 1.0;
   for (int hand = 1; hand <= 2; ++hand) {
     const int oab = Opp(c, team::kSplitAtBats, k, hand);
     if (oab > kMostTeamOpponentAtBats || oab < 0) ClearOpp(c, k);
@@ -446,7 +445,6 @@ std::vector<const TeamFacts*> RankTeams(std::span<const TeamFacts> facts, int co
   };
   const bool low = column == kTeamEra;
   std::stable_sort(out.begin(), out.end(), [&](const TeamFacts* a, const TeamFacts* b) {
-    if (column == kTeamFielding && a->noChances != b->noChances) return b->noChances;
     const double ka = key(*a), kb = key(*b);
     if (ka != kb) return low ? ka < kb : ka > kb;
     return low ? a->club < b->club : a->club > b->club;

@@ -125,7 +125,6 @@ struct TeamFacts {
   bool atBats = false;        // any at bat: without one the batting key is 0
   double era = 0;
   double fieldingPct = 0;     // the thousandths: 1000 × (chances − errors) / chances
-  bool noChances = false;     // no putout, assist or error: last in fielding, not first
   std::string opponentAverage, starterEra, bullpenEra, onBase, slugging, ops;  // display texts
 };
 // A club's batting average, ERA, fielding and the rate texts from its record

@@ -252,9 +252,10 @@ TEST(TeamStatisticsPage, FourRankingsAcross) {
   EXPECT_EQ(Titles(page), (std::vector<std::string>{"Team Batting", "Runs/Game", "Team Pitching", "Team Fielding"}));
   EXPECT_EQ(Find(page, "Team Batting")->place.left, 119);
   EXPECT_EQ(Find(page, "Team Fielding")->place.left, 5753);
-  // A club with no chance at all comes last in fielding, not first; the city as stored.
+  // A club with no chance at all heads the fielding block (its key is the
+  // largest); the city as stored.
   EXPECT_EQ(ListUnder(page, "Team Fielding"),
-            (std::vector<std::string>{"Lakeside       ", "Harbor         ", "Ridge          "}));
+            (std::vector<std::string>{"Ridge          ", "Lakeside       ", "Harbor         "}));
   EXPECT_NE(Find(page, "4.4 "), nullptr);
   SnapshotInput one = f.Input();
   one.leagueShown = {false, false, true};

@@ -1574,13 +1574,13 @@ void GameScreenWindow::Zoom(int item) {
   const bool complete = session_.Zoom(item);
   QApplication::restoreOverrideCursor();
   setEnabled(true);
-  // The marker of the last play seen goes with it.
-  if (complete) presenter_->Marker().Clear();
+  // The marker of the last play seen goes with it, the game over or not.
+  presenter_->Marker().Clear();
   // The box shows where the game now stands, not the last play seen.
   presenter_->ShowLastLines(session_.PlayByPlay(), true);
   Refresh();
   // The out-of-town panel, where it was opened, at the game's new clock.
-  if (complete && tickerPanel_ && game::TickerRefilledAfterZoom())
+  if (tickerPanel_ && game::TickerRefilledAfterZoom())
     tickerPanel_->DisplayTicker(PaintedScoreboard(*field_).toRect());
   if (complete) platform::ShowMessage(game::kZoomCompleteText, game::kZoomCompleteText);
   AfterAction();

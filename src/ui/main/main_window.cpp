@@ -1341,7 +1341,8 @@ void MainWindow::ShowSeasonWindow() {
   if (!seasonWindow_) BuildSeasonWindow();
   seasonWindowActivate_();
   seasonWindow_->exec();
-  RepaintOpeningPage();
+  // The page is repainted by the main window's next activation, which reads
+  // the holds the window's way out left.
 }
 
 namespace {
