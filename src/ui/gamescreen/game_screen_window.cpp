@@ -996,14 +996,15 @@ void GameScreenWindow::Activate() {
   ScheduleStep();
 }
 
-// Before the first pitch of a person's game, once its first step has offered
-// the calls (the weather is the game's then): the introduction in the frame.
-// With the narrator's "Pre-Game" on the frame stays away, and the
-// introduction is written for the narrator to read once.
+// Before the first pitch, once the first step has offered the calls (the
+// weather is the game's then), or before a watched game's first play: the
+// introduction in the frame. With the narrator's "Pre-Game" on the frame
+// stays away, and the introduction is written for the narrator to read once.
 void GameScreenWindow::WriteIntroductionWhenDue() {
   const bool toSay = game::sound::Announced().PreGameSpoken == 0 &&
                      game::ScreenSetup().Get(records::game_setup::NarratorPregame) == 1;
-  if (introWritten_ || !(session_.PregameShown() || toSay) || !session_.CallAwaited() || !session_.AtFirstPitch()) return;
+  const bool beforePlay = session_.CallAwaited() || (session_.SetUpDone() && session_.Watched());
+  if (introWritten_ || !(session_.PregameShown() || toSay) || !beforePlay || !session_.AtFirstPitch()) return;
   introWritten_ = true;
   pregame_->WriteIntroduction();
   if (session_.PregameShown()) PlacePregameFrame();
