@@ -476,7 +476,7 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
     if (label.vacant) {
       // An empty spot reads its number only when no part of a name is chosen.
       in.vacant = true;
-      label.text = Out(PaintFielderLabel(in).text);
+      label.text = label.narrow = Out(PaintFielderLabel(in).text);
       continue;
     }
     const records::PlayerRecord& p = Player(fs, fielder);
@@ -497,6 +497,7 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
     in.hurt = !hurt.empty() && platform::Val(hurt) == 1;
     const FielderLabelText text = PaintFielderLabel(in);
     label.text = Out(text.text);
+    label.narrow = Out(text.narrow);
     label.toolTip = Out(text.toolTip);
     label.photo = Trim(p.Get(pr::PhotoFile));
     label.left = Trim(p.Get(pr::Throws)) == "L";

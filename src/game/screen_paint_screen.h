@@ -46,6 +46,7 @@ struct BaseLabel {
 
 struct FielderLabel {
   std::string text;                 // UTF-8
+  std::string narrow;               // the caption the animation's moving label takes
   std::string toolTip;
   bool vacant = true;
   std::string photo;
