@@ -715,10 +715,17 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   s.scoreboard = PaintScoreboardCells(ScoreboardOfGame());
 
   // The chance grid, from the finder's chances-only pass.
-  s.chanceShown = Rule(lr::HideRealStats) != 1 && Rule(lr::AlternateRealityRatings) != 1 && Rule(lr::Outcome) == 1 &&
-                  g.GameUnderway && (!sent || sent->arrived);
-  if (s.chanceShown)
-    s.chances = ChanceGridTexts(sent ? sent->values : CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
+  // It is shown once the game is under way; before that it keeps the
+  // visibility it had. The rules that hide it hide it at any time.
+  if (Rule(lr::HideRealStats) == 1 || Rule(lr::AlternateRealityRatings) == 1 || Rule(lr::Outcome) != 1) {
+    memory.chanceShown = false;
+  } else {
+    if (g.GameUnderway) memory.chanceShown = true;
+    if (memory.chanceShown && (!sent || sent->arrived))
+      memory.chances = ChanceGridTexts(sent ? sent->values : CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
+  }
+  s.chanceShown = memory.chanceShown && (!sent || sent->arrived);
+  s.chances = memory.chances;
 
   PaintMarkers(s, memory, parkImage, drawnPicture, shownPicture, bs, fs);
   const UsageMarks marks = CurrentUsageMarks();

@@ -27,6 +27,9 @@ struct PaintMemory {
   // As the window painted them last (twips): the runner labels' borders and the hold label.
   std::array<double, 3> runnerShapeWidth{};
   double holdLabelWidth = 200;
+  // The chance grid as last painted: before the game is under way it stays as it was.
+  bool chanceShown = false;
+  ChanceGridText chances;
 };
 
 struct PanelPaint {
