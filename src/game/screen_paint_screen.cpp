@@ -390,6 +390,8 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs, const U
 void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkImage, bool drawn,
                   std::string_view shownPicture, int bs, int fs) {
   const auto& g = engine::TheGame();
+  // The layout for the picture, an unarranged one given the default's positions.
+  league::ChooseGameParkLayout(league::Game().ParkImageFile, league::Game().ParkIndex);
   const int parkIndex = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
   records::ParkRecord park = league::League().parks.ParkTable[Z(parkIndex)];
   if (drawn && !league::CopyArrangedParkLayout(shownPicture, park)) ApplyDrawnLayout(DrawPark(ParkShapeOf(park)), park);
