@@ -390,6 +390,8 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs, const U
 void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkImage, bool drawn,
                   std::string_view shownPicture, int bs, int fs) {
   const auto& g = engine::TheGame();
+  // The layout for the picture, an unarranged one given the default's positions.
+  league::ChooseGameParkLayout(league::Game().ParkImageFile, league::Game().ParkIndex);
   const int parkIndex = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
   records::ParkRecord park = league::League().parks.ParkTable[Z(parkIndex)];
   if (drawn && !league::CopyArrangedParkLayout(shownPicture, park)) ApplyDrawnLayout(DrawPark(ParkShapeOf(park)), park);
@@ -476,7 +478,7 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
     if (label.vacant) {
       // An empty spot reads its number only when no part of a name is chosen.
       in.vacant = true;
-      label.text = Out(PaintFielderLabel(in).text);
+      label.text = label.narrow = Out(PaintFielderLabel(in).text);
       continue;
     }
     const records::PlayerRecord& p = Player(fs, fielder);
@@ -497,6 +499,7 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
     in.hurt = !hurt.empty() && platform::Val(hurt) == 1;
     const FielderLabelText text = PaintFielderLabel(in);
     label.text = Out(text.text);
+    label.narrow = Out(text.narrow);
     label.toolTip = Out(text.toolTip);
     label.photo = Trim(p.Get(pr::PhotoFile));
     label.left = Trim(p.Get(pr::Throws)) == "L";
@@ -714,10 +717,17 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   s.scoreboard = PaintScoreboardCells(ScoreboardOfGame());
 
   // The chance grid, from the finder's chances-only pass.
-  s.chanceShown = Rule(lr::HideRealStats) != 1 && Rule(lr::AlternateRealityRatings) != 1 && Rule(lr::Outcome) == 1 &&
-                  g.GameUnderway && (!sent || sent->arrived);
-  if (s.chanceShown)
-    s.chances = ChanceGridTexts(sent ? sent->values : CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
+  // It is shown once the game is under way; before that it keeps the
+  // visibility it had. The rules that hide it hide it at any time.
+  if (Rule(lr::HideRealStats) == 1 || Rule(lr::AlternateRealityRatings) == 1 || Rule(lr::Outcome) != 1) {
+    memory.chanceShown = false;
+  } else {
+    if (g.GameUnderway) memory.chanceShown = true;
+    if (memory.chanceShown && (!sent || sent->arrived))
+      memory.chances = ChanceGridTexts(sent ? sent->values : CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
+  }
+  s.chanceShown = memory.chanceShown && (!sent || sent->arrived);
+  s.chances = memory.chances;
 
   PaintMarkers(s, memory, parkImage, drawnPicture, shownPicture, bs, fs);
   const UsageMarks marks = CurrentUsageMarks();

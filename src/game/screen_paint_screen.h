@@ -27,6 +27,9 @@ struct PaintMemory {
   // As the window painted them last (twips): the runner labels' borders and the hold label.
   std::array<double, 3> runnerShapeWidth{};
   double holdLabelWidth = 200;
+  // The chance grid as last painted: before the game is under way it stays as it was.
+  bool chanceShown = false;
+  ChanceGridText chances;
 };
 
 struct PanelPaint {
@@ -46,6 +49,7 @@ struct BaseLabel {
 
 struct FielderLabel {
   std::string text;                 // UTF-8
+  std::string narrow;               // the caption the animation's moving label takes
   std::string toolTip;
   bool vacant = true;
   std::string photo;

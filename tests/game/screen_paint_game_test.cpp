@@ -22,6 +22,7 @@
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/schedule_game_record.h"
@@ -228,6 +229,35 @@ TEST(PaintedGame, TheTurnLightTurnsRedWhilePlayButtonOneIsOff) {
     EXPECT_EQ(screen.status.controlColour, c.colour);
   }
   g.LocalSide = 0;
+}
+
+// The chance grid is shown once the game is under way and, before that,
+// keeps whatever visibility it had; the rules that hide it hide it always.
+TEST(PaintedGame, TheChanceGridKeepsItsVisibilityUntilTheGameIsUnderWay) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(1, 2, Managed::Both), "");
+  auto& g = engine::TheGame();
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(records::league_rules::Outcome, 1);
+  const Rect park{3000, 0, 9000, 6750};
+  PaintMemory memory;
+  g.GameUnderway = false;
+  EXPECT_FALSE(PaintGameScreen(memory, park).chanceShown) << "a new screen's grid is hidden";
+  g.GameUnderway = true;
+  const PaintedScreen under = PaintGameScreen(memory, park);
+  ASSERT_TRUE(under.chanceShown);
+  g.GameUnderway = false;
+  const PaintedScreen after = PaintGameScreen(memory, park);
+  EXPECT_TRUE(after.chanceShown) << "no longer under way, the grid stays up";
+  EXPECT_EQ(after.chances.value, under.chances.value);
+  rules.Set(records::league_rules::Outcome, 0);
+  EXPECT_FALSE(PaintGameScreen(memory, park).chanceShown);
+  rules.Set(records::league_rules::Outcome, 1);
+  EXPECT_FALSE(PaintGameScreen(memory, park).chanceShown) << "hidden by the rule, it stays hidden";
+  g.GameUnderway = true;
+  EXPECT_TRUE(PaintGameScreen(memory, park).chanceShown);
 }
 
 std::vector<std::string> Words(const std::string& row) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "engine/core/game_state.h"
 #include "league/files/rules.h"
 #include "league/files/league_state.h"
 #include "platform/paths.h"
 #include "records/news_item_record.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
 #include "records/schedule_game_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/day_grid.h"
@@ -89,6 +92,56 @@ TEST_F(SchedulePanelsTest, ALeaderMissingFromThePlayerFileGetsTheLeftHandedPictu
   EXPECT_EQ(LeaderPictureOf("", true).generic, GenericPicture::BatterLeft);
   EXPECT_EQ(LeaderPictureOf("Nobody Here", false).generic, GenericPicture::PitcherLeft);
   EXPECT_TRUE(LeaderPictureOf("Nobody Here", false).toolTip.empty());
+}
+
+// The leaders are looked up in the league-wide player table: a batting
+// leader it lacks has the table read again from the player file (and gets
+// the fall-back picture this time); a pitching leader it lacks does not.
+// A found leader's record is read again from the file for his hand and photo.
+TEST_F(SchedulePanelsTest, LeaderPicturesComeFromThePlayerTableAndTheFoundPlayersRecord) {
+  namespace pl = records::player;
+  const auto player = [](int number, const char* first, const char* last, const char* bats, const char* photo) {
+    records::PlayerRecord p;
+    p.Set(pl::FirstName, first);
+    p.Set(pl::LastName, last);
+    p.Set(pl::Bats, bats);
+    p.Set(pl::Throws, bats);
+    p.Set(pl::PhotoFile, photo);
+    p.Set(pl::RecordNumber, static_cast<std::int16_t>(number));
+    return p;
+  };
+  std::vector<records::PlayerRecord> file = {player(1, "Babe", "Ruth", "L", "Babe_Ruth.jpg"),
+                                             player(2, "Babe", "Ruth", "R", "Babe_Ruth.jpg"),
+                                             player(3, "Lefty", "Grove", "R", "Lefty_Grove.jpg")};
+  file[1].BattingVsRight(2).Set(records::batting_line::AtBats, std::int16_t{12});
+  file[2].Pitching(2).Set(records::pitching_line::OutsPitched, std::int16_t{27});
+  {
+    std::ofstream out(drive.Drive('C') / "League" / pl::kFileName, std::ios::binary);
+    for (const auto& p : file) out.write(reinterpret_cast<const char*>(p.bytes.data()), static_cast<std::streamsize>(p.bytes.size()));
+  }
+  File("Photos", "Babe_Ruth.jpg", 20000);
+  File("Photos", "Lefty_Grove.jpg", 40);
+  auto& rules = league::League().rules;
+  ASSERT_EQ(rules.DatabasePlayerCount, 0);
+
+  EXPECT_EQ(LeaderPictureOf("Lefty Grove", false).generic, GenericPicture::PitcherLeft);
+  EXPECT_EQ(rules.DatabasePlayerCount, 0) << "the pitching picture leaves the table as it is";
+  const LeaderPicture first = LeaderPictureOf("Babe Ruth", true);
+  EXPECT_EQ(first.generic, GenericPicture::BatterLeft);
+  EXPECT_TRUE(first.photo.empty());
+  EXPECT_EQ(rules.DatabasePlayerCount, 3) << "the batting picture read the table for the next refresh";
+
+  // The namesake without replay at-bats is passed over.
+  const LeaderPicture ruth = LeaderPictureOf(" Babe Ruth ", true);
+  EXPECT_EQ(ruth.generic, GenericPicture::BatterRight);
+  EXPECT_FALSE(ruth.photo.empty());
+  EXPECT_EQ(ruth.toolTip, "  Babe Ruth  ");
+  // His hand is the file's, whatever the table's entry said.
+  rules.DatabasePlayers[3].Set(pl::Throws, "L");
+  const LeaderPicture grove = LeaderPictureOf("Lefty Grove", false);
+  EXPECT_EQ(grove.generic, GenericPicture::PitcherRight);
+  EXPECT_TRUE(grove.photo.empty()) << "a photo of 50 bytes or less is not shown";
+  EXPECT_EQ(rules.DatabasePlayers[3].Get(pl::Throws), "R");
 }
 
 TEST_F(SchedulePanelsTest, TheDayGridListsTheDatesGamesWithDoubleheadersAndTheTickersMask) {

@@ -324,6 +324,13 @@ TEST_F(AnimationPictures, EachIconStyleInFlight) {
       EXPECT_TRUE(looks->fielder[6].shapeShown);
       EXPECT_TRUE(looks->fielder[6].caption.starts_with("SS-")) << looks->fielder[6].caption;
     }
+    if (style == 1) {
+      // The moving field label reads the narrow caption, a number, not the park label's text.
+      const std::string& caption = looks->fielder[6].caption;
+      EXPECT_EQ(caption, screen.Field()->Screen().fielders[5].narrow);
+      EXPECT_FALSE(caption.empty());
+      EXPECT_EQ(caption.find_first_not_of("0123456789"), std::string::npos) << caption;
+    }
     if (style == 2) {
       EXPECT_FALSE(looks->fielder[6].textShown);
     }

@@ -450,15 +450,22 @@ TEST_F(GameScreenMenus, ThePreferencesTheScreenOpensAreFilled) {
   EXPECT_TRUE(session.Watched());
   EXPECT_EQ(screen.PauseCommand()->text(), "Continue");
 
-  // Opened again mid-game, the managers cannot change there.
-  bool managersFixed = false;
+  // Opened again mid-game, the managers cannot change there, and the
+  // spectator's pause button is hidden until the window closes.
+  screen.Refresh();
+  EXPECT_TRUE(screen.PauseCommand()->isVisible());
+  bool managersFixed = false, pauseHidden = false;
   EXPECT_TRUE(OnModal<PreferencesWindow>(
       [&](PreferencesWindow& w) {
         managersFixed = !w.ManagerFrame(1)->isEnabled() && w.ComputerOption(1)->isChecked();
+        screen.Refresh();
+        pauseHidden = !screen.PauseCommand()->isVisible();
         w.MainButton()->click();
       },
       [&] { screen.Command("Quick/Game Preferences")->trigger(); }));
   EXPECT_TRUE(managersFixed);
+  EXPECT_TRUE(pauseHidden);
+  EXPECT_TRUE(screen.PauseCommand()->isVisible());
   EXPECT_TRUE(session.Watched());
 }
 

@@ -277,6 +277,26 @@ TEST_F(WatchedOnScreen, TheNarratorSaysTheWelcomeWithoutItsFrame) {
   }
 }
 
+// A watched computer game is welcomed too, before its first play.
+TEST_F(WatchedOnScreen, TheNarratorWelcomesAWatchedComputerGame) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(3);
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::UseNarrator, std::int16_t{1});
+  setup.Set(records::game_setup::NarratorPregame, std::int16_t{1});
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_EQ(session.SetUpExhibition(1, 4, game::Managed::None), "");
+  session.WatchComputerGame(true);
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  EXPECT_EQ(session.PitchesPlayed(), 0);
+  EXPECT_EQ(game::sound::Announced().PreGameSpoken, 1);
+  EXPECT_FALSE(season::GameStart().PregameIntroText.empty());
+}
+
 // The in-game pieces from the menus: the box score in its window, "Delete
 // Last Play" answered Yes putting the count and score back and clearing the
 // play's rows and marker from the screen, and a display

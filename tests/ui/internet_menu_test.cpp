@@ -423,6 +423,11 @@ TEST_F(InternetMenuTest, FindIpAddressAndTheAddressBookOpenFromTheMenu) {
     }
     std::vector<std::string> pages;
   } browser;
+  // The opening page is painted afresh once the page is open, and only then.
+  auto* folderLine = window.findChild<QLabel*>("PlayerDirLabel");
+  ASSERT_NE(folderLine, nullptr);
+  const QString painted = folderLine->text();
+  folderLine->setText("stale");
   {
     const platform::ScopedBinding<DesktopOpener> bound(DesktopOpenerBinding(), browser);
     Trigger(window, "Find IP Address");
@@ -430,8 +435,11 @@ TEST_F(InternetMenuTest, FindIpAddressAndTheAddressBookOpenFromTheMenu) {
   ASSERT_EQ(browser.pages.size(), 1u);
   EXPECT_TRUE(browser.pages[0].starts_with("https://")) << browser.pages[0];
   EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(folderLine->text(), painted);
+  folderLine->setText("stale");
   // Where no page opens (no browser here), this computer's address instead.
   Trigger(window, "Find IP Address");
+  EXPECT_EQ(folderLine->text(), "stale");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages.front(), OwnAddressText());
   for (const auto& address : OwnAddresses()) EXPECT_NE(dialogs.messages.front().find(address), std::string::npos);

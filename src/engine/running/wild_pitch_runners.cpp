@@ -197,7 +197,9 @@ void RunnerThrownOut(const WildPitchPlay& p) {
   auto& g = G();
   NotePlateAppearanceEvent("CS" + std::string(p.lead == 1 ? "2" : "3") + "(2" + std::to_string(g.ReceivingFielder) + ")");
   WriteDecisionLine(p.closeness == Closeness::Close ? "out!" : "out");
-  RecordOut({.Putout = g.ReceivingFielder, .Assists = {kCatcher}, .EarnedRunOut = RunnerHasResponsiblePitcher(p.lead)});
+  // A relay man recorded for the play has his assist too (none, as a rule, on a ball in the dirt).
+  RecordOut({.Putout = g.ReceivingFielder, .Assists = {kCatcher, SharedPlay().RelayFielder},
+             .EarnedRunOut = RunnerHasResponsiblePitcher(p.lead)});
   const std::string base = ThrowBaseText(p.lead);
   g.PlayDescription += ", " + p.runner + " out going for " + base + ", " + p.runner + " out at " + base;
   if (g.PlayLogCount >= 0 && g.PlayLogCount <= kMaxPlayLog)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league/files/game_globals.h"
@@ -240,6 +241,37 @@ bool CopyArrangedParkLayout(std::string_view picture, ParkRecord& park) {
   if (!found || found->Get(lay::Data, lay::kFielderY) == found->Get(lay::Data, lay::kFielderY + 8)) return false;
   CopyLayout(*found, park);
   return true;
+}
+
+void ChooseGameParkLayout(std::string_view picture, int park) {
+  auto& state = League().parks;
+  const std::string name = platform::Trim(picture);
+  state.ParkLayoutIndex = 0;
+  for (int n = 1; n <= state.ParkLayoutCount; ++n)
+    if (platform::Trim(state.ParkLayoutTable[n].Get(lay::Name)) == name) state.ParkLayoutIndex = n;
+  if (park == 0) park = 1;
+  if (park < 1 || park > kParkLayoutCapacity) return;
+  const ParkLayoutRecord& own = state.ParkLayoutTable[park];
+  if (own.Get(lay::Data, lay::kFielderY) != own.Get(lay::Data, lay::kFielderY + 8)) return;
+  state.ParkLayoutIndex = park;
+  LoadDefaultParkLayout();
+}
+
+void LoadDefaultParkLayout() {
+  auto& state = League().parks;
+  const int from = state.KeyParkIndex, to = state.ParkLayoutIndex;
+  if (from < 1 || from > kParkLayoutCapacity || to < 1 || to > kParkLayoutCapacity || from == to) return;
+  const ParkLayoutRecord model = state.ParkLayoutTable[from];
+  ParkLayoutRecord& layout = state.ParkLayoutTable[to];
+  const ParkLayoutRecord before = layout;
+  const auto copy = [&](std::size_t first, std::size_t last) {
+    for (std::size_t k = first; k <= last; ++k) layout.Set(lay::Data, k, model.Get(lay::Data, k));
+  };
+  copy(0, lay::kFenceBottomY + 4);
+  copy(lay::kGrandstands, lay::kGrandstands + 9);
+  copy(lay::kOnDeckX, lay::kOnDeckY + 1);
+  // The table no longer holds what a read of the file would: the next read is a real one.
+  if (layout.bytes != before.bytes) state.ParkLayoutsKept = false;
 }
 
 namespace {

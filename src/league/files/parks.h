@@ -37,6 +37,8 @@ struct ParkState {
   platform::ZeroFilledTable<records::ParkLayoutRecord> ParkLayoutTable =
       platform::ZeroFilledTable<records::ParkLayoutRecord>(kParkLayoutCapacity + 1);
   std::int32_t ParkLayoutCount = 0;
+  // The layout record the game screen's placement last took for its picture (0 none).
+  std::int32_t ParkLayoutIndex = 0;
   // The layouts file as it was when last read into the table: while it stays
   // so, a game's set-up finds the table already as a read would leave it.
   std::string ParkLayoutsHost;
@@ -98,6 +100,16 @@ void LoadParkLayouts();
 // whose name matches, trimmed, in any case) when its fielders have been
 // arranged, not left standing in one row; false, and nothing copied, otherwise.
 bool CopyArrangedParkLayout(std::string_view picture, records::ParkRecord& park);
+// The game screen's choice of layout at each placement: the last record
+// named exactly `picture` (trimmed, letter case kept) becomes the current
+// layout; then, when the layout record numbered `park` still has its fielders
+// in one row (the pitcher's top that of the right fielder), that record
+// becomes the current one and takes the default layout's positions, in memory only.
+void ChooseGameParkLayout(std::string_view picture, int park);
+// The default layout's (the key park's) fielder, runner, batter's box, fence,
+// grandstand and on-deck positions copied into the current layout record;
+// its name, scoreboard and size choices stay.
+void LoadDefaultParkLayout();
 // An on-deck circle placed from a batter's box: the batter's position times
 // `factor`, rounded half to even, held within a byte.
 std::uint8_t OnDeckMarker(double batter, double factor);

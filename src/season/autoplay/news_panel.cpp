@@ -3,7 +3,7 @@
 
 #include <cstring>
 #include <filesystem>
-#include <map>
+#include <algorithm>
 #include <optional>
 
 #include "league/files/club_colours.h"
@@ -12,7 +12,6 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/state_reset.h"
 #include "records/news_item_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
@@ -70,42 +69,27 @@ GenericPicture Silhouette(const records::PlayerRecord& p) {
   return p.Get(pl::Throws) == "L" ? GenericPicture::PitcherLeft : GenericPicture::PitcherRight;
 }
 
-// The player file's names, read once per version of the file.
-struct LeaderIndex {
-  std::string path;
-  std::uintmax_t size = 0;
-  std::filesystem::file_time_type written{};
-  // "First Last" -> record numbers of batters with replay at-bats / pitchers with replay outs.
-  std::multimap<std::string, int> batters, pitchers;
-};
-LeaderIndex theLeaderIndex;
-const platform::StateResetRegistrar kReset{"leader pictures", [] { theLeaderIndex = {}; }};
+constexpr int kLeagueTablePlayers = 35000;
 
-const LeaderIndex& CurrentLeaderIndex() {
-  const auto path = platform::ResolveCase(platform::HostPath(PlayerFile()));
-  std::error_code ec;
-  const auto written = std::filesystem::last_write_time(path, ec);
-  const auto size = SizeOf(path);
-  auto& index = theLeaderIndex;
-  if (index.path == path.string() && index.size == size && index.written == written) return index;
-  index = {};
-  index.path = path.string();
-  index.size = size;
-  index.written = written;
-  const auto contents = platform::ReadWholeFile(path);
-  if (!contents) return index;
-  const std::size_t n = contents->size() / pl::kRecordLength;
-  records::PlayerRecord p;
-  for (std::size_t i = 0; i < n; ++i) {
-    std::memcpy(p.bytes.data(), contents->data() + i * pl::kRecordLength, pl::kRecordLength);
-    const std::string name = platform::Trim(p.Get(pl::FirstName)) + " " + platform::Trim(p.Get(pl::LastName));
-    const int number = static_cast<int>(i) + 1;
-    if (p.BattingVsLeft(kReplaySet).Get(records::batting_line::AtBats) +
-            p.BattingVsRight(kReplaySet).Get(records::batting_line::AtBats) >= 1)
-      index.batters.emplace(name, number);
-    if (p.Pitching(kReplaySet).Get(records::pitching_line::OutsPitched) > 0) index.pitchers.emplace(name, number);
+// The league-wide player table read again from the player file, as many
+// records as the file's length holds (a last part record counts from half a
+// record on); the entries past them stay as they were.
+void ReloadLeagueTable() {
+  const auto contents = platform::ReadWholeFile(platform::ResolveCase(platform::HostPath(PlayerFile())));
+  if (!contents) return;
+  const std::size_t count = (contents->size() + pl::kRecordLength / 2) / pl::kRecordLength;
+  if (count > static_cast<std::size_t>(kLeagueTablePlayers)) return;
+  auto& rules = league::League().rules;
+  if (rules.DatabasePlayers.size() < count + 1) rules.DatabasePlayers.resize(count + 1);
+  for (std::size_t n = 1; n <= count; ++n) {
+    records::PlayerRecord p;
+    const std::size_t at = (n - 1) * pl::kRecordLength;
+    std::memcpy(p.bytes.data(), contents->data() + at, std::min(pl::kRecordLength, contents->size() - at));
+    rules.DatabasePlayers[n] = p;
   }
-  return index;
+  rules.DatabasePlayerCount = static_cast<std::int32_t>(count);
+  // The draft's pool is built again from the table as it now stands.
+  rules.AgentsLoaded = false;
 }
 
 }  // namespace
@@ -169,14 +153,27 @@ std::vector<NewsRow> NewsRows(int month, int day) {
 LeaderPicture LeaderPictureOf(const std::string& leaderName, bool batting) {
   LeaderPicture picture;
   picture.generic = batting ? GenericPicture::BatterLeft : GenericPicture::PitcherLeft;
-  const auto& index = CurrentLeaderIndex();
-  const auto& names = batting ? index.batters : index.pitchers;
-  // The first player of that name in the file, as the table is searched.
+  auto& rules = league::League().rules;
   const std::string name = platform::Trim(leaderName);
-  const auto found = names.lower_bound(name);
-  if (found == names.end() || found->first != name) return picture;
-  const auto player = ReadPlayer(found->second);
+  const int count = std::min<int>(rules.DatabasePlayerCount, static_cast<int>(rules.DatabasePlayers.size()) - 1);
+  int entry = 0;
+  for (int n = 1; n <= count && entry == 0; ++n) {
+    const records::PlayerRecord& p = rules.DatabasePlayers[Index(n)];
+    if (platform::Trim(p.Get(pl::FirstName)) + " " + platform::Trim(p.Get(pl::LastName)) != name) continue;
+    const bool played = batting ? p.BattingVsLeft(kReplaySet).Get(records::batting_line::AtBats) +
+                                          p.BattingVsRight(kReplaySet).Get(records::batting_line::AtBats) >= 1
+                                : p.Pitching(kReplaySet).Get(records::pitching_line::OutsPitched) > 0;
+    if (played) entry = n;
+  }
+  if (entry == 0) {
+    // The table may not hold him yet: the batting picture reads it again for the next refresh.
+    if (batting) ReloadLeagueTable();
+    return picture;
+  }
+  // His own record again, so that his hand and photo are the file's.
+  const auto player = ReadPlayer(rules.DatabasePlayers[Index(entry)].Get(pl::RecordNumber));
   if (!player) return picture;
+  rules.DatabasePlayers[Index(entry)] = *player;
   const std::string hand = batting ? player->Get(pl::Bats) : player->Get(pl::Throws);
   picture.generic = batting ? (hand == "R" ? GenericPicture::BatterRight : GenericPicture::BatterLeft)
                             : (hand == "R" ? GenericPicture::PitcherRight : GenericPicture::PitcherLeft);

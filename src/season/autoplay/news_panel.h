@@ -39,10 +39,10 @@ struct LeaderPicture {
 };
 
 // The picture of the batting-average leader (`batting`) or the ERA leader:
-// the first player of that name in the player file with replay at-bats (or
-// replay outs pitched). The file's names are indexed once and read again only
-// after the file changes, so a refresh never rereads the whole file for a
-// leader it cannot find.
+// the first player of that name in the league-wide player table with replay
+// at-bats (or replay outs pitched), his entry read again from the player
+// file. A batting leader the table lacks has the table read again from the
+// file for the next refresh.
 LeaderPicture LeaderPictureOf(const std::string& leaderName, bool batting);
 
 }  // namespace halvar::season

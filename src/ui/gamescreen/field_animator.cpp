@@ -75,7 +75,8 @@ an::FieldMarks FieldAnimator::PlaceScenePieces() {
   f.windowHeight = field_->height() * 15;
   for (int k = 1; k <= 9; ++k) {
     f.Fielder(k) = PieceOf(m.fielder[Z(k - 1)], !s.fielders[Z(k - 1)].vacant);
-    f.caption[Z(k + 1)] = s.fielders[Z(k - 1)].text;  // the painted screen's texts are UTF-8 already
+    // The moving label shows the narrow caption (a number), not the park label's text.
+    f.caption[Z(k + 1)] = s.fielders[Z(k - 1)].narrow;  // the painted screen's texts are UTF-8 already
   }
   for (int b = 1; b <= 3; ++b) {
     f.Runner(b) = PieceOf(m.runner[Z(b - 1)], s.runners[Z(b - 1)].occupied);

@@ -445,7 +445,7 @@ void GameScreenWindow::ReplayPanels(bool hidden) {
   } else {
     callPanel_->show();
     rows_->show();
-    pause_->setVisible(session_.PauseVisible());
+    pause_->setVisible(session_.PauseVisible() && !preferencesUp_);
     LayOut();
   }
   HoldInput(hidden);
@@ -950,10 +950,15 @@ bool GameScreenWindow::ShowPreferences(const season::GameStartChoices* linked) {
   // Filled from the stored preferences and the game's managers, as Setup's opening does.
   window.setWindowModality(Qt::ApplicationModal);
   window.show();
+  // The window's filling takes the pause button away while it is up.
+  preferencesUp_ = true;
+  pause_->hide();
   window.Activate();
   if (session_.SetUpDone() || linked)
     for (int side = 1; side <= 2; ++side) window.ManagerFrame(side)->setEnabled(false);
   window.exec();
+  preferencesUp_ = false;
+  pause_->setVisible(session_.PauseVisible());
   if (!linked) ReturnFocus();
   return window.Choice().confirmed;
 }
@@ -991,14 +996,15 @@ void GameScreenWindow::Activate() {
   ScheduleStep();
 }
 
-// Before the first pitch of a person's game, once its first step has offered
-// the calls (the weather is the game's then): the introduction in the frame.
-// With the narrator's "Pre-Game" on the frame stays away, and the
-// introduction is written for the narrator to read once.
+// Before the first pitch, once the first step has offered the calls (the
+// weather is the game's then), or before a watched game's first play: the
+// introduction in the frame. With the narrator's "Pre-Game" on the frame
+// stays away, and the introduction is written for the narrator to read once.
 void GameScreenWindow::WriteIntroductionWhenDue() {
   const bool toSay = game::sound::Announced().PreGameSpoken == 0 &&
                      game::ScreenSetup().Get(records::game_setup::NarratorPregame) == 1;
-  if (introWritten_ || !(session_.PregameShown() || toSay) || !session_.CallAwaited() || !session_.AtFirstPitch()) return;
+  const bool beforePlay = session_.CallAwaited() || (session_.SetUpDone() && session_.Watched());
+  if (introWritten_ || !(session_.PregameShown() || toSay) || !beforePlay || !session_.AtFirstPitch()) return;
   introWritten_ = true;
   pregame_->WriteIntroduction();
   if (session_.PregameShown()) PlacePregameFrame();
@@ -1245,7 +1251,7 @@ void GameScreenWindow::Refresh() {
   if (link_->LinkedSide() == 0 || session_.Over()) turn_->setStyleSheet("");
   else if (linkedTurn) turn_->setStyleSheet("background: rgb(255,0,0); color: white;");
   else if (session_.CallAwaited()) turn_->setStyleSheet("background: rgb(0,255,0); color: black;");
-  pause_->setVisible(session_.PauseVisible());
+  pause_->setVisible(session_.PauseVisible() && !preferencesUp_);
   pause_->setText(Q(session_.PauseCaption()));
   replay_->setEnabled(game::ScreenSetup().Get(records::game_setup::ShowChalkboard) == 1 &&
                       animator_->FrameCount() > 0);

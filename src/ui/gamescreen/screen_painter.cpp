@@ -1529,7 +1529,15 @@ void PaintedField::ShowDayList() {
 
 void PaintedField::mouseMoveEvent(QMouseEvent* e) {
   QWidget::mouseMoveEvent(e);
-  if (busy_) return;
+  if (busy_) {
+    // Off the players the card and his plays go even while the screen is
+    // busy; only the players' own cards wait for it.
+    if (PlayerPieceAt(e->position()).kind == PieceKind::None) {
+      if (hoverCard_ && hoverCard_->isVisible()) HideMouseOverPopup();
+      if (dayListShown_ && (laidOut_ || ParkRect().contains(e->position().toPoint()))) HideDayList();
+    }
+    return;
+  }
   // Onto the park the batter's plays go; in a view not laid out his name is its caption under the park.
   const bool onName = !laidOut_ && BatterCaptionRect().contains(e->position());
   if (onName) HoverBatterName(true);

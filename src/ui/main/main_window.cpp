@@ -846,7 +846,9 @@ void MainWindow::BuildMenus() {
     league::LoadParks();
   });
 
-  netplay::AddInternetMenu(*this);
+  netplay::AddInternetMenu(*this, [this] {
+    if (!GameInProgress() && reports::Viewer().NewsRefreshHeld != 1) RepaintOpeningPage();
+  });
 
   QMenu* setup = menuBar()->addMenu("Setup");
   gameMenus_.push_back(setup);

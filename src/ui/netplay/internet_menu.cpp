@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "game/screen_reads.h"
 #include "netplay/port_advice.h"
@@ -148,7 +149,8 @@ constexpr const char* kCommandsName = "InternetCommands";
 // The menu's link and the windows over it, owned by the main window.
 class InternetCommands : public QObject, public LinkWatch {
  public:
-  InternetCommands(QMainWindow& window, QMenu& menu) : QObject(&window), window_(window), link_(DesktopSockets()) {
+  InternetCommands(QMainWindow& window, QMenu& menu, std::function<void()> repaintPage)
+      : QObject(&window), window_(window), link_(DesktopSockets()), repaintPage_(std::move(repaintPage)) {
     setObjectName(kCommandsName);
     host_ = menu.addAction("Host Game Session", [this] {
       lastGame_.reset();
@@ -184,7 +186,10 @@ class InternetCommands : public QObject, public LinkWatch {
       QApplication::setOverrideCursor(Qt::WaitCursor);
       const bool opened = OpenWebPage(kOwnAddressPage);
       QApplication::restoreOverrideCursor();
-      if (opened) return;
+      if (opened) {
+        if (repaintPage_) repaintPage_();
+        return;
+      }
       std::string text = OwnAddressText();
       // The caller needs the port too once the host has named one.
       if (link_.Hosting() && !link_.HostSide()->Ended())
@@ -354,6 +359,7 @@ class InternetCommands : public QObject, public LinkWatch {
 
   QMainWindow& window_;
   NetLink link_;
+  const std::function<void()> repaintPage_;
   const platform::ScopedBinding<LinkWatch> watching_{link_.WatchBinding(), *this};
   QAction* host_ = nullptr;
   QAction* join_ = nullptr;
@@ -372,9 +378,9 @@ class InternetCommands : public QObject, public LinkWatch {
 
 }  // namespace
 
-QMenu* AddInternetMenu(QMainWindow& window) {
+QMenu* AddInternetMenu(QMainWindow& window, std::function<void()> repaintPage) {
   QMenu* menu = window.menuBar()->addMenu("Internet");
-  new InternetCommands(window, *menu);
+  new InternetCommands(window, *menu, std::move(repaintPage));
   return menu;
 }
 

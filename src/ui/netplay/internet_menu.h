@@ -4,6 +4,8 @@
 // router's forwarding (shown for the person; the program opens no port).
 #pragma once
 
+#include <functional>
+
 class QMainWindow;
 class QMenu;
 
@@ -12,7 +14,8 @@ namespace halvar::ui::netplay {
 class NetLink;
 
 // Adds the menu to `window`'s menu bar; its link and windows live as long as `window`.
-QMenu* AddInternetMenu(QMainWindow& window);
+// `repaintPage` repaints the window's opening page once the address page is open.
+QMenu* AddInternetMenu(QMainWindow& window, std::function<void()> repaintPage);
 // The menu's entries set by the link's state, at each activation of `window`.
 void ActivateInternetMenu(QMainWindow& window);
 

@@ -153,6 +153,26 @@ TEST_F(WildPitchRunnersTest, ARunnerThrownOutAtThirdIsTheOutAndTheRunnerFromFirs
   EXPECT_EQ(DrawsTaken(), ScriptedDraws());
 }
 
+// A relay man recorded for the play has an assist on the out as well; the
+// fielders' double plays are left as they were.
+TEST_F(WildPitchRunnersTest, ARelayManRecordedForThePlayHasAnAssistOnTheOut) {
+  const Park park;
+  offense = "H";
+  Play({.first = 7, .second = 2});
+  SharedPlay().RelayFielder = 6;
+  manager.answer = true;
+  Script({R(99, 20), RuleLeavesIt(), Spread(1), R(5, 1),
+          R(10, 1), R(100, 50), R(20, 1), R(25, 1), R(100, 1),
+          R(2, 2), R(2, 2), R(2, 1), Spread(1), R(2, 2)});
+  DecideWildPitchRunners();
+  ASSERT_EQ(Outs(), 1);
+  EXPECT_EQ(FieldingCount(5, fl::Putouts), 1);
+  EXPECT_EQ(FieldingCount(2, fl::Assists), 1);
+  EXPECT_EQ(FieldingCount(6, fl::Assists), 1);
+  for (int position : {2, 5, 6}) EXPECT_EQ(FieldingCount(position, fl::DoublePlays), 0) << position;
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+}
+
 TEST_F(WildPitchRunnersTest, TheCatchersThrowingErrorScoresTheLeadRunnerUnearned) {
   const Park park;
   offense = "H";

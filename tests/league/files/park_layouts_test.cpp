@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "league/files/game_globals.h"
@@ -84,6 +85,45 @@ TEST_F(ParkLayoutTest, GameInProgressMatchesItsOwnPicture) {
   WriteLayouts({MakeLayout("Day.jpg", 20), MakeLayout("NIGHT.JPG", 33)});
   SetGameParkLayout();
   EXPECT_EQ(Park(12).Get(p::FielderX, 1), 33);
+}
+
+// At each placement the game screen takes the layout named exactly after
+// its picture; a layout record numbered as the park whose fielders still
+// stand in one row takes the key park's positions instead, in memory only.
+TEST_F(ParkLayoutTest, ThePlacementTakesThePicturesLayoutAndArrangesAnUnarrangedOne) {
+  auto& parks = League().parks;
+  ParkLayoutRecord model = MakeLayout("Camden.jpg", 50);
+  model.Set(lay::Data, lay::kFielderY + 8, 20);
+  model.Set(lay::Data, lay::kScoreboardX, 7);
+  ParkLayoutRecord row = MakeLayout("Row.jpg", 30);  // fielders in one row
+  row.Set(lay::Data, lay::kScoreboardX, 9);
+  ParkLayoutRecord arranged = MakeLayout("Arranged.jpg", 30);
+  arranged.Set(lay::Data, lay::kFielderY + 8, 25);
+  WriteLayouts({model, row, arranged, MakeLayout("arranged.jpg", 40)});
+  LoadParkLayouts();
+  parks.KeyParkIndex = 1;
+  struct Case {
+    const char* picture;
+    int park;
+    int index;      // the current layout afterwards
+    int rowFilled;  // record 2's first fielder position afterwards
+  };
+  for (const Case& c : {Case{"Arranged.jpg ", 3, 3, 30}, Case{"ARRANGED.JPG", 3, 0, 30}, Case{"Elsewhere.jpg", 3, 0, 30},
+                        Case{"Arranged.jpg", 2, 2, 50}}) {
+    SCOPED_TRACE(c.picture + std::string(" ") + std::to_string(c.park));
+    ChooseGameParkLayout(c.picture, c.park);
+    EXPECT_EQ(parks.ParkLayoutIndex, c.index);
+    EXPECT_EQ(Data(2, 0), c.rowFilled);
+  }
+  // The positions came over; the name and the scoreboard stayed.
+  EXPECT_EQ(Data(2, lay::kFielderY + 8), 20);
+  EXPECT_EQ(Data(2, lay::kGrandstands + 9), 50);
+  EXPECT_EQ(Data(2, lay::kOnDeckY + 1), 50);
+  EXPECT_EQ(Data(2, lay::kScoreboardX), 9);
+  EXPECT_EQ(parks.ParkLayoutTable[2].Get(lay::Name).substr(0, 7), "Row.jpg");
+  EXPECT_FALSE(parks.ParkLayoutsKept) << "the next read is the file's";
+  LoadParkLayouts();
+  EXPECT_EQ(Data(2, 0), 30) << "the file was never written";
 }
 
 // Every game's set-up keeps the table it read while the file stays the same;
