@@ -193,6 +193,8 @@ gd::Person WindowPerson() {
 DoubleSwitchDialog::DoubleSwitchDialog(QWidget* parent) : QDialog(parent) {
   setModal(true);
   auto* layout = new QVBoxLayout(this);
+  // 200 twips between one slot's button and the next.
+  layout->setSpacing(200 / kTwips);
   caption_ = new QLabel(this);
   layout->addWidget(caption_);
   for (int k = 1; k <= 9; ++k) {
@@ -661,6 +663,7 @@ void PinchHitterDialog::RowChosen(int group, int row) {
 
 QuickFielderDialog::QuickFielderDialog(QWidget* parent) : QDialog(parent), switchBox_(new DoubleSwitchDialog(this)) {
   setWindowTitle("Quick Fielder");
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   title_ = new QLabel(this);
   fielder_ = new QLabel(this);
@@ -765,6 +768,7 @@ void PinchRunnerDialog::Open(int base) {
 }
 
 void PinchRunnerDialog::showEvent(QShowEvent* e) {
+  gd::PinchRunnerOpened();
   include_->blockSignals(true);
   include_->setChecked(game::ScreenSetup().Get(records::game_setup::QuickPinchRunnerSetting) == 1);
   include_->blockSignals(false);

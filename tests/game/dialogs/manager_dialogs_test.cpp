@@ -345,10 +345,14 @@ TEST_F(ManagerDialogsTest, TheSwitchBoxOffersTheLineupChange) {
   EXPECT_FALSE(buttons[7].enabled);
   EXPECT_TRUE(SwitchButtons(2, 1, true, true)[7].enabled);
   Rec(2, 30).Fielding(7, 1).Set(records::fielding_line::Games, std::uint8_t{1});
+  KeepLastFieldPositions();
   const SwitchChoice choice = SwitchClick(2, 20, 1, 6, Scripted({true, true}));
   EXPECT_EQ(choice.slot, 6);
   EXPECT_EQ(choice.moveSlot, 9);
   EXPECT_EQ(choice.movePosition, 7);
+  // The box itself puts him there, for the roster window's change too.
+  EXPECT_EQ(g.FieldersByPosition[2][7], 30);
+  EXPECT_EQ(g.SlotPositions[2][9], 7);
   EXPECT_EQ(asked_.back(), "Leave Ned Glove in the 9 spot to play LF?");
   EXPECT_EQ(SwitchClick(2, 20, 1, 7, Scripted({false})).slot, kNoSlotChosen);
 }
