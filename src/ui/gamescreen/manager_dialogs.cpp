@@ -868,10 +868,7 @@ void BaseCoachDialog::Fill() {
   game::ShowingBaseCoach(true);
   if (paint_) paint_(gd::BaseCoachMarkers());
   const int side = game::BaseCoachSide();
-  // The line just shown; a question put before any line of the play has none.
-  const std::string lastPlay = game::LastPlayShown();
-  play_->setText(Q(lastPlay + "."));
-  play_->setVisible(!lastPlay.empty());
+  play_->setText(Q(game::LastPlayShown() + "."));
   const gd::CoachPeople people = gd::BaseCoachPeople(game::BaseCoachRunner());
   const std::string& runnerText = people.runner;
   runner_->setText(Q(runnerText));
