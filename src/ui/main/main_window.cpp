@@ -61,6 +61,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -1182,6 +1183,9 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
     const auto clubs = opening::LeagueSnapshotTeamEntries();
     for (const auto& entry : clubs) snapshotList_->addItem(ToQt(entry.name));
     const int kept = league::ProgramSetup().Get(records::game_setup::SnapshotPageChoice);
+    // A choice the list no longer holds falls back to the first page, in the
+    // setup too (kept in memory until the setup is next saved).
+    if (kept > snapshotList_->count() - 1) league::EditedProgramSetup().Set(records::game_setup::SnapshotPageChoice, std::uint8_t{0});
     snapshotList_->setCurrentIndex(kept < snapshotList_->count() ? kept : 0);
     snapshotName_ = snapshotList_->currentText().toStdString();
     // A club's entry is its place in the list: two clubs of one city share a name.
