@@ -1059,11 +1059,13 @@ void MainWindow::Activate() {
     QApplication::restoreOverrideCursor();
     return;
   }
+  // A linked game leaves the page as it stands; then a skipped refresh is
+  // spent, even while the page is held.
   auto& v = reports::Viewer();
-  if (v.NewsRefreshHeld != 1) {
+  if (!opening::OpponentConnected() && !halvar::netplay::PlayingHeadToHead()) {
     if (v.SkipNewsRefresh == 1)
       v.SkipNewsRefresh = 0;
-    else
+    else if (v.NewsRefreshHeld != 1)
       RepaintOpeningPage();
   }
   HideSplash();
@@ -1150,9 +1152,11 @@ void MainWindow::HideSplash() {
 }
 
 void MainWindow::PaintOpeningPage(const StandingsDate* date) {
+  // Nothing is painted while a game is on or another computer is linked.
+  if (GameInProgress() || halvar::netplay::PlayingHeadToHead() || opening::OpponentConnected()) return;
   // A refresh of the page keeps the league's stored players up: the repairs
   // with no mark of their own find what changed since the last one.
-  if (!date && !GameInProgress() && !halvar::netplay::PlayingHeadToHead() && !opening::OpponentConnected()) {
+  if (!date) {
     // The news build reads the name tables and the program setup afresh.
     league::RefreshNameTables();
     KeepUpLeague();
