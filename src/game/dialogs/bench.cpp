@@ -522,7 +522,8 @@ Change PinchRun(int base, int p, const Person& person) {
                            .kind = engine::EntryKind::PinchRunner,
                            .replaced = runner,
                            .base = base,
-                           .logged = !InternetClient()});
+                           .logged = !InternetClient(),
+                           .noteInning = true});
   if (!InternetClient()) {
     const auto& r = Player(bs, p);
     Announce(bs,

@@ -21,6 +21,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
 #include "platform/display_random.h"
 #include "platform/state_reset.h"
 #include "records/era_record.h"
@@ -466,6 +467,9 @@ TEST_F(ManagerDialogsTest, APinchRunnerNeedsARunnerAndTakesHisSpotOrNone) {
   EXPECT_EQ(g.BattingOrder[1][4], 30);
   EXPECT_EQ(g.SlotPositions[1][4], 12);
   EXPECT_EQ(g.PlayLines[Z(g.PlayLineCount)].Text.substr(0, 27), "Ike Bench is the new runner");
+  // The log's entry is a note: the mark stands in its inning byte.
+  EXPECT_EQ(g.PlayLog[Z(g.PlayLogCount)].Inning, engine::kNoteEntryInning);
+  EXPECT_EQ(platform::Trim(g.PlayLog[Z(g.PlayLogCount)].Description), ">Bench pinch runner at 2nd");
 
   // A runner with no batting spot (his slot taken) and none free: he is
   // replaced on the base, the batting order as it was.
