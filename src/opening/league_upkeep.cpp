@@ -423,15 +423,8 @@ void ApplyUserCreatedLeagueRule(int importedPlayers, const ClubTable& clubs, rec
 }
 
 double SeasonLengthFactorOf(const UpkeepTable& t) {
-  constexpr int kShortSeason = 2020;
-  constexpr int kLeastGamesOfAFullSeason = 75;
-  for (int p = 1; p <= t.Count(); ++p) {
-    const PlayerRecord& r = t.players[At(p)];
-    // A club's 2020 player with more games than that season had: the league
-    // carries the short season's lines stretched to a full one.
-    if (OnClub(TeamOf(r)) && Year(r) == kShortSeason && RealBattingGames(r) >= kLeastGamesOfAFullSeason)
-      return 162.0 / 60.0;
-  }
+  for (int p = 1; p <= t.Count(); ++p)
+    if (league::StretchedShortSeasonPlayer(t.players[At(p)])) return 162.0 / 60.0;
   return 1.0;
 }
 
