@@ -18,6 +18,7 @@
 #include "league/files/posting_journal.h"
 #include "league/files/rules.h"
 #include "league/files/team_slots.h"
+#include "league/files/teams.h"
 #include "league/loader/team_load_stages.h"
 #include "opening/news_tables.h"
 #include "league/ratings/bunting.h"
@@ -233,12 +234,24 @@ void CapRangeRatings2018(UpkeepTable& t) {
   constexpr std::array<double, 10> kNorms = {0, 0, 0, 0, 4.21, 2.59, 3.9, 1.91, 2.51, 2.01};
   // The ratio bounds of caps 4 to 7.
   constexpr std::array<std::pair<double, int>, 4> kCaps = {{{0.7, 4}, {0.8, 5}, {0.9, 6}, {1.1, 7}}};
+  // Players of that season whose cap is set by name: the first row also by
+  // its first name (cap 6), and its last name waives the games and innings
+  // floors; kNoCap leaves a player alone. No public record gives the names,
+  // so no row is shipped; a row put here acts as the rules above say.
+  struct NamedCap {
+    const char* lastName;
+    const char* firstName;  // the first row only
+    int cap;
+  };
+  static constexpr std::array<NamedCap, 0> kNamedCaps{};
+  const auto lastNameOf = [](const PlayerRecord& r) { return platform::Trim(r.Get(player::LastName)); };
+  const auto firstRow = [&](const PlayerRecord& r) { return !kNamedCaps.empty() && lastNameOf(r) == kNamedCaps[0].lastName; };
   const int count = std::min(t.Count(), static_cast<int>(t.extras.size()) - 1);
   for (int p = 1; p <= count; ++p) {
     PlayerRecord& r = t.players[At(p)];
     records::PlayerExtraRecord& e = t.extras[At(p)];
     if (Year(r) != kSeason || RealPitchingGames(r) > kMostPitchingGames || e.Get(extra::RangeCapMarker) == kDoneMark ||
-        RealBattingGames(r) < kLeastBattingGames)
+        (RealBattingGames(r) < kLeastBattingGames && !firstRow(r)))
       continue;
     int best = 1, bestGames = RealPitchingGames(r);
     for (int pos = 4; pos <= kPositions; ++pos)
@@ -248,17 +261,25 @@ void CapRangeRatings2018(UpkeepTable& t) {
       }
     const int innings = r.Get(player::InningsAtPosition, At(best));
     if (best < 4 || bestGames < kLeastPositionGames || r.Get(player::RangeRating, At(best)) > kHighestRatingCapped ||
-        innings < kLeastInnings)
+        (innings < kLeastInnings && !firstRow(r)))
       continue;
     int cap = kNoCap;
-    const double factor =
-        (r.Fielding(best, kRealSet).Get(fl::Putouts) + r.Fielding(best, kRealSet).Get(fl::Assists)) * 9.0 / innings;
-    const double ratio = factor / kNorms[At(best)];
-    for (const auto& [bound, value] : kCaps)
-      if (ratio <= bound) {
-        cap = value;
-        break;
-      }
+    if (innings > 0) {
+      const double factor =
+          (r.Fielding(best, kRealSet).Get(fl::Putouts) + r.Fielding(best, kRealSet).Get(fl::Assists)) * 9.0 / innings;
+      const double ratio = factor / kNorms[At(best)];
+      for (const auto& [bound, value] : kCaps)
+        if (ratio <= bound) {
+          cap = value;
+          break;
+        }
+    }
+    for (std::size_t k = 0; k < kNamedCaps.size(); ++k) {
+      if (lastNameOf(r) != kNamedCaps[k].lastName) continue;
+      if (k > 0) cap = kNamedCaps[k].cap;
+      else if (platform::Trim(r.Get(player::FirstName)) == kNamedCaps[k].firstName) cap = kNamedCaps[k].cap;
+      break;
+    }
     if (r.Get(player::RangeRating, At(best)) <= cap) continue;
     // Marked only with a cap: a player left alone is looked at again next time.
     e.Set(extra::RangeCapMarker, kDoneMark);
@@ -401,11 +422,20 @@ void ApplyUserCreatedLeagueRule(int importedPlayers, const ClubTable& clubs, rec
   if (pairs >= kMostSharedCities) r.Set(rules::UserLeagueOffenseLevel, 0);
 }
 
+double SeasonLengthFactorOf(const UpkeepTable& t) {
+  for (int p = 1; p <= t.Count(); ++p)
+    if (league::StretchedShortSeasonPlayer(t.players[At(p)])) return 162.0 / 60.0;
+  return 1.0;
+}
+
 std::vector<int> RunRepairPasses(UpkeepTable& t, const ClubTable& clubs, records::LeagueRulesRecord& rules) {
   RepairPitchingSplits(t);
   FixHomeParks(t, rules);
   EstimateDoublePlays(t);
   DropReleasedDuplicates(t);
+  auto& teams = league::League().teams;
+  teams.SeasonLengthFactor = SeasonLengthFactorOf(t);
+  league::SettleTeamSeasonFactors();
   std::vector<int> released = ReleasePlayersOffRosters(t, clubs);
   RestoreSplitSeasonTotals(t);
   CorrectFreeAgentParks(t, clubs, rules);

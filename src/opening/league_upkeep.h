@@ -69,8 +69,12 @@ void MergeFreeAgentSeasons(UpkeepTable& t);
 // pairs across the leagues); fewer clear the three fields.
 void ApplyUserCreatedLeagueRule(int importedPlayers, const ClubTable& clubs, records::LeagueRulesRecord& rules);
 
+// 162 / 60 when a club's player of 2020 has 75 real games or more, else 1.
+double SeasonLengthFactorOf(const UpkeepTable& t);
+
 // The repairs that come before the page's player pass (the split estimates
-// to the free-agent parks above), in order; the players released off the
+// to the free-agent parks above, and the season length factor with the
+// clubs' season factors after the duplicates), in order; the players released off the
 // rosters, whom the refresh tells of.
 std::vector<int> RunRepairPasses(UpkeepTable& t, const ClubTable& clubs, records::LeagueRulesRecord& rules);
 // The stored-data updates after it (the bunting refresh, the season merge, the

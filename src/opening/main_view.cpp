@@ -5,6 +5,7 @@
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "records/address_book_record.h"
 #include "records/league_rules_record.h"
 
 namespace halvar::opening {
@@ -20,8 +21,9 @@ std::string LeagueCaption(const std::string& name) {
 LeagueTitle OpeningTitle() {
   const auto& lg = league::League();
   LeagueTitle title;
-  title.name = LeagueCaption(lg.records.LeagueDisplayName);
-  if (title.name.empty()) title.name = LeagueCaption(league::LeagueFolderPath());
+  // The book's own name, not the display name repaired from the folder: a
+  // league without a name shows a blank title.
+  title.name = LeagueCaption(lg.records.AddressBook[1].Get(records::address_book::LeagueName));
   return title;
 }
 

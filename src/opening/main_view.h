@@ -8,12 +8,12 @@
 namespace halvar::opening {
 
 struct LeagueTitle {
-  std::string name;  // the league's display name, or its folder when it has none
+  std::string name;  // the league's name from its address book; empty without one
 };
 LeagueTitle OpeningTitle();
 // A league name as the title shows it: a name given as a folder is cut to
 // what follows its last backslash (one closing backslash dropped); a name of
-// a character or none gives nothing, and the title names the folder instead.
+// a character or none gives nothing.
 std::string LeagueCaption(const std::string& name);
 
 // A head-to-head opponent is on the line.

@@ -105,6 +105,21 @@ TEST(ReleasedDuplicates, TheLaterCopyLeavesThePools) {
   EXPECT_EQ(t.players[3].Get(player::TeamNumber), 99);
 }
 
+// Only a club's 2020 player with a full season's games stretches the league.
+TEST(SeasonLength, AClubsPlayerOf2020WithSeventyFiveGames) {
+  struct Case {
+    int teamNumber, year, games;
+    double factor;
+  };
+  const Case cases[] = {{1, 2020, 75, 162.0 / 60.0}, {1, 2020, 74, 1}, {99, 2020, 120, 1}, {1, 2019, 150, 1}};
+  for (const Case& c : cases) {
+    PlayerRecord p = Make(kAstley, c.teamNumber, c.year);
+    p.BattingExtra(1).Set(be::Games, c.games);
+    EXPECT_DOUBLE_EQ(SeasonLengthFactorOf(TableOf({Make({"Brede", "Olan", 30}, 1, 2020), p})), c.factor)
+        << c.teamNumber << " " << c.year << " " << c.games;
+  }
+}
+
 TEST(PlayersOffRosters, BecomeFreeAgents) {
   UpkeepTable t = TableOf({Make(kAstley, 1), Make({"Brede", "Olan", 30}, 1), Make({"Cusk", "Tam", 31}, 0)});
   ClubTable clubs = Clubs();

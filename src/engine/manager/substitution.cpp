@@ -46,12 +46,12 @@ std::string DefaultLogText(const PlayerEntry& e) {
   return "";
 }
 
-void LogLineupChange(const std::string& text) {
+void LogLineupChange(const std::string& text, bool noteInning) {
   GameState& g = TheGame();
   if (text.empty() || g.PlayLogCount >= kMaxPlayLog) return;
   PlayLogEntry& entry = g.PlayLog[Z(++g.PlayLogCount)];
   entry = PlayLogEntry{};
-  entry.Inning = g.Inning;
+  entry.Inning = noteInning ? kNoteEntryInning : g.Inning;
   entry.Strikes = records::box_play_log_entry::kLineupChangeStrikes;
   entry.BattingSide = g.BattingSide;
   entry.Description = ">" + text;
@@ -113,7 +113,7 @@ bool PutPlayerInGame(const PlayerEntry& e) {
     Record(e.side, e.player).BattingExtra(3).Set(records::batting_extras::Games, std::int16_t{1});
   if (firstEntry) g.PositionsPlayedByPlayer[s][Z(e.player)] = PositionTextOf(e);
 
-  if (e.logged) LogLineupChange(e.logText.empty() ? DefaultLogText(e) : e.logText);
+  if (e.logged) LogLineupChange(e.logText.empty() ? DefaultLogText(e) : e.logText, e.noteInning);
   RenewFixedForGame(e.side, e.player);
   return true;
 }

@@ -26,6 +26,9 @@ struct PlayerEntry {
   // What the log says after ">" and before nothing else; empty writes the kind's own.
   std::string logText{};
   bool logged = true;  // false: the change goes into no play-log entry
+  // The entry carries the note mark in its inning byte as well (a change the
+  // person makes from a game window).
+  bool noteInning = false;
 };
 
 // False (and nothing changes) when the entry names no side, no player, a slot

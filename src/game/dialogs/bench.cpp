@@ -433,6 +433,12 @@ Change ReplaceFielder(int pos, const FielderLine& line, const Person& person) {
 
 // --- the pinch runner ---
 
+void PinchRunnerOpened() {
+  auto& g = G();
+  g.PlainBoxFileName = false;
+  g.GameUnderway = true;
+}
+
 std::string RunnerInstruction(int base) {
   const auto& g = G();
   const std::string baseName = base == 2 ? "2nd base" : base == 3 ? "3rd base" : "1st base";
@@ -531,7 +537,9 @@ Change PinchRun(int base, int p, const Person& person) {
                            .slot = slot,
                            .kind = engine::EntryKind::PinchRunner,
                            .replaced = runner,
-                           .base = base});
+                           .base = base,
+                           .logged = !InternetClient(),
+                           .noteInning = true});
   if (!InternetClient()) {
     const auto& r = Player(bs, p);
     Announce(bs,
@@ -570,7 +578,7 @@ std::array<SwitchButton, 10> SwitchButtons(int side, int position, bool anywhere
 SwitchChoice SwitchClick(int side, int player, int position, int k, const Person& person) {
   SwitchChoice choice;
   if (!IsSide(side) || k < 1 || k > 9) return choice;
-  const auto& g = G();
+  auto& g = G();
   const int p = g.SlotPositions[Z(side)][Z(k)];
   if (p == 10 && position != 10) {
     person.Tell("Invalid Location!", "Invalid Location!");
@@ -581,8 +589,7 @@ SwitchChoice SwitchClick(int side, int player, int position, int k, const Person
       return choice;
     // The field position the chosen spot's player left: a pinch hitter's or
     // runner's spot keeps the one its fielder played.
-    const int kept = InGame().LastFieldPositions[Z(side)][Z(k)];
-    const int q = kept >= 2 && kept <= 9 ? kept : p;
+    const int q = InGame().LastFieldPositions[Z(side)][Z(k)];
     if (q >= 2 && q <= 9) {
       int m = 0;
       for (int s = 1; s <= 9; ++s) {
@@ -594,6 +601,10 @@ SwitchChoice SwitchClick(int side, int player, int position, int k, const Person
         const std::string offer = "Leave " + FirstLast(side, mover) + " in the" + platform::Str(m) + " spot to play " +
                                   PositionAbbreviation(q) + "?";
         if (person.Ask(offer, "Lineup Change?")) {
+          // Made here, whichever window opened the box.
+          g.FieldersByPosition[Z(side)][Z(q)] = mover;
+          g.SlotPositions[Z(side)][Z(m)] = q;
+          engine::RenewFixedForGame(side, mover);
           choice.moveSlot = m;
           choice.movePosition = q;
         }

@@ -70,6 +70,9 @@ struct RunnerRow {
   int player = 0;
   std::array<std::string, 5> cells{};
 };
+// The pinch runner window opening: a game reloaded from its last play is
+// in play again once a runner is sent in.
+void PinchRunnerOpened();
 std::string RunnerInstruction(int base);
 std::vector<RunnerRow> PinchRunnerRows(bool includePitchers);
 // A double-click on a row for the runner on `base`: refused on an empty base

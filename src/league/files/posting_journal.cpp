@@ -9,6 +9,8 @@
 #include "platform/files.h"
 #include "platform/journal_sequence.h"
 #include "records/league_rules_record.h"
+#include "records/player_record.h"
+#include "records/stat_lines.h"
 #include "records/team_record.h"
 
 namespace halvar::league {
@@ -119,17 +121,31 @@ bool ReplayPostingJournal() {
   return false;
 }
 
+bool StretchedShortSeasonPlayer(const records::PlayerRecord& p) {
+  constexpr int kLeastGamesOfAFullSeason = 75;
+  const int club = p.Get(records::player::TeamNumber);
+  return club >= 1 && club <= records::team::kLeagueTeams && p.Get(records::player::Year) == kShortSeasonYear &&
+         p.BattingExtra(1).Get(records::batting_extras::Games) >= kLeastGamesOfAFullSeason;
+}
+
 void SettleSeasonLengthFactor() {
   auto& teams = League().teams;
   if (teams.SeasonLengthFactor > 0) return;
   teams.SeasonLengthFactor = 1.0;
-  const int season = League().rules.LeagueRules.Get(records::league_rules::SeasonGames);
-  if (season <= kShortSeasonGames) return;
-  for (int n = 1; n <= records::team::kLeagueTeams; ++n)
-    if (teams.TeamTable[static_cast<std::size_t>(n)].Get(records::team::Year) == kShortSeasonYear) {
+  const std::string& folder = League().folders.LeagueFolder;
+  if (folder.empty()) return;
+  const auto file = leaguefile::InFolder(folder, records::player::kFileName);
+  const auto bytes = leaguefile::ReadIfPresent(file.host);
+  if (!bytes) return;
+  const auto count = static_cast<std::int64_t>(records::player::RecordCount(bytes->size()));
+  records::PlayerRecord p;
+  for (std::int64_t n = 1; n <= count; ++n) {
+    leaguefile::GetRecord(*bytes, records::PlayerRecord::kRecordLength, n, p.span());
+    if (StretchedShortSeasonPlayer(p)) {
       teams.SeasonLengthFactor = kFullSeasonGames / kShortSeasonGames;
       return;
     }
+  }
 }
 
 }  // namespace halvar::league

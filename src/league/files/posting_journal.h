@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "records/player_record.h"
+
 namespace halvar::league {
 
 inline constexpr std::string_view kPostingJournalFileName = "Posting.jnl";
@@ -28,9 +30,12 @@ std::filesystem::path PostingJournalPath();
 // it could not be applied (it stays for the next try).
 bool ReplayPostingJournal();
 
+// A club's player of the 2020 season with 75 real games or more: his league
+// holds that short season's lines stretched to a full one.
+bool StretchedShortSeasonPlayer(const records::PlayerRecord& player);
+
 // `SeasonLengthFactor` as the opening news page sets it, when nothing has set it
-// yet: 1, or 162 / 60 for a league of the 2020 season whose schedule is longer
-// than that season's 60 games (its statistics are stored scaled up).
+// yet: 162 / 60 when the player file holds a stretched 2020 player, else 1.
 void SettleSeasonLengthFactor();
 
 }  // namespace halvar::league

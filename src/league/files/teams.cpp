@@ -254,6 +254,8 @@ void RereadClubLogoName(int club) {
   League().teams.TeamTable[static_cast<std::size_t>(club)].Set(team::LogoName, onFile.Get(team::LogoName));
 }
 
+void SettleTeamSeasonFactors() { SetSeasonFactors(League().teams); }
+
 void LoadLeagueTeams() {
   LeagueState& state = League();
   TeamTableState& t = state.teams;

@@ -111,6 +111,9 @@ struct TeamTableState {
 // game is being played. A file that cannot be read, or that holds fewer than its
 // 80 whole records, is reported and left as it is, with the table emptied.
 void LoadLeagueTeams();
+// The clubs' season factors worked out again for the present
+// `SeasonLengthFactor`, as a load of the clubs would.
+void SettleTeamSeasonFactors();
 // The club's logo name taken again from the team file, so that a name changed
 // there since the league was loaded is used; nothing else of its record is.
 void RereadClubLogoName(int club);

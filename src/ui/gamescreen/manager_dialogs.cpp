@@ -194,6 +194,8 @@ gd::Person WindowPerson() {
 DoubleSwitchDialog::DoubleSwitchDialog(QWidget* parent) : QDialog(parent) {
   setModal(true);
   auto* layout = new QVBoxLayout(this);
+  // 200 twips between one slot's button and the next.
+  layout->setSpacing(200 / kTwips);
   caption_ = new QLabel(this);
   layout->addWidget(caption_);
   for (int k = 1; k <= 9; ++k) {
@@ -666,6 +668,7 @@ void PinchHitterDialog::RowChosen(int group, int row) {
 
 QuickFielderDialog::QuickFielderDialog(QWidget* parent) : QDialog(parent), switchBox_(new DoubleSwitchDialog(this)) {
   setWindowTitle("Quick Fielder");
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   title_ = new QLabel(this);
   fielder_ = new QLabel(this);
@@ -770,6 +773,7 @@ void PinchRunnerDialog::Open(int base) {
 }
 
 void PinchRunnerDialog::showEvent(QShowEvent* e) {
+  gd::PinchRunnerOpened();
   include_->blockSignals(true);
   include_->setChecked(game::ScreenSetup().Get(records::game_setup::QuickPinchRunnerSetting) == 1);
   include_->blockSignals(false);
@@ -869,10 +873,7 @@ void BaseCoachDialog::Fill() {
   game::ShowingBaseCoach(true);
   if (paint_) paint_(gd::BaseCoachMarkers());
   const int side = game::BaseCoachSide();
-  // The line just shown; a question put before any line of the play has none.
-  const std::string lastPlay = game::LastPlayShown();
-  play_->setText(Q(lastPlay + "."));
-  play_->setVisible(!lastPlay.empty());
+  play_->setText(Q(game::LastPlayShown() + "."));
   const gd::CoachPeople people = gd::BaseCoachPeople(game::BaseCoachRunner());
   const std::string& runnerText = people.runner;
   runner_->setText(Q(runnerText));

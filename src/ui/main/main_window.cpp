@@ -61,6 +61,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -1070,11 +1071,13 @@ void MainWindow::Activate() {
     QApplication::restoreOverrideCursor();
     return;
   }
+  // A linked game leaves the page as it stands; then a skipped refresh is
+  // spent, even while the page is held.
   auto& v = reports::Viewer();
-  if (v.NewsRefreshHeld != 1) {
+  if (!opening::OpponentConnected() && !halvar::netplay::PlayingHeadToHead()) {
     if (v.SkipNewsRefresh == 1)
       v.SkipNewsRefresh = 0;
-    else
+    else if (v.NewsRefreshHeld != 1)
       RepaintOpeningPage();
   }
   HideSplash();
@@ -1161,9 +1164,11 @@ void MainWindow::HideSplash() {
 }
 
 void MainWindow::PaintOpeningPage(const StandingsDate* date) {
+  // Nothing is painted while a game is on or another computer is linked.
+  if (GameInProgress() || halvar::netplay::PlayingHeadToHead() || opening::OpponentConnected()) return;
   // A refresh of the page keeps the league's stored players up: the repairs
   // with no mark of their own find what changed since the last one.
-  if (!date && !GameInProgress() && !halvar::netplay::PlayingHeadToHead() && !opening::OpponentConnected()) {
+  if (!date) {
     // The news build reads the name tables and the program setup afresh.
     league::RefreshNameTables();
     KeepUpLeague();
@@ -1194,6 +1199,9 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
     const auto clubs = opening::LeagueSnapshotTeamEntries();
     for (const auto& entry : clubs) snapshotList_->addItem(ToQt(entry.name));
     const int kept = league::ProgramSetup().Get(records::game_setup::SnapshotPageChoice);
+    // A choice the list no longer holds falls back to the first page, in the
+    // setup too (kept in memory until the setup is next saved).
+    if (kept > snapshotList_->count() - 1) league::EditedProgramSetup().Set(records::game_setup::SnapshotPageChoice, std::uint8_t{0});
     snapshotList_->setCurrentIndex(kept < snapshotList_->count() ? kept : 0);
     snapshotName_ = snapshotList_->currentText().toStdString();
     // A club's entry is its place in the list: two clubs of one city share a name.

@@ -233,8 +233,7 @@ void MainWindow::FillOpeningLists() {
     recentFolders_.clear();
     for (int i = 1; i <= 20; ++i) {
       const std::string entry = platform::Trim(league::RecentLeagueFolders()[static_cast<std::size_t>(i)]);
-      if (entry.size() <= 3 || std::find(recentFolders_.begin(), recentFolders_.end(), entry) != recentFolders_.end())
-        continue;
+      if (entry.size() <= 3) continue;
       recentList_->addItem(ToQt(opening::ShortRecentLeague(entry)));
       recentFolders_.push_back(entry);
     }

@@ -21,6 +21,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
 #include "platform/display_random.h"
 #include "platform/state_reset.h"
 #include "records/era_record.h"
@@ -345,10 +346,14 @@ TEST_F(ManagerDialogsTest, TheSwitchBoxOffersTheLineupChange) {
   EXPECT_FALSE(buttons[7].enabled);
   EXPECT_TRUE(SwitchButtons(2, 1, true, true)[7].enabled);
   Rec(2, 30).Fielding(7, 1).Set(records::fielding_line::Games, std::uint8_t{1});
+  KeepLastFieldPositions();
   const SwitchChoice choice = SwitchClick(2, 20, 1, 6, Scripted({true, true}));
   EXPECT_EQ(choice.slot, 6);
   EXPECT_EQ(choice.moveSlot, 9);
   EXPECT_EQ(choice.movePosition, 7);
+  // The box itself puts him there, for the roster window's change too.
+  EXPECT_EQ(g.FieldersByPosition[2][7], 30);
+  EXPECT_EQ(g.SlotPositions[2][9], 7);
   EXPECT_EQ(asked_.back(), "Leave Ned Glove in the 9 spot to play LF?");
   EXPECT_EQ(SwitchClick(2, 20, 1, 7, Scripted({false})).slot, kNoSlotChosen);
 }
@@ -474,6 +479,9 @@ TEST_F(ManagerDialogsTest, APinchRunnerNeedsARunnerAndTakesHisSpotOrNone) {
   EXPECT_EQ(g.BattingOrder[1][4], 30);
   EXPECT_EQ(g.SlotPositions[1][4], 12);
   EXPECT_EQ(g.PlayLines[Z(g.PlayLineCount)].Text.substr(0, 27), "Ike Bench is the new runner");
+  // The log's entry is a note: the mark stands in its inning byte.
+  EXPECT_EQ(g.PlayLog[Z(g.PlayLogCount)].Inning, engine::kNoteEntryInning);
+  EXPECT_EQ(platform::Trim(g.PlayLog[Z(g.PlayLogCount)].Description), ">Bench pinch runner at 2nd");
 
   // A runner with no batting spot (his slot taken) and none free: he is
   // replaced on the base, the batting order as it was.
