@@ -208,8 +208,8 @@ struct Page {
       const int y = b.Last().place.Bottom() - kRowOverlap;
       const PageLabel& r = b.Cell(Whole(rank), b.left, y, kRankShare, LabelAlign::Right);
       if (rank == 1) b.ClubPicture(f->club, r);
-      b.Cell("   " + league::TrimmedClubCity(b.in.clubs, f->club), b.Last().place.Right() - kOverlap, y, kCityShare,
-             LabelAlign::Left);
+      // The table shows the city as the record holds it, padding and all.
+      b.Cell("   " + club.Get(team::City), b.Last().place.Right() - kOverlap, y, kCityShare, LabelAlign::Left);
       for (const Column& c : shape.columns)
         b.Cell(c.text(club, s) + " ", b.Last().place.Right() - kOverlap, y, c.share, LabelAlign::Right);
       Link(first, f->club);

@@ -332,8 +332,9 @@ TEST(TeamPages, PanelOrders) {
   f.Rebuild();
   SnapshotPage page = TeamPitchingPage(f.Input(), kWidth, kHeight);
   EXPECT_EQ(ListUnder(page, "Base On Balls"), (std::vector<std::string>{"Lakeside", "Harbor", "Ridge"}));
-  // Equal ERAs: the lower club first.
-  EXPECT_EQ(ListUnder(page, "   Team Pitching"), (std::vector<std::string>{"Ridge", "Lakeside", "Harbor"}));
+  // Equal ERAs: the lower club first; the table keeps the city as stored.
+  EXPECT_EQ(ListUnder(page, "   Team Pitching"),
+            (std::vector<std::string>{"Ridge          ", "Lakeside       ", "Harbor         "}));
   EXPECT_NE(Find(page, "99.00 "), nullptr);
   // Errors: fewest first; a club without a chance fields .000; five lines with few clubs.
   f.clubs[1].TeamFielding(2).Set(tf::Errors, 4);
