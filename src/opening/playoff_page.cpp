@@ -160,8 +160,9 @@ void ClubColumn(Builder& b) {
       const int y = b.Last().place.Bottom() - kRowOverlap;
       const PageLabel& r = b.Cell(Whole(rank), b.left, y, kRankShare, LabelAlign::Right);
       if (rank == 1) b.ClubPicture(t, b.page.labels[firstLabel]);
-      const PageLabel& n = b.Cell("   " + league::TrimmedClubCity(b.in.clubs, t), r.place.Right() - kOverlap, y,
-                                  kClubNameShare, LabelAlign::Left);
+      // The city as the club record holds it, its padding kept.
+      const PageLabel& n = b.Cell("   " + b.in.clubs[At(t)].Get(team::City), r.place.Right() - kOverlap, y, kClubNameShare,
+                                  LabelAlign::Left);
       b.Cell(ClubValue(c, k.column) + " ", n.place.Right() - kOverlap, y, kValueShare, LabelAlign::Right);
       for (std::size_t i = firstLabel; i < b.page.labels.size(); ++i) {
         b.page.labels[i].link = LabelLink::Club;
