@@ -62,7 +62,9 @@ TEST(TidyTopPerformances, WritesBackOnlyAWholeChangedRecord) {
       EXPECT_EQ(back.Get(tp::GameNumbers, tp::Entry(3, 2)), 9);
       EXPECT_EQ(back.Get(tp::Values, tp::Entry(3, 3)), 0);
       EXPECT_EQ(back.bytes, t.record.bytes);
-      // Tidy already: not written again.
+      // The next showing blanks the first empty place (it took the last place's
+      // bytes); after that the record is tidy and not written again.
+      TidyTopPerformances();
       EXPECT_FALSE(TidyTopPerformances().written);
     }
   }
