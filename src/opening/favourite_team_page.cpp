@@ -24,6 +24,7 @@ namespace sg = records::schedule_game;
 namespace fl = records::fielding_line;
 
 constexpr int kEdge = 40;
+constexpr int kWinningStreakLeft = 90;
 constexpr int kMostBatters = 20, kMostPitchers = 12, kMostGames = 13;
 constexpr double kNameShare = 0.19;
 constexpr double kLogoShare = 0.09;
@@ -289,7 +290,10 @@ SnapshotPage FavouriteTeamPage(const SnapshotInput& in, int club, int width, int
   const PageRect titlePlace = title.place;
   const std::string streak = page.StreakLine();
   if (!streak.empty()) {
-    PageLabel& l = b.Cell(streak, kEdge, height - kLabelHeight - 80, 0, LabelAlign::Left);
+    // A club's winning run keeps the line's designed left; a losing run or a
+    // batter's streak moves it to the page's edge.
+    const bool winningRun = streak.ends_with(" Game Winning Streak ");
+    PageLabel& l = b.Cell(streak, winningRun ? kWinningStreakLeft : kEdge, height - kLabelHeight - 80, 0, LabelAlign::Left);
     // As wide as its caption needs (a player's streak is twice a club's), never
     // past the pitching table above it, beside which the recent games stand.
     l.place.width = Round(std::clamp(kStreakShareEach * static_cast<double>(streak.size()), kStreakShareLeast,

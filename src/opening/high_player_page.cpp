@@ -108,7 +108,7 @@ TidiedTopPerformances TidyTopPerformances() {
   league::leaguefile::GetRecord(*contents, tp::kRecordLength, 1, out.record.span());
   out.read = true;
   const records::TopPerformancesRecord before = out.record;
-  if (out.record.Get(tp::FormatMark) != tp::kFormat) return out;
+  // Every showing tidies the record, made or not; the page shows an unmade one empty.
   reports::CleanTopPerformances(out.record);
   if (out.record.bytes == before.bytes) return out;
   const bool own = !platform::FileTransactionOpen() || platform::ChangesHeldInMemory();

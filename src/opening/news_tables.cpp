@@ -263,6 +263,11 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
     in.playoffStats = playoffStats;
   }
   if (club != 0) {
+    // The club's recent games come from the league's files as they are now.
+    if (tables.built && club >= 1 && club <= records::team::kLeagueTeams) {
+      league::LoadScores();
+      league::LoadSchedule();
+    }
     in.divisions = lg.teams.TeamDivision;
     in.ordinals = lg.names.OrdinalTexts;
     in.positionNames = lg.names.PositionNames;

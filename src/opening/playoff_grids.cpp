@@ -173,9 +173,12 @@ PlayoffGrids BuildPlayoffGrids(const PlayoffGridInput& in) {
   auto active = [&](int t) { return At(t) < in.clubs.size() && in.clubs[At(t)].Get(team::Active) == 1; };
   for (int t = 1; t <= team::kLeagueTeams; ++t) {
     if (At(t) >= in.managers.size()) break;
-    const auto [w, l] = PlayoffWonLost(in.managers[At(t)]);
+    // The grids take the counts as stored; only the page's batting table repairs them.
+    const records::ManagerRecord& m = in.managers[At(t)];
+    const int w = m.Get(mg::PlayoffWins), l = m.Get(mg::PlayoffLosses);
     out.totals[At(t)].wins = w;
     out.totals[At(t)].losses = l;
+    out.totals[At(t)].damaged = PlayoffWonLost(m) != std::pair{w, l};
     if (active(t) && w + l > 0) out.played = true;
   }
   const int n = in.players.empty() ? 0 : static_cast<int>(in.players.size()) - 1;

@@ -34,7 +34,8 @@ struct PlayoffGridInput {
 
 // A club's playoff totals as the page reads them from its kept row.
 struct PlayoffClubTotals {
-  int wins = 0, losses = 0;  // 0 and 0 when the stored counts lie outside 0..100
+  int wins = 0, losses = 0;  // as the manager record stores them
+  bool damaged = false;      // a stored count outside 0..100: the page's first table takes it as 0 and 0
   long long atBats = 0, hits = 0, runs = 0;
   long long earnedRuns = 0, outs = 0;
   long long putouts = 0, assists = 0, errors = 0;

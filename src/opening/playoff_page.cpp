@@ -1,6 +1,7 @@
 // The opening page's playoff page: the playoff batting leaders, the playoff
 // pitching leaders and the playoff club tables, three columns of lists.
 #include <algorithm>
+#include <array>
 
 #include "league/files/teams.h"
 #include "opening/snapshot_builder.h"
@@ -146,22 +147,28 @@ void ClubColumn(Builder& b) {
   const int left = Round(b.page.width * kTeamLeftShare);
   struct Table { const char* caption; int column; int count; };
   bool first = true;
+  // Damaged won-lost counts are taken as 0 and 0 for the clubs the batting table
+  // reaches; the later tables read the others as they are stored.
+  std::array<bool, 81> repaired{};
   for (const Table k : {Table{"Playoff Team Batting", kTeamBatting, 10}, Table{"Playoff Team Pitching", kTeamEra, 10},
                         Table{"Playoff Team Fielding", kTeamFielding, 5}}) {
     Heading(b, k.caption, first, left);
+    const bool batting = first;
     first = false;
     int rank = 0;
     for (const TeamFacts* f : RankTeams(g.teams, k.column)) {
       const int t = f->club;
       const PlayoffClubTotals& c = g.totals[At(t)];
-      if (c.wins + c.losses < 1 || !b.ClubShown(t)) continue;
+      if (batting && c.damaged) repaired[At(t)] = true;
+      if (repaired[At(t)] || c.wins + c.losses < 1 || !b.ClubShown(t)) continue;
       ++rank;
       const std::size_t firstLabel = b.page.labels.size();
       const int y = b.Last().place.Bottom() - kRowOverlap;
       const PageLabel& r = b.Cell(Whole(rank), b.left, y, kRankShare, LabelAlign::Right);
       if (rank == 1) b.ClubPicture(t, b.page.labels[firstLabel]);
-      const PageLabel& n = b.Cell("   " + league::TrimmedClubCity(b.in.clubs, t), r.place.Right() - kOverlap, y,
-                                  kClubNameShare, LabelAlign::Left);
+      // The city as the club record holds it, its padding kept.
+      const PageLabel& n = b.Cell("   " + b.in.clubs[At(t)].Get(team::City), r.place.Right() - kOverlap, y, kClubNameShare,
+                                  LabelAlign::Left);
       b.Cell(ClubValue(c, k.column) + " ", n.place.Right() - kOverlap, y, kValueShare, LabelAlign::Right);
       for (std::size_t i = firstLabel; i < b.page.labels.size(); ++i) {
         b.page.labels[i].link = LabelLink::Club;

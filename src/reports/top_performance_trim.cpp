@@ -61,12 +61,11 @@ void CleanTopPerformances(records::TopPerformancesRecord& top) {
       for (int r2 = r1 + 1; r2 <= kLastRank; ++r2)
         if (SamePerformance(top, Entry(c, r1), Entry(c, r2))) Clear(top, Entry(c, r2));
     }
-  // Each empty place takes the nearest entry below it. Empty places are never
-  // moved, so a tidy record comes out byte for byte as it went in.
+  // An empty place takes each later place in turn, empty ones too (so what
+  // they held is cleared), until an entry has arrived.
   for (int c = kFirstCategory; c <= kLastCategory; ++c)
     for (int r1 = kFirstRank; r1 < kLastRank; ++r1)
-      for (int r2 = r1 + 1; r2 <= kLastRank && Empty(top, Entry(c, r1)); ++r2)
-        if (!Empty(top, Entry(c, r2))) Move(top, Entry(c, r2), Entry(c, r1));
+      for (int r2 = r1 + 1; r2 <= kLastRank && Empty(top, Entry(c, r1)); ++r2) Move(top, Entry(c, r2), Entry(c, r1));
 }
 
 }  // namespace halvar::reports

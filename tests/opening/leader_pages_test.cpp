@@ -500,7 +500,9 @@ TEST(FavouriteTeamPage, TitleTablesLeadersAndRecentGames) {
   in.schedule = schedule;
   SnapshotPage page = FavouriteTeamPage(in, 1, kWidth, kHeight);
   EXPECT_EQ(page.labels[0].text, "  1927 Herons   98-56    1st Place  5 Game Winning Streak ");
-  EXPECT_NE(Find(page, " 5 Game Winning Streak "), nullptr);
+  // The club's winning run keeps the line's designed left; a batter's streak moves it to the edge.
+  ASSERT_NE(Find(page, " 5 Game Winning Streak "), nullptr);
+  EXPECT_EQ(Find(page, " 5 Game Winning Streak ")->place.left, 90);
   // Players are measured against the games played: half a plate appearance a game.
   EXPECT_EQ(Find(page, " Ed4 Name4 SS"), nullptr);
   f.clubs[1].Set(team::Wins, 3);
@@ -572,6 +574,7 @@ TEST(FavouriteTeamPage, TitleTablesLeadersAndRecentGames) {
   page = FavouriteTeamPage(in, 1, kWidth, kHeight);
   const PageLabel* streak = Find(page, " Name4 With A 13 Game Hittting Streak ");
   ASSERT_NE(streak, nullptr);
+  EXPECT_EQ(streak->place.left, 40);
   EXPECT_GE(streak->place.width, kWidth * 2 / 5);
   EXPECT_LT(streak->place.Right(), Find(page, "Jul  15")->place.left);
   // The chooser's club entries: the stored city fields, by city.

@@ -113,6 +113,9 @@ std::vector<std::string> Titles(const SnapshotPage& page) {
 }
 
 // The names (or clubs) under `title`, with the value after each.
+// A club table shows the city with the record's padding.
+std::string Padded(const std::string& city) { return city + std::string(15 - city.size(), ' '); }
+
 std::vector<std::string> ListUnder(const SnapshotPage& page, const std::string& title) {
   std::vector<std::string> out;
   bool in = false;
@@ -152,9 +155,9 @@ TEST(PlayoffPage, ColumnsOfLeadersAndClubs) {
   EXPECT_EQ(ListUnder(page, "Wins"), (std::vector<std::string>{"Name11= 3 ", "Name12= 1 "}));
   EXPECT_EQ(ListUnder(page, "Strikeouts"), std::vector<std::string>{"Name11= 7 "});
   // Only the clubs that played: hits over at bats; 9 earned runs in 66 outs; 2 errors in 38 chances.
-  EXPECT_EQ(ListUnder(page, "Playoff Team Batting"), (std::vector<std::string>{"Ridge=.333 ", "Harbor=.267 "}));
-  EXPECT_EQ(ListUnder(page, "Playoff Team Pitching"), (std::vector<std::string>{"Ridge=0.93 ", "Harbor=3.68 "}));
-  EXPECT_EQ(ListUnder(page, "Playoff Team Fielding"), (std::vector<std::string>{"Ridge=1.000 ", "Harbor=.947 "}));
+  EXPECT_EQ(ListUnder(page, "Playoff Team Batting"), (std::vector<std::string>{Padded("Ridge") + "=.333 ", Padded("Harbor") + "=.267 "}));
+  EXPECT_EQ(ListUnder(page, "Playoff Team Pitching"), (std::vector<std::string>{Padded("Ridge") + "=0.93 ", Padded("Harbor") + "=3.68 "}));
+  EXPECT_EQ(ListUnder(page, "Playoff Team Fielding"), (std::vector<std::string>{Padded("Ridge") + "=1.000 ", Padded("Harbor") + "=.947 "}));
   // The batting column starts at 169, the others at their shares, all on one top.
   const PageLabel& bat = page.labels[0];
   EXPECT_EQ(bat.place.left, 169);
@@ -201,8 +204,8 @@ TEST(PlayoffPage, DamagedWonLostHiddenLeaguesAndFavourites) {
   EXPECT_EQ(PlayoffWonLost(f.managers[2]), (std::pair{0, 0}));
   SnapshotInput in = f.Input();
   SnapshotPage page = PlayoffPage(in, kWidth, kHeight);
-  EXPECT_EQ(ListUnder(page, "Playoff Team Pitching"), std::vector<std::string>{"Harbor=3.68 "});
-  EXPECT_EQ(ListUnder(page, "Playoff Team Fielding"), std::vector<std::string>{"Harbor=.947 "});
+  EXPECT_EQ(ListUnder(page, "Playoff Team Pitching"), std::vector<std::string>{Padded("Harbor") + "=3.68 "});
+  EXPECT_EQ(ListUnder(page, "Playoff Team Fielding"), std::vector<std::string>{Padded("Harbor") + "=.947 "});
   f.managers[2].Set(mg::PlayoffWins, 1);
   f.Rebuild();
   // With only the other league shown, nobody of league 1 is listed.
@@ -217,7 +220,7 @@ TEST(PlayoffPage, DamagedWonLostHiddenLeaguesAndFavourites) {
   in.favourite[1] = true;
   page = PlayoffPage(in, kWidth, kHeight);
   for (const PageLabel& l : page.labels) {
-    if (l.text == "   Harbor") {
+    if (l.text == "   " + Padded("Harbor")) {
       EXPECT_EQ(l.back, 0x112233u);
     }
   }

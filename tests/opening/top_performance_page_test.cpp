@@ -1,6 +1,6 @@
 // The player highs page's reading of the league's best performances: the
-// file is tidied in memory and written back only when a whole record of the
-// present format changed; a missing or short file is left as it is.
+// file is tidied in memory and written back only when a whole record changed,
+// whatever its format mark; a missing or short file is left as it is.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,12 +41,12 @@ TEST(TidyTopPerformances, WritesBackOnlyAWholeChangedRecord) {
   t = TidyTopPerformances();
   EXPECT_FALSE(t.read);
   EXPECT_EQ(std::filesystem::file_size(path), 100u);
-  // Another format: read, never written.
+  // Either format mark: tidied and written back.
   struct Case {
     std::uint8_t mark;
     bool written;
   };
-  for (const Case c : {Case{'x', false}, Case{tp::kFormat, true}}) {
+  for (const Case c : {Case{'x', true}, Case{tp::kFormat, true}}) {
     const records::TopPerformancesRecord stored = WithRepeat(c.mark);
     std::string bytes(stored.span().begin(), stored.span().end());
     bytes.resize(tp::kRecordLength, '\0');
@@ -62,7 +62,9 @@ TEST(TidyTopPerformances, WritesBackOnlyAWholeChangedRecord) {
       EXPECT_EQ(back.Get(tp::GameNumbers, tp::Entry(3, 2)), 9);
       EXPECT_EQ(back.Get(tp::Values, tp::Entry(3, 3)), 0);
       EXPECT_EQ(back.bytes, t.record.bytes);
-      // Tidy already: not written again.
+      // The next showing blanks the first empty place (it took the last place's
+      // bytes); after that the record is tidy and not written again.
+      TidyTopPerformances();
       EXPECT_FALSE(TidyTopPerformances().written);
     }
   }

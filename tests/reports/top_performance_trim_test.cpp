@@ -41,7 +41,13 @@ TEST(TopPerformanceTrim, RepeatsGoAndGapsClose) {
   // A repeat at rank 30.
   Put(t, 3, 1, 6, 40);
   Put(t, 3, 30, 6, 40);
+  // An empty place that still holds a stale game is passed through and cleared.
+  Put(t, 4, 2, 0, 55, "Stale");
+  Put(t, 4, 3, 5, 60);
   CleanTopPerformances(t);
+  EXPECT_EQ(t.Get(tp::GameNumbers, Entry(4, 1)), 60);
+  EXPECT_EQ(t.Get(tp::GameNumbers, Entry(4, 2)), 0);
+  EXPECT_EQ(t.Get(tp::Names, Entry(4, 3)), std::string(15, ' '));
   EXPECT_EQ(Games(t, 1), (std::vector<int>{11, 11}));
   EXPECT_EQ(t.Get(tp::Values, Entry(1, 2)), 3);
   EXPECT_EQ(Games(t, 2), (std::vector<int>{21, 22, 24, 26, 27, 28}));

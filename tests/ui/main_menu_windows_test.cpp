@@ -710,7 +710,7 @@ TEST_F(MainMenuWindowsTest, TheRecordsEditorShowsTheCategoryShownLastAtTheNextOp
 }
 
 // The league's logo on either side of the brand picture, when the rules name
-// a picture that loads; none for a name that loads nothing.
+// a picture that loads; none for a name that loads nothing; empty ones for a blank name.
 TEST_F(MainMenuWindowsTest, TheLeagueLogoStandsBesideTheBrand) {
   auto logos = [&] {
     int shown = 0;
@@ -721,6 +721,10 @@ TEST_F(MainMenuWindowsTest, TheLeagueLogoStandsBesideTheBrand) {
   rules.Set(records::league_rules::LeagueLogoName, "NoSuchLogo.jpg");
   window_->RepaintOpeningPage();
   EXPECT_EQ(logos(), 0);
+  // A blank name loads an empty picture: both boxes shown, empty.
+  rules.Set(records::league_rules::LeagueLogoName, "");
+  window_->RepaintOpeningPage();
+  EXPECT_EQ(logos(), 2);
   // A picture twice as wide as it is high, drawn stretched to each square image box.
   QImage picture(80, 40, QImage::Format_RGB32);
   picture.fill(Qt::darkGreen);

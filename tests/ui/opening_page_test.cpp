@@ -454,8 +454,9 @@ TEST_F(OpeningPage1927Test, TheChoosersOfThePage) {
   EXPECT_GT(players->count(), 8 * 25);
   EXPECT_GE(players->findText("Gehrig,Lou  NYA"), 0);
   EXPECT_GE(players->findText("Ruth,Babe  NYA"), 0);
-  // The current season is the chosen one.
-  EXPECT_EQ(seasons->currentText(), "BB1927AmericanLeague");
+  // The current season is the box's own text (its folder and backslash), no entry chosen.
+  EXPECT_EQ(seasons->currentIndex(), -1);
+  EXPECT_GE(seasons->findText("BB1927AmericanLeague"), 0);
 
   // The league chosen is kept in the setup, the page painted afresh with it.
   leagues->setCurrentIndex(1);
@@ -498,7 +499,7 @@ TEST_F(OpeningPage1927Test, TheChoosersOfThePage) {
   emit seasons->activated(nl);
   EXPECT_NE(league::League().folders.LeagueFolder.find("BB1968NationalLeague"), std::string::npos)
       << league::League().folders.LeagueFolder;
-  EXPECT_EQ(seasons->currentText(), "BB1968NationalLeague");
+  EXPECT_EQ(seasons->currentIndex(), -1);
   EXPECT_GE(clubs->findText("1968 St. Louis Cardinals"), 0) << clubs->itemText(0).toStdString();
   const QString title = window->findChild<QLabel*>("CurrentLabel")->text();
   EXPECT_EQ(title, " BB1968NationalLeague ");
@@ -518,7 +519,8 @@ TEST_F(OpeningPage1927Test, TheHeaderListsShowTheirTextWhole) {
     for (const char* list : {"OpeningTeamList", "OpeningPlayerList", "OpeningSeasonList", "RecentList"}) {
       auto* box = window->findChild<QComboBox*>(list);
       ASSERT_TRUE(box) << list;
-      const QString text = box->currentIndex() >= 0 ? box->currentText() : box->placeholderText();
+      const QString own = box->property("freeText").toString();
+      const QString text = box->currentIndex() >= 0 ? box->currentText() : !own.isEmpty() ? own : box->placeholderText();
       EXPECT_FALSE(text.isEmpty()) << list;
       QStyleOptionComboBox option;
       option.initFrom(box);
@@ -530,7 +532,11 @@ TEST_F(OpeningPage1927Test, TheHeaderListsShowTheirTextWhole) {
       EXPECT_LE(box->geometry().right(), window->centralWidget()->width()) << list;
     }
   }
-  EXPECT_EQ(window->findChild<QComboBox*>("OpeningSeasonList")->currentText(), "BB1927AmericanLeague");
+  // The season box chooses no entry: its text is the league's folder and its backslash.
+  auto* seasons = window->findChild<QComboBox*>("OpeningSeasonList");
+  EXPECT_EQ(seasons->currentIndex(), -1);
+  EXPECT_EQ(seasons->property("freeText").toString(), "BB1927AmericanLeague\\");
+  EXPECT_GE(seasons->findText("BB1927AmericanLeague"), 0);
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-1927-header-lists.png"), "PNG"));
 }
 

@@ -1111,7 +1111,7 @@ void MainWindow::ReinstallSoundFiles() {
 }
 
 void MainWindow::DisplayLeagueLogo() {
-  // A name that loads no picture (none, a folder in it, not a picture) shows neither image.
+  // A name that loads no picture (a folder in it, not a picture) shows neither image.
   const std::string name = platform::Trim(league::CurrentRules().Get(records::league_rules::LeagueLogoName));
   QPixmap logo;
   if (!name.empty() && platform::IsPlainFileName(name)) {
@@ -1119,7 +1119,8 @@ void MainWindow::DisplayLeagueLogo() {
     logo.load(QString::fromStdString(path.string()));
   }
   for (QLabel* image : leagueLogos_) {
-    image->setVisible(!logo.isNull());
+    // A blank name loads an empty picture: both images shown, empty.
+    image->setVisible(!logo.isNull() || name.empty());
     // Drawn stretched to its square, as every image box draws its picture.
     if (!logo.isNull()) image->setPixmap(logo.scaled(image->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     else image->clear();

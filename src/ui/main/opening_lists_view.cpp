@@ -58,6 +58,7 @@ class ShownTextChooser : public QComboBox {
   // A text of the box's own while no entry is chosen, as a drop-down box holds one.
   void SetFreeText(const QString& text) {
     free_ = text;
+    setProperty("freeText", text);
     update();
   }
   QString Text() const { return currentIndex() >= 0 ? currentText() : free_; }
@@ -133,7 +134,7 @@ void MainWindow::BuildOpeningLists() {
   teamList_ = Chooser(parent, "OpeningTeamList", " A club's roster ");
   playerList_ = Chooser(parent, "OpeningPlayerList", " A player's card ");
   seasonList_ = Chooser<ShownTextChooser>(parent, "OpeningSeasonList", " Make another season the current league ");
-  seasonList_->setMinimumContentsLength(20);  // a bundled season's folder name whole
+  seasonList_->setMinimumContentsLength(21);  // a bundled season's folder name and its backslash whole
   recentList_ = Chooser(parent, "RecentList", " Recent leagues ");
   recentList_->setMinimumContentsLength(20);
   hideRealLabel_ = Notice(parent, "HideRealStatsLabel", "League Rules Set To Hide Real Stats");
@@ -217,9 +218,9 @@ void MainWindow::FillOpeningLists() {
     static_cast<ShownTextChooser*>(seasonList_)->SetFreeText({});
     const opening::SeasonList seasons = opening::OpeningSeasonList();
     for (const auto& name : seasons.items) seasonList_->addItem(ToQt(name));
-    std::string current = seasons.text;
-    while (!current.empty() && current.back() == '\\') current.pop_back();
-    seasonList_->setCurrentIndex(seasonList_->findText(ToQt(current), Qt::MatchFixedString));
+    // No entry chosen: the box's text is the current league's folder with its closing backslash.
+    seasonList_->setCurrentIndex(-1);
+    static_cast<ShownTextChooser*>(seasonList_)->SetFreeText(ToQt(seasons.text));
     seasonList_->setPlaceholderText("Seasons");
   }
   hideRealLabel_->setVisible(league::CurrentRules().Get(records::league_rules::HideRealStats) != 0);

@@ -45,6 +45,8 @@ QImage LogoFolderPicture(const std::string& name, std::uint64_t shorter) {
 QImage ClubPictureFromFile(int club, ClubPicture kind) {
   const records::TeamRecord* team = Club(club);
   if (!team) return {};
+  // The name as the team file holds it now, where another window may have changed it.
+  if (kind != ClubPicture::Logo) league::RereadClubLogoName(club);
   const std::string name = platform::FieldText(team->Get(records::team::LogoName));
   const std::string upper = platform::UCase(name);
   if (kind == ClubPicture::Logo) {
@@ -52,8 +54,6 @@ QImage ClubPictureFromFile(int club, ClubPicture kind) {
         upper.ends_with(".BMP") || upper.ends_with(".JPG") || upper.ends_with("JPEG") || upper.ends_with(".GIF");
     return pictureKind ? LogoFolderPicture(name, kLargestMissingLogo) : QImage();
   }
-  // The name as the team file holds it now, where another window may have changed it.
-  league::RereadClubLogoName(club);
   // ".WMF" names pass, but such a picture does not load here: the city's is tried.
   const bool pictureKind = upper.ends_with(".JPG") || upper.ends_with(".BMP") || upper.ends_with(".GIF") ||
                            upper.ends_with(".WMF") || upper.ends_with(".JPEG");

@@ -99,7 +99,9 @@ void KeepDesktopColours(QWidget& widget) {
 }
 
 int ChooserTextWidth(const QComboBox* list) {
-  const QString text = list->currentIndex() >= 0 ? list->currentText() : list->placeholderText();
+  // With no entry chosen a box may show a text of its own in place of its prompt.
+  const QString own = list->property("freeText").toString();
+  const QString text = list->currentIndex() >= 0 ? list->currentText() : !own.isEmpty() ? own : list->placeholderText();
   QStyleOptionComboBox option;
   option.initFrom(list);
   option.editable = list->isEditable();
