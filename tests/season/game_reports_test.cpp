@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <filesystem>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
@@ -164,7 +165,7 @@ TEST_F(GameReportsTest, ABattingLineAndTheSideBySideBlock) {
 
 // A batter's OPS is his slugging and on-base figures added as his line shows
 // them (.333 and .333 give .666, where the exact sum would round to .667);
-// the written box score leaves each side's lines in its own file beside the report.
+// each run of the box score leaves each side's lines in its own file beside the report.
 TEST_F(GameReportsTest, ABattersOpsAddsHisShownFiguresAndEachSideLeavesItsFile) {
   ShortGame();
   auto& g = TheGame();
@@ -191,10 +192,15 @@ TEST_F(GameReportsTest, ABattersOpsAddsHisShownFiguresAndEachSideLeavesItsFile) 
   const std::string visitors = platform::RTrim(lines[at + 1].substr(0, header.size() + 15));
   EXPECT_EQ(visitors.substr(visitors.size() - 5), " .666") << lines[at + 1];
 
-  ASSERT_TRUE(WriteBoxScore());
+  // Every run leaves the side files but one of a view redrawn at each pitch.
   const auto folder = ReportFilePath().parent_path();
+  const auto sideFile = [&](int side) { return folder / ("TEAM " + std::to_string(side) + ".TXT"); };
+  for (int side = 1; side <= 2; ++side) std::filesystem::remove(sideFile(side));
+  BoxScoreLines(pref, false, SideFiles::Skipped);
+  for (int side = 1; side <= 2; ++side) EXPECT_FALSE(std::filesystem::exists(sideFile(side)));
+  BoxScoreLines(pref);
   for (int side = 1; side <= 2; ++side) {
-    const auto text = platform::ReadWholeFile(folder / ("TEAM " + std::to_string(side) + ".TXT"));
+    const auto text = platform::ReadWholeFile(sideFile(side));
     ASSERT_TRUE(text) << "side " << side;
     const std::string first = text->substr(0, text->find("\r\n"));
     EXPECT_NE(lines[at + 1].find(first.substr(0, 15)), std::string::npos) << first;
