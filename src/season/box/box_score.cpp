@@ -137,8 +137,8 @@ int SideHits(int side) {
   return hits;
 }
 
-// The city, or the nickname where another club has the same city.
-std::string City(int side) { return league::ClubShortName(league::Game().SideTeamNumber[Z(side)]); }
+// The city as stored: the batting and pitching heads cut it to 14 characters.
+std::string City(int side) { return league::StoredClubCity(league::Game().SideTeamNumber[Z(side)]); }
 
 // --- batting ---
 
