@@ -78,6 +78,7 @@
 #include "ui/gamescreen/translation_editor_window.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/manager_openers.h"
+#include "ui/platform/brand_picture.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/gamescreen/screen_painter.h"
 #include "ui/gamescreen/play_presenter.h"
@@ -1299,6 +1300,7 @@ int main(int argc, char** argv) {
   const QStringList ownOptions = TakeOptionsQtWouldTake(argc, argv);
   QApplication app(argc, argv);
   halvar::ui::UseProgramFaces();
+  app.setWindowIcon(halvar::ui::ProgramIcon());
   // The card's injury and original-team labels open the editor's dialogs.
   halvar::ui::editors::CardEditorWindows cardEditors;
   halvar::ui::card::ScopedEditorDialogs cardEditorsInPlace(cardEditors);

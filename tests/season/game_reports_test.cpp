@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <filesystem>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
@@ -63,26 +64,29 @@ class GameReportsTest : public ::testing::Test {
   testing::SeasonGame season_;
 };
 
-// Two clubs of one city read apart by their nicknames, a club of a city of
-// its own by the city; the box's column heads follow the line score.
-TEST_F(GameReportsTest, TwoClubsOfOneCityAreNamedByTheirNicknames) {
+// Two clubs of one city both stand under it, whatever their nicknames: the
+// line score, the batting heads and the runners-left line name the city.
+TEST_F(GameReportsTest, TwoClubsOfOneCityBothStandUnderTheCity) {
   ShortGame();
   auto& table = league::League().teams.TeamTable;
   const int visitor = league::Game().SideTeamNumber[1], home = league::Game().SideTeamNumber[2];
   table[static_cast<std::size_t>(home)].Set(records::team::City, "Boston");
   table[static_cast<std::size_t>(visitor)].Set(records::team::Nickname, "Red Sox");
   table[static_cast<std::size_t>(home)].Set(records::team::Nickname, "Beaneaters");
-  EXPECT_EQ(league::ClubShortName(visitor), "Red Sox");
-  EXPECT_EQ(league::ClubShortName(home), "Beaneaters");
   const auto lines = LineScoreLines(23, false);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[1].substr(0, 13), "1927 Red Sox ");
-  EXPECT_EQ(lines[2].substr(0, 16), "1927 Beaneaters ");
-  // A nickname left blank gives the code; a club no longer active shares no city.
-  table[static_cast<std::size_t>(home)].Set(records::team::Nickname, "");
-  EXPECT_EQ(league::ClubShortName(home), platform::Trim(table[static_cast<std::size_t>(home)].Get(records::team::Abbreviation)));
-  table[static_cast<std::size_t>(home)].Set(records::team::Active, 0);
-  EXPECT_EQ(league::ClubShortName(visitor), "Boston");
+  EXPECT_EQ(lines[1].substr(0, 12), "1927 Boston ");
+  EXPECT_EQ(lines[2].substr(0, 12), "1927 Boston ");
+  BoxPreferences pref;
+  const std::string header = BoxBattingHeader(pref, false);
+  const auto box = BoxScoreLines(pref);
+  const auto heads = std::find_if(box.begin(), box.end(), [&](const std::string& l) { return l.find(header) != std::string::npos; });
+  ASSERT_NE(heads, box.end());
+  EXPECT_EQ(heads->substr(0, 15), "Boston         ");
+  EXPECT_EQ(heads->substr(header.size() + 18, 15), "Boston         ");
+  engine::TheGame().LeftOnBase = {0, 2, 5};
+  const auto notes = PitchingNotesLines(pref);
+  EXPECT_NE(std::find(notes.begin(), notes.end(), "LOB-Boston 2 Boston 5 "), notes.end());
 }
 
 TEST_F(GameReportsTest, TheLineScoreOfAShortGameStandsInItsColumns) {
@@ -164,7 +168,7 @@ TEST_F(GameReportsTest, ABattingLineAndTheSideBySideBlock) {
 
 // A batter's OPS is his slugging and on-base figures added as his line shows
 // them (.333 and .333 give .666, where the exact sum would round to .667);
-// the written box score leaves each side's lines in its own file beside the report.
+// each run of the box score leaves each side's lines in its own file beside the report.
 TEST_F(GameReportsTest, ABattersOpsAddsHisShownFiguresAndEachSideLeavesItsFile) {
   ShortGame();
   auto& g = TheGame();
@@ -191,10 +195,15 @@ TEST_F(GameReportsTest, ABattersOpsAddsHisShownFiguresAndEachSideLeavesItsFile) 
   const std::string visitors = platform::RTrim(lines[at + 1].substr(0, header.size() + 15));
   EXPECT_EQ(visitors.substr(visitors.size() - 5), " .666") << lines[at + 1];
 
-  ASSERT_TRUE(WriteBoxScore());
+  // Every run leaves the side files but one of a view redrawn at each pitch.
   const auto folder = ReportFilePath().parent_path();
+  const auto sideFile = [&](int side) { return folder / ("TEAM " + std::to_string(side) + ".TXT"); };
+  for (int side = 1; side <= 2; ++side) std::filesystem::remove(sideFile(side));
+  BoxScoreLines(pref, false, SideFiles::Skipped);
+  for (int side = 1; side <= 2; ++side) EXPECT_FALSE(std::filesystem::exists(sideFile(side)));
+  BoxScoreLines(pref);
   for (int side = 1; side <= 2; ++side) {
-    const auto text = platform::ReadWholeFile(folder / ("TEAM " + std::to_string(side) + ".TXT"));
+    const auto text = platform::ReadWholeFile(sideFile(side));
     ASSERT_TRUE(text) << "side " << side;
     const std::string first = text->substr(0, text->find("\r\n"));
     EXPECT_NE(lines[at + 1].find(first.substr(0, 15)), std::string::npos) << first;

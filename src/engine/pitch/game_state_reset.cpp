@@ -303,6 +303,12 @@ void CopyPlayoffCounts(const records::PlayoffStatsRecord& from, records::Playoff
   to.Set(ps::PitcherCaughtStealing, from.Get(ps::PitcherCaughtStealing));
   to.Set(ps::PitcherStolenBases, from.Get(ps::PitcherStolenBases));
   to.Set(ps::PassedBalls, from.Get(ps::PassedBalls));
+  // The tail's game counters: a box of this game counts its runners left on
+  // base and poor plays from these.
+  to.Set(ps::LeftOnBase, from.Get(ps::LeftOnBase));
+  to.Set(ps::ResumeByte, from.Get(ps::ResumeByte));
+  for (std::size_t position = 1; position <= 9; ++position)
+    to.Set(ps::PoorPlays, position, from.Get(ps::PoorPlays, position));
   for (int position = 1; position <= 9; ++position) {
     const auto src = from.Fielding(position);
     auto dst = to.Fielding(position);

@@ -234,7 +234,10 @@ std::vector<std::string> ReportTabRows(Tab tab) {
   std::string lead = " ";
   auto& lg = league::League();
   switch (tab) {
-    case Tab::Box: lines = season::BoxScoreLines(season::BoxPreferencesOf(lg.setup.GameSetup)); break;
+    // Redrawn after every pitch: it shows the box, it writes no side file.
+    case Tab::Box:
+      lines = season::BoxScoreLines(season::BoxPreferencesOf(lg.setup.GameSetup), false, season::SideFiles::Skipped);
+      break;
     case Tab::Scoresheet:
       lines = ScorecardLinesForDisplay();
       break;

@@ -385,30 +385,16 @@ void ZeroTeam(TeamRecord& r) {
   records::ZeroField(v, team::LastTenResults);
 }
 
-std::string ClubShortName(int team) { return ClubShortName(League().teams.TeamTable, team); }
+std::string StoredClubCity(int team) {
+  const auto& clubs = League().teams.TeamTable;
+  if (team < 0 || static_cast<std::size_t>(team) >= clubs.size()) return "";
+  return clubs[static_cast<std::size_t>(team)].Get(team::City);
+}
 
 std::string TrimmedClubCity(std::span<const records::TeamRecord> clubs, int team) {
   const int last = std::min(records::team::kLeagueTeams, static_cast<int>(clubs.size()) - 1);
   if (team < 1 || team > last) return "";
   return platform::Trim(clubs[static_cast<std::size_t>(team)].Get(team::City));
-}
-
-std::string ClubShortName(std::span<const records::TeamRecord> clubs, int team) {
-  const int last = std::min(records::team::kLeagueTeams, static_cast<int>(clubs.size()) - 1);
-  if (team < 1 || team > last) return "";
-  const records::TeamRecord& club = clubs[static_cast<std::size_t>(team)];
-  const std::string city = platform::Trim(club.Get(team::City));
-  const std::string key = platform::UCase(city);
-  bool shared = false;
-  for (int other = 1; other <= last && !shared && !key.empty(); ++other) {
-    const records::TeamRecord& t = clubs[static_cast<std::size_t>(other)];
-    shared = other != team && t.Get(team::Active) == 1 && platform::UCase(platform::Trim(t.Get(team::City))) == key;
-  }
-  if (!shared) return city;
-  const std::string nickname = platform::Trim(club.Get(team::Nickname));
-  if (!nickname.empty()) return nickname;
-  const std::string code = platform::Trim(club.Get(team::Abbreviation));
-  return code.empty() ? city : code;
 }
 
 }  // namespace halvar::league

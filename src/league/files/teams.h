@@ -138,12 +138,9 @@ bool LeagueLoadWritesHeld();
 // set, names, colours and roster stay.
 void ZeroTeam(records::TeamRecord& r);
 
-// The name a line shows for club 1 to 80: its city, or, where another active
-// club of the table has the same city, its nickname (its code when it has none),
-// so two clubs of one city read apart.
-std::string ClubShortName(int team);
-// The same over a table laid out as `TeamTable` (a copy of it, say).
-std::string ClubShortName(std::span<const records::TeamRecord> clubs, int team);
+// A club's city as stored, its 15 characters with their blanks (empty for a
+// number outside the table).
+std::string StoredClubCity(int team);
 // A club's city, trimmed, whatever other club shares it (empty outside 1 to 80).
 std::string TrimmedClubCity(std::span<const records::TeamRecord> clubs, int team);
 

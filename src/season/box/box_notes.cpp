@@ -394,7 +394,7 @@ int LeftOnBaseOf(int side, int p) {
   return std::as_const(league::TeamLoader().GamePlayers2[Z(side)])[Z(p)].Get(records::player_extra::LeftOnBaseGame);
 }
 
-std::string CityOf(int side) { return league::ClubShortName(league::Game().SideTeamNumber[Z(side)]); }
+std::string CityOf(int side) { return league::StoredClubCity(league::Game().SideTeamNumber[Z(side)]); }
 
 void WriteLobSides(ReportText& out) {
   auto& g = engine::TheGame();

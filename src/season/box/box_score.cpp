@@ -137,8 +137,8 @@ int SideHits(int side) {
   return hits;
 }
 
-// The city, or the nickname where another club has the same city.
-std::string City(int side) { return league::ClubShortName(league::Game().SideTeamNumber[Z(side)]); }
+// The city as stored: the batting and pitching heads cut it to 14 characters.
+std::string City(int side) { return league::StoredClubCity(league::Game().SideTeamNumber[Z(side)]); }
 
 // --- batting ---
 
@@ -639,11 +639,12 @@ void SetGameStatLines() {
       SetGameStatLinesOf(Player(side, p), loader.GamePlayoffStats[Z(side)][Z(p)], g.GameStatLines[Z(side)][Z(p)]);
 }
 
-std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact) {
-  return BoxScoreLines(pref, compact, PlacesWithGameFigures());
+std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact, SideFiles sideFiles) {
+  return BoxScoreLines(pref, compact, PlacesWithGameFigures(), sideFiles);
 }
 
-std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact, const GamePlaces& places) {
+std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact, const GamePlaces& places,
+                                       SideFiles sideFiles) {
   auto& box = Box();
   auto& g = engine::TheGame();
   auto& f = engine::Finder();
@@ -659,6 +660,11 @@ std::vector<std::string> BoxScoreLines(const BoxPreferences& pref, bool compact,
   CreditHeadToHeadDecisions();
   const auto visitors = SideBattingLines(1, pref, compact, places);
   const auto home = SideBattingLines(2, pref, compact, places);
+  // A side file that cannot be written costs the report nothing.
+  if (sideFiles == SideFiles::Written) {
+    WriteFileBesideReport("TEAM 1.TXT", visitors);
+    WriteFileBesideReport("TEAM 2.TXT", home);
+  }
   box.GameYear = LeagueYear();
 
   ReportText out;
@@ -682,13 +688,7 @@ bool WriteBoxScore() {
   auto& box = Box();
   const BoxPreferences pref = CurrentBoxPreferences();
   const bool compact = box.CompactBoxScore == 1;
-  const auto lines = BoxScoreLines(pref, compact);
-  // Each side's batting lines are left in its file beside the report, "TEAM 1.TXT"
-  // and "TEAM 2.TXT"; a file that cannot be written costs the report nothing.
-  const GamePlaces places = PlacesWithGameFigures();
-  for (int side = 1; side <= 2; ++side)
-    WriteFileBesideReport("TEAM" + SignedText(side) + ".TXT", SideBattingLines(side, pref, compact, places));
-  return WriteReportFile(lines);
+  return WriteReportFile(BoxScoreLines(pref, compact));
 }
 
 }  // namespace halvar::season

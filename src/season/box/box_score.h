@@ -16,10 +16,16 @@ namespace halvar::season {
 // The box score's lines. Reads the game state, team slots 1 and 2 and the
 // league's club table; in a playoff game the players' game lines are formed
 // from their playoff lines first.
-std::vector<std::string> BoxScoreLines(const BoxPreferences& preferences, bool compact = false);
+// Each run also leaves each side's batting lines in its file beside the
+// report ("TEAM 1.TXT", "TEAM 2.TXT"), unless a view redrawn at every pitch
+// asks it not to.
+enum class SideFiles { Written, Skipped };
+std::vector<std::string> BoxScoreLines(const BoxPreferences& preferences, bool compact = false,
+                                       SideFiles sideFiles = SideFiles::Written);
 // The same, given the places holding a figure of the game as they stand
 // before it (its playoff lines and head-to-head credits touch none).
-std::vector<std::string> BoxScoreLines(const BoxPreferences& preferences, bool compact, const GamePlaces& places);
+std::vector<std::string> BoxScoreLines(const BoxPreferences& preferences, bool compact, const GamePlaces& places,
+                                       SideFiles sideFiles = SideFiles::Written);
 
 // Writes the box score to the report file; false when it could not be written.
 bool WriteBoxScore();

@@ -43,12 +43,11 @@ const records::TeamRecord& Club(int side) {
 
 bool IsStarterKey(int key) { return std::find(std::begin(kStarterKeys), std::end(kStarterKeys), key) != std::end(kStarterKeys); }
 
-// The club's short name (its city, or its nickname where the city is shared).
-std::string ShortName(int side) { return league::ClubShortName(league::Game().SideTeamNumber[Z(side)]); }
+std::string StoredCity(int side) { return league::StoredClubCity(league::Game().SideTeamNumber[Z(side)]); }
 
 // The club with its season in front unless its city begins with one.
 std::string ClubName(int side) {
-  const std::string city = platform::RTrim(ShortName(side));
+  const std::string city = platform::RTrim(StoredCity(side));
   const int year = Club(side).Get(records::team::Year);
   const int leading = std::atoi(city.c_str());
   if (leading == 0) return std::to_string(year) + " " + city;
@@ -219,7 +218,7 @@ std::vector<std::string> ScorecardLines() {
   out.End();
   for (int side = 1; side <= 2; ++side) {
     const int columns = ClosedColumns(g, side);
-    out.Add(LeftCut(std::to_string(Club(side).Get(records::team::Year)) + " " + ShortName(side), 20))
+    out.Add(LeftCut(std::to_string(Club(side).Get(records::team::Year)) + " " + platform::Trim(StoredCity(side)), 20))
         .Tab(kGridColumn);
     const int pages = (columns + kColumnsPerPage - 1) / kColumnsPerPage;
     const std::vector<int> batters = PlayersInLineupOrder(side);
@@ -258,7 +257,7 @@ std::vector<std::string> ScorecardLines() {
     std::array<bool, engine::kLineupPlayers + 1> written{};
     auto exits = g.PitcherOutTexts[Z(side)];
     CloseExits(g, side, exits);
-    out.Add(LeftCut(ShortName(side), 14)).Tab(15).Add("   IN").Tab(22).Add("  OUT").End();
+    out.Add(LeftCut(platform::RTrim(StoredCity(side)), 14)).Tab(15).Add("   IN").Tab(22).Add("  OUT").End();
     const int count = std::clamp(g.PitchersUsedCount[Z(side)], 0, 30);
     for (int v = 1; v <= count; ++v) {
       const int p = g.PitchersUsed[Z(side)][Z(v)];

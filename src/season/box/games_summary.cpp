@@ -24,8 +24,7 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
-// The city, or the nickname where another club has the same city.
-std::string CityOf(int team) { return league::ClubShortName(team); }
+std::string CityOf(int team) { return platform::Trim(league::StoredClubCity(team)); }
 
 }  // namespace
 

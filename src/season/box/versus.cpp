@@ -22,8 +22,7 @@ constexpr int kTeams = records::team::kLeagueTeams;
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 const records::TeamRecord& Team(int t) { return league::League().teams.TeamTable[Z(std::clamp(t, 0, tr::kTableTeams - 1))]; }
-// The city, or the nickname where another club has the same city.
-std::string City(int t) { return league::ClubShortName(t); }
+std::string City(int t) { return platform::Trim(league::StoredClubCity(t)); }
 std::string Abbreviation(int t) { return platform::Trim(Team(t).Get(tr::Abbreviation)); }
 bool InLeague(int t) { return t >= 1 && t <= kTeams; }
 std::string WithBlank(int n) { return " " + std::to_string(n); }
@@ -202,7 +201,7 @@ std::vector<std::string> VersusTableReport() {
     lines.push_back(header);
     for (int a = rowsFrom; a < rowsFrom + 40; ++a) {
       if (active(a)) {
-        std::string line = platform::FixedText(City(a), 15) + "  ";
+        std::string line = platform::FixedText(Team(a).Get(tr::City), 15) + "  ";
         for (int b = columnsFrom; b < columnsFrom + 40; ++b) {
           if (active(b)) line += a == b ? "  -   " : left(WinsAgainst(a, b)) + "-" + right(WinsAgainst(b, a)) + " ";
           if (GroupEnd(b)) line += " ";

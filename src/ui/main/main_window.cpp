@@ -226,6 +226,8 @@ MainWindow::MainWindow(QWidget* parent, platform::Dialogs* answers)
       dialogsBound_(platform::DialogsBinding(), answers ? *answers : dialogs_),
       presenter_(this) {
   setWindowTitle("Halvar! PC Baseball");
+  // The windows it opens take their icon from this one.
+  setWindowIcon(ProgramIcon());
   // The developer tools' scheduler test opens the scheduler window over this one.
   auto* central = new QWidget(this);
   setCentralWidget(central);

@@ -39,4 +39,10 @@ QPixmap BrandPicture(int height) {
   return picture;
 }
 
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (const int size : {16, 32, 48, 256}) icon.addPixmap(BallPicture(size));
+  return icon;
+}
+
 }  // namespace halvar::ui

@@ -81,12 +81,13 @@ namespace {
 const std::vector<double> kGameLogShares = {0.055, 0.045, 0.13, 0.13, 0.13, 0.13, 0.13, 0.99};
 const std::vector<double> kSumShares = {0.18, 0.18, 0.18, 0.18, 0.08, 0.08, 0.08};
 
-void ShowReportLines(const std::vector<std::string>& lines, const char* kind) {
+// `kind` null leaves the report kind as the last report set it.
+void ShowReportLines(const std::vector<std::string>& lines, const char* kind = nullptr) {
   if (!season::WriteReportFile(lines)) {
     platform::ShowMessage("The report file could not be written.", "Report Not Written");
     return;
   }
-  reports::Viewer().ReportKind = kind;
+  if (kind) reports::Viewer().ReportKind = kind;
   reports::StatReportXXX();
 }
 
@@ -346,7 +347,7 @@ void TeamVsTeamChartWindow::Build() {
 }
 
 void TeamVsTeamChartWindow::ViewPrint() {
-  ShowReportLines(season::VersusTableReport(), "DATA");
+  ShowReportLines(season::VersusTableReport());
 }
 
 LeagueGamesSummaryWindow::LeagueGamesSummaryWindow(QWidget* parent) : QDialog(parent) {
@@ -405,7 +406,7 @@ void LeagueGamesSummaryWindow::ViewPrint() {
   setCursor(Qt::WaitCursor);
   const std::vector<std::string> lines = season::GamesSummaryReport(summary_);
   unsetCursor();
-  ShowReportLines(lines, "DATA");
+  ShowReportLines(lines);
   // The return from the report is an activation: the list is built again.
   BuildBoxList();
 }

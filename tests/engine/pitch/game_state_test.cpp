@@ -527,6 +527,9 @@ TEST_F(GameStateTest, PlayoffGameSnapshotsCountsOnlyOtherGamesStartAtZero) {
   stats.Pitching().Set(pl::Balks, 1);
   stats.Pitching().Set(pl::Wins, 2);
   stats.Fielding(6).Set(fl::Assists, 19);
+  namespace ps = records::playoff_stats;
+  stats.Set(ps::LeftOnBase, 14);
+  stats.Set(ps::PoorPlays, 6, 2);
   for (const bool playoff : {true, false}) {
     engine::TheGame().Today.playoff = playoff;
     TheGame().GameStatLines[1][1].Batting(1).Set(bl::AtBats, 9);  // left from an earlier game
@@ -539,6 +542,8 @@ TEST_F(GameStateTest, PlayoffGameSnapshotsCountsOnlyOtherGamesStartAtZero) {
     EXPECT_EQ(snap.BattingExtra().Get(be::Runs), copied ? 4 : 0) << playoff;
     EXPECT_EQ(snap.Pitching().Get(pl::Balks), copied ? 1 : 0) << playoff;
     EXPECT_EQ(snap.Fielding(6).Get(fl::Assists), copied ? 19 : 0) << playoff;
+    EXPECT_EQ(snap.Get(ps::LeftOnBase), copied ? 14 : 0) << playoff;
+    EXPECT_EQ(snap.Get(ps::PoorPlays, 6), copied ? 2 : 0) << playoff;
     EXPECT_EQ(snap.Batting(2).Get(bl::IntentionalWalks), 0) << playoff;  // never copied
     EXPECT_EQ(snap.BattingExtra().Get(be::Games), 0) << playoff;
     EXPECT_EQ(snap.Pitching().Get(pl::Wins), 0) << playoff;
