@@ -162,10 +162,11 @@ class AtBatOutline : public QStyledItemDelegate {
     painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     painter->restore();
   }
-  // A tenth of the list each, as the layout set it, unless the font needs more.
+  // The height the layout set each row; a font taller than that is cut.
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (option.widget) size.setHeight(std::max(size.height(), option.widget->property("panelRowHeight").toInt()));
+    const int height = option.widget ? option.widget->property("panelRowHeight").toInt() : 0;
+    if (height > 0) size.setHeight(height);
     return size;
   }
 };
@@ -841,6 +842,10 @@ void GameScreenWindow::BuildControls() {
     auto* list = new QListWidget(this);
     list->setFocusPolicy(Qt::NoFocus);
     list->setFont(mono);
+    // Wider than its box, which cuts the long lines: nothing to scroll.
+    list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The left button on a row opens the player's card; the right button
     // offers the lineup's columns, or sends the bench or bullpen player in.
     list->setContextMenuPolicy(Qt::CustomContextMenu);
