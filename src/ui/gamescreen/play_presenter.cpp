@@ -612,6 +612,7 @@ void ScreenPresenter::Walk(bool settleAfter) {
 }
 
 void ScreenPresenter::PlayResolved() {
+  game::sound::PlayResolved();
   KeepPlay();
   marker_->PlayResolved();
 }
