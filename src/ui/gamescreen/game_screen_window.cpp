@@ -1422,6 +1422,7 @@ void GameScreenWindow::PlayButton(int button) {
     QApplication::beep();
     return;
   }
+  field_->HideBatterDayPicture();
   if (const int side = session_.ShortRestStarterChange(); side > 0) {
     OpenRoster(side, false);
     AfterAction();
@@ -1712,17 +1713,13 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
   // The pointer over the batter's name line: his plays today, until it crosses the plays or the play-call box.
   // Their rows and buttons take the pointer's moves themselves, so coming in over one counts too.
   // The half-inning's plays stand where his plays do: they go too.
-  if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) && (watched == rows_ || watched == callPanel_)) {
-    field_->HideDayList();
-    scoreboardHover_->HideHalfInning();
-  }
-  // His plays shown, a report standing on the box panel goes away.
-  if (watched == batterLine_ && e->type() == QEvent::Enter && !field_->ScreenBusy() && !field_->DayListShown()) {
+  if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) && (watched == rows_ || watched == callPanel_))
+    field_->HideBatterDayPicture();
+  // His plays shown, a report standing on the box panel goes away; a
+  // half-inning's plays standing there keep their place.
+  if (watched == batterLine_ && e->type() == QEvent::Enter && !field_->ScreenBusy() && !field_->BatterDayPictureShown()) {
     field_->HoverBatterName(true);
-    if (field_->DayListShown()) {
-      HideBoxPanel();
-      scoreboardHover_->HideHalfInning();
-    }
+    if (field_->DayListShown()) HideBoxPanel();
   }
   return QDialog::eventFilter(watched, e);
 }
