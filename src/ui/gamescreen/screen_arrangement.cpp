@@ -415,10 +415,13 @@ void GameScreenWindow::ApplyLayout(int top) {
     // little more than a third and a third of the box, at its foot.
     const int tabHeight = std::max(0, Px(R - 1));
     const int tabTop = Px(H) - tabHeight;
-    const int lineupWidth = Px(W * 0.33), benchWidth = Px(W * 0.34), bullpenWidth = Px(W * 0.33);
-    panelButtons_[Z(side)][0]->setGeometry(Px(1), tabTop, lineupWidth, tabHeight);
-    panelButtons_[Z(side)][1]->setGeometry(Px(W / 2) - benchWidth / 2, tabTop, benchWidth, tabHeight);
-    panelButtons_[Z(side)][2]->setGeometry(Px(W - 1) - bullpenWidth, tabTop, bullpenWidth, tabHeight);
+    // Their edges meet within a twip; rounded to pixels, each starts where the one before ends.
+    const int lineupLeft = Px(1), lineupRight = Px(1 + W * 0.33);
+    const int benchLeft = std::max(lineupRight, Px(W / 2 - W * 0.34 / 2)), benchRight = Px(W / 2 + W * 0.34 / 2);
+    const int bullpenRight = Px(W - 1), bullpenLeft = std::max(benchRight, Px(W - 1 - W * 0.33));
+    panelButtons_[Z(side)][0]->setGeometry(lineupLeft, tabTop, lineupRight - lineupLeft, tabHeight);
+    panelButtons_[Z(side)][1]->setGeometry(benchLeft, tabTop, benchRight - benchLeft, tabHeight);
+    panelButtons_[Z(side)][2]->setGeometry(bullpenLeft, tabTop, bullpenRight - bullpenLeft, tabHeight);
     if (full) box->raise();
   }
 
