@@ -407,10 +407,10 @@ void GameScreenWindow::ApplyLayout(int top) {
     const double rowsTop = 1 + (R - 3) + 5;
     const int rowHeight = std::max(1, Px(R - 10 + 4));
     list->setGeometry(Px(1), Px(rowsTop), Px(W * 1.5), std::max(0, Px(rowsTop + kPanelRows * (R - 6)) - Px(rowsTop)));
-    if (list->property("panelRowHeight").toInt() != rowHeight) {
-      list->setProperty("panelRowHeight", rowHeight);
-      list->doItemsLayout();
-    }
+    // Laid out now, not when the list's own timer comes round: the rows were
+    // just filled, and without a scroll bar nothing else asks for them.
+    list->setProperty("panelRowHeight", rowHeight);
+    list->doItemsLayout();
     // Lineup at the left, Bench centred, Bullpen at the right: a third, a
     // little more than a third and a third of the box, at its foot.
     const int tabHeight = std::max(0, Px(R - 1));
