@@ -163,14 +163,13 @@ bool BetweenPlaySounds(GameSounds& sounds, const SoundMoment& moment) {
   BetweenPlayCrowd(sounds);
   const auto& g = G();
   constexpr std::size_t kShortestSpoken = 5;
-  const std::string& synopsis = g.PlayDescription;
-  // The play's text stays the game's: the mark of the play it was said for
-  // keeps a second step between the same plays from saying it again.
-  auto& spokenAt = sound::Announced().SynopsisSpokenAt;
+  // Said from the display's copy, which is emptied once said: the game's
+  // text stays for the engine's own readers.
+  const std::string synopsis = sound::PlayDescriptionShown();
   if (synopsis.size() > kShortestSpoken && Setting(gs::UseNarrator) == 1 && Setting(gs::NarratorPlaySynopsis) == 1 &&
-      moment.windowVisible && g.ScreenlessPlay == 0 && synopsis != "GAME-NOT-STARTED" && spokenAt != g.PlayLogCount) {
-    spokenAt = g.PlayLogCount;
+      moment.windowVisible && g.ScreenlessPlay == 0 && synopsis != "GAME-NOT-STARTED") {
     sounds.Speak(synopsis);
+    sound::Announced().PlayTextEmptied = 1;
     return true;
   }
   return false;

@@ -14,6 +14,7 @@
 #include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/running/base_coach.h"
+#include "game/sound/announcements.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -178,7 +179,7 @@ EndSituation EndSituationNow() {
 }
 
 std::string ResultWord() { return std::string(engine::ResultCodeWord(engine::TheGame().ResultCode)); }
-const std::string& PlayDescription() { return engine::TheGame().PlayDescription; }
+const std::string& PlayDescription() { return sound::PlayDescriptionShown(); }
 const std::string& ScoringDecision() { return engine::TheGame().ScoringDecision; }
 
 ShortPlayInput ShortPlayNow() {

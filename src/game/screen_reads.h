@@ -117,7 +117,8 @@ int BattedBallLine();
 std::vector<int> WalkedCues(int count);
 // The situation the crowd's cheer or groan at the game's end reads.
 EndSituation EndSituationNow();
-// The play's description, as the ball marker's tip shows it.
+// The play's description, as the ball marker's tip shows it (the display's
+// copy, empty once the narrator said it).
 const std::string& PlayDescription();
 // The result of the play as its word ("BALL", "W", ...) and its scoring note.
 std::string ResultWord();

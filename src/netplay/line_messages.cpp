@@ -12,6 +12,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/running/chance_common.h"
 #include "game/screen_paint.h"
+#include "game/sound/game_sounds.h"
 #include "league/files/league_state.h"
 #include "netplay/host_session.h"
 #include "netplay/image_fields.h"
@@ -179,7 +180,7 @@ QuickPrintRecord QuickPrintOfLine(int line) {
   // The stretch's ruling as its letter: "Y" safe, "N" out, none while undecided.
   const auto verdict = engine::Running().Play.StretchVerdict;
   r.stretchPlayCode = verdict == engine::Ruling::Safe ? "Y" : verdict == engine::Ruling::Out ? "N" : "";
-  r.hitSound = g.LineHitSound[L];
+  r.hitSound = game::sound::LineHitSoundShown(line);
   r.effectSound = g.LineCrowdSound[L];
   r.umpireSound = g.LineUmpireSound[L];
   r.playRunnerBase = std::clamp(g.PlayRunnerBase, 0, kHomePlateSpot);

@@ -9,6 +9,7 @@
 #include "engine/core/result_codes.h"
 #include "engine/core/running_state.h"
 #include "engine/finder/ball_in_play.h"
+#include "game/sound/game_sounds.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "netplay/line_messages.h"
@@ -114,7 +115,7 @@ PlayByPlayRecord PlayNow() {
       play.lines[L] = g.PlayLines[L].Text;
       play.cues[L] = g.PlayLines[L].Cue;
     }
-    play.hitSound[L] = Clamped(g.LineHitSound[L], 255);
+    play.hitSound[L] = Clamped(game::sound::LineHitSoundShown(n), 255);
     play.umpireSound[L] = Clamped(g.LineUmpireSound[L], 255);
     play.crowdSound[L] = Clamped(g.LineCrowdSound[L], 255);
     play.throwBase[L] = Clamped(running.Play.LineThrowBase[L], 4);

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "engine/core/game_state.h"
+#include "engine/manager/substitution.h"
 #include "formulas/random.h"
 #include "game/ingame_state.h"
+#include "game/screen_reads.h"
+#include "game/sound/announcements.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -175,14 +178,25 @@ TEST_F(CrowdSoundTest, TheNarratorSpeaksAPlayLongerThanFiveCharacters) {
     EXPECT_EQ(voice.spoken.size(), c.spoken ? 1u : 0u);
     EXPECT_EQ(G().PlayDescription, c.text);
   }
-  // A second step before the next play does not say the same play again.
+  // A second step before the next play does not say the same play again,
+  // nor does one after a pinch hitter logs his entry between plays; the
+  // display's copy is blank meanwhile, the game's text untouched.
   G().PlayDescription = "Gehrig doubles.";
-  ++G().PlayLogCount;
-  FakeSounds first, again, next;
+  sound::PlayResolved();
+  EXPECT_EQ(PlayDescription(), "Gehrig doubles.");
+  FakeSounds first, again, afterPinchHitter, next;
   EXPECT_TRUE(BetweenPlaySounds(first));
+  EXPECT_EQ(PlayDescription(), "");
   EXPECT_FALSE(BetweenPlaySounds(again));
   EXPECT_TRUE(again.spoken.empty());
-  ++G().PlayLogCount;
+  const int logged = G().PlayLogCount;
+  ASSERT_TRUE(engine::PutPlayerInGame({.side = 1, .player = 20, .position = 11, .slot = 3,
+                                       .kind = engine::EntryKind::PinchHitter, .replaced = 0}));
+  ASSERT_EQ(G().PlayLogCount, logged + 1) << "the pinch hitter's entry in the log";
+  EXPECT_FALSE(BetweenPlaySounds(afterPinchHitter));
+  EXPECT_TRUE(afterPinchHitter.spoken.empty());
+  EXPECT_EQ(G().PlayDescription, "Gehrig doubles.");
+  sound::PlayResolved();
   EXPECT_TRUE(BetweenPlaySounds(next));
 }
 

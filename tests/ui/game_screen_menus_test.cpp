@@ -662,6 +662,27 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
   ASSERT_TRUE(half->isVisible());
   move(QPoint(board.center().x(), field->ParkRect().bottom() - 5));
   EXPECT_FALSE(half->isVisible()) << "the park hides it";
+  // It stands where the batter's plays would: his name does not replace it,
+  // and a repaint or a new size of the window puts it away as it does his.
+  const auto overCell = [&] {
+    board = field->ScoreboardRect();
+    move(QPoint(static_cast<int>(x + 3), static_cast<int>(board.top() + 2 + rowH * 1.5)));
+  };
+  overCell();
+  ASSERT_TRUE(half->isVisible());
+  if (QWidget* name = screen.findChild<QWidget*>("BatterLabel2011")) {
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(name, &enter);
+  }
+  EXPECT_TRUE(half->isVisible()) << "the batter's name leaves the half-inning in place";
+  EXPECT_FALSE(field->DayListShown());
+  screen.Refresh();
+  EXPECT_FALSE(half->isVisible()) << "a repaint";
+  overCell();
+  ASSERT_TRUE(half->isVisible());
+  screen.resize(screen.width() - 40, screen.height() - 20);
+  QApplication::processEvents();
+  EXPECT_FALSE(half->isVisible()) << "a new size";
 
   // The right button: the play-by-play's menu is Options, the park's Quick.
   const auto rightClick = [&](QWidget* on, QPoint at) {

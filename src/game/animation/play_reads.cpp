@@ -18,6 +18,7 @@
 #include "engine/results/hits/hit_common.h"
 #include "game/play_show.h"
 #include "game/screen_reads.h"
+#include "game/sound/game_sounds.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "records/game_setup_record.h"
@@ -256,6 +257,6 @@ IconPeople ReadIconPeople(const std::array<bool, 4>& runnerShown, bool live) {
 }
 
 bool IntentionalWalkNow() { return engine::TheGame().ResultCode == engine::ResultCode::IntentionalWalk; }
-int LineHitSound(int line) { return std::as_const(engine::TheGame()).LineHitSound[Z(line)]; }
+int LineHitSound(int line) { return sound::LineHitSoundShown(line); }
 
 }  // namespace halvar::game::animation

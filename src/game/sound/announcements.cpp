@@ -83,6 +83,14 @@ unsigned char& AnnouncedState::Batter(int column, int side, int player) {
 AnnouncedState& Announced() { return gAnnounced; }
 void ClearAnnouncements() { gAnnounced = AnnouncedState{}; }
 void PlateAppearanceEnded() { gAnnounced.PinchHitAnnounced = 0; }
+void PlayResolved() {
+  gAnnounced.PlayTextEmptied = 0;
+  gAnnounced.RecapEmptied = 0;
+}
+const std::string& PlayDescriptionShown() {
+  static const std::string kEmpty;
+  return gAnnounced.PlayTextEmptied == 1 ? kEmpty : engine::TheGame().PlayDescription;
+}
 
 std::string AnnouncePinchHitter() {
   const auto& g = std::as_const(engine::TheGame());

@@ -21,8 +21,10 @@ struct AnnouncedState {
   int PregameCeremonyOn = 0;  // set by the pre-game ceremony, cleared by the pitcher announcement
   std::array<std::array<unsigned char, 102>, 3> PinchRunnerAnnounced{};
   int PreGameSpoken = 0;
-  int RecapSpokenAt = -1;  // the play whose inning recap was spoken
-  int SynopsisSpokenAt = -1;  // the play whose synopsis was spoken: said once, as if emptied
+  // The display's copies of the play's text and of the half-inning's recap
+  // are emptied once spoken (the game keeps its own); the next play fills them.
+  int PlayTextEmptied = 0;
+  int RecapEmptied = 0;
   int NarrationPauseDue = 0;  // a synopsis or recap was just spoken: the play-call box waits a moment
   unsigned char& Batter(int column, int side, int player);
 };
@@ -31,6 +33,10 @@ AnnouncedState& Announced();
 void ClearAnnouncements();
 // After a play that ends a plate appearance.
 void PlateAppearanceEnded();
+// Every play once resolved: its text and recap are there to be said again.
+void PlayResolved();
+// The play's text as the display holds it: empty once the narrator said it.
+const std::string& PlayDescriptionShown();
 
 // The batter's line, empty when he is not announced now (a count on him,
 // the column past 19, already announced, "First AB" after his first).

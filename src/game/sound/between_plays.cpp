@@ -47,9 +47,9 @@ bool SpeakInningRecap(const SoundMoment& moment) {
   const std::string& recap = engine::InningRecapSpeech();
   auto& a = Announced();
   if (recap.size() <= 5 || Setting(gs::UseNarrator) != 1 || Setting(gs::NarratorInningRecap) != 1 || !moment.windowVisible ||
-      g.ScreenlessPlay == 1 || a.RecapSpokenAt == g.PlayLogCount)
+      g.ScreenlessPlay == 1 || a.RecapEmptied == 1)
     return false;
-  a.RecapSpokenAt = g.PlayLogCount;
+  a.RecapEmptied = 1;
   std::string text = recap;
   SpeechYield(0);
   SpeakText(text, SpeakFlags::Queue);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
@@ -204,6 +205,38 @@ std::string CustomSoundPath(int kind, int slot) {
   return path;
 }
 
+void TakeLineHitSounds(bool cleared) {
+  const auto& g = std::as_const(G());
+  auto& s = Sounds();
+  for (int line = 0; line <= engine::kMaxPlayLines; ++line) {
+    const int code = g.LineHitSound[Z(line)];
+    s.LineHitSound[Z(line)] = {cleared ? 0 : code, code};
+  }
+  s.HitSoundsTaken = true;
+}
+
+void DropLineHitSounds() { Sounds().HitSoundsTaken = false; }
+
+int LineHitSoundShown(int line) {
+  if (line < 0 || line > engine::kMaxPlayLines) return 0;
+  const int written = std::as_const(G()).LineHitSound[Z(line)];
+  const auto& s = Sounds();
+  const SoundState::HitSound& own = s.LineHitSound[Z(line)];
+  return s.HitSoundsTaken && own.from == written ? own.code : written;
+}
+
+namespace {
+
+// The display's copy of a line's bat sound, made the line's own code.
+void SetLineHitSoundShown(int line, int code) {
+  auto& s = Sounds();
+  if (!s.HitSoundsTaken) TakeLineHitSounds(false);
+  auto& own = s.LineHitSound[Z(line)];
+  own = {code, std::as_const(G()).LineHitSound[Z(line)]};
+}
+
+}  // namespace
+
 LineCrowd CrowdOfLine(int line) {
   const auto& g = std::as_const(G());
   if (line < 0 || line > kLastSoundLine) return {};
@@ -277,10 +310,13 @@ void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOve
   const int frame = s.ReplayFrame;
   const bool offTheWall =
       shownLine + 1 >= 0 && shownLine + 1 <= engine::kMaxPlayLines && g.PlayLines[Z(shownLine + 1)].Cue == 129;
-  if (offTheWall) g.LineHitSound[Z(line)] = 129;
+  // Set in the display's copy: the game's lines stay as the play wrote them.
+  if (offTheWall) SetLineHitSoundShown(line, 129);
+  if (const int own = LineHitSoundShown(line); batSoundsOff && (own == 1 || own == 2 || own == 4))
+    SetLineHitSoundShown(line, 0);
   const bool zooming = g.QuickZoomTarget.has_value();
 
-  const int effect = batSoundsOff && !offTheWall ? 0 : std::as_const(g).LineHitSound[Z(line)];
+  const int effect = LineHitSoundShown(line);
   if (effect > 0 && GameActionVolume() > 0 && !zooming) {
     s.EffectPlayer = kEffectPlayer;
     s.SoundFile = EffectSoundName(effect, Setting(gs::ShowChalkboard) != 0, compatibility, DisplayDraw);

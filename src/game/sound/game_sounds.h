@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/game_state_types.h"
 #include "game/crowd_sound.h"
 
 namespace halvar::engine {
@@ -97,14 +98,29 @@ struct SoundState {
     std::string text;
   };
   std::array<Adjusted, kLastSoundLine + 1> AdjustedCrowd{};
+  // The shown play's bat sounds, the display's copy beside the game's: the
+  // copy's code stands while the game's line still reads what it was taken from.
+  struct HitSound {
+    int code = 0, from = 0;
+  };
+  std::array<HitSound, engine::kMaxPlayLines + 1> LineHitSound{};
+  bool HitSoundsTaken = false;
 };
 SoundState& Sounds();
+
+// The play's bat sounds taken for its showing; `cleared` (short play-by-play)
+// silences every line's (the wall's thud is set again line by line).
+void TakeLineHitSounds(bool cleared);
+// A new play: the game's own are read again.
+void DropLineHitSounds();
+// Line `line`'s bat sound as the display shows, records and sends it.
+int LineHitSoundShown(int line);
 
 // Plays line `line`'s sounds (`shownLine` is the line just shown, for the
 // wall cue). Nothing with sound off or while games are played unseen.
 // `crowdOverride` (the game-ending cheer or groan) takes the crowd's place.
-// `batSoundsOff` (short play-by-play): the line's own bat sound is not played,
-// only the off-the-wall cue its next line brings.
+// `batSoundsOff` (short play-by-play): the line's contact sounds (1, 2 and 4)
+// are silenced, not the off-the-wall cue its next line brings.
 void PlaySoundEffects(GameSounds& players, int line, int shownLine, int crowdOverride = 0, bool batSoundsOff = false);
 // The quiet crowd on the first ambience player, once both pitchers are in.
 // True when it started (the window then starts its ambience timer).

@@ -162,10 +162,11 @@ class AtBatOutline : public QStyledItemDelegate {
     painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     painter->restore();
   }
-  // A tenth of the list each, as the layout set it, unless the font needs more.
+  // The height the layout set each row; a font taller than that is cut.
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (option.widget) size.setHeight(std::max(size.height(), option.widget->property("panelRowHeight").toInt()));
+    const int height = option.widget ? option.widget->property("panelRowHeight").toInt() : 0;
+    if (height > 0) size.setHeight(height);
     return size;
   }
 };
@@ -841,6 +842,10 @@ void GameScreenWindow::BuildControls() {
     auto* list = new QListWidget(this);
     list->setFocusPolicy(Qt::NoFocus);
     list->setFont(mono);
+    // Wider than its box, which cuts the long lines: nothing to scroll.
+    list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The left button on a row opens the player's card; the right button
     // offers the lineup's columns, or sends the bench or bullpen player in.
     list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -1423,6 +1428,7 @@ void GameScreenWindow::PlayButton(int button) {
     QApplication::beep();
     return;
   }
+  field_->HideBatterDayPicture();
   if (const int side = session_.ShortRestStarterChange(); side > 0) {
     OpenRoster(side, false);
     AfterAction();
@@ -1713,17 +1719,13 @@ bool GameScreenWindow::eventFilter(QObject* watched, QEvent* e) {
   // The pointer over the batter's name line: his plays today, until it crosses the plays or the play-call box.
   // Their rows and buttons take the pointer's moves themselves, so coming in over one counts too.
   // The half-inning's plays stand where his plays do: they go too.
-  if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) && (watched == rows_ || watched == callPanel_)) {
-    field_->HideDayList();
-    scoreboardHover_->HideHalfInning();
-  }
-  // His plays shown, a report standing on the box panel goes away.
-  if (watched == batterLine_ && e->type() == QEvent::Enter && !field_->ScreenBusy() && !field_->DayListShown()) {
+  if ((e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) && (watched == rows_ || watched == callPanel_))
+    field_->HideBatterDayPicture();
+  // His plays shown, a report standing on the box panel goes away; a
+  // half-inning's plays standing there keep their place.
+  if (watched == batterLine_ && e->type() == QEvent::Enter && !field_->ScreenBusy() && !field_->BatterDayPictureShown()) {
     field_->HoverBatterName(true);
-    if (field_->DayListShown()) {
-      HideBoxPanel();
-      scoreboardHover_->HideHalfInning();
-    }
+    if (field_->DayListShown()) HideBoxPanel();
   }
   return QDialog::eventFilter(watched, e);
 }

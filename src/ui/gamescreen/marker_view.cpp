@@ -28,13 +28,18 @@ QString Text(const std::string& caption) {
   text.replace('\r', '\n');
   return text;
 }
-// A click on the marker takes it away.
+// A click on the marker takes it away. The pointer over it reads the play's
+// description as it stands then (blank once the narrator has said it).
 class MarkerLabel : public QLabel {
  public:
-  using QLabel::QLabel;
+  explicit MarkerLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
 
  protected:
   void mousePressEvent(QMouseEvent*) override { hide(); }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    setToolTip(QString::fromStdString(platform::Cp1252ToUtf8(" " + game::PlayDescription() + " ")));
+    QLabel::mouseMoveEvent(e);
+  }
 };
 
 // A stored colour, red in the low byte.
@@ -91,8 +96,6 @@ void FieldMarkerView::Draw(const Marker& m) {
                             .arg(kFrameBorder)
                             .arg(Css(m.look.FrameBorder)));
   label_->setText(text);
-  // Over the marker, the play's description.
-  label_->setToolTip(QString::fromStdString(platform::Cp1252ToUtf8(" " + game::PlayDescription() + " ")));
   // Where the placement puts it, over whatever stands there.
   const QRect at(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), w, h);
   label_->setGeometry(at);

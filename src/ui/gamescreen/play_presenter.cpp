@@ -28,6 +28,7 @@
 #include "game/play_show.h"
 #include "game/dialogs/common.h"
 #include "game/sound/announcements.h"
+#include "game/sound/game_sounds.h"
 #include "game/sound/narrator.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -539,6 +540,8 @@ void ScreenPresenter::ShowAnnouncements(int from) {
 void ScreenPresenter::Walk(bool settleAfter) {
   ++showing_;
   ++playsShown_;
+  // Short play-by-play hears no bat on the play's lines, nor does its replay or the peer.
+  game::sound::TakeLineHitSounds(Setup(gs::ShortPlayByPlay) == 1);
   PrepareScreen();
   const bool chalkboard = Setup(gs::ShowChalkboard) == 1;
   const int rows = RowsInUse();
@@ -612,6 +615,8 @@ void ScreenPresenter::Walk(bool settleAfter) {
 }
 
 void ScreenPresenter::PlayResolved() {
+  game::sound::PlayResolved();
+  game::sound::DropLineHitSounds();
   KeepPlay();
   marker_->PlayResolved();
 }

@@ -45,6 +45,7 @@ double RowHeight(const QRect& board) { return (board.height() - 6) / 4.0; }
 ScoreboardHover::ScoreboardHover(PaintedField* field, std::function<BoxPanel*()> boxPanel)
     : QObject(field), field_(field), boxPanel_(std::move(boxPanel)) {
   field->installEventFilter(this);
+  field->SetHalfInningPanel([this] { HideHalfInning(); }, [this] { return half_ && half_->isVisible(); });
 }
 
 void ScoreboardHover::BuildPanels() {

@@ -376,28 +376,14 @@ void GameScreenWindow::ApplyLayout(int top) {
   for (int side = 1; side <= 2; ++side) {
     // The box's width sets the size (a thirteenth, in 35ths of a point per
     // twip); the three-quarter screen's font preference below 10 scales it by
-    // tenths; smaller still where the widest line would not fit the box.
-    QFont lineup = panels_[Z(side)]->font();
-    double points = c.teamBox[Z(side - 1)].at.width / 13 / 35 - 1;
+    // tenths. Lines wider than the box are cut by its edge, not shrunk.
+    const double W = c.teamBox[Z(side - 1)].at.width, H = c.teamBox[Z(side - 1)].at.height;
+    double points = W / 13 / 35 - 1;
     if (L.settings.screenSize == 0 && L.settings.lineupFontSize <= 9) points = points * L.settings.lineupFontSize / 10;
-    lineup.setPointSizeF(std::max(1.0, points));
-    const int room = Px(c.teamBox[Z(side - 1)].at.width) - 10;
     QListWidget* list = panels_[Z(side)];
-    // The batter's row is bold: it is measured, and drawn, in the bold face of the size chosen.
-    const auto widest = [&](const QFont& f) {
-      QFont bold = f;
-      bold.setBold(true);
-      const QFontMetricsF fm(f), bm(bold);
-      double w = fm.horizontalAdvance(panelHeaders_[Z(side)]->text());
-      for (int row = 0; row < list->count(); ++row) {
-        const QListWidgetItem* item = list->item(row);
-        w = std::max(w, (item->font().bold() ? bm : fm).horizontalAdvance(item->text()));
-      }
-      return w;
-    };
-    while (lineup.pointSizeF() > 5 && widest(lineup) > room) lineup.setPointSizeF(lineup.pointSizeF() - 0.5);
-    SetPoints(list, lineup.pointSizeF());
-    SetPoints(panelHeaders_[Z(side)], lineup.pointSizeF());
+    SetPoints(list, points);
+    SetPoints(panelHeaders_[Z(side)], points);
+    for (QPushButton* b : panelButtons_[Z(side)]) SetPoints(b, points);
     // A row given its own font (the bold batter's) when the list had another
     // size keeps that size unless told: a game taken up again fills its rows
     // before the first layout fits them.
@@ -412,31 +398,30 @@ void GameScreenWindow::ApplyLayout(int top) {
     const QRect at = Pixels(c.teamBox[Z(side - 1)].at, top);
     box->setGeometry(at);
     box->setVisible(c.teamBox[Z(side - 1)].visible);
-    // A twelfth of the box each for the header and the tabs (no less than
-    // their text needs), the ten rows between.
-    const int twelfth = at.height() / 12;
-    const int header = std::max({18, twelfth, panelHeaders_[Z(side)]->sizeHint().height()});
-    const int buttons = std::max({20, twelfth, panelButtons_[Z(side)][0]->sizeHint().height()});
-    panelHeaders_[Z(side)]->setGeometry(1, 1, std::max(0, at.width() - 2), header);
-    const int listHeight = std::max(0, at.height() - header - buttons - 3);
-    panels_[Z(side)]->setGeometry(1, 1 + header, std::max(0, at.width() - 2), listHeight);
-    // Ten rows to the list; the tabs in the rows' size.
-    const int rowHeight = (listHeight - 2 * list->frameWidth()) / kPanelRows;
-    if (list->property("panelRowHeight").toInt() != rowHeight) {
-      list->setProperty("panelRowHeight", rowHeight);
-      list->doItemsLayout();
-    }
-    for (QPushButton* b : panelButtons_[Z(side)]) SetPoints(b, lineup.pointSizeF());
+    // A twelfth of the box to each row: the header and tabs nearly that, the
+    // ten rows 10 twips less with 4 between; header and rows half as wide
+    // again as the box, which clips them.
+    const double R = H / 12;
+    const int headerHeight = std::max(0, Px(R - 3));
+    panelHeaders_[Z(side)]->setGeometry(Px(-10), Px(1), Px(W * 1.5), headerHeight);
+    const double rowsTop = 1 + (R - 3) + 5;
+    const int rowHeight = std::max(1, Px(R - 10 + 4));
+    list->setGeometry(Px(1), Px(rowsTop), Px(W * 1.5), std::max(0, Px(rowsTop + kPanelRows * (R - 6)) - Px(rowsTop)));
+    // Laid out now, not when the list's own timer comes round: the rows were
+    // just filled, and without a scroll bar nothing else asks for them.
+    list->setProperty("panelRowHeight", rowHeight);
+    list->doItemsLayout();
     // Lineup at the left, Bench centred, Bullpen at the right: a third, a
-    // little more than a third and a third of the box.
-    const int W = at.width();
-    const int tabTop = at.height() - buttons;
-    const int lineupWidth = static_cast<int>(W * 0.33), benchWidth = static_cast<int>(W * 0.34);
-    const int bullpenWidth = static_cast<int>(W * 0.33);
-    // (The box's twip of margin at each end is less than a pixel.)
-    panelButtons_[Z(side)][0]->setGeometry(0, tabTop, lineupWidth, buttons);
-    panelButtons_[Z(side)][1]->setGeometry(W / 2 - benchWidth / 2, tabTop, benchWidth, buttons);
-    panelButtons_[Z(side)][2]->setGeometry(W - bullpenWidth, tabTop, bullpenWidth, buttons);
+    // little more than a third and a third of the box, at its foot.
+    const int tabHeight = std::max(0, Px(R - 1));
+    const int tabTop = Px(H) - tabHeight;
+    // Their edges meet within a twip; rounded to pixels, each starts where the one before ends.
+    const int lineupLeft = Px(1), lineupRight = Px(1 + W * 0.33);
+    const int benchLeft = std::max(lineupRight, Px(W / 2 - W * 0.34 / 2)), benchRight = Px(W / 2 + W * 0.34 / 2);
+    const int bullpenRight = Px(W - 1), bullpenLeft = std::max(benchRight, Px(W - 1 - W * 0.33));
+    panelButtons_[Z(side)][0]->setGeometry(lineupLeft, tabTop, lineupRight - lineupLeft, tabHeight);
+    panelButtons_[Z(side)][1]->setGeometry(benchLeft, tabTop, benchRight - benchLeft, tabHeight);
+    panelButtons_[Z(side)][2]->setGeometry(bullpenLeft, tabTop, bullpenRight - bullpenLeft, tabHeight);
     if (full) box->raise();
   }
 

@@ -227,8 +227,8 @@ void PaintedField::HideBatterFigure() {
 
 void PaintedField::RefreshGameScreen() {
   BusyMark busy(busy_);
-  // The batter's plays are put away at every repaint; the pointer on his name shows them again.
-  HideDayList();
+  // The batter's plays, or a half-inning's, are put away at every repaint; the pointer shows them again.
+  HideBatterDayPicture();
   batterHidden_ = false;
   // A followed game keeps its phrase until ResetGameScreen.
   if (session_ && session_->PitchesPlayed() == 0 && !session_->Underway()) memory_ = {};
@@ -1443,7 +1443,7 @@ QRectF PaintedField::BatterCaptionRect() const {
 
 void PaintedField::HoverBatterName(bool over) {
   // Leaving the name keeps the list: the park, the plays or the call box crossed, or a click, puts it away.
-  if (!over || busy_ || dayListShown_ || !screen_.dayList.batted || screen_.dayList.lines.empty()) return;
+  if (!over || busy_ || BatterDayPictureShown() || !screen_.dayList.batted || screen_.dayList.lines.empty()) return;
   ShowDayList();
 }
 
@@ -1451,6 +1451,18 @@ void PaintedField::HideDayList() {
   dayListShown_ = false;
   if (dayPicture_) dayPicture_->hide();
 }
+
+void PaintedField::SetHalfInningPanel(std::function<void()> hide, std::function<bool()> shown) {
+  hideHalfInning_ = std::move(hide);
+  halfInningShown_ = std::move(shown);
+}
+
+void PaintedField::HideBatterDayPicture() {
+  HideDayList();
+  if (hideHalfInning_) hideHalfInning_();
+}
+
+bool PaintedField::BatterDayPictureShown() const { return dayListShown_ || (halfInningShown_ && halfInningShown_()); }
 
 namespace {
 // The batter's plays: a click on it, its heading or a line puts it away.

@@ -97,6 +97,12 @@ class PaintedField : public QWidget {
   void HoverBatterName(bool over);
   void HideDayList();
   bool DayListShown() const { return dayListShown_; }
+  // The half-inning's plays stand where his plays do, as one picture: a step
+  // that puts that picture away puts both away, and his plays pop up only
+  // while neither is shown. The scoreboard's hover tells how to hide and read it.
+  void SetHalfInningPanel(std::function<void()> hide, std::function<bool()> shown);
+  void HideBatterDayPicture();
+  bool BatterDayPictureShown() const;
   // Where the park picture stands in the view, in pixels (the whole view once laid out).
   QRect ParkRect() const;
   // Where the weather picture and the wind under it were last painted (empty: not shown).
@@ -251,6 +257,8 @@ class PaintedField : public QWidget {
   bool busy_ = false;
   bool batterHidden_ = false;
   bool dayListShown_ = false;
+  std::function<void()> hideHalfInning_;
+  std::function<bool()> halfInningShown_;
   QFrame* dayPicture_ = nullptr;  // the batter's plays today, over his name line
   QLabel* dayHeader_ = nullptr;
   std::vector<QLabel*> dayLines_;

@@ -14,6 +14,7 @@
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "formulas/random.h"
+#include "game/animation/play_reads.h"
 #include "game/sound/announcements.h"
 #include "game/sound/between_plays.h"
 #include "league/files/folders.h"
@@ -262,8 +263,38 @@ TEST_F(GameSoundsTest, TheWallCueIsCopiedEvenWithTheActionVolumeOff) {
   g.PlayLines[3].Cue = 129;
   SetupRecord().Set(gs::Volume0, std::int16_t{0});
   PlaySoundEffects(players, 2, 2);
-  EXPECT_EQ(std::as_const(g).LineHitSound[2], 129);
+  EXPECT_EQ(LineHitSoundShown(2), 129);
+  EXPECT_EQ(std::as_const(g).LineHitSound[2], 0) << "the game's line stays as the play wrote it";
   EXPECT_EQ(players.file[8], "");
+}
+
+// Short play-by-play takes the play's bat sounds away on every line, for the
+// sounds, the animation's replay track and the peer alike; the wall's thud
+// comes back line by line, a line written later keeps its own, and the next
+// play reads the game's again.
+TEST_F(GameSoundsTest, ShortPlayByPlayClearsEveryLinesBatSound) {
+  auto& g = G();
+  g.LineHitSound[1] = 3;
+  g.LineHitSound[2] = 1;
+  g.PlayLines[3].Cue = 129;
+  TakeLineHitSounds(true);
+  for (int line : {1, 2}) {
+    EXPECT_EQ(LineHitSoundShown(line), 0) << line;
+    EXPECT_EQ(animation::LineHitSound(line), 0) << line;
+  }
+  EXPECT_EQ(std::as_const(g).LineHitSound[1], 3) << "the game's own stay";
+  PlaySoundEffects(players, 1, 1, 0, true);
+  EXPECT_EQ(players.file[8], "") << "no bat";
+  platform::QueueDisplayDraws({2});
+  PlaySoundEffects(players, 2, 2, 0, true);
+  EXPECT_EQ(players.file[8], "S\\QVT Baseball Wall.mp3");
+  EXPECT_EQ(animation::LineHitSound(2), 129);
+  g.LineHitSound[4] = 4;
+  EXPECT_EQ(LineHitSoundShown(4), 4) << "written after the play was taken";
+  DropLineHitSounds();
+  EXPECT_EQ(LineHitSoundShown(1), 3);
+  TakeLineHitSounds(false);
+  EXPECT_EQ(LineHitSoundShown(1), 3) << "kept without short play-by-play";
 }
 
 TEST_F(GameSoundsTest, AnthemsPlayAtFullWithoutCrowdVolumeAndDuckTheOthers) {

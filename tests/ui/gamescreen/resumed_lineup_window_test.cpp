@@ -1,17 +1,17 @@
 // A person's game of Boston at Washington (1927) left part way by the
 // headless stand-in and taken up again on the game screen, offscreen, at
-// full screen with both lineup boxes: the batter's bold row is drawn in the
-// size the box fits its rows to, like every other row, and no row needs a
-// scroll bar.
+// full screen with both lineup boxes: every row, the batter's bold one too,
+// is drawn in the size the box's width gives, never shrunk to fit; the rows
+// run half as wide again as the box, which cuts them, so nothing scrolls.
 #include <gtest/gtest.h>
 
 #include "ui/offscreen_app.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QListWidget>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <string>
 
 #include "devtools/game_commands.h"
@@ -34,7 +34,7 @@ TEST(ResumedLineups, TheBattersBoldRowKeepsToTheBoxsSize) {
   auto& setup = league::League().setup.GameSetup;
   setup.Set(gs::DiamondDisplay, std::uint8_t{1});
   setup.Set(gs::FullScreenLineupDisplay, std::uint8_t{2});
-  // A size the boxes cannot hold: their rows are fitted smaller.
+  // The font preference scales only the three-quarter screen.
   setup.Set(gs::LineupFontSize, static_cast<decltype(gs::LineupFontSize)::Value>(14));
   ASSERT_EQ(devtools::PlayGameCommand({"play-game", "1", "8", "--seed", "7", "--manage", "home", "--stop-after", "30"}), 0);
   const std::string name = engine::TheGame().SavedGameFile;
@@ -55,13 +55,14 @@ TEST(ResumedLineups, TheBattersBoldRowKeepsToTheBoxsSize) {
     QListWidget* list = screen.PanelList(side);
     if (!list->isVisible()) continue;
     ASSERT_GT(list->count(), 9);
+    const QWidget* box = list->parentWidget();
+    EXPECT_NEAR(list->font().pointSizeF(), std::max(4.0, box->width() * 15.0 / 13 / 35 - 1), 0.05);
+    EXPECT_NEAR(list->width(), box->width() * 1.5, 1.0);
     for (int row = 0; row < list->count(); ++row) {
       const QListWidgetItem* item = list->item(row);
       if (!item->font().bold()) continue;
       ++bold;
       EXPECT_DOUBLE_EQ(item->font().pointSizeF(), list->font().pointSizeF()) << item->text().toStdString();
-      EXPECT_LE(QFontMetricsF(item->font()).horizontalAdvance(item->text()), list->viewport()->width())
-          << item->text().toStdString();
     }
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
   }
