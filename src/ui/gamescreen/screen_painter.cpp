@@ -364,9 +364,10 @@ void PaintedField::paintEvent(QPaintEvent*) {
   if (place_.scoreShown && PlaceScoreboard(*this, place_.score.size(), ScoreboardHome()) != place_.score) ArrangeScreen();
   p.setRenderHint(QPainter::Antialiasing);
   PaintMarkers(p);
+  // The photos are pictures the line score stands over.
+  if (!replaying_ && !video_.hidden) PaintMainPhotos(p);
   if (!boardHidden_ && !(video_.hidden && video_.board)) PaintScoreboard(p);
   if (!replaying_) {
-    if (!video_.hidden) PaintMainPhotos(p);
     PaintPanels(p);
     PaintStatus(p);
     if (!video_.hidden) PaintBullpen(p);
@@ -895,7 +896,7 @@ void PaintedField::ArrangeScoreboard() {
   place_.weatherShown = false;
   place_.uniformsShown = false;
   if (!b.visible) {
-    ArrangeMainPhotos(QRectF());
+    ArrangeMainPhotos();
     return;
   }
   QFont f = Mono(8);
@@ -935,9 +936,10 @@ void PaintedField::ArrangeScoreboard() {
       }
     }
   }
-  ArrangeMainPhotos(frame);
   // The clubs' pictures, square and as high as the board, on each side of it;
-  // the uniform beside each when the option is on.
+  // the uniform beside each when the option is on. They are placed before
+  // this arrangement's main photos, so they make way for the photos where
+  // those stood until now.
   const double twips = kTwipsPerPixel;
   game::TeamPictureInput placement;
   placement.scoreboard = {frame.left() * twips, frame.top() * twips, frame.width() * twips, frame.height() * twips};
@@ -958,84 +960,42 @@ void PaintedField::ArrangeScoreboard() {
     placement.pitcherPhotoShown = place_.mainPhotoShown[1];
   }
   const auto pictures = game::PlaceTeamPictures(placement);
+  ArrangeMainPhotos();
   place_.uniformsShown = Setup(gs::TeamUniformPhoto) == 1;
-  double rightmost = frame.right();
-  // A narrow view has no room for them beside the board, nor under a box
-  // the window stands over the park: none is cut or covered.
-  const QRectF view = rect();
-  const auto clear = [&](const QRectF& at) {
-    if (!view.contains(at)) return false;
-    for (const Overlay& over : places_.overlays)
-      if (over.at.intersects(at)) return false;
-    for (int k = 0; k < 2; ++k)
-      if (place_.mainPhotoShown[Z(k)] && place_.mainPhoto[Z(k)].intersects(at)) return false;
-    return true;
-  };
   place_.picturesShown = true;
+  // The uniform stands 10 twips off the outer side of its club's picture.
+  const double uniformGap = 10 / kTwipsPerPixel;
   for (int side = 1; side <= 2; ++side) {
     QRectF at = Pixels(pictures[Z(side - 1)]);
     if (!laidOut_) at.moveTop(frame.top());
-    // Under the board they step below the Pause button or the ticker line
-    // that stand there too, rather than go unseen.
-    if (laidOut_ && at.top() > frame.top())
-      for (const Overlay& over : places_.overlays)
-        if ((std::string_view(over.kind) == "button" || std::string_view(over.kind) == "ticker") && over.at.intersects(at))
-          at.moveTop(over.at.bottom() + 1);
     place_.pictures[Z(side - 1)] = at;
-    place_.picturesShown = place_.picturesShown && clear(at);
-    if (!place_.uniformsShown) continue;
     const double uw = 0.666 * at.height();
-    place_.uniforms[Z(side - 1)] = QRectF(side == 1 ? at.left() - uw : at.right(), at.top(), uw, at.height());
-    place_.uniformsShown = clear(place_.uniforms[Z(side - 1)]);
+    place_.uniforms[Z(side - 1)] = QRectF(side == 1 ? at.left() - uw - uniformGap : at.right() + uniformGap, at.top(), uw, at.height());
   }
-  place_.uniformsShown = place_.uniformsShown && place_.picturesShown && clear(place_.uniforms[0]);
-  if (place_.picturesShown && place_.pictures[1].top() <= frame.top())
-    rightmost = place_.uniformsShown ? place_.uniforms[1].right() : place_.pictures[1].right();
-  // The weather beside the board: the icon over the wind, clear of the clubs'
-  // pictures too wherever it goes (under the board they may stand in its way).
-  const auto clearOfPictures = [&](const QRectF& at) {
-    if (!clear(at)) return false;
-    for (int k = 0; k < 2; ++k) {
-      if (place_.picturesShown && place_.pictures[Z(k)].intersects(at)) return false;
-      if (place_.uniformsShown && place_.uniforms[Z(k)].intersects(at)) return false;
-    }
-    return true;
-  };
+  // The weather by the board's right edge, past the home club's picture and
+  // its uniform (a uniform kept out of sight still counts), the wind under it.
   place_.weatherShown = screen_.weatherShown;
   if (!place_.weatherShown) return;
-  const int side = std::max(12, static_cast<int>(std::lround(0.55 * frame.height())));
-  QFont small = f;
-  small.setPointSize(7);
-  const QFontMetrics sm(small);
-  QRectF icon(rightmost + 0.05 * side, frame.top(), side, side);
-  // The wind label is the icon's width, 20 twips under it, down to the
-  // board's foot (two lines at least: the speed goes on the second).
+  const std::string homeUniform = game::UniformPicture(2);
+  const bool uniformLoaded =
+      place_.uniformsShown ||
+      (!homeUniform.empty() && Photo(homeUniform, game::UniformsFolder(), static_cast<int>(game::PictureKind::Uniform)));
+  const double side = 0.55 * frame.height();
+  const double rightmost = frame.right() + (place_.picturesShown ? place_.pictures[1].width() : 0) +
+                           (uniformLoaded ? place_.uniforms[1].width() : 0);
+  place_.weather = QRectF(std::round((rightmost + 0.05 * side) * twips) / twips, frame.top(), side, side);
   const double windGap = 20 / kTwipsPerPixel;
-  const auto windUnder = [&](double) {
-    const double h = std::max<double>(frame.height() - icon.height() - windGap, sm.height() * 2);
-    return QRectF(icon.left(), icon.bottom() + windGap, icon.width(), h);
-  };
-  QRectF windAt = windUnder(rightmost + 2);
-  if (icon.right() + 20 > width() || windAt.left() < rightmost + 2 || !clearOfPictures(icon) || !clearOfPictures(windAt)) {
-    icon.moveTo(std::min(frame.right() + 4.0, width() - side - 22.0), frame.bottom() + 2);
-    windAt = windUnder(0);
-  }
-  // Under the board, from its right edge leftwards, when the place beside it is taken.
-  for (double x = frame.right() - side - 4; x > frame.left() && (!clearOfPictures(icon) || !clearOfPictures(windAt)); x -= side / 2.0) {
-    icon.moveTo(x, frame.bottom() + 2);
-    windAt = windUnder(0);
-    windAt.moveLeft(std::max(0.0, std::min(icon.center().x() - windAt.width() / 2, frame.right() - windAt.width())));
-  }
-  // Or under a box standing at the park's top, the line score's neighbours all taken.
-  for (const Overlay& over : places_.overlays) {
-    if (clearOfPictures(icon) && clearOfPictures(windAt)) break;
-    if (over.at.top() > frame.bottom()) continue;
-    icon.moveTo(std::min(over.at.left() + 4, width() - side - 4.0), over.at.bottom() + 3);
-    windAt = windUnder(0);
-  }
-  place_.weatherShown = clearOfPictures(icon) && clearOfPictures(windAt);
-  place_.weather = icon;
-  place_.wind = windAt;
+  place_.wind = QRectF(place_.weather.left(), place_.weather.bottom() + windGap, side,
+                       std::max(0.0, frame.height() - side - windGap));
+  // A box of the window standing over the middle of both the icon and the
+  // wind would leave the weather report's click out of reach: they go under it.
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Overlay& over : places_.overlays)
+      if (over.at.contains(place_.weather.center()) && over.at.contains(place_.wind.center())) {
+        const double down = over.at.bottom() + 3 - place_.weather.top();
+        place_.weather.translate(0, down);
+        place_.wind.translate(0, down);
+      }
 }
 
 void PaintedField::PaintScoreboard(QPainter& p) {
@@ -1043,6 +1003,43 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   if (!place_.scoreShown) return;
   QFont f = Mono(8);
   f.setBold(true);
+  p.setFont(f);
+  // The clubs' pictures and the weather, pictures the board stands over;
+  // they give the park to a play's video.
+  const auto pictures = [&] {
+    if (video_.hidden) return;
+    for (int side = 1; side <= 2 && place_.picturesShown; ++side) {
+      const QRectF& at = place_.pictures[Z(side - 1)];
+      const int edge = std::max(8, static_cast<int>(at.height()));
+      const int team = game::SideClub(side);
+      const auto key = std::make_tuple(-100 - team, edge, edge);
+      auto found = figures_.find(key);
+      if (found == figures_.end())
+        found = figures_.emplace(key, roster::TeamLogoPicture(team, QSize(edge, edge)).toImage()).first;
+      p.drawImage(at.topLeft(), found->second);
+      if (place_.uniformsShown) {
+        const QRectF& shirt = place_.uniforms[Z(side - 1)];
+        DrawCached(p, shirt,
+                   QString("uniform|%1|%2|%3").arg(side).arg(screen_.teamColours[Z(side)]).arg(screen_.teamTextColours[Z(side)]),
+                   [&](QPainter& q) { PaintUniform(q, shirt, side); });
+      }
+    }
+    if (!place_.weatherShown) return;
+    const QRectF& icon = place_.weather;
+    const int side = static_cast<int>(icon.width());
+    const auto key = std::make_tuple(-1 - screen_.weatherIcon, side, side);
+    auto found = figures_.find(key);
+    if (found == figures_.end()) found = figures_.emplace(key, WeatherIconPixmap(screen_.weatherIcon, side).toImage()).first;
+    p.drawImage(icon, found->second);
+    QString wind = Q(screen_.wind);
+    wind.replace('\r', '\n');
+    QFont small = f;
+    small.setPointSize(7);
+    p.setFont(small);
+    p.setPen(Qt::white);
+    p.drawText(place_.wind, Qt::AlignHCenter | Qt::AlignTop, wind);
+  };
+  pictures();
   p.setFont(f);
   const double scale = 0.85 / kTwipsPerPixel;
   const double rowH = place_.scoreRowH;
@@ -1088,38 +1085,6 @@ void PaintedField::PaintScoreboard(QPainter& p) {
     p.drawEllipse(ScoreboardLight(k));
   }
   });
-  // The clubs' pictures and the weather give the park to a play's video.
-  if (video_.hidden) return;
-  for (int side = 1; side <= 2 && place_.picturesShown; ++side) {
-    const QRectF& at = place_.pictures[Z(side - 1)];
-    const int edge = std::max(8, static_cast<int>(at.height()));
-    const int team = game::SideClub(side);
-    const auto key = std::make_tuple(-100 - team, edge, edge);
-    auto found = figures_.find(key);
-    if (found == figures_.end())
-      found = figures_.emplace(key, roster::TeamLogoPicture(team, QSize(edge, edge)).toImage()).first;
-    p.drawImage(at.topLeft(), found->second);
-    if (place_.uniformsShown) {
-      const QRectF& shirt = place_.uniforms[Z(side - 1)];
-      DrawCached(p, shirt,
-                 QString("uniform|%1|%2|%3").arg(side).arg(screen_.teamColours[Z(side)]).arg(screen_.teamTextColours[Z(side)]),
-                 [&](QPainter& q) { PaintUniform(q, shirt, side); });
-    }
-  }
-  if (!place_.weatherShown) return;
-  const QRectF& icon = place_.weather;
-  const int side = static_cast<int>(icon.width());
-  const auto key = std::make_tuple(-1 - screen_.weatherIcon, side, side);
-  auto found = figures_.find(key);
-  if (found == figures_.end()) found = figures_.emplace(key, WeatherIconPixmap(screen_.weatherIcon, side).toImage()).first;
-  p.drawImage(icon, found->second);
-  QString wind = Q(screen_.wind);
-  wind.replace('\r', '\n');
-  QFont small = f;
-  small.setPointSize(7);
-  p.setFont(small);
-  p.setPen(Qt::white);
-  p.drawText(place_.wind, Qt::AlignHCenter | Qt::AlignTop, wind);
 }
 
 namespace {
@@ -1370,10 +1335,15 @@ void PaintedField::ArrangeStatus() {
         place_.bullpen.moveTo(Setup(gs::FieldOrientation) == 1 ? width() - w - margin : margin, height() - h - margin);
       }
     }
-    // Off the Pause button and the ticker line under the board, which would cover it.
-    for (int pass = 0; pass < 3 && !corner; ++pass)
-      for (const Overlay& over : places_.overlays)
-        if (over.at.intersects(place_.bullpen)) place_.bullpen.moveTop(over.at.bottom() + 3);
+    // The Pause button stands over the panel's title and its "S" and "X",
+    // and the panel over the ticker's switch: where either would be out of
+    // reach the panel goes just under it.
+    for (int pass = 0; pass < 2 && !corner; ++pass)
+      for (const Overlay& over : places_.overlays) {
+        const std::string_view kind = over.kind;
+        if ((kind == "button" || kind == "ticker") && over.at.intersects(place_.bullpen))
+          place_.bullpen.moveTop(over.at.bottom() + 3);
+      }
     // Where the person dropped it, once he has.
     const QRectF own = place_.bullpen;
     place_.bullpen = PlaceBullpen(*this, place_.bullpen);
@@ -1381,9 +1351,6 @@ void PaintedField::ArrangeStatus() {
       const QSizeF grid = place_.chances.size();
       place_.chances.moveTo(own.left(), own.top() - 1.01 * grid.height());
     }
-    for (int k = 0; k < 2; ++k)
-      if (place_.mainPhotoShown[Z(k)] && place_.mainPhoto[Z(k)].intersects(place_.bullpen))
-        place_.mainPhotoShown[Z(k)] = false;
   }
 }
 
@@ -1679,9 +1646,9 @@ void PaintedField::leaveEvent(QEvent* e) {
 }
 
 // The batter's and the pitcher's large photos at the park's top corners
-// (the laid-out screen's): each below what the window stands there, and
-// below the line score where it takes the corner.
-void PaintedField::ArrangeMainPhotos(const QRectF& board) {
+// (the laid-out screen's), under the lineup or stat box at full screen; the
+// window's boxes and the line score stand over a photo they reach.
+void PaintedField::ArrangeMainPhotos() {
   place_.mainPhotoShown = {};
   place_.mainPhotoOwn = {};
   if (!laidOut_) return;
@@ -1709,23 +1676,7 @@ void PaintedField::ArrangeMainPhotos(const QRectF& board) {
     in.lineup = twips(lineup);
     in.statBoxShown = !box.isEmpty();
     in.statBoxAt = twips(box);
-    QRectF at = Pixels(game::PlaceMainPhoto(in));
-    // Below whatever the window or the line score already holds there.
-    std::vector<QRectF> taken;
-    for (const Overlay& over : places_.overlays) taken.push_back(over.at);
-    if (!board.isEmpty()) taken.push_back(board);
-    for (int pass = 0; pass < 6; ++pass) {
-      bool moved = false;
-      for (const QRectF& r : taken)
-        if (r.intersects(at)) {
-          at.moveTop(r.bottom() + 2);
-          moved = true;
-        }
-      if (!moved) break;
-    }
-    bool clear = QRectF(park).contains(at);
-    for (const QRectF& r : taken) clear = clear && !r.intersects(at);
-    if (!clear) continue;
+    const QRectF at = Pixels(game::PlaceMainPhoto(in));
     place_.mainPhoto[Z(k)] = at;
     place_.mainPhotoShown[Z(k)] = true;
     place_.mainPhotoOwn[Z(k)] = own;
