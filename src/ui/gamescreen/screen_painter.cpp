@@ -621,9 +621,9 @@ QRectF PaintedField::OnDeckRect() const {
 
 // The labels on the park at rest, each with its figure above it. The
 // players' markers, the fences' distances, the bunt label and the fatigue
-// phrase stand where their placement puts them; the pitch count, the remark
-// and the chance grid stand at their own places, moved only off a text they
-// would cover there.
+// phrase and the pitch counts stand where their placement puts them; the
+// remark and the chance grid stand at their own places, moved only off a
+// text they would cover there.
 void PaintedField::ArrangeLabels() {
   game::PaintedScreen& s = screen_;
   game::FieldMarkers& m = s.markers;
@@ -637,8 +637,8 @@ void PaintedField::ArrangeLabels() {
   // The texts the movable labels keep off: a label stands where it is placed
   // unless it would cover one of them, and pictures never move it.
   std::vector<game::SpacedBox> boxes;
-  // What each box is: -1 fixed, 30 the pitch count, 32 the count beside the pitcher,
-  // 40 the remark, 50 the chance grid; and its entry among the boxes shown.
+  // What each box is: -1 fixed, 40 the remark, 50 the chance grid; and its
+  // entry among the boxes shown.
   std::vector<int> whose;
   std::vector<std::size_t> shownAt;
   const auto add = [&](const char* kind, int index, const QRectF& r, bool fixed, int who, const QRectF& text) {
@@ -767,23 +767,24 @@ void PaintedField::ArrangeLabels() {
                   std::clamp(places_.remarkBottom - h, 0.0, std::max(0.0, park.height() - h)), w, h);
     movable("remark", at, 40);
   }
-  // The pitch count over the pitcher's label and the count beside it.
+  // The pitch count over the pitcher's label, right-aligned with it 5 twips
+  // above, in his label's font; the count beside the label, a little right
+  // of it and down. Both stand at their spots whatever is there.
   const QRectF pitcher = FielderLabelRect(1, Q(s.fielders[0].text));
   const game::StatusLabels& st = s.status;
   place_.pitchCountShown = st.pitchCountShown;
   if (st.pitchCountShown) {
-    const QFontMetrics sf(StatusFont(*this));
-    const double w = Advance(sf, Q(st.pitchCount)) + 4, h = sf.height();
-    movable("pitch count", QRectF(pitcher.right() - w, pitcher.top() - h - 1, w, h), 30);
+    const double w = Advance(QFontMetrics(LabelFont(true)), Q(st.pitchCount)) + 4;
+    const double h = std::max(1.0, pitcher.height() - 10 / kTwipsPerPixel);
+    place_.pitchCount = QRectF(pitcher.right() - w, pitcher.top() - h - 5 / kTwipsPerPixel, w, h);
+    fixed("pitch count", 0, place_.pitchCount);
   }
-  // The count beside the pitcher's label, a little right of it and down.
   place_.pitcherCountShown = !s.pitcherCount.empty();
   if (place_.pitcherCountShown) {
     const QFontMetrics cf(PitcherCountFont());
-    movable("pitcher count",
-            QRectF(pitcher.right() + 50 / kTwipsPerPixel, pitcher.top() + 15 / kTwipsPerPixel,
-                   Advance(cf, Q(s.pitcherCount)) + 6, cf.height() + 2),
-            32);
+    place_.pitcherCount = QRectF(pitcher.right() + 50 / kTwipsPerPixel, pitcher.top() + 15 / kTwipsPerPixel,
+                                 Advance(cf, Q(s.pitcherCount)) + 6, cf.height() + 2);
+    fixed("pitcher count", 0, place_.pitcherCount);
   }
   const game::Rect bounds{static_cast<double>(park.left()), static_cast<double>(park.top()),
                           static_cast<double>(park.width()), static_cast<double>(park.height())};
@@ -797,10 +798,8 @@ void PaintedField::ArrangeLabels() {
     const QRectF at(boxes[k].at.left, boxes[k].at.top, boxes[k].at.width, boxes[k].at.height);
     shown[shownAt[k]].at = at;
     shown[shownAt[k]].text = at;
-    if (who == 30) place_.pitchCount = at;
-    else if (who == 40) place_.milestone = at;
+    if (who == 40) place_.milestone = at;
     else if (who == 50) place_.chances = at;
-    else if (who == 32) place_.pitcherCount = at;
   }
 }
 
@@ -1363,8 +1362,12 @@ void PaintedField::PaintStatus(QPainter& p) {
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::white);
   p.drawEllipse(QRectF(st.ballLeft / kTwipsPerPixel, st.ballTop / kTwipsPerPixel, ball, ball));
-  if (place_.pitchCountShown && !video_.hidden)
+  if (place_.pitchCountShown && !video_.hidden) {
+    p.save();
+    p.setFont(LabelFont(true));
     BoxedCached(p, place_.pitchCount, Q(st.pitchCount), FromRgb(st.pitchCountBack), Qt::black, Qt::black);
+    p.restore();
+  }
   if (place_.pitcherCountShown && !video_.hidden) {
     p.save();
     p.setFont(PitcherCountFont());

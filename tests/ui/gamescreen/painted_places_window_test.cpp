@@ -239,8 +239,10 @@ TEST_F(PaintedPlaces, TurnLightInThePlayByPlayBox) {
   }
 }
 
-// In a pitch-by-pitch game the count stands just right of the pitcher's
-// label, level with it; at-bat by at-bat, or with real statistics hidden, none.
+// In a pitch-by-pitch game the count stands 50 twips right of the pitcher's
+// label and 15 twips below its top; at-bat by at-bat, or with real
+// statistics hidden, none. The pitch count stands right-aligned with the
+// label 5 twips above it, 10 twips less high. Neither moves off what is there.
 TEST_F(PaintedPlaces, CountBesideThePitcher) {
   auto& g = engine::TheGame();
   g.Balls = 2;
@@ -259,13 +261,18 @@ TEST_F(PaintedPlaces, CountBesideThePitcher) {
     const QRectF count = Placed(field, "pitcher count");
     EXPECT_EQ(count.isEmpty(), std::string(c.count).empty());
     if (count.isEmpty()) continue;
-    QRectF pitcher;
-    for (const PaintedField::PlacedBox& box : field.PlacedBoxes())
-      if (std::string_view(box.kind) == "fielder" && box.index == 1) pitcher = box.at;
-    EXPECT_GE(count.left(), pitcher.right());
-    EXPECT_LT(count.left(), pitcher.right() + 12);
-    EXPECT_GE(count.top(), pitcher.top());
-    EXPECT_LT(count.top(), pitcher.bottom());
+    QRectF pitcher, pitches;
+    for (const PaintedField::PlacedBox& box : field.PlacedBoxes()) {
+      if (std::string_view(box.kind) == "fielder" && box.index == 1) pitcher = box.text;
+      if (std::string_view(box.kind) == "pitch count") pitches = box.at;
+    }
+    ASSERT_FALSE(pitcher.isEmpty());
+    EXPECT_NEAR(count.left(), pitcher.right() + 50.0 / 15, 0.01);
+    EXPECT_NEAR(count.top(), pitcher.top() + 15.0 / 15, 0.01);
+    ASSERT_FALSE(pitches.isEmpty());
+    EXPECT_NEAR(pitches.right(), pitcher.right(), 0.01);
+    EXPECT_NEAR(pitches.bottom(), pitcher.top() - 5.0 / 15, 0.01);
+    EXPECT_NEAR(pitches.height(), pitcher.height() - 10.0 / 15, 0.01);
     Save(screen_, "painted-places-pitcher-count.png");
   }
   league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, std::uint8_t{0});
