@@ -5,7 +5,8 @@
 // corner away from the play-call box (the chance grid just above it) when
 // both stat boxes stand there; a runner on third beside the bag; the
 // head-to-head turn light in the play-by-play box; the count beside the
-// pitcher in a pitch-by-pitch game; the boxes over the park
+// pitcher in a pitch-by-pitch game; the clubs' pictures and the weather by
+// the line score; the boxes over the park
 // gone while a play's video runs with "Hide Stats During Video"; with
 // pictures.
 #include <gtest/gtest.h>
@@ -126,6 +127,64 @@ TEST_F(PaintedPlaces, ScoreboardLightsInsideTheBoard) {
     EXPECT_LT(field.ScoreboardLight(5).right(), field.ScoreboardLight(6).left());
     EXPECT_GT(field.ScoreboardLight(7).right(), board.right() - 4);
     if (b.style == 1 && b.lob == 0) Save(screen_, std::string("painted-places-") + b.name + ".png");
+  }
+}
+
+// The clubs' pictures by where the stat boxes stand (batter's, pitcher's):
+// beside the line score at its top, or with a top-corner box of the home
+// side and the other box not under the board, both under it, the visitors'
+// at its left edge and the home club's at its right, 10 twips down, whatever
+// stands there. The weather stays level with the board past the home
+// club's picture and uniform.
+TEST_F(PaintedPlaces, ClubPicturesAndWeatherAtTheirSpots) {
+  Set(gs::ShowCurrentWeather, 1);
+  Set(gs::TeamUniformPhoto, 1);
+  struct Case {
+    const char* name;
+    int batterBox, pitcherBox;
+    bool under;
+  };
+  for (const Case c : {Case{"bottom-corners", 3, 3, false}, Case{"top-corners", 2, 2, true},
+                       Case{"none", 0, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    Set(gs::BatterStatisticsDisplay, c.batterBox);
+    Set(gs::PitcherStatisticsDisplay, c.pitcherBox);
+    screen_.Refresh();
+    PaintedField& field = *screen_.Field();
+    QRectF board, pictures[2], uniforms[2], weather;
+    for (const PaintedField::PlacedBox& box : field.PlacedBoxes()) {
+      const std::string_view kind = box.kind;
+      if (kind == "scoreboard") board = box.at;
+      if (kind == "team picture") pictures[Z(box.index)] = box.at;
+      if (kind == "uniform") uniforms[Z(box.index)] = box.at;
+      if (kind == "weather") weather = box.at;
+    }
+    ASSERT_FALSE(board.isEmpty());
+    ASSERT_FALSE(pictures[0].isEmpty());
+    ASSERT_FALSE(pictures[1].isEmpty());
+    const double h = std::floor(board.height() * 15) / 15;
+    EXPECT_NEAR(pictures[0].height(), h, 0.07);
+    EXPECT_NEAR(pictures[1].width(), pictures[1].height(), 0.07);
+    if (c.under) {
+      for (const QRectF& at : pictures) EXPECT_NEAR(at.top(), board.bottom() + 10.0 / 15, 0.07);
+      EXPECT_NEAR(pictures[0].left(), board.left(), 0.07);
+      EXPECT_NEAR(pictures[1].right(), board.right(), 0.07);
+    } else {
+      for (const QRectF& at : pictures) EXPECT_NEAR(at.top(), board.top(), 0.07);
+      EXPECT_NEAR(pictures[0].right(), board.left(), 0.07);
+      EXPECT_NEAR(pictures[1].left(), board.right(), 0.07);
+    }
+    ASSERT_FALSE(uniforms[0].isEmpty());
+    ASSERT_FALSE(uniforms[1].isEmpty());
+    EXPECT_NEAR(uniforms[0].right(), pictures[0].left() - 10.0 / 15, 0.07);
+    EXPECT_NEAR(uniforms[1].left(), pictures[1].right() + 10.0 / 15, 0.07);
+    ASSERT_FALSE(weather.isEmpty());
+    EXPECT_NEAR(weather.height(), 0.55 * board.height(), 0.07);
+    EXPECT_NEAR(weather.left(), board.right() + pictures[1].width() + uniforms[1].width() + 0.05 * weather.width(), 0.07);
+    if (!c.under) {
+      EXPECT_NEAR(weather.top(), board.top(), 0.07);
+    }
+    Save(screen_, std::string("painted-places-pictures-") + c.name + ".png");
   }
 }
 
