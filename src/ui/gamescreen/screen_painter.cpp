@@ -651,16 +651,14 @@ void PaintedField::ArrangeLabels() {
   const auto fixed = [&](const char* kind, int index, const QRectF& r) { add(kind, index, r, true, -1, r); };
   const auto picture = [&](const char* kind, int index, const QRectF& r) { add(kind, index, r, true, -1, {}); };
   const auto movable = [&](const char* kind, const QRectF& r, int who) { add(kind, 0, r, false, who, r); };
-  if (place_.scoreShown) {
-    fixed("scoreboard", 0, place_.score);
-    for (int k = 0; k < 2; ++k) {
-      if (place_.picturesShown) picture("team picture", k, place_.pictures[Z(k)]);
-      if (place_.uniformsShown) picture("uniform", k, place_.uniforms[Z(k)]);
-    }
-    if (place_.weatherShown) {
-      fixed("weather", 0, place_.weather);
-      fixed("wind", 0, place_.wind);
-    }
+  if (place_.scoreShown) fixed("scoreboard", 0, place_.score);
+  for (int k = 0; k < 2; ++k) {
+    if (place_.picturesShown) picture("team picture", k, place_.pictures[Z(k)]);
+    if (place_.uniformsShown) picture("uniform", k, place_.uniforms[Z(k)]);
+  }
+  if (place_.weatherShown) {
+    fixed("weather", 0, place_.weather);
+    fixed("wind", 0, place_.wind);
   }
   for (int k = 0; k < 2; ++k)
     if (place_.mainPhotoShown[Z(k)]) picture("main photo", k + 1, place_.mainPhoto[Z(k)]);
@@ -894,10 +892,6 @@ void PaintedField::ArrangeScoreboard() {
   place_.scoreShown = b.visible;
   place_.weatherShown = false;
   place_.uniformsShown = false;
-  if (!b.visible) {
-    ArrangeMainPhotos();
-    return;
-  }
   QFont f = Mono(8);
   f.setBold(true);
   const QFontMetrics fm(f);
@@ -907,11 +901,14 @@ void PaintedField::ArrangeScoreboard() {
   const double rowH = fm.height() + 2;
   place_.scoreTotal = total;
   place_.scoreRowH = rowH;
-  // Centred on the park unless the person has placed it.
+  // Centred on the park unless the person has placed it. A board switched
+  // off keeps its place unseen: the clubs' pictures and the weather stand by it.
   const QRectF frame = PlaceScoreboard(*this, QSizeF(total + 8, rowH * 4 + 6), ScoreboardHome());
   place_.score = frame;
-  scoreBottom_ = frame.bottom();
-  scoreFrame_ = frame;
+  if (b.visible) {
+    scoreBottom_ = frame.bottom();
+    scoreFrame_ = frame;
+  }
   // The count's strip under the grid: the balls from the left, the strikes
   // about the middle and the outs against the right edge, so no light is
   // cut however narrow the board (the distances are the form's twips).
@@ -999,7 +996,6 @@ void PaintedField::ArrangeScoreboard() {
 
 void PaintedField::PaintScoreboard(QPainter& p) {
   const game::ScoreboardCells& b = screen_.scoreboard;
-  if (!place_.scoreShown) return;
   QFont f = Mono(8);
   f.setBold(true);
   p.setFont(f);
@@ -1040,6 +1036,7 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   };
   pictures();
   p.setFont(f);
+  if (!place_.scoreShown) return;
   const double scale = 0.85 / kTwipsPerPixel;
   const double rowH = place_.scoreRowH;
   const QRectF frame = place_.score;

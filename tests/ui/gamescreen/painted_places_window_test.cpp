@@ -135,7 +135,7 @@ TEST_F(PaintedPlaces, ScoreboardLightsInsideTheBoard) {
 // side and the other box not under the board, both under it, the visitors'
 // at its left edge and the home club's at its right, 10 twips down, whatever
 // stands there. The weather stays level with the board past the home
-// club's picture and uniform.
+// club's picture and uniform, the board shown or not.
 TEST_F(PaintedPlaces, ClubPicturesAndWeatherAtTheirSpots) {
   Set(gs::ShowCurrentWeather, 1);
   Set(gs::TeamUniformPhoto, 1);
@@ -186,6 +186,20 @@ TEST_F(PaintedPlaces, ClubPicturesAndWeatherAtTheirSpots) {
     }
     Save(screen_, std::string("painted-places-pictures-") + c.name + ".png");
   }
+  // With the line score switched off its place stays, unseen: the pictures
+  // and the weather still stand by it.
+  Set(gs::BatterStatisticsDisplay, 3);
+  Set(gs::PitcherStatisticsDisplay, 3);
+  Set(gs::ScoreboardType, 0);
+  screen_.Refresh();
+  PaintedField& field = *screen_.Field();
+  EXPECT_TRUE(Placed(field, "scoreboard").isEmpty());
+  const QRectF home = Placed(field, "team picture"), weather = Placed(field, "weather");
+  ASSERT_FALSE(home.isEmpty());
+  ASSERT_FALSE(weather.isEmpty());
+  EXPECT_NEAR(home.top(), weather.top(), 0.07);
+  Save(screen_, "painted-places-pictures-no-line-score.png");
+  Set(gs::ScoreboardType, 2);
 }
 
 // The warming pitchers' panel at full screen by where the stat boxes stand
