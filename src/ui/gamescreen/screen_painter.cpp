@@ -364,9 +364,10 @@ void PaintedField::paintEvent(QPaintEvent*) {
   if (place_.scoreShown && PlaceScoreboard(*this, place_.score.size(), ScoreboardHome()) != place_.score) ArrangeScreen();
   p.setRenderHint(QPainter::Antialiasing);
   PaintMarkers(p);
+  // The photos are pictures the line score stands over.
+  if (!replaying_ && !video_.hidden) PaintMainPhotos(p);
   if (!boardHidden_ && !(video_.hidden && video_.board)) PaintScoreboard(p);
   if (!replaying_) {
-    if (!video_.hidden) PaintMainPhotos(p);
     PaintPanels(p);
     PaintStatus(p);
     if (!video_.hidden) PaintBullpen(p);
@@ -620,9 +621,9 @@ QRectF PaintedField::OnDeckRect() const {
 
 // The labels on the park at rest, each with its figure above it. The
 // players' markers, the fences' distances, the bunt label and the fatigue
-// phrase stand where their placement puts them; the pitch count, the remark
-// and the chance grid stand at their own places, moved only off a text they
-// would cover there.
+// phrase and the pitch counts stand where their placement puts them; the
+// remark and the chance grid stand at their own places, moved only off a
+// text they would cover there.
 void PaintedField::ArrangeLabels() {
   game::PaintedScreen& s = screen_;
   game::FieldMarkers& m = s.markers;
@@ -636,8 +637,8 @@ void PaintedField::ArrangeLabels() {
   // The texts the movable labels keep off: a label stands where it is placed
   // unless it would cover one of them, and pictures never move it.
   std::vector<game::SpacedBox> boxes;
-  // What each box is: -1 fixed, 30 the pitch count, 32 the count beside the pitcher,
-  // 40 the remark, 50 the chance grid; and its entry among the boxes shown.
+  // What each box is: -1 fixed, 40 the remark, 50 the chance grid; and its
+  // entry among the boxes shown.
   std::vector<int> whose;
   std::vector<std::size_t> shownAt;
   const auto add = [&](const char* kind, int index, const QRectF& r, bool fixed, int who, const QRectF& text) {
@@ -650,16 +651,14 @@ void PaintedField::ArrangeLabels() {
   const auto fixed = [&](const char* kind, int index, const QRectF& r) { add(kind, index, r, true, -1, r); };
   const auto picture = [&](const char* kind, int index, const QRectF& r) { add(kind, index, r, true, -1, {}); };
   const auto movable = [&](const char* kind, const QRectF& r, int who) { add(kind, 0, r, false, who, r); };
-  if (place_.scoreShown) {
-    fixed("scoreboard", 0, place_.score);
-    for (int k = 0; k < 2; ++k) {
-      if (place_.picturesShown) picture("team picture", k, place_.pictures[Z(k)]);
-      if (place_.uniformsShown) picture("uniform", k, place_.uniforms[Z(k)]);
-    }
-    if (place_.weatherShown) {
-      fixed("weather", 0, place_.weather);
-      fixed("wind", 0, place_.wind);
-    }
+  if (place_.scoreShown) fixed("scoreboard", 0, place_.score);
+  for (int k = 0; k < 2; ++k) {
+    if (place_.picturesShown) picture("team picture", k, place_.pictures[Z(k)]);
+    if (place_.uniformsShown) picture("uniform", k, place_.uniforms[Z(k)]);
+  }
+  if (place_.weatherShown) {
+    fixed("weather", 0, place_.weather);
+    fixed("wind", 0, place_.wind);
   }
   for (int k = 0; k < 2; ++k)
     if (place_.mainPhotoShown[Z(k)]) picture("main photo", k + 1, place_.mainPhoto[Z(k)]);
@@ -766,23 +765,24 @@ void PaintedField::ArrangeLabels() {
                   std::clamp(places_.remarkBottom - h, 0.0, std::max(0.0, park.height() - h)), w, h);
     movable("remark", at, 40);
   }
-  // The pitch count over the pitcher's label and the count beside it.
+  // The pitch count over the pitcher's label, right-aligned with it 5 twips
+  // above, in his label's font; the count beside the label, a little right
+  // of it and down. Both stand at their spots whatever is there.
   const QRectF pitcher = FielderLabelRect(1, Q(s.fielders[0].text));
   const game::StatusLabels& st = s.status;
   place_.pitchCountShown = st.pitchCountShown;
   if (st.pitchCountShown) {
-    const QFontMetrics sf(StatusFont(*this));
-    const double w = Advance(sf, Q(st.pitchCount)) + 4, h = sf.height();
-    movable("pitch count", QRectF(pitcher.right() - w, pitcher.top() - h - 1, w, h), 30);
+    const double w = Advance(QFontMetrics(LabelFont(true)), Q(st.pitchCount)) + 4;
+    const double h = std::max(1.0, pitcher.height() - 10 / kTwipsPerPixel);
+    place_.pitchCount = QRectF(pitcher.right() - w, pitcher.top() - h - 5 / kTwipsPerPixel, w, h);
+    fixed("pitch count", 0, place_.pitchCount);
   }
-  // The count beside the pitcher's label, a little right of it and down.
   place_.pitcherCountShown = !s.pitcherCount.empty();
   if (place_.pitcherCountShown) {
     const QFontMetrics cf(PitcherCountFont());
-    movable("pitcher count",
-            QRectF(pitcher.right() + 50 / kTwipsPerPixel, pitcher.top() + 15 / kTwipsPerPixel,
-                   Advance(cf, Q(s.pitcherCount)) + 6, cf.height() + 2),
-            32);
+    place_.pitcherCount = QRectF(pitcher.right() + 50 / kTwipsPerPixel, pitcher.top() + 15 / kTwipsPerPixel,
+                                 Advance(cf, Q(s.pitcherCount)) + 6, cf.height() + 2);
+    fixed("pitcher count", 0, place_.pitcherCount);
   }
   const game::Rect bounds{static_cast<double>(park.left()), static_cast<double>(park.top()),
                           static_cast<double>(park.width()), static_cast<double>(park.height())};
@@ -796,10 +796,8 @@ void PaintedField::ArrangeLabels() {
     const QRectF at(boxes[k].at.left, boxes[k].at.top, boxes[k].at.width, boxes[k].at.height);
     shown[shownAt[k]].at = at;
     shown[shownAt[k]].text = at;
-    if (who == 30) place_.pitchCount = at;
-    else if (who == 40) place_.milestone = at;
+    if (who == 40) place_.milestone = at;
     else if (who == 50) place_.chances = at;
-    else if (who == 32) place_.pitcherCount = at;
   }
 }
 
@@ -894,10 +892,6 @@ void PaintedField::ArrangeScoreboard() {
   place_.scoreShown = b.visible;
   place_.weatherShown = false;
   place_.uniformsShown = false;
-  if (!b.visible) {
-    ArrangeMainPhotos(QRectF());
-    return;
-  }
   QFont f = Mono(8);
   f.setBold(true);
   const QFontMetrics fm(f);
@@ -907,11 +901,14 @@ void PaintedField::ArrangeScoreboard() {
   const double rowH = fm.height() + 2;
   place_.scoreTotal = total;
   place_.scoreRowH = rowH;
-  // Centred on the park unless the person has placed it.
+  // Centred on the park unless the person has placed it. A board switched
+  // off keeps its place unseen: the clubs' pictures and the weather stand by it.
   const QRectF frame = PlaceScoreboard(*this, QSizeF(total + 8, rowH * 4 + 6), ScoreboardHome());
   place_.score = frame;
-  scoreBottom_ = frame.bottom();
-  scoreFrame_ = frame;
+  if (b.visible) {
+    scoreBottom_ = frame.bottom();
+    scoreFrame_ = frame;
+  }
   // The count's strip under the grid: the balls from the left, the strikes
   // about the middle and the outs against the right edge, so no light is
   // cut however narrow the board (the distances are the form's twips).
@@ -935,9 +932,10 @@ void PaintedField::ArrangeScoreboard() {
       }
     }
   }
-  ArrangeMainPhotos(frame);
   // The clubs' pictures, square and as high as the board, on each side of it;
-  // the uniform beside each when the option is on.
+  // the uniform beside each when the option is on. They are placed before
+  // this arrangement's main photos, so they make way for the photos where
+  // those stood until now.
   const double twips = kTwipsPerPixel;
   game::TeamPictureInput placement;
   placement.scoreboard = {frame.left() * twips, frame.top() * twips, frame.width() * twips, frame.height() * twips};
@@ -958,92 +956,87 @@ void PaintedField::ArrangeScoreboard() {
     placement.pitcherPhotoShown = place_.mainPhotoShown[1];
   }
   const auto pictures = game::PlaceTeamPictures(placement);
+  ArrangeMainPhotos();
   place_.uniformsShown = Setup(gs::TeamUniformPhoto) == 1;
-  double rightmost = frame.right();
-  // A narrow view has no room for them beside the board, nor under a box
-  // the window stands over the park: none is cut or covered.
-  const QRectF view = rect();
-  const auto clear = [&](const QRectF& at) {
-    if (!view.contains(at)) return false;
-    for (const Overlay& over : places_.overlays)
-      if (over.at.intersects(at)) return false;
-    for (int k = 0; k < 2; ++k)
-      if (place_.mainPhotoShown[Z(k)] && place_.mainPhoto[Z(k)].intersects(at)) return false;
-    return true;
-  };
   place_.picturesShown = true;
+  // The uniform stands 10 twips off the outer side of its club's picture.
+  const double uniformGap = 10 / kTwipsPerPixel;
   for (int side = 1; side <= 2; ++side) {
     QRectF at = Pixels(pictures[Z(side - 1)]);
     if (!laidOut_) at.moveTop(frame.top());
-    // Under the board they step below the Pause button or the ticker line
-    // that stand there too, rather than go unseen.
-    if (laidOut_ && at.top() > frame.top())
-      for (const Overlay& over : places_.overlays)
-        if ((std::string_view(over.kind) == "button" || std::string_view(over.kind) == "ticker") && over.at.intersects(at))
-          at.moveTop(over.at.bottom() + 1);
     place_.pictures[Z(side - 1)] = at;
-    place_.picturesShown = place_.picturesShown && clear(at);
-    if (!place_.uniformsShown) continue;
     const double uw = 0.666 * at.height();
-    place_.uniforms[Z(side - 1)] = QRectF(side == 1 ? at.left() - uw : at.right(), at.top(), uw, at.height());
-    place_.uniformsShown = clear(place_.uniforms[Z(side - 1)]);
+    place_.uniforms[Z(side - 1)] = QRectF(side == 1 ? at.left() - uw - uniformGap : at.right() + uniformGap, at.top(), uw, at.height());
   }
-  place_.uniformsShown = place_.uniformsShown && place_.picturesShown && clear(place_.uniforms[0]);
-  if (place_.picturesShown && place_.pictures[1].top() <= frame.top())
-    rightmost = place_.uniformsShown ? place_.uniforms[1].right() : place_.pictures[1].right();
-  // The weather beside the board: the icon over the wind, clear of the clubs'
-  // pictures too wherever it goes (under the board they may stand in its way).
-  const auto clearOfPictures = [&](const QRectF& at) {
-    if (!clear(at)) return false;
-    for (int k = 0; k < 2; ++k) {
-      if (place_.picturesShown && place_.pictures[Z(k)].intersects(at)) return false;
-      if (place_.uniformsShown && place_.uniforms[Z(k)].intersects(at)) return false;
-    }
-    return true;
-  };
+  // The weather by the board's right edge, past the home club's picture and
+  // its uniform (a uniform kept out of sight still counts), the wind under it.
   place_.weatherShown = screen_.weatherShown;
   if (!place_.weatherShown) return;
-  const int side = std::max(12, static_cast<int>(std::lround(0.55 * frame.height())));
-  QFont small = f;
-  small.setPointSize(7);
-  const QFontMetrics sm(small);
-  QRectF icon(rightmost + 0.05 * side, frame.top(), side, side);
-  // The wind label is the icon's width, 20 twips under it, down to the
-  // board's foot (two lines at least: the speed goes on the second).
+  const std::string homeUniform = game::UniformPicture(2);
+  const bool uniformLoaded =
+      place_.uniformsShown ||
+      (!homeUniform.empty() && Photo(homeUniform, game::UniformsFolder(), static_cast<int>(game::PictureKind::Uniform)));
+  const double side = 0.55 * frame.height();
+  const double rightmost = frame.right() + (place_.picturesShown ? place_.pictures[1].width() : 0) +
+                           (uniformLoaded ? place_.uniforms[1].width() : 0);
+  place_.weather = QRectF(std::round((rightmost + 0.05 * side) * twips) / twips, frame.top(), side, side);
   const double windGap = 20 / kTwipsPerPixel;
-  const auto windUnder = [&](double) {
-    const double h = std::max<double>(frame.height() - icon.height() - windGap, sm.height() * 2);
-    return QRectF(icon.left(), icon.bottom() + windGap, icon.width(), h);
-  };
-  QRectF windAt = windUnder(rightmost + 2);
-  if (icon.right() + 20 > width() || windAt.left() < rightmost + 2 || !clearOfPictures(icon) || !clearOfPictures(windAt)) {
-    icon.moveTo(std::min(frame.right() + 4.0, width() - side - 22.0), frame.bottom() + 2);
-    windAt = windUnder(0);
-  }
-  // Under the board, from its right edge leftwards, when the place beside it is taken.
-  for (double x = frame.right() - side - 4; x > frame.left() && (!clearOfPictures(icon) || !clearOfPictures(windAt)); x -= side / 2.0) {
-    icon.moveTo(x, frame.bottom() + 2);
-    windAt = windUnder(0);
-    windAt.moveLeft(std::max(0.0, std::min(icon.center().x() - windAt.width() / 2, frame.right() - windAt.width())));
-  }
-  // Or under a box standing at the park's top, the line score's neighbours all taken.
-  for (const Overlay& over : places_.overlays) {
-    if (clearOfPictures(icon) && clearOfPictures(windAt)) break;
-    if (over.at.top() > frame.bottom()) continue;
-    icon.moveTo(std::min(over.at.left() + 4, width() - side - 4.0), over.at.bottom() + 3);
-    windAt = windUnder(0);
-  }
-  place_.weatherShown = clearOfPictures(icon) && clearOfPictures(windAt);
-  place_.weather = icon;
-  place_.wind = windAt;
+  place_.wind = QRectF(place_.weather.left(), place_.weather.bottom() + windGap, side,
+                       std::max(0.0, frame.height() - side - windGap));
+  // A box of the window standing over the middle of both the icon and the
+  // wind would leave the weather report's click out of reach: they go under it.
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Overlay& over : places_.overlays)
+      if (over.at.contains(place_.weather.center()) && over.at.contains(place_.wind.center())) {
+        const double down = over.at.bottom() + 3 - place_.weather.top();
+        place_.weather.translate(0, down);
+        place_.wind.translate(0, down);
+      }
 }
 
 void PaintedField::PaintScoreboard(QPainter& p) {
   const game::ScoreboardCells& b = screen_.scoreboard;
-  if (!place_.scoreShown) return;
   QFont f = Mono(8);
   f.setBold(true);
   p.setFont(f);
+  // The clubs' pictures and the weather, pictures the board stands over;
+  // they give the park to a play's video.
+  const auto pictures = [&] {
+    if (video_.hidden) return;
+    for (int side = 1; side <= 2 && place_.picturesShown; ++side) {
+      const QRectF& at = place_.pictures[Z(side - 1)];
+      const int edge = std::max(8, static_cast<int>(at.height()));
+      const int team = game::SideClub(side);
+      const auto key = std::make_tuple(-100 - team, edge, edge);
+      auto found = figures_.find(key);
+      if (found == figures_.end())
+        found = figures_.emplace(key, roster::TeamLogoPicture(team, QSize(edge, edge)).toImage()).first;
+      p.drawImage(at.topLeft(), found->second);
+      if (place_.uniformsShown) {
+        const QRectF& shirt = place_.uniforms[Z(side - 1)];
+        DrawCached(p, shirt,
+                   QString("uniform|%1|%2|%3").arg(side).arg(screen_.teamColours[Z(side)]).arg(screen_.teamTextColours[Z(side)]),
+                   [&](QPainter& q) { PaintUniform(q, shirt, side); });
+      }
+    }
+    if (!place_.weatherShown) return;
+    const QRectF& icon = place_.weather;
+    const int side = static_cast<int>(icon.width());
+    const auto key = std::make_tuple(-1 - screen_.weatherIcon, side, side);
+    auto found = figures_.find(key);
+    if (found == figures_.end()) found = figures_.emplace(key, WeatherIconPixmap(screen_.weatherIcon, side).toImage()).first;
+    p.drawImage(icon, found->second);
+    QString wind = Q(screen_.wind);
+    wind.replace('\r', '\n');
+    QFont small = f;
+    small.setPointSize(7);
+    p.setFont(small);
+    p.setPen(Qt::white);
+    p.drawText(place_.wind, Qt::AlignHCenter | Qt::AlignTop, wind);
+  };
+  pictures();
+  p.setFont(f);
+  if (!place_.scoreShown) return;
   const double scale = 0.85 / kTwipsPerPixel;
   const double rowH = place_.scoreRowH;
   const QRectF frame = place_.score;
@@ -1088,38 +1081,6 @@ void PaintedField::PaintScoreboard(QPainter& p) {
     p.drawEllipse(ScoreboardLight(k));
   }
   });
-  // The clubs' pictures and the weather give the park to a play's video.
-  if (video_.hidden) return;
-  for (int side = 1; side <= 2 && place_.picturesShown; ++side) {
-    const QRectF& at = place_.pictures[Z(side - 1)];
-    const int edge = std::max(8, static_cast<int>(at.height()));
-    const int team = game::SideClub(side);
-    const auto key = std::make_tuple(-100 - team, edge, edge);
-    auto found = figures_.find(key);
-    if (found == figures_.end())
-      found = figures_.emplace(key, roster::TeamLogoPicture(team, QSize(edge, edge)).toImage()).first;
-    p.drawImage(at.topLeft(), found->second);
-    if (place_.uniformsShown) {
-      const QRectF& shirt = place_.uniforms[Z(side - 1)];
-      DrawCached(p, shirt,
-                 QString("uniform|%1|%2|%3").arg(side).arg(screen_.teamColours[Z(side)]).arg(screen_.teamTextColours[Z(side)]),
-                 [&](QPainter& q) { PaintUniform(q, shirt, side); });
-    }
-  }
-  if (!place_.weatherShown) return;
-  const QRectF& icon = place_.weather;
-  const int side = static_cast<int>(icon.width());
-  const auto key = std::make_tuple(-1 - screen_.weatherIcon, side, side);
-  auto found = figures_.find(key);
-  if (found == figures_.end()) found = figures_.emplace(key, WeatherIconPixmap(screen_.weatherIcon, side).toImage()).first;
-  p.drawImage(icon, found->second);
-  QString wind = Q(screen_.wind);
-  wind.replace('\r', '\n');
-  QFont small = f;
-  small.setPointSize(7);
-  p.setFont(small);
-  p.setPen(Qt::white);
-  p.drawText(place_.wind, Qt::AlignHCenter | Qt::AlignTop, wind);
 }
 
 namespace {
@@ -1370,10 +1331,15 @@ void PaintedField::ArrangeStatus() {
         place_.bullpen.moveTo(Setup(gs::FieldOrientation) == 1 ? width() - w - margin : margin, height() - h - margin);
       }
     }
-    // Off the Pause button and the ticker line under the board, which would cover it.
-    for (int pass = 0; pass < 3 && !corner; ++pass)
-      for (const Overlay& over : places_.overlays)
-        if (over.at.intersects(place_.bullpen)) place_.bullpen.moveTop(over.at.bottom() + 3);
+    // The Pause button stands over the panel's title and its "S" and "X",
+    // and the panel over the ticker's switch: where either would be out of
+    // reach the panel goes just under it.
+    for (int pass = 0; pass < 2 && !corner; ++pass)
+      for (const Overlay& over : places_.overlays) {
+        const std::string_view kind = over.kind;
+        if ((kind == "button" || kind == "ticker") && over.at.intersects(place_.bullpen))
+          place_.bullpen.moveTop(over.at.bottom() + 3);
+      }
     // Where the person dropped it, once he has.
     const QRectF own = place_.bullpen;
     place_.bullpen = PlaceBullpen(*this, place_.bullpen);
@@ -1381,9 +1347,6 @@ void PaintedField::ArrangeStatus() {
       const QSizeF grid = place_.chances.size();
       place_.chances.moveTo(own.left(), own.top() - 1.01 * grid.height());
     }
-    for (int k = 0; k < 2; ++k)
-      if (place_.mainPhotoShown[Z(k)] && place_.mainPhoto[Z(k)].intersects(place_.bullpen))
-        place_.mainPhotoShown[Z(k)] = false;
   }
 }
 
@@ -1396,8 +1359,12 @@ void PaintedField::PaintStatus(QPainter& p) {
   p.setPen(QPen(Qt::black, 1));
   p.setBrush(Qt::white);
   p.drawEllipse(QRectF(st.ballLeft / kTwipsPerPixel, st.ballTop / kTwipsPerPixel, ball, ball));
-  if (place_.pitchCountShown && !video_.hidden)
+  if (place_.pitchCountShown && !video_.hidden) {
+    p.save();
+    p.setFont(LabelFont(true));
     BoxedCached(p, place_.pitchCount, Q(st.pitchCount), FromRgb(st.pitchCountBack), Qt::black, Qt::black);
+    p.restore();
+  }
   if (place_.pitcherCountShown && !video_.hidden) {
     p.save();
     p.setFont(PitcherCountFont());
@@ -1699,9 +1666,9 @@ void PaintedField::leaveEvent(QEvent* e) {
 }
 
 // The batter's and the pitcher's large photos at the park's top corners
-// (the laid-out screen's): each below what the window stands there, and
-// below the line score where it takes the corner.
-void PaintedField::ArrangeMainPhotos(const QRectF& board) {
+// (the laid-out screen's), under the lineup or stat box at full screen; the
+// window's boxes and the line score stand over a photo they reach.
+void PaintedField::ArrangeMainPhotos() {
   place_.mainPhotoShown = {};
   place_.mainPhotoOwn = {};
   if (!laidOut_) return;
@@ -1729,23 +1696,7 @@ void PaintedField::ArrangeMainPhotos(const QRectF& board) {
     in.lineup = twips(lineup);
     in.statBoxShown = !box.isEmpty();
     in.statBoxAt = twips(box);
-    QRectF at = Pixels(game::PlaceMainPhoto(in));
-    // Below whatever the window or the line score already holds there.
-    std::vector<QRectF> taken;
-    for (const Overlay& over : places_.overlays) taken.push_back(over.at);
-    if (!board.isEmpty()) taken.push_back(board);
-    for (int pass = 0; pass < 6; ++pass) {
-      bool moved = false;
-      for (const QRectF& r : taken)
-        if (r.intersects(at)) {
-          at.moveTop(r.bottom() + 2);
-          moved = true;
-        }
-      if (!moved) break;
-    }
-    bool clear = QRectF(park).contains(at);
-    for (const QRectF& r : taken) clear = clear && !r.intersects(at);
-    if (!clear) continue;
+    const QRectF at = Pixels(game::PlaceMainPhoto(in));
     place_.mainPhoto[Z(k)] = at;
     place_.mainPhotoShown[Z(k)] = true;
     place_.mainPhotoOwn[Z(k)] = own;

@@ -209,7 +209,7 @@ class PaintedField : public QWidget {
   QPointF ScoreboardHome() const;
   void ArrangePanels();
   void ArrangeStatus();
-  void ArrangeMainPhotos(const QRectF& board);
+  void ArrangeMainPhotos();
   void PaintMainPhotos(QPainter& p);
   void ArrangeLabels();
   // A fielder's label (position 1 to 9) painted with `text`, where `piece` has it while a play is animated.

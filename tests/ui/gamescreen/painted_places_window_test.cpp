@@ -5,7 +5,8 @@
 // corner away from the play-call box (the chance grid just above it) when
 // both stat boxes stand there; a runner on third beside the bag; the
 // head-to-head turn light in the play-by-play box; the count beside the
-// pitcher in a pitch-by-pitch game; the boxes over the park
+// pitcher in a pitch-by-pitch game; the clubs' pictures and the weather by
+// the line score; the boxes over the park
 // gone while a play's video runs with "Hide Stats During Video"; with
 // pictures.
 #include <gtest/gtest.h>
@@ -129,6 +130,78 @@ TEST_F(PaintedPlaces, ScoreboardLightsInsideTheBoard) {
   }
 }
 
+// The clubs' pictures by where the stat boxes stand (batter's, pitcher's):
+// beside the line score at its top, or with a top-corner box of the home
+// side and the other box not under the board, both under it, the visitors'
+// at its left edge and the home club's at its right, 10 twips down, whatever
+// stands there. The weather stays level with the board past the home
+// club's picture and uniform, the board shown or not.
+TEST_F(PaintedPlaces, ClubPicturesAndWeatherAtTheirSpots) {
+  Set(gs::ShowCurrentWeather, 1);
+  Set(gs::TeamUniformPhoto, 1);
+  struct Case {
+    const char* name;
+    int batterBox, pitcherBox;
+    bool under;
+  };
+  for (const Case c : {Case{"bottom-corners", 3, 3, false}, Case{"top-corners", 2, 2, true},
+                       Case{"none", 0, 0, false}}) {
+    SCOPED_TRACE(c.name);
+    Set(gs::BatterStatisticsDisplay, c.batterBox);
+    Set(gs::PitcherStatisticsDisplay, c.pitcherBox);
+    screen_.Refresh();
+    PaintedField& field = *screen_.Field();
+    QRectF board, pictures[2], uniforms[2], weather;
+    for (const PaintedField::PlacedBox& box : field.PlacedBoxes()) {
+      const std::string_view kind = box.kind;
+      if (kind == "scoreboard") board = box.at;
+      if (kind == "team picture") pictures[Z(box.index)] = box.at;
+      if (kind == "uniform") uniforms[Z(box.index)] = box.at;
+      if (kind == "weather") weather = box.at;
+    }
+    ASSERT_FALSE(board.isEmpty());
+    ASSERT_FALSE(pictures[0].isEmpty());
+    ASSERT_FALSE(pictures[1].isEmpty());
+    const double h = std::floor(board.height() * 15) / 15;
+    EXPECT_NEAR(pictures[0].height(), h, 0.07);
+    EXPECT_NEAR(pictures[1].width(), pictures[1].height(), 0.07);
+    if (c.under) {
+      for (const QRectF& at : pictures) EXPECT_NEAR(at.top(), board.bottom() + 10.0 / 15, 0.07);
+      EXPECT_NEAR(pictures[0].left(), board.left(), 0.07);
+      EXPECT_NEAR(pictures[1].right(), board.right(), 0.07);
+    } else {
+      for (const QRectF& at : pictures) EXPECT_NEAR(at.top(), board.top(), 0.07);
+      EXPECT_NEAR(pictures[0].right(), board.left(), 0.07);
+      EXPECT_NEAR(pictures[1].left(), board.right(), 0.07);
+    }
+    ASSERT_FALSE(uniforms[0].isEmpty());
+    ASSERT_FALSE(uniforms[1].isEmpty());
+    EXPECT_NEAR(uniforms[0].right(), pictures[0].left() - 10.0 / 15, 0.07);
+    EXPECT_NEAR(uniforms[1].left(), pictures[1].right() + 10.0 / 15, 0.07);
+    ASSERT_FALSE(weather.isEmpty());
+    EXPECT_NEAR(weather.height(), 0.55 * board.height(), 0.07);
+    EXPECT_NEAR(weather.left(), board.right() + pictures[1].width() + uniforms[1].width() + 0.05 * weather.width(), 0.07);
+    if (!c.under) {
+      EXPECT_NEAR(weather.top(), board.top(), 0.07);
+    }
+    Save(screen_, std::string("painted-places-pictures-") + c.name + ".png");
+  }
+  // With the line score switched off its place stays, unseen: the pictures
+  // and the weather still stand by it.
+  Set(gs::BatterStatisticsDisplay, 3);
+  Set(gs::PitcherStatisticsDisplay, 3);
+  Set(gs::ScoreboardType, 0);
+  screen_.Refresh();
+  PaintedField& field = *screen_.Field();
+  EXPECT_TRUE(Placed(field, "scoreboard").isEmpty());
+  const QRectF home = Placed(field, "team picture"), weather = Placed(field, "weather");
+  ASSERT_FALSE(home.isEmpty());
+  ASSERT_FALSE(weather.isEmpty());
+  EXPECT_NEAR(home.top(), weather.top(), 0.07);
+  Save(screen_, "painted-places-pictures-no-line-score.png");
+  Set(gs::ScoreboardType, 2);
+}
+
 // The warming pitchers' panel at full screen by where the stat boxes stand
 // (pitcher's, batter's): under the one below the line score, or with both
 // there in the bottom corner away from the play-call box, the chance grid
@@ -239,8 +312,10 @@ TEST_F(PaintedPlaces, TurnLightInThePlayByPlayBox) {
   }
 }
 
-// In a pitch-by-pitch game the count stands just right of the pitcher's
-// label, level with it; at-bat by at-bat, or with real statistics hidden, none.
+// In a pitch-by-pitch game the count stands 50 twips right of the pitcher's
+// label and 15 twips below its top; at-bat by at-bat, or with real
+// statistics hidden, none. The pitch count stands right-aligned with the
+// label 5 twips above it, 10 twips less high. Neither moves off what is there.
 TEST_F(PaintedPlaces, CountBesideThePitcher) {
   auto& g = engine::TheGame();
   g.Balls = 2;
@@ -259,13 +334,18 @@ TEST_F(PaintedPlaces, CountBesideThePitcher) {
     const QRectF count = Placed(field, "pitcher count");
     EXPECT_EQ(count.isEmpty(), std::string(c.count).empty());
     if (count.isEmpty()) continue;
-    QRectF pitcher;
-    for (const PaintedField::PlacedBox& box : field.PlacedBoxes())
-      if (std::string_view(box.kind) == "fielder" && box.index == 1) pitcher = box.at;
-    EXPECT_GE(count.left(), pitcher.right());
-    EXPECT_LT(count.left(), pitcher.right() + 12);
-    EXPECT_GE(count.top(), pitcher.top());
-    EXPECT_LT(count.top(), pitcher.bottom());
+    QRectF pitcher, pitches;
+    for (const PaintedField::PlacedBox& box : field.PlacedBoxes()) {
+      if (std::string_view(box.kind) == "fielder" && box.index == 1) pitcher = box.text;
+      if (std::string_view(box.kind) == "pitch count") pitches = box.at;
+    }
+    ASSERT_FALSE(pitcher.isEmpty());
+    EXPECT_NEAR(count.left(), pitcher.right() + 50.0 / 15, 0.01);
+    EXPECT_NEAR(count.top(), pitcher.top() + 15.0 / 15, 0.01);
+    ASSERT_FALSE(pitches.isEmpty());
+    EXPECT_NEAR(pitches.right(), pitcher.right(), 0.01);
+    EXPECT_NEAR(pitches.bottom(), pitcher.top() - 5.0 / 15, 0.01);
+    EXPECT_NEAR(pitches.height(), pitcher.height() - 10.0 / 15, 0.01);
     Save(screen_, "painted-places-pitcher-count.png");
   }
   league::League().rules.LeagueRules.Set(records::league_rules::HideRealStats, std::uint8_t{0});
