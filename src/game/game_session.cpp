@@ -1041,7 +1041,7 @@ bool GameSession::Zoom(int item) {
   g.ShowComputerPlays = 0;
   zooming_ = true;
   underway_ = true;
-  if (item == 9) {
+  if (item == kZoomEndOfGameItem) {
     // "End of Game": the computer plays it out with nothing shown.
     g.QuickZoomTarget.reset();
     if (!chainStarted_ || !StepDue()) engine::ChainStep();

@@ -96,6 +96,8 @@ inline constexpr const char* kCloseQuestion = "Are you sure?";
 inline constexpr const char* kCloseTitle = "End The Game In Progress?";
 inline constexpr const char* kZoomCompleteText = "Zoom Complete!";
 inline constexpr int kZoomItems = 27;
+// The zoom menu's "End of Game": the computer plays the game out unseen.
+inline constexpr int kZoomEndOfGameItem = 9;
 inline constexpr int kPauseOptions = 5;
 inline constexpr const char* kFinishedGameBox = season::kFinishedGameBoxName;
 

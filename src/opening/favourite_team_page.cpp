@@ -25,6 +25,8 @@ namespace fl = records::fielding_line;
 
 constexpr int kEdge = 40;
 constexpr int kWinningStreakLeft = 90;
+// A winning run's line is not moved: it stands at its designed top.
+constexpr int kWinningStreakTop = 8055;
 constexpr int kMostBatters = 20, kMostPitchers = 12, kMostGames = 13;
 constexpr double kNameShare = 0.19;
 constexpr double kLogoShare = 0.09;
@@ -293,7 +295,8 @@ SnapshotPage FavouriteTeamPage(const SnapshotInput& in, int club, int width, int
     // A club's winning run keeps the line's designed left; a losing run or a
     // batter's streak moves it to the page's edge.
     const bool winningRun = streak.ends_with(" Game Winning Streak ");
-    PageLabel& l = b.Cell(streak, winningRun ? kWinningStreakLeft : kEdge, height - kLabelHeight - 80, 0, LabelAlign::Left);
+    PageLabel& l = b.Cell(streak, winningRun ? kWinningStreakLeft : kEdge,
+                          winningRun ? kWinningStreakTop : height - kLabelHeight - 80, 0, LabelAlign::Left);
     // As wide as its caption needs (a player's streak is twice a club's), never
     // past the pitching table above it, beside which the recent games stand.
     l.place.width = Round(std::clamp(kStreakShareEach * static_cast<double>(streak.size()), kStreakShareLeast,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
@@ -524,9 +525,18 @@ UpkeepOutcome RunLeagueUpkeep() {
   const std::vector<int> released = RunRepairPasses(table, clubs, lg.rules.LeagueRules);
   // The page's player pass over the repaired table: the league's sums, and the
   // count of imported players the user-created-league rule goes by.
-  const LeagueTotals totals = NewsPassTotals(table.players, table.extras);
+  std::vector<std::pair<int, int>> missingYears;
+  const LeagueTotals totals = NewsPassTotals(table.players, table.extras, &missingYears);
   KeepLeagueSums(totals);
+  const UpkeepTable beforeUpdates = table;
   RunStoredDataUpdates(table, clubs, lg.rules.LeagueRules, totals.importedPlayers);
+  // A year the pass read as 2014 reaches the file only with a record the
+  // updates write; the others keep the year they hold.
+  for (const auto& [p, year] : missingYears) {
+    const auto n = At(p);
+    if (table.players[n].bytes == beforeUpdates.players[n].bytes && table.extras[n].bytes == beforeUpdates.extras[n].bytes)
+      table.players[n].Set(player::Year, static_cast<std::int16_t>(year));
+  }
   outcome.ran = true;
 
   const bool rulesChanged = !(lg.rules.LeagueRules == rulesBefore);

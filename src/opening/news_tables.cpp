@@ -1,6 +1,7 @@
 #include "opening/news_tables.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/manager/manager_common.h"
@@ -85,7 +86,8 @@ rosters::LinkedPlayers ScanLinked(std::vector<records::PlayerRecord>& players, s
 
 }  // namespace
 
-LeagueTotals NewsPassTotals(std::vector<records::PlayerRecord>& players, std::vector<records::PlayerExtraRecord>& extras) {
+LeagueTotals NewsPassTotals(std::vector<records::PlayerRecord>& players, std::vector<records::PlayerExtraRecord>& extras,
+                            std::vector<std::pair<int, int>>* missingYears) {
   auto& lg = league::League();
   bool anyClub = false;
   for (int c = 1; c <= records::team::kLeagueTeams; ++c)
@@ -94,7 +96,16 @@ LeagueTotals NewsPassTotals(std::vector<records::PlayerRecord>& players, std::ve
   const int fileCount = static_cast<int>(players.size()) - 1;
   extras.resize(players.size());
   const rosters::LinkedPlayers linked = ScanLinked(players, extras, fileCount);
-  const LeagueTotals totals = SumLeagueTotals(NewsGridInput(players, extras, fileCount, linked, ShownSetOfLeague()));
+  const GridInput in = NewsGridInput(players, extras, fileCount, linked, ShownSetOfLeague());
+  const LeagueTotals totals = SumLeagueTotals(in);
+  std::vector<int> missing;
+  for (int p = 1; p <= fileCount; ++p)
+    if (ReadsMissingYear(in, p)) missing.push_back(p);
+  for (const int p : missing) {
+    auto& r = players[At(p)];
+    if (missingYears) missingYears->emplace_back(p, r.Get(records::player::Year));
+    r.Set(records::player::Year, static_cast<std::int16_t>(kMissingYearReadAs));
+  }
   // The table is given back as it came: the combined entries were the sums' alone.
   players.resize(At(fileCount) + 1);
   extras.resize(At(fileCount) + 1);

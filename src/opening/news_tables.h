@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "opening/snapshot_page.h"
@@ -40,8 +41,11 @@ NewsTables BuildNewsTables();
 // the player file, extras beside them): the league's fielding totals and
 // per-league sums and the players holding imported statistics, over the
 // players the page takes (combined entries of the linked-player scan in, their
-// stints out). The table is left as it came.
-LeagueTotals NewsPassTotals(std::vector<records::PlayerRecord>& players, std::vector<records::PlayerExtraRecord>& extras);
+// stints out). The table is left as it came, but for the missing years the
+// pass reads as 2014, which it keeps; their record numbers and the years they
+// held go into `missingYears` when given.
+LeagueTotals NewsPassTotals(std::vector<records::PlayerRecord>& players, std::vector<records::PlayerExtraRecord>& extras,
+                            std::vector<std::pair<int, int>>* missingYears = nullptr);
 // Keeps `totals` with the league: the fielding totals and the replay norms the
 // card, the team reports and the leader boards rate players against.
 void KeepLeagueSums(const LeagueTotals& totals);

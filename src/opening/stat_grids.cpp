@@ -21,6 +21,7 @@ namespace tf = records::team_fielding;
 using records::PlayerRecord;
 
 constexpr int kFirstSeason = 1875;
+constexpr int kLastYear = 2050;
 constexpr int kMostGames = 250;
 constexpr int kFreeAgent = team::kFreeAgentTeam;
 constexpr int kNoTeamFrom = 100;
@@ -76,8 +77,7 @@ int TeamGamesOf(const GridInput& in, const PlayerRecord& p, int set) {
   if (t < 1 || t > team::kLeagueTeams) return games(1);
   if (set == 1) {
     int year = p.Get(player::Year);
-    // A missing year reads as 2014 for the games only; the table keeps it.
-    if (year == 0 || year > 2050) year = 2014;
+    if (year == 0 || year > kLastYear) year = kMissingYearReadAs;
     return in.eraSeasonGames ? in.eraSeasonGames(year, p.Get(player::League)) : 162;
   }
   return games(t);
@@ -236,6 +236,23 @@ bool GridEligible(const GridInput& in, int p) {
   return !(t <= team::kLeagueTeams && in.clubs[At(t)].Get(team::Active) != 1);
 }
 
+namespace {
+
+bool LeftOutByLeague(const GridInput& in, int p) {
+  const int t = in.players[At(p)].Get(player::TeamNumber);
+  return LabelOf(in, p).empty() && in.leagueChoice >= 1 && in.leagueChoice <= 2 && TeamLeague(t) != in.leagueChoice;
+}
+
+}  // namespace
+
+bool ReadsMissingYear(const GridInput& in, int p) {
+  if (in.statisticSet != 1 || !GridEligible(in, p) || LeftOutByLeague(in, p)) return false;
+  const PlayerRecord& r = in.players[At(p)];
+  const int t = r.Get(player::TeamNumber);
+  const int year = r.Get(player::Year);
+  return t >= 1 && t <= team::kLeagueTeams && (year == 0 || year > kLastYear);
+}
+
 LeagueTotals SumLeagueTotals(const GridInput& in) {
   LeagueTotals totals;
   const int n = in.players.empty() ? 0 : static_cast<int>(in.players.size()) - 1;
@@ -254,8 +271,7 @@ PlayerGrids BuildPlayerGrids(const GridInput& in) {
     if (!GridEligible(in, p)) continue;
     const PlayerRecord& r = in.players[At(p)];
     const int t = r.Get(player::TeamNumber);
-    if (LabelOf(in, p).empty() && in.leagueChoice >= 1 && in.leagueChoice <= 2 && TeamLeague(t) != in.leagueChoice)
-      continue;
+    if (LeftOutByLeague(in, p)) continue;
     if (t == kFreeAgent) continue;
     const int g = TeamGamesOf(in, r, s);
     if (Both(r, s, bl::AtBats) + Both(r, s, bl::Walks) >= 1) out.batters.push_back(BatterRow(in, p, s, g, f));

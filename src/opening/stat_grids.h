@@ -95,6 +95,11 @@ struct PlayerGrids {
 
 // Is entry `p` one the grids and totals take (eligible and of an active club)?
 bool GridEligible(const GridInput& in, int p);
+// An eligible player the grids' league choice keeps, whose club's games come
+// from the era table (the real set) while his year is missing (0 or past 2050):
+// his year reads as 2014, in the table he came from too.
+bool ReadsMissingYear(const GridInput& in, int p);
+inline constexpr int kMissingYearReadAs = 2014;
 
 PlayerGrids BuildPlayerGrids(const GridInput& in);
 // The totals alone, over the players the grids take, whatever league the page shows.

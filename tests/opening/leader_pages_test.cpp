@@ -503,6 +503,7 @@ TEST(FavouriteTeamPage, TitleTablesLeadersAndRecentGames) {
   // The club's winning run keeps the line's designed left; a batter's streak moves it to the edge.
   ASSERT_NE(Find(page, " 5 Game Winning Streak "), nullptr);
   EXPECT_EQ(Find(page, " 5 Game Winning Streak ")->place.left, 90);
+  EXPECT_EQ(Find(page, " 5 Game Winning Streak ")->place.top, 8055);
   // Players are measured against the games played: half a plate appearance a game.
   EXPECT_EQ(Find(page, " Ed4 Name4 SS"), nullptr);
   f.clubs[1].Set(team::Wins, 3);

@@ -352,6 +352,33 @@ TEST_F(LeagueUpkeep, TwiceChangesNothing) {
   EXPECT_EQ(testing::FixtureLeague::Contents("BBRULES"), rulesFile);
 }
 
+// A club player's missing year is read as 2014 while the real set is shown;
+// it reaches the file only with a record the later updates write (here the
+// bunting refresh), and never while the replay set is shown.
+TEST_F(LeagueUpkeep, AMissingYearIsWrittenOnlyWithARecordTheUpdatesWrite) {
+  struct Case {
+    bool replay;
+    bool refreshed;  // the bunting refresh has been, so nothing writes him
+    int stored;
+  };
+  for (const Case c : {Case{false, false, 2014}, Case{false, true, 2060}, Case{true, false, 2060}}) {
+    testing::FixtureLeague league;
+    league.Team(80);
+    for (int club : {1, 2, 41}) {
+      league.Team(club).Set(team::Wins, c.replay ? 10 : 0);
+      league.Team(club).Set(team::Losses, c.replay ? 8 : 0);
+    }
+    league.Player(3).Set(player::Year, 2060);
+    if (c.refreshed) league.Extra(3).Set(extra::BuntRefreshMark, 111);
+    league.Write();
+    league::LoadLeagueTeams();
+    league::LoadLeagueRules();
+    ASSERT_TRUE(RunLeagueUpkeep().ran);
+    const auto stored = testing::FixtureLeague::ReadRecord<records::PlayerRecord>(player::kFileName, 3);
+    EXPECT_EQ(stored.Get(player::Year), c.stored) << c.replay << c.refreshed;
+  }
+}
+
 // A team file cut short is left as it is, the clubs not loaded: with no
 // rosters known, no player is released off them, nor anything else changed.
 TEST_F(LeagueUpkeep, ALeagueWhoseTeamFileIsLeftDamagedIsNotTouched) {

@@ -89,6 +89,12 @@ void ExpectWidgetsApart(GameScreenWindow& screen, QWidget* parent, const std::st
   for (std::size_t a = 0; a < shown.size(); ++a)
     for (std::size_t b = a + 1; b < shown.size(); ++b) {
       if (shown[a] == screen.Field() || shown[b] == screen.Field()) continue;
+      // The pause button stands 20 twips under the line score, where a stat box
+      // placed below the board also stands: the button is raised over it, so it
+      // is always there to press.
+      if ((shown[a] == screen.PauseCommand() || shown[b] == screen.PauseCommand()) &&
+          parent->children().indexOf(screen.PauseCommand()) > parent->children().indexOf(shown[a] == screen.PauseCommand() ? shown[b] : shown[a]))
+        continue;
       EXPECT_FALSE(shown[a]->geometry().intersects(shown[b]->geometry()))
           << where << ": " << Name(shown[a]) << " and " << Name(shown[b]);
     }

@@ -109,7 +109,7 @@ bool PutPlayerInGame(const PlayerEntry& e) {
     const int n = ++g.SlotEntryCount[s][Z(e.slot)];
     g.LineupEntryByPlayer[s][Z(e.player)] = 20 * e.slot + n;
   }
-  if (e.slot >= 1 && e.slot <= 9)
+  if (e.marksGame && e.slot >= 1 && e.slot <= 9)
     Record(e.side, e.player).BattingExtra(3).Set(records::batting_extras::Games, std::int16_t{1});
   if (firstEntry) g.PositionsPlayedByPlayer[s][Z(e.player)] = PositionTextOf(e);
 

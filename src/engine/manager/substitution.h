@@ -29,6 +29,9 @@ struct PlayerEntry {
   // The entry carries the note mark in its inning byte as well (a change the
   // person makes from a game window).
   bool noteInning = false;
+  // The newcomer's game in this game is marked when he takes a slot 1..9;
+  // false leaves the mark to the caller.
+  bool marksGame = true;
 };
 
 // False (and nothing changes) when the entry names no side, no player, a slot

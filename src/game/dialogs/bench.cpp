@@ -539,8 +539,11 @@ Change PinchRun(int base, int p, const Person& person) {
                            .replaced = runner,
                            .base = base,
                            .logged = !InternetClient(),
-                           .noteInning = true});
+                           .noteInning = true,
+                           .marksGame = false});
   if (!InternetClient()) {
+    // Marked whether or not he found a slot; a linked game's client leaves it.
+    league::TeamLoader().GamePlayers[Z(bs)][Z(p)].BattingExtra(3).Set(be::Games, std::int16_t{1});
     const auto& r = Player(bs, p);
     Announce(bs,
              platform::RTrim(r.Get(pr::FirstName)) + " " + platform::RTrim(r.Get(pr::LastName)) +

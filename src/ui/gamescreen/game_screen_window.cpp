@@ -1586,13 +1586,15 @@ void GameScreenWindow::Zoom(int item) {
   const bool complete = session_.Zoom(item);
   QApplication::restoreOverrideCursor();
   setEnabled(true);
-  // The marker of the last play seen goes with it, the game over or not.
-  presenter_->Marker().Clear();
+  // The marker of the last play seen goes with a zoom to an inning, the game
+  // over or not; "End of Game" leaves it as it stands.
+  const bool toInning = item != game::kZoomEndOfGameItem;
+  if (toInning) presenter_->Marker().Clear();
   // The box shows where the game now stands, not the last play seen.
   presenter_->ShowLastLines(session_.PlayByPlay(), true);
   Refresh();
   // The out-of-town panel, where it was opened, at the game's new clock.
-  if (tickerPanel_ && game::TickerRefilledAfterZoom())
+  if (toInning && tickerPanel_ && game::TickerRefilledAfterZoom())
     tickerPanel_->DisplayTicker(PaintedScoreboard(*field_).toRect());
   if (complete) platform::ShowMessage(game::kZoomCompleteText, game::kZoomCompleteText);
   AfterAction();

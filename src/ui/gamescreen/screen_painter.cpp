@@ -1512,7 +1512,7 @@ void PaintedField::mouseMoveEvent(QMouseEvent* e) {
     // Off the players the card and his plays go even while the screen is
     // busy; only the players' own cards wait for it.
     if (PlayerPieceAt(e->position()).kind == PieceKind::None) {
-      if (hoverCard_ && hoverCard_->isVisible()) HideMouseOverPopup();
+      HideMouseOverPopup();
       if (dayListShown_ && (laidOut_ || ParkRect().contains(e->position().toPoint()))) HideDayList();
     }
     return;
@@ -1596,7 +1596,7 @@ void PaintedField::HoverAt(QPointF at) {
   double below = piece.label.bottom();
   switch (piece.kind) {
     case PieceKind::None:
-      if (hoverCard_ && hoverCard_->isVisible()) HideMouseOverPopup();
+      HideMouseOverPopup();
       return;
     case PieceKind::Fielder:
       target = piece.picture ? game::HoverTarget::FielderPicture : game::HoverTarget::FielderLabel;

@@ -1056,6 +1056,8 @@ bool MainWindow::event(QEvent* e) {
 }
 
 void MainWindow::Activate() {
+  // Coming back to the page ends an autoplay run, before any guard.
+  season::Autoplay().AutoplayOn = false;
   if (GameInProgress()) {
     for (QMenu* m : gameMenus_) m->setEnabled(false);
     if (about_) about_->setEnabled(false);
@@ -1167,12 +1169,15 @@ void MainWindow::HideSplash() {
 }
 
 void MainWindow::PaintOpeningPage(const StandingsDate* date) {
+  if (!date) season::Autoplay().AutoplayOn = false;
   // Nothing is painted while a game is on or another computer is linked.
   if (GameInProgress() || halvar::netplay::PlayingHeadToHead() || opening::OpponentConnected()) return;
   // A refresh of the page keeps the league's stored players up: the repairs
   // with no mark of their own find what changed since the last one.
   if (!date) {
-    // The news build reads the name tables and the program setup afresh.
+    // The news build reads the name tables and the program setup afresh; the
+    // clubs stay as held: what windows rebuilt in memory alone (the clubs'
+    // real-life totals Team Compare's reports read) would be lost to a load.
     league::RefreshNameTables();
     KeepUpLeague();
   }

@@ -514,6 +514,21 @@ TEST_F(ManagerDialogsTest, APinchRunnerNeedsARunnerAndTakesHisSpotOrNone) {
     ASSERT_TRUE(PinchRun(1, 30, Scripted({})).made) << out;
     EXPECT_EQ(g.BattingOrder[1][out ? 2 : 6], 30) << out;
   }
+
+  // His game in this game is marked with or without a spot, but not on a
+  // linked game's client.
+  auto gamesOf = [](int p) { return league::TeamLoader().GamePlayers[1][Z(p)].BattingExtra(3).Get(records::batting_extras::Games); };
+  for (const bool client : {false, true}) {
+    for (const bool spot : {true, false}) {
+      Stage();
+      g.Today.headToHead = client;
+      g.RunnerOnBase[1] = spot ? 4 : 40;
+      Name(1, 40, "No", "Slot");
+      ASSERT_TRUE(PinchRun(1, 30, Scripted({})).made) << client << spot;
+      EXPECT_EQ(gamesOf(30), client ? 0 : 1) << client << spot;
+    }
+  }
+  g.Today.headToHead = false;
 }
 
 TEST_F(ManagerDialogsTest, TheQuickFielderTakesTheSpotItIsGivenAndLeavesWhatItEmpties) {
