@@ -234,9 +234,9 @@ std::vector<std::string> ReportTabRows(Tab tab) {
   std::string lead = " ";
   auto& lg = league::League();
   switch (tab) {
-    // Redrawn after every pitch: it shows the box, it writes no side file.
+    // Redrawn after every pitch, the side files with it.
     case Tab::Box:
-      lines = season::BoxScoreLines(season::BoxPreferencesOf(lg.setup.GameSetup), false, season::SideFiles::Skipped);
+      lines = season::BoxScoreLines(season::BoxPreferencesOf(lg.setup.GameSetup), false, season::SideFiles::Written);
       break;
     case Tab::Scoresheet:
       lines = ScorecardLinesForDisplay();

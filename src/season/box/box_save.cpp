@@ -694,10 +694,8 @@ BoxImage* BuildBoxImage(std::string& bytes, BoxDecisionSides sides, bool reportF
   auto& box = Box();
   // Asked once for the box score and the store: neither adds a figure of the game.
   const GamePlaces places = PlacesWithGameFigures();
-  // A game saved in progress is saved after every play: its box leaves the
-  // side files alone.
-  const auto lines =
-      BoxScoreLines(CurrentBoxPreferences(), false, places, reportFile ? SideFiles::Written : SideFiles::Skipped);
+  // Every box written, a game's saved in progress too, rewrites the side files.
+  const auto lines = BoxScoreLines(CurrentBoxPreferences(), false, places, SideFiles::Written);
   // The report file is the scorecard's, written below: the box score's own
   // lines would be written over at once.
   // The image is built apart and put into the buffers whole once written.
