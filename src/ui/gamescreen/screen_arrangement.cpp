@@ -427,16 +427,20 @@ void GameScreenWindow::ApplyLayout(int top) {
 
   // The spectator's pause 20 twips under the line score, as wide as it in a
   // watched computer game; without a line score at the park's top centre.
+  // 20 twips under the line score, centred on it (the park's top centre with no board).
+  const auto pauseAt = [&](const QRectF& board) {
+    const int pauseWidth = session_.Watched() ? static_cast<int>(board.width()) : pause_->sizeHint().width();
+    const int pauseHeight = pause_->sizeHint().height();
+    const int pauseGap = Px(20);
+    return game::DisplaySetting("ScoreboardSize") != 0
+               ? QRect(park.left() + static_cast<int>(board.center().x()) - pauseWidth / 2,
+                       park.top() + static_cast<int>(board.bottom()) + pauseGap, pauseWidth, pauseHeight)
+               : QRect(park.left() + park.width() / 2 - pauseWidth / 2, top + pauseGap, pauseWidth, pauseHeight);
+  };
   const QRectF board = field_->ScoreboardRect().isEmpty()
                            ? QRectF(Pixels(c.scorePicture.at))
                            : QRectF(field_->ScoreboardRect());
-  const int pauseWidth = session_.Watched() ? static_cast<int>(board.width()) : pause_->sizeHint().width();
-  const int pauseHeight = pause_->sizeHint().height();
-  const int pauseGap = Px(20);
-  QRect pause = game::DisplaySetting("ScoreboardSize") != 0
-                    ? QRect(park.left() + static_cast<int>(board.center().x()) - pauseWidth / 2,
-                            park.top() + static_cast<int>(board.bottom()) + pauseGap, pauseWidth, pauseHeight)
-                    : QRect(park.left() + park.width() / 2 - pauseWidth / 2, top + pauseGap, pauseWidth, pauseHeight);
+  QRect pause = pauseAt(board);
   // The ticker's line keeps under the stat boxes that stand below the line score.
   int below = -1;
   const QRect under(park.left() + static_cast<int>(board.left()), park.top() + static_cast<int>(board.bottom()) + 1,
@@ -486,6 +490,9 @@ void GameScreenWindow::ApplyLayout(int top) {
   }
   if (ticker_->Label()->isVisible()) places.overlays.push_back({"ticker", QRectF(ticker_->Label()->geometry())});
   field_->SetPlaces(std::move(places));
+  // The park has placed its board for this size only now: after a resize the
+  // button would still stand under the board's old place.
+  if (!field_->ScoreboardRect().isEmpty()) pause_->setGeometry(pauseAt(QRectF(field_->ScoreboardRect())));
   bullpenPanel_->Show(s.bullpen, field_->BullpenRect());
   PlaceHoldLabel();
   // A report on the box panel and the replay list stand over everything
