@@ -402,7 +402,7 @@ void SeasonRemarks(const Intro& in) {
   const int atBats = extra.Get(px::VsTeamAtBats(Z(n))), hits = extra.Get(px::VsTeamHits(Z(n)));
   const int homers = extra.Get(px::VsTeamHomeRuns(Z(n))), rbi = extra.Get(px::VsTeamRunsBattedIn(Z(n)));
   if (!(atBats > 9 && hits != 0 && !Playoff())) return;
-  const double v = std::lround(static_cast<double>(hits) / atBats * 1000.0) / 1000.0;
+  const double v = AsSaid(static_cast<double>(hits) / atBats);
   const double s = average;
   const int c = R(5), e = R(4);
   if (!(c == 1 || v > s + 0.101 || v > 0.35 || v < 0.15 || (e == 1 && atBats > 19))) return;
@@ -536,7 +536,7 @@ void MonthlyForm(const Intro& in) {
   const int m = g.SeasonMonthIndex;
   if (!(m > 1 && m <= 6 && in.todayPA == 0)) return;
   const int a = in.b->Get(pr::MonthAtBats, Z(m)), h = in.b->Get(pr::MonthHits, Z(m));
-  const double v = a > 0 ? std::lround(static_cast<double>(h) / a * 1000.0) / 1000.0 : 0.0;
+  const double v = a > 0 ? AsSaid(static_cast<double>(h) / a) : 0.0;
   bool worth = v > 0.3 || v < 0.2;
   if (a < 25 + R(10)) worth = false;
   if (h >= 10 + R(3)) worth = true;
