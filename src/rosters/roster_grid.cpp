@@ -459,15 +459,15 @@ void UsageCells(const Pass& pass, const PlayerRecord& p, int place, std::vector<
       return;
     }
     const int limit = static_cast<int>(std::floor((step + 1) * kPenaltyStepShare * scale * divisor));
-    if (exempt) {
-      row[c + 5] = "    N/A";
-    } else if (b.u2 > limit + carry) {
+    if (b.u2 > limit + carry) {
       row[c + 5] = "   Pen!";
       // A batting overuse warns a batter, a pitching one a pitcher.
       if (row[1].empty() && (batting ? g != 1 : g == 1)) row[1] = "Usage!";
     } else {
       row[c + 5] = Whole(std::max(0, limit - b.u2 + carry));
     }
+    // The exemption covers the count, not the status warning set above.
+    if (exempt) row[c + 5] = "    N/A";
   };
   block(true, 4);
   block(false, 11);
