@@ -287,7 +287,8 @@ int PhotoStripSlots(double boxWidth, double labelLeft, double labelWidth) {
 std::vector<PhotoSlot> BuildPhotoStrip(int slot, const std::vector<int>& rowPlaces, int slots) {
   namespace pl = records::player;
   std::vector<PhotoSlot> out;
-  if (slot < 1 || slot > 2) return out;
+  // No player row: no strip, a game's batting order neither.
+  if (slot < 1 || slot > 2 || rowPlaces.empty()) return out;
   const bool inGame = league::Game().GameInProgress;
   const auto& names = league::League().names.PositionNames;
   const auto& g = engine::TheGame();

@@ -283,7 +283,8 @@ TEST_F(ChartEditTest, ThePhotoStripFollowsTheGridOrFillsTheBattingOrderInAGame) 
   g.SlotPositions[1] = {};
   g.BattingOrder[1][3] = 3;
   g.SlotPositions[1][3] = 6;
-  const auto batting = BuildPhotoStrip(1, {}, 20);
+  EXPECT_TRUE(BuildPhotoStrip(1, {}, 20).empty()) << "no player row, no strip";
+  const auto batting = BuildPhotoStrip(1, {5}, 20);
   ASSERT_EQ(batting.size(), 9u);
   EXPECT_EQ(batting[2].caption, "3-Pellow\nSS");
   EXPECT_EQ(batting[4].caption, "5-");

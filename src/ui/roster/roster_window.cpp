@@ -131,7 +131,6 @@ const QSize kChartPicture(26, 32);  // a rotation row's picture
 constexpr int kPhotoSlots = 20;
 constexpr int kPhotoWidth = 64;
 constexpr int kPhotoLeft = 4;
-constexpr int kPhotoGap = 8;  // the layout's spacing and margins, per slot
 constexpr double kTwipsPerPixel = 15.0;  // the grid widths are in twips at 96 dots an inch
 const char* const kNoPanelYet = "This page is not available in this version";
 // The pages' size at which every grid shows its rows; a smaller screen scrolls.
@@ -435,6 +434,8 @@ void RosterWindow::BuildPhotoStrip(QVBoxLayout* page) {
   photoBox_->setObjectName("PlayerPhotoBox");
   auto* photoRow = new QHBoxLayout(photoBox_);
   photoRow->setContentsMargins(kPhotoLeft, 2, kPhotoLeft, 2);
+  // Slots stand one and a half left margins apart, the step the slot count divides by.
+  photoRow->setSpacing(kPhotoLeft * 3 / 2);
   for (int k = 0; k < kPhotoSlots; ++k) {
     auto* column = new QVBoxLayout;
     photoImages_[k] = new QLabel(photoBox_);
@@ -2359,7 +2360,7 @@ void RosterWindow::DrawPhotoStrip() {
   if (!shown) return;
   std::vector<int> places;
   for (int r = 0; r < shown_.grid.RowCount(); ++r) places.push_back(std::atoi(shown_.grid.Cell(r, 0).c_str()));
-  const int fit = rosters::PhotoStripSlots(grid_->width(), kPhotoGap, kPhotoWidth);
+  const int fit = rosters::PhotoStripSlots(grid_->width(), kPhotoLeft, kPhotoWidth);
   const auto strip = rosters::BuildPhotoStrip(view_.slot, places, std::min(fit, kPhotoSlots));
   const QPalette colours = teamLabel_->palette();
   photoPlaces_.fill(0);
