@@ -74,7 +74,12 @@ void Columns(TeamHistory& h, HistoryPage page) {
         h.titles[k + 4] = std::string(2 + (s.size() < 3 ? 3 - s.size() : 0), ' ') + s;
       }
       h.titles[16] = " Hbp";
-      h.titles[20] = " Avg", h.titles[21] = " OB", h.titles[22] = " Slg", h.titles[23] = " OPS";
+      // The three rates take their names from the statistic names, as the layout titles do.
+      for (std::size_t k = 0; k < 3; ++k) {
+        const auto& names = league::League().names.StatNames;
+        h.titles[20 + k] = " " + (15 + k < names.size() ? names[15 + k] : std::string());
+      }
+      h.titles[23] = " OPS";
       h.widths[20] = h.widths[21] = h.widths[22] = 525;
       h.widths[23] = 550;
       break;
