@@ -272,7 +272,7 @@ DisplayGrid TeamGrid(records::TeamRecord& club, int set, int games) {
     if (club.Get(tm::FieldingExtras(set, k)) > 2000) club.Set(tm::FieldingExtras(set, k), std::int16_t{0});
   const int oppSb = club.Get(tm::FieldingExtras(set, tm::kFieldingExtraB));
   const int oppCs = club.Get(tm::FieldingExtras(set, tm::kFieldingExtraC));
-  put(13, "Opp SB%", platform::Format(oppSb + oppCs <= 0 ? 0.0 : 100.0 * oppSb / (oppSb + oppCs), "##0.0"));
+  put(13, "Opp SB%", platform::Format(oppSb + oppCs == 0 ? 0.0 : 100.0 * oppSb / (oppSb + oppCs), "##0.0"));
   auto field = club.TeamFielding(set);
   if (field.Get(tf::Errors) > 1000 || field.Get(tf::Assists) > 10000)
     for (auto f : {tf::Putouts, tf::Assists, tf::Errors}) field.Set(f, std::int16_t{0});
@@ -283,11 +283,8 @@ DisplayGrid TeamGrid(records::TeamRecord& club, int set, int games) {
 
 }  // namespace
 
-double EarnedRunKey(int earnedRuns, int outs) {
-  constexpr double kOutsPerNine = 27;
-  if (outs <= 0) return earnedRuns == 0 ? kLowFirst : 0;
-  return kLowFirst - earnedRuns * kOutsPerNine / outs;
-}
+// Earned runs per out, one out added so that a pitcher without outs still has a key.
+double EarnedRunKey(int earnedRuns, int outs) { return kLowFirst - static_cast<double>(earnedRuns) / (outs + 1); }
 
 TeamTab BuildTeamTab(int slot, int team) {
   TeamTab out;

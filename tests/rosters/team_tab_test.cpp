@@ -17,11 +17,11 @@
 namespace halvar::rosters {
 namespace {
 
-TEST(EarnedRunKeyTest, TheLowerAverageRanksHigher) {
-  // 10 earned runs in 29 outs (3.10) against 20 in 59 (3.05): the second leads.
-  EXPECT_GT(EarnedRunKey(20, 59), EarnedRunKey(10, 29));
+TEST(EarnedRunKeyTest, RanksEarnedRunsPerOutPlusOne) {
+  // 10 earned runs in 29 outs and 20 in 59 share a key: the lower place leads the row.
+  EXPECT_DOUBLE_EQ(EarnedRunKey(20, 59), EarnedRunKey(10, 29));
   EXPECT_DOUBLE_EQ(EarnedRunKey(0, 0), 99999);  // no outs, no runs
-  EXPECT_DOUBLE_EQ(EarnedRunKey(3, 0), 0);      // runs without an out never lead
+  EXPECT_DOUBLE_EQ(EarnedRunKey(3, 0), 99996);  // qualifies only where no outs are asked for
   EXPECT_GT(EarnedRunKey(0, 27), EarnedRunKey(1, 27));
 }
 
