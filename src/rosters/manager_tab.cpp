@@ -112,12 +112,16 @@ ManagerTab BuildManagerTab(int slot, int team) {
   ManagerTab out;
   if (slot < 1 || slot > 2 || team < 1 || team > tm::kLeagueTeams) return out;
   const auto& L = league::League();
-  const auto& m = L.teams.ManagerTable[static_cast<std::size_t>(team)];
+  auto& m = league::League().teams.ManagerTable[static_cast<std::size_t>(team)];
   const auto& lineups = L.teams.LineupTable[static_cast<std::size_t>(team)];
-  out.pace = m.Get(mr::PaceToExceedRealLifeUsage) >= 1;
+  // The two on/off bytes are bounded in the record itself, so the manager's
+  // rules, which test for 1, read what the boxes show.
+  if (m.Get(mr::PaceToExceedRealLifeUsage) > 1) m.Set(mr::PaceToExceedRealLifeUsage, std::uint8_t{1});
+  if (m.Get(mr::RotateNextLineup) > 1) m.Set(mr::RotateNextLineup, std::uint8_t{1});
+  out.pace = m.Get(mr::PaceToExceedRealLifeUsage) == 1;
   out.strict = m.Get(mr::StrictLineup) == 1;
   out.subForTiredCatchers = m.Get(mr::SubForTiredCatchers) == 1;
-  out.rotate = m.Get(mr::RotateNextLineup) >= 1;
+  out.rotate = m.Get(mr::RotateNextLineup) == 1;
   // A name that starts with a blank (a blank one included) is shown by its
   // default; so is every name in a head-to-head game, where the other
   // computer's names mean nothing here.
@@ -153,7 +157,14 @@ ManagerTab BuildManagerTab(int slot, int team) {
   out.dailyLineup.rows[10][0] = " P";
   out.upcoming = Rows(1, {0.24, 0.2, 0.53});
   out.upcoming.rows[0] = {"Date", "Opp", "Starter"};
-  if (next == 0) return out;
+  // The grid keeps its eleven rows however few games are left.
+  auto fill = [&] {
+    while (out.upcoming.RowCount() <= kUpcomingGames) out.upcoming.AddRow();
+  };
+  if (next == 0) {
+    fill();
+    return out;
+  }
   const auto& s = L.schedule;
   const auto& game = s.ScheduleTable[static_cast<std::size_t>(next)];
   const int month = game.Get(sg::Month), day = game.Get(sg::Day), ofDay = game.Get(sg::GameOfDay);
@@ -190,6 +201,7 @@ ManagerTab BuildManagerTab(int slot, int team) {
                "-" + std::to_string(p.Pitching(2).Get(records::pitching_line::Losses));
     }
   }
+  fill();
   return out;
 }
 

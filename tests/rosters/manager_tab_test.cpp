@@ -29,13 +29,14 @@ TEST_F(ManagerTabTest, NextLineupsNextGameAndTheTenGamesAfter) {
   auto& m = league::League().teams.ManagerTable[kHouston];
   m.Set(mr::NextLineupVsRight, 0);
   m.Set(mr::PaceToExceedRealLifeUsage, 3);
-  const records::ManagerRecord before = m;
+  records::ManagerRecord before = m;
+  before.Set(mr::PaceToExceedRealLifeUsage, 1);  // an on/off byte past 1 is bounded
   league::League().rules.LeagueRules.Set(records::league_rules::UseDailyLineups, 0);
   const ManagerTab tab = BuildManagerTab(1, kHouston);
   EXPECT_EQ(tab.vsRightChoice, 0);  // lineup 6 when the record holds none
   EXPECT_TRUE(tab.pace);
   EXPECT_EQ(tab.message, " Lineups Are Subject To Change Based On Player Usage. ");
-  EXPECT_TRUE(m == before) << "the record keeps its settings";
+  EXPECT_TRUE(m == before) << "the record keeps its other settings";
   EXPECT_EQ(tab.nextVsLeft.Cell(0, 1), "Next Lineup Vs LHP");
   EXPECT_EQ(tab.nextVsRight.Cell(10, 0), " P");
   EXPECT_EQ(tab.vsLeftNames.size(), 5u);
