@@ -52,6 +52,14 @@ TEST_F(ManagerTabTest, NextLineupsNextGameAndTheTenGamesAfter) {
 
   league::League().rules.LeagueRules.Set(records::league_rules::UseDailyLineups, 1);
   EXPECT_EQ(BuildManagerTab(1, kHouston).message, " This League Uses Daily Lineups. ");
+
+  // No game left: the grid keeps its rows, empty under the header.
+  auto& schedule = league::League().schedule;
+  for (int n = 1; n <= schedule.GamesInTable(); ++n) schedule.ScheduleTable[static_cast<std::size_t>(n)].Set(sg::Status, "P");
+  const ManagerTab done = BuildManagerTab(1, kHouston);
+  EXPECT_EQ(done.upcoming.RowCount(), 11);
+  EXPECT_EQ(done.upcoming.Cell(1, 0), "");
+  EXPECT_EQ(done.dailyLineup.Cell(0, 1), "Lineup vs ");
 }
 
 }  // namespace
