@@ -55,7 +55,7 @@ TEST(RosterAnalysis, StartersRelieversAndPositionsOfEachClub) {
   EXPECT_EQ(lines[2].substr(0, 17), "Pell River       ");
 }
 
-TEST(RosterAnalysis, HeaderSortReadsPayrollsWithTheirCommas) {
+TEST(RosterAnalysis, HeaderSortReadsPayrollsWithTheirCommasAndPairsAsText) {
   struct Case {
     const char* a;
     const char* b;
@@ -65,7 +65,7 @@ TEST(RosterAnalysis, HeaderSortReadsPayrollsWithTheirCommas) {
       {"950,000", "1,250,000", true},    // by value, not by the digits before the first comma
       {"1,250,000", "950,000", false},
       {"12,000,000", "9,500,000", false},
-      {"5 / 120", "12 / 40", true},      // a pair by its first count
+      {"5 / 120", "12 / 40", false},     // a pair reads as text, not by its first count
       {"", "350,000", true},             // an empty payroll before any figure
       {"28.5", "31.0", true},
   };
