@@ -431,5 +431,20 @@ TEST(DraftWindowTeamList, AClubChosenIsLoadedIntoTheFirstSlot) {
   EXPECT_EQ(league::TeamLoader().LoadedTeam[1], team);
 }
 
+// Each activation empties the round and the club on the clock first: a
+// manual draft after a round-by-round one shows no round left over.
+TEST_F(DraftWindowsTest, AManualDraftActivationLeavesNoRoundFromTheLastOne) {
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  EXPECT_EQ(window.PickLabel()->text(), "Round:1");
+  d::Draft().Log.Set(lf::DraftMode, lf::kManualDraft);
+  ASSERT_TRUE(d::WriteDraftLog());
+  d::Draft().DraftTeamNumber = 0;
+  window.Activate();
+  EXPECT_EQ(window.PickLabel()->text(), "");
+  EXPECT_EQ(window.TeamLabel()->text(), " Select Draft Team ");
+}
+
 }  // namespace
 }  // namespace halvar::ui::draft

@@ -10,6 +10,7 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
+#include "rosters/transactions/team_order.h"
 #include "rosters/transactions/trade.h"
 
 namespace halvar::rosters::tools {
@@ -87,25 +88,11 @@ std::vector<AnalysisRow> AnalyseLeague() {
   league::ClearRosterCategoryCounts();
   const auto& table = league::League().teams.TeamTable;
   // Counted in club order, so team slot 1 is left holding the last active club.
-  std::vector<int> clubs;
-  for (int t = 1; t <= team::kLeagueTeams; ++t) {
-    if (table[Z(t)].Get(team::Active) != 1) continue;
-    clubs.push_back(t);
-    if (LoadClubInto(t, 1)) league::CountRosterByCategory(t, 1);
-  }
-  // The list's own exchange of entries i and j whenever i's full 15-character
-  // city is greater by character code (capitals first).
-  auto greater = [&](int a, int b) {
-    const std::string ca = table[Z(a)].Get(team::City), cb = table[Z(b)].Get(team::City);
-    return std::lexicographical_compare(cb.begin(), cb.end(), ca.begin(), ca.end(), [](char x, char y) {
-      return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
-  };
-  for (std::size_t i = 0; i < clubs.size(); ++i)
-    for (std::size_t j = i; j < clubs.size(); ++j)
-      if (greater(clubs[i], clubs[j])) std::swap(clubs[i], clubs[j]);
+  for (int t = 1; t <= team::kLeagueTeams; ++t)
+    if (table[Z(t)].Get(team::Active) == 1 && LoadClubInto(t, 1)) league::CountRosterByCategory(t, 1);
+  // Then listed by the list's own exchange sort of the cities (capitals first).
   std::vector<AnalysisRow> rows;
-  for (int t : clubs) rows.push_back(AnalysisRowOf(t));
+  for (int t : rosters::ActiveTeamsByCity()) rows.push_back(AnalysisRowOf(t));
   return rows;
 }
 

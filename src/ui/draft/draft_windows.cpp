@@ -389,16 +389,21 @@ void DraftWindow::Activate() {
       league::ColourContrast(bgr(window), 0xFFFFFF) >= league::kSmallTextContrast ? window : QColor(kBrandColour);
   grid_->horizontalHeader()->setStyleSheet(
       QString("QHeaderView::section { background: %1; color: white; }").arg(heading.name()));
-  d::ReadDraftLog();
+  pickLabel_->clear();
+  teamLabel_->clear();
+  viewPicksList_->setCurrentIndex(-1);
+  // With no active club the lists keep their lines and the log is not read.
+  if (d::TeamsByCity().empty()) return;
   FillTeamLists();
-  if (teams_.empty()) return;
+  d::ReadDraftLog();
   filling_ = true;
   const d::AgentFilters f = d::FiltersFromLog();
   const auto& setup = league::ProgramSetup();
   ageCheck_->setChecked(setup.Get(records::game_setup::DraftAgeFilter) == 1);
   salaryCheck_->setChecked(setup.Get(records::game_setup::DraftSalaryFilter) == 1);
   originalTeamCheck_->setChecked(setup.Get(records::game_setup::DraftOriginalTeamFilter) == 1);
-  openingCheck_->setChecked(setup.Get(records::game_setup::OpeningScreen) == kDraftOpening);
+  // Only ever checked here; a box cleared by hand clears the opening choice itself.
+  if (setup.Get(records::game_setup::OpeningScreen) == kDraftOpening) openingCheck_->setChecked(true);
   batsList_->setCurrentIndex(f.bats);
   throwsList_->setCurrentIndex(f.throws);
   playerList_->setCurrentIndex(f.players);
@@ -1109,7 +1114,10 @@ void OpenDraftWindow(QWidget* parent, int team, bool refuseWithoutTeams) {
   auto& draft = d::Draft();
   draft.SelectedPlayer = 0;
   d::ReadDraftLog();
-  draft.DraftTeamNumber = draft.Log.Get(lf::DraftMode) == lf::kManualDraft ? team : 0;
+  // The menu clears the club on the clock; a club's own window puts it there
+  // in a manual draft; the hub and the opening page leave it as it was.
+  if (team == 0) draft.DraftTeamNumber = 0;
+  else if (team > 0 && draft.Log.Get(lf::DraftMode) == lf::kManualDraft) draft.DraftTeamNumber = team;
   static QPointer<DraftWindow> kept;
   DraftWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DraftWindow(owner); });
   window.Activate();

@@ -55,6 +55,23 @@ TEST(RosterAnalysis, StartersRelieversAndPositionsOfEachClub) {
   EXPECT_EQ(lines[2].substr(0, 17), "Pell River       ");
 }
 
+// Three clubs of cities B, B and A: the list's exchange sort swaps the first
+// B with A and leaves the second B ahead of it (a stable sort would not).
+TEST(RosterAnalysis, ClubsOfOneCityTakeTheExchangeSortsOrder) {
+  testing::FixtureLeague league;
+  league::League().names.PositionNames = league::BuiltInPositionNames();
+  const char* cities[] = {"", "Bay", "Bay", "Arden"};
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t) {
+    league.Team(t).Set(records::team::Active, t <= 3 ? 1 : 0);
+    if (t <= 3) league.Team(t).Set(records::team::City, cities[t]);
+  }
+  league.Write();
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t) league::League().teams.TeamTable[static_cast<std::size_t>(t)] = league.Team(t);
+  std::vector<int> order;
+  for (const AnalysisRow& row : AnalyseLeague()) order.push_back(row.team);
+  EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
+}
+
 TEST(RosterAnalysis, HeaderSortReadsPayrollsWithTheirCommasAndPairsAsText) {
   struct Case {
     const char* a;
