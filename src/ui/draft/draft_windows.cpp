@@ -138,8 +138,9 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     DisplayAgents();
     QApplication::restoreOverrideCursor();
   });
+  // The log is not written first: the activation after it reads the stored
+  // draft and pause options back, as after any child window.
   tools->addAction("Set Draft Eligibility", this, [this] {
-    d::WriteDraftLog();
     OpenEligibilityWindow(this);
     DisplayAgents();
     ChildClosed();
