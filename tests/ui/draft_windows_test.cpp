@@ -211,7 +211,7 @@ TEST_F(DraftWindowsTest, TheDraftWindowKeepsItsSortAndFiltersBetweenOpenings) {
   ASSERT_TRUE(OnModal<DraftWindow>(
       [&](DraftWindow& w) {
         for (int c = 0; c < w.Grid()->columnCount(); ++c)
-          if (w.Grid()->horizontalHeaderItem(c)->text() == "AB") column = c;
+          if (w.Grid()->horizontalHeaderItem(c)->text().trimmed() == "AB") column = c;
         ASSERT_GE(column, 0);
         w.Grid()->horizontalHeader()->sectionClicked(column);
         first = w.Grid()->item(0, 0)->text();

@@ -499,8 +499,10 @@ void DraftWindow::DisplayAgents() {
   grid_->setColumnCount(static_cast<int>(list_.headers.size()));
   grid_->setRowCount(static_cast<int>(list_.rows.size()));
   QStringList headers;
-  for (const auto& h : list_.headers) headers << Text(platform::Trim(h));
+  // As written, at the left of each heading cell: the leading blanks set the figures' headings right.
+  for (const auto& h : list_.headers) headers << Text(h);
   grid_->setHorizontalHeaderLabels(headers);
+  grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (std::size_t c = 0; c < list_.widths.size(); ++c) {
     const int w = list_.widths[c] / 12;  // twips to pixels, with room for the font
     grid_->setColumnHidden(static_cast<int>(c), w == 0);
