@@ -145,7 +145,9 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     DisplayAgents();
     ChildClosed();
   });
-  QMenu* playerMenu = menus->addMenu("&Player");
+  // The free-agent list's pop-up menu: a right press on the grid opens it.
+  auto* playerMenu = new QMenu("&Player", this);
+  playerMenu->setObjectName("PlayerMenu");
   playerMenu->addAction("&Draft", this, [this] {
     if (draftCommand_->isEnabled()) DraftSelected();
     else QApplication::beep();
@@ -348,6 +350,10 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     if (const auto* item = grid_->item(row, 0)) SelectPlayer(item->text().toInt());
   });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { ViewPlayer(); });
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this, playerMenu](const QPoint& at) {
+    playerMenu->exec(grid_->viewport()->mapToGlobal(at));
+  });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
     d::HeaderClicked(list_, sort_, column);
     DisplayAgents();
