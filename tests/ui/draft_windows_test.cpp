@@ -233,7 +233,7 @@ TEST_F(DraftWindowsTest, TheDraftWindowKeepsItsSortAndFiltersBetweenOpenings) {
 
 // A club's picks report greys Draft Player; the report closed, the window is
 // active again: a manual draft offers Draft Player once more, a round-by-round
-// one waits for Continue Draft, and the draft option chosen stays.
+// one waits for Continue Draft, and the draft option stored stays.
 TEST_F(DraftWindowsTest, AfterThePicksReportDraftPlayerIsOfferedAsTheDraftOptionSays) {
   DraftWindow window;
   window.show();
@@ -249,6 +249,7 @@ TEST_F(DraftWindowsTest, AfterThePicksReportDraftPlayerIsOfferedAsTheDraftOption
   }
   ASSERT_TRUE(manual && byRounds);
   manual->click();
+  ASSERT_TRUE(d::WriteDraftLog());  // as a filter change would: the activation after the report reads it back
   window.ChooseTeam(person_);
   ASSERT_TRUE(window.DraftCommand()->isEnabled());
   picks->activated(0);

@@ -637,8 +637,6 @@ void DraftWindow::ExportCsv() {
   for (std::size_t c = 0; c < list_.widths.size(); ++c) grid.ColWidth[c] = list_.widths[c];
   for (std::size_t r = 0; r < cells.size(); ++r)
     for (std::size_t c = 0; c < cells[r].size(); ++c) grid.TextMatrix(static_cast<int>(r), static_cast<int>(c)) = cells[r][c];
-  // The activation that follows reads the log again: the choices made since are kept in it first.
-  d::WriteDraftLog();
   window.exec();
   ChildClosed();
 }
@@ -648,7 +646,6 @@ void DraftWindow::ViewPicks(int index) {
   if (team == 0) return Tell("You must specify a team!");
   if (!season::WriteReportFile(d::DraftChoicesReport(team))) return;
   draftCommand_->setEnabled(false);
-  d::WriteDraftLog();
   reports::StatReportXXX();
   // The report closed, the window is active again: in a manual draft Draft Player is offered once more.
   ChildClosed();
@@ -656,6 +653,7 @@ void DraftWindow::ViewPicks(int index) {
 
 void DraftWindow::ViewTeam(int index) {
   const int team = index >= 0 && Z(index) < teams_.size() ? teams_[Z(index)] : 0;
+  d::LoadDraftingTeam(team, 3);
   rosterList_->clear();
   for (const auto& line : d::TeamSnapshot(team)) rosterList_->addItem(Text(line));
 }
