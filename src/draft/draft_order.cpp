@@ -149,6 +149,16 @@ std::string TakeBackPick(int round, int pick) {
   lg.rules.DatabasePlayers[Z(n)] = player;
   lg.rules.AgentsLoaded = false;
   LoadAgents();
+  // His record once more as the reloaded pool holds it.
+  platform::BeginFileTransaction();
+  {
+    platform::RecordFile again(lf::InLeagueFolder(pl::kFileName).host, pl::kRecordLength);
+    if (!again.Write(n, lg.rules.DatabasePlayers[Z(n)].span())) {
+      platform::AbortFileTransaction();
+      return "";
+    }
+  }
+  platform::CommitFileTransaction(league::PostingJournalPath());
   return "";
 }
 

@@ -815,10 +815,15 @@ void DraftOrderWindow::CellClicked(int pick, int round) {
   draft.DraftRound = round;
   draft.DraftPick = pick;
   if (const int n = d::PickedAt(round, pick); n > 0) {
+    // The player stays chosen either way: the draft window, active again, keeps its lists as they are.
+    draft.SelectedPlayer = n;
     const std::string name = d::PoolShortName(n);
     if (!platform::AskYesNo("Cancel This Selection?", name + " was selected here!", false)) return;
     if (const std::string why = d::TakeBackPick(round, pick); !why.empty()) return Tell(why);
     DisplayGrid();
+    // The draft window under this one shows him among the free agents again.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* owner = dynamic_cast<DraftWindow*>(w); owner && owner->isVisible()) owner->DisplayAgents();
     return;
   }
   if (entryTeam_ == 0) return Tell("You must select a team to enter.");
@@ -834,6 +839,12 @@ void DraftOrderWindow::RandomOrder() {
       if (d::PickedAt(r, p) > 0) return Tell("The draft has already begun!");
   if (!platform::AskYesNo("Create random draft order?", "Create random draft order?", true)) return;
   if (const std::string why = d::RandomDraftOrder(); !why.empty()) return Tell(why);
+  // The last club placed stays the one a click enters, at the last pick placed.
+  const int last = static_cast<int>(teams_.size());
+  if (last > 0) {
+    entryTeam_ = d::OrderAt(1, last);
+    d::Draft().DraftPick = last;
+  }
   DisplayGrid();
 }
 
