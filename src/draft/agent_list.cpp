@@ -320,7 +320,7 @@ AgentList DisplayAgents(const AgentFilters& f) {
   auto& players = lg.rules.DatabasePlayers;
   const int count = lg.rules.DatabasePlayerCount;
   const int salaryRule = lg.rules.LeagueRules.Get(records::league_rules::SalaryValue);
-  const EligibilityRanges ranges = CurrentEligibility();
+  const EligibilityRanges ranges = ListEligibility();
   AgentList list;
   Columns(list, f, salaryRule);
   bool overflowed = false;
