@@ -1039,7 +1039,7 @@ NewDraftLeagueWindow::NewDraftLeagueWindow(QWidget* parent) : QDialog(parent) {
   auto* teams = new QGroupBox("Teams Names", this);
   auto* teamRows = new QVBoxLayout(teams);
   teamOption_ = Options(teams, teamRows,
-                        {{0, "None"}, {1, "Import Teams From Existing League"}, {2, "Create New Teams"}}, "TeamOption");
+                        {{2, "Create New Teams"}, {1, "Import Teams From Existing League"}, {0, "None"}}, "TeamOption");
   teamOption_->button(0)->setChecked(true);
   teamFolderList_ = new QComboBox(teams);
   teamFolderList_->setObjectName("TeamFolderList");
@@ -1069,7 +1069,7 @@ NewDraftLeagueWindow::NewDraftLeagueWindow(QWidget* parent) : QDialog(parent) {
   page->addWidget(teams);
   auto* players = new QGroupBox("Players", this);
   auto* playerRows = new QVBoxLayout(players);
-  playerOption_ = Options(players, playerRows, {{0, "None"}, {1, "Import Players From Existing League"}}, "PlayerOptions");
+  playerOption_ = Options(players, playerRows, {{1, "Import Players From Existing League"}, {0, "None"}}, "PlayerOptions");
   playerOption_->button(0)->setChecked(true);
   playerFolderList_ = new QComboBox(players);
   playerFolderList_->setObjectName("PlayerFolderList");
