@@ -177,12 +177,16 @@ void Columns(AgentList& list, const AgentFilters& f, int salaryRule) {
 }
 
 std::vector<std::string> Row(int i, records::PlayerRecord& p, const AgentFilters& f, int salaryRule) {
-  const auto figures = league::ValuePlayer(p);
-  auto& values = league::SalaryValues();
-  if (figures.valued && Z(i) < values.PlayerValue.size()) {
-    values.PlayerValue[Z(i)] = static_cast<std::int16_t>(figures.value);
-    values.PlayerValueRating[Z(i)] = static_cast<std::uint8_t>(figures.rating);
-  }
+  const auto valueOf = [&] {
+    const auto figures = league::ValuePlayer(p);
+    auto& values = league::SalaryValues();
+    if (figures.valued && Z(i) < values.PlayerValue.size()) {
+      values.PlayerValue[Z(i)] = static_cast<std::int16_t>(figures.value);
+      values.PlayerValueRating[Z(i)] = static_cast<std::uint8_t>(figures.rating);
+    }
+    return figures;
+  };
+  auto figures = valueOf();
   std::vector<std::string> row;
   const std::string bats = p.Get(pl::Bats), throws = p.Get(pl::Throws);
   std::string mark = f.display == 1 ? (throws == "L" ? "*" : "") : (bats == "L" ? "*" : bats == "S" ? "#" : "");
@@ -229,6 +233,8 @@ std::vector<std::string> Row(int i, records::PlayerRecord& p, const AgentFilters
     row.push_back(Count(b.AtBats));
     row.push_back(OptionalDigits(InningsAndThirds(outs)));
     for (int q = 2; q <= 9; ++q) row.push_back(range(q));
+    // Valued again now his ratings at positions he never played are 0.
+    figures = valueOf();
     row.push_back(Picture(figures.rating / 10.0, 1, true));
   }
   if (salaryRule == 0) {
@@ -314,7 +320,7 @@ AgentList DisplayAgents(const AgentFilters& f) {
   auto& players = lg.rules.DatabasePlayers;
   const int count = lg.rules.DatabasePlayerCount;
   const int salaryRule = lg.rules.LeagueRules.Get(records::league_rules::SalaryValue);
-  const EligibilityRanges ranges = CurrentEligibility();
+  const EligibilityRanges ranges = ListEligibility();
   AgentList list;
   Columns(list, f, salaryRule);
   bool overflowed = false;

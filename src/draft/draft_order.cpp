@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "rosters/transactions/team_order.h"
 
 namespace halvar::draft {
 
@@ -52,15 +53,8 @@ void PadTo(std::string& line, std::size_t column) {
 
 }  // namespace
 
-std::vector<int> TeamsByCity() {
-  std::vector<int> teams;
-  const auto& table = league::League().teams.TeamTable;
-  for (int t = 1; t <= tm::kLeagueTeams; ++t)
-    if (table[Z(t)].Get(tm::Active) == 1) teams.push_back(t);
-  std::stable_sort(teams.begin(), teams.end(),
-                   [&](int a, int b) { return table[Z(a)].Get(tm::City) < table[Z(b)].Get(tm::City); });
-  return teams;
-}
+// The windows' exchange sort of the active clubs by city.
+std::vector<int> TeamsByCity() { return rosters::ActiveTeamsByCity(); }
 
 int PickInRound(int pick, int round, int style, int teamCount) {
   return style == log_fields::kLoopStyle && round % 2 == 0 ? teamCount + 1 - pick : pick;
@@ -155,6 +149,16 @@ std::string TakeBackPick(int round, int pick) {
   lg.rules.DatabasePlayers[Z(n)] = player;
   lg.rules.AgentsLoaded = false;
   LoadAgents();
+  // His record once more as the reloaded pool holds it.
+  platform::BeginFileTransaction();
+  {
+    platform::RecordFile again(lf::InLeagueFolder(pl::kFileName).host, pl::kRecordLength);
+    if (!again.Write(n, lg.rules.DatabasePlayers[Z(n)].span())) {
+      platform::AbortFileTransaction();
+      return "";
+    }
+  }
+  platform::CommitFileTransaction(league::PostingJournalPath());
   return "";
 }
 

@@ -30,8 +30,14 @@ EligibilityRanges CurrentEligibility() {
   EligibilityRanges r;
   int* fields[8] = {&r.PaMin, &r.PaMax, &r.IpMin, &r.IpMax, &r.AgeMin, &r.AgeMax, &r.YearMin, &r.YearMax};
   for (int k = 1; k <= 8; ++k) *fields[k - 1] = rules.Get(lr::DraftEligibility, static_cast<std::size_t>(k));
-  if (r.AgeMax > kAgeCap) r.AgeMax = kAgeCap;
   return r;
+}
+
+EligibilityRanges ListEligibility() {
+  auto& rules = league::League().rules.LeagueRules;
+  constexpr std::size_t kAgeMax = 6;
+  if (rules.Get(lr::DraftEligibility, kAgeMax) > kAgeCap) rules.Set(lr::DraftEligibility, kAgeMax, kAgeCap);
+  return CurrentEligibility();
 }
 
 bool IsEligible(const records::PlayerRecord& p, const EligibilityRanges& r) {

@@ -14,8 +14,11 @@ struct EligibilityRanges {
   int PaMin = 0, PaMax = 9999, IpMin = 0, IpMax = 9999, AgeMin = 0, AgeMax = 99, YearMin = 0, YearMax = 9999;
 };
 
-// The ranges of the loaded rules (an age maximum above 99 counts as 99, as the list lowers it).
+// The ranges of the loaded rules, as they stand.
 EligibilityRanges CurrentEligibility();
+// The free-agent list's ranges: an age maximum above 99 is first lowered to
+// 99 in the loaded rules (the suggestion then sees it lowered too).
+EligibilityRanges ListEligibility();
 bool IsEligible(const records::PlayerRecord& p, const EligibilityRanges& r);
 
 // The eight texts as the window's boxes hold them, in the order PA, IP, Age,

@@ -303,6 +303,16 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
     if (!bytes->empty())
       league::League().files.FreshFiles.insert(platform::HostPath(folder + std::string(file)).string());
   if (!league::SwitchLeague(folder)) return Refused("The new league " + folder + " could not be opened.");
+  // The folder took the first recent place as it was made and goes in front
+  // once more when it is opened: it stands first and second, over the league
+  // that was current.
+  {
+    auto& recent = league::League().folders.RecentLeagues;
+    if (recent.size() > 2) {
+      recent[2] = recent[1];
+      league::SaveRecentLeagues();
+    }
+  }
   platform::BeginFileTransaction();
   if (!maintenance::DeleteInjuries() || !maintenance::ZeroStats()) {
     platform::AbortFileTransaction();

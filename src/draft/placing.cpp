@@ -96,11 +96,11 @@ Placement PutPlayerOnTeam(int record, int team, int round) {
   return Placement::Placed;
 }
 
-bool LoadDraftingTeam(int team) {
-  // During a game slot 1 holds the visitors: they stay.
+bool LoadDraftingTeam(int team, int slot) {
+  // During a game the slots hold its clubs: they stay.
   if (team < 1 || team > records::team::kLeagueTeams || league::Game().GameInProgress) return false;
-  league::Game().SideTeamNumber[1] = team;
-  return league::LoadTeam(team, 1, engine::CurrentGameDay());
+  league::Game().SideTeamNumber[static_cast<std::size_t>(slot)] = team;
+  return league::LoadTeam(team, slot, engine::CurrentGameDay());
 }
 
 }  // namespace halvar::draft

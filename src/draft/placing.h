@@ -21,8 +21,8 @@ Placement PutPlayerOnTeam(int record, int team, int round);
 // The lowest empty roster place of a club, 0 when all 100 are taken.
 int FirstEmptyPlace(int team);
 
-// The club on the clock loaded into team slot 1 (its snapshot and the picks
-// read it there); false when it could not be loaded.
-bool LoadDraftingTeam(int team);
+// The club on the clock loaded into team slot 1 (the picks read it there), or
+// the snapshot's club into slot 3; false when it could not be loaded.
+bool LoadDraftingTeam(int team, int slot = 1);
 
 }  // namespace halvar::draft

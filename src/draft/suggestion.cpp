@@ -9,6 +9,7 @@
 #include "draft/draft_state.h"
 #include "draft/eligibility.h"
 #include "draft/player_figures.h"
+#include "draft/placing.h"
 #include "draft/pool.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
@@ -282,6 +283,8 @@ void ComputerSuggestPlayer() {
   auto& d = Draft();
   const int team = d.DraftTeamNumber;
   if (team < 1 || team > tm::kLeagueTeams) return;
+  // The club on the clock is left in team slot 1, as the windows that read it expect.
+  LoadDraftingTeam(team);
   auto& lg = league::League();
   const auto& players = lg.rules.DatabasePlayers;
   const int count = lg.rules.DatabasePlayerCount;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "draft/eligibility.h"
+#include "league/files/league_state.h"
+#include "records/league_rules_record.h"
 #include "records/player_record.h"
 
 namespace halvar::draft {
@@ -66,6 +68,19 @@ TEST(DraftEligibility, APitcherIsTestedOnInningsAndABatterOnPlateAppearances) {
   r = {};
   r.YearMin = 1969;
   EXPECT_FALSE(IsEligible(Pitcher(200, 30, 0), r));
+}
+
+// An age maximum above 99 stands as stored for the computer's choice until
+// the free-agent list lowers it to 99 in the loaded rules.
+TEST(DraftEligibility, TheListLowersAnAgeMaximumAbove99InTheRules) {
+  auto& rules = league::League().rules.LeagueRules;
+  const auto kept = rules;
+  rules.Set(records::league_rules::DraftEligibility, 6, 150);
+  EXPECT_EQ(CurrentEligibility().AgeMax, 150);
+  EXPECT_EQ(ListEligibility().AgeMax, 99);
+  EXPECT_EQ(rules.Get(records::league_rules::DraftEligibility, 6), 99);
+  EXPECT_EQ(CurrentEligibility().AgeMax, 99);
+  rules = kept;
 }
 
 }  // namespace

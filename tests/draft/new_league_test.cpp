@@ -70,6 +70,8 @@ TEST(NewDraftLeague, GeneratedClubsAreNamedInOrderAndEveryPlayerIsAFreeAgent) {
   EXPECT_NE(Club(4).Get(tm::Active), 1);
   EXPECT_TRUE(league::League().folders.LeagueFolder.find("Draft68") != std::string::npos);
   EXPECT_TRUE(league::League().folders.RecentLeagues[1].find("Draft68") != std::string::npos);
+  EXPECT_EQ(league::League().folders.RecentLeagues[2], league::League().folders.RecentLeagues[1])
+      << "first and second in the recent list";
   ASSERT_TRUE(LoadAgents());
   int free = 0, none = 0;
   for (int n = 1; n <= PlayerCount(); ++n) {

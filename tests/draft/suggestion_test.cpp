@@ -18,6 +18,8 @@
 #include "draft/suggestion.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
+#include "league/files/league_file_io.h"
+#include "platform/files.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
@@ -115,6 +117,10 @@ TEST_F(SuggestionTest, NoClubOnTheClockLeavesTheLastSuggestion) {
 
 TEST_F(SuggestionTest, ClubOneOfTheNineteenthCenturyLeagueGetsNoLaterPlayer) {
   Club(1).Set(tm::City, "1800 Century");
+  {  // in the file too: the suggestion loads the club on the clock from it
+    platform::RecordFile teams(league::leaguefile::InLeagueFolder(tm::kFileName).host, tm::kRecordLength);
+    ASSERT_TRUE(teams.Write(1, Club(1).span()));
+  }
   ASSERT_TRUE(NineteenthCenturyLeague());
   SuggestOnQueuedDraws();
   EXPECT_EQ(Draft().SuggestedPlayer, 0) << "every 1968 player is valued 0 for club 1";

@@ -211,7 +211,7 @@ TEST_F(DraftWindowsTest, TheDraftWindowKeepsItsSortAndFiltersBetweenOpenings) {
   ASSERT_TRUE(OnModal<DraftWindow>(
       [&](DraftWindow& w) {
         for (int c = 0; c < w.Grid()->columnCount(); ++c)
-          if (w.Grid()->horizontalHeaderItem(c)->text() == "AB") column = c;
+          if (w.Grid()->horizontalHeaderItem(c)->text().trimmed() == "AB") column = c;
         ASSERT_GE(column, 0);
         w.Grid()->horizontalHeader()->sectionClicked(column);
         first = w.Grid()->item(0, 0)->text();
@@ -233,7 +233,7 @@ TEST_F(DraftWindowsTest, TheDraftWindowKeepsItsSortAndFiltersBetweenOpenings) {
 
 // A club's picks report greys Draft Player; the report closed, the window is
 // active again: a manual draft offers Draft Player once more, a round-by-round
-// one waits for Continue Draft, and the draft option chosen stays.
+// one waits for Continue Draft, and the draft option stored stays.
 TEST_F(DraftWindowsTest, AfterThePicksReportDraftPlayerIsOfferedAsTheDraftOptionSays) {
   DraftWindow window;
   window.show();
@@ -249,6 +249,7 @@ TEST_F(DraftWindowsTest, AfterThePicksReportDraftPlayerIsOfferedAsTheDraftOption
   }
   ASSERT_TRUE(manual && byRounds);
   manual->click();
+  ASSERT_TRUE(d::WriteDraftLog());  // as a filter change would: the activation after the report reads it back
   window.ChooseTeam(person_);
   ASSERT_TRUE(window.DraftCommand()->isEnabled());
   picks->activated(0);
@@ -429,6 +430,21 @@ TEST(DraftWindowTeamList, AClubChosenIsLoadedIntoTheFirstSlot) {
   window.ChooseTeam(team);
   EXPECT_EQ(league::Game().SideTeamNumber[1], team);
   EXPECT_EQ(league::TeamLoader().LoadedTeam[1], team);
+}
+
+// Each activation empties the round and the club on the clock first: a
+// manual draft after a round-by-round one shows no round left over.
+TEST_F(DraftWindowsTest, AManualDraftActivationLeavesNoRoundFromTheLastOne) {
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  EXPECT_EQ(window.PickLabel()->text(), "Round:1");
+  d::Draft().Log.Set(lf::DraftMode, lf::kManualDraft);
+  ASSERT_TRUE(d::WriteDraftLog());
+  d::Draft().DraftTeamNumber = 0;
+  window.Activate();
+  EXPECT_EQ(window.PickLabel()->text(), "");
+  EXPECT_EQ(window.TeamLabel()->text(), " Select Draft Team ");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
+#include "rosters/transactions/team_order.h"
 #include "rosters/transactions/trade.h"
 
 namespace halvar::rosters::tools {
@@ -85,23 +86,13 @@ AnalysisRow AnalysisRowOf(int t) {
 
 std::vector<AnalysisRow> AnalyseLeague() {
   league::ClearRosterCategoryCounts();
-  std::vector<int> clubs;
   const auto& table = league::League().teams.TeamTable;
+  // Counted in club order, so team slot 1 is left holding the last active club.
   for (int t = 1; t <= team::kLeagueTeams; ++t)
-    if (table[Z(t)].Get(team::Active) == 1) clubs.push_back(t);
-  // The full 15-character fields by character code; equal cities keep their order.
-  std::stable_sort(clubs.begin(), clubs.end(), [&](int a, int b) {
-    const std::string ca = table[Z(a)].Get(team::City), cb = table[Z(b)].Get(team::City);
-    return std::lexicographical_compare(ca.begin(), ca.end(), cb.begin(), cb.end(), [](char x, char y) {
-      return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
-  });
-  for (int t : clubs) {
-    if (!LoadClubInto(t, 1)) continue;
-    league::CountRosterByCategory(t, 1);
-  }
+    if (table[Z(t)].Get(team::Active) == 1 && LoadClubInto(t, 1)) league::CountRosterByCategory(t, 1);
+  // Then listed by the list's own exchange sort of the cities (capitals first).
   std::vector<AnalysisRow> rows;
-  for (int t : clubs) rows.push_back(AnalysisRowOf(t));
+  for (int t : rosters::ActiveTeamsByCity()) rows.push_back(AnalysisRowOf(t));
   return rows;
 }
 
@@ -133,18 +124,16 @@ std::vector<std::pair<std::string, std::string>> AnalyseLoadedClub(int club, int
 }
 
 namespace {
-// The number a cell reads as: a whole number with thousands commas (the
-// payroll) by its value, a pair ("5 / 120") by its first; none for the rest.
+// The number a cell reads as: a count, the age, the payroll with its
+// thousands commas; a pair ("5 / 120") or a city is text.
 std::optional<double> CellNumber(const std::string& text) {
   const std::string t = platform::Trim(text);
   if (t.empty() || std::isdigit(static_cast<unsigned char>(t[0])) == 0) return std::nullopt;
-  if (t.find_first_not_of("0123456789,.") == std::string::npos) {
-    std::string digits;
-    for (char ch : t)
-      if (ch != ',') digits += ch;
-    return platform::Val(digits);
-  }
-  return platform::Val(t);
+  if (t.find_first_not_of("0123456789,.") != std::string::npos) return std::nullopt;
+  std::string digits;
+  for (char ch : t)
+    if (ch != ',') digits += ch;
+  return platform::Val(digits);
 }
 }  // namespace
 

@@ -33,7 +33,7 @@ std::vector<AnalysisRow> AnalyseLeague();
 // in its width (17 for the city, 13 for age and payroll, 9 for the rest).
 std::vector<std::string> AnalysisReportLines(const std::vector<AnalysisRow>& rows);
 // The grid's sort order of two cells: both reading as numbers (the payroll
-// with its thousands commas, a pair by its first) by value, else as text.
+// with its thousands commas, the age, a count) by value, else as text (a pair too).
 bool AnalysisCellLess(const std::string& a, const std::string& b);
 
 // The one-club view of the roster window: clears the tables, counts club

@@ -138,13 +138,16 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     DisplayAgents();
     QApplication::restoreOverrideCursor();
   });
+  // The log is not written first: the activation after it reads the stored
+  // draft and pause options back, as after any child window.
   tools->addAction("Set Draft Eligibility", this, [this] {
-    d::WriteDraftLog();
     OpenEligibilityWindow(this);
     DisplayAgents();
     ChildClosed();
   });
-  QMenu* playerMenu = menus->addMenu("&Player");
+  // The free-agent list's pop-up menu: a right press on the grid opens it.
+  auto* playerMenu = new QMenu("&Player", this);
+  playerMenu->setObjectName("PlayerMenu");
   playerMenu->addAction("&Draft", this, [this] {
     if (draftCommand_->isEnabled()) DraftSelected();
     else QApplication::beep();
@@ -347,6 +350,10 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     if (const auto* item = grid_->item(row, 0)) SelectPlayer(item->text().toInt());
   });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { ViewPlayer(); });
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this, [this, playerMenu](const QPoint& at) {
+    playerMenu->exec(grid_->viewport()->mapToGlobal(at));
+  });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
     d::HeaderClicked(list_, sort_, column);
     DisplayAgents();
@@ -389,16 +396,21 @@ void DraftWindow::Activate() {
       league::ColourContrast(bgr(window), 0xFFFFFF) >= league::kSmallTextContrast ? window : QColor(kBrandColour);
   grid_->horizontalHeader()->setStyleSheet(
       QString("QHeaderView::section { background: %1; color: white; }").arg(heading.name()));
-  d::ReadDraftLog();
+  pickLabel_->clear();
+  teamLabel_->clear();
+  viewPicksList_->setCurrentIndex(-1);
+  // With no active club the lists keep their lines and the log is not read.
+  if (d::TeamsByCity().empty()) return;
   FillTeamLists();
-  if (teams_.empty()) return;
+  d::ReadDraftLog();
   filling_ = true;
   const d::AgentFilters f = d::FiltersFromLog();
   const auto& setup = league::ProgramSetup();
   ageCheck_->setChecked(setup.Get(records::game_setup::DraftAgeFilter) == 1);
   salaryCheck_->setChecked(setup.Get(records::game_setup::DraftSalaryFilter) == 1);
   originalTeamCheck_->setChecked(setup.Get(records::game_setup::DraftOriginalTeamFilter) == 1);
-  openingCheck_->setChecked(setup.Get(records::game_setup::OpeningScreen) == kDraftOpening);
+  // Only ever checked here; a box cleared by hand clears the opening choice itself.
+  if (setup.Get(records::game_setup::OpeningScreen) == kDraftOpening) openingCheck_->setChecked(true);
   batsList_->setCurrentIndex(f.bats);
   throwsList_->setCurrentIndex(f.throws);
   playerList_->setCurrentIndex(f.players);
@@ -493,8 +505,10 @@ void DraftWindow::DisplayAgents() {
   grid_->setColumnCount(static_cast<int>(list_.headers.size()));
   grid_->setRowCount(static_cast<int>(list_.rows.size()));
   QStringList headers;
-  for (const auto& h : list_.headers) headers << Text(platform::Trim(h));
+  // As written, at the left of each heading cell: the leading blanks set the figures' headings right.
+  for (const auto& h : list_.headers) headers << Text(h);
   grid_->setHorizontalHeaderLabels(headers);
+  grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (std::size_t c = 0; c < list_.widths.size(); ++c) {
     const int w = list_.widths[c] / 12;  // twips to pixels, with room for the font
     grid_->setColumnHidden(static_cast<int>(c), w == 0);
@@ -623,8 +637,6 @@ void DraftWindow::ExportCsv() {
   for (std::size_t c = 0; c < list_.widths.size(); ++c) grid.ColWidth[c] = list_.widths[c];
   for (std::size_t r = 0; r < cells.size(); ++r)
     for (std::size_t c = 0; c < cells[r].size(); ++c) grid.TextMatrix(static_cast<int>(r), static_cast<int>(c)) = cells[r][c];
-  // The activation that follows reads the log again: the choices made since are kept in it first.
-  d::WriteDraftLog();
   window.exec();
   ChildClosed();
 }
@@ -634,7 +646,6 @@ void DraftWindow::ViewPicks(int index) {
   if (team == 0) return Tell("You must specify a team!");
   if (!season::WriteReportFile(d::DraftChoicesReport(team))) return;
   draftCommand_->setEnabled(false);
-  d::WriteDraftLog();
   reports::StatReportXXX();
   // The report closed, the window is active again: in a manual draft Draft Player is offered once more.
   ChildClosed();
@@ -642,6 +653,7 @@ void DraftWindow::ViewPicks(int index) {
 
 void DraftWindow::ViewTeam(int index) {
   const int team = index >= 0 && Z(index) < teams_.size() ? teams_[Z(index)] : 0;
+  d::LoadDraftingTeam(team, 3);
   rosterList_->clear();
   for (const auto& line : d::TeamSnapshot(team)) rosterList_->addItem(Text(line));
 }
@@ -803,10 +815,15 @@ void DraftOrderWindow::CellClicked(int pick, int round) {
   draft.DraftRound = round;
   draft.DraftPick = pick;
   if (const int n = d::PickedAt(round, pick); n > 0) {
+    // The player stays chosen either way: the draft window, active again, keeps its lists as they are.
+    draft.SelectedPlayer = n;
     const std::string name = d::PoolShortName(n);
     if (!platform::AskYesNo("Cancel This Selection?", name + " was selected here!", false)) return;
     if (const std::string why = d::TakeBackPick(round, pick); !why.empty()) return Tell(why);
     DisplayGrid();
+    // The draft window under this one shows him among the free agents again.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* owner = dynamic_cast<DraftWindow*>(w); owner && owner->isVisible()) owner->DisplayAgents();
     return;
   }
   if (entryTeam_ == 0) return Tell("You must select a team to enter.");
@@ -822,6 +839,12 @@ void DraftOrderWindow::RandomOrder() {
       if (d::PickedAt(r, p) > 0) return Tell("The draft has already begun!");
   if (!platform::AskYesNo("Create random draft order?", "Create random draft order?", true)) return;
   if (const std::string why = d::RandomDraftOrder(); !why.empty()) return Tell(why);
+  // The last club placed stays the one a click enters, at the last pick placed.
+  const int last = static_cast<int>(teams_.size());
+  if (last > 0) {
+    entryTeam_ = d::OrderAt(1, last);
+    d::Draft().DraftPick = last;
+  }
   DisplayGrid();
 }
 
@@ -1016,7 +1039,7 @@ NewDraftLeagueWindow::NewDraftLeagueWindow(QWidget* parent) : QDialog(parent) {
   auto* teams = new QGroupBox("Teams Names", this);
   auto* teamRows = new QVBoxLayout(teams);
   teamOption_ = Options(teams, teamRows,
-                        {{0, "None"}, {1, "Import Teams From Existing League"}, {2, "Create New Teams"}}, "TeamOption");
+                        {{2, "Create New Teams"}, {1, "Import Teams From Existing League"}, {0, "None"}}, "TeamOption");
   teamOption_->button(0)->setChecked(true);
   teamFolderList_ = new QComboBox(teams);
   teamFolderList_->setObjectName("TeamFolderList");
@@ -1046,7 +1069,7 @@ NewDraftLeagueWindow::NewDraftLeagueWindow(QWidget* parent) : QDialog(parent) {
   page->addWidget(teams);
   auto* players = new QGroupBox("Players", this);
   auto* playerRows = new QVBoxLayout(players);
-  playerOption_ = Options(players, playerRows, {{0, "None"}, {1, "Import Players From Existing League"}}, "PlayerOptions");
+  playerOption_ = Options(players, playerRows, {{1, "Import Players From Existing League"}, {0, "None"}}, "PlayerOptions");
   playerOption_->button(0)->setChecked(true);
   playerFolderList_ = new QComboBox(players);
   playerFolderList_->setObjectName("PlayerFolderList");
@@ -1109,7 +1132,10 @@ void OpenDraftWindow(QWidget* parent, int team, bool refuseWithoutTeams) {
   auto& draft = d::Draft();
   draft.SelectedPlayer = 0;
   d::ReadDraftLog();
-  draft.DraftTeamNumber = draft.Log.Get(lf::DraftMode) == lf::kManualDraft ? team : 0;
+  // The menu clears the club on the clock; a club's own window puts it there
+  // in a manual draft; the hub and the opening page leave it as it was.
+  if (team == 0) draft.DraftTeamNumber = 0;
+  else if (team > 0 && draft.Log.Get(lf::DraftMode) == lf::kManualDraft) draft.DraftTeamNumber = team;
   static QPointer<DraftWindow> kept;
   DraftWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DraftWindow(owner); });
   window.Activate();

@@ -55,7 +55,24 @@ TEST(RosterAnalysis, StartersRelieversAndPositionsOfEachClub) {
   EXPECT_EQ(lines[2].substr(0, 17), "Pell River       ");
 }
 
-TEST(RosterAnalysis, HeaderSortReadsPayrollsWithTheirCommas) {
+// Three clubs of cities B, B and A: the list's exchange sort swaps the first
+// B with A and leaves the second B ahead of it (a stable sort would not).
+TEST(RosterAnalysis, ClubsOfOneCityTakeTheExchangeSortsOrder) {
+  testing::FixtureLeague league;
+  league::League().names.PositionNames = league::BuiltInPositionNames();
+  const char* cities[] = {"", "Bay", "Bay", "Arden"};
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t) {
+    league.Team(t).Set(records::team::Active, t <= 3 ? 1 : 0);
+    if (t <= 3) league.Team(t).Set(records::team::City, cities[t]);
+  }
+  league.Write();
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t) league::League().teams.TeamTable[static_cast<std::size_t>(t)] = league.Team(t);
+  std::vector<int> order;
+  for (const AnalysisRow& row : AnalyseLeague()) order.push_back(row.team);
+  EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
+}
+
+TEST(RosterAnalysis, HeaderSortReadsPayrollsWithTheirCommasAndPairsAsText) {
   struct Case {
     const char* a;
     const char* b;
@@ -65,7 +82,7 @@ TEST(RosterAnalysis, HeaderSortReadsPayrollsWithTheirCommas) {
       {"950,000", "1,250,000", true},    // by value, not by the digits before the first comma
       {"1,250,000", "950,000", false},
       {"12,000,000", "9,500,000", false},
-      {"5 / 120", "12 / 40", true},      // a pair by its first count
+      {"5 / 120", "12 / 40", false},     // a pair reads as text, not by its first count
       {"", "350,000", true},             // an empty payroll before any figure
       {"28.5", "31.0", true},
   };
