@@ -126,7 +126,6 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   auto* title = new QHBoxLayout;
   for (QLabel*& logo : logos_) {
     logo = new QLabel(this);
-    logo->setFixedSize(36, 36);
     logo->setScaledContents(true);
   }
   leagueName_ = new QLineEdit("League", this);
@@ -138,10 +137,15 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   big.setPointSize(big.pointSize() + 6);
   big.setBold(true);
   leagueName_->setFont(big);
+  // Each logo a square of 1.2 of the name box's height, half a side from the
+  // box and level with its top.
+  const int side = static_cast<int>(platform::RoundHalfEven(1.2 * leagueName_->sizeHint().height()));
+  for (QLabel* logo : logos_) logo->setFixedSize(side, side);
+  title->setSpacing(static_cast<int>(platform::RoundHalfEven(0.5 * side)));
   title->addStretch();
-  title->addWidget(logos_[0]);
-  title->addWidget(leagueName_, 2);
-  title->addWidget(logos_[1]);
+  title->addWidget(logos_[0], 0, ::Qt::AlignTop);
+  title->addWidget(leagueName_, 2, ::Qt::AlignTop);
+  title->addWidget(logos_[1], 0, ::Qt::AlignTop);
   title->addStretch();
   page->addLayout(title);
 
