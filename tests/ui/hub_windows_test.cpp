@@ -304,6 +304,41 @@ TEST_F(HubWindowsTest, TheLogoListPreviewsOnlyAPictureAndAssignPhotoStoresABlank
   EXPECT_EQ(platform::Trim(stored.Get(records::manager::CoachPicture)), "") << "the blank name is written";
 }
 
+// "Delete Logo" clears the picture at once and leaves the logo's name shown
+// until the club is shown again; the stored name is blank.
+TEST_F(HubWindowsTest, DeleteLogoClearsThePictureButNotItsNameLabel) {
+  const auto logos = platform::HostPath(rosters::hub::PictureFolder(rosters::hub::Picture::Logo));
+  std::filesystem::create_directories(logos);
+  QImage red(40, 40, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString((logos / "Aaa Good.jpg").string()), "JPG"));
+  TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
+  window.show();
+  auto* list = window.findChild<QListWidget*>("File1");
+  auto* preview = window.findChild<QLabel*>("Image1");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(preview, nullptr);
+  auto button = [&](const char* text) {
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+      if (b->text() == text) return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  list->setCurrentItem(list->findItems("Aaa Good.jpg", Qt::MatchExactly).value(0));
+  button("Assign Logo")->click();
+  window.ShowTeam(kHouston);
+  auto nameShown = [&] {
+    for (QLabel* l : window.findChildren<QLabel*>())
+      if (l->text() == "Aaa Good.jpg") return true;
+    return false;
+  };
+  ASSERT_TRUE(nameShown());
+  ASSERT_FALSE(preview->pixmap().isNull());
+  button("Delete Logo")->click();
+  EXPECT_TRUE(preview->pixmap().isNull());
+  EXPECT_TRUE(nameShown()) << "the label keeps the old name";
+  EXPECT_EQ(platform::Trim(league::League().teams.TeamTable[kHouston].Get(records::team::LogoName)), "");
+}
+
 TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
   transactions::ManagerWindow window(nullptr, true);
   ASSERT_TRUE(window.ShowTeam(kHouston));
