@@ -47,6 +47,8 @@
 #include "platform/dialogs.h"
 #include "records/lineup_record.h"
 #include "records/manager_record.h"
+#include "rosters/transactions/manager_settings.h"
+#include "rosters/transactions/team_order.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/schedule_game_record.h"
@@ -339,6 +341,29 @@ TEST_F(HubWindowsTest, DeleteLogoClearsThePictureButNotItsNameLabel) {
   EXPECT_EQ(platform::Trim(league::League().teams.TeamTable[kHouston].Get(records::team::LogoName)), "");
 }
 
+// A club shown with strict lineups has its two substitution switches off,
+// also when the club shown before had strict lineups too.
+TEST_F(HubWindowsTest, ManagerSettingsShowStrictLineupsWithoutSubstitutions) {
+  const auto clubs = rosters::ActiveTeamsByCity();
+  ASSERT_GE(clubs.size(), 2u);
+  transactions::ManagerWindow window(nullptr, true);
+  ASSERT_TRUE(window.ShowTeam(clubs[0]));
+  for (int club : {clubs[0], clubs[1]}) {
+    auto& m = rosters::ClubManagerRecord(club);
+    m.Set(records::manager::LineupOptionsMarker, std::uint8_t{11});
+    m.Set(records::manager::StrictLineup, std::uint8_t{1});
+    m.Set(records::manager::PaceToExceedRealLifeUsage, std::uint8_t{1});
+    m.Set(records::manager::SubForTiredCatchers, std::uint8_t{1});
+  }
+  ASSERT_TRUE(window.ShowTeam(clubs[1], true));
+  ASSERT_TRUE(window.ShowTeam(clubs[0], true));
+  for (int club : {clubs[0], clubs[1]}) {
+    const auto& m = rosters::ClubManagerRecord(club);
+    EXPECT_EQ(m.Get(records::manager::PaceToExceedRealLifeUsage), 0) << club;
+    EXPECT_EQ(m.Get(records::manager::SubForTiredCatchers), 0) << club;
+  }
+}
+
 TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
   transactions::ManagerWindow window(nullptr, true);
   ASSERT_TRUE(window.ShowTeam(kHouston));
@@ -352,6 +377,8 @@ TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
     for (int row = 0; row < form->rowCount(); ++row) {
       auto* field = form->itemAt(row, QFormLayout::FieldRole);
       if (field == nullptr || field->widget() == nullptr || !field->widget()->isVisible()) continue;
+      // The offence frame's tenth list stands without a caption of its own.
+      if (field->widget()->objectName() == "OffenseList10") continue;
       auto* label = form->itemAt(row, QFormLayout::LabelRole);
       auto* caption = label ? qobject_cast<QLabel*>(label->widget()) : nullptr;
       EXPECT_TRUE(caption != nullptr && !caption->text().isEmpty())
