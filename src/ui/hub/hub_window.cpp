@@ -101,10 +101,11 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   teams->addAction("Delete Teams", this, guarded(true, maintenance::OpenDeleteTeamsWindow))
       ->setObjectName("DeleteTeamsMenu");
   QMenu* leagueMenu = bar->addMenu("League");
+  leagueMenu->setObjectName("LeagueMenu");
   leagueMenu->addAction("Create New Blank League", this, [this] {
     maintenance::OpenBlankLeagueWindow(this);
     Rebuild();
-  });
+  })->setObjectName("CreateNewBlankLeague");
   leagueMenu->addAction("Create New Draft League", this, [this] {
     draft::OpenNewDraftLeagueWindow(this);
     Rebuild();
@@ -213,6 +214,7 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   auto* rules = new QPushButton("Rules", this);
   rules->setObjectName("RulesCommand");
   auto* exit = new QPushButton("Exit", this);
+  exit->setObjectName("Command4");
   // On a small screen the commands give up their padding before the page scrolls.
   for (QPushButton* b : {play, exhibition, schedule, freeAgents, tools_, rules, exit}) {
     b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
