@@ -47,6 +47,8 @@
 #include "platform/dialogs.h"
 #include "records/lineup_record.h"
 #include "records/manager_record.h"
+#include "rosters/transactions/manager_settings.h"
+#include "rosters/transactions/team_order.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/schedule_game_record.h"
@@ -304,6 +306,64 @@ TEST_F(HubWindowsTest, TheLogoListPreviewsOnlyAPictureAndAssignPhotoStoresABlank
   EXPECT_EQ(platform::Trim(stored.Get(records::manager::CoachPicture)), "") << "the blank name is written";
 }
 
+// "Delete Logo" clears the picture at once and leaves the logo's name shown
+// until the club is shown again; the stored name is blank.
+TEST_F(HubWindowsTest, DeleteLogoClearsThePictureButNotItsNameLabel) {
+  const auto logos = platform::HostPath(rosters::hub::PictureFolder(rosters::hub::Picture::Logo));
+  std::filesystem::create_directories(logos);
+  QImage red(40, 40, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(QString::fromStdString((logos / "Aaa Good.jpg").string()), "JPG"));
+  TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
+  window.show();
+  auto* list = window.findChild<QListWidget*>("File1");
+  auto* preview = window.findChild<QLabel*>("Image1");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(preview, nullptr);
+  auto button = [&](const char* text) {
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+      if (b->text() == text) return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  list->setCurrentItem(list->findItems("Aaa Good.jpg", Qt::MatchExactly).value(0));
+  button("Assign Logo")->click();
+  window.ShowTeam(kHouston);
+  auto nameShown = [&] {
+    for (QLabel* l : window.findChildren<QLabel*>())
+      if (l->text() == "Aaa Good.jpg") return true;
+    return false;
+  };
+  ASSERT_TRUE(nameShown());
+  ASSERT_FALSE(preview->pixmap().isNull());
+  button("Delete Logo")->click();
+  EXPECT_TRUE(preview->pixmap().isNull());
+  EXPECT_TRUE(nameShown()) << "the label keeps the old name";
+  EXPECT_EQ(platform::Trim(league::League().teams.TeamTable[kHouston].Get(records::team::LogoName)), "");
+}
+
+// A club shown with strict lineups has its two substitution switches off,
+// also when the club shown before had strict lineups too.
+TEST_F(HubWindowsTest, ManagerSettingsShowStrictLineupsWithoutSubstitutions) {
+  const auto clubs = rosters::ActiveTeamsByCity();
+  ASSERT_GE(clubs.size(), 2u);
+  transactions::ManagerWindow window(nullptr, true);
+  ASSERT_TRUE(window.ShowTeam(clubs[0]));
+  for (int club : {clubs[0], clubs[1]}) {
+    auto& m = rosters::ClubManagerRecord(club);
+    m.Set(records::manager::LineupOptionsMarker, std::uint8_t{11});
+    m.Set(records::manager::StrictLineup, std::uint8_t{1});
+    m.Set(records::manager::PaceToExceedRealLifeUsage, std::uint8_t{1});
+    m.Set(records::manager::SubForTiredCatchers, std::uint8_t{1});
+  }
+  ASSERT_TRUE(window.ShowTeam(clubs[1], true));
+  ASSERT_TRUE(window.ShowTeam(clubs[0], true));
+  for (int club : {clubs[0], clubs[1]}) {
+    const auto& m = rosters::ClubManagerRecord(club);
+    EXPECT_EQ(m.Get(records::manager::PaceToExceedRealLifeUsage), 0) << club;
+    EXPECT_EQ(m.Get(records::manager::SubForTiredCatchers), 0) << club;
+  }
+}
+
 TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
   transactions::ManagerWindow window(nullptr, true);
   ASSERT_TRUE(window.ShowTeam(kHouston));
@@ -317,6 +377,8 @@ TEST_F(HubWindowsTest, ManagerSettingsShowTheClubAndItsOpposingPitchers) {
     for (int row = 0; row < form->rowCount(); ++row) {
       auto* field = form->itemAt(row, QFormLayout::FieldRole);
       if (field == nullptr || field->widget() == nullptr || !field->widget()->isVisible()) continue;
+      // The offence frame's tenth list stands without a caption of its own.
+      if (field->widget()->objectName() == "OffenseList10") continue;
       auto* label = form->itemAt(row, QFormLayout::LabelRole);
       auto* caption = label ? qobject_cast<QLabel*>(label->widget()) : nullptr;
       EXPECT_TRUE(caption != nullptr && !caption->text().isEmpty())

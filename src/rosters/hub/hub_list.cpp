@@ -195,6 +195,10 @@ std::string OpenTeamFromHub(int t) {
   records::ManagerRecord& m = L.teams.ManagerTable[Z(t)];
   if (m.Get(records::manager::RosterDateMonth) == 0) {
     const auto [month, day] = NextUnplayedGameDate(t);
+    // The roster date is the game's too: a club with no game left opens on
+    // the default date, not on the last club's.
+    L.rules.RosterMonth = month;
+    L.rules.RosterDay = day;
     m.Set(records::manager::RosterDateMonth, static_cast<std::uint8_t>(month));
     m.Set(records::manager::RosterDateDay, static_cast<std::uint8_t>(day));
   }

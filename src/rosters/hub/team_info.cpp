@@ -1,6 +1,7 @@
 // Team information: fields, checks, basis, pictures and colours of a club.
 #include "rosters/hub/team_info.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -99,13 +100,9 @@ TeamInfoFields ShowTeam(int n) {
 }
 
 int LeadingNumber(const std::string& text) {
-  const std::string t = platform::Trim(text);
-  std::size_t k = 0;
-  const bool negative = k < t.size() && t[k] == '-';
-  if (negative) ++k;
-  long value = 0;
-  for (; k < t.size() && std::isdigit(static_cast<unsigned char>(t[k])) && value < 100000; ++k) value = value * 10 + (t[k] - '0');
-  return static_cast<int>(negative ? -value : value);
+  // The text's numeric value, rounded to a whole number ("9.6" is 10).
+  const double v = platform::RoundHalfEven(platform::Val(text));
+  return static_cast<int>(std::clamp(v, -32768.0, 32767.0));
 }
 
 void StoreTeamFields(int n, const TeamInfoFields& f) {

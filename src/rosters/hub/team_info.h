@@ -48,7 +48,7 @@ bool SaveTeamInformation(int n, const TeamInfoFields& f);
 // The typed-name checks: "" when the text passes, else the message.
 std::string AbbreviationRefusal(const std::string& text);  // "Invalid abbreviation!"
 std::string CityRefusal(const std::string& text);          // "Invalid Team Name: /!"
-// The leading whole number of a typed won-lost entry, 0 without one.
+// The numeric value of a typed won-lost entry, rounded to a whole number; 0 without one.
 int LeadingNumber(const std::string& text);
 
 // Active clubs 1 to 80 sorted by city (15 characters, by character code) with

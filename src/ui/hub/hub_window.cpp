@@ -101,10 +101,11 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   teams->addAction("Delete Teams", this, guarded(true, maintenance::OpenDeleteTeamsWindow))
       ->setObjectName("DeleteTeamsMenu");
   QMenu* leagueMenu = bar->addMenu("League");
+  leagueMenu->setObjectName("LeagueMenu");
   leagueMenu->addAction("Create New Blank League", this, [this] {
     maintenance::OpenBlankLeagueWindow(this);
     Rebuild();
-  });
+  })->setObjectName("CreateNewBlankLeague");
   leagueMenu->addAction("Create New Draft League", this, [this] {
     draft::OpenNewDraftLeagueWindow(this);
     Rebuild();
@@ -126,7 +127,6 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   auto* title = new QHBoxLayout;
   for (QLabel*& logo : logos_) {
     logo = new QLabel(this);
-    logo->setFixedSize(36, 36);
     logo->setScaledContents(true);
   }
   leagueName_ = new QLineEdit("League", this);
@@ -138,10 +138,15 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   big.setPointSize(big.pointSize() + 6);
   big.setBold(true);
   leagueName_->setFont(big);
+  // Each logo a square of 1.2 of the name box's height, half a side from the
+  // box and level with its top.
+  const int side = static_cast<int>(platform::RoundHalfEven(1.2 * leagueName_->sizeHint().height()));
+  for (QLabel* logo : logos_) logo->setFixedSize(side, side);
+  title->setSpacing(static_cast<int>(platform::RoundHalfEven(0.5 * side)));
   title->addStretch();
-  title->addWidget(logos_[0]);
-  title->addWidget(leagueName_, 2);
-  title->addWidget(logos_[1]);
+  title->addWidget(logos_[0], 0, ::Qt::AlignTop);
+  title->addWidget(leagueName_, 2, ::Qt::AlignTop);
+  title->addWidget(logos_[1], 0, ::Qt::AlignTop);
   title->addStretch();
   page->addLayout(title);
 
@@ -209,6 +214,7 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   auto* rules = new QPushButton("Rules", this);
   rules->setObjectName("RulesCommand");
   auto* exit = new QPushButton("Exit", this);
+  exit->setObjectName("Command4");
   // On a small screen the commands give up their padding before the page scrolls.
   for (QPushButton* b : {play, exhibition, schedule, freeAgents, tools_, rules, exit}) {
     b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);

@@ -1749,6 +1749,9 @@ void RosterWindow::PickDate() {
     const rosters::RosterDay shown = rosters::RosterDate();
     month = view_.displayMonth = shown.month;
     day = view_.displayDay = shown.day;
+    // The calendar's date is then taken as the club's: a club without a usable
+    // stored date keeps the one it was shown on.
+    rosters::UpdateCalendarDates(ShownClub(), month, day);
   } else {
     // During a game the calendar holds the game's date, and the roster date takes it.
     rosters::UpdateCalendarDates(ShownClub(), month, day);

@@ -74,10 +74,9 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
   for (int i = 1; i <= rosters::kOffenseItems; ++i) {
     auto* box = offense_[static_cast<std::size_t>(i)] = new QComboBox(this);
     for (const char* w : rosters::OffenseUsesInnings(i) ? rosters::kInningWords : rosters::kFrequencyWords) box->addItem(w);
-    // List 10 has no caption: a person could not tell its use, so it is kept
-    // (it still reads and stores its setting) but not shown, as in the
-    // default-managers window.
-    if (i == kUncaptionedOffenseList) box->hide();
+    box->setObjectName(QString("OffenseList%1").arg(i));
+    // List 10 stands last in the offence frame without a caption of its own.
+    if (i == kUncaptionedOffenseList) offenceForm->addRow(box);
     else (i <= 10 ? offenceForm : defenceForm)->addRow(rosters::kOffenseCaptions[static_cast<std::size_t>(i)], box);
     connect(box, &QComboBox::activated, this, [this, i](int index) {
       if (team_ == 0) return;
@@ -383,6 +382,14 @@ void ManagerWindow::Display(bool placeNames) {
   Select(minimumPlayers_, m.Get(mr::MinimumNumberOfPlayers) - 1);
   Select(neverSubFor_, m.Get(mr::NeverSubFor));
   strict_->setChecked(m.Get(mr::StrictLineup) == 1);
+  // A club shown with strict lineups gets the box's own treatment, whether or
+  // not the box changed: its two substitution switches off.
+  if (strict_->isChecked()) {
+    pace_->setChecked(false);
+    tiredCatchers_->setChecked(false);
+    Manager(team_).Set(mr::PaceToExceedRealLifeUsage, std::uint8_t{0});
+    Manager(team_).Set(mr::SubForTiredCatchers, std::uint8_t{0});
+  }
   for (QWidget* w : std::initializer_list<QWidget*>{pace_, tiredCatchers_, neverSubFor_}) w->setEnabled(!strict_->isChecked());
   showing_ = false;
 }

@@ -292,7 +292,6 @@ void TransactionsWindow::DisplayPlayer() {
                                                "Modify REAL Stats"};
   for (std::size_t k = 0; k < playerCommands_.size(); ++k) playerCommands_[k]->setText(kShownCaptions[k]);
   for (QPushButton* b : playerCommands_) b->setEnabled(selected_ != 0);
-  frame1_->setEnabled(selected_ != 0);
   if (selected_ == 0) {
     displaying_ = false;
     return;

@@ -125,6 +125,23 @@ TEST(HubListTest, TeamCommandsAreGuardedByTheCount) {
   EXPECT_EQ(TeamCommandRefusal(true), "");
 }
 
+// A club without a roster date opens on its next game's date, or on none at
+// all: never on the date the last club was shown on.
+TEST(HubTeamClickTest, AClubWithoutARosterDateDropsTheLastClubsDate) {
+  testing::FixtureLeague league;
+  league.Write();
+  auto& L = league::League();
+  L.teams.TeamTable[1] = league.Team(1);
+  L.teams.ManagerTable[1].Set(records::manager::RosterDateMonth, std::uint8_t{0});
+  L.rules.RosterMonth = 6;
+  L.rules.RosterDay = 12;
+  const auto [month, day] = NextUnplayedGameDate(1);
+  ASSERT_EQ(OpenTeamFromHub(1), "");
+  EXPECT_EQ(L.rules.RosterMonth, month);
+  EXPECT_EQ(L.rules.RosterDay, day);
+  EXPECT_EQ(L.teams.ManagerTable[1].Get(records::manager::RosterDateMonth), month);
+}
+
 // Release All from the hub: a chosen club only, one commit, cut off at any
 // write the league before or after it.
 TEST(HubReleaseAllTest, ACutOffReleaseLeavesTheLeagueBeforeOrAfter) {

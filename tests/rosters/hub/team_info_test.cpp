@@ -71,6 +71,12 @@ TEST(TeamInfoTest, TheStoreStepKeepsBlankNamesAndReadsLeadingNumbers) {
   EXPECT_EQ(league::League().teams.ManagerTable[1].Get(records::manager::TimeZone), 0);
 }
 
+TEST(TeamInfoTest, WonLostEntriesAreRoundedToWholeNumbers) {
+  for (const auto& [text, value] : std::initializer_list<std::pair<const char*, int>>{
+           {"9.6", 10}, {"2.5", 2}, {" 77", 77}, {"93abc", 93}, {"x", 0}})
+    EXPECT_EQ(LeadingNumber(text), value) << text;
+}
+
 TEST(TeamInfoTest, OkWritesTheClubAndTheAddressBookInOneCommit) {
   FixtureLeague league;
   league.Write();

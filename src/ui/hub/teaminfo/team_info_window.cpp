@@ -221,13 +221,13 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
         platform::ShowMessage(refusal, "Picture name too long");
         return;
       }
-      rh::StoreTeamFields(team_, Fields());
+      // The club is written with what memory holds; the boxes typed in wait for OK.
       rh::AssignPicture(team_, kPictures[k], name);
     });
     connect(remove, &QPushButton::clicked, this, [this, k] {
-      rh::StoreTeamFields(team_, Fields());
       rh::AssignPicture(team_, kPictures[k], "");
-      DisplayPictures();
+      // The picture goes at once; the logo's name stays until the club is shown again.
+      previews_[static_cast<std::size_t>(k)]->clear();
     });
   }
   right->addWidget(tabs_, 1);
