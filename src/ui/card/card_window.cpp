@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "devtools/statcheck/stat_check.h"
+#include "engine/core/game_state.h"
 #include "league/files/web_search.h"
 #include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
@@ -1170,7 +1171,8 @@ bool ShowBox(int game) {
 }  // namespace
 
 bool PlayerCardWindow::OpenLogGame(bool pitching, int row) {
-  if (!logs_.ok) return false;
+  // An internet game shares the slots with its peer, also before its first pitch.
+  if (!logs_.ok || engine::TheGame().InternetConnected) return false;
   const auto shown = LogGrid(pitching ? logs_.pitching : logs_.batting);
   if (row < 0 || row >= shown.RowCount()) return false;
   const int game = std::atoi(shown.Cell(row, 0).c_str());
