@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "devtools/statcheck/stat_check.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
@@ -457,8 +458,12 @@ TEST_F(CardWindowTest, ALonePlayersCardIsReadOnlyAndLeavesNoTrace) {
     window.show();
     window.ShowPlayer(rc::kLonePlayerIndex);
     window.ShowTab(rc::CardTab::Manager);
-    EXPECT_FALSE(window.GenerateButton()->isEnabled());
     for (QCheckBox* box : window.ManagerPage()->findChildren<QCheckBox*>()) EXPECT_FALSE(box->isEnabled());
+    // The computer's usage is the one command a lone card keeps: it clears his permanent count.
+    ASSERT_TRUE(window.GenerateButton()->isEnabled());
+    loader.GamePlayers[rc::kLonePlayerSlot][rc::kLonePlayerIndex].Set(records::player::PermanentPitchCount, std::uint8_t{90});
+    window.GenerateButton()->click();
+    EXPECT_EQ(loader.GamePlayers[rc::kLonePlayerSlot][rc::kLonePlayerIndex].Get(records::player::PermanentPitchCount), 0);
     Save(window, "lone-manager");
   }
   EXPECT_TRUE(loader.GamePlayers[rc::kLonePlayerSlot] == slot3);

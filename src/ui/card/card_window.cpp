@@ -1242,7 +1242,8 @@ void PlayerCardWindow::DrawManager() {
   for (QCheckBox* c : {activeCheck_, alwaysActiveCheck_, emergencyCheck_}) c->setEnabled(editable_ && v.availabilityEditable);
   // "Clear Inactive Dates" is shut with the periods it clears.
   if (auto* clear = managerPage_->findChild<QPushButton*>("Command10")) clear->setEnabled(editable_ && v.availabilityEditable);
-  generateButton_->setEnabled(editable_);
+  // The computer's usage is worked out on any card, a lone player's and during a game too.
+  generateButton_->setEnabled(true);
   filling_ = false;
   // The box stores what it shows: the rounded count, and the game's EPC values with it.
   if (editable_ && v.permanentEpcRounded) rc::StorePermanentEpc(slot_, player_, *v.permanentEpc, epcWhenShown_);
