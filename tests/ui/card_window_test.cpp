@@ -436,6 +436,12 @@ TEST_F(CardWindowTest, TheUsageLinesTheHistorySubPageAndNoBoxInAGame) {
   window.ShowTab(rc::CardTab::GameLogs);
   league::Game().GameInProgress = true;
   EXPECT_FALSE(window.OpenLogGame(false, 0));
+  // Nor while an internet game is joined, before its first pitch too.
+  league::Game().GameInProgress = false;
+  engine::TheGame().InternetConnected = true;
+  EXPECT_FALSE(window.OpenLogGame(false, 0));
+  engine::TheGame().InternetConnected = false;
+  league::Game().GameInProgress = true;
   // Nor can his availability change: its lists, boxes and the clear button are shut.
   window.ShowTab(rc::CardTab::Manager);
   EXPECT_FALSE(window.ManagerPage()->findChild<QPushButton*>("Command10")->isEnabled());
