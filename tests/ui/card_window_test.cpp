@@ -465,6 +465,10 @@ TEST_F(CardWindowTest, ALonePlayersCardIsReadOnlyAndLeavesNoTrace) {
     window.ShowPlayer(rc::kLonePlayerIndex);
     window.ShowTab(rc::CardTab::Manager);
     for (QCheckBox* box : window.ManagerPage()->findChildren<QCheckBox*>()) EXPECT_FALSE(box->isEnabled());
+    // The park label keeps its tip; its click is refused here.
+    EXPECT_EQ(window.findChild<QLabel*>("PARKlabel")->toolTip().toStdString(),
+              "Click Park name to modify home park for this player.");
+    EXPECT_FALSE(window.HomeParkClick());
     // The computer's usage is the one command a lone card keeps: it clears his permanent count.
     ASSERT_TRUE(window.GenerateButton()->isEnabled());
     loader.GamePlayers[rc::kLonePlayerSlot][rc::kLonePlayerIndex].Set(records::player::PermanentPitchCount, std::uint8_t{90});

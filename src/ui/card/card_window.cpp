@@ -1038,7 +1038,8 @@ void PlayerCardWindow::DrawHeader() {
     const std::string text = platform::Trim(*centred[k]);
     centredLines_[k]->setText(Text(text));
     centredLines_[k]->setVisible(!text.empty());
-    centredLines_[k]->setToolTip(k == 1 && editable_ ? "Click Park name to modify home park for this player." : "");
+    // The park's tip is the label's own, also where its click is refused.
+    centredLines_[k]->setToolTip(k == 1 ? "Click Park name to modify home park for this player." : "");
   }
   const std::string* lines[] = {&header_.injury,       &header_.bats,         &header_.throws,  &header_.money,
                                 &header_.originalTeam, &header_.acquiredFrom, &header_.draft,   &header_.catcher,
