@@ -441,6 +441,9 @@ TEST_F(CardWindowTest, TheUsageLinesTheHistorySubPageAndNoBoxInAGame) {
   engine::TheGame().InternetConnected = true;
   EXPECT_FALSE(window.OpenLogGame(false, 0));
   engine::TheGame().InternetConnected = false;
+  engine::TheGame().Today.headToHead = true;
+  EXPECT_FALSE(window.OpenLogGame(false, 0));
+  engine::TheGame().Today.headToHead = false;
   league::Game().GameInProgress = true;
   // Nor can his availability change: its lists, boxes and the clear button are shut.
   window.ShowTab(rc::CardTab::Manager);

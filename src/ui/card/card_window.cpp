@@ -1173,7 +1173,7 @@ bool ShowBox(int game) {
 
 bool PlayerCardWindow::OpenLogGame(bool pitching, int row) {
   // An internet game shares the slots with its peer, also before its first pitch.
-  if (!logs_.ok || engine::TheGame().InternetConnected) return false;
+  if (!logs_.ok || engine::TheGame().InternetConnected || engine::TheGame().Today.headToHead) return false;
   const auto shown = LogGrid(pitching ? logs_.pitching : logs_.batting);
   if (row < 0 || row >= shown.RowCount()) return false;
   const int game = std::atoi(shown.Cell(row, 0).c_str());
