@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "devtools/statcheck/stat_check.h"
+#include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
@@ -435,6 +436,15 @@ TEST_F(CardWindowTest, TheUsageLinesTheHistorySubPageAndNoBoxInAGame) {
   window.ShowTab(rc::CardTab::GameLogs);
   league::Game().GameInProgress = true;
   EXPECT_FALSE(window.OpenLogGame(false, 0));
+  // Nor while an internet game is joined, before its first pitch too.
+  league::Game().GameInProgress = false;
+  engine::TheGame().InternetConnected = true;
+  EXPECT_FALSE(window.OpenLogGame(false, 0));
+  engine::TheGame().InternetConnected = false;
+  engine::TheGame().Today.headToHead = true;
+  EXPECT_FALSE(window.OpenLogGame(false, 0));
+  engine::TheGame().Today.headToHead = false;
+  league::Game().GameInProgress = true;
   // Nor can his availability change: its lists, boxes and the clear button are shut.
   window.ShowTab(rc::CardTab::Manager);
   EXPECT_FALSE(window.ManagerPage()->findChild<QPushButton*>("Command10")->isEnabled());
@@ -457,8 +467,16 @@ TEST_F(CardWindowTest, ALonePlayersCardIsReadOnlyAndLeavesNoTrace) {
     window.show();
     window.ShowPlayer(rc::kLonePlayerIndex);
     window.ShowTab(rc::CardTab::Manager);
-    EXPECT_FALSE(window.GenerateButton()->isEnabled());
     for (QCheckBox* box : window.ManagerPage()->findChildren<QCheckBox*>()) EXPECT_FALSE(box->isEnabled());
+    // The park label keeps its tip; its click is refused here.
+    EXPECT_EQ(window.findChild<QLabel*>("PARKlabel")->toolTip().toStdString(),
+              "Click Park name to modify home park for this player.");
+    EXPECT_FALSE(window.HomeParkClick());
+    // The computer's usage is the one command a lone card keeps: it clears his permanent count.
+    ASSERT_TRUE(window.GenerateButton()->isEnabled());
+    loader.GamePlayers[rc::kLonePlayerSlot][rc::kLonePlayerIndex].Set(records::player::PermanentPitchCount, std::uint8_t{90});
+    window.GenerateButton()->click();
+    EXPECT_EQ(loader.GamePlayers[rc::kLonePlayerSlot][rc::kLonePlayerIndex].Get(records::player::PermanentPitchCount), 0);
     Save(window, "lone-manager");
   }
   EXPECT_TRUE(loader.GamePlayers[rc::kLonePlayerSlot] == slot3);

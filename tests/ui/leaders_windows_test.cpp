@@ -653,7 +653,8 @@ TEST_F(LeadersWindowsTest, TeamReportsDoubleClickOpensThePlayersCardOverHisClub)
         listed = c.PlayerList()->count();
         c.grab().save(HALVAR_TEST_OUTPUT "/leaders-team-player-card.png");
         c.ShowTab(rosters::card::CardTab::Manager);
-        readOnly = !c.GenerateButton()->isEnabled();
+        const auto boxes = c.ManagerPage()->findChildren<QCheckBox*>();
+        readOnly = !boxes.isEmpty() && std::none_of(boxes.begin(), boxes.end(), [](QCheckBox* b) { return b->isEnabled(); });
         c.reject();
       },
       [&] { emit grid->cellDoubleClicked(3, 0); }));

@@ -217,7 +217,7 @@ RatingsLabels RatingsHeader(const CardSource& s) {
     if (stored > kMostValueRating) stored = kMostValueRating;
     rating = stored;
   }
-  l.rating = "Rating: " + platform::Format(static_cast<double>(std::max<std::int64_t>(rating, 0)) / 10, "#0.0");
+  l.rating = "Rating: " + platform::Format(static_cast<double>(rating) / 10, "#0.0");
 
   int best = 10, most = 0;
   for (int pos = 1; pos <= 9; ++pos) {

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "devtools/statcheck/stat_check.h"
+#include "engine/core/game_state.h"
 #include "league/files/web_search.h"
 #include "league/files/club_face.h"
 #include "league/files/daily_status_state.h"
@@ -1037,7 +1038,8 @@ void PlayerCardWindow::DrawHeader() {
     const std::string text = platform::Trim(*centred[k]);
     centredLines_[k]->setText(Text(text));
     centredLines_[k]->setVisible(!text.empty());
-    centredLines_[k]->setToolTip(k == 1 && editable_ ? "Click Park name to modify home park for this player." : "");
+    // The park's tip is the label's own, also where its click is refused.
+    centredLines_[k]->setToolTip(k == 1 ? "Click Park name to modify home park for this player." : "");
   }
   const std::string* lines[] = {&header_.injury,       &header_.bats,         &header_.throws,  &header_.money,
                                 &header_.originalTeam, &header_.acquiredFrom, &header_.draft,   &header_.catcher,
@@ -1170,7 +1172,8 @@ bool ShowBox(int game) {
 }  // namespace
 
 bool PlayerCardWindow::OpenLogGame(bool pitching, int row) {
-  if (!logs_.ok) return false;
+  // An internet game shares the slots with its peer, also before its first pitch.
+  if (!logs_.ok || engine::TheGame().InternetConnected || engine::TheGame().Today.headToHead) return false;
   const auto shown = LogGrid(pitching ? logs_.pitching : logs_.batting);
   if (row < 0 || row >= shown.RowCount()) return false;
   const int game = std::atoi(shown.Cell(row, 0).c_str());
@@ -1240,7 +1243,8 @@ void PlayerCardWindow::DrawManager() {
   for (QCheckBox* c : {activeCheck_, alwaysActiveCheck_, emergencyCheck_}) c->setEnabled(editable_ && v.availabilityEditable);
   // "Clear Inactive Dates" is shut with the periods it clears.
   if (auto* clear = managerPage_->findChild<QPushButton*>("Command10")) clear->setEnabled(editable_ && v.availabilityEditable);
-  generateButton_->setEnabled(editable_);
+  // The computer's usage is worked out on any card, a lone player's and during a game too.
+  generateButton_->setEnabled(true);
   filling_ = false;
   // The box stores what it shows: the rounded count, and the game's EPC values with it.
   if (editable_ && v.permanentEpcRounded) rc::StorePermanentEpc(slot_, player_, *v.permanentEpc, epcWhenShown_);
