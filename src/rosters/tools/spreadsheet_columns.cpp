@@ -102,7 +102,8 @@ int SpreadsheetColumnIndex(const std::string& header) {
 }
 
 bool SpreadsheetValueAccepted(const std::string& validData, std::string& value) {
-  if (validData.starts_with("Max 15")) return platform::Trim(value).size() >= 2 && platform::Trim(value).size() <= 15;
+  // A longer name is stored cut to its 15 characters.
+  if (validData.starts_with("Max 15")) return platform::Trim(value).size() >= 2;
   if (validData == "L/R/S") {
     if (platform::UCase(value) == "B") value = "S";
     const std::string u = platform::UCase(value);
@@ -113,9 +114,11 @@ bool SpreadsheetValueAccepted(const std::string& validData, std::string& value) 
     return u == "L" || u == "R";
   }
   double lower = 0, upper = 0;
-  // Every range is checked, the fastball's and the innings' too: they feed
-  // fields of a byte and of 16 bits.
-  if (DataRange(validData, lower, upper)) {
+  // The fastball's and the innings' ranges are not checked as listed: a
+  // value is refused only past its field (a byte, 16 bits).
+  if (validData == "Data 0-120") lower = 0, upper = 255;
+  else if (validData == "Data 0-32000") lower = -32768, upper = 32767;
+  if (upper > 0 || DataRange(validData, lower, upper)) {
     // A cell that is no number would be stored as 0 over the player's figure.
     if (!platform::IsNumberText(platform::Trim(value))) return false;
     const double x = platform::Val(value);

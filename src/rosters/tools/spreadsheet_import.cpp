@@ -217,8 +217,13 @@ bool StoreField(Row& r, const std::string& header, double v, const std::string& 
     else if (kind == "FIELD-TP-") line.Set(fl::TriplePlays, Whole(v));
     else if (kind == "FIELD-RANGE-") r.p.Set(player::RangeRating, static_cast<std::size_t>(pos), Whole(v));
     else if (kind == "FIELD-INN-") {
-      if (r.set == 1) r.p.Set(player::InningsAtPosition, static_cast<std::size_t>(pos), Whole(v));
-      else r.notes.push_back("FIELD-INN (replay)");
+      if (r.set == 1) {
+        r.p.Set(player::InningsAtPosition, static_cast<std::size_t>(pos), Whole(v));
+      } else {
+        // The replay set's place holds the outs played there (the card, the
+        // editor and the box writer read it so): the innings go in as outs.
+        r.x.Set(extra::DefenseCounts(pos, 2), std::min(OutsOf(text, v), 32767));
+      }
     }
     return true;
   }
@@ -257,7 +262,14 @@ bool ReadSheet(std::string_view text, Sheet& out, std::string& error) {
       // An empty header line holds no header at all.
       if (headers.empty()) continue;
       if (!headers.empty() && headers.back() == ',') headers.remove_suffix(1);  // a comma at the end adds no column
-      for (std::string& h : Fields(headers)) out.headers.push_back(h);
+      // Headers are cut at every comma: quotes and blanks are part of a header.
+      std::size_t from = 0;
+      for (;;) {
+        const std::size_t comma = headers.find(',', from);
+        out.headers.emplace_back(headers.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from));
+        if (comma == std::string_view::npos) break;
+        from = comma + 1;
+      }
       continue;
     }
     if (platform::Trim(line).empty()) continue;

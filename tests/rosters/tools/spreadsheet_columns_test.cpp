@@ -39,11 +39,14 @@ TEST(SpreadsheetColumns, ValueChecks) {
   };
   const Case cases[] = {
       {"Data 0-10", "10", true},           {"Data 0-10", "10.5", false},      {"Data 0-255", "-1", false},
-      {"Data 0-120", "121", false},        {"Data 0-32000", "32001", false},  {"Data 1880-2100", "1879", false},
+      // The fastball's and the innings' listed ranges are not checked; their fields are.
+      {"Data 0-120", "121", true},         {"Data 0-120", "256", false},      {"Data 0-32000", "32001", true},
+      {"Data 0-32000", "32768", false},    {"Data 1880-2100", "1879", false},
       {"Data 0-999,999,999", "999999999", true},
       {"L/R/S", "b", true},                {"L/R/S", "x", false},             {"L/R", "S", false},
       {"Max 15 characters. Required 1ST column!", "J", false},
       {"Max 15 characters. Required 1ST column!", " Jo ", true},
+      {"Max 15 characters. Required 1ST column!", "Christopherson-Smith", true},  // stored cut to 15
       // A number column takes a number alone: text is no 0 over the player's figure.
       {"Data 0-999", "abc", false},        {"Data 0-255", "12abc", false},    {"Data 0-999", " 12 ", true},
       {"Data 0-999", "6.2", true},         {"Data 0-999,999,999", "1,000", false},

@@ -133,6 +133,28 @@ TEST(ImportSheet, HeightAndWeightAreStoredInTheExtraRecord) {
   EXPECT_EQ(r.message.find("Not stored"), std::string::npos) << r.message;
 }
 
+// The replay set's innings at a position go where that set keeps them, as outs.
+TEST(ImportSheet, ReplayInningsAtAPositionAreStoredAsItsOuts) {
+  Tables t;
+  const ImportResult r = t.Import("Name-First,Name-Last,Field-Inn-SS\nJo,Abel,123.2\n", 2);
+  ASSERT_TRUE(r.done) << r.message;
+  EXPECT_EQ(t.extras[2].Get(records::player_extra::DefenseCounts(6, 2)), 371);
+}
+
+// A header in quotes is no header of the list.
+TEST(ImportSheet, AQuotedHeaderIsNotRecognised) {
+  Sheet s;
+  std::string error;
+  ASSERT_TRUE(ReadSheet("Name-First,Name-Last,\"Bat-AB\"\nJo,Abel,100\n", s, error)) << error;
+  ASSERT_EQ(s.headers.size(), 3u);
+  EXPECT_EQ(s.headers[2], "\"Bat-AB\"");
+  Tables t;
+  ImportTables tables{t.players, t.extras, t.clubs};
+  const ImportResult r = ImportSheet(s, 1, tables);
+  EXPECT_FALSE(r.done);
+  EXPECT_TRUE(r.message.starts_with("Invalid spreadsheet column header(s): ")) << r.message;
+}
+
 TEST(ImportSheet, AHeaderLinePastAThousandFieldsIsRefused) {
   std::string headers = "Name-First,Name-Last";
   for (int k = 0; k < 1000; ++k) headers += ",Bat-AB";
@@ -152,7 +174,7 @@ TEST(ImportSheet, RefusalsChangeNothing) {
       {"Name-Last,Name-First\nAbel,Jo\n", "The 1st column must be NAME-FIRST"},
       {"Name-First,Name-Last\nJ,Abel\n", "Invalid name data for J Abel: Name-First-J"},
       {"Name-First,Name-Last,Bat-AB\nJo,Abel,10\nAl,Voss,1000\n", "Invalid data for Al Voss: Bat-AB-1000"},
-      {"Name-First,Name-Last,Rate-Fastball\nJo,Abel,121\n", "Invalid data for Jo Abel: Rate-Fastball-121"},
+      {"Name-First,Name-Last,Rate-Fastball\nJo,Abel,256\n", "Invalid data for Jo Abel: Rate-Fastball-256"},
       {"Name-First,Name-Last,Bat-AB,Bat-G\nJo,Abel,10,3\nTony,Nobody,abc,1\n", "Invalid data for Tony Nobody: Bat-AB-abc"},
   };
   for (const Case& c : cases) {
