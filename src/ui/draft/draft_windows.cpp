@@ -1109,7 +1109,12 @@ void OpenDraftWindow(QWidget* parent, int team, bool refuseWithoutTeams) {
   auto& draft = d::Draft();
   draft.SelectedPlayer = 0;
   d::ReadDraftLog();
-  draft.DraftTeamNumber = draft.Log.Get(lf::DraftMode) == lf::kManualDraft ? team : 0;
+  // A club's own opening picks for it in a manual draft; otherwise the last
+  // picking club stands, but the main menu starts with none.
+  if (team > 0 && draft.Log.Get(lf::DraftMode) == lf::kManualDraft)
+    draft.DraftTeamNumber = team;
+  else if (refuseWithoutTeams)
+    draft.DraftTeamNumber = 0;
   static QPointer<DraftWindow> kept;
   DraftWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DraftWindow(owner); });
   window.Activate();

@@ -183,8 +183,9 @@ class NewDraftLeagueWindow : public QDialog {
 };
 
 // The openers of the menus and commands. `team`: the club a roster window
-// puts on the clock in a manual draft (0 none). The main menu's Draft Players
-// alone refuses a league with no clubs.
+// puts on the clock in a manual draft (0 none: the last picking club stays).
+// The main menu's Draft Players alone refuses a league with no clubs and
+// starts with no club picking.
 void OpenDraftWindow(QWidget* parent, int team = 0, bool refuseWithoutTeams = false);
 void OpenDraftOrderWindow(QWidget* parent);
 void OpenGeneralManagersWindow(QWidget* parent);
