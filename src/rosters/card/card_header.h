@@ -98,6 +98,9 @@ bool WoreNumberZero(const std::string& name);
 // him: his "Stats include games with" mark goes, so it never shows later.
 // True when it changed the record.
 bool ForgetEmptyTradeMark(records::PlayerRecord& p);
+// At a record's first showing its original team is settled and marked: the
+// shown club's abbreviation for one of its own players, else none.
+bool MarkOriginalTeam(records::PlayerRecord& p, int currentTeam, const std::string& sideAbbreviation);
 // An old pitcher (a season before 1931, 10 outs or more) whose batters faced
 // fall short of his outs gets his real split lines and batters faced worked
 // out again, as the team load does. True when it changed the record.

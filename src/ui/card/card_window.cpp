@@ -502,7 +502,11 @@ void PlayerCardWindow::BuildTabs() {
 
   // Game logs.
   QWidget* logs = page(l);
-  logTabs_ = new QTabWidget(logs);
+  // The logs' frame carries the personal manager's caption, which the manager page sets.
+  managerCaption_ = new QGroupBox(logs);
+  managerCaption_->setObjectName("UsageFrame");
+  auto* logFrame = new QVBoxLayout(managerCaption_);
+  logTabs_ = new QTabWidget(managerCaption_);
   logTabs_->setObjectName("SSTab2");
   for (bool pitchingLog : {false, true}) {
     auto* g = MakeGrid(logTabs_);
@@ -514,7 +518,8 @@ void PlayerCardWindow::BuildTabs() {
             [this, pitchingLog](int c) { SortGameLog(pitchingLog, c); });
     connect(g, &QTableWidget::cellClicked, this, [this, pitchingLog](int row, int) { OpenLogGame(pitchingLog, row); });
   }
-  l->addWidget(logTabs_, 1);
+  logFrame->addWidget(logTabs_, 1);
+  l->addWidget(managerCaption_, 1);
   auto* checks = new QHBoxLayout;
   regularCheck_ = new QCheckBox("Regular Season", logs);
   regularCheck_->setObjectName("GameLogRegularCheck");
@@ -577,11 +582,8 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   auto* w = new QWidget(tabs_);
   auto* l = new QVBoxLayout(w);
   auto* head = new QHBoxLayout;
-  managerCaption_ = new QLabel(w);
-  managerCaption_->setObjectName("UsageFrame");
   generateButton_ = new QPushButton("Generate Computer Usage", w);
   generateButton_->setObjectName("Command2");
-  head->addWidget(managerCaption_);
   head->addStretch(1);
   head->addWidget(generateButton_);
   l->addLayout(head);
@@ -916,7 +918,7 @@ void PlayerCardWindow::PaintCaptionColumn(QTableWidget* g) const {
   while (caption < g->columnCount() && g->isColumnHidden(caption)) ++caption;
   if (caption >= g->columnCount()) return;
   const int last = std::min(g->columnCount() - 1, caption + (g->objectName() == "FieldingGrid" ? 1 : 0));
-  const QColor back = Colour(header_.backColour), fore = Colour(header_.foreColour);
+  const QColor back = Colour(gridBack_), fore = Colour(gridFore_);
   for (int r = 0; r < g->rowCount(); ++r)
     for (int c = caption; c <= last; ++c)
       if (QTableWidgetItem* item = g->item(r, c)) {
@@ -925,11 +927,32 @@ void PlayerCardWindow::PaintCaptionColumn(QTableWidget* g) const {
       }
 }
 
-void PlayerCardWindow::ColourGrids() {
+void PlayerCardWindow::ColourGrids(bool grids) {
   const QColor back = Colour(header_.backColour), fore = Colour(header_.foreColour);
+  photoShape_->setStyleSheet(QString("QFrame#PlayerPhotoShape { background-color: white; border: 2px solid %1; }").arg(back.name()));
+  // A pitcher's no-hitters stand on their own line in the pitching grid's colours.
+  noHitterLabel_->setVisible(!header_.noHitter.empty());
+  if (!header_.noHitter.empty()) {
+    noHitterLabel_->setText(Text(" " + platform::Trim(header_.highlight) + " "));
+    QPalette p = noHitterLabel_->palette();
+    if (QTableWidget* pitching = Grid("PitchGrid")) {
+      p.setColor(QPalette::Window, pitching->palette().color(QPalette::Base));
+      p.setColor(QPalette::WindowText, pitching->palette().color(QPalette::Text));
+    }
+    noHitterLabel_->setPalette(p);
+  }
+  QPalette palette = nameLabel_->palette();
+  palette.setColor(QPalette::Window, back);
+  palette.setColor(QPalette::WindowText, fore);
+  nameLabel_->setPalette(palette);
+  positionLabel_->setStyleSheet(QString("QLabel#PositionLabel { background-color: %1; color: %2; border: 1px solid %2; padding: 1px 5px; }")
+                                    .arg(back.name(), fore.name()));
+  // A player of no season leaves the header before the grids take his club's colours.
+  if (!grids) return;
+  gridBack_ = header_.backColour;
+  gridFore_ = header_.foreColour;
   fieldingLines_->setStyleSheet(
       QString("QLabel#CatcherInterferenceLabel { background-color: %1; color: %2; }").arg(back.name(), fore.name()));
-  photoShape_->setStyleSheet(QString("QFrame#PlayerPhotoShape { background-color: white; border: 2px solid %1; }").arg(back.name()));
   const QString style = QString("QHeaderView::section { background-color: %1; color: %2; border: 1px solid %1; padding: 1px; }")
                             .arg(back.name(), fore.name());
   for (auto& [name, g] : grids_) {
@@ -949,23 +972,6 @@ void PlayerCardWindow::ColourGrids() {
       for (int c = 1; c < ratings->columnCount(); ++c)
         if (QTableWidgetItem* item = ratings->item(r, c)) item->setBackground(Qt::white);
   }
-  // A pitcher's no-hitters stand on their own line in the pitching grid's colours.
-  noHitterLabel_->setVisible(!header_.noHitter.empty());
-  if (!header_.noHitter.empty()) {
-    noHitterLabel_->setText(Text(" " + platform::Trim(header_.highlight) + " "));
-    QPalette p = noHitterLabel_->palette();
-    if (QTableWidget* pitching = Grid("PitchGrid")) {
-      p.setColor(QPalette::Window, pitching->palette().color(QPalette::Base));
-      p.setColor(QPalette::WindowText, pitching->palette().color(QPalette::Text));
-    }
-    noHitterLabel_->setPalette(p);
-  }
-  QPalette palette = nameLabel_->palette();
-  palette.setColor(QPalette::Window, back);
-  palette.setColor(QPalette::WindowText, fore);
-  nameLabel_->setPalette(palette);
-  positionLabel_->setStyleSheet(QString("QLabel#PositionLabel { background-color: %1; color: %2; border: 1px solid %2; padding: 1px 5px; }")
-                                    .arg(back.name(), fore.name()));
 }
 
 void PlayerCardWindow::ShowPlayer(int player) {
@@ -1017,6 +1023,15 @@ void PlayerCardWindow::DrawHeader() {
   // progress reads his real lines: the card leaves the split repairs to the game.
   if (editable_) rc::ForgetEmptyTradeMark(league::SlotPlayer(slot_, player_));
   const rc::CardSource s = Source();
+  if (editable_) {
+    const auto& sides = league::Game().SideTeamNumber;
+    const int side = slot_ >= 0 && static_cast<std::size_t>(slot_) < sides.size() ? sides[static_cast<std::size_t>(slot_)] : 0;
+    const std::string abbreviation =
+        side >= 1 && side <= records::team::kLeagueTeams
+            ? league::League().teams.TeamTable[static_cast<std::size_t>(side)].Get(records::team::Abbreviation)
+            : std::string();
+    rc::MarkOriginalTeam(league::SlotPlayer(slot_, player_), s.team, abbreviation);
+  }
   rc::RepairThirdColour(s.team);
   // An old pitcher's real totals are worked out again whenever he is shown.
   rc::RecomputeOldPitcherTotals(league::SlotPlayer(slot_, player_));
@@ -1066,7 +1081,7 @@ void PlayerCardWindow::DrawHeader() {
   if (!header_.photoFile.empty()) picture.load(QString::fromStdString(header_.photoFile));
   photo_->setPixmap(picture.isNull() ? StandIn(header_) : picture);
   FillPage(rc::RatingsPage(s));
-  ColourGrids();
+  ColourGrids(league::SlotPlayer(slot_, player_).Get(records::player::Year) != 0);
 }
 
 void PlayerCardWindow::DrawTab() {
@@ -1203,7 +1218,7 @@ void PlayerCardWindow::DrawManager() {
   }
   const rc::UsageView v = rc::BuildUsageView(Source());
   filling_ = true;
-  managerCaption_->setText(Text(v.personalManager));
+  managerCaption_->setTitle(Text(v.personalManager));
   const std::string* captions[] = {&v.battingCaption,   &v.pitchingCaption,  &v.availabilityCaption,    &v.inactiveCaption,
                                    &v.offensiveCaption, &v.defensiveCaption, &v.pitchingManagerCaption};
   for (std::size_t k = 0; k < frames_.size() && k < std::size(captions); ++k) frames_[k]->setTitle(Text(*captions[k]));
