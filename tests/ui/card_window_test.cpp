@@ -642,6 +642,14 @@ TEST_F(CardWindowTest, TheOriginalTeamMarkAndAPlayerOfNoSeason) {
   p.Set(pl::Year, std::int16_t{0});
   window.ShowPlayer(hoyt);
   EXPECT_EQ(window.Grid("BatGrid")->horizontalHeader()->styleSheet(), before);
+
+  // Every opening draws the free-agent club as such.
+  auto& freeAgents = league::League().teams.TeamTable[99];
+  freeAgents.Set(records::team::Nickname, std::string("Someone"));
+  window.Open(gehrig, rc::CardTab::Batting);
+  EXPECT_EQ(platform::Trim(freeAgents.Get(records::team::Nickname)), "Free Agent");
+  EXPECT_EQ(freeAgents.Get(records::team::ForegroundColor), 0xFFFFFF);
+  EXPECT_EQ(freeAgents.Get(records::team::BackgroundColor), 0);
 }
 
 // A pitcher resting today (no count of his own) given one on his card may pitch.

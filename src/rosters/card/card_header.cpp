@@ -133,6 +133,14 @@ bool RecomputeOldPitcherTotals(records::PlayerRecord& p) {
   return true;
 }
 
+void SetUpFreeAgentClub() {
+  auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(pl::kReleasedTeam)];
+  club.Set(tm::City, "Free Agent");
+  club.Set(tm::Nickname, "Free Agent");
+  club.Set(tm::ForegroundColor, std::int32_t{0xFFFFFF});
+  club.Set(tm::BackgroundColor, std::int32_t{0});
+}
+
 bool RepairThirdColour(int team) {
   auto& managers = league::League().teams.ManagerTable;
   if (team < 1 || team > tm::kLeagueTeams || static_cast<std::size_t>(team) >= managers.size()) return false;

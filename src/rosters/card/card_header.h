@@ -109,6 +109,8 @@ bool RecomputeOldPitcherTotals(records::PlayerRecord& p);
 // to none (0) in its manager record, as the card's line shows it. True when
 // it changed the record.
 bool RepairThirdColour(int team);
+// The card draws a player of no club as the free-agent club: named so, white on black.
+void SetUpFreeAgentClub();
 // Real split lines that cannot be right (or, in a projection league, lie far
 // apart) are estimated again from his totals, as the team load does. True
 // when it changed the record.

@@ -998,6 +998,7 @@ void PlayerCardWindow::Open(int player, CardTab tab) {
   // too) and a durability set by hand gives way. A card opened to be looked
   // at only works it out as well: it shows what the club's load would.
   if (player > 0) league::DerivePlayerDurability(team_, slot_, player);
+  rc::SetUpFreeAgentClub();
   ShowPlayer(player);
   const bool asPitcher = tab == CardTab::Pitching ||
                          (tab != CardTab::Batting && player_ > 0 && rc::MainPosition(league::SlotPlayer(slot_, player_)) == 1);
@@ -1125,6 +1126,8 @@ void PlayerCardWindow::DrawTab() {
     case CardTab::Usage: {
       // The usage tab shows the manager page's figures too, so it draws (and stores) them as that tab does.
       DrawManager();
+      // A player of no season leaves the header before the pace tables: they keep what they showed.
+      if (league::SlotPlayer(slot_, player_).Get(pl::Year) == 0) break;
       FillGrid("BattingUsageGrid", header_.pace.batting);
       FillGrid("PitchingUsageGrid", header_.pace.pitching);
       const std::string* lines[] = {&header_.pace.battingWarning, &header_.pace.pitchingWarning, &header_.usageConsecutive};
