@@ -192,6 +192,12 @@ PlayerCardWindow::PlayerCardWindow(QWidget* parent, int slot, int team, std::vec
   setWindowTitle("Player Card");
   BuildHeader();
   BuildTabs();
+  // Headings start white on black until a player's club colours them; the
+  // history grids and these three keep their own.
+  for (auto& [name, g] : grids_)
+    if (name.rfind("EncGrid", 0) != 0 && name != "FieldingGrid" && name != "SpecialDefenseGrid" && name != "PitcherERAGrid")
+      g->horizontalHeader()->setStyleSheet(
+          "QHeaderView::section { background-color: black; color: white; border: 1px solid black; padding: 1px; }");
   auto* ok = new QPushButton("&Ok", this);
   ok->setObjectName("OkCommand");
   connect(ok, &QPushButton::clicked, this, [this] {
