@@ -430,6 +430,7 @@ void PlayerCardWindow::BuildTabs() {
   // Fielding, with the "?" that shows the range grid at every position.
   QWidget* fielding = page(l);
   auto* rangeRow = new QHBoxLayout;
+  rangeRow->setSpacing(0);
   l->addLayout(rangeRow);
   for (const char* name : {"RangeGrid", "HiddenRangeGrid"}) {
     auto* g = MakeGrid(fielding);
@@ -437,6 +438,8 @@ void PlayerCardWindow::BuildTabs() {
     grids_[name] = g;
     rangeRow->addWidget(g, 0, Qt::AlignTop);
     if (std::string(name) == "RangeGrid") {
+      // Thirty twips right of the grid, level with its top.
+      rangeRow->addSpacing(2);
       rangeButton_ = new QPushButton("?", fielding);
       rangeButton_->setObjectName("FieldingMouseOverLabel");
       rangeButton_->setToolTip(" Display range and fielding percentages at all positions. ");
@@ -445,6 +448,7 @@ void PlayerCardWindow::BuildTabs() {
       rangeButton_->installEventFilter(this);
       connect(rangeButton_, &QPushButton::clicked, this, [this] { ShowRangePopup(false); });
       rangeRow->addWidget(rangeButton_, 0, Qt::AlignTop);
+      rangeRow->addSpacing(6);
     }
   }
   rangeRow->addStretch(1);
@@ -1112,6 +1116,12 @@ void PlayerCardWindow::DrawTab() {
     case CardTab::Fielding: {
       const auto page = rc::FieldingPage(s);
       FillPage(page);
+      // The "?" is a square as tall as the range grid's heading row.
+      if (QTableWidget* range = Grid("RangeGrid"); range && rangeButton_) {
+        const int side = range->horizontalHeader()->isVisibleTo(range) ? range->horizontalHeader()->height()
+                                                                       : range->rowHeight(0);
+        if (side > 0) rangeButton_->setFixedSize(side, side);
+      }
       fieldingLines_->setText(page.lines.empty() ? QString() : Text(page.lines.front()));
       fieldingLines_->setVisible(!page.lines.empty());
       break;
