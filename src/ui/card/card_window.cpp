@@ -1074,7 +1074,9 @@ void PlayerCardWindow::DrawHeader() {
     if (!platform::Trim(*line).empty() && shown < headerLines_.size()) {
       headerShows_[shown] = line;
       QLabel* label = headerLines_[shown++];
-      label->setText(Text(platform::Trim(*line)));
+      // The highlight and the bats and throws lines keep a blank a side.
+      const bool padded = line == &header_.highlight || line == &header_.bats || line == &header_.throws;
+      label->setText(Text(padded ? " " + platform::Trim(*line) + " " : platform::Trim(*line)));
       label->setToolTip(line == &header_.injury && editable_   ? "Click to edit injury status."
                         : line == &header_.originalTeam        ? " Original team.  Click to modify reference to original team. "
                                                                : "");
