@@ -623,7 +623,7 @@ TEST_F(CardWindowTest, TheTradeLineOfAnEmptyTradeAndTheNumberZero) {
   p.Set(pl::AcquiredFromTeam, std::string("NY"));
   p.Set(pl::StatsIncludePreviousTeam, std::uint8_t{1});
   window.ShowPlayer(hoyt);
-  EXPECT_EQ(window.Header().acquiredFrom, "Stats include games with NY.") << "a short code, no blank before the stop";
+  EXPECT_EQ(window.Header().acquiredFrom, "Stats include games with NY .") << "the code as stored, three characters";
 
   p.Set(pl::UniformNumber, std::uint8_t{0});
   const std::string first = p.Get(pl::FirstName), last = p.Get(pl::LastName);
@@ -635,6 +635,39 @@ TEST_F(CardWindowTest, TheTradeLineOfAnEmptyTradeAndTheNumberZero) {
   EXPECT_EQ(window.NameLabel()->text().toStdString(), "0 Al Oliver - Yankees");
   p.Set(pl::FirstName, first);
   p.Set(pl::LastName, last);
+}
+
+// A record's original team is settled at its first showing and kept after;
+// a player of no season leaves the grids in the colours they had.
+TEST_F(CardWindowTest, TheOriginalTeamMarkAndAPlayerOfNoSeason) {
+  namespace pl = records::player;
+  auto& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(hoyt)];
+  p.Set(pl::OriginalTeamMark, std::uint8_t{0});
+  p.Set(pl::OriginalTeam, std::string("BOS"));
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(hoyt);
+  EXPECT_EQ(p.Get(pl::OriginalTeamMark), 99);
+  const std::string own = platform::Trim(league::League().teams.TeamTable[kYankees].Get(records::team::Abbreviation));
+  EXPECT_EQ(platform::Trim(p.Get(pl::OriginalTeam)), own);
+  p.Set(pl::OriginalTeam, std::string("BOS"));
+  window.ShowPlayer(gehrig);
+  window.ShowPlayer(hoyt);
+  EXPECT_EQ(platform::Trim(p.Get(pl::OriginalTeam)), "BOS") << "marked once";
+
+  const QString before = window.Grid("BatGrid")->horizontalHeader()->styleSheet();
+  league::League().teams.TeamTable[kYankees].Set(records::team::BackgroundColor, std::int32_t{0x123456});
+  p.Set(pl::Year, std::int16_t{0});
+  window.ShowPlayer(hoyt);
+  EXPECT_EQ(window.Grid("BatGrid")->horizontalHeader()->styleSheet(), before);
+
+  // Every opening draws the free-agent club as such.
+  auto& freeAgents = league::League().teams.TeamTable[99];
+  freeAgents.Set(records::team::Nickname, std::string("Someone"));
+  window.Open(gehrig, rc::CardTab::Batting);
+  EXPECT_EQ(platform::Trim(freeAgents.Get(records::team::Nickname)), "Free Agent");
+  EXPECT_EQ(freeAgents.Get(records::team::ForegroundColor), 0xFFFFFF);
+  EXPECT_EQ(freeAgents.Get(records::team::BackgroundColor), 0);
 }
 
 // A pitcher resting today (no count of his own) given one on his card may pitch.

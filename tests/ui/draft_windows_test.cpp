@@ -231,6 +231,30 @@ TEST_F(DraftWindowsTest, TheDraftWindowKeepsItsSortAndFiltersBetweenOpenings) {
   EXPECT_EQ(year, "1968");
 }
 
+// Who picks in a manual draft as each opener leaves it: a club's own opening
+// names it, the hub leaves the last picking club, the main menu starts with none.
+TEST_F(DraftWindowsTest, EachOpenerLeavesThePickingClubAsItSays) {
+  QWidget owner;
+  d::Draft().Log.Set(lf::DraftMode, lf::kManualDraft);
+  ASSERT_TRUE(d::WriteDraftLog());
+  const struct {
+    int team;
+    bool mainMenu;
+    int before, after;
+  } cases[] = {{person_, false, 0, person_}, {0, false, person_, person_}, {0, true, person_, 0}};
+  for (const auto& c : cases) {
+    d::Draft().DraftTeamNumber = c.before;
+    int shown = -1;
+    ASSERT_TRUE(OnModal<DraftWindow>(
+        [&](DraftWindow& w) {
+          shown = d::Draft().DraftTeamNumber;
+          w.Exit();
+        },
+        [&] { OpenDraftWindow(&owner, c.team, c.mainMenu); }));
+    EXPECT_EQ(shown, c.after) << "team " << c.team << (c.mainMenu ? " from the main menu" : "");
+  }
+}
+
 // A club's picks report greys Draft Player; the report closed, the window is
 // active again: a manual draft offers Draft Player once more, a round-by-round
 // one waits for Continue Draft, and the draft option stored stays.

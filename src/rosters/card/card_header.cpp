@@ -111,6 +111,14 @@ bool ForgetEmptyTradeMark(records::PlayerRecord& p) {
   return true;
 }
 
+bool MarkOriginalTeam(records::PlayerRecord& p, int currentTeam, const std::string& sideAbbreviation) {
+  constexpr int kOriginalTeamSet = 99;
+  if (p.Get(pl::OriginalTeamMark) == kOriginalTeamSet) return false;
+  p.Set(pl::OriginalTeamMark, std::uint8_t{kOriginalTeamSet});
+  p.Set(pl::OriginalTeam, p.Get(pl::TeamNumber) != currentTeam ? std::string() : platform::Trim(sideAbbreviation));
+  return true;
+}
+
 bool RecomputeOldPitcherTotals(records::PlayerRecord& p) {
   namespace pt = records::pitching_line;
   namespace bt = records::batting_line;
@@ -123,6 +131,14 @@ bool RecomputeOldPitcherTotals(records::PlayerRecord& p) {
   if (!(faced + 10 < outs / 3.0 * 2.7)) return false;
   league::RecomputePlayerTotals(p);
   return true;
+}
+
+void SetUpFreeAgentClub() {
+  auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(pl::kReleasedTeam)];
+  club.Set(tm::City, "Free Agent");
+  club.Set(tm::Nickname, "Free Agent");
+  club.Set(tm::ForegroundColor, std::int32_t{0xFFFFFF});
+  club.Set(tm::BackgroundColor, std::int32_t{0});
 }
 
 bool RepairThirdColour(int team) {
@@ -383,7 +399,7 @@ CardHeader BuildHeader(const CardSource& s) {
     h.originalTeam = "(" + platform::Trim(p.Get(pl::OriginalTeam)) + ")";
   if (p.Get(pl::DraftRound) != 0) h.draft = "Drafted: Round " + std::to_string(p.Get(pl::DraftRound));
   const std::string from = p.Get(pl::AcquiredFromTeam);
-  if (HasReplayGames(p) && p.Get(pl::StatsIncludePreviousTeam) == 1 && !platform::Trim(from).empty()) h.acquiredFrom = "Stats include games with " + platform::Trim(from) + ".";
+  if (HasReplayGames(p) && p.Get(pl::StatsIncludePreviousTeam) == 1 && !platform::Trim(from).empty()) h.acquiredFrom = "Stats include games with " + from + ".";
   if (own >= 1 && own <= tm::kLeagueTeams && s.slot < league::kPlayerSlots && s.player < league::kStatusPlaces) {
     const std::string& nick = league::TeamLoader().PlayerNicknames[static_cast<std::size_t>(s.slot)][static_cast<std::size_t>(s.player)];
     if (nick.size() >= 2) h.nickname = platform::Trim(nick);

@@ -98,6 +98,9 @@ bool WoreNumberZero(const std::string& name);
 // him: his "Stats include games with" mark goes, so it never shows later.
 // True when it changed the record.
 bool ForgetEmptyTradeMark(records::PlayerRecord& p);
+// At a record's first showing its original team is settled and marked: the
+// shown club's abbreviation for one of its own players, else none.
+bool MarkOriginalTeam(records::PlayerRecord& p, int currentTeam, const std::string& sideAbbreviation);
 // An old pitcher (a season before 1931, 10 outs or more) whose batters faced
 // fall short of his outs gets his real split lines and batters faced worked
 // out again, as the team load does. True when it changed the record.
@@ -106,6 +109,8 @@ bool RecomputeOldPitcherTotals(records::PlayerRecord& p);
 // to none (0) in its manager record, as the card's line shows it. True when
 // it changed the record.
 bool RepairThirdColour(int team);
+// The card draws a player of no club as the free-agent club: named so, white on black.
+void SetUpFreeAgentClub();
 // Real split lines that cannot be right (or, in a projection league, lie far
 // apart) are estimated again from his totals, as the team load does. True
 // when it changed the record.

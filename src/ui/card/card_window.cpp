@@ -193,6 +193,12 @@ PlayerCardWindow::PlayerCardWindow(QWidget* parent, int slot, int team, std::vec
   setWindowTitle("Player Card");
   BuildHeader();
   BuildTabs();
+  // Headings start white on black until a player's club colours them; the
+  // history grids and these three keep their own.
+  for (auto& [name, g] : grids_)
+    if (name.rfind("EncGrid", 0) != 0 && name != "FieldingGrid" && name != "SpecialDefenseGrid" && name != "PitcherERAGrid")
+      g->horizontalHeader()->setStyleSheet(
+          "QHeaderView::section { background-color: black; color: white; border: 1px solid black; padding: 1px; }");
   auto* ok = new QPushButton("&Ok", this);
   ok->setObjectName("OkCommand");
   connect(ok, &QPushButton::clicked, this, [this] {
@@ -425,6 +431,7 @@ void PlayerCardWindow::BuildTabs() {
   // Fielding, with the "?" that shows the range grid at every position.
   QWidget* fielding = page(l);
   auto* rangeRow = new QHBoxLayout;
+  rangeRow->setSpacing(0);
   l->addLayout(rangeRow);
   for (const char* name : {"RangeGrid", "HiddenRangeGrid"}) {
     auto* g = MakeGrid(fielding);
@@ -432,6 +439,8 @@ void PlayerCardWindow::BuildTabs() {
     grids_[name] = g;
     rangeRow->addWidget(g, 0, Qt::AlignTop);
     if (std::string(name) == "RangeGrid") {
+      // Thirty twips right of the grid, level with its top.
+      rangeRow->addSpacing(2);
       rangeButton_ = new QPushButton("?", fielding);
       rangeButton_->setObjectName("FieldingMouseOverLabel");
       rangeButton_->setToolTip(" Display range and fielding percentages at all positions. ");
@@ -440,6 +449,7 @@ void PlayerCardWindow::BuildTabs() {
       rangeButton_->installEventFilter(this);
       connect(rangeButton_, &QPushButton::clicked, this, [this] { ShowRangePopup(false); });
       rangeRow->addWidget(rangeButton_, 0, Qt::AlignTop);
+      rangeRow->addSpacing(6);
     }
   }
   rangeRow->addStretch(1);
@@ -503,7 +513,11 @@ void PlayerCardWindow::BuildTabs() {
 
   // Game logs.
   QWidget* logs = page(l);
-  logTabs_ = new QTabWidget(logs);
+  // The logs' frame carries the personal manager's caption, which the manager page sets.
+  managerCaption_ = new QGroupBox(logs);
+  managerCaption_->setObjectName("UsageFrame");
+  auto* logFrame = new QVBoxLayout(managerCaption_);
+  logTabs_ = new QTabWidget(managerCaption_);
   logTabs_->setObjectName("SSTab2");
   for (bool pitchingLog : {false, true}) {
     auto* g = MakeGrid(logTabs_);
@@ -515,7 +529,8 @@ void PlayerCardWindow::BuildTabs() {
             [this, pitchingLog](int c) { SortGameLog(pitchingLog, c); });
     connect(g, &QTableWidget::cellClicked, this, [this, pitchingLog](int row, int) { OpenLogGame(pitchingLog, row); });
   }
-  l->addWidget(logTabs_, 1);
+  logFrame->addWidget(logTabs_, 1);
+  l->addWidget(managerCaption_, 1);
   auto* checks = new QHBoxLayout;
   regularCheck_ = new QCheckBox("Regular Season", logs);
   regularCheck_->setObjectName("GameLogRegularCheck");
@@ -578,11 +593,8 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   auto* w = new QWidget(tabs_);
   auto* l = new QVBoxLayout(w);
   auto* head = new QHBoxLayout;
-  managerCaption_ = new QLabel(w);
-  managerCaption_->setObjectName("UsageFrame");
   generateButton_ = new QPushButton("Generate Computer Usage", w);
   generateButton_->setObjectName("Command2");
-  head->addWidget(managerCaption_);
   head->addStretch(1);
   head->addWidget(generateButton_);
   l->addLayout(head);
@@ -917,7 +929,7 @@ void PlayerCardWindow::PaintCaptionColumn(QTableWidget* g) const {
   while (caption < g->columnCount() && g->isColumnHidden(caption)) ++caption;
   if (caption >= g->columnCount()) return;
   const int last = std::min(g->columnCount() - 1, caption + (g->objectName() == "FieldingGrid" ? 1 : 0));
-  const QColor back = Colour(header_.backColour), fore = Colour(header_.foreColour);
+  const QColor back = Colour(gridBack_), fore = Colour(gridFore_);
   for (int r = 0; r < g->rowCount(); ++r)
     for (int c = caption; c <= last; ++c)
       if (QTableWidgetItem* item = g->item(r, c)) {
@@ -926,11 +938,32 @@ void PlayerCardWindow::PaintCaptionColumn(QTableWidget* g) const {
       }
 }
 
-void PlayerCardWindow::ColourGrids() {
+void PlayerCardWindow::ColourGrids(bool grids) {
   const QColor back = Colour(header_.backColour), fore = Colour(header_.foreColour);
+  photoShape_->setStyleSheet(QString("QFrame#PlayerPhotoShape { background-color: white; border: 2px solid %1; }").arg(back.name()));
+  // A pitcher's no-hitters stand on their own line in the pitching grid's colours.
+  noHitterLabel_->setVisible(!header_.noHitter.empty());
+  if (!header_.noHitter.empty()) {
+    noHitterLabel_->setText(Text(" " + platform::Trim(header_.highlight) + " "));
+    QPalette p = noHitterLabel_->palette();
+    if (QTableWidget* pitching = Grid("PitchGrid")) {
+      p.setColor(QPalette::Window, pitching->palette().color(QPalette::Base));
+      p.setColor(QPalette::WindowText, pitching->palette().color(QPalette::Text));
+    }
+    noHitterLabel_->setPalette(p);
+  }
+  QPalette palette = nameLabel_->palette();
+  palette.setColor(QPalette::Window, back);
+  palette.setColor(QPalette::WindowText, fore);
+  nameLabel_->setPalette(palette);
+  positionLabel_->setStyleSheet(QString("QLabel#PositionLabel { background-color: %1; color: %2; border: 1px solid %2; padding: 1px 5px; }")
+                                    .arg(back.name(), fore.name()));
+  // A player of no season leaves the header before the grids take his club's colours.
+  if (!grids) return;
+  gridBack_ = header_.backColour;
+  gridFore_ = header_.foreColour;
   fieldingLines_->setStyleSheet(
       QString("QLabel#CatcherInterferenceLabel { background-color: %1; color: %2; }").arg(back.name(), fore.name()));
-  photoShape_->setStyleSheet(QString("QFrame#PlayerPhotoShape { background-color: white; border: 2px solid %1; }").arg(back.name()));
   const QString style = QString("QHeaderView::section { background-color: %1; color: %2; border: 1px solid %1; padding: 1px; }")
                             .arg(back.name(), fore.name());
   for (auto& [name, g] : grids_) {
@@ -950,23 +983,6 @@ void PlayerCardWindow::ColourGrids() {
       for (int c = 1; c < ratings->columnCount(); ++c)
         if (QTableWidgetItem* item = ratings->item(r, c)) item->setBackground(Qt::white);
   }
-  // A pitcher's no-hitters stand on their own line in the pitching grid's colours.
-  noHitterLabel_->setVisible(!header_.noHitter.empty());
-  if (!header_.noHitter.empty()) {
-    noHitterLabel_->setText(Text(" " + platform::Trim(header_.highlight) + " "));
-    QPalette p = noHitterLabel_->palette();
-    if (QTableWidget* pitching = Grid("PitchGrid")) {
-      p.setColor(QPalette::Window, pitching->palette().color(QPalette::Base));
-      p.setColor(QPalette::WindowText, pitching->palette().color(QPalette::Text));
-    }
-    noHitterLabel_->setPalette(p);
-  }
-  QPalette palette = nameLabel_->palette();
-  palette.setColor(QPalette::Window, back);
-  palette.setColor(QPalette::WindowText, fore);
-  nameLabel_->setPalette(palette);
-  positionLabel_->setStyleSheet(QString("QLabel#PositionLabel { background-color: %1; color: %2; border: 1px solid %2; padding: 1px 5px; }")
-                                    .arg(back.name(), fore.name()));
 }
 
 void PlayerCardWindow::ShowPlayer(int player) {
@@ -993,6 +1009,7 @@ void PlayerCardWindow::Open(int player, CardTab tab) {
   // too) and a durability set by hand gives way. A card opened to be looked
   // at only works it out as well: it shows what the club's load would.
   if (player > 0) league::DerivePlayerDurability(team_, slot_, player);
+  rc::SetUpFreeAgentClub();
   ShowPlayer(player);
   const bool asPitcher = tab == CardTab::Pitching ||
                          (tab != CardTab::Batting && player_ > 0 && rc::MainPosition(league::SlotPlayer(slot_, player_)) == 1);
@@ -1018,6 +1035,15 @@ void PlayerCardWindow::DrawHeader() {
   // progress reads his real lines: the card leaves the split repairs to the game.
   if (editable_) rc::ForgetEmptyTradeMark(league::SlotPlayer(slot_, player_));
   const rc::CardSource s = Source();
+  if (editable_) {
+    const auto& sides = league::Game().SideTeamNumber;
+    const int side = slot_ >= 0 && static_cast<std::size_t>(slot_) < sides.size() ? sides[static_cast<std::size_t>(slot_)] : 0;
+    const std::string abbreviation =
+        side >= 1 && side <= records::team::kLeagueTeams
+            ? league::League().teams.TeamTable[static_cast<std::size_t>(side)].Get(records::team::Abbreviation)
+            : std::string();
+    rc::MarkOriginalTeam(league::SlotPlayer(slot_, player_), s.team, abbreviation);
+  }
   rc::RepairThirdColour(s.team);
   // An old pitcher's real totals are worked out again whenever he is shown.
   rc::RecomputeOldPitcherTotals(league::SlotPlayer(slot_, player_));
@@ -1050,7 +1076,9 @@ void PlayerCardWindow::DrawHeader() {
     if (!platform::Trim(*line).empty() && shown < headerLines_.size()) {
       headerShows_[shown] = line;
       QLabel* label = headerLines_[shown++];
-      label->setText(Text(platform::Trim(*line)));
+      // The highlight and the bats and throws lines keep a blank a side.
+      const bool padded = line == &header_.highlight || line == &header_.bats || line == &header_.throws;
+      label->setText(Text(padded ? " " + platform::Trim(*line) + " " : platform::Trim(*line)));
       label->setToolTip(line == &header_.injury && editable_   ? "Click to edit injury status."
                         : line == &header_.originalTeam        ? " Original team.  Click to modify reference to original team. "
                                                                : "");
@@ -1068,7 +1096,7 @@ void PlayerCardWindow::DrawHeader() {
   if (!header_.photoFile.empty()) picture.load(QString::fromStdString(header_.photoFile));
   photo_->setPixmap(picture.isNull() ? StandIn(header_) : picture);
   FillPage(rc::RatingsPage(s));
-  ColourGrids();
+  ColourGrids(league::SlotPlayer(slot_, player_).Get(records::player::Year) != 0);
 }
 
 void PlayerCardWindow::DrawTab() {
@@ -1092,6 +1120,12 @@ void PlayerCardWindow::DrawTab() {
     case CardTab::Fielding: {
       const auto page = rc::FieldingPage(s);
       FillPage(page);
+      // The "?" is a square as tall as the range grid's heading row.
+      if (QTableWidget* range = Grid("RangeGrid"); range && rangeButton_) {
+        const int side = range->horizontalHeader()->isVisibleTo(range) ? range->horizontalHeader()->height()
+                                                                       : range->rowHeight(0);
+        if (side > 0) rangeButton_->setFixedSize(side, side);
+      }
       fieldingLines_->setText(page.lines.empty() ? QString() : Text(page.lines.front()));
       fieldingLines_->setVisible(!page.lines.empty());
       break;
@@ -1112,6 +1146,8 @@ void PlayerCardWindow::DrawTab() {
     case CardTab::Usage: {
       // The usage tab shows the manager page's figures too, so it draws (and stores) them as that tab does.
       DrawManager();
+      // A player of no season leaves the header before the pace tables: they keep what they showed.
+      if (league::SlotPlayer(slot_, player_).Get(pl::Year) == 0) break;
       FillGrid("BattingUsageGrid", header_.pace.batting);
       FillGrid("PitchingUsageGrid", header_.pace.pitching);
       const std::string* lines[] = {&header_.pace.battingWarning, &header_.pace.pitchingWarning, &header_.usageConsecutive};
@@ -1206,7 +1242,7 @@ void PlayerCardWindow::DrawManager() {
   }
   const rc::UsageView v = rc::BuildUsageView(Source());
   filling_ = true;
-  managerCaption_->setText(Text(v.personalManager));
+  managerCaption_->setTitle(Text(v.personalManager));
   const std::string* captions[] = {&v.battingCaption,   &v.pitchingCaption,  &v.availabilityCaption,    &v.inactiveCaption,
                                    &v.offensiveCaption, &v.defensiveCaption, &v.pitchingManagerCaption};
   for (std::size_t k = 0; k < frames_.size() && k < std::size(captions); ++k) frames_[k]->setTitle(Text(*captions[k]));

@@ -97,7 +97,7 @@ class PlayerCardWindow : public QDialog {
   void CopyVersusHeadings(bool pitching);
   void FillPage(const rosters::card::CardPage& page);
   void FillLog(bool pitching);
-  void ColourGrids();
+  void ColourGrids(bool grids);
   void PaintCaptionColumn(QTableWidget* g) const;
   void DrawHeader();
   void DrawTab();
@@ -114,6 +114,8 @@ class PlayerCardWindow : public QDialog {
   bool draftView_ = false;
   bool filling_ = false;  // the manager tab's controls are being set from the record
   rosters::card::CardHeader header_;
+  // The grids' heading colours, kept from the last player who gave them.
+  std::uint32_t gridBack_ = 0, gridFore_ = 0xFFFFFF;
   season::PlayerGameLogs logs_;
 
   QLabel* photo_;
@@ -152,7 +154,7 @@ class PlayerCardWindow : public QDialog {
   std::vector<QComboBox*> availability_;  // from month, from day, to month, to day
   std::vector<std::vector<QComboBox*>> inactive_;  // five rows of four
   QLineEdit* epcText_ = nullptr;
-  QLabel* managerCaption_ = nullptr;
+  QGroupBox* managerCaption_ = nullptr;
   QGroupBox* projectionFrame_ = nullptr;
   QLineEdit* projectionText_ = nullptr;
   std::vector<QGroupBox*> frames_;  // targets, availability, inactive periods, offensive, defensive, pitching

@@ -1132,10 +1132,12 @@ void OpenDraftWindow(QWidget* parent, int team, bool refuseWithoutTeams) {
   auto& draft = d::Draft();
   draft.SelectedPlayer = 0;
   d::ReadDraftLog();
-  // The menu clears the club on the clock; a club's own window puts it there
-  // in a manual draft; the hub and the opening page leave it as it was.
-  if (team == 0) draft.DraftTeamNumber = 0;
-  else if (team > 0 && draft.Log.Get(lf::DraftMode) == lf::kManualDraft) draft.DraftTeamNumber = team;
+  // A club's own opening picks for it in a manual draft; otherwise the last
+  // picking club stands, but the main menu starts with none.
+  if (team > 0 && draft.Log.Get(lf::DraftMode) == lf::kManualDraft)
+    draft.DraftTeamNumber = team;
+  else if (refuseWithoutTeams)
+    draft.DraftTeamNumber = 0;
   static QPointer<DraftWindow> kept;
   DraftWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DraftWindow(owner); });
   window.Activate();

@@ -183,10 +183,10 @@ class NewDraftLeagueWindow : public QDialog {
 };
 
 // The openers of the menus and commands. `team`: the club a roster window
-// puts on the clock in a manual draft; 0 (the main menu) clears the club on
-// the clock; -1 leaves it. The main menu's Draft Players alone refuses a
-// league with no clubs.
-void OpenDraftWindow(QWidget* parent, int team = -1, bool refuseWithoutTeams = false);
+// puts on the clock in a manual draft (0 none: the last picking club stays).
+// The main menu's Draft Players alone refuses a league with no clubs and
+// starts with no club picking.
+void OpenDraftWindow(QWidget* parent, int team = 0, bool refuseWithoutTeams = false);
 void OpenDraftOrderWindow(QWidget* parent);
 void OpenGeneralManagersWindow(QWidget* parent);
 void OpenEligibilityWindow(QWidget* parent);
