@@ -262,9 +262,8 @@ bool LoadDateCommand(LoadedClub shown) {
     platform::ShowMessage("This league does not use daily lineups!", "Invalid Choice!");
     return false;
   }
-  const auto& r = league::League().rules;
-  if (r.RosterDay < 1 || r.RosterDay > 31) return false;
-  // A designated hitter refused leaves the side's lineup empty: that is what
+  // A roster day out of range loads nothing, yet the lineup is still sent,
+  // the starter warned about and the grid redrawn. A designated hitter refused leaves the side's lineup empty: that is what
   // goes to the other computer and what the window shows.
   RosterLoadDailyLineup(shown);
   SendLineupWhenHeadToHead();
@@ -423,8 +422,6 @@ bool SetDailySlotPosition(LoadedClub shown, int slot, int position) {
       !platform::AskYesNoIrreversible("Play " + platform::Trim(At(shown, p).Get(pl::LastName)) + " out of position?",
                                       "Play Out Of Position?", true))
     return false;
-  // Slot 10 shows the pitcher of a lower slot when it holds none itself: nothing to store.
-  if (Chosen(shown, slot).player == 0) return true;
   SetChosen(shown, slot, {Chosen(shown, slot).player, position});
   return true;
 }

@@ -1542,22 +1542,19 @@ bool RosterWindow::AssignSavedLineup(int n) {
 
 bool RosterWindow::LoadDateLineup() {
   const bool loaded = rosters::LoadDateCommand(ShownClub());
-  if (loaded) {
+  if (!loaded) return false;
+  if (RosterDayChosen())
     DrawLineupCard();
-    DrawGrid();
-  } else if (!RosterDayChosen() && !engine::TheGame().GameUnderway &&
-             league::League().rules.LeagueRules.Get(records::league_rules::UseDailyLineups) == 1) {
+  else
     QApplication::beep();
-  }
-  return loaded;
+  DrawGrid();
+  return true;
 }
 
 bool RosterWindow::SaveDateLineup() {
   const bool saved = rosters::RosterSaveDailyLineup(ShownClub());
-  if (saved)
-    DrawDepthCharts();
-  else if (!RosterDayChosen())
-    QApplication::beep();
+  if (!saved && !RosterDayChosen()) QApplication::beep();
+  DrawDepthCharts();
   return saved;
 }
 
