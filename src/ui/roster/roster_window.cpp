@@ -2430,10 +2430,14 @@ bool RosterWindow::MovePicked(Move move) {
   // Without a pick the form says so.
   rosters::RosterForm().HighlightedPlayer = picked_;
   if (move == Move::ToggleActive) {
+    // A refusal or a No leaves the pick, its menu and the window as they were.
     const bool moved = rosters::ToggleActive(view_.slot);
+    if (!moved) return false;
+    picked_ = 0;
     Redraw();
+    dragPicture_->hide();
     playerMenu_->menuAction()->setVisible(false);
-    return moved;
+    return true;
   }
   const rosters::ReleaseOutcome released = rosters::ReleasePlayer(ShownClub());
   // A place without a record number: a beep, the pick and the window as they were.
