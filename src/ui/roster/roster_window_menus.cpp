@@ -387,8 +387,13 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     const rosters::DailyClear w = which;
     AddCommand(clear, name, caption, [this, w] {
       if (!rosters::ClearDailyLineups(ShownClub(), w)) return;
-      // The starter column is blanked with the pitchers; the rest redraws from the store.
-      DrawDepthCharts();
+      // Only the starter column is blanked, and only with the pitchers; the
+      // game editor's slots are shown again from the store.
+      if (w != rosters::DailyClear::PositionPlayers)
+        for (int r = 1; r < starters_.grid.RowCount(); ++r) {
+          starters_.grid.rows[static_cast<std::size_t>(r)][1].clear();
+          if (auto* item = dailyStartGrid_->item(r - 1, 1)) item->setText(QString());
+        }
       DrawDailySlots();
     });
   }
