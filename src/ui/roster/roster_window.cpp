@@ -1585,19 +1585,24 @@ bool RosterWindow::ShowDailyReport(int which) {
   // The daily lineups tab's two reports hold the daily displays while they
   // are built and shown; the menu's replay starts do not.
   const bool dailyTab = which < 2;
-  if (dailyTab) form.DailyDisplaysSuspended = 1;
+  if (dailyTab) {
+    form.RosterRefreshOnly = 1;
+    form.DailyDisplaysSuspended = 1;
+    setCursor(Qt::WaitCursor);
+  }
   const std::vector<std::string> lines = which == 0 ? rosters::DailyLineupsReportLines(ShownClub())
                                          : which == 1 ? rosters::ScheduledStartsReportLines(ShownClub())
                                                       : rosters::ReplayStartsReportLines(ShownClub());
-  if (!season::WriteReportFile(lines)) {
-    form.DailyDisplaysSuspended = 0;
-    return false;
+  const bool written = season::WriteReportFile(lines);
+  if (written) {
+    reports::Viewer().ReportKind = kKinds[which];
+    reports::StatReportXXX();
   }
-  if (dailyTab) form.RosterRefreshOnly = 1;
-  reports::Viewer().ReportKind = kKinds[which];
-  reports::StatReportXXX();
-  if (dailyTab) form.DailyDisplaysSuspended = 0;
-  return true;
+  if (dailyTab) {
+    unsetCursor();
+    form.DailyDisplaysSuspended = 0;
+  }
+  return written;
 }
 
 void RosterWindow::BuildHeader() {
