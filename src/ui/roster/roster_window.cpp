@@ -958,7 +958,8 @@ void RosterWindow::ConnectViewChoices() {
   });
   connect(depthList_, &QComboBox::currentIndexChanged, this, [this](int index) {
     view_.depthPosition = index;
-    Redraw();
+    DrawGrid();
+    ChartsShownAgain();
   });
   connect(onlyPositionCheck_, &QCheckBox::toggled, this, [this](bool on) {
     view_.onlyPosition = on;
@@ -1193,7 +1194,8 @@ void RosterWindow::ConnectCharts() {
       column->addWidget(button);
       const rosters::ChartButton command = b.command;
       connect(button, &QPushButton::clicked, this, [this, command] {
-        if (rosters::ChartCommand(ShownClub(), command)) Redraw();
+        rosters::ChartCommand(ShownClub(), command);
+        ChartsShownAgain();
       });
     }
   for (int k = 0; k < 4; ++k) {
@@ -1220,18 +1222,24 @@ void RosterWindow::ConnectCharts() {
 bool RosterWindow::DropOnChart(rosters::Chart chart, int row, int column) {
   rosters::RosterForm().HighlightedPlayer = picked_;
   if (!rosters::DropOnChart(ShownClub(), chart, row, column, view_.depthPosition + 2)) return false;
-  if (rosters::DropKeepsPick(chart)) {
+  if (rosters::DropKeepsPick(chart))
     DrawDepthCharts();
-  } else {
-    Redraw();  // the pick ends
-  }
+  else
+    ChartsShownAgain();
   return true;
 }
 
 bool RosterWindow::ClearChartCell(rosters::Chart chart, int row, int column) {
   if (!rosters::ClearChartCell(ShownClub(), chart, row, column, view_.depthPosition + 2)) return false;
-  DrawDepthCharts();
+  ChartsShownAgain();
   return true;
+}
+
+void RosterWindow::ChartsShownAgain() {
+  // Showing the charts again ends the pick; the bullpen and depth drops keep it.
+  DrawDepthCharts();
+  Pick(0);
+  dragPicture_->hide();
 }
 
 void RosterWindow::BuildReliefFrame(QWidget* w) {
@@ -2438,10 +2446,9 @@ bool RosterWindow::MovePicked(Move move) {
     // A refusal or a No leaves the pick, its menu and the window as they were.
     const bool moved = rosters::ToggleActive(view_.slot);
     if (!moved) return false;
-    picked_ = 0;
     Redraw();
+    Pick(0);
     dragPicture_->hide();
-    playerMenu_->menuAction()->setVisible(false);
     return true;
   }
   const rosters::ReleaseOutcome released = rosters::ReleasePlayer(ShownClub());

@@ -131,6 +131,9 @@ void RosterWindow::BuildPlayerMenu() {
     }
     card::OpenPlayerCard(this, view_.slot, picked_, ListedOrder(), card::CardStart::Manager);
     Redraw();
+    // The card closed ends the pick.
+    Pick(0);
+    dragPicture_->hide();
   });
   AddCommand(m, "DELETEPLAYER", "Delete Player", [this] {
     if (InGame()) return;
