@@ -989,7 +989,11 @@ void RosterWindow::ConnectViewChoices() {
     ChooseDate(d.month(), d.day());
   });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByColumn(c); });
-  connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) { StartRowDrag(row); });
+  // Every press and click on the grid keeps the roster date with the club.
+  connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) {
+    rosters::StoreRosterDate(ShownClub());
+    StartRowDrag(row);
+  });
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
     if (row == previous || !rowDragHeld_) return;
     // The cue takes the new row's player and stays where the pointer's move put it.
@@ -998,7 +1002,10 @@ void RosterWindow::ConnectViewChoices() {
     dragPicture_->move(at);
   });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenCard(row); });
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int, int column) { OpenNotes(column); });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int, int column) {
+    rosters::StoreRosterDate(ShownClub());
+    OpenNotes(column);
+  });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex cell = grid_->indexAt(at);
@@ -1840,6 +1847,8 @@ void RosterWindow::SortByColumn(int column) {
   const int tab = view_.tab;
   if (tab < 0 || (tab > rosters::kUsageTab && tab != rosters::kNotesTab)) return;
   // The status tab's salary sorts by its hidden plain number.
+  Pick(0);
+  dragPicture_->hide();
   if (tab == rosters::kStatusTab && column == 13) column = 14;
   // The column clicked last, on any tab, turns this tab's order over;
   // another column keeps it.
@@ -2645,6 +2654,7 @@ void RosterWindow::OpenCard(int row) {
   for (int r = 0; r < shown_.grid.RowCount(); ++r) order.push_back(std::stoi(shown_.grid.Cell(r, 0)));
   card::OpenPlayerCard(this, view_.slot, std::stoi(shown_.grid.Cell(row, 0)), order);
   // The card may have changed who is available on the roster date.
+  dragPicture_->hide();
   if (!league::Game().GameInProgress) rosters::ResetDate(ShownClub());
   Redraw();
 }
