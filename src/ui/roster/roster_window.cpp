@@ -573,7 +573,6 @@ void RosterWindow::BuildMoveCommands(QVBoxLayout* page) {
   auto* noteRow = new QHBoxLayout(noteFrame_);
   noteText_ = new QLineEdit(noteFrame_);
   noteText_->setObjectName("PlayerNoteText");
-  noteText_->setMaxLength(100);
   auto* saveNote = new QPushButton("Save", noteFrame_);
   saveNote->setObjectName("SavePlayerNotesCommand");
   noteRow->addWidget(noteText_, 1);
@@ -2490,6 +2489,8 @@ bool RosterWindow::OpenPhotoCard(int k) {
   if (k < 0 || k >= kPhotoSlots) return false;
   const int place = photoPlaces_[static_cast<std::size_t>(k)];
   if (place <= 0) return false;
+  // The picture's player becomes the pick.
+  Pick(place);
   card::OpenPlayerCard(this, view_.slot, place);
   Redraw();
   return true;

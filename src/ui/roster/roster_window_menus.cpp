@@ -103,6 +103,11 @@ void RosterWindow::DrawAfterMove(bool moved) {
   // A move commits the club with it: what is shown is what the files hold.
   if (moved) KeepShownClub();
   Redraw();
+  // The form ends the pick when it is done with it; the window's cue and menu go with it.
+  if (rosters::RosterForm().HighlightedPlayer == 0) {
+    Pick(0);
+    dragPicture_->hide();
+  }
 }
 
 std::vector<int> RosterWindow::ListedOrder() const {
@@ -316,7 +321,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
 
   QMenu* tools = bar->addMenu("Roster Tools");
   tools->setObjectName("RosterToolsMenu");
-  AddCommand(tools, "RESETSTATS", "Reset Stats", [this] { DrawAfterMove(rosters::ResetStats(ShownClub())); });
+  AddCommand(tools, "RESETSTATS", "Reset Stats", [this] { rosters::ResetStats(ShownClub()); });
   AddCommand(tools, "DAYSOFF", "Day Off", [this] { RestDay(); });
   AddCommand(tools, "PrintPlayerCards", "Print Player Cards", [this] {
     if (view_.team >= 1) ui::card::OpenCardPrinter(this, view_.slot, view_.team, shown_.order);
@@ -324,10 +329,14 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   AddCommand(tools, "PlayerPhotosMenu", "Player Photos, Nicknames, Uniforms", [this] { PlayerPhotos(); });
   AddCommand(tools, "RELEASEALLPLAYERS", "Release All Players", [this] { DrawAfterMove(rosters::ReleaseAllPlayers(ShownClub())); });
   AddCommand(tools, "DeletePlayerNotesMenu", "Clear Player Notes", [this] {
-    if (rosters::ClearPlayerNotes(ShownClub())) Redraw();
+    if (!rosters::ClearPlayerNotes(ShownClub())) return;
+    Pick(0);
+    DrawGrid();
   });
   AddCommand(tools, "ResetPlayerNotesMenu", "Reset Player Notes - Award History", [this] {
-    if (rosters::ResetPlayerNotes(ShownClub())) Redraw();
+    if (!rosters::ResetPlayerNotes(ShownClub())) return;
+    Pick(0);
+    DrawGrid();
   });
   AddCommand(tools, "ViewTransactions", "View Transactions", [this] {
     if (view_.team >= 1) ShowReport(rosters::TransactionsReportLines(ShownClub(), GridCells()), "ROSTER");
