@@ -2358,8 +2358,9 @@ void RosterWindow::DrawGrid() {
     countLabel_->clear();
     return;
   }
-  // The tabs without the grid keep the line their own page wrote.
-  if (shown_.shown) ShowCountLine(rosters::RosterCountOf(view_));
+  // The tabs without the grid keep the line their own page wrote; while the
+  // count is held the line keeps its caption and colours.
+  if (shown_.shown && rosters::RosterForm().SkipRosterCount != 1) ShowCountLine(rosters::RosterCountOf(view_));
 }
 
 void RosterWindow::ShowCountLine(const rosters::CountLine& line) {
