@@ -2298,7 +2298,7 @@ void RosterWindow::DrawGrid() {
   }
   view_.sortColumn = sortColumns_[view_.tab];
   view_.sortOrder = sortOrders_[view_.tab];
-  view_.gridWidth = static_cast<int>(grid_->viewport()->width() * kTwipsPerPixel);
+  view_.gridWidth = static_cast<int>(grid_->width() * kTwipsPerPixel);  // the notes column takes the whole grid
   view_.fontPoints = grid_->font().pointSizeF() > 0 ? grid_->font().pointSizeF() : 8.3;
   shown_ = rosters::BuildRosterGrid(view_);
   // A kept sort column past this tab's columns is set back to the first, in the setup too.
