@@ -143,7 +143,13 @@ void RosterWindow::BuildPlayerMenu() {
   AddCommand(m, "DELETEPLAYER", "Delete Player", [this] {
     if (InGame()) return;
     rosters::RosterForm().HighlightedPlayer = picked_;
-    DrawAfterMove(rosters::DeletePlayer(ShownClub()));
+    if (rosters::DeletePlayer(ShownClub())) {
+      DrawAfterMove(true);
+    } else if (rosters::RosterForm().HighlightedPlayer == 0) {
+      // A No ends the pick; a player who has played stays picked and shown.
+      Pick(0);
+      dragPicture_->hide();
+    }
   });
   AddCommand(m, "RELEASEPLAYER", "Release Player", [this] {
     if (InGame()) return;
