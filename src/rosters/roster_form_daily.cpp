@@ -2,6 +2,7 @@
 #include "rosters/roster_form_daily.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_state_reset.h"
@@ -103,9 +104,17 @@ void SetChosen(LoadedClub shown, int slot, DailyEntry e) {
   SetDaily(shown.club, f.SelectedGameMonth, f.SelectedGameDay, slot, f.SelectedGameOfDay, e);
 }
 
-// The game of a starter-grid row: its month, day and game of the day.
-const TeamGame* RowGame(const ScheduledStarters& s, int row) {
-  return row >= 1 && Z(row) <= s.games.size() ? &s.games[Z(row - 1)] : nullptr;
+// The game of a starter-grid row: its month and day, and game 2 of the day
+// where the row's date reads as the row above's (a doubleheader is listed in
+// schedule order).
+std::optional<TeamGame> RowGame(const ScheduledStarters& s, int row) {
+  if (row < 1 || Z(row) > s.games.size()) return std::nullopt;
+  TeamGame g = s.games[Z(row - 1)];
+  const auto date = [&](int r) {
+    return Z(r) < s.grid.rows.size() && !s.grid.rows[Z(r)].empty() ? platform::Trim(s.grid.Cell(r, 0)) : std::string();
+  };
+  g.gameOfDay = row >= 2 && date(row) == date(row - 1) ? 2 : 1;
+  return g;
 }
 bool RowUsesDH(const TeamGame& g) {
   const auto& game = league::League().schedule.ScheduleTable[Z(g.scheduleIndex)];
@@ -262,9 +271,8 @@ bool LoadDateCommand(LoadedClub shown) {
     platform::ShowMessage("This league does not use daily lineups!", "Invalid Choice!");
     return false;
   }
-  const auto& r = league::League().rules;
-  if (r.RosterDay < 1 || r.RosterDay > 31) return false;
-  // A designated hitter refused leaves the side's lineup empty: that is what
+  // A roster day out of range loads nothing, yet the lineup is still sent,
+  // the starter warned about and the grid redrawn. A designated hitter refused leaves the side's lineup empty: that is what
   // goes to the other computer and what the window shows.
   RosterLoadDailyLineup(shown);
   SendLineupWhenHeadToHead();
@@ -423,8 +431,6 @@ bool SetDailySlotPosition(LoadedClub shown, int slot, int position) {
       !platform::AskYesNoIrreversible("Play " + platform::Trim(At(shown, p).Get(pl::LastName)) + " out of position?",
                                       "Play Out Of Position?", true))
     return false;
-  // Slot 10 shows the pitcher of a lower slot when it holds none itself: nothing to store.
-  if (Chosen(shown, slot).player == 0) return true;
   SetChosen(shown, slot, {Chosen(shown, slot).player, position});
   return true;
 }
@@ -449,8 +455,8 @@ bool AssignSavedLineupToGame(LoadedClub shown, int n, const std::string& name) {
 // --- the starter grid -------------------------------------------------------------
 
 bool AssignDailyStarter(LoadedClub shown, ScheduledStarters& starters, int row, int column) {
-  const TeamGame* g = RowGame(starters, row);
-  if (column != 1 || g == nullptr) return false;
+  const std::optional<TeamGame> g = RowGame(starters, row);
+  if (column != 1 || !g) return false;
   const int p = F().HighlightedPlayer;
   if (!ValidPlace(p) || !Side(shown.slot)) return false;
   const records::PlayerRecord& rec = At(shown, p);
@@ -469,8 +475,8 @@ bool AssignDailyStarter(LoadedClub shown, ScheduledStarters& starters, int row, 
 }
 
 bool RemoveDailyStarter(LoadedClub shown, ScheduledStarters& starters, int row, int column) {
-  const TeamGame* g = RowGame(starters, row);
-  if (column < 1 || column > 3 || g == nullptr || !ValidTeam(shown.club)) return false;
+  const std::optional<TeamGame> g = RowGame(starters, row);
+  if (column < 1 || column > 3 || !g || !ValidTeam(shown.club)) return false;
   starters.grid.rows[Z(row)][1].clear();
   if (RowUsesDH(*g))
     SetDaily(shown.club, g->month, g->day, kSlots, g->gameOfDay, {});
@@ -482,7 +488,7 @@ bool RemoveDailyStarter(LoadedClub shown, ScheduledStarters& starters, int row, 
 bool ClearStarterGrid(LoadedClub shown, const ScheduledStarters& starters) {
   const char* q = "Clear the starter grid?";
   if (!platform::AskYesNo(q, q, true) || starters.games.empty() || !ValidTeam(shown.club)) return false;
-  for (const TeamGame& g : starters.games) ClearStarter(shown, g);
+  for (int row = 1; Z(row) <= starters.games.size(); ++row) ClearStarter(shown, *RowGame(starters, row));
   return WriteManagerRecords(shown.club);
 }
 

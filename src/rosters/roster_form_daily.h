@@ -46,9 +46,9 @@ void ApplyDailyLineupCorrections(LoadedClub shown, std::span<const DailyLineupCo
 // Stores the card as the roster date's lineup, slot 10 the current pitcher.
 bool RosterSaveDailyLineup(LoadedClub shown);
 // "Load Lineup For Date": the refusals, the load and the starter's warning;
-// true when the card and grid are to be drawn again (a lineup refused for its
-// designated hitter included: the card is then empty). False on a refusal or
-// when no roster day is chosen (the window beeps).
+// false on a refusal. Otherwise the grid is drawn again, and the card too
+// unless no roster day is chosen (the window beeps; nothing was loaded). A
+// lineup refused for its designated hitter leaves the card empty and shown.
 bool LoadDateCommand(LoadedClub shown);
 
 // --- the editor -----------------------------------------------------------------

@@ -53,8 +53,10 @@ int CopyPlayer(LoadedClub shown) {
 bool DeletePlayer(LoadedClub shown) {
   int p = 0;
   if (!Picked("delete", p) || !Ready(shown)) return false;
+  // A player who has played is refused and stays picked.
+  const bool played = PlayedForClub(shown.slot, p);
   const bool done = DeletePlayerAt(shown.slot, shown.club, p);
-  DropPick();
+  if (!played) DropPick();
   return done;
 }
 
@@ -76,15 +78,10 @@ bool ReleaseAllPlayers(LoadedClub shown) {
 bool ResetStats(LoadedClub shown) {
   if (!Ready(shown)) return false;
   if (!platform::AskYesNoIrreversible("Set all player and team stats to zero?", "Reset Stats?", true)) return false;
-  const int slot = shown.slot, club = shown.club;
-  return CommitClubChange({{slot, club}}, [&] {
-    for (int p = 1; p <= kPlaces; ++p) {
-      ZeroStatSet(slot, p, kReplaySet);
-      league::TeamLoader().GamePlayoffStats[Z(slot)][Z(p)] = records::PlayoffStatsRecord{};
-    }
-    league::ZeroTeam(league::League().teams.TeamTable[Z(club)]);
-    return true;
-  });
+  // Only the loaded players' replay figures: the files follow with the club's next save.
+  for (int p = 1; p <= kPlaces; ++p) ZeroStatSet(shown.slot, p, kReplaySet);
+  ForgetKeptClub(shown.club);
+  return true;
 }
 
 void SetAllPlayersActive(int slot) {

@@ -17,14 +17,15 @@ namespace halvar::rosters {
 int CreatePlayer(LoadedClub shown, int tab);
 // A copy of `HighlightedPlayer` as last saved, in the lowest empty place; his place or 0.
 int CopyPlayer(LoadedClub shown);
-// Erases `HighlightedPlayer`, who never played for the club.
+// Erases `HighlightedPlayer`, who never played for the club; the pick ends
+// unless he has played (the refusal keeps it).
 bool DeletePlayer(LoadedClub shown);
 // Makes `HighlightedPlayer` a free agent; the pick ends, but for a place
 // without a record number (`NoRecord`: the window beeps, nothing changes).
 ReleaseOutcome ReleasePlayer(LoadedClub shown);
 // Releases every player of the club after two questions.
 bool ReleaseAllPlayers(LoadedClub shown);
-// Clears the replay statistics of every place and of the club.
+// Clears the replay statistics of every loaded place, in memory only.
 bool ResetStats(LoadedClub shown);
 // Every player of the club in team slot `slot` on the active roster (memory only).
 void SetAllPlayersActive(int slot);

@@ -671,9 +671,9 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
       daily.RecentPitchMonth[static_cast<std::size_t>(k)] = m;
       daily.RecentPitchDay[static_cast<std::size_t>(k)] = d;
     }
+    // A place no longer the club's keeps no counts.
     for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
       auto& player = players[static_cast<std::size_t>(place)];
-      if (player.Get(pl::TeamNumber) != view.team) continue;
       for (std::size_t k = 1; k <= 4; ++k)
         player.Set(pl::RecentPitches, k, out.recentPitches[static_cast<std::size_t>(place)][k]);
     }

@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "engine/core/game_state.h"
+#include "formulas/stat_lines.h"
+#include "formulas/state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -234,16 +236,25 @@ std::string DragCueLine(int slot, int place) {
                      " " + platform::Trim(p.Get(pl::LastName)) + " (" + (main == 1 ? p.Get(pl::Throws) : p.Get(pl::Bats)) +
                      ")";
   const int set = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1 ? 2 : 1;
+  // The averages are the stat lines' own texts, as every grid shows them.
+  auto& loader = league::TeamLoader();
+  const formulas::StatSelection selection{slot, place, set};
+  formulas::StatLinePlayer who;
+  who.Player = &loader.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
+  who.Playoff = &loader.GamePlayoffStats[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
+  who.Extra = &loader.GamePlayers2[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)];
+  formulas::StatLineFlags flags;
+  flags.GameInProgress = league::Game().GameInProgress;
   if (main == 1) {
+    formulas::FormatPitchingLine(selection, who, flags);
     const auto pitching = p.Pitching(set);
-    const int outs = pitching.Get(pt::OutsPitched), earned = pitching.Get(pt::EarnedRuns);
-    const double era = outs > 0 ? earned * 27.0 / outs : 0.0;
-    line += " " + platform::Trim(platform::Str(pitching.Get(pt::Wins))) + "-" + platform::Trim(platform::Str(pitching.Get(pt::Losses))) +
-            "  " + platform::Format(era, "##0.00");
+    const double era = std::atof(platform::Trim(formulas::Formulas().NumberText2).c_str());
+    line += " " + platform::Str(pitching.Get(pt::Wins)) + "-" + platform::Trim(platform::Str(pitching.Get(pt::Losses))) + "  " +
+            platform::Format(era, "##0.00");
   } else {
+    formulas::FormatBattingLine(selection, who, flags);
     const auto left = p.BattingVsLeft(set), right = p.BattingVsRight(set);
-    const int ab = left.Get(bl::AtBats) + right.Get(bl::AtBats), h = left.Get(bl::Hits) + right.Get(bl::Hits);
-    line += "  " + platform::Format(ab > 0 ? static_cast<double>(h) / ab : 0.0, "#.000") + " " +
+    line += "  " + formulas::Formulas().AverageTexts[2] + " " +
             platform::Str(left.Get(bl::HomeRuns) + right.Get(bl::HomeRuns)) + " HR " +
             platform::Str(left.Get(bl::RunsBattedIn) + right.Get(bl::RunsBattedIn)) + " RBI";
   }

@@ -362,6 +362,19 @@ TEST_F(DailyLineupTest, StartersGoToSlotTenWithTheDHAndNineWithout) {
   EXPECT_EQ(GetDaily(1, 4, 6, 10, 1).player, 0);
 }
 
+TEST_F(DailyLineupTest, AStarterRowIsTheDaysSecondGameWhereItsDateRepeatsTheRowAbove) {
+  ScheduledStarters starters = BuildScheduledStarters(1, 1);
+  ASSERT_EQ(starters.grid.Cell(1, 0), starters.grid.Cell(2, 0));
+  // A schedule whose entries do not number the day's games: the dates decide.
+  for (TeamGame& g : starters.games) g.gameOfDay = 1;
+  RosterForm().HighlightedPlayer = 1;
+  ASSERT_TRUE(AssignDailyStarter(kShown, starters, 2, 1));
+  EXPECT_EQ(GetDaily(1, 4, 5, 9, 2).player, 1);
+  EXPECT_EQ(GetDaily(1, 4, 5, 9, 1).player, 0);
+  ASSERT_TRUE(RemoveDailyStarter(kShown, starters, 2, 1));
+  EXPECT_EQ(GetDaily(1, 4, 5, 9, 2).player, 0);
+}
+
 TEST_F(DailyLineupTest, RemovingAndClearingStartersWritesTheManagerFileAtOnce) {
   ScheduledStarters starters = BuildScheduledStarters(1, 1);
   Store(4, 5, 2, {{3, 1, 1}, {9, 2, 1}, {10, 1, 1}, {4, 3, 5}});

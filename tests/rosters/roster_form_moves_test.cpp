@@ -234,17 +234,20 @@ TEST(RosterMovesTest, CopyIsThePlayerAsSavedWithFreshExtraRecords) {
             "");
 }
 
-TEST(RosterMovesTest, ResetStatsClearsThePlayersAndTheClubsReplayFigures) {
+TEST(RosterMovesTest, ResetStatsClearsTheLoadedPlayersReplayFiguresOnly) {
   MovesLeague m;
-  ASSERT_GT(MovesLeague::Place(kPlayed).BattingExtra(2).Get(records::batting_extras::Games), 0);
+  const int played = MovesLeague::Place(kPlayed).BattingExtra(2).Get(records::batting_extras::Games);
+  ASSERT_GT(played, 0);
+  const int wins = league::League().teams.TeamTable[kClub].Get(team::Wins);
   ASSERT_TRUE(ResetStats(kShown));
   EXPECT_EQ(MovesLeague::Place(kPlayed).BattingExtra(2).Get(records::batting_extras::Games), 0);
   EXPECT_GT(MovesLeague::Place(kPlayed).BattingExtra(1).Get(records::batting_extras::Games), 0) << "real kept";
-  EXPECT_EQ(MovesLeague::Read<records::TeamRecord>(team::kFileName, kClub).Get(team::Wins), 0);
+  EXPECT_EQ(league::League().teams.TeamTable[kClub].Get(team::Wins), wins) << "the club's figures stay";
+  // The files wait for the club's next save.
   EXPECT_EQ(MovesLeague::Read<records::PlayerRecord>(player::kFileName, kPlayed)
                 .BattingExtra(2)
                 .Get(records::batting_extras::Games),
-            0);
+            played);
 }
 
 // The league's files a move may change, whole.

@@ -152,8 +152,9 @@ TEST_F(TeamTabTest, TheDragCueNamesThePositionTheHandAndTheLine) {
   }
   ASSERT_GT(altuve, 0);
   ASSERT_GT(verlander, 0);
-  EXPECT_EQ(DragCueLine(1, altuve), "2B Jose Altuve (R)  .298  31 HR  74 RBI ");
-  EXPECT_EQ(DragCueLine(1, verlander).rfind("P Justin Verlander (R) 21-6  2.58", 0), 0u) << DragCueLine(1, verlander);
+  // The average's own leading blank, and the wins' sign blank, stay.
+  EXPECT_EQ(DragCueLine(1, altuve), "2B Jose Altuve (R)   .298  31 HR  74 RBI ");
+  EXPECT_EQ(DragCueLine(1, verlander).rfind("P Justin Verlander (R)  21-6  2.58", 0), 0u) << DragCueLine(1, verlander);
   EXPECT_EQ(DragCueLine(1, 0), "");
 
   // Its picture: the photo by its own tests (the name's ending, no folder in

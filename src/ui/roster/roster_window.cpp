@@ -574,7 +574,6 @@ void RosterWindow::BuildMoveCommands(QVBoxLayout* page) {
   auto* noteRow = new QHBoxLayout(noteFrame_);
   noteText_ = new QLineEdit(noteFrame_);
   noteText_->setObjectName("PlayerNoteText");
-  noteText_->setMaxLength(100);
   auto* saveNote = new QPushButton("Save", noteFrame_);
   saveNote->setObjectName("SavePlayerNotesCommand");
   noteRow->addWidget(noteText_, 1);
@@ -959,7 +958,8 @@ void RosterWindow::ConnectViewChoices() {
   });
   connect(depthList_, &QComboBox::currentIndexChanged, this, [this](int index) {
     view_.depthPosition = index;
-    Redraw();
+    DrawGrid();
+    ChartsShownAgain();
   });
   connect(onlyPositionCheck_, &QCheckBox::toggled, this, [this](bool on) {
     view_.onlyPosition = on;
@@ -989,7 +989,11 @@ void RosterWindow::ConnectViewChoices() {
     ChooseDate(d.month(), d.day());
   });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByColumn(c); });
-  connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) { StartRowDrag(row); });
+  // Every press and click on the grid keeps the roster date with the club.
+  connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) {
+    rosters::StoreRosterDate(ShownClub());
+    StartRowDrag(row);
+  });
   connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
     if (row == previous || !rowDragHeld_) return;
     // The cue takes the new row's player and stays where the pointer's move put it.
@@ -998,7 +1002,10 @@ void RosterWindow::ConnectViewChoices() {
     dragPicture_->move(at);
   });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenCard(row); });
-  connect(grid_, &QTableWidget::cellClicked, this, [this](int, int column) { OpenNotes(column); });
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int, int column) {
+    rosters::StoreRosterDate(ShownClub());
+    OpenNotes(column);
+  });
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     const QModelIndex cell = grid_->indexAt(at);
@@ -1194,7 +1201,8 @@ void RosterWindow::ConnectCharts() {
       column->addWidget(button);
       const rosters::ChartButton command = b.command;
       connect(button, &QPushButton::clicked, this, [this, command] {
-        if (rosters::ChartCommand(ShownClub(), command)) Redraw();
+        rosters::ChartCommand(ShownClub(), command);
+        ChartsShownAgain();
       });
     }
   for (int k = 0; k < 4; ++k) {
@@ -1221,18 +1229,24 @@ void RosterWindow::ConnectCharts() {
 bool RosterWindow::DropOnChart(rosters::Chart chart, int row, int column) {
   rosters::RosterForm().HighlightedPlayer = picked_;
   if (!rosters::DropOnChart(ShownClub(), chart, row, column, view_.depthPosition + 2)) return false;
-  if (rosters::DropKeepsPick(chart)) {
+  if (rosters::DropKeepsPick(chart))
     DrawDepthCharts();
-  } else {
-    Redraw();  // the pick ends
-  }
+  else
+    ChartsShownAgain();
   return true;
 }
 
 bool RosterWindow::ClearChartCell(rosters::Chart chart, int row, int column) {
   if (!rosters::ClearChartCell(ShownClub(), chart, row, column, view_.depthPosition + 2)) return false;
-  DrawDepthCharts();
+  ChartsShownAgain();
   return true;
+}
+
+void RosterWindow::ChartsShownAgain() {
+  // Showing the charts again ends the pick; the bullpen and depth drops keep it.
+  DrawDepthCharts();
+  Pick(0);
+  dragPicture_->hide();
 }
 
 void RosterWindow::BuildReliefFrame(QWidget* w) {
@@ -1543,22 +1557,19 @@ bool RosterWindow::AssignSavedLineup(int n) {
 
 bool RosterWindow::LoadDateLineup() {
   const bool loaded = rosters::LoadDateCommand(ShownClub());
-  if (loaded) {
+  if (!loaded) return false;
+  if (RosterDayChosen())
     DrawLineupCard();
-    DrawGrid();
-  } else if (!RosterDayChosen() && !engine::TheGame().GameUnderway &&
-             league::League().rules.LeagueRules.Get(records::league_rules::UseDailyLineups) == 1) {
+  else
     QApplication::beep();
-  }
-  return loaded;
+  DrawGrid();
+  return true;
 }
 
 bool RosterWindow::SaveDateLineup() {
   const bool saved = rosters::RosterSaveDailyLineup(ShownClub());
-  if (saved)
-    DrawDepthCharts();
-  else if (!RosterDayChosen())
-    QApplication::beep();
+  if (!saved && !RosterDayChosen()) QApplication::beep();
+  DrawDepthCharts();
   return saved;
 }
 
@@ -1589,19 +1600,24 @@ bool RosterWindow::ShowDailyReport(int which) {
   // The daily lineups tab's two reports hold the daily displays while they
   // are built and shown; the menu's replay starts do not.
   const bool dailyTab = which < 2;
-  if (dailyTab) form.DailyDisplaysSuspended = 1;
+  if (dailyTab) {
+    form.RosterRefreshOnly = 1;
+    form.DailyDisplaysSuspended = 1;
+    setCursor(Qt::WaitCursor);
+  }
   const std::vector<std::string> lines = which == 0 ? rosters::DailyLineupsReportLines(ShownClub())
                                          : which == 1 ? rosters::ScheduledStartsReportLines(ShownClub())
                                                       : rosters::ReplayStartsReportLines(ShownClub());
-  if (!season::WriteReportFile(lines)) {
-    form.DailyDisplaysSuspended = 0;
-    return false;
+  const bool written = season::WriteReportFile(lines);
+  if (written) {
+    reports::Viewer().ReportKind = kKinds[which];
+    reports::StatReportXXX();
   }
-  if (dailyTab) form.RosterRefreshOnly = 1;
-  reports::Viewer().ReportKind = kKinds[which];
-  reports::StatReportXXX();
-  if (dailyTab) form.DailyDisplaysSuspended = 0;
-  return true;
+  if (dailyTab) {
+    unsetCursor();
+    form.DailyDisplaysSuspended = 0;
+  }
+  return written;
 }
 
 void RosterWindow::BuildHeader() {
@@ -1834,6 +1850,8 @@ void RosterWindow::SortByColumn(int column) {
   const int tab = view_.tab;
   if (tab < 0 || (tab > rosters::kUsageTab && tab != rosters::kNotesTab)) return;
   // The status tab's salary sorts by its hidden plain number.
+  Pick(0);
+  dragPicture_->hide();
   if (tab == rosters::kStatusTab && column == 13) column = 14;
   // The column clicked last, on any tab, turns this tab's order over;
   // another column keeps it.
@@ -2284,7 +2302,7 @@ void RosterWindow::DrawGrid() {
   }
   view_.sortColumn = sortColumns_[view_.tab];
   view_.sortOrder = sortOrders_[view_.tab];
-  view_.gridWidth = static_cast<int>(grid_->viewport()->width() * kTwipsPerPixel);
+  view_.gridWidth = static_cast<int>(grid_->width() * kTwipsPerPixel);  // the notes column takes the whole grid
   view_.fontPoints = grid_->font().pointSizeF() > 0 ? grid_->font().pointSizeF() : 8.3;
   shown_ = rosters::BuildRosterGrid(view_);
   // A kept sort column past this tab's columns is set back to the first, in the setup too.
@@ -2344,8 +2362,9 @@ void RosterWindow::DrawGrid() {
     countLabel_->clear();
     return;
   }
-  // The tabs without the grid keep the line their own page wrote.
-  if (shown_.shown) ShowCountLine(rosters::RosterCountOf(view_));
+  // The tabs without the grid keep the line their own page wrote; while the
+  // count is held the line keeps its caption and colours.
+  if (shown_.shown && rosters::RosterForm().SkipRosterCount != 1) ShowCountLine(rosters::RosterCountOf(view_));
 }
 
 void RosterWindow::ShowCountLine(const rosters::CountLine& line) {
@@ -2437,10 +2456,13 @@ bool RosterWindow::MovePicked(Move move) {
   // Without a pick the form says so.
   rosters::RosterForm().HighlightedPlayer = picked_;
   if (move == Move::ToggleActive) {
+    // A refusal or a No leaves the pick, its menu and the window as they were.
     const bool moved = rosters::ToggleActive(view_.slot);
+    if (!moved) return false;
     Redraw();
-    playerMenu_->menuAction()->setVisible(false);
-    return moved;
+    Pick(0);
+    dragPicture_->hide();
+    return true;
   }
   const rosters::ReleaseOutcome released = rosters::ReleasePlayer(ShownClub());
   // A place without a record number: a beep, the pick and the window as they were.
@@ -2472,6 +2494,8 @@ bool RosterWindow::OpenPhotoCard(int k) {
   if (k < 0 || k >= kPhotoSlots) return false;
   const int place = photoPlaces_[static_cast<std::size_t>(k)];
   if (place <= 0) return false;
+  // The picture's player becomes the pick.
+  Pick(place);
   card::OpenPlayerCard(this, view_.slot, place);
   Redraw();
   return true;
@@ -2636,6 +2660,7 @@ void RosterWindow::OpenCard(int row) {
   for (int r = 0; r < shown_.grid.RowCount(); ++r) order.push_back(std::stoi(shown_.grid.Cell(r, 0)));
   card::OpenPlayerCard(this, view_.slot, std::stoi(shown_.grid.Cell(row, 0)), order);
   // The card may have changed who is available on the roster date.
+  dragPicture_->hide();
   if (!league::Game().GameInProgress) rosters::ResetDate(ShownClub());
   Redraw();
 }

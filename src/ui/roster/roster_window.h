@@ -96,6 +96,7 @@ class RosterWindow : public QDialog {
   // and a cell's choice emptied (a right click).
   bool DropOnChart(rosters::Chart chart, int row, int column);
   bool ClearChartCell(rosters::Chart chart, int row, int column);
+  void ChartsShownAgain();
   // The roster form's moves on the player picked last in the grid; the
   // window is drawn again after each. False when nothing moved.
   enum class Move { ToggleActive, Release };

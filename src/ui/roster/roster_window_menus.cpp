@@ -103,6 +103,11 @@ void RosterWindow::DrawAfterMove(bool moved) {
   // A move commits the club with it: what is shown is what the files hold.
   if (moved) KeepShownClub();
   Redraw();
+  // The form ends the pick when it is done with it; the window's cue and menu go with it.
+  if (rosters::RosterForm().HighlightedPlayer == 0) {
+    Pick(0);
+    dragPicture_->hide();
+  }
 }
 
 std::vector<int> RosterWindow::ListedOrder() const {
@@ -131,11 +136,20 @@ void RosterWindow::BuildPlayerMenu() {
     }
     card::OpenPlayerCard(this, view_.slot, picked_, ListedOrder(), card::CardStart::Manager);
     Redraw();
+    // The card closed ends the pick.
+    Pick(0);
+    dragPicture_->hide();
   });
   AddCommand(m, "DELETEPLAYER", "Delete Player", [this] {
     if (InGame()) return;
     rosters::RosterForm().HighlightedPlayer = picked_;
-    DrawAfterMove(rosters::DeletePlayer(ShownClub()));
+    if (rosters::DeletePlayer(ShownClub())) {
+      DrawAfterMove(true);
+    } else if (rosters::RosterForm().HighlightedPlayer == 0) {
+      // A No ends the pick; a player who has played stays picked and shown.
+      Pick(0);
+      dragPicture_->hide();
+    }
   });
   AddCommand(m, "RELEASEPLAYER", "Release Player", [this] {
     if (InGame()) return;
@@ -313,7 +327,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
 
   QMenu* tools = bar->addMenu("Roster Tools");
   tools->setObjectName("RosterToolsMenu");
-  AddCommand(tools, "RESETSTATS", "Reset Stats", [this] { DrawAfterMove(rosters::ResetStats(ShownClub())); });
+  AddCommand(tools, "RESETSTATS", "Reset Stats", [this] { rosters::ResetStats(ShownClub()); });
   AddCommand(tools, "DAYSOFF", "Day Off", [this] { RestDay(); });
   AddCommand(tools, "PrintPlayerCards", "Print Player Cards", [this] {
     if (view_.team >= 1) ui::card::OpenCardPrinter(this, view_.slot, view_.team, shown_.order);
@@ -321,10 +335,14 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   AddCommand(tools, "PlayerPhotosMenu", "Player Photos, Nicknames, Uniforms", [this] { PlayerPhotos(); });
   AddCommand(tools, "RELEASEALLPLAYERS", "Release All Players", [this] { DrawAfterMove(rosters::ReleaseAllPlayers(ShownClub())); });
   AddCommand(tools, "DeletePlayerNotesMenu", "Clear Player Notes", [this] {
-    if (rosters::ClearPlayerNotes(ShownClub())) Redraw();
+    if (!rosters::ClearPlayerNotes(ShownClub())) return;
+    Pick(0);
+    DrawGrid();
   });
   AddCommand(tools, "ResetPlayerNotesMenu", "Reset Player Notes - Award History", [this] {
-    if (rosters::ResetPlayerNotes(ShownClub())) Redraw();
+    if (!rosters::ResetPlayerNotes(ShownClub())) return;
+    Pick(0);
+    DrawGrid();
   });
   AddCommand(tools, "ViewTransactions", "View Transactions", [this] {
     if (view_.team >= 1) ShowReport(rosters::TransactionsReportLines(ShownClub(), GridCells()), "ROSTER");
@@ -387,8 +405,13 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     const rosters::DailyClear w = which;
     AddCommand(clear, name, caption, [this, w] {
       if (!rosters::ClearDailyLineups(ShownClub(), w)) return;
-      // The starter column is blanked with the pitchers; the rest redraws from the store.
-      DrawDepthCharts();
+      // Only the starter column is blanked, and only with the pitchers; the
+      // game editor's slots are shown again from the store.
+      if (w != rosters::DailyClear::PositionPlayers)
+        for (int r = 1; r < starters_.grid.RowCount(); ++r) {
+          starters_.grid.rows[static_cast<std::size_t>(r)][1].clear();
+          if (auto* item = dailyStartGrid_->item(r - 1, 1)) item->setText(QString());
+        }
       DrawDailySlots();
     });
   }
