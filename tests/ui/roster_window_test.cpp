@@ -357,6 +357,19 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
   moveOver(window->LineupList()->viewport(), QPoint(30, 12));
   EXPECT_TRUE(window->DragPicture()->isVisible());
   EXPECT_TRUE(window->rect().contains(window->DragPicture()->geometry())) << "the cue stands inside the window";
+  // A click on the cue's picture keeps the pick; one on its text lets him go.
+  auto clickCue = [&](int x) {
+    const QPoint at(x, window->DragPicture()->height() / 2);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(window->DragPicture()->mapToGlobal(at)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window->DragPicture(), &release);
+  };
+  clickCue(2);
+  EXPECT_EQ(window->Picked(), place);
+  clickCue(window->DragPicture()->width() - 2);
+  EXPECT_EQ(window->Picked(), 0);
+  EXPECT_EQ(rosters::RosterForm().HighlightedPlayer, 0);
+  EXPECT_FALSE(window->DragPicture()->isVisible());
   window->ShowLowerTab("Rotation");
   window->Pick(place);
   ASSERT_TRUE(window->DropOnChart(rosters::Chart::Rotation, 0, 1));
