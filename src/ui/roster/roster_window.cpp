@@ -1730,8 +1730,7 @@ bool RosterWindow::ShowTeam(int team) {
   DrawTeamHeader();
   PickDate();
   if (!inGame) {
-    // Availability on the roster date, as the command prints it; then the card the club starts with.
-    rosters::ResetDate(ShownClub());
+    // Availability stays the league date's, as the club was read; the card the club starts with.
     rosters::FillEmptyLineupCard(ShownClub());
   }
   // The game list is filled with the club: a redraw keeps the chosen game.
@@ -1816,12 +1815,11 @@ void RosterWindow::ShowLowerTab(const std::string& caption) {
 void RosterWindow::ChooseDate(int month, int day) {
   if (month < 1 || month > 12 || day < 1 || day > 31 || view_.team < 1) return;
   // The form keeps the date for the club (another month starts on its 1st)
-  // and takes the players' availability on it; the date shown changes nothing.
+  // and redraws the grid; availability is taken on it only once a player card closes.
   if (!rosters::CalendarDateClick(ShownClub(), month, day)) return;
   const rosters::RosterDay shown = rosters::RosterDate();
   month = view_.displayMonth = shown.month;
   day = view_.displayDay = shown.day;
-  if (!league::Game().GameInProgress) rosters::ResetDate(ShownClub());
   {
     const QSignalBlocker hold(calendar_);
     const QDate shown = calendar_->selectedDate();
