@@ -2223,7 +2223,7 @@ void RosterWindow::DrawTeamHeader() {
   headerImages_[3]->setToolTip(Text(" " + pictures.parkName + " "));
   // The manager's name and the streak line in the grid header's colours.
   coachLabel_->setText(Text(title.coach));
-  coachLabel_->setVisible(!title.coach.empty());
+  coachLabel_->setVisible(view_.team > 0);
   streakLabel_->setText(Text(title.streak));
   streakLabel_->setVisible(!title.streak.empty());
   FitHeader();
