@@ -1995,6 +1995,7 @@ bool RosterWindow::ViewOpponent() {
 bool RosterWindow::CancelChanges() {
   if (!rosters::CancelChanges(view_.slot)) {
     QApplication::beep();
+    cancelShut_ = true;
     cancelCommand_->setEnabled(false);
     return false;
   }
