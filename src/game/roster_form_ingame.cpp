@@ -242,7 +242,8 @@ void EnterPitcher(int side, int p, int slot, bool keepOutgoing) {
       if (g.BattingOrder[Z(side)][Z(k)] == outgoing && g.SlotPositions[Z(side)][Z(k)] == 1) slot = k;
   }
   engine::PutPlayerInGame({.side = side, .player = p, .position = 1, .slot = slot, .kind = engine::EntryKind::Reliever,
-                           .replaced = outgoing, .logText = platform::Trim(Player(side, p).Get(pr::LastName)) + " pitching"});
+                           .replaced = outgoing, .logText = platform::Trim(Player(side, p).Get(pr::LastName)) + "> pitching",
+                           .noteInning = true, .markFirst = false});
   g.BattingOrder[Z(side)][kPitcherLine] = p;
   g.FieldersByPosition[Z(side)][1] = p;
   g.CurrentPitcher = p;

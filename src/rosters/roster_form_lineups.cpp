@@ -178,7 +178,10 @@ bool LoadSavedLineup(LoadedClub shown, int n) {
       g.SlotPositions[Z(side)][Z(k)] = 0;
     }
   for (int pos = 2; pos <= 10; ++pos) g.FieldersByPosition[Z(side)][Z(pos)] = 0;
+  // A lineup the user loads gets no usage-pace substitutions.
+  engine::ComputerManager().lineups.ComputerLineupRequest = false;
   engine::ApplySavedLineup(side, n);
+  SendLineupWhenHeadToHead();
   return true;
 }
 

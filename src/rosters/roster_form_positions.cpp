@@ -159,7 +159,8 @@ void ChangeInGame(int side, int s, int q) {
   }
   engine::PutPlayerInGame({.side = side, .player = r, .position = q, .slot = s,
                            .kind = q == kPitcher ? engine::EntryKind::Reliever : engine::EntryKind::DefensiveSubstitute,
-                           .logText = q == kPitcher ? platform::Trim(Player(side, r).Get(pr::LastName)) + " pitching" : ""});
+                           .logText = q == kPitcher ? platform::Trim(Player(side, r).Get(pr::LastName)) + "> pitching" : "",
+                           .noteInning = q == kPitcher, .markFirst = q != kPitcher});
   if (q != kPitcher) {
     const std::string line = ShortName(side, r) + " is now playing " + PositionName(q) + " for " + City(side);
     if (fielding) Announce(side, line, line);

@@ -578,7 +578,7 @@ void Walk(Pass& pass) {
       const bool only = v.lowerTab == "Rotation" ? v.onlyStartersRotation : v.onlyStartersDaily;
       if (only && started == 0) continue;
     } else if (v.lowerTab == "Bullpen") {
-      if (v.onlyRelievers && p.Pitching(1).Get(pt::Games) - started <= 0) continue;
+      if (v.onlyRelievers && p.Pitching(1).Get(pt::Games) == started) continue;
     }
     out.order.push_back(place);
     auto& row = out.grid.AddRow();

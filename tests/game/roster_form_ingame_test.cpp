@@ -236,6 +236,11 @@ TEST(GameRosterCardTest, SubstitutionsFollowTheGamesRules) {
   ASSERT_EQ(EnterOnLineupCard(2, 10), CardEntry::Entered);
   EXPECT_EQ(g.FieldersByPosition[2][1], reliever);
   EXPECT_EQ(g.PitchersUsed[2][static_cast<std::size_t>(g.PitchersUsedCount[2])], reliever);
+  // The play log's substitution entry: the inning's mark and the name before the ">".
+  const auto& entry = g.PlayLog[Z(g.PlayLogCount)];
+  EXPECT_EQ(entry.Inning, 199);
+  EXPECT_EQ(entry.Description,
+            platform::Trim(league::TeamLoader().GamePlayers[2][Z(reliever)].Get(records::player::LastName)) + "> pitching");
 
   ASSERT_TRUE(CancelChanges(2));
   EXPECT_NE(g.FieldersByPosition[2][1], reliever);

@@ -1213,6 +1213,31 @@ TEST_F(RosterInGameTest, ViewOpponentShowsTheOtherSideUnderTheDatesCaptions) {
   EXPECT_EQ(window->findChild<QPushButton*>("SaveDateCommand")->text(), "Save Lineup For " + frame);
 }
 
+// Switching to the other side shuts Cancel Changes, which undoes only the
+// side the game screen opened the window for, and lists the saved lineups
+// by name alone.
+TEST_F(RosterInGameTest, ViewOpponentShutsCancelChangesAndListsTheSavedLineupsByName) {
+  auto& g = engine::TheGame();
+  g.GameUnderway = true;
+  g.Outs = 1;
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
+  OpenFor(1);
+  auto* cancel = window->findChild<QPushButton*>("CancelChangesCommand");
+  auto* load = window->findChild<QComboBox*>("LOADLINEUPList");
+  auto* save = window->findChild<QComboBox*>("SAVELINEUPList");
+  auto* next = window->findChild<QComboBox*>("NextVsLeftList");
+  ASSERT_TRUE(cancel && load && save && next);
+  ASSERT_TRUE(cancel->isEnabled());
+  ASSERT_EQ(load->count(), 10);
+  EXPECT_TRUE(load->itemText(0).endsWith(")")) << "opened: the marker and the count";
+  window->findChild<QPushButton*>("OPPONENTCommand")->click();
+  ASSERT_EQ(window->Team(), league::Game().SideTeamNumber[2]);
+  EXPECT_FALSE(cancel->isEnabled());
+  ASSERT_EQ(load->count(), 10);
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(load->itemText(k), save->itemText(k));
+  for (int k = 0; k < next->count(); ++k) EXPECT_FALSE(next->itemText(k).contains('(')) << next->itemText(k).toStdString();
+}
+
 // The commands each phase of the game offers the window's side.
 TEST_F(RosterInGameTest, EachPhaseOffersItsCommands) {
   auto& g = engine::TheGame();

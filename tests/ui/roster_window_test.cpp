@@ -357,6 +357,19 @@ TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {
   moveOver(window->LineupList()->viewport(), QPoint(30, 12));
   EXPECT_TRUE(window->DragPicture()->isVisible());
   EXPECT_TRUE(window->rect().contains(window->DragPicture()->geometry())) << "the cue stands inside the window";
+  // A click on the cue's picture keeps the pick; one on its text lets him go.
+  auto clickCue = [&](int x) {
+    const QPoint at(x, window->DragPicture()->height() / 2);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(window->DragPicture()->mapToGlobal(at)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window->DragPicture(), &release);
+  };
+  clickCue(2);
+  EXPECT_EQ(window->Picked(), place);
+  clickCue(window->DragPicture()->width() - 2);
+  EXPECT_EQ(window->Picked(), 0);
+  EXPECT_EQ(rosters::RosterForm().HighlightedPlayer, 0);
+  EXPECT_FALSE(window->DragPicture()->isVisible());
   window->ShowLowerTab("Rotation");
   window->Pick(place);
   ASSERT_TRUE(window->DropOnChart(rosters::Chart::Rotation, 0, 1));
@@ -411,6 +424,20 @@ TEST_F(RosterWindowTest, LowerTabsShowTheLineupCardChartsAndScheduledStarters) {
     Save(file);
   }
   EXPECT_EQ(window->Charts().onlyPositionCaption, "Only Display C");
+}
+
+// A new roster date redraws the grid but leaves the players' availability
+// as the club was read: it is taken on the roster date once a player card closes.
+TEST_F(RosterWindowTest, ADateChangeLeavesTheAvailabilityAsTheClubWasRead) {
+  window->ShowTab("Batters");
+  const int place = std::stoi(window->Shown().grid.Cell(0, 0));
+  auto& player = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
+  player.Set(records::player::InjuredUntilMonth, std::uint8_t{6});
+  player.Set(records::player::InjuredUntilDay, std::uint8_t{15});
+  const auto& out = league::TeamLoader().OutOfGame[1][static_cast<std::size_t>(place)];
+  const auto before = out;
+  window->ChooseDate(6, 1);
+  EXPECT_EQ(out, before) << "injured on June 1, yet not taken out by the calendar";
 }
 
 TEST_F(RosterWindowTest, DateChangeMovesThePitchCountDatesAndIsKeptForTheClub) {

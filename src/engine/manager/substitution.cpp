@@ -46,7 +46,7 @@ std::string DefaultLogText(const PlayerEntry& e) {
   return "";
 }
 
-void LogLineupChange(const std::string& text, bool noteInning) {
+void LogLineupChange(const std::string& text, bool noteInning, bool markFirst) {
   GameState& g = TheGame();
   if (text.empty() || g.PlayLogCount >= kMaxPlayLog) return;
   PlayLogEntry& entry = g.PlayLog[Z(++g.PlayLogCount)];
@@ -54,7 +54,7 @@ void LogLineupChange(const std::string& text, bool noteInning) {
   entry.Inning = noteInning ? kNoteEntryInning : g.Inning;
   entry.Strikes = records::box_play_log_entry::kLineupChangeStrikes;
   entry.BattingSide = g.BattingSide;
-  entry.Description = ">" + text;
+  entry.Description = markFirst ? ">" + text : text;
 }
 
 std::string PositionTextOf(const PlayerEntry& e) {
@@ -113,7 +113,7 @@ bool PutPlayerInGame(const PlayerEntry& e) {
     Record(e.side, e.player).BattingExtra(3).Set(records::batting_extras::Games, std::int16_t{1});
   if (firstEntry) g.PositionsPlayedByPlayer[s][Z(e.player)] = PositionTextOf(e);
 
-  if (e.logged) LogLineupChange(e.logText.empty() ? DefaultLogText(e) : e.logText, e.noteInning);
+  if (e.logged) LogLineupChange(e.logText.empty() ? DefaultLogText(e) : e.logText, e.noteInning, e.markFirst || e.logText.empty());
   RenewFixedForGame(e.side, e.player);
   return true;
 }

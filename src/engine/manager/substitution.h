@@ -29,6 +29,8 @@ struct PlayerEntry {
   // The entry carries the note mark in its inning byte as well (a change the
   // person makes from a game window).
   bool noteInning = false;
+  // False: the log text carries its ">" where the caller put it.
+  bool markFirst = true;
   // The newcomer's game in this game is marked when he takes a slot 1..9;
   // false leaves the mark to the caller.
   bool marksGame = true;

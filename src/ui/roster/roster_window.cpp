@@ -341,7 +341,7 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   ShowSetupChoices();
   dragPicture_ = new QLabel(this);
   dragPicture_->setObjectName("DragPicture");
-  dragPicture_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  dragPicture_->installEventFilter(this);
   dragPicture_->hide();
   FollowWithDragCue();
   ConnectViewChoices();
@@ -950,7 +950,7 @@ void RosterWindow::ConnectViewChoices() {
   });
   connect(photosCheck_, &QCheckBox::toggled, this, [this](bool on) {
     league::KeepSetupChoice(records::game_setup::RosterDisplaySetting17169, on ? 1 : 0);
-    DrawPhotoStrip();
+    DrawGrid();
   });
   connect(positionList_, &QComboBox::currentIndexChanged, this, [this](int index) {
     view_.positionFilter = index;
@@ -1337,7 +1337,11 @@ void RosterWindow::BuildSavedPage(QWidget* w) {
   column->addLayout(commands);
   lay->addLayout(column, 3);
   connect(use, &QPushButton::clicked, this, [this] {
-    if (rosters::UseSavedLineup(view_.slot, view_.team, rosters::RosterForm().ViewedSavedLineup)) AfterLineupChange();
+    if (rosters::RosterForm().GameQuitFromRoster) hide();
+    if (rosters::UseSavedLineup(view_.slot, view_.team, rosters::RosterForm().ViewedSavedLineup))
+      AfterLineupChange();
+    else if (OthersSide())
+      QApplication::beep();
   });
   connect(print, &QPushButton::clicked, this, [this] {
     if (view_.team >= 1) ShowReport(rosters::SavedLineupsReportLines(ShownClub()), "LEAGUE");
@@ -1369,6 +1373,11 @@ void RosterWindow::DrawSavedChoices() {
   // Each saved lineup by name with the slots it fills.
   // The next lineup of each hand is marked "*" in the lists that load one.
   const rosters::ManagerTab names = rosters::BuildManagerTab(view_.slot, view_.team);
+  const auto nameOf = [&names](int n) {
+    const auto& hand = n <= 5 ? names.vsLeftNames : names.vsRightNames;
+    const auto k = static_cast<std::size_t>(n <= 5 ? n - 1 : n - 6);
+    return k < hand.size() ? hand[k] : std::string();
+  };
   if (saveLineupList_ && loadLineupList_) {
     const QSignalBlocker holdSave(saveLineupList_), holdLoad(loadLineupList_);
     saveLineupList_->clear();
@@ -1378,7 +1387,7 @@ void RosterWindow::DrawSavedChoices() {
       for (const std::string& name : *hand) {
         ++n;
         saveLineupList_->addItem(Text(name));
-        loadLineupList_->addItem(Text(rosters::SavedLineupListItem(names, n)));
+        loadLineupList_->addItem(Text(plainLineupNames_ ? name : rosters::SavedLineupListItem(names, n)));
       }
     saveLineupList_->setCurrentIndex(-1);
     loadLineupList_->setCurrentIndex(-1);
@@ -1388,13 +1397,15 @@ void RosterWindow::DrawSavedChoices() {
     const QSignalBlocker hold(nextVsLists_[k]);
     const int kept = nextVsLists_[k]->currentIndex();
     nextVsLists_[k]->clear();
-    for (int n = 1; n <= 5; ++n) nextVsLists_[k]->addItem(Text(rosters::NextLineupListItem(names, n + 5 * k)));
+    for (int n = 1; n <= 5; ++n)
+      nextVsLists_[k]->addItem(Text(plainLineupNames_ ? nameOf(n + 5 * k) : rosters::NextLineupListItem(names, n + 5 * k)));
     nextVsLists_[k]->setCurrentIndex(kept);
   }
   const QSignalBlocker hold(savedChoice_);
   const int kept = rosters::RosterForm().ViewedSavedLineup >= 1 ? savedChoice_->currentIndex() : -1;
   savedChoice_->clear();
-  for (int n = 1; n <= 10; ++n) savedChoice_->addItem(Text(rosters::SavedLineupListItem(names, n)));
+  for (int n = 1; n <= 10; ++n)
+    savedChoice_->addItem(Text(plainLineupNames_ ? nameOf(n) : rosters::SavedLineupListItem(names, n)));
   // With none chosen (another club shown) the first saved lineup is shown.
   savedChoice_->setCurrentIndex(kept >= 0 ? kept : 0);
   presetLabel_->setText("Saved Lineup: " + savedChoice_->currentText());
@@ -1677,6 +1688,7 @@ void RosterWindow::FillTeamList() {
 
 void RosterWindow::Activate() {
   unloaded_ = false;
+  cancelShut_ = false;
   playerMenu_->menuAction()->setVisible(false);
   FillTeamList();
   ShowSetupChoices();
@@ -1735,8 +1747,7 @@ bool RosterWindow::ShowTeam(int team) {
   DrawTeamHeader();
   PickDate();
   if (!inGame) {
-    // Availability on the roster date, as the command prints it; then the card the club starts with.
-    rosters::ResetDate(ShownClub());
+    // Availability stays the league date's, as the club was read; the card the club starts with.
     rosters::FillEmptyLineupCard(ShownClub());
   }
   // The game list is filled with the club: a redraw keeps the chosen game.
@@ -1797,9 +1808,8 @@ void RosterWindow::DrawDateCaptions() {
     dailyFrame_->setTitle(date);
     loadDateCommand_->setText("Load Lineup For " + date);
     saveDateCommand_->setText("Save Lineup For " + date);
-    // Once the game is under way no daily lineup is loaded or saved.
-    const auto& game = league::Game();
-    dailyFrame_->setEnabled(!(game.GameInProgress && engine::TheGame().GameUnderway));
+    // Open in every phase: under way its two commands are the ones shut.
+    dailyFrame_->setEnabled(true);
   }
   QPalette p = dateLabel_->palette();
   p.setColor(QPalette::WindowText, ColourOf(today.foreColor));
@@ -1825,12 +1835,11 @@ void RosterWindow::ShowLowerTab(const std::string& caption) {
 void RosterWindow::ChooseDate(int month, int day) {
   if (month < 1 || month > 12 || day < 1 || day > 31 || view_.team < 1) return;
   // The form keeps the date for the club (another month starts on its 1st)
-  // and takes the players' availability on it; the date shown changes nothing.
+  // and redraws the grid; availability is taken on it only once a player card closes.
   if (!rosters::CalendarDateClick(ShownClub(), month, day)) return;
   const rosters::RosterDay shown = rosters::RosterDate();
   month = view_.displayMonth = shown.month;
   day = view_.displayDay = shown.day;
-  if (!league::Game().GameInProgress) rosters::ResetDate(ShownClub());
   {
     const QSignalBlocker hold(calendar_);
     const QDate shown = calendar_->selectedDate();
@@ -1913,7 +1922,7 @@ void RosterWindow::DrawGameCommands() {
   // Outside a game the two are shown, disabled.
   if (!c.inGame) opponentFrame_->hide();
   opponentCommand_->setEnabled(c.viewOpponent);
-  cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges);
+  cancelCommand_->setEnabled(c.cancelChanges && c.lineupChanges && !cancelShut_);
   lineupList_->setToolTip(c.inGame && !c.lineupChanges ? " This side's lineup is not yours to change. " : QString());
   ShowOpponentReady();
   if (!c.inGame) return;
@@ -1996,7 +2005,10 @@ bool RosterWindow::ViewOpponent() {
   }
   // The date label names the other side's game and keeps its colours.
   const QPalette dateColours = dateLabel_->palette();
+  cancelShut_ = true;
+  plainLineupNames_ = true;
   const bool shown = ShowTeam(league::Game().SideTeamNumber[static_cast<std::size_t>(other)]);
+  plainLineupNames_ = false;
   dateLabel_->setPalette(dateColours);
   dateLabel_->repaint();
   return shown;
@@ -2005,6 +2017,7 @@ bool RosterWindow::ViewOpponent() {
 bool RosterWindow::CancelChanges() {
   if (!rosters::CancelChanges(view_.slot)) {
     QApplication::beep();
+    cancelShut_ = true;
     cancelCommand_->setEnabled(false);
     return false;
   }
@@ -2233,7 +2246,7 @@ void RosterWindow::DrawTeamHeader() {
   headerImages_[3]->setToolTip(Text(" " + pictures.parkName + " "));
   // The manager's name and the streak line in the grid header's colours.
   coachLabel_->setText(Text(title.coach));
-  coachLabel_->setVisible(!title.coach.empty());
+  coachLabel_->setVisible(view_.team > 0);
   streakLabel_->setText(Text(title.streak));
   streakLabel_->setVisible(!title.streak.empty());
   FitHeader();
@@ -2590,6 +2603,15 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
   if ((type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) &&
       watched == grid_->viewport())
     rowDragHeld_ = type != QEvent::MouseButtonRelease && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton);
+  if (watched == dragPicture_ && type == QEvent::MouseButtonRelease) {
+    // A click on the cue's text lets the picked player go.
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && mouse->position().x() >= dragLabelLeft_) {
+      Pick(0);
+      dragPicture_->hide();
+    }
+    return true;
+  }
   if (event->type() == QEvent::Resize && (watched == teamLabel_ || watched == upperTabs_)) {
     FitHeader();
     return QDialog::eventFilter(watched, event);
@@ -2682,6 +2704,7 @@ void RosterWindow::StartRowDrag(int row) {
   constexpr double kCueHeight = 450;
   const double imageWidth = platform::RoundHalfEven(0.66666 * kCueHeight);
   const double labelLeft = imageWidth + 40;
+  dragLabelLeft_ = pixels(labelLeft);
   const double labelWidth = QFontMetrics(font()).horizontalAdvance(line) * kTwipsPerPixel + 500;
   const double boxWidth = labelWidth + 200 - (imageWidth + 30);
   QPixmap cue(std::max(pixels(boxWidth), pixels(labelLeft) + QFontMetrics(font()).horizontalAdvance(line)), pixels(kCueHeight));

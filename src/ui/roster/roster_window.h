@@ -365,6 +365,9 @@ class RosterWindow : public QDialog {
   QTableWidget* spotGrid_;
   QPushButton* moveCommands_[4];
   QLabel* dragPicture_;
+  bool cancelShut_ = false;        // shut by View Opponent or a refused cancel, until the next opening
+  bool plainLineupNames_ = false;  // the other side just viewed: the saved lineups listed by name alone
+  int dragLabelLeft_ = 0;  // where the cue's text starts: a click there drops the pick
   bool rowDragHeld_ = false;  // the left button held over the roster grid
   QWidget* teamPanel_;
   QWidget* gamesPanel_;

@@ -527,6 +527,7 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
   lists->addWidget(loadLineupList_, 1);
   card->addLayout(lists);
   connect(saveLineupList_, &QComboBox::activated, this, [this](int index) {
+    if (rosters::RosterForm().GameQuitFromRoster) hide();
     if (index < 0 || index >= 10) {
       QApplication::beep();
       return;
@@ -537,7 +538,11 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
     }
   });
   connect(loadLineupList_, &QComboBox::activated, this, [this](int index) {
-    if (rosters::LoadSavedLineup(ShownClub(), index + 1)) AfterLineupChange();
+    if (rosters::RosterForm().GameQuitFromRoster) hide();
+    if (rosters::LoadSavedLineup(ShownClub(), index + 1))
+      AfterLineupChange();
+    else if (OthersSide())
+      QApplication::beep();
   });
   connect(positionList2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     rosters::RosterForm().SelectedLineupSlot = lineupList_->currentRow() + 1;
