@@ -35,6 +35,7 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "game/game_session.h"
 #include "league/files/club_face.h"
@@ -250,6 +251,9 @@ TEST_F(ScheduleWindowsTest, PagingTheCalendarShowsTheNewMonthsFirstDay) {
   next->click();
   EXPECT_EQ(window.Month(), 5);
   EXPECT_EQ(window.Day(), 1);
+  // The chosen date is the league's current date.
+  EXPECT_EQ(engine::TheGame().Today.month, 5);
+  EXPECT_EQ(engine::TheGame().Today.day, 1);
   EXPECT_EQ(window.Calendar()->selectedDate(), QDate(1927, 5, 1));
   EXPECT_EQ(headingNow(), "May 1");
   int games = 0;
