@@ -470,7 +470,9 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   ASSERT_EQ(found->count(), 1);
   Save(&templates, "template-import");
   emit found->itemClicked(found->item(0));
-  EXPECT_EQ(dialogs.questions.back(), "Import schedule season.SKD from " + templates.Folders()->Folder() + "?");
+  std::string asked = templates.Folders()->Folder();
+  if (asked.size() > 3 && asked.back() == '\\') asked.pop_back();
+  EXPECT_EQ(dialogs.questions.back(), "Import schedule season.SKD from " + asked + "\\?");
   EXPECT_EQ(dialogs.irreversibleQuestions.back(), dialogs.questions.back()) << "asked under the stop mark";
   EXPECT_EQ(dialogs.messages.back(), "Schedule import complete.");
   EXPECT_EQ(dialogs.titles.back(), "Schedule import complete.");
