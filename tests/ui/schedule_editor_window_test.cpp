@@ -494,9 +494,11 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   EXPECT_GT(league::League().schedule.ScheduleCount, 500);
   ASSERT_FALSE(simple.Breakdown().empty());
   EXPECT_EQ(simple.Breakdown().front(), "Schedule Breakdown By Team");
-  games->setText("200");
-  EXPECT_FALSE(simple.Build());
-  EXPECT_EQ(dialogs.messages.back(), "A maximum of 199 games may be scheduled!");
+  for (const char* over : {"200", "199.5"}) {
+    games->setText(over);
+    EXPECT_FALSE(simple.Build()) << over;
+    EXPECT_EQ(dialogs.messages.back(), "A maximum of 199 games may be scheduled!") << over;
+  }
   // However many more: refused, the schedule kept, not built of the lists alone.
   const int kept = league::League().schedule.ScheduleCount;
   games->setText("1620");

@@ -298,8 +298,8 @@ void SimpleSchedulerWindow::showEvent(QShowEvent* event) {
 bool SimpleSchedulerWindow::Build() {
   season::SimpleSchedulerChoices c;
   const double games = platform::Val(FromQt(games_->text()));
-  // A number too large for a season stays too large, so the limit refuses it.
-  c.gamesPerTeam = games > 0 ? static_cast<int>(std::floor(std::min(games, 1.0e6))) : 0;
+  // The number as typed, fraction and all: the limit refuses 199.5.
+  c.gamesPerTeam = games > 0 ? std::min(games, 1.0e6) : 0;
   c.divisionalRepetitions = std::max(0, divisional_->currentIndex());
   c.otherDivisionRepetitions = std::max(0, other_->currentIndex());
   c.fillDivisional = fill_[0]->isChecked();
