@@ -32,6 +32,8 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "records/league_rules_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
 #include "records/park_record.h"
 #include "records/schedule_game_record.h"
 #include "season/box/report_text.h"
@@ -43,7 +45,6 @@
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
-#include "ui/report/report_window.h"
 #include "ui/schedule/computer_scheduler_window.h"
 #include "ui/schedule/schedule_tool_windows.h"
 #include "ui/platform/screen_fit.h"
@@ -373,7 +374,8 @@ void ScheduleEditorWindow::ClickCell(int row, int column) {
       Tell(report.message.empty() ? "Box file is not available!" : report.message);
       return;
     }
-    ShowListing(report.lines);
+    // The stored game's report file is written: the box score is shown as a box.
+    ShowReportFile("BOX");
     return;
   }
   DisplaySked();
@@ -407,9 +409,13 @@ void ScheduleEditorWindow::ShowListing(const std::vector<std::string>& lines) {
     Tell("The report file could not be written.");
     return;
   }
-  ReportWindow report(this);
-  report.LoadReport();
-  report.exec();
+  ShowReportFile("SCHEDULE");
+}
+
+void ScheduleEditorWindow::ShowReportFile(const char* kind) {
+  // Shown as the preferences choose; back from the viewer the editor is activated again.
+  reports::Viewer().ReportKind = kind;
+  reports::StatReportXXX();
   Activate();
 }
 
