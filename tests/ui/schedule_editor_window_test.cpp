@@ -35,6 +35,7 @@
 #include <string>
 
 #include "devtools/season_import_commands.h"
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "game/game_session.h"
 #include "league/files/club_face.h"
@@ -250,6 +251,9 @@ TEST_F(ScheduleWindowsTest, PagingTheCalendarShowsTheNewMonthsFirstDay) {
   next->click();
   EXPECT_EQ(window.Month(), 5);
   EXPECT_EQ(window.Day(), 1);
+  // The chosen date is the league's current date.
+  EXPECT_EQ(engine::TheGame().Today.month, 5);
+  EXPECT_EQ(engine::TheGame().Today.day, 1);
   EXPECT_EQ(window.Calendar()->selectedDate(), QDate(1927, 5, 1));
   EXPECT_EQ(headingNow(), "May 1");
   int games = 0;
@@ -466,7 +470,9 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   ASSERT_EQ(found->count(), 1);
   Save(&templates, "template-import");
   emit found->itemClicked(found->item(0));
-  EXPECT_EQ(dialogs.questions.back(), "Import schedule season.SKD from " + templates.Folders()->Folder() + "?");
+  std::string asked = templates.Folders()->Folder();
+  if (asked.size() > 3 && asked.back() == '\\') asked.pop_back();
+  EXPECT_EQ(dialogs.questions.back(), "Import schedule season.SKD from " + asked + "\\?");
   EXPECT_EQ(dialogs.irreversibleQuestions.back(), dialogs.questions.back()) << "asked under the stop mark";
   EXPECT_EQ(dialogs.messages.back(), "Schedule import complete.");
   EXPECT_EQ(dialogs.titles.back(), "Schedule import complete.");
@@ -488,9 +494,11 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   EXPECT_GT(league::League().schedule.ScheduleCount, 500);
   ASSERT_FALSE(simple.Breakdown().empty());
   EXPECT_EQ(simple.Breakdown().front(), "Schedule Breakdown By Team");
-  games->setText("200");
-  EXPECT_FALSE(simple.Build());
-  EXPECT_EQ(dialogs.messages.back(), "A maximum of 199 games may be scheduled!");
+  for (const char* over : {"200", "199.5"}) {
+    games->setText(over);
+    EXPECT_FALSE(simple.Build()) << over;
+    EXPECT_EQ(dialogs.messages.back(), "A maximum of 199 games may be scheduled!") << over;
+  }
   // However many more: refused, the schedule kept, not built of the lists alone.
   const int kept = league::League().schedule.ScheduleCount;
   games->setText("1620");

@@ -1,6 +1,7 @@
 #include "rosters/card/card_header.h"
 #include "rosters/card/ratings_page.h"
 
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -103,6 +104,24 @@ bool WoreNumberZero(const std::string& name) {
   for (const char* wearer : kWearers)
     if (name == wearer) return true;
   return false;
+}
+
+bool CorrectSeasonDoublePlays(records::PlayerRecord& p, std::span<const DoublePlayCorrection> table) {
+  const std::string name = platform::Trim(p.Get(pl::FirstName)) + " " + platform::Trim(p.Get(pl::LastName));
+  const int atBats = p.RealBattingTotals().Get(bl::AtBats), year = p.Get(pl::Year);
+  bool changed = false;
+  for (const auto& c : table)
+    if (name == c.name && atBats == c.realAtBats && year == c.year) {
+      p.BattingExtra(kReal).Set(bx::GroundedIntoDoublePlays, static_cast<std::uint8_t>(c.doublePlays));
+      changed = true;
+    }
+  return changed;
+}
+
+bool CorrectSeasonDoublePlays(records::PlayerRecord& p) {
+  // No stored season is known yet to need one; a row added here acts on the next showing.
+  static constexpr std::array<DoublePlayCorrection, 0> kCorrections{};
+  return CorrectSeasonDoublePlays(p, kCorrections);
 }
 
 bool ForgetEmptyTradeMark(records::PlayerRecord& p) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "rosters/card/card_source.h"
@@ -105,6 +106,17 @@ bool MarkOriginalTeam(records::PlayerRecord& p, int currentTeam, const std::stri
 // fall short of his outs gets his real split lines and batters faced worked
 // out again, as the team load does. True when it changed the record.
 bool RecomputeOldPitcherTotals(records::PlayerRecord& p);
+// A season stored with a wrong real grounded-into-double-plays count gets the
+// right one: matched by full name, real at bats and year, so another season
+// of the same name is left alone. True when it changed the record.
+struct DoublePlayCorrection {
+  const char* name;  // first name, one blank, last name
+  int realAtBats;
+  int year;
+  int doublePlays;
+};
+bool CorrectSeasonDoublePlays(records::PlayerRecord& p, std::span<const DoublePlayCorrection> table);
+bool CorrectSeasonDoublePlays(records::PlayerRecord& p);  // the built-in list
 // A club's third colour outside the colours (below 0, above 16800000) is set
 // to none (0) in its manager record, as the card's line shows it. True when
 // it changed the record.

@@ -206,7 +206,9 @@ int ScheduleCommand(const std::vector<std::string>& args) {
         return n.has_value();
       };
       if (args[i] == "--games") {
-        if (!number(c.gamesPerTeam, 0, 1000)) return UsageError("--games needs a number of games a club");
+        int games = 0;
+        if (!number(games, 0, 1000)) return UsageError("--games needs a number of games a club");
+        c.gamesPerTeam = games;
       } else if (args[i] == "--divisional") {
         if (!number(c.divisionalRepetitions, 0, 4)) return UsageError("--divisional takes 0 to 4");
       } else if (args[i] == "--other-division") {
@@ -220,7 +222,7 @@ int ScheduleCommand(const std::vector<std::string>& args) {
         return UsageError("unknown word '" + args[i] + "'");
       }
     }
-    if (const std::string refused = BegunSeasonRefusal(c.gamesPerTeam); !refused.empty()) {
+    if (const std::string refused = BegunSeasonRefusal(static_cast<int>(c.gamesPerTeam)); !refused.empty()) {
       std::fprintf(stderr, "halvar-sim: schedule: %s; the schedule is unchanged\n", Out(refused).c_str());
       return 1;
     }

@@ -1,6 +1,8 @@
 #include "season/schedule/schedule_day.h"
 
+#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
+#include "league/files/rules.h"
 #include "records/league_rules_record.h"
 #include "records/park_record.h"
 #include "platform/basic.h"
@@ -33,6 +35,16 @@ std::string ParkName(int park) {
   const auto& parks = league::League().parks.ParkTable;
   if (park < 1 || static_cast<std::size_t>(park) >= parks.size()) return {};
   return TrimBlanks(parks[static_cast<std::size_t>(park)].Get(records::park::ParkName));
+}
+
+// A home club left without a park plays in park 1; its record in memory
+// takes it, so every later reader of the club sees the same park.
+int HomeParkOf(int home) {
+  auto& teams = league::League().teams.TeamTable;
+  if (home < 0 || static_cast<std::size_t>(home) >= teams.size()) return 0;
+  auto& club = teams[static_cast<std::size_t>(home)];
+  if (club.Get(records::team::ParkNumber) == 0) club.Set(records::team::ParkNumber, std::int16_t{1});
+  return club.Get(records::team::ParkNumber);
 }
 
 }  // namespace
@@ -73,13 +85,11 @@ std::vector<ScheduleDayRow> ScheduleDayRows(int month, int day) {
         for (std::size_t k = 1; k <= 3; ++k) c[6 + k] = RightTrimmed(platform::ShownField(g.Get(sg::PitcherLines, k)));
       }
       const int park = g.Get(sg::ParkNumber);
+      HomeParkOf(home);
       if (park == 0) {
         c[10] = "Neutral Park";
       } else if (park == sg::kHomePark) {
-        int own = home >= 0 && home < 100 ? league::League().teams.TeamTable[static_cast<std::size_t>(home)].Get(
-                                                records::team::ParkNumber)
-                                          : 0;
-        c[10] = ParkName(own == 0 ? 1 : own);
+        c[10] = ParkName(HomeParkOf(home));
       } else {
         c[10] = ParkName(park);
       }
@@ -112,6 +122,16 @@ std::pair<int, int> OpeningScheduleDate() {
   }
   if (month < 3) return {3, 30};
   return {month, day};
+}
+
+void SetScheduleEditorDate(int month, int day) {
+  engine::TheGame().Today.month = month;
+  engine::TheGame().Today.day = day;
+}
+
+void StoreScheduleEditorDate(int month, int day) {
+  SetScheduleEditorDate(month, day);
+  league::SaveLeagueRules();
 }
 
 }  // namespace halvar::season

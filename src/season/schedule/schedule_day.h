@@ -29,4 +29,9 @@ std::vector<ScheduleDayRow> ScheduleDayRows(int month, int day);
 // January or February).
 std::pair<int, int> OpeningScheduleDate();
 
+// The editor's chosen date is the league's current date; a date the user
+// picks is also stored with the league rules.
+void SetScheduleEditorDate(int month, int day);
+void StoreScheduleEditorDate(int month, int day);
+
 }  // namespace halvar::season

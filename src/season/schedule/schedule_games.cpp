@@ -92,7 +92,7 @@ std::vector<ParkChoice> GameParkChoices() {
   for (std::size_t p = 1; p < table.size(); ++p) {
     std::string name = platform::RTrim(table[p].Get(records::park::ParkName));
     // A park not in use is named "No Name"; the first park is listed whatever its name.
-    if (TrimBlanks(name).empty() || (p > 1 && name.rfind("No Name", 0) == 0)) continue;
+    if (p > 1 && name.rfind("No Name", 0) == 0) continue;
     if (name.rfind("ZZZ", 0) == 0) continue;
     choices.push_back({static_cast<int>(p), std::move(name)});
   }

@@ -210,8 +210,8 @@ int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay, bool t
       }
     }
   }
+  // The games' year is the league's, given them by the next load.
   auto& s = league::League().schedule;
-  const int year = ScheduleYear();
   const bool begun = [&] {
     for (int i = 1; i <= s.GamesInTable(); ++i)
       if (GameStatus(s.ScheduleTable[static_cast<std::size_t>(i)]) == 'P') return true;
@@ -244,10 +244,10 @@ int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay, bool t
       e.Set(sg::ManagerKinds, 2, "C");
       e.Set(sg::Month, month);
       e.Set(sg::Day, day);
-      e.Set(sg::Year, year);
       e.Set(sg::Status, "U");
       e.Set(sg::StatusAtLoad, "X");
-      e.Set(sg::GameOfDay, g == length && doubleheader[n] == 1 ? 2 : 1);
+      // The second game of a doubleheader is numbered by the next load.
+      e.Set(sg::GameOfDay, 1);
       e.Set(sg::DayNight, "N");
       e.Set(sg::ParkNumber, sg::kHomePark);
       ++written;

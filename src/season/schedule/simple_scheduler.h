@@ -11,7 +11,7 @@
 namespace halvar::season {
 
 struct SimpleSchedulerChoices {
-  int gamesPerTeam = 162;
+  double gamesPerTeam = 162;  // as typed, fraction and all: 199.5 is over the limit
   int divisionalRepetitions = 0;     // 0 to 4
   int otherDivisionRepetitions = 0;  // 0 to 4
   bool fillDivisional = false, fillIntraLeague = false, fillInterLeague = false;

@@ -831,6 +831,13 @@ QWidget* PlayerCardWindow::BuildHistoryTab() {
       platform::ShowMessage("The report file could not be written.", "History");
       return;
     }
+    // The page is shown afresh, on the sub-page and position the user had.
+    const int subPage = historyTabs_->currentIndex(), position = fieldingPositions_->currentIndex();
+    switchingPlayer_ = true;
+    DrawHistory();
+    switchingPlayer_ = false;
+    historyTabs_->setCurrentIndex(subPage);
+    fieldingPositions_->setCurrentIndex(position);
     reports::Viewer().ReportKind = "HISTORY";
     reports::StatReportXXX();
   });
@@ -1047,6 +1054,7 @@ void PlayerCardWindow::DrawHeader() {
   rc::RepairThirdColour(s.team);
   // An old pitcher's real totals are worked out again whenever he is shown.
   rc::RecomputeOldPitcherTotals(league::SlotPlayer(slot_, player_));
+  rc::CorrectSeasonDoublePlays(league::SlotPlayer(slot_, player_));
   if (!league::Game().GameInProgress) {
     auto& record = league::SlotPlayer(slot_, player_);
     rc::EstimateSuspectSplits(record);

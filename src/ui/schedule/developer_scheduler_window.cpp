@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/silhouettes.h"
 #include "ui/schedule/schedule_approval_window.h"
 
 namespace halvar::ui {
@@ -37,16 +39,6 @@ DeveloperSchedulerWindow::DeveloperSchedulerWindow(QWidget* parent) : QDialog(pa
   setWindowTitle("Computer Scheduler");
   SetBackgroundPicture(*this, league::TexturePicture());
   auto* outer = new QVBoxLayout(this);
-  notice_ = new QWidget;
-  notice_->setAutoFillBackground(true);
-  notice_->setStyleSheet("background: rgb(255, 255, 224);");
-  auto* noticeLayout = new QHBoxLayout(notice_);
-  auto* text = new QLabel("This module is under reconstruction. Look for the free update on our service page in early 2019.");
-  text->setWordWrap(true);
-  noticeLayout->addWidget(text, 1);
-  auto* ok = new QPushButton("OK!");
-  noticeLayout->addWidget(ok);
-  outer->addWidget(notice_);
 
   auto* body = new QHBoxLayout;
   outer->addLayout(body, 1);
@@ -92,6 +84,25 @@ DeveloperSchedulerWindow::DeveloperSchedulerWindow(QWidget* parent) : QDialog(pa
   grid->addWidget(divisional, 4, 0, 1, 2);
   grid->setRowStretch(5, 1);
   body->addWidget(prefs, 1);
+  // The notice lies over the upper part of the preferences until "OK!" takes it away.
+  notice_ = new QFrame(prefs);
+  notice_->setObjectName("ReconstructionPicture");
+  notice_->setAutoFillBackground(true);
+  notice_->setStyleSheet("QFrame#ReconstructionPicture { background: rgb(255, 255, 224); border: 1px solid gray; }");
+  auto* noticeLayout = new QHBoxLayout(notice_);
+  auto* picture = new QLabel(notice_);
+  picture->setObjectName("SplashZRQImage");
+  picture->setPixmap(BallPicture(48));
+  noticeLayout->addWidget(picture, 0, Qt::AlignTop);
+  auto* text = new QLabel("This module is under reconstruction. Look for the free update on our service page in early 2019.", notice_);
+  text->setObjectName("Label15");
+  text->setWordWrap(true);
+  noticeLayout->addWidget(text, 1);
+  auto* ok = new QPushButton("OK!", notice_);
+  ok->setObjectName("Command1");
+  noticeLayout->addWidget(ok, 0, Qt::AlignBottom);
+  notice_->setGeometry(8, 24, 420, 110);
+  notice_->raise();
   auto* right = new QVBoxLayout;
   auto* dateFrame = new QGroupBox("Start Date");
   auto* dateLayout = new QVBoxLayout(dateFrame);

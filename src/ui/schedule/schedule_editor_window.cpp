@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
@@ -31,6 +32,8 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "records/league_rules_record.h"
+#include "reports/dispatcher.h"
+#include "reports/report_state.h"
 #include "records/park_record.h"
 #include "records/schedule_game_record.h"
 #include "season/box/report_text.h"
@@ -42,7 +45,6 @@
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/report/csv_window.h"
-#include "ui/report/report_window.h"
 #include "ui/schedule/computer_scheduler_window.h"
 #include "ui/schedule/schedule_tool_windows.h"
 #include "ui/platform/screen_fit.h"
@@ -55,6 +57,8 @@ namespace {
 
 // Column widths of the grid in twips, shown at 15 twips a pixel.
 constexpr int kWidths[season::kScheduleDayColumns] = {900, 500, 1450, 250, 1450, 250, 730, 1200, 1200, 1200, 1930, 600};
+// Twips widened by 13169/12167, to the nearest twip (halves to even), then pixels.
+int ScaledWidth(int twips) { return static_cast<int>(std::nearbyint(twips * 13169.0 / 12167.0)) / 15; }
 
 int SeasonYear() {
   const int year = season::ScheduleYear();
@@ -138,7 +142,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
       QString("QHeaderView::section { background: %1; color: white; }").arg(headingBack.name()));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
-  for (int c = 0; c < season::kScheduleDayColumns; ++c) grid_->setColumnWidth(c, kWidths[c] * 13169 / 12167 / 15);
+  for (int c = 0; c < season::kScheduleDayColumns; ++c) grid_->setColumnWidth(c, ScaledWidth(kWidths[c]));
   outer->addWidget(grid_, 1);
   auto* buttons = new QHBoxLayout;
   auto* save = new QPushButton("&Save");
@@ -153,7 +157,8 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
     if (filling_ || !isVisible()) return;
     const QDate d = calendar_->selectedDate();
-    UpdateCalendarDate(d.month(), d.day());
+    // A day of another month starts that month at its first day.
+    UpdateCalendarDate(d.month(), d.month() != month_ ? 1 : d.day());
   });
   // Paging to another month takes its first day, as a click on it would.
   connect(calendar_, &QCalendarWidget::currentPageChanged, this, [this](int, int month) {
@@ -182,6 +187,7 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
     if (SaveCommand()) accept();
   });
   connect(cancel, &QPushButton::clicked, this, [this] {
+    focusTeamsPending_ = false;
     if (platform::AskYesNo("Exit without saving changes?", "Exit without saving changes?", true)) reject();
   });
 }
@@ -190,10 +196,13 @@ void ScheduleEditorWindow::BuildMenu() {
   auto* bar = new QMenuBar(this);
   layout()->setMenuBar(bar);
   QMenu* tools = bar->addMenu("Tools");
-  auto add = [this](QMenu* menu, const char* caption, std::function<void()> run) {
-    connect(menu->addAction(caption), &QAction::triggered, this, [this, run] {
+  // A tool that opens a window of its own activates the editor again when
+  // it closes: lists, ticker and opening date are read afresh.
+  auto add = [this](QMenu* menu, const char* caption, std::function<void()> run, bool opensWindow = false) {
+    connect(menu->addAction(caption), &QAction::triggered, this, [this, run, opensWindow] {
       run();
-      DisplaySked();
+      if (opensWindow) Activate();
+      else DisplaySked();
     });
   };
   add(tools, "Erase Entire Schedule", [this] {
@@ -214,7 +223,8 @@ void ScheduleEditorWindow::BuildMenu() {
       season::SetAllGameTimes('N');
   });
   const auto named = [this](bool copy) {
-    const QString start = copy ? ToQt(season::ScheduleFileName()).section('.', 0, 0) : "NewSchedule";
+    // A new name starts from the whole file name, extension and all.
+    const QString start = copy ? ToQt(season::ScheduleFileName()) : "NewSchedule";
     // Hidden, not destroyed, between showings; its name is filled in each time.
     static QPointer<NewScheduleDialog> kept;
     NewScheduleDialog& dialog = KeptWindow(kept, this, [&](QWidget* owner) { return new NewScheduleDialog(owner, start); });
@@ -227,9 +237,9 @@ void ScheduleEditorWindow::BuildMenu() {
     const auto [m, d] = season::OpeningScheduleDate();
     ShowDate(m, d);
   };
-  add(tools, "Create New Blank Schedule", [named] { named(false); });
-  add(tools, "Edit Schedule Name", [named] { named(true); });
-  add(tools, "Import .csv or .txt Schedule", [this] { ImportCsvCommand(); });
+  add(tools, "Create New Blank Schedule", [named] { named(false); }, true);
+  add(tools, "Edit Schedule Name", [named] { named(true); }, true);
+  add(tools, "Import .csv or .txt Schedule", [this] { ImportCsvCommand(); }, true);
   add(tools, "Import Schedule Template", [this] {
     // Hidden, not destroyed, between showings: the lists keep their folder.
     static QPointer<TemplateImportWindow> kept;
@@ -239,12 +249,12 @@ void ScheduleEditorWindow::BuildMenu() {
       const auto [m, d] = season::OpeningScheduleDate();
       ShowDate(m, d);
     }
-  });
-  add(tools, "Export CSV Schedule", [this] { ExportCsvCommand(); });
+  }, true);
+  add(tools, "Export CSV Schedule", [this] { ExportCsvCommand(); }, true);
   // Offered beside the CSV export; it writes nothing.
   add(tools, "Txt File", [] {});
-  add(tools, "Computer &Generate Schedule", [this] { GenerateCommand(); });
-  add(tools, "Computer Schedule", [this] { SimpleScheduleCommand(); });
+  add(tools, "Computer &Generate Schedule", [this] { GenerateCommand(); }, true);
+  add(tools, "Computer Schedule", [this] { SimpleScheduleCommand(); }, true);
 }
 
 // Each message is its own title.
@@ -282,6 +292,7 @@ void ScheduleEditorWindow::Activate() {
 void ScheduleEditorWindow::ShowDate(int month, int day) {
   month_ = month;
   day_ = day;
+  season::SetScheduleEditorDate(month, day);
   filling_ = true;
   calendar_->setSelectedDate(QDate(SeasonYear(), month, std::min(day, QDate(SeasonYear(), month, 1).daysInMonth())));
   filling_ = false;
@@ -290,6 +301,7 @@ void ScheduleEditorWindow::ShowDate(int month, int day) {
 
 void ScheduleEditorWindow::UpdateCalendarDate(int month, int day) {
   ShowDate(month, day);
+  season::StoreScheduleEditorDate(month, day);
   focusTeamsPending_ = true;
 }
 
@@ -328,7 +340,7 @@ void ScheduleEditorWindow::DisplaySked() {
   // ("September 30" stood as "eptember :"): then it holds the heading whole.
   const int dateWidth = grid_->horizontalHeader()->fontMetrics().horizontalAdvance(labels[0]) +
                         2 * grid_->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
-  grid_->setColumnWidth(0, std::max(kWidths[0] * 13169 / 12167 / 15, dateWidth));
+  grid_->setColumnWidth(0, std::max(ScaledWidth(kWidths[0]), dateWidth));
   const auto rows = season::ScheduleDayRows(month_, day_);
   rowGames_.clear();
   grid_->setRowCount(static_cast<int>(rows.size()));
@@ -362,7 +374,8 @@ void ScheduleEditorWindow::ClickCell(int row, int column) {
       Tell(report.message.empty() ? "Box file is not available!" : report.message);
       return;
     }
-    ShowListing(report.lines);
+    // The stored game's report file is written: the box score is shown as a box.
+    ShowReportFile("BOX");
     return;
   }
   DisplaySked();
@@ -396,9 +409,14 @@ void ScheduleEditorWindow::ShowListing(const std::vector<std::string>& lines) {
     Tell("The report file could not be written.");
     return;
   }
-  ReportWindow report(this);
-  report.LoadReport();
-  report.exec();
+  ShowReportFile("SCHEDULE");
+}
+
+void ScheduleEditorWindow::ShowReportFile(const char* kind) {
+  // Shown as the preferences choose; back from the viewer the editor is activated again.
+  reports::Viewer().ReportKind = kind;
+  reports::StatReportXXX();
+  Activate();
 }
 
 void ScheduleEditorWindow::ImportCsvCommand() {

@@ -53,6 +53,7 @@ class ScheduleEditorWindow : public QDialog {
   void FillTeamLists();
   void DisplaySked();
   void ShowListing(const std::vector<std::string>& lines);
+  void ShowReportFile(const char* kind);
   void ImportCsvCommand();
   // The simple scheduler's window, then its breakdown by club.
   void SimpleScheduleCommand();

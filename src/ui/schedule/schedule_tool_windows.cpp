@@ -213,14 +213,18 @@ void TemplateImportWindow::FillFiles() { ListFiles(folders_, files_, {"*.SKD*"})
 bool TemplateImportWindow::Import(int row) {
   if (row < 0 || row >= files_->count()) return false;
   const QString name = files_->item(row)->text();
-  const std::string q = "Import schedule " + FromQt(name) + " from " + folders_->Folder() + "?";
+  // The folder as a folder list names it (no closing backslash but a drive's
+  // own), then a backslash and the question mark.
+  std::string folder = folders_->Folder();
+  if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+  const std::string q = "Import schedule " + FromQt(name) + " from " + folder + "\\?";
   // The stop mark: a yes writes over the league's schedule file at once.
   if (!platform::AskYesNoIrreversible(q, q, true)) return false;
   const auto bytes = platform::ReadWholeFile(platform::HostPath(folders_->Folder()) / name.toStdString());
   season::ScheduleImport r =
       bytes ? season::ImportScheduleTemplate(*bytes) : season::ScheduleImport{false, "The template could not be read.", 0, 0};
   // The imported games go to the league's schedule file at once and are read back from it.
-  if (r.done && !season::SaveSortedSchedule()) return false;
+  if (r.done && !season::SaveScheduleInTableOrder()) return false;
   if (r.done) league::LoadSchedule();
   platform::ShowMessage(r.message, r.done ? r.message : std::string("Import Schedule Template"));
   return r.done;
@@ -294,8 +298,8 @@ void SimpleSchedulerWindow::showEvent(QShowEvent* event) {
 bool SimpleSchedulerWindow::Build() {
   season::SimpleSchedulerChoices c;
   const double games = platform::Val(FromQt(games_->text()));
-  // A number too large for a season stays too large, so the limit refuses it.
-  c.gamesPerTeam = games > 0 ? static_cast<int>(std::floor(std::min(games, 1.0e6))) : 0;
+  // The number as typed, fraction and all: the limit refuses 199.5.
+  c.gamesPerTeam = games > 0 ? std::min(games, 1.0e6) : 0;
   c.divisionalRepetitions = std::max(0, divisional_->currentIndex());
   c.otherDivisionRepetitions = std::max(0, other_->currentIndex());
   c.fillDivisional = fill_[0]->isChecked();

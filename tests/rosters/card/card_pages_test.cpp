@@ -380,6 +380,31 @@ TEST_F(CardPagesTest, TheLineUnderTheNameIsTheClubsThirdColour) {
   manager.Set(records::manager::ThirdColor, kept);
 }
 
+// A double-play correction acts on the one season it names: name, real at
+// bats and year must all match.
+TEST(SeasonDoublePlayCorrection, ActsOnlyOnTheSeasonItNames) {
+  const DoublePlayCorrection table[] = {{"Joe Sample", 500, 1931, 7}};
+  struct Case {
+    const char* first;
+    const char* last;
+    int atBats, year;
+    bool changed;
+  };
+  for (const Case& c : {Case{"Joe", "Sample", 500, 1931, true}, Case{"  Joe ", "Sample  ", 500, 1931, true},
+                        Case{"Joe", "Sample", 501, 1931, false}, Case{"Joe", "Sample", 500, 1932, false},
+                        Case{"Jim", "Sample", 500, 1931, false}}) {
+    records::PlayerRecord p;
+    p.Set(pl::FirstName, std::string(c.first));
+    p.Set(pl::LastName, std::string(c.last));
+    p.Set(pl::Year, static_cast<std::int16_t>(c.year));
+    p.RealBattingTotals().Set(bl::AtBats, static_cast<std::int16_t>(c.atBats));
+    p.BattingExtra(1).Set(records::batting_extras::GroundedIntoDoublePlays, std::uint8_t{19});
+    EXPECT_EQ(CorrectSeasonDoublePlays(p, table), c.changed) << c.first << c.atBats << " " << c.year;
+    EXPECT_EQ(p.BattingExtra(1).Get(records::batting_extras::GroundedIntoDoublePlays), c.changed ? 7 : 19);
+    EXPECT_EQ(p.BattingExtra(2).Get(records::batting_extras::GroundedIntoDoublePlays), 0) << "the real set only";
+  }
+}
+
 // The header's injury line: "Playing Hurt" from the game's own mark of a
 // player who stayed in hurt, never from the record's byte; the usage tab's
 // days line is red only at the rest-day mark, 99.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <map>
+#include <tuple>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ class SchedulerTest : public testing::FreshStateTest {
     EXPECT_EQ(written, games * static_cast<int>(clubs.size()) / 2);
     std::map<int, int> count, home;
     std::map<std::pair<int, int>, int> perDay;
+    std::map<std::tuple<int, int, int>, int> pairingDay;
     for (int i = 1; i <= s.ScheduleCount; ++i) {
       const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
       const int v = g.Get(sg::VisitorTeam), h = g.Get(sg::HomeTeam);
@@ -63,7 +65,8 @@ class SchedulerTest : public testing::FreshStateTest {
       ++home[h];
       EXPECT_FALSE(g.Get(sg::Month) == 2 && g.Get(sg::Day) == 29);
       const int day = g.Get(sg::Month) * 100 + g.Get(sg::Day);
-      if (g.Get(sg::GameOfDay) == 1) {
+      // The second game of one pairing on one day is a doubleheader's.
+      if (++pairingDay[{v, h, day}] == 1) {
         EXPECT_EQ(++perDay[std::pair(v, day)], 1) << "club " << v << " twice on " << day;
         EXPECT_EQ(++perDay[std::pair(h, day)], 1) << "club " << h << " twice on " << day;
       }
