@@ -247,6 +247,9 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   connect(blockList_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (filling_) return;
     league::SavePlayoffs();
+    league::ShowPlayoffBracket(i + 1);
+    // The load applies its repairs and re-seeding to the block now shown.
+    league::LoadPlayoffs();
     ShowBlock(i + 1);
   });
   connect(reSeed_, &QCheckBox::toggled, this, [this](bool on) {
@@ -335,7 +338,9 @@ void PlayoffWindow::Activate() {
   std::vector<std::pair<std::string, int>> clubs;
   for (int t = 1; t <= 80; ++t)
     if (season::ClubActive(t)) clubs.emplace_back(season::ClubCity(t), t);
-  std::stable_sort(clubs.begin(), clubs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Ordered by the first 15 letters of the city only; clubs alike there keep their numbers' order.
+  std::stable_sort(clubs.begin(), clubs.end(),
+                   [](const auto& a, const auto& b) { return a.first.substr(0, 15) < b.first.substr(0, 15); });
   for (const auto& c : clubs) teamNumbers_.push_back(c.second);
   filling_ = true;
   for (int p = 1; p <= 16; ++p) {
@@ -628,7 +633,10 @@ void PlayoffWindow::AutoBlockCommand() {
 void PlayoffWindow::ClearPlayoffsCommand() {
   const char* question = "Clear all pairings, results and playoff statistics?";
   if (!platform::AskYesNoIrreversible(question, question, false)) return;
+  detail_->hide();
   const season::ClearedPlayoffs c = season::ClearPlayoffs();
+  // The cleared blocks are loaded again, so the loader's rules run on them before the paint.
+  if (c.done) league::LoadPlayoffs();
   // Done as asked, silently; only a failure or scores left in place are told.
   if (!c.done || c.keptBetween > 0) Tell(c.message);
   DisplayGames();
