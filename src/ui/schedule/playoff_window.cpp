@@ -125,6 +125,7 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   auto* top = new QHBoxLayout;
   outer->addLayout(top);
   blockList_ = new QComboBox;
+  blockList_->setObjectName("BracketList");
   for (const char* b : {"Bracket 1", "Bracket 2", "Bracket 3", "Bracket 4", "Finals"}) blockList_->addItem(b);
   top->addWidget(blockList_);
   reSeed_ = new QCheckBox("Re-Seed Between Rounds");
