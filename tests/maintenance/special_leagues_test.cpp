@@ -289,6 +289,7 @@ TEST_F(AllStarLeagues, AllStarTargetsThatAreRefusedOrDeclinedWriteNothing) {
   const AllStarResult no = CreateAllStarTeams(target, [&](const std::string& q) { return question = q, false; });
   EXPECT_FALSE(no.done);
   EXPECT_EQ(question, "Directory already exists, overwrite?");
+  EXPECT_EQ(no.folder, target + "\\") << "the window shows the target with its backslash";
   EXPECT_EQ(league::League().folders.LeagueFolder, folder_);
   EXPECT_EQ(Snapshot(Host(target + "\\")), made);
   struct Case {
