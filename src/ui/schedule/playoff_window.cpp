@@ -422,8 +422,14 @@ void PlayoffWindow::DisplayGames() {
     const int shownVisitor = turned ? home : visitor, shownHome = turned ? visitor : home;
     clubCell(shownVisitor, turned ? homeWins : visitorWins, kVisitor, bracket_, row);
     clubCell(shownHome, turned ? visitorWins : homeWins, kHome, bracket_, row);
-    // One club in both slots shows once.
-    if (home != 0 && home == visitor) clubCell(0, 0, kVisitor, bracket_, row);
+    // Two labels alike in caption and colours show once.
+    const auto alike = [this, row](int a, int b) {
+      const QTableWidgetItem* x = bracket_->item(row, a);
+      const QTableWidgetItem* y = bracket_->item(row, b);
+      return x->text() == y->text() && x->foreground() == y->foreground() && x->background() == y->background();
+    };
+    if ((home != 0 || visitor != 0) && alike(kVisitor, kHome) && alike(kVisitorWins, kHomeWins))
+      clubCell(0, 0, kVisitor, bracket_, row);
     const int winner = season::SeriesWinner(r, s);
     QWidget* play = bracket_->cellWidget(row, kPlay);
     QWidget* autoPlay = bracket_->cellWidget(row, kAuto);
@@ -452,6 +458,10 @@ void PlayoffWindow::Seed(int position, int team) {
   if (position != 1 && position != 9 && r.Get(po::SeedTeams, static_cast<std::size_t>(position - 1)) == 0) {
     Tell("The higher seed must be selected first!");
     DisplayGames();
+    // The list's choice is cleared; the stored seed stays until it is chosen again.
+    filling_ = true;
+    seeds_[static_cast<std::size_t>(position)]->setCurrentIndex(-1);
+    filling_ = false;
     return;
   }
   r.Set(po::SeedTeams, static_cast<std::size_t>(position), team);
