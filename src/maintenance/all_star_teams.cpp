@@ -65,6 +65,13 @@ AllStarResult Refused(std::string message, std::string title = "") {
   return r;
 }
 
+// A refusal once the target has its backslash: the window shows the target so.
+AllStarResult RefusedAt(const std::string& target, std::string message, std::string title = "") {
+  AllStarResult r = Refused(std::move(message), std::move(title));
+  r.folder = target;
+  return r;
+}
+
 reports::AllStarScope ScopeOf(int league) {
   reports::AllStarScope scope;
   for (int t = 1; t <= tm::kLeagueTeams; ++t) scope.teamIncluded[Z(t)] = (t <= 40) == (league == 1);
@@ -220,17 +227,17 @@ AllStarResult CreateAllStarTeams(const std::string& typed, const OverwriteQuesti
     return Refused(target + " already exists!", "Folder already exists!");
   if (target.back() != '\\') target += '\\';
   if (platform::EqualsIgnoreCase(target, RTrimmed(lg.folders.LeagueFolder)))
-    return Refused("The all-star teams cannot be written over the current league " + target + ".", "Invalid folder!");
+    return RefusedAt(target, "The all-star teams cannot be written over the current league " + target + ".", "Invalid folder!");
   const fs::path folder = platform::ResolveCase(platform::HostPath(target));
   const bool exists = fs::is_directory(folder, ec);
   if (exists && FolderHoldsFiles(folder)) {
     const std::string question = "Directory already exists, overwrite?";
-    if (!overwrite || !overwrite(question)) return Refused("");
+    if (!overwrite || !overwrite(question)) return RefusedAt(target, "");
   }
 
   // The current league's players and the voting of each league.
   if (!reports::LoadLeaguePlayerTable())
-    return Refused("The all-star teams were not made: the players of " + lg.folders.LeagueFolder + " could not be read.",
+    return RefusedAt(target, "The all-star teams were not made: the players of " + lg.folders.LeagueFolder + " could not be read.",
                    "All-Star Teams");
   const auto& players = lg.rules.DatabasePlayers;
   const auto& extras = league::SeasonUsage().DatabasePlayers2;
@@ -242,7 +249,7 @@ AllStarResult CreateAllStarTeams(const std::string& typed, const OverwriteQuesti
   // empty record: a league of two clubs without a player, which no command could use.
   for (int league = 1; league <= 2; ++league)
     if (std::all_of(out.rosters[league].begin(), out.rosters[league].end(), [](int p) { return p <= 0; }))
-      return Refused("No player of league " + std::to_string(league) +
+      return RefusedAt(target, "No player of league " + std::to_string(league) +
                          " has an all-star vote yet: the votes come from the season's games, and none has been "
                          "played. Nothing was made.",
                      "Create All-Star Teams");
@@ -346,12 +353,12 @@ AllStarResult CreateAllStarTeams(const std::string& typed, const OverwriteQuesti
   };
   const FolderWrite written = WriteLeagueFolderFiles(folder, files);
   if (!written.ok)
-    return Refused(written.folderFailed ? "The folder " + target + " could not be made."
+    return RefusedAt(target, written.folderFailed ? "The folder " + target + " could not be made."
                                         : "The file " + target + written.failedFile +
                                               " could not be written; the all-star teams were not made.",
                    "All-Star Teams");
   if (!league::SwitchLeague(target))
-    return Refused("The all-star teams were written to " + target + " but could not be opened.", "All-Star Teams");
+    return RefusedAt(target, "The all-star teams were written to " + target + " but could not be opened.", "All-Star Teams");
   out.done = true;
   out.folder = lg.folders.LeagueFolder;
   out.message = out.title = "All Star teams are located in " + lg.folders.LeagueFolder + ".";

@@ -167,6 +167,8 @@ ModelLeagueResult BuildModelLeague(const ModelLeagueChoice& choice, const ModelO
     lf::GetRecord(*oldTeams, tm::kRecordLength, n, clubs[Z(n)].span());
     records::TeamRecord& club = clubs[Z(n)];
     if (club.Get(tm::Active) != 1) {
+      // A club not in use is carried as the old league holds it; one past its file is made unused.
+      if (Z(n) * tm::kRecordLength <= oldTeams->size()) continue;
       records::TeamRecord unused = league::UnusedTeamRecord(n);
       unused.Set(tm::League, static_cast<std::uint8_t>(n <= 40 ? 1 : 2));
       club = unused;

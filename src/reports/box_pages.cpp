@@ -704,7 +704,7 @@ void Layout::Complete() {
 void Layout::Close() {
   long bottom = 0;
   for (BoxCell& c : page_.cells) {
-    if (StartsWith(Trim(c.text), ",")) c.text = "     " + LTrim(LTrim(c.text).substr(1));
+    if (StartsWith(Trim(c.text), ",")) c.text = "     " + LTrim(c.text).substr(1);
     if (c.top + 1.2 * c.height > bottom) bottom = static_cast<long>(std::nearbyint(c.top + 1.2 * c.height));
   }
   const int lh = in_.logoHeight;

@@ -127,6 +127,18 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
   in.gameInProgress = gameInProgress;
   in.lastInning = context.internetGame ? context.liveInning : s.Get(bs::Inning);
   const bool exhibition = context.exhibitionInProgress;
+  // A visiting club whose text and background colours are alike may be a
+  // stale copy: both clubs of the game are read again from the team file.
+  if (const records::TeamRecord* v0 = Club(s.Get(bs::VisitorTeamNumber));
+      v0 && v0->Get(tm::ForegroundColor) == v0->Get(tm::BackgroundColor)) {
+    auto& table = league::League().teams.TeamTable;
+    for (int side = 1; side <= 2; ++side) {
+      const int t = game.SideTeamNumber[Z(side)];
+      records::TeamRecord again;
+      if (t >= 1 && Z(t) < table.size() && ClubOfFolder(league::League().folders.LeagueFolder, t, again))
+        table[Z(t)] = again;
+    }
+  }
   for (int side = 1; side <= 2; ++side) {
     // The clubs the box's summary names, a head-to-head game's too: there the
     // clubs loaded on this computer need not be the game's.

@@ -289,6 +289,7 @@ TEST_F(AllStarLeagues, AllStarTargetsThatAreRefusedOrDeclinedWriteNothing) {
   const AllStarResult no = CreateAllStarTeams(target, [&](const std::string& q) { return question = q, false; });
   EXPECT_FALSE(no.done);
   EXPECT_EQ(question, "Directory already exists, overwrite?");
+  EXPECT_EQ(no.folder, target + "\\") << "the window shows the target with its backslash";
   EXPECT_EQ(league::League().folders.LeagueFolder, folder_);
   EXPECT_EQ(Snapshot(Host(target + "\\")), made);
   struct Case {
@@ -359,6 +360,13 @@ TEST_F(SpecialLeagues, TheModelLeagueMatchesByNameHandsAndBirthYearAndOnlyReadsI
   std::string bytes;
   for (std::size_t k = 0; k < data.size(); ++k) lf::PutRecord(bytes, pl::kRecordLength, static_cast<int>(k + 1), data[k].span());
   ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(source) / "BBPLAYER", bytes));
+  // A club of the old league no longer in use, with its name kept.
+  std::string oldClubs = FileOf(folder_, tm::kFileName);
+  auto idle = RecordOf<records::TeamRecord>(oldClubs, tm::kRecordLength, 9);
+  ASSERT_NE(idle.Get(tm::Active), 1);
+  idle.Set(tm::City, "Oldtown");
+  lf::PutRecord(oldClubs, tm::kRecordLength, 9, idle.span());
+  ASSERT_TRUE(platform::WriteFileAtomically(platform::ResolveCase(Host(folder_) / std::string(tm::kFileName)), oldClubs));
   const Files oldBefore = Snapshot(Host(folder_));
   const Files sourceBefore = Snapshot(platform::HostPath(source));
 
@@ -392,6 +400,9 @@ TEST_F(SpecialLeagues, TheModelLeagueMatchesByNameHandsAndBirthYearAndOnlyReadsI
     EXPECT_EQ(p.Get(pl::RotationSlot), 0);
   }
   for (int t = 2; t <= 8; ++t) EXPECT_EQ(teams[static_cast<std::size_t>(t)].Get(tm::RosterRecordNumbers, 1), 0) << t;
+  // A club not in use is carried as the old league holds it.
+  EXPECT_EQ(RecordOf<records::TeamRecord>(FileOf(r.folder, tm::kFileName), tm::kRecordLength, 9).Get(tm::City),
+            idle.Get(tm::City));
 }
 
 TEST_F(SpecialLeagues, TheModelLeagueRefusesMissingAndOverlappingFoldersAndAsksBeforeOverwriting) {

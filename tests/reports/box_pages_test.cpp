@@ -375,7 +375,7 @@ TEST(BoxPageTest, LeadingCommasBecomeIndentation) {
   in.recap = {{RecapItem::Heading, 0, 0, "", "", "Game Recap"}, {RecapItem::Line, 2, 1, "BOS", "", ", indented"}};
   const BoxPage page = BuildBoxPage(in, "Recap");
   ASSERT_EQ(page.cells.size(), 3u);
-  EXPECT_EQ(page.cells[2].text, "     indented");
+  EXPECT_EQ(page.cells[2].text, "      indented") << "five blanks, then the text after its comma as it stands";
   // The first line of a section stands half a row lower.
   EXPECT_EQ(page.cells[1].top, page.cells[0].top + page.labelHeight - 7 + static_cast<int>(std::nearbyint(0.5 * page.labelHeight)));
 }

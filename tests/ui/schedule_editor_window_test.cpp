@@ -698,6 +698,15 @@ TEST_F(ScheduleWindowsTest, ThePlayoffFinalsControlsThroughTheWindow) {
   EXPECT_EQ(limitShown, 1) << "the saved choice shown at the next showing";
   league::LoadLeagueRules();
 
+  // Choosing another block loads the playoffs, whose rules move a decided series' winner on.
+  auto& other = league::League().playoffs.PlayoffTable[2];
+  other.Set(po::FirstEntrants, 1, first);
+  other.Set(po::SecondEntrants, 1, second);
+  other.Set(po::FirstEntrantWins, 1, 4);
+  window.findChild<QComboBox*>("BracketList")->setCurrentIndex(1);
+  EXPECT_EQ(league::League().playoffs.PlayoffTable[2].Get(po::FirstEntrants, 9), first);
+  window.findChild<QComboBox*>("BracketList")->setCurrentIndex(0);
+
   // Exit closes an open detail box first, then the window, keeping the flag.
   ASSERT_TRUE(window.DetailBox()->isVisible());
   window.ExitCommand();

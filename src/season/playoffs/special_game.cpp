@@ -135,9 +135,7 @@ TeamSummary SpecialGameTeamSummary(int slot, int team) {
     line += shortName + formulas::Formulas().AverageTexts[2] + right(homeRuns, 3) + right(runsBattedIn, 4);
     out.batters.push_back(line);
   }
-  std::vector<int> listed;
   auto pitcher = [&](int p) {
-    listed.push_back(p);
     league::FormatPitchingLine(slot, p, set, engine::TheGame().Today.playoff);
     const auto line = players[Z(p)].Pitching(set);
     char era[16];
@@ -156,8 +154,7 @@ TeamSummary SpecialGameTeamSummary(int slot, int team) {
       const auto real = players[Z(p)].Pitching(1);
       // More starts than games counts as no relief at all.
       const int relief = real.Get(pl::Games) - real.Get(pl::GamesStarted);
-      // A starter already listed is not listed again among the relievers.
-      if (onTeam(p) && relief == n && std::find(listed.begin(), listed.end(), p) == listed.end()) pitcher(p), ++relievers;
+      if (onTeam(p) && relief == n) pitcher(p), ++relievers;
     }
   return out;
 }

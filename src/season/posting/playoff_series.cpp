@@ -62,7 +62,7 @@ CalendarDay NextCalendarDay(CalendarDay date) {
 
 bool TravelDayAfter(int winsNeeded, int format, int played) {
   switch (winsNeeded) {
-    case 2: return In(played, {1, 2});  // "1-1-1" and "1-2" alike
+    case 2: return (format == 0 || format == 1) && In(played, {1, 2});  // "1-1-1" and "1-2" alike
     case 3:
       if (format == 0) return played == 2;              // "2-3"
       if (format == 1) return In(played, {2, 4});       // "2-2-1"

@@ -75,6 +75,7 @@
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "engine/core/game_state.h"
+#include "league/files/teams.h"
 #include "game/screen_reads.h"
 #include "game/sound/sound_install.h"
 #include "devtools/statcheck/stat_check.h"
@@ -218,6 +219,8 @@ void WindowReportPresenter::ShowReportWindow() {
   // Closing the report empties its kind.
   reports::Viewer().ReportKind.clear();
   reports::Viewer().ReportWindowActive = 0;
+  // A head-to-head game's box names the connected clubs: the league's own are read again.
+  if (engine::TheGame().Today.headToHead) league::LoadLeagueTeams();
 }
 
 MainWindow::MainWindow(QWidget* parent, platform::Dialogs* answers)

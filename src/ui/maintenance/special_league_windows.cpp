@@ -79,6 +79,7 @@ bool AllStarWindow::CreateCommand() {
   const lm::AllStarResult r = lm::CreateAllStarTeams(FromQt(target_->text()), AskOverwrite);
   dialogs.SetBusy(false);
   if (!r.done) {
+    if (!r.folder.empty()) target_->setText(ToQt(r.folder));
     if (r.title == lm::kFolderExistsTitle) {
       QApplication::beep();
       platform::ShowError(r.message, r.title);

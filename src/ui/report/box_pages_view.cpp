@@ -368,7 +368,8 @@ void BoxPagesView::SetView(reports::BoxView view) {
                           : scheme == 1 ? Styled(reports::kBoxWhite, reports::kBoxBlack)
                                         : Styled(reports::kBoxWhite, reports::kBoxNavy);
     pitcherCaptions_[k]->setText(ToQt(view_.pitcherCaptions[k]));
-    pitcherCaptions_[k]->setStyleSheet(style);
+    // Any other scheme leaves the pitchers' captions as they are.
+    if (scheme >= 0 && scheme <= 2) pitcherCaptions_[k]->setStyleSheet(style);
     pitcherPictures_[k]->setVisible(!view_.pitcherCaptions[k].empty());
     for (int j = 1; j <= 3; ++j) {
       const std::size_t c = static_cast<std::size_t>((s - 1) * 3 + j);
@@ -387,6 +388,7 @@ void BoxPagesView::SetView(reports::BoxView view) {
   PlaceHeader();
   const auto captions = reports::BoxButtonCaptions(in.sides[1].abbreviation, in.sides[2].abbreviation);
   for (int i = 1; i <= reports::kBoxPageCount; ++i) buttons_[static_cast<std::size_t>(i)]->setText(ToQt(captions[static_cast<std::size_t>(i)]));
+  markedByClick_ = false;
   ShowPage(reports::ChosenBoxPage());
 }
 
@@ -435,6 +437,7 @@ QString BoxPagesView::PageCaption() const {
 void BoxPagesView::ClickPage(int number) {
   if (number == page_ && !shown_.cells.empty()) return;  // the chosen page already
   reports::ChooseBoxPage(number);
+  markedByClick_ = true;
   // The new page from its top, the wheel and the keys on it.
   scroll_->verticalScrollBar()->setValue(0);
   scroll_->setFocus();
@@ -446,7 +449,8 @@ void BoxPagesView::ShowPage(int number) {
   for (int i = 1; i <= reports::kBoxPageCount; ++i) {
     const bool chosen = i == page_;
     buttons_[static_cast<std::size_t>(i)]->setStyleSheet(
-        chosen ? "QPushButton { background: black; color: rgb(255, 224, 192); font-weight: bold; border: 1px solid gray; padding: 4px; }"
+        chosen ? QString("QPushButton { background: black; color: %1; font-weight: bold; border: 1px solid gray; padding: 4px; }")
+                     .arg(markedByClick_ ? "rgb(255, 224, 192)" : "white")
                : "QPushButton { background: rgb(255, 224, 192); color: black; font-weight: bold; border: 1px solid gray; padding: 4px; }");
   }
   const bool film = PageCaption() == "Film";

@@ -65,6 +65,8 @@ class BoxPagesView : public QWidget {
   reports::BoxPage shown_;
   int lineScoreWidth_ = 0;  // the width the line score was scaled for
   int page_ = 1;
+  // The chosen button's text: the band's white as the box is set up, pale cream once a button is clicked.
+  bool markedByClick_ = false;
   int wheelRest_ = 0;  // the wheel's turn not yet a whole notch
   QWidget* band_ = nullptr;
   QLabel* headline_ = nullptr;

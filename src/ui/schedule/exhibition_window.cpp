@@ -19,7 +19,6 @@
 #include "league/files/club_face.h"
 #include "league/files/club_colours.h"
 #include "league/files/game_globals.h"
-#include "engine/core/game_state.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "league/files/parks.h"
@@ -135,7 +134,10 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
   });
   connect(day_, &QRadioButton::toggled, this, [this](bool on) { choice_.night = !on; });
   connect(play, &QPushButton::clicked, this, [this] { PlayCommand(); });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    cancelled_ = true;
+    reject();
+  });
 }
 
 void ExhibitionWindow::Activate(season::SpecialGameKind kind) {
@@ -147,16 +149,12 @@ void ExhibitionWindow::Activate(season::SpecialGameKind kind) {
   choice_.kind = kind_;
   const int year = league::LeagueSeasonYear();
   const int shownYear = year >= 1850 && year <= 2100 ? year : QDate::currentDate().year();
-  // A league game keeps the date chosen last, in the season's year; the first
-  // showing takes the league's day.
+  // A league game keeps the calendar's month and day, in the season's year.
   const QDate last = calendar_->selectedDate();
   const QDate kept(shownYear, last.month(), std::min(last.day(), QDate(shownYear, last.month(), 1).daysInMonth()));
-  const QDate date = !league ? QDate(shownYear, 4, 1)
-                     : activated_ ? kept
-                                  : QDate(shownYear, std::max(1, engine::CurrentGameDay().month),
-                                          std::max(1, engine::CurrentGameDay().day));
+  const QDate date = !league ? QDate(shownYear, 4, 1) : kept;
   calendar_->setSelectedDate(date.isValid() ? date : QDate(shownYear, 4, 1));
-  activated_ = true;
+  cancelled_ = false;
   // Day and night are both offered in every season; the choice made last stays.
   choice_.night = night_->isChecked();
   choice_.month = calendar_->selectedDate().month();
@@ -314,7 +312,7 @@ void OpenExhibitionWindow(QWidget* parent, season::SpecialGameKind kind) {
   window.Activate(kind);
   const int closed = window.exec();
   // Cancelled: the name tables and the program setup are read afresh.
-  if (closed == QDialog::Rejected) league::RefreshNameTables();
+  if (closed == QDialog::Rejected && window.Cancelled()) league::RefreshNameTables();
   // The clubs' records as the league holds them, however the window closed.
   league::LoadLeagueTeams();
 }

@@ -31,6 +31,8 @@ class ExhibitionWindow : public QDialog {
   void Activate(season::SpecialGameKind kind);
   // The opener's kept window: its close box unloads it.
   void UnloadOnClose() { unloadOnClose_ = true; }
+  // Whether the last showing ended by Cancel (not Play or the close box).
+  bool Cancelled() const { return cancelled_; }
   // An exhibition side's league folder (Windows form), as its folder list
   // goes to it: its team list then shows that folder's clubs (none for a
   // folder without a team file).
@@ -79,8 +81,8 @@ class ExhibitionWindow : public QDialog {
   QRadioButton* night_;
   QCalendarWidget* calendar_;
   std::vector<int> parkNumbers_;
-  bool activated_ = false;
   bool unloadOnClose_ = false;
+  bool cancelled_ = false;
 };
 
 // Opens the set-up and, on Play, the game screen.

@@ -125,6 +125,7 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   auto* top = new QHBoxLayout;
   outer->addLayout(top);
   blockList_ = new QComboBox;
+  blockList_->setObjectName("BracketList");
   for (const char* b : {"Bracket 1", "Bracket 2", "Bracket 3", "Bracket 4", "Finals"}) blockList_->addItem(b);
   top->addWidget(blockList_);
   reSeed_ = new QCheckBox("Re-Seed Between Rounds");
@@ -247,6 +248,9 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   connect(blockList_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (filling_) return;
     league::SavePlayoffs();
+    league::ShowPlayoffBracket(i + 1);
+    // The load applies its repairs and re-seeding to the block now shown.
+    league::LoadPlayoffs();
     ShowBlock(i + 1);
   });
   connect(reSeed_, &QCheckBox::toggled, this, [this](bool on) {
@@ -335,7 +339,9 @@ void PlayoffWindow::Activate() {
   std::vector<std::pair<std::string, int>> clubs;
   for (int t = 1; t <= 80; ++t)
     if (season::ClubActive(t)) clubs.emplace_back(season::ClubCity(t), t);
-  std::stable_sort(clubs.begin(), clubs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Ordered by the first 15 letters of the city only; clubs alike there keep their numbers' order.
+  std::stable_sort(clubs.begin(), clubs.end(),
+                   [](const auto& a, const auto& b) { return a.first.substr(0, 15) < b.first.substr(0, 15); });
   for (const auto& c : clubs) teamNumbers_.push_back(c.second);
   filling_ = true;
   for (int p = 1; p <= 16; ++p) {
@@ -416,8 +422,14 @@ void PlayoffWindow::DisplayGames() {
     const int shownVisitor = turned ? home : visitor, shownHome = turned ? visitor : home;
     clubCell(shownVisitor, turned ? homeWins : visitorWins, kVisitor, bracket_, row);
     clubCell(shownHome, turned ? visitorWins : homeWins, kHome, bracket_, row);
-    // One club in both slots shows once.
-    if (home != 0 && home == visitor) clubCell(0, 0, kVisitor, bracket_, row);
+    // Two labels alike in caption and colours show once.
+    const auto alike = [this, row](int a, int b) {
+      const QTableWidgetItem* x = bracket_->item(row, a);
+      const QTableWidgetItem* y = bracket_->item(row, b);
+      return x->text() == y->text() && x->foreground() == y->foreground() && x->background() == y->background();
+    };
+    if ((home != 0 || visitor != 0) && alike(kVisitor, kHome) && alike(kVisitorWins, kHomeWins))
+      clubCell(0, 0, kVisitor, bracket_, row);
     const int winner = season::SeriesWinner(r, s);
     QWidget* play = bracket_->cellWidget(row, kPlay);
     QWidget* autoPlay = bracket_->cellWidget(row, kAuto);
@@ -446,6 +458,10 @@ void PlayoffWindow::Seed(int position, int team) {
   if (position != 1 && position != 9 && r.Get(po::SeedTeams, static_cast<std::size_t>(position - 1)) == 0) {
     Tell("The higher seed must be selected first!");
     DisplayGames();
+    // The list's choice is cleared; the stored seed stays until it is chosen again.
+    filling_ = true;
+    seeds_[static_cast<std::size_t>(position)]->setCurrentIndex(-1);
+    filling_ = false;
     return;
   }
   r.Set(po::SeedTeams, static_cast<std::size_t>(position), team);
@@ -628,7 +644,10 @@ void PlayoffWindow::AutoBlockCommand() {
 void PlayoffWindow::ClearPlayoffsCommand() {
   const char* question = "Clear all pairings, results and playoff statistics?";
   if (!platform::AskYesNoIrreversible(question, question, false)) return;
+  detail_->hide();
   const season::ClearedPlayoffs c = season::ClearPlayoffs();
+  // The cleared blocks are loaded again, so the loader's rules run on them before the paint.
+  if (c.done) league::LoadPlayoffs();
   // Done as asked, silently; only a failure or scores left in place are told.
   if (!c.done || c.keptBetween > 0) Tell(c.message);
   DisplayGames();

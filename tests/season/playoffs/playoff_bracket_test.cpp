@@ -148,6 +148,7 @@ TEST(PlayoffPatterns, TravelDaysFollowThePatterns) {
       {1, 0, {}},     {2, 0, {1, 2}}, {2, 1, {1, 2}},    {3, 0, {2}},          {3, 1, {2, 4}},
       {3, 2, {1, 3}}, {4, 0, {2, 5}}, {4, 1, {2, 4, 5, 6, 7}}, {5, 0, {2, 4, 6, 8}}, {5, 1, {3, 7}},
       {4, 7, {}},  // a stored value past the list: no travel day
+      {2, 5, {}},
   };
   for (const Case& c : cases) {
     std::vector<int> after;
