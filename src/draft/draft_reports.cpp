@@ -5,6 +5,7 @@
 
 #include "draft/draft_order.h"
 #include "draft/draft_state.h"
+#include "draft/placing.h"
 #include "draft/player_figures.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
@@ -104,16 +105,10 @@ std::vector<std::string> DraftChoicesReport(int team) {
 }
 
 std::vector<std::string> TeamSnapshot(int team) {
-  const auto& lg = league::League();
   std::vector<std::string> lines;
   if (team < 1 || team > tm::kLeagueTeams) return lines;
-  const auto& club = lg.teams.TeamTable[Z(team)];
-  std::vector<const records::PlayerRecord*> roster;
-  for (int k = 1; k <= tm::kRosterPlaces; ++k) {
-    const int r = club.Get(tm::RosterRecordNumbers, Z(k));
-    if (r > 0 && r <= lg.rules.DatabasePlayerCount && lg.rules.DatabasePlayers[Z(r)].Get(pl::TeamNumber) == team)
-      roster.push_back(&lg.rules.DatabasePlayers[Z(r)]);
-  }
+  // As team slot 3 holds the club once the snapshot has loaded it there.
+  const std::vector<const records::PlayerRecord*> roster = LoadedClubPlayers(team, 3);
   const auto pitcherLine = [](const records::PlayerRecord& p) {
     const int g = RealPitchingGames(p), gs = RealGamesStarted(p);
     std::string line = " P " + Left(p.Get(pl::LastName), 12) + " G-" + std::to_string(g);

@@ -103,4 +103,26 @@ bool LoadDraftingTeam(int team, int slot) {
   return league::LoadTeam(team, slot, engine::CurrentGameDay());
 }
 
+std::vector<const records::PlayerRecord*> LoadedClubPlayers(int team, int slot) {
+  std::vector<const records::PlayerRecord*> out;
+  if (team < 1 || team > records::team::kLeagueTeams) return out;
+  const auto& loader = league::TeamLoader();
+  if (loader.LoadedTeam[static_cast<std::size_t>(slot)] == team) {
+    for (int k = 1; k <= records::team::kRosterPlaces; ++k) {
+      const auto& p = loader.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)];
+      if (p.Get(records::player::TeamNumber) == team) out.push_back(&p);
+    }
+    return out;
+  }
+  const auto& lg = league::League();
+  const auto& club = lg.teams.TeamTable[static_cast<std::size_t>(team)];
+  for (int k = 1; k <= records::team::kRosterPlaces; ++k) {
+    const int r = club.Get(records::team::RosterRecordNumbers, static_cast<std::size_t>(k));
+    if (r > 0 && r <= lg.rules.DatabasePlayerCount &&
+        lg.rules.DatabasePlayers[static_cast<std::size_t>(r)].Get(records::player::TeamNumber) == team)
+      out.push_back(&lg.rules.DatabasePlayers[static_cast<std::size_t>(r)]);
+  }
+  return out;
+}
+
 }  // namespace halvar::draft

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "records/player_record.h"
 
 namespace halvar::draft {
 
@@ -24,5 +27,10 @@ int FirstEmptyPlace(int team);
 // The club on the clock loaded into team slot 1 (the picks read it there), or
 // the snapshot's club into slot 3; false when it could not be loaded.
 bool LoadDraftingTeam(int team, int slot = 1);
+
+// The club's players as `slot` holds them once loaded (the places whose
+// player names the club), or, where the club could not be loaded there, as
+// the league-wide table holds its roster.
+std::vector<const records::PlayerRecord*> LoadedClubPlayers(int team, int slot);
 
 }  // namespace halvar::draft

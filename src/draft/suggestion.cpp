@@ -296,10 +296,8 @@ void ComputerSuggestPlayer() {
 
   // Step 2: the roster, as the player table holds its records.
   Needs n;
-  for (int k = 1; k <= tm::kRosterPlaces; ++k) {
-    const int r = club.Get(tm::RosterRecordNumbers, Z(k));
-    if (r <= 0 || r > count || players[Z(r)].Get(pl::TeamNumber) != team) continue;
-    const auto& p = players[Z(r)];
+  for (const records::PlayerRecord* roster : LoadedClubPlayers(team, 1)) {
+    const auto& p = *roster;
     n.N += 1;
     const bool pitcher = !NamedOutfielder(p) && (RealOuts(p) > 30 || RealPitchingGames(p) > 2);
     if (pitcher) SurveyPitcher(p, set, clubYear, n);

@@ -471,5 +471,18 @@ TEST_F(DraftWindowsTest, AManualDraftActivationLeavesNoRoundFromTheLastOne) {
   EXPECT_EQ(window.TeamLabel()->text(), " Select Draft Team ");
 }
 
+// A display choice past the last list item shows "General" and is stored so.
+TEST_F(DraftWindowsTest, ADisplayChoicePastTheListIsStoredAsGeneral) {
+  d::Draft().Log.Set(lf::DisplayChoice, 7);
+  ASSERT_TRUE(d::WriteDraftLog());
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  EXPECT_EQ(window.findChild<QComboBox*>("DisplayList")->currentText(), "General");
+  window.Exit();
+  ASSERT_TRUE(d::ReadDraftLog());
+  EXPECT_EQ(d::Draft().Log.Get(lf::DisplayChoice), 2);
+}
+
 }  // namespace
 }  // namespace halvar::ui::draft

@@ -396,6 +396,9 @@ void DraftWindow::Activate() {
       league::ColourContrast(bgr(window), 0xFFFFFF) >= league::kSmallTextContrast ? window : QColor(kBrandColour);
   grid_->horizontalHeader()->setStyleSheet(
       QString("QHeaderView::section { background: %1; color: white; }").arg(heading.name()));
+  const auto& setup = league::ProgramSetup();
+  // Only ever checked here; a box cleared by hand clears the opening choice itself.
+  if (setup.Get(records::game_setup::OpeningScreen) == kDraftOpening) openingCheck_->setChecked(true);
   pickLabel_->clear();
   teamLabel_->clear();
   viewPicksList_->setCurrentIndex(-1);
@@ -405,12 +408,12 @@ void DraftWindow::Activate() {
   d::ReadDraftLog();
   filling_ = true;
   const d::AgentFilters f = d::FiltersFromLog();
-  const auto& setup = league::ProgramSetup();
+  // The lists set from the log hold their positions in it: a display choice
+  // past the last is stored as the last at the next write.
+  d::FiltersIntoLog(f);
   ageCheck_->setChecked(setup.Get(records::game_setup::DraftAgeFilter) == 1);
   salaryCheck_->setChecked(setup.Get(records::game_setup::DraftSalaryFilter) == 1);
   originalTeamCheck_->setChecked(setup.Get(records::game_setup::DraftOriginalTeamFilter) == 1);
-  // Only ever checked here; a box cleared by hand clears the opening choice itself.
-  if (setup.Get(records::game_setup::OpeningScreen) == kDraftOpening) openingCheck_->setChecked(true);
   batsList_->setCurrentIndex(f.bats);
   throwsList_->setCurrentIndex(f.throws);
   playerList_->setCurrentIndex(f.players);
