@@ -239,14 +239,12 @@ DisplayGrid TeamGrid(records::TeamRecord& club, int set, int games) {
   auto pitch = club.TeamPitching(set);
   if (pitch.Get(tp::EarnedRuns) > 3000)
     for (auto f : {tp::EarnedRuns, tp::RunsAllowed, tp::OutsPitched}) pitch.Set(f, std::int16_t{0});
-  // The starters' and relievers' totals are kept for the replay set.
-  auto further = club.TeamPitching(2);
-  if (set == 2) {
-    if (const int ser = further.Get(tp::FurtherTotals, tp::kStarterEarnedRuns); ser < 0 || ser > 3000)
-      for (auto k : {tp::kStarterOuts, tp::kStarterEarnedRuns, tp::kRelieverOuts, tp::kRelieverEarnedRuns})
-        further.Set(tp::FurtherTotals, k, std::int16_t{0});
-  }
-  auto total = [&](tp::FurtherTotal k) { return set == 2 ? int{further.Get(tp::FurtherTotals, k)} : 0; };
+  // The starters' and relievers' totals of the set shown.
+  auto further = club.TeamPitching(set);
+  if (const int ser = further.Get(tp::FurtherTotals, tp::kStarterEarnedRuns); ser < 0 || ser > 3000)
+    for (auto k : {tp::kStarterOuts, tp::kStarterEarnedRuns, tp::kRelieverOuts, tp::kRelieverEarnedRuns})
+      further.Set(tp::FurtherTotals, k, std::int16_t{0});
+  auto total = [&](tp::FurtherTotal k) { return int{further.Get(tp::FurtherTotals, k)}; };
   const int outs = pitch.Get(tp::OutsPitched);
   auto era = [](int earned, int o) {
     const double innings = o / 3.0 == 0 ? 1 : o / 3.0;

@@ -838,7 +838,7 @@ TEST_F(HubWindowsTest, TheLeagueToolsOpenedFromTheHubKeepTheirBoxesForTheNextHub
   const auto openTools = [&](const std::function<void(QWidget&)>& act) {
     HubWindow hub(&main);
     hub.show();
-    auto* tools = hub.findChild<QPushButton*>("ToolsCommand");
+    auto* tools = hub.findChild<QPushButton*>("LeagueResetCommand");
     ASSERT_NE(tools, nullptr);
     bool seen = false;
     QTimer::singleShot(50, [&] {
@@ -1051,7 +1051,7 @@ TEST_F(HubWindowsTest, PlayOpensTheScheduledGamesInTheHubsPlaceAndToolsIsThere) 
 TEST_F(HubWindowsTest, TheCommandsAreThereAndTheTeamCommandsAreGuarded) {
   HubWindow hub;
   hub.show();
-  for (const char* name : {"PlayCommand", "ExhibitionCommand", "ScheduleCommand", "FreeAgentsCommand", "ToolsCommand",
+  for (const char* name : {"PlayCommand", "ExhibitionCommand", "ScheduleCommand", "FreeAgentsCommand", "LeagueResetCommand",
                            "RulesCommand"})
     EXPECT_NE(hub.findChild<QPushButton*>(name), nullptr) << name;
   const struct {

@@ -67,6 +67,7 @@
 #include "rosters/roster_displays.h"
 #include "rosters/roster_form_daily.h"
 #include "rosters/roster_form_game.h"
+#include "league/files/league_file_io.h"
 #include "rosters/roster_form_state.h"
 #include "rosters/roster_view.h"
 #include "support/fresh_state.h"
@@ -438,6 +439,25 @@ TEST_F(RosterWindowTest, ADateChangeLeavesTheAvailabilityAsTheClubWasRead) {
   const auto before = out;
   window->ChooseDate(6, 1);
   EXPECT_EQ(out, before) << "injured on June 1, yet not taken out by the calendar";
+}
+
+// A stored date that is no day (February 30) is repaired when the club is
+// shown, and the repair is a change the club's save at Ok writes.
+TEST_F(RosterWindowTest, ARepairedStoredDateIsSavedWithTheClub) {
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  EXPECT_FALSE(rosters::ShownClubChanged()) << "a club only shown is no change";
+  const int other = league::League().teams.TeamTable[22].Get(records::team::Active) == 1 ? 22 : 23;
+  auto& manager = league::League().teams.ManagerTable[static_cast<std::size_t>(other)];
+  manager.Set(records::manager::RosterDateMonth, std::uint8_t{2});
+  manager.Set(records::manager::RosterDateDay, std::uint8_t{30});
+  {  // so stored in the manager file, which the club's load reads
+    platform::RecordFile file(league::leaguefile::InLeagueFolder(records::manager::kFileName).host,
+                              records::manager::kRecordLength);
+    ASSERT_TRUE(file.Write(records::manager::ManagerRecordNumber(other), manager.span()));
+  }
+  ASSERT_TRUE(window->ShowTeam(other));
+  EXPECT_FALSE(manager.Get(records::manager::RosterDateMonth) == 2 && manager.Get(records::manager::RosterDateDay) == 30);
+  EXPECT_TRUE(rosters::ShownClubChanged()) << "the repaired date is to be saved";
 }
 
 TEST_F(RosterWindowTest, DateChangeMovesThePitchCountDatesAndIsKeptForTheClub) {

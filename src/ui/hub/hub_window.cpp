@@ -210,7 +210,7 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   auto* freeAgents = new QPushButton("Free Agents", this);
   freeAgents->setObjectName("FreeAgentsCommand");
   tools_ = new QPushButton("Tools", this);
-  tools_->setObjectName("ToolsCommand");
+  tools_->setObjectName("LeagueResetCommand");
   auto* rules = new QPushButton("Rules", this);
   rules->setObjectName("RulesCommand");
   auto* exit = new QPushButton("Exit", this);

@@ -1745,6 +1745,12 @@ bool RosterWindow::ShowTeam(int team) {
     engine::ClearGameLineups();
   }
   DrawTeamHeader();
+  namespace mr = records::manager;
+  records::ManagerRecord* manager =
+      team >= 1 && team <= records::team::kLeagueTeams ? &league::League().teams.ManagerTable[static_cast<std::size_t>(team)]
+                                                        : nullptr;
+  const int storedMonth = manager ? manager->Get(mr::RosterDateMonth) : 0;
+  const int storedDay = manager ? manager->Get(mr::RosterDateDay) : 0;
   PickDate();
   if (!inGame) {
     // Availability stays the league date's, as the club was read; the card the club starts with.
@@ -1763,7 +1769,21 @@ bool RosterWindow::ShowTeam(int team) {
   savedList_->clear();
   DrawSavedChoices();
   Redraw();
-  if (!inGame) rosters::KeepShownClub(team);
+  if (!inGame) {
+    // The club is kept as it was read, with the date it had stored, so the
+    // date just picked (a repair, or none stored) reaches the file when the
+    // club is saved at Ok or Exit Roster.
+    if (manager && (manager->Get(mr::RosterDateMonth) != storedMonth || manager->Get(mr::RosterDateDay) != storedDay)) {
+      const int month = manager->Get(mr::RosterDateMonth), day = manager->Get(mr::RosterDateDay);
+      manager->Set(mr::RosterDateMonth, static_cast<std::uint8_t>(storedMonth));
+      manager->Set(mr::RosterDateDay, static_cast<std::uint8_t>(storedDay));
+      rosters::KeepShownClub(team);
+      manager->Set(mr::RosterDateMonth, static_cast<std::uint8_t>(month));
+      manager->Set(mr::RosterDateDay, static_cast<std::uint8_t>(day));
+    } else {
+      rosters::KeepShownClub(team);
+    }
+  }
   return true;
 }
 
