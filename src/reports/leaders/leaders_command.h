@@ -13,9 +13,12 @@ namespace halvar::reports::leaders {
 // The counts and filter the leader board window keeps in the program setup,
 // repaired where a damaged record holds one outside its list.
 struct SavedBoardChoices {
-  int set = 1;
+  int set = 1;  // 0 as stored: no list entry, the real figures
   int teamChoice = 0;
   int primaryCount = 20, pitchingCount = 20, fieldingCount = 10, subCount = 10;
+  // The entries of the four length lists as stored and repaired; one outside
+  // its list leaves the list without a choice and counts 0.
+  int battingEntry = 4, pitchingEntry = 4, fieldingEntry = 2, subEntry = 2;
 };
 SavedBoardChoices SavedChoices();
 // The window's lists as it leaves them (list indexes, set 1 or 2): kept in the
