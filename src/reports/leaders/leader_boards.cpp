@@ -516,9 +516,9 @@ LeaderFamily PitchingGrids(const BoardContext& ctx) {
         svo < sv ? 0 : D(svo - sv),
         replay && svo != 0 && D(svo) >= saveFactor * tg ? 100.0 * D(sv) / D(svo) : 0,
         D(line.Get(pt::DoublePlaysInduced)),
-        // A pitcher who faced no batter of a hand has no average against it.
-        qi && l.ab != 0 ? D(l.h) / D(l.ab) : -1,
-        qi && r.ab != 0 ? D(r.h) / D(r.ab) : -1,
+        // Qualified on innings: one who faced no batter of a hand stands there at .000.
+        qi ? (l.ab != 0 ? D(l.h) / D(l.ab) : 0) : -1,
+        qi ? (r.ab != 0 ? D(r.h) / D(r.ab) : 0) : -1,
         qi && a.bb >= 1 ? D(a.so) / D(a.bb) : 0,
         D(p.Get(pl::PitcherStolenBases, At(k))),
         streak >= 1 ? D(streak) : 0,

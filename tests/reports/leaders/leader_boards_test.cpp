@@ -143,9 +143,9 @@ TEST(PitchingGrids, EraAndTheHandsFaced) {
   EXPECT_EQ(fam.primary.rows[0].size(), 92u);
   EXPECT_EQ(fam.primary.rows[1].substr(29, 6), "  2.70");
   EXPECT_EQ(fam.primary.rows[1].size(), 92u);
-  // He faced right-handed batters only: ranked against them, not against left-handers.
+  // He faced right-handed batters only: qualified on innings, he leads against left-handers at .000.
   EXPECT_EQ(fam.categories[31].rows[1].substr(20), "  .200");
-  EXPECT_EQ(fam.categories[30].rows[1], kNotAvailable);
+  EXPECT_EQ(fam.categories[30].rows[1].substr(20), "  .000");
 }
 
 TEST(RunsSaved, AgainstTheLeagueNorm) {
