@@ -104,6 +104,15 @@ void ClearCustomReportSlots(int report) {
                                          std::int16_t{0});
 }
 
+void MendCustomReportSlots(int report) {
+  if (report < 0 || report >= static_cast<int>(gs::kLeaderBoardLayouts)) return;
+  auto& setup = league::League().setup.GameSetup;
+  for (int slot = 1; slot <= 60; ++slot) {
+    const auto field = gs::LeaderBoardColumn(static_cast<std::size_t>(report), static_cast<std::size_t>(slot));
+    if (setup.Get(field) > 800) setup.Set(field, std::int16_t{0});
+  }
+}
+
 std::string RenameCustomReport(int report, const std::string& name) {
   if (report < 12 || report > 50) return "Standard Reports 1 thru 11 may not be changed";
   std::string kept = name.substr(0, std::min<std::size_t>(name.size(), 20));

@@ -38,6 +38,8 @@ int SavedCustomReport();
 // once; clearing zeroes every slot in memory.
 void PlaceCustomReportStatistic(int report, int slot, int number);
 void ClearCustomReportSlots(int report);
+// A slot of report `report` holding a number above 800 is set to 0 in memory, as its layout is shown.
+void MendCustomReportSlots(int report);
 // A user's report (12 to 50) takes `name`, cut or padded to 20 characters,
 // written at once. The refusal for a standard report, else empty.
 std::string RenameCustomReport(int report, const std::string& name);

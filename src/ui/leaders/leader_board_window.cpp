@@ -506,6 +506,7 @@ void LeaderBoardWindow::Refresh() {
     case kCustom: {
       layout_->setHorizontalHeaderLabels({"Column 1", "Column 2", "Column 3", "Column 4"});
       layout_->setVerticalHeaderLabels(sectionHeadings_);
+      rl::MendCustomReportSlots(customReports_->currentIndex());
       const auto layoutSlots = rl::CustomLeaderReportSlots(customReports_->currentIndex());
       const auto& names = league::NameTables().StatCategoryNames;
       for (int n = 1; n <= 15; ++n)
@@ -620,7 +621,11 @@ std::vector<std::string> LeaderBoardWindow::ViewReport() {
 
 std::vector<std::string> LeaderBoardWindow::ViewCustomReport() {
   SaveChoices();
-  return WriteAndShow(rl::CustomLeaderReportLines(Context(), customReports_->currentIndex()), "LEADERS");
+  league::SaveGameSetup();
+  auto lines = WriteAndShow(rl::CustomLeaderReportLines(Context(), customReports_->currentIndex()), "LEADERS");
+  // The setup read again, its standard reports rebuilt.
+  league::LoadGameSetup();
+  return lines;
 }
 
 void LeaderBoardWindow::KeepChoices() {
