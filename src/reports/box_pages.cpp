@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace halvar::reports {
 
@@ -504,7 +503,7 @@ void Layout::PlayByPlay() {
         c.left = static_cast<int>(left_ + Twips(0.2 * w_) + 5 * gap_);
       } else {
         const std::string& home = in_.sides[2].city;
-        slot_ = !home.empty() && EndsWith(t, home) ? 2 : 1;
+        slot_ = EndsWith(t, home) ? 2 : 1;
         Highlight(c);
       }
     } else {
@@ -525,14 +524,26 @@ void Layout::PlayByPlay() {
 
 // --- Film ---
 
-// The number in `count` characters from `at` (from 0) of `h`; `fallback` when none.
-int NumberAt(const std::string& h, std::size_t at, std::size_t count, int fallback) {
-  if (at >= h.size()) return fallback;
+// The number that `count` characters from `at` (from 0) of `h` begin with,
+// blanks skipped; 0 when they begin with none or lie past the end.
+int NumberAt(const std::string& h, std::size_t at, std::size_t count) {
+  if (at >= h.size()) return 0;
   const std::string part = h.substr(at, count);
-  std::string digits;
-  for (char c : part)
-    if (c >= '0' && c <= '9') digits += c;
-  return digits.empty() ? 0 : std::atoi(digits.c_str());
+  int value = 0, sign = 1;
+  bool started = false;
+  for (char c : part) {
+    if (c == ' ') continue;
+    if (!started && (c == '-' || c == '+')) {
+      sign = c == '-' ? -1 : 1;
+      started = true;
+    } else if (c >= '0' && c <= '9') {
+      value = value * 10 + (c - '0');
+      started = true;
+    } else {
+      break;
+    }
+  }
+  return sign * value;
 }
 
 void Layout::Film() {
@@ -543,7 +554,8 @@ void Layout::Film() {
   top_ = 100;
   auto message = [&](const std::string& text) {
     page_.cells.clear();
-    BoxCell& c = At(text, 0.5 * w_, BoxAlign::Centre, Twips(w_ / 2 - 0.25 * w_));
+    const double centre = in_.lineScoreCentre >= 0 ? in_.lineScoreCentre : w_ / 2;
+    BoxCell& c = At(text, 0.5 * w_, BoxAlign::Centre, Twips(centre - Twips(0.5 * w_) / 2.0));
     c.fore = kBoxWhite, c.back = kBoxBlack;
   };
   if (in_.gameInProgress) {
@@ -566,8 +578,8 @@ void Layout::Film() {
     }
     const std::string h = Trim(e.heading);
     int inning = previousInning, outs = previousOuts;
-    if (const auto at = h.find("Inning:"); at != std::string::npos) inning = NumberAt(h, at + 8, 3, previousInning);
-    if (const auto at = h.find("Out:"); at != std::string::npos) outs = NumberAt(h, at + 5, 2, previousOuts);
+    if (const auto at = h.rfind("Inning:"); at != std::string::npos) inning = NumberAt(h, at + 8, 3);
+    if (const auto at = h.rfind("Out:"); at != std::string::npos) outs = NumberAt(h, at + 5, 2);
     if (outs == 0 && previousOuts == 2) side = side == 1 ? 2 : 1;
     previousOuts = outs;
     if (inning != previousInning) {
@@ -579,6 +591,8 @@ void Layout::Film() {
       previousInning = inning;
     }
     if (top_ > 300) top_ += 150;
+    // The page's labels run out past 3000: the film stops before an entry's heading.
+    if (page_.cells.size() + 1 > 3000) return;
     BoxCell& head = At(" " + h, entryWidth, BoxAlign::Centre, left_);
     if (in_.colourScheme == 0) {
       head.fore = in_.sides[Z(side)].fore, head.back = in_.sides[Z(side)].back;

@@ -75,6 +75,8 @@ struct BoxPageInput {
   // Below every page: the logo and the visible height of the page area.
   int logoHeight = 600, logoWidth = 600;
   int visibleHeight = 6000;
+  // The middle of the line score above the page, in the page's twips; below 0: the page's middle.
+  double lineScoreCentre = -1;
 };
 
 struct BoxPage {

@@ -331,6 +331,22 @@ TEST(BoxPageTest, FilmColumnsSearchAndMessages) {
   EXPECT_EQ(BuildBoxPage(in, "Film").cells.size(), 4u);
   in.filmSearch = std::string(80, 'x');
   EXPECT_TRUE(BuildBoxPage(in, "Film").cells.empty());
+  // The message stands centred under the line score, wherever that is.
+  in.filmFound = false;
+  in.lineScoreCentre = 6000;
+  const BoxCell& message = BuildBoxPage(in, "Film").cells.at(0);
+  EXPECT_EQ(message.left + message.width / 2, 6000);
+  in.filmFound = true;
+  in.filmSearch.clear();
+  // An inning the heading cannot give reads 0, a new inning that gives the bat back to the visitor.
+  in.film = {{"Inning: 1   Out: 2", {"Play one"}}, {"Inning: 1   Out: 0", {"Play two"}}, {"Inning: x   Out: 0", {"Play three"}}};
+  const BoxPage unread = BuildBoxPage(in, "Film");
+  ASSERT_EQ(unread.cells.size(), 6u);
+  EXPECT_EQ(unread.cells[2].back, in.sides[2].back);
+  EXPECT_EQ(unread.cells[4].back, in.sides[1].back);
+  // A long film stops before the heading that would be the 3001st label.
+  in.film.assign(300, BoxFilmEntry{"Inning: 1   Out: 0", std::vector<std::string>(10, "A line of the play")});
+  EXPECT_EQ(BuildBoxPage(in, "Film").cells.size(), 273u * 11u);
   EXPECT_EQ(BoxFilmFileName(7, 5, "Jul", "Boston", "Chicago", false), "0705 Jul 5 Boston at Chicago.flm");
   EXPECT_EQ(BoxFilmFileName(12, 25, "Dec", "Boston", "Chicago", true), "1225 Dec 25 Boston at Chicago-2.flm");
   EXPECT_EQ(BoxFilmFileName(7, 5, "Jul", "Boston", "Chicago", false, " @ "), "0705 Jul 5 Boston @ Chicago.flm");

@@ -3,6 +3,8 @@
 // and the recap of seeded games through the real step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
@@ -363,6 +365,45 @@ TEST_F(GameRecapTest, NoRecapWithoutItsBlocksDuringAGameOrForAnotherGame) {
   Box().BoxSummary.Set(bs::HomeTeamNumber, 2);
   Box().BoxSummary.Set(bs::Inning, 0);
   EXPECT_EQ(GameRecapLines(), (std::vector<std::string>{"", "Recap", ""}));
+}
+
+// On paper and in the recap file a note's score carries the visitor's
+// abbreviation as the field stores it and a blank; the page trims it. A box
+// without an inning still tells its sections there.
+TEST_F(GameRecapTest, PaperKeepsTheStoredAbbreviationAndEveryBoxItsSections) {
+  struct Calls : RecapOutput {
+    void WriteRecapHeading(const std::string& t) override { calls.push_back("heading " + t); }
+    void WriteRecapNotice(const std::string& t) override { calls.push_back("notice " + t); }
+    void WriteRecapSectionBreak() override { calls.push_back("break"); }
+    void WriteRecapLine(RecapSection, int, const std::string&, const std::string&, const std::string& t) override {
+      calls.push_back(t);
+    }
+    std::vector<std::string> calls;
+  };
+  HalfInning(1, 3, 1, 1, 0, 0, 4);
+  H(bh::GameNoteInnings[1], std::uint8_t{3}), H(bh::GameNoteSides[1], std::uint8_t{1});
+  H(bh::GameNoteEffects[1], std::uint8_t{2});
+  H(bh::GameNoteVisitorScores[1], std::uint8_t{1}), H(bh::GameNoteHomeScores[1], std::uint8_t{0});
+  auto& club = league::League().teams.TeamTable[1];
+  const std::string kept = club.Get(records::team::Abbreviation);
+  club.Set(records::team::Abbreviation, std::string(" NY"));
+  const std::pair<RecapMedium, const char*> cases[] = {
+      {RecapMedium::Paper, " to take the lead.   NY  1 CHA 0."},
+      {RecapMedium::File, " to take the lead.   NY  1 CHA 0."},
+      {RecapMedium::Page, " to take the lead.  NY 1 CHA 0."}};
+  for (const auto& [medium, want] : cases) {
+    Calls out;
+    BuildGameRecap(out, {.medium = medium, .currentGameReport = true, .gameDone = false, .queuedDraws = {}});
+    ASSERT_GE(out.calls.size(), 3u);
+    EXPECT_EQ(out.calls[2], want) << static_cast<int>(medium);
+  }
+  club.Set(records::team::Abbreviation, kept);
+  Box().BoxSummary.Set(bs::Inning, 0);
+  for (RecapMedium medium : {RecapMedium::Paper, RecapMedium::File}) {
+    Calls out;
+    BuildGameRecap(out, {.medium = medium, .currentGameReport = true, .gameDone = false, .queuedDraws = {}});
+    EXPECT_EQ(std::count(out.calls.begin(), out.calls.end(), "break"), 1) << "the stop test follows the batters";
+  }
 }
 
 // A seeded game played through the real step and saved: its play-by-play

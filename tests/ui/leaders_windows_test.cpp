@@ -315,6 +315,49 @@ TEST_F(LeadersWindowsTest, TheChoicesAreKeptAsTheyAreMade) {
   EXPECT_EQ(again.findChild<QTabWidget*>()->currentIndex(), LeaderBoardWindow::kPitching);
 }
 
+// The stored entries as the lists take them: a choice outside its list
+// leaves the list without one (a count of 0) and stays stored; each
+// activation applies the setup again; a resize builds the new counts.
+TEST_F(LeadersWindowsTest, StoredListEntriesActivationAndResize) {
+  namespace gs = records::game_setup;
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(gs::LeaderBoardSet, std::uint8_t{0});
+  setup.Set(gs::LeaderBoardBattingChoice, std::int16_t{30});
+  setup.Set(gs::LeaderBoardPitchingChoice, std::int16_t{22});
+  setup.Set(gs::LeaderBoardSubListChoice, std::int16_t{11});
+  setup.Set(gs::LeaderBoardTab, std::uint8_t{0});
+  LeaderBoardWindow window(nullptr, table_);
+  window.resize(1000, 700);
+  window.show();
+  QComboBox* set = window.findChild<QComboBox*>("Zlist");
+  std::vector<QComboBox*> lengths;
+  for (QComboBox* box : window.findChildren<QComboBox*>())
+    if (box->count() >= 11 && box->itemText(1) == "Display Top 5") lengths.push_back(box);
+  ASSERT_EQ(lengths.size(), 4u);  // batting, pitching, fielding, secondary
+  EXPECT_EQ(set->currentIndex(), -1);
+  EXPECT_EQ(lengths[0]->currentIndex(), -1) << "30 stands as stored, outside the list";
+  EXPECT_EQ(lengths[1]->currentIndex(), 0) << "22 lies past the list: None";
+  EXPECT_EQ(lengths[3]->currentIndex(), -1) << "11 is not past the 11 entries";
+  EXPECT_EQ(window.Rows(-1).size(), 1u) << "no batting count: the heading alone";
+  EXPECT_GT(window.Rows(-1)[0].find("Batting"), 0u);
+  window.ChooseTeams(1);
+  EXPECT_EQ(setup.Get(gs::LeaderBoardBattingChoice), 30);
+  EXPECT_EQ(setup.Get(gs::LeaderBoardSet), 0);
+  // A count chosen shows only at the next build, which a resize makes.
+  lengths[0]->setCurrentIndex(2);
+  EXPECT_EQ(window.Rows(-1).size(), 1u);
+  window.resize(1100, 720);
+  QApplication::processEvents();
+  EXPECT_EQ(window.Rows(-1).size(), 11u);
+  // Choices the setup takes elsewhere are the kept window's at its next activation.
+  setup.Set(gs::LeaderBoardBattingChoice, std::int16_t{1});
+  setup.Set(gs::LeaderBoardTeamChoice, std::uint8_t{0});
+  league::SaveGameSetup();
+  window.Activate(table_);
+  EXPECT_EQ(lengths[0]->currentIndex(), 1);
+  EXPECT_EQ(window.Rows(-1).size(), 6u);
+}
+
 TEST_F(LeadersWindowsTest, TheBattingTabLeadsToThePlayer) {
   LeaderBoardWindow window(nullptr, table_);
   window.ChooseSet(1);

@@ -516,9 +516,9 @@ LeaderFamily PitchingGrids(const BoardContext& ctx) {
         svo < sv ? 0 : D(svo - sv),
         replay && svo != 0 && D(svo) >= saveFactor * tg ? 100.0 * D(sv) / D(svo) : 0,
         D(line.Get(pt::DoublePlaysInduced)),
-        // A pitcher who faced no batter of a hand has no average against it.
-        qi && l.ab != 0 ? D(l.h) / D(l.ab) : -1,
-        qi && r.ab != 0 ? D(r.h) / D(r.ab) : -1,
+        // Qualified on innings: one who faced no batter of a hand stands there at .000.
+        qi ? (l.ab != 0 ? D(l.h) / D(l.ab) : 0) : -1,
+        qi ? (r.ab != 0 ? D(r.h) / D(r.ab) : 0) : -1,
         qi && a.bb >= 1 ? D(a.so) / D(a.bb) : 0,
         D(p.Get(pl::PitcherStolenBases, At(k))),
         streak >= 1 ? D(streak) : 0,
@@ -826,14 +826,14 @@ std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int re
       for (int j = 0; j < 4; ++j) {
         const int e = ranks[At(s + j)].players[At(rank)];
         if (e == 0) continue;
-        if (j == 0) t.End();
+        // A cell begins a new line only where the line already reaches its column.
         t.Tab(j == 0 ? 1 : static_cast<std::size_t>(29 * j));
         const auto& p = players[At(e)];
         t.Add(R(rank, 2) + " " + FixedText(p.Get(pl::ShortName), 12) + Abbreviation(ctx, p.Get(pl::TeamNumber)) +
               ValueCell(KindOf(keys[At(s + j)]), keys[At(s + j)], ranks[At(s + j)].values[At(rank)], p, ctx.set) + " ");
+        if (j == 3) t.End();
       }
     }
-    t.End();
   }
   auto lines = std::move(t).Lines();
   for (auto& l : lines) l = platform::RTrim(l);

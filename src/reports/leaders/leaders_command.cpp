@@ -41,15 +41,23 @@ std::optional<int> WholeNumber(const std::string& text, int lo, int hi) {
 SavedBoardChoices SavedChoices() {
   const auto& setup = league::League().setup.GameSetup;
   SavedBoardChoices c;
-  c.set = setup.Get(gs::LeaderBoardSet) == 2 ? 2 : 1;
+  const int set = setup.Get(gs::LeaderBoardSet);
+  c.set = set == 0 || set == 2 ? set : 1;
   c.teamChoice = setup.Get(gs::LeaderBoardTeamChoice);
   if (c.teamChoice >= kTeamChoices) c.teamChoice = 0;
+  // The batting entry stands as stored; the others are mended only past their lists' ends.
+  c.battingEntry = setup.Get(gs::LeaderBoardBattingChoice);
+  c.pitchingEntry = setup.Get(gs::LeaderBoardPitchingChoice);
+  if (c.pitchingEntry > kListEntries) c.pitchingEntry = 0;
+  c.fieldingEntry = setup.Get(gs::LeaderBoardSetting14961);
+  if (c.fieldingEntry > kListEntries || c.fieldingEntry < 0) c.fieldingEntry = 0;
+  c.subEntry = setup.Get(gs::LeaderBoardSubListChoice);
+  if (c.subEntry > kSubListEntries) c.subEntry = 2;
   auto count = [](int index, int entries) { return index >= 0 && index < entries ? index * 5 : 0; };
-  c.primaryCount = count(setup.Get(gs::LeaderBoardBattingChoice), kListEntries);
-  c.pitchingCount = count(setup.Get(gs::LeaderBoardPitchingChoice), kListEntries);
-  c.fieldingCount = count(setup.Get(gs::LeaderBoardSetting14961), kListEntries);
-  const int sub = setup.Get(gs::LeaderBoardSubListChoice);
-  c.subCount = count(sub >= kSubListEntries ? 2 : sub, kSubListEntries);
+  c.primaryCount = count(c.battingEntry, kListEntries);
+  c.pitchingCount = count(c.pitchingEntry, kListEntries);
+  c.fieldingCount = count(c.fieldingEntry, kListEntries);
+  c.subCount = count(c.subEntry, kSubListEntries);
   return c;
 }
 
@@ -94,6 +102,15 @@ void ClearCustomReportSlots(int report) {
   for (int slot = 1; slot <= 60; ++slot)
     league::League().setup.GameSetup.Set(gs::LeaderBoardColumn(static_cast<std::size_t>(report), static_cast<std::size_t>(slot)),
                                          std::int16_t{0});
+}
+
+void MendCustomReportSlots(int report) {
+  if (report < 0 || report >= static_cast<int>(gs::kLeaderBoardLayouts)) return;
+  auto& setup = league::League().setup.GameSetup;
+  for (int slot = 1; slot <= 60; ++slot) {
+    const auto field = gs::LeaderBoardColumn(static_cast<std::size_t>(report), static_cast<std::size_t>(slot));
+    if (setup.Get(field) > 800) setup.Set(field, std::int16_t{0});
+  }
 }
 
 std::string RenameCustomReport(int report, const std::string& name) {
@@ -150,7 +167,7 @@ int LeadersCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim leaders: %s\n", platform::Cp1252ToUtf8(problem).c_str());
     return 1;
   }
-  BoardContext ctx = CurrentBoardContext(*table, choices.set, choices.teamChoice);
+  BoardContext ctx = CurrentBoardContext(*table, std::max(choices.set, 1), choices.teamChoice);
   ctx.primaryCount = choices.primaryCount;
   ctx.pitchingCount = choices.pitchingCount;
   ctx.fieldingCount = choices.fieldingCount;

@@ -13,9 +13,12 @@ namespace halvar::reports::leaders {
 // The counts and filter the leader board window keeps in the program setup,
 // repaired where a damaged record holds one outside its list.
 struct SavedBoardChoices {
-  int set = 1;
+  int set = 1;  // 0 as stored: no list entry, the real figures
   int teamChoice = 0;
   int primaryCount = 20, pitchingCount = 20, fieldingCount = 10, subCount = 10;
+  // The entries of the four length lists as stored and repaired; one outside
+  // its list leaves the list without a choice and counts 0.
+  int battingEntry = 4, pitchingEntry = 4, fieldingEntry = 2, subEntry = 2;
 };
 SavedBoardChoices SavedChoices();
 // The window's lists as it leaves them (list indexes, set 1 or 2): kept in the
@@ -35,6 +38,8 @@ int SavedCustomReport();
 // once; clearing zeroes every slot in memory.
 void PlaceCustomReportStatistic(int report, int slot, int number);
 void ClearCustomReportSlots(int report);
+// A slot of report `report` holding a number above 800 is set to 0 in memory, as its layout is shown.
+void MendCustomReportSlots(int report);
 // A user's report (12 to 50) takes `name`, cut or padded to 20 characters,
 // written at once. The refusal for a standard report, else empty.
 std::string RenameCustomReport(int report, const std::string& name);

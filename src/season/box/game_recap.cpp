@@ -184,8 +184,13 @@ void WriteInnings(RecapOutput& out, int finalInning) {
         text += ". ";
         if (visitor != 0 || home != 0) {
           std::string away = Abbreviation(1);
-          // Four characters on paper, trimmed on the page.
-          if (theMedium != RecapMedium::Page) away.resize(std::max<std::size_t>(away.size(), 4), ' ');
+          // Four characters on paper and in the file: the field as stored and a blank; trimmed on the page.
+          if (theMedium == RecapMedium::Paper || theMedium == RecapMedium::File) {
+            away = Club(1).Get(records::team::Abbreviation) + " ";
+            std::replace(away.begin(), away.end(), '\0', ' ');
+          } else if (theMedium != RecapMedium::Page) {
+            away.resize(std::max<std::size_t>(away.size(), 4), ' ');
+          }
           text += " " + away + SignedText(visitor) + " " + Abbreviation(2) + SignedText(home) + ".";
         }
         out.WriteRecapLine(RecapSection::Innings, s, Abbreviation(s), label(), text);
@@ -552,7 +557,7 @@ void BuildGameRecap(RecapOutput& out, const RecapRun& run) {
     return;
   }
   g.Inning = s.Get(bs::Inning);
-  if (g.Inning == 0) return;
+  if (g.Inning == 0 && run.medium == RecapMedium::Report) return;
   WriteInnings(out, g.Inning);
   out.WriteRecapSectionBreak();
   WriteBatters(out, run);

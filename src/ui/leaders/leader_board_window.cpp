@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
 
 #include "league/files/folders.h"
 #include "league/files/names.h"
@@ -47,6 +49,9 @@ namespace halvar::ui::leaders {
 namespace rl = reports::leaders;
 
 namespace {
+
+// Kept as the start-up window (opening screen 4), as the other report windows keep theirs.
+constexpr int kLeadersOpening = 4;
 
 constexpr int kListEntries = 21;
 constexpr int kSubListEntries = 11;
@@ -119,9 +124,8 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   }
   buttons->addWidget(printFrame);
   buttons->addStretch();
-  // Kept as the start-up window (opening screen 4), as the other report windows keep theirs.
-  constexpr int kLeadersOpening = 4;
   auto* opening = new QCheckBox("Opening Screen");
+  opening_ = opening;
   opening->setObjectName("OpeningCheck");
   opening->setToolTip(
       " Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
@@ -157,13 +161,7 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   for (QComboBox* box : {batCount_, pitchCount_, fieldCount_, subCount_})
     connect(box, &QComboBox::currentIndexChanged, this, [this](int) { KeepChoices(); });
 
-  const auto saved = rl::SavedChoices();
-  set_->setCurrentIndex(saved.set - 1);
-  teams_->setCurrentIndex(saved.teamChoice);
-  batCount_->setCurrentIndex(saved.primaryCount / 5);
-  pitchCount_->setCurrentIndex(saved.pitchingCount / 5);
-  fieldCount_->setCurrentIndex(saved.fieldingCount / 5);
-  subCount_->setCurrentIndex(saved.subCount / 5);
+  ApplySavedChoices();
   if (league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1) {
     // Real figures hidden: the boards are the replay's whatever is chosen; the
     // list stays open and the stored choice stays the user's, but it reads "Replay".
@@ -178,6 +176,20 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   Refresh();
   // 0.94 of the screen's height, as wide as the design's proportions make it.
   SizeToScreenShare(this, {1250, 860}, 0.94);
+}
+
+// The setup's choices into the lists, as each activation applies them: an
+// entry outside its list leaves the list without a choice.
+void LeaderBoardWindow::ApplySavedChoices() {
+  const auto saved = rl::SavedChoices();
+  const auto choose = [](QComboBox* box, int entry) { box->setCurrentIndex(entry >= 0 && entry < box->count() ? entry : -1); };
+  choose(set_, saved.set - 1);
+  choose(teams_, saved.teamChoice);
+  choose(batCount_, saved.battingEntry);
+  choose(pitchCount_, saved.pitchingEntry);
+  choose(fieldCount_, saved.fieldingEntry);
+  choose(subCount_, saved.subEntry);
+  opening_->setChecked(league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kLeadersOpening);
 }
 
 void LeaderBoardWindow::BuildFilters(QGridLayout* grid) {
@@ -349,6 +361,19 @@ void LeaderBoardWindow::Activate(rl::LeaderTable table) {
   table_ = std::move(table);
   league::RefreshReportLayouts();
   league::LoadGameSetup();
+  {
+    // The stored choices again, as a click on each list would make them, without a build for each.
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QObject* box : std::initializer_list<QObject*>{set_, teams_, batCount_, pitchCount_, fieldCount_, subCount_,
+                                                        opening_})
+      quiet.push_back(std::make_unique<QSignalBlocker>(box));
+    ApplySavedChoices();
+    if (league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1 && set_->isEditable())
+      set_->lineEdit()->setText("Replay");
+  }
+  // The custom report last chosen, shown as its choice shows it.
+  const int report = rl::SavedCustomReport();
+  if (report != customReports_->currentIndex()) customReports_->setCurrentIndex(report <= 50 ? report : 0);
   chosenKey_ = 0;
   keyLabel_->setText("Key Statistic:");
   // The key lists start again on their first names, the list of all last.
@@ -398,7 +423,8 @@ bool LeaderBoardWindow::RenameCustomReport(const std::string& name) {
 }
 
 rl::BoardContext LeaderBoardWindow::Context() const {
-  auto ctx = rl::CurrentBoardContext(table_, set_->currentIndex() + 1, std::max(teams_->currentIndex(), 0));
+  // No statistic set chosen: the club filter has raised it to the real one.
+  auto ctx = rl::CurrentBoardContext(table_, std::max(set_->currentIndex() + 1, 1), std::max(teams_->currentIndex(), 0));
   ctx.primaryCount = std::max(batCount_->currentIndex(), 0) * 5;
   ctx.pitchingCount = std::max(pitchCount_->currentIndex(), 0) * 5;
   ctx.fieldingCount = std::max(fieldCount_->currentIndex(), 0) * 5;
@@ -427,6 +453,42 @@ void LeaderBoardWindow::Fill(QListWidget* list, const rl::LeaderGrid& grid) {
   }
 }
 
+void LeaderBoardWindow::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  // The sizing of the first showing builds nothing; each later resize builds all three families.
+  if (loading_ || !e->oldSize().isValid() || !isVisible()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const struct Restore {
+    ~Restore() { QApplication::restoreOverrideCursor(); }
+  } restore;
+  const auto ctx = Context();
+  FillBatting(ctx);
+  FillPitching(ctx);
+  FillFielding(ctx);
+}
+
+void LeaderBoardWindow::FillBatting(const rl::BoardContext& ctx) {
+  batting_ = rl::BattingGrids(ctx);
+  Fill(battingPrimary_, batting_.primary);
+  for (int i = 0; i < 12; ++i) Fill(battingGrids_[static_cast<std::size_t>(i)], batting_.categories[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 24; ++i)
+    Fill(battingPlusGrids_[static_cast<std::size_t>(i)], batting_.categories[static_cast<std::size_t>(12 + i)]);
+}
+
+void LeaderBoardWindow::FillPitching(const rl::BoardContext& ctx) {
+  pitching_ = rl::PitchingGrids(ctx);
+  Fill(pitchingPrimary_, pitching_.primary);
+  for (int i = 0; i < 12; ++i) Fill(pitchingGrids_[static_cast<std::size_t>(i)], pitching_.categories[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 24; ++i)
+    Fill(pitchingPlusGrids_[static_cast<std::size_t>(i)], pitching_.categories[static_cast<std::size_t>(12 + i)]);
+}
+
+void LeaderBoardWindow::FillFielding(const rl::BoardContext& ctx) {
+  fielding_ = rl::FieldingGrids(ctx, positions_->currentIndex() + 1);
+  Fill(fieldingPrimary_, fielding_.primary);
+  for (int i = 0; i < 12; ++i) Fill(fieldingGrids_[static_cast<std::size_t>(i)], fielding_.categories[static_cast<std::size_t>(i)]);
+}
+
 void LeaderBoardWindow::Refresh() {
   if (loading_) return;
   // A whole family is built from the league's players: the hourglass while it runs.
@@ -437,29 +499,14 @@ void LeaderBoardWindow::Refresh() {
   const auto ctx = Context();
   switch (tabs_->currentIndex()) {
     case kBatting:
-    case kBattingPlus:
-      batting_ = rl::BattingGrids(ctx);
-      Fill(battingPrimary_, batting_.primary);
-      for (int i = 0; i < 12; ++i) Fill(battingGrids_[static_cast<std::size_t>(i)], batting_.categories[static_cast<std::size_t>(i)]);
-      for (int i = 0; i < 24; ++i)
-        Fill(battingPlusGrids_[static_cast<std::size_t>(i)], batting_.categories[static_cast<std::size_t>(12 + i)]);
-      break;
+    case kBattingPlus: FillBatting(ctx); break;
     case kPitching:
-    case kPitchingPlus:
-      pitching_ = rl::PitchingGrids(ctx);
-      Fill(pitchingPrimary_, pitching_.primary);
-      for (int i = 0; i < 12; ++i) Fill(pitchingGrids_[static_cast<std::size_t>(i)], pitching_.categories[static_cast<std::size_t>(i)]);
-      for (int i = 0; i < 24; ++i)
-        Fill(pitchingPlusGrids_[static_cast<std::size_t>(i)], pitching_.categories[static_cast<std::size_t>(12 + i)]);
-      break;
-    case kFielding:
-      fielding_ = rl::FieldingGrids(ctx, positions_->currentIndex() + 1);
-      Fill(fieldingPrimary_, fielding_.primary);
-      for (int i = 0; i < 12; ++i) Fill(fieldingGrids_[static_cast<std::size_t>(i)], fielding_.categories[static_cast<std::size_t>(i)]);
-      break;
+    case kPitchingPlus: FillPitching(ctx); break;
+    case kFielding: FillFielding(ctx); break;
     case kCustom: {
       layout_->setHorizontalHeaderLabels({"Column 1", "Column 2", "Column 3", "Column 4"});
       layout_->setVerticalHeaderLabels(sectionHeadings_);
+      rl::MendCustomReportSlots(customReports_->currentIndex());
       const auto layoutSlots = rl::CustomLeaderReportSlots(customReports_->currentIndex());
       const auto& names = league::NameTables().StatCategoryNames;
       for (int n = 1; n <= 15; ++n)
@@ -574,7 +621,11 @@ std::vector<std::string> LeaderBoardWindow::ViewReport() {
 
 std::vector<std::string> LeaderBoardWindow::ViewCustomReport() {
   SaveChoices();
-  return WriteAndShow(rl::CustomLeaderReportLines(Context(), customReports_->currentIndex()), "LEADERS");
+  league::SaveGameSetup();
+  auto lines = WriteAndShow(rl::CustomLeaderReportLines(Context(), customReports_->currentIndex()), "LEADERS");
+  // The setup read again, its standard reports rebuilt.
+  league::LoadGameSetup();
+  return lines;
 }
 
 void LeaderBoardWindow::KeepChoices() {
@@ -582,9 +633,13 @@ void LeaderBoardWindow::KeepChoices() {
 }
 
 void LeaderBoardWindow::SaveChoices() {
+  // A list left without a choice keeps the entry the setup holds.
+  const auto saved = rl::SavedChoices();
+  const auto entry = [](const QComboBox* box, int stored) { return box->currentIndex() >= 0 ? box->currentIndex() : stored; };
   rl::KeepBoardChoices({set_->currentIndex() + 1, std::max(teams_->currentIndex(), 0), tabs_->currentIndex(),
-                        batCount_->currentIndex(), pitchCount_->currentIndex(), fieldCount_->currentIndex(),
-                        subCount_->currentIndex(), std::max(customReports_->currentIndex(), 0)});
+                        entry(batCount_, saved.battingEntry), entry(pitchCount_, saved.pitchingEntry),
+                        entry(fieldCount_, saved.fieldingEntry), entry(subCount_, saved.subEntry),
+                        std::max(customReports_->currentIndex(), 0)});
 }
 
 std::optional<rl::LeaderTable> LeaderTableOrProblem(const std::string& title) {

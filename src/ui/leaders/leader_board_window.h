@@ -24,6 +24,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QResizeEvent;
 class QGridLayout;
 class QListWidget;
 class QListWidgetItem;
@@ -63,7 +64,14 @@ class LeaderBoardWindow : public QDialog {
   // The table entry a row of a grid shows (0 for none).
   int EntryAt(int index, int row) const;
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
  private:
+  void ApplySavedChoices();
+  void FillBatting(const reports::leaders::BoardContext& ctx);
+  void FillPitching(const reports::leaders::BoardContext& ctx);
+  void FillFielding(const reports::leaders::BoardContext& ctx);
   void BuildFilters(QGridLayout* grid);
   QWidget* BuildFamilyPage(int gridCount, int columns, std::vector<QListWidget*>& grids, QListWidget** primary);
   QWidget* BuildCustomPage();
@@ -86,6 +94,7 @@ class LeaderBoardWindow : public QDialog {
   QComboBox* fieldCount_;
   QComboBox* subCount_;
   QCheckBox* sections_[5];
+  QCheckBox* opening_ = nullptr;
   QTabBar* positions_;
   QComboBox* customReports_;
   QLineEdit* reportName_;

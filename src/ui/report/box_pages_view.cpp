@@ -478,6 +478,9 @@ void BoxPagesView::Relayout() {
   in.logoWidth = static_cast<int>(Brand().width() * kTwipsPerPixel);
   in.logoHeight = static_cast<int>(Brand().height() * kTwipsPerPixel);
   in.filmSearch = FromQt(search_->text());
+  // The film's message stands centred under the line score.
+  const QPoint gridMiddle = canvas_->mapFrom(this, grid_->mapTo(this, QPoint(grid_->width() / 2, 0)));
+  in.lineScoreCentre = gridMiddle.x() * kTwipsPerPixel;
   shown_ = reports::BuildBoxPage(in, FromQt(PageCaption()));
   canvas_->resize(widthPx, std::max(1, static_cast<int>(shown_.height / kTwipsPerPixel)));
   canvas_->SetPage(&shown_);

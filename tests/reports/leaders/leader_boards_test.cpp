@@ -143,9 +143,9 @@ TEST(PitchingGrids, EraAndTheHandsFaced) {
   EXPECT_EQ(fam.primary.rows[0].size(), 92u);
   EXPECT_EQ(fam.primary.rows[1].substr(29, 6), "  2.70");
   EXPECT_EQ(fam.primary.rows[1].size(), 92u);
-  // He faced right-handed batters only: ranked against them, not against left-handers.
+  // He faced right-handed batters only: qualified on innings, he leads against left-handers at .000.
   EXPECT_EQ(fam.categories[31].rows[1].substr(20), "  .200");
-  EXPECT_EQ(fam.categories[30].rows[1], kNotAvailable);
+  EXPECT_EQ(fam.categories[30].rows[1].substr(20), "  .000");
 }
 
 TEST(RunsSaved, AgainstTheLeagueNorm) {
@@ -248,6 +248,41 @@ TEST(CustomLeaderReport, SavesBeyondTheChancesRaiseTheChancesReadAfter) {
   ASSERT_FALSE(leaders.empty());
   EXPECT_EQ(leaders.substr(0, 26), " 1 A. Closer   AAA100.000 ");
   EXPECT_EQ(leaders.substr(28), " 1 A. Closer   AAA     30");  // 30 chances, not the 20 stored
+}
+
+// The report's line ends: with no leaders the headings stand on consecutive
+// lines; a rank row with its fourth cell written ends there, one without it
+// is finished by the next section's line end, so no empty line follows it.
+TEST(CustomLeaderReport, LineEndsFollowTheFourthCell) {
+  const testing::FreshProgramState fresh;
+  league::LoadStatCategoryNames();
+  constexpr int kReport = 21;
+  auto& setup = league::League().setup.GameSetup;
+  const auto put = [&](int slot, int number) {
+    setup.Set(records::game_setup::LeaderBoardColumn(kReport, static_cast<std::size_t>(slot)), static_cast<std::int16_t>(number));
+  };
+  put(1, 3), put(2, 3), put(3, 3), put(4, 3);  // Hits in all four columns
+  put(5, 3);                                   // Hits alone
+  put(9, 3);
+  Fixture f;
+  f.Add("Slugger", 1, 400, 140).BattingVsRight(kReplay).Set(bl::AtBats, std::int16_t{400});
+  auto ctx = f.Context();
+  struct Case {
+    int ranks;
+    std::vector<std::string> tail;  // the lines after the title and its two empty lines
+  } cases[] = {
+      {0, {"   Hits                        Hits                         Hits                           Hits",
+           "   Hits", "   Hits"}},
+      {1, {"   Hits                        Hits                         Hits                           Hits",
+           " 1 A. Slugger  AAA    140    1 A. Slugger  AAA    140     1 A. Slugger  AAA    140     1 A. Slugger  AAA    140",
+           "", "   Hits", " 1 A. Slugger  AAA    140", "   Hits", " 1 A. Slugger  AAA    140"}},
+  };
+  for (const Case& c : cases) {
+    ctx.subCount = c.ranks;
+    const auto lines = CustomLeaderReportLines(ctx, kReport);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()), c.tail) << c.ranks << " ranks";
+  }
 }
 
 // A board never named is zero bytes in the setup; the list shows it blank.
