@@ -295,7 +295,9 @@ PlayerImportWindow::PlayerImportWindow(QWidget* parent, int target) : QDialog(pa
   auto* left = new QVBoxLayout;
   folders_ = new DriveFolderLists("Import Drive", "Import Folder", this);
   left->addWidget(folders_, 1);
-  left->addWidget(new QLabel("Player Display Options", this));
+  auto* display = new QGroupBox("Player Display Options", this);
+  auto* shown = new QVBoxLayout(display);
+  left->addWidget(display, 1);
   auto* options = new QButtonGroup(this);
   const char* captions[] = {"Teams", "All Players", "Free Agents"};
   for (int i = 0; i < 3; ++i) {
@@ -303,12 +305,12 @@ PlayerImportWindow::PlayerImportWindow(QWidget* parent, int target) : QDialog(pa
     b->setObjectName(QString("DisplayOption%1").arg(i));
     b->setChecked(i == 0);
     options->addButton(b, i);
-    left->addWidget(b);
+    shown->addWidget(b);
   }
   teams_ = new QListWidget(this);
   teams_->setObjectName("TeamList");
-  left->addWidget(teams_, 1);
-  left->addWidget(new QLabel("Display Filters", this));
+  shown->addWidget(teams_, 1);
+  shown->addWidget(new QLabel("Display Filters", this));
   auto* filters = new QGridLayout;
   abbreviation_ = new QLineEdit(this);
   abbreviation_->setObjectName("AbbrevText");
@@ -328,7 +330,7 @@ PlayerImportWindow::PlayerImportWindow(QWidget* parent, int target) : QDialog(pa
   filters->addWidget(lastYear_, 1, 3);
   filters->addWidget(new QLabel("Position", this), 2, 0);
   filters->addWidget(position_, 2, 1, 1, 3);
-  left->addLayout(filters);
+  shown->addLayout(filters);
   body->addLayout(left, 1);
   auto* right = new QVBoxLayout;
   QFont fixed("Courier New");
@@ -384,6 +386,8 @@ void PlayerImportWindow::Activate(int target) {
   target_ = target;
   openPlaces_ = target_ >= 1 && target_ <= team::kLeagueTeams ? tools::ImportOpenPlaces(1, target_) : 0;
   folders_->SetFolder(league::SeasonsFolderPath());
+  // The folder's teams are read again at each showing, also when it stayed.
+  FillTeamList();
   EmptyLists();
 }
 
@@ -412,11 +416,17 @@ void PlayerImportWindow::ReadSource(const std::string& folder) {
   source_ = tools::ReadImportSource(platform::HostPath(folder));
   QApplication::restoreOverrideCursor();
   if (!source_.error.empty()) platform::ShowMessage(source_.error, "Import Players");
+  FillTeamList();
+  Refill();
+}
+
+void PlayerImportWindow::FillTeamList() {
+  if (!source_.folder.empty() && source_.error.empty()) tools::ReadImportTeams(source_.folder, source_.teams);
+  teamRow_ = -1;
   const QSignalBlocker quiet(teams_);
   teams_->clear();
   teamNumbers_ = tools::SourceTeamOrder(source_.teams);
   for (int n : teamNumbers_) teams_->addItem(Q(source_.teams[Z(n)].Get(team::City)));
-  Refill();
 }
 
 void PlayerImportWindow::ChooseTeam(int row) {

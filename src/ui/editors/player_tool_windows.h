@@ -113,6 +113,7 @@ class PlayerImportWindow : public QDialog {
   void EmptyLists();
   void UpdateLabels();
   void ReadSource(const std::string& folder);
+  void FillTeamList();
   int target_;
   int openPlaces_ = 0;
   int teamRow_ = -1;
