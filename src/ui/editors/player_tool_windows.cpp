@@ -24,6 +24,7 @@
 
 #include "league/files/club_face.h"
 #include "league/files/folders.h"
+#include "league/files/rules.h"
 #include "platform/paths.h"
 #include "ui/platform/drive_folder_lists.h"
 #include "ui/platform/kept_window.h"
@@ -570,9 +571,9 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   page->addLayout(left, 1);
   auto* middle = new QVBoxLayout;
   middle->addWidget(new QLabel("All Available Photos:", this));
-  auto* folder = new QLabel("Photo Folder: " + Q(league::PlayerPhotoFolderPath()), this);
-  folder->setObjectName("FolderLabel");
-  middle->addWidget(folder);
+  folderLabel_ = new QLabel(this);
+  folderLabel_->setObjectName("FolderLabel");
+  middle->addWidget(folderLabel_);
   wait_ = new QLabel("Loading Player Photos..", this);
   wait_->setObjectName("PleaseWaitLabel");
   wait_->hide();
@@ -687,6 +688,10 @@ void PlayerPhotosWindow::Activate(int slot, int club) {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->objectName() == "BBMODIFYTEAMINFO")
         if (auto* button = top->findChild<QPushButton*>("ViewAvailablePhotosCommand")) button->show();
+  // The league's rules read again, so a photo folder of its own is the one shown.
+  league::LoadLeagueRules();
+  league::SetPlayerPhotoFolder();
+  folderLabel_->setText("Photo Folder: " + Q(league::PlayerPhotoFolderPath()));
   const league::ClubFace t = league::ClubFaceOf(club);
   teamLabel_->setText(Q(t.city));
   teamLabel_->setStyleSheet(ColourSheet(t));
@@ -765,6 +770,11 @@ void PlayerPhotosWindow::ShowPicture(QLabel* where, const std::string& name) {
 void PlayerPhotosWindow::ShowPlayer(int row) {
   if (row < 0 || Z(row) >= places_.size()) return;
   use_->show();
+  if (slot_ != 1 && slot_ != 2) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct Normal {
+    ~Normal() { QApplication::restoreOverrideCursor(); }
+  } normal;
   shown_ = places_[Z(row)];
   const records::PlayerRecord& r = Loaded(slot_, shown_);
   const QString name = Q(platform::Trim(r.Get(player::FirstName)) + " " + platform::Trim(r.Get(player::LastName)));
@@ -788,11 +798,13 @@ void PlayerPhotosWindow::ShowPlayer(int row) {
   // His photo chosen in its list, as a click on it would.
   for (QListWidget* list : photoLists_) list->clearSelection();
   bool found = false;
+  // Only the first name that matches is chosen, whether or not it loads.
   for (QListWidget* list : photoLists_)
     for (int k = 0; k < list->count() && !found; ++k)
       if (platform::UCase(S(list->item(k)->text())) == platform::UCase(photo)) {
         list->setCurrentRow(k);
-        found = ChoosePhoto(list->item(k)->text());
+        ChoosePhoto(QString::fromStdString(platform::RTrim(S(list->item(k)->text()))));
+        found = true;
       }
   const std::vector<std::string>& names = tools::PhotoListing().names;
   suggested_->clear();
@@ -823,8 +835,13 @@ bool PlayerPhotosWindow::UsePhoto() {
     platform::ShowMessage(error, "Use Photo");
     return false;
   }
-  fileLabel_->setText("File Name: " + Q(selected_));
-  ShowPicture(photo_, selected_);
+  // The name as stored, cut to its field: an overlong one finds no file and
+  // the photo shown stays.
+  const std::string stored = platform::RTrim(Loaded(slot_, shown_).Get(player::PhotoFile));
+  fileLabel_->setText("File Name: " + Q(stored));
+  const std::filesystem::path file = platform::HostPath(league::PlayerPhotoFolderPath()) / stored;
+  if (!stored.empty() && std::filesystem::is_regular_file(file) && !QPixmap(QString::fromStdString(file.string())).isNull())
+    ShowPicture(photo_, stored);
   return true;
 }
 
