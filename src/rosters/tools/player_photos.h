@@ -19,8 +19,7 @@ inline constexpr int kNoUniformNumber = 101;
 std::vector<std::string> ListPhotoFolder(const std::filesystem::path& folder);
 // The listing the photos window keeps for the program run: the folder is
 // read on its first opening and again on the first after the league rules
-// window was opened or a cleaning deleted a photo (each forgets it), not at
-// every opening.
+// window was opened (which forgets it), not at every opening.
 struct KeptPhotoListing {
   bool loaded = false;
   std::vector<std::string> names;
