@@ -707,8 +707,11 @@ void PlayerPhotosWindow::Activate(int slot, int club) {
   assignAll_->setEnabled(false);
   shown_ = 0;
   playerLabel_->clear();
-  // Read again on the first opening after the rules window forgot the listing.
-  if (tools::PhotoListing().loaded) FillPhotoLists();
+  // The lists keep what they hold (their choice too) while they hold the kept
+  // listing; the folder is read again once the rules window forgot it.
+  std::size_t held = 0;
+  for (QListWidget* list : photoLists_) held += static_cast<std::size_t>(list->count());
+  if (tools::PhotoListing().loaded && held != tools::PhotoListing().names.size()) FillPhotoLists();
 }
 
 void OpenPlayerPhotos(QWidget* parent, int slot, int club) {
