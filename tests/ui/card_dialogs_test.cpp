@@ -6,7 +6,6 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,8 +62,8 @@ class CardDialogsTest : public ::testing::Test, private halvar::testing::FreshPr
 TEST_F(CardDialogsTest, InjuryDateChosenIsCutToTheMonth) {
   WhenShown([](QDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Edit Injury Status For Ed Ruiz");
-    d.findChild<QComboBox*>("ReturnMonthList")->setCurrentIndex(2);
-    d.findChild<QComboBox*>("ReturnDayList")->setCurrentIndex(31);
+    d.findChild<QListWidget*>("ReturnMonthList")->setCurrentRow(2);
+    d.findChild<QListWidget*>("ReturnDayList")->setCurrentRow(31);
     EXPECT_TRUE(d.grab().save(HALVAR_TEST_OUTPUT "/injury-status.png"));
     ButtonOf(d, "Ok")->click();
   });
@@ -150,13 +149,13 @@ TEST_F(CardDialogsTest, EachDialogIsKeptAndSetFromThePlayerAtEachShowing) {
   const Case cases[] = {
       {"injury", [&](records::PlayerRecord& r) { return windows.EditInjuryStatus(nullptr, r); },
        [](QDialog& d) {
-         d.findChild<QComboBox*>("ReturnMonthList")->setCurrentIndex(8);
+         d.findChild<QListWidget*>("ReturnMonthList")->setCurrentRow(8);
          d.reject();
        },
        [](QDialog& d) {
          EXPECT_EQ(d.windowTitle(), "Edit Injury Status For Al Ott");
-         EXPECT_EQ(d.findChild<QComboBox*>("ReturnMonthList")->currentIndex(), 5);
-         EXPECT_EQ(d.findChild<QComboBox*>("ReturnDayList")->currentIndex(), 3);
+         EXPECT_EQ(d.findChild<QListWidget*>("ReturnMonthList")->currentRow(), 5);
+         EXPECT_EQ(d.findChild<QListWidget*>("ReturnDayList")->currentRow(), 3);
        }},
       {"original team", [&](records::PlayerRecord& r) { return windows.ChangeOriginalTeam(nullptr, r); },
        [](QDialog& d) {

@@ -613,13 +613,21 @@ TEST_F(StatEditorWindowTest, ModifyPlayerSearchesTheAddressOfTheSetting) {
   struct Browser : DesktopOpener {
     bool Open(const QUrl& target) override {
       opened.push_back(target.toString().toStdString());
-      return true;
+      return opens;
     }
     std::vector<std::string> opened;
+    bool opens = true;
   } browser;
   const platform::ScopedBinding<DesktopOpener> bound(DesktopOpenerBinding(), browser);
   std::filesystem::remove(league::ProgramFilePath(league::kWebSearchFileName).host);
   ModifyPlayerWindow w(nullptr, 1, club, places.front(), true);
+  // What the desktop makes of a handed address is not asked.
+  browser.opens = false;
+  dialogs.messages.clear();
+  EXPECT_TRUE(w.InternetSearch());
+  EXPECT_TRUE(dialogs.messages.empty());
+  browser.opened.clear();
+  browser.opens = true;
   ASSERT_TRUE(w.InternetSearch());
   ASSERT_EQ(browser.opened.size(), 1u);
   EXPECT_EQ(browser.opened[0].rfind(std::string(league::kDefaultWebSearchAddress) + "/search?q=", 0), 0u) << browser.opened[0];

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -190,7 +191,10 @@ TEST_F(ToolWindowsTest, PictureCleaningDeletesOnlyDamagedPicturesAtOnce) {
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/clean-photos.png"));
-  EXPECT_EQ(w.Clean(), (std::vector<std::string>{"broken.jpg", "notes.txt"})) << "any name in the photo folder";
+  // In the folder listing's order, which the file system decides.
+  std::vector<std::string> cleaned = w.Clean();
+  std::sort(cleaned.begin(), cleaned.end());
+  EXPECT_EQ(cleaned, (std::vector<std::string>{"broken.jpg", "notes.txt"})) << "any name in the photo folder";
   EXPECT_TRUE(dialogs.questions.empty()) << dialogs.questions.front();
   EXPECT_FALSE(std::filesystem::exists(folder / "broken.jpg"));
   EXPECT_TRUE(std::filesystem::exists(folder / "fine.jpg"));

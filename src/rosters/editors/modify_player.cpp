@@ -8,7 +8,6 @@
 
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
-#include "league/loader/load_photo_repairs.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
@@ -193,9 +192,7 @@ SaveOutcome SaveModifyPlayer(const ModifyPlayerForm& f, PlayerRecord& p, PlayerE
   const double salary = platform::RoundHalfEven(platform::Val(f.salary));
   constexpr double kMostSalary = std::numeric_limits<std::int32_t>::max();
   if (salary < -kMostSalary || salary > kMostSalary) return {false, RefusalMessage(p, "Salary", salary, -kMostSalary, kMostSalary)};
-  const bool photo = !f.photoChoice.empty() && PhotoChoiceStored(f.photoChoice);
-  if (photo && f.photoChoice.size() > kPhotoWidth)
-    return {false, PlayerName(p) + ": the photo name \"" + f.photoChoice + "\" is longer than 30 characters; nothing was saved."};
+  const bool photo = PhotoChoiceStored(f.photoChoice);
 
   PlayerRecord q = p;
   PlayerExtraRecord e = x;
@@ -242,7 +239,8 @@ SaveOutcome SaveModifyPlayer(const ModifyPlayerForm& f, PlayerRecord& p, PlayerE
   StoreChoice(q, player::BattedBallType, f.battedBall, 0);
   StoreChoice(q, player::BatterType, f.batterType, kCodeBase);
   if (f.pitchingEnabled) StoreChoice(q, player::PitcherType, f.pitcherType, kCodeBase);
-  if (photo) q.Set(player::PhotoFile, f.photoChoice);
+  // A longer picked name is cut to the field, as every text of the record is.
+  if (photo) q.Set(player::PhotoFile, f.photoChoice.substr(0, kPhotoWidth));
   StoreChoice(q, player::AvailableFromMonth, f.startMonth, 1);
   StoreChoice(q, player::AvailableFromDay, f.startDay, 1);
   StoreChoice(q, player::AvailableToMonth, f.endMonth, 1);
@@ -293,8 +291,7 @@ SaveOutcome SaveModifiedPlayer(const ModifyPlayerForm& f, int slot, int club, in
 bool PhotoChoiceStored(std::string_view choice) {
   if (choice.size() <= 5) return false;
   const std::string four = platform::UCase(std::string(choice.substr(choice.size() - 4)));
-  const bool kept = four == ".BMP" || four == ".JPG" || four == "JPEG" || four == ".WMF";
-  return kept && league::PhotoFileUsable(choice);
+  return four == ".BMP" || four == ".JPG" || four == "JPEG" || four == ".WMF";
 }
 
 std::vector<std::string> PhotoFilesIn(const std::string& folder) {

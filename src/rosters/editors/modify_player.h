@@ -72,8 +72,8 @@ SaveOutcome SaveModifyPlayerAt(const ModifyPlayerForm& f, int slot, int place);
 // one commit; refused, nothing changes (his nickname included).
 SaveOutcome SaveModifiedPlayer(const ModifyPlayerForm& f, int slot, int club, int place);
 
-// A picked photo name the player's record takes on saving: a plain picture
-// file name the loader keeps (.bmp, .jpg, .jpeg, .wmf) of more than five characters.
+// A picked photo name the player's record takes on saving: more than five
+// characters ending in .bmp, .jpg, jpeg or .wmf (a gif is shown, not stored).
 bool PhotoChoiceStored(std::string_view choice);
 // The picture files a photo folder lists (.jpg, .jpeg, .wmf, .bmp, .gif, any case), sorted.
 std::vector<std::string> PhotoFilesIn(const std::string& folder);

@@ -6,7 +6,6 @@
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
-#include "rosters/tools/player_photos.h"
 
 namespace halvar::rosters::tools {
 
@@ -32,39 +31,52 @@ bool IsPictureName(const std::string& name) {
   return false;
 }
 
-std::vector<DamagedFile> DamagedPictures(const std::vector<std::filesystem::path>& folders,
-                                         const std::filesystem::path& photos) {
+namespace {
+bool PlainFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  const auto status = std::filesystem::symlink_status(folder, ec);
+  return !ec && std::filesystem::is_directory(status);  // a linked folder is not followed
+}
+}  // namespace
+
+std::vector<DamagedFile> DamagedPictures(const std::vector<std::filesystem::path>& folders) {
   std::vector<DamagedFile> out;
-  auto scan = [&](const std::filesystem::path& folder, bool photo) {
+  for (const auto& folder : folders) {
+    if (!PlainFolder(folder)) continue;
     std::error_code ec;
-    const auto status = std::filesystem::symlink_status(folder, ec);
-    if (ec || !std::filesystem::is_directory(status)) return;  // a linked folder is not followed
     std::vector<std::filesystem::path> here;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-      if (Damaged(entry.path(), photo)) here.push_back(entry.path());
+      if (Damaged(entry.path(), false)) here.push_back(entry.path());
     std::sort(here.begin(), here.end());
-    for (auto& file : here) out.push_back({std::move(file), photo});
-  };
-  for (const auto& folder : folders) scan(folder, false);
-  if (!photos.empty()) scan(photos, true);
+    for (auto& file : here) out.push_back({std::move(file), false});
+  }
+  return out;
+}
+
+std::vector<DamagedFile> DamagedListedPhotos(const std::filesystem::path& photos, const std::vector<std::string>& listed) {
+  std::vector<DamagedFile> out;
+  if (photos.empty() || !PlainFolder(photos)) return out;
+  for (const std::string& name : listed) {
+    // A listed name is a file of the folder itself, never a path.
+    if (!platform::IsPlainFileName(name)) continue;
+    const std::filesystem::path file = photos / name;
+    if (Damaged(file, true)) out.push_back({file, true});
+  }
   return out;
 }
 
 CleanReport DeletePictures(const std::vector<DamagedFile>& files) {
   CleanReport report;
-  bool photoGone = false;
+  // The photos window keeps its own listing: a deleted name stays there, unpreviewed.
   for (const auto& [file, photo] : files) {
     std::error_code ec;
     // Checked again at the moment of deleting: the folder may have changed since the listing.
     if (Damaged(file, photo) && std::filesystem::remove(file, ec) && !ec) {
       report.deleted.push_back(file.filename().string());
-      photoGone = photoGone || photo;
     } else {
       report.kept.push_back(file.filename().string());
     }
   }
-  // The photos window's listing of the folder would still name them.
-  if (photoGone) ForgetPhotoListing();
   return report;
 }
 

@@ -20,9 +20,11 @@ struct DamagedFile {
   std::filesystem::path file;
   bool photo = false;  // in the player-photo folder, where any name counts
 };
-// The damaged files of the picture `folders`, then of `photos`, each folder by name.
-std::vector<DamagedFile> DamagedPictures(const std::vector<std::filesystem::path>& folders,
-                                         const std::filesystem::path& photos = {});
+// The damaged picture files of `folders`, each folder by name.
+std::vector<DamagedFile> DamagedPictures(const std::vector<std::filesystem::path>& folders);
+// The damaged files of the player-photo folder `photos` among the names
+// `listed`, in their order: only what the window listed is judged.
+std::vector<DamagedFile> DamagedListedPhotos(const std::filesystem::path& photos, const std::vector<std::string>& listed);
 
 struct CleanReport {
   std::vector<std::string> deleted;  // file names

@@ -61,21 +61,29 @@ bool WriteRecord(std::string_view word, std::size_t length, std::int64_t number,
 
 }  // namespace
 
+bool ReadImportTeams(const std::filesystem::path& folder, std::vector<records::TeamRecord>& teams) {
+  teams.assign(Z(team::kLeagueTeams) + 1, records::TeamRecord{});
+  const auto bytes = league::leaguefile::ReadIfPresent(folder / std::string(team::kFileName));
+  if (!bytes) return false;
+  const auto clubs = std::min<std::uint64_t>(bytes->size() / records::TeamRecord::kRecordLength, team::kLeagueTeams);
+  for (std::uint64_t n = 1; n <= clubs; ++n)
+    league::leaguefile::GetRecord(*bytes, records::TeamRecord::kRecordLength, static_cast<std::int64_t>(n), teams[n].span());
+  return true;
+}
+
 ImportSource ReadImportSource(const std::filesystem::path& folder) {
   ImportSource s;
   s.folder = folder;
-  s.teams.resize(Z(team::kLeagueTeams) + 1);
   s.players.resize(1);
-  const auto teams = league::leaguefile::ReadIfPresent(folder / std::string(team::kFileName));
+  const bool teams = ReadImportTeams(folder, s.teams);
   const auto players = league::leaguefile::ReadIfPresent(folder / std::string(player::kFileName));
   if (!teams || !players) {
     s.error = "The files of " + folder.filename().string() + " could not be read.";
     return s;
   }
-  const auto clubs = std::min<std::uint64_t>(teams->size() / records::TeamRecord::kRecordLength, team::kLeagueTeams);
-  for (std::uint64_t n = 1; n <= clubs; ++n)
-    league::leaguefile::GetRecord(*teams, records::TeamRecord::kRecordLength, static_cast<std::int64_t>(n), s.teams[n].span());
-  const auto count = std::min<std::uint64_t>(player::RecordCount(players->size()), kMostSourcePlayers);
+  // The window's own count: a trailing 240 bytes or more make a record.
+  const std::uint64_t records = (players->size() + player::kRecordLength * 4 / 5) / player::kRecordLength;
+  const auto count = std::min<std::uint64_t>(records, kMostSourcePlayers);
   s.players.resize(count + 1);
   for (std::uint64_t n = 1; n <= count; ++n)
     league::leaguefile::GetRecord(*players, player::kRecordLength, static_cast<std::int64_t>(n), s.players[n].span());

@@ -26,9 +26,13 @@ struct ImportSource {
   std::string error;                           // when the folder's files could not be read whole
 };
 
-// Reads a source folder's "BBPLAYER" (counted to the nearest whole record, as
-// every player file is) and "Teamdata"; at most 35000 players are taken.
+// Reads a source folder's "BBPLAYER" (a trailing part of a record counts from
+// four fifths of one) and "Teamdata"; at most 35000 players are taken.
 ImportSource ReadImportSource(const std::filesystem::path& folder);
+
+// A source folder's clubs 0 to 80 alone, read again for its team list; blank
+// where the file is missing or short. False when it cannot be read.
+bool ReadImportTeams(const std::filesystem::path& folder, std::vector<records::TeamRecord>& teams);
 
 // The position with the most real games, ties to the lower number: for
 // classing, position 1 counts pitching games (1 with no game at all); for the

@@ -97,10 +97,9 @@ std::vector<std::size_t> SuggestedPhotos(const std::vector<std::string>& names, 
 }
 
 std::string NicknameToStore(const std::string& typed) {
-  std::string t = platform::Trim(typed);
-  if (!t.starts_with("'")) t = "'" + t;
-  if (t.size() < 2 || !t.ends_with("'")) t += "'";
-  return t;
+  // Both ends are judged on the text as typed: a lone apostrophe is kept as it is.
+  const std::string t = platform::Trim(typed);
+  return (t.starts_with("'") ? "" : "'") + t + (t.ends_with("'") ? "" : "'");
 }
 
 bool UniformFromText(const std::string& typed, const std::string& who, int& number, std::string& error) {
@@ -133,7 +132,8 @@ std::string DefaultPhotoName(const DefaultPhotoNames& how, const std::string& fi
     if (how.yearPrefix) name = std::to_string(year) + "-" + name;
     if (how.yearSuffix) name += "-" + std::to_string(year);
   }
-  return platform::Trim(name) + "." + how.extension;
+  // The name goes into the 30-character field first, then is trimmed and takes its extension.
+  return platform::Trim(name.substr(0, std::min(name.size(), kPhotoWidth))) + "." + how.extension;
 }
 
 std::string PhotoFormatRefusal(int checkedFormats) {

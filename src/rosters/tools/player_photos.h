@@ -19,8 +19,7 @@ inline constexpr int kNoUniformNumber = 101;
 std::vector<std::string> ListPhotoFolder(const std::filesystem::path& folder);
 // The listing the photos window keeps for the program run: the folder is
 // read on its first opening and again on the first after the league rules
-// window was opened or a cleaning deleted a photo (each forgets it), not at
-// every opening.
+// window was opened (which forgets it), not at every opening.
 struct KeptPhotoListing {
   bool loaded = false;
   std::vector<std::string> names;
@@ -45,7 +44,7 @@ std::string PhotoListName(int slot, int place);
 std::vector<std::size_t> SuggestedPhotos(const std::vector<std::string>& names, const std::string& first,
                                          const std::string& last);
 
-// The nickname as kept: trimmed, an apostrophe at each end unless there.
+// The nickname as kept: trimmed, an apostrophe at each end unless the text has one there.
 std::string NicknameToStore(const std::string& typed);
 // The uniform number a typed text gives: 101 for an empty text, else its
 // leading number rounded halves to even. False (with `error` naming player
@@ -58,8 +57,9 @@ struct DefaultPhotoNames {
   bool yearPrefix = false, yearSuffix = false;
   std::string customSuffix, extension = "jpg";
 };
-// The name for a player: the format, the custom suffix or the year marks,
-// "." and the extension, whole (the field cuts it to its 30 characters).
+// The name for a player: the format, the custom suffix or the year marks, cut
+// to the field's 30 characters and trimmed, then "." and the extension (which
+// the field cuts again, so an overlong name loses it).
 std::string DefaultPhotoName(const DefaultPhotoNames& how, const std::string& first, const std::string& last, int year);
 // "You must select a photo format!" / "You may select only one photo format!" or empty.
 std::string PhotoFormatRefusal(int checkedFormats);

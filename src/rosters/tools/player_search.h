@@ -16,8 +16,8 @@ namespace halvar::rosters::tools {
 
 struct SearchKeys {
   std::string first, last;  // beginnings of the names, any letter case
-  int minGames = 0;         // real games as a batter; 0 none
-  int minPitched = 0;       // real games as a pitcher; 0 none
+  double minGames = 0;      // real games as a batter; 0 none (2.5 asks for 3)
+  double minPitched = 0;    // real games as a pitcher; 0 none
   int position = 0;         // 1 P .. 9 RF; 0 all
 };
 

@@ -59,8 +59,11 @@ int PlayerSearchCommand(const std::vector<std::string>& args) {
     if (a == "--first") {
       keys.first = platform::Utf8ToCp1252(args[++i]);
     } else if (a == "--min-games" || a == "--min-pitched") {
-      int& target = a == "--min-games" ? keys.minGames : keys.minPitched;
-      if (!Count(args[++i], target)) {
+      double& target = a == "--min-games" ? keys.minGames : keys.minPitched;
+      int count = 0;
+      if (Count(args[++i], count)) {
+        target = count;
+      } else {
         std::fprintf(stderr, "halvar-sim: player-search: %s takes a count of 0 to 999, not '%s'\n", a.c_str(),
                      args[i].c_str());
         return 2;

@@ -1,6 +1,5 @@
 #include "ui/editors/card_dialogs.h"
 
-#include <QComboBox>
 #include <QDialog>
 #include <QListWidget>
 #include <QHBoxLayout>
@@ -9,6 +8,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "league/files/names.h"
 #include "league/files/league_state.h"
@@ -40,9 +41,9 @@ class InjuryStatusDialog : public QDialog {
     setObjectName("BBEditInjuryStatus");
     auto* page = new QVBoxLayout(this);
     page->addWidget(new QLabel("Select injury return date and click OK.", this));
-    months_ = new QComboBox(this);
+    months_ = new QListWidget(this);
     months_->setObjectName("ReturnMonthList");
-    days_ = new QComboBox(this);
+    days_ = new QListWidget(this);
     days_->setObjectName("ReturnDayList");
     months_->addItem("No Injury");
     for (int m = 1; m <= 12; ++m)
@@ -62,15 +63,15 @@ class InjuryStatusDialog : public QDialog {
   void Activate(const records::PlayerRecord& p) {
     setWindowTitle(Text(ed::CardEditCaption("Edit Injury Status", p)));
     const int month = p.Get(player::InjuredUntilMonth), day = p.Get(player::InjuredUntilDay);
-    months_->setCurrentIndex(month <= 12 ? month : 0);
-    days_->setCurrentIndex(day <= 31 ? day : 0);
+    months_->setCurrentRow(month <= 12 ? month : 0);
+    days_->setCurrentRow(day <= 31 ? day : 0);
   }
-  int Month() const { return months_->currentIndex(); }
-  int Day() const { return days_->currentIndex(); }
+  int Month() const { return std::max(0, months_->currentRow()); }
+  int Day() const { return std::max(0, days_->currentRow()); }
 
  private:
-  QComboBox* months_;
-  QComboBox* days_;
+  QListWidget* months_;
+  QListWidget* days_;
 };
 
 // "Change Original Team", kept for the run: the caption and the box set

@@ -377,10 +377,12 @@ std::string ModifyPlayerWindow::SearchAddress() const {
 bool ModifyPlayerWindow::InternetSearch() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::string address = SearchAddress();
-  const bool opened = !address.empty() && OpenWebPage(address);
+  // Only an address that cannot be built is reported; what the desktop does
+  // with a handed address is its own affair.
+  if (address.empty()) platform::ShowMessage("Unable To Find Find Page!", "Unable To Find Find Page!");
+  else OpenWebPage(address);
   QApplication::restoreOverrideCursor();
-  if (!opened) platform::ShowMessage("Unable To Find Find Page!", "Unable To Find Find Page!");
-  return opened;
+  return !address.empty();
 }
 
 bool ModifyPlayerWindow::ModifyRealStats() {

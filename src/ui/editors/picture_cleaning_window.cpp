@@ -71,7 +71,13 @@ void PictureCleaningWindow::Activate() {
 std::vector<std::string> PictureCleaningWindow::Clean() {
   constexpr const char* kDone = "Folders have been cleaned!";
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const tools::CleanReport report = tools::DeletePictures(tools::DamagedPictures(tools::PictureFolders(), tools::PlayerPhotoFolder()));
+  // The photo folder's files as the lists named them at the opening, list by list.
+  std::vector<std::string> listed;
+  for (QListWidget* list : photos_)
+    for (int k = 0; k < list->count(); ++k) listed.push_back(list->item(k)->text().toStdString());
+  std::vector<tools::DamagedFile> damaged = tools::DamagedPictures(tools::PictureFolders());
+  for (tools::DamagedFile& f : tools::DamagedListedPhotos(tools::PlayerPhotoFolder(), listed)) damaged.push_back(std::move(f));
+  const tools::CleanReport report = tools::DeletePictures(damaged);
   QApplication::restoreOverrideCursor();
   // A damaged file that could not go (in use, read-only, changed meanwhile) is named, not passed over.
   std::string text = kDone;

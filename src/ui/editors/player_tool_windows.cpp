@@ -24,6 +24,7 @@
 
 #include "league/files/club_face.h"
 #include "league/files/folders.h"
+#include "league/files/rules.h"
 #include "platform/paths.h"
 #include "ui/platform/drive_folder_lists.h"
 #include "ui/platform/kept_window.h"
@@ -295,7 +296,9 @@ PlayerImportWindow::PlayerImportWindow(QWidget* parent, int target) : QDialog(pa
   auto* left = new QVBoxLayout;
   folders_ = new DriveFolderLists("Import Drive", "Import Folder", this);
   left->addWidget(folders_, 1);
-  left->addWidget(new QLabel("Player Display Options", this));
+  auto* display = new QGroupBox("Player Display Options", this);
+  auto* shown = new QVBoxLayout(display);
+  left->addWidget(display, 1);
   auto* options = new QButtonGroup(this);
   const char* captions[] = {"Teams", "All Players", "Free Agents"};
   for (int i = 0; i < 3; ++i) {
@@ -303,12 +306,12 @@ PlayerImportWindow::PlayerImportWindow(QWidget* parent, int target) : QDialog(pa
     b->setObjectName(QString("DisplayOption%1").arg(i));
     b->setChecked(i == 0);
     options->addButton(b, i);
-    left->addWidget(b);
+    shown->addWidget(b);
   }
   teams_ = new QListWidget(this);
   teams_->setObjectName("TeamList");
-  left->addWidget(teams_, 1);
-  left->addWidget(new QLabel("Display Filters", this));
+  shown->addWidget(teams_, 1);
+  shown->addWidget(new QLabel("Display Filters", this));
   auto* filters = new QGridLayout;
   abbreviation_ = new QLineEdit(this);
   abbreviation_->setObjectName("AbbrevText");
@@ -328,7 +331,7 @@ PlayerImportWindow::PlayerImportWindow(QWidget* parent, int target) : QDialog(pa
   filters->addWidget(lastYear_, 1, 3);
   filters->addWidget(new QLabel("Position", this), 2, 0);
   filters->addWidget(position_, 2, 1, 1, 3);
-  left->addLayout(filters);
+  shown->addLayout(filters);
   body->addLayout(left, 1);
   auto* right = new QVBoxLayout;
   QFont fixed("Courier New");
@@ -384,6 +387,8 @@ void PlayerImportWindow::Activate(int target) {
   target_ = target;
   openPlaces_ = target_ >= 1 && target_ <= team::kLeagueTeams ? tools::ImportOpenPlaces(1, target_) : 0;
   folders_->SetFolder(league::SeasonsFolderPath());
+  // The folder's teams are read again at each showing, also when it stayed.
+  FillTeamList();
   EmptyLists();
 }
 
@@ -412,11 +417,17 @@ void PlayerImportWindow::ReadSource(const std::string& folder) {
   source_ = tools::ReadImportSource(platform::HostPath(folder));
   QApplication::restoreOverrideCursor();
   if (!source_.error.empty()) platform::ShowMessage(source_.error, "Import Players");
+  FillTeamList();
+  Refill();
+}
+
+void PlayerImportWindow::FillTeamList() {
+  if (!source_.folder.empty() && source_.error.empty()) tools::ReadImportTeams(source_.folder, source_.teams);
+  teamRow_ = -1;
   const QSignalBlocker quiet(teams_);
   teams_->clear();
   teamNumbers_ = tools::SourceTeamOrder(source_.teams);
   for (int n : teamNumbers_) teams_->addItem(Q(source_.teams[Z(n)].Get(team::City)));
-  Refill();
 }
 
 void PlayerImportWindow::ChooseTeam(int row) {
@@ -560,9 +571,9 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
   page->addLayout(left, 1);
   auto* middle = new QVBoxLayout;
   middle->addWidget(new QLabel("All Available Photos:", this));
-  auto* folder = new QLabel("Photo Folder: " + Q(league::PlayerPhotoFolderPath()), this);
-  folder->setObjectName("FolderLabel");
-  middle->addWidget(folder);
+  folderLabel_ = new QLabel(this);
+  folderLabel_->setObjectName("FolderLabel");
+  middle->addWidget(folderLabel_);
   wait_ = new QLabel("Loading Player Photos..", this);
   wait_->setObjectName("PleaseWaitLabel");
   wait_->hide();
@@ -677,6 +688,10 @@ void PlayerPhotosWindow::Activate(int slot, int club) {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (top->objectName() == "BBMODIFYTEAMINFO")
         if (auto* button = top->findChild<QPushButton*>("ViewAvailablePhotosCommand")) button->show();
+  // The league's rules read again, so a photo folder of its own is the one shown.
+  league::LoadLeagueRules();
+  league::SetPlayerPhotoFolder();
+  folderLabel_->setText("Photo Folder: " + Q(league::PlayerPhotoFolderPath()));
   const league::ClubFace t = league::ClubFaceOf(club);
   teamLabel_->setText(Q(t.city));
   teamLabel_->setStyleSheet(ColourSheet(t));
@@ -692,8 +707,11 @@ void PlayerPhotosWindow::Activate(int slot, int club) {
   assignAll_->setEnabled(false);
   shown_ = 0;
   playerLabel_->clear();
-  // Read again on the first opening after the rules window forgot the listing.
-  if (tools::PhotoListing().loaded) FillPhotoLists();
+  // The lists keep what they hold (their choice too) while they hold the kept
+  // listing; the folder is read again once the rules window forgot it.
+  std::size_t held = 0;
+  for (QListWidget* list : photoLists_) held += static_cast<std::size_t>(list->count());
+  if (tools::PhotoListing().loaded && held != tools::PhotoListing().names.size()) FillPhotoLists();
 }
 
 void OpenPlayerPhotos(QWidget* parent, int slot, int club) {
@@ -755,6 +773,11 @@ void PlayerPhotosWindow::ShowPicture(QLabel* where, const std::string& name) {
 void PlayerPhotosWindow::ShowPlayer(int row) {
   if (row < 0 || Z(row) >= places_.size()) return;
   use_->show();
+  if (slot_ != 1 && slot_ != 2) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct Normal {
+    ~Normal() { QApplication::restoreOverrideCursor(); }
+  } normal;
   shown_ = places_[Z(row)];
   const records::PlayerRecord& r = Loaded(slot_, shown_);
   const QString name = Q(platform::Trim(r.Get(player::FirstName)) + " " + platform::Trim(r.Get(player::LastName)));
@@ -778,11 +801,13 @@ void PlayerPhotosWindow::ShowPlayer(int row) {
   // His photo chosen in its list, as a click on it would.
   for (QListWidget* list : photoLists_) list->clearSelection();
   bool found = false;
+  // Only the first name that matches is chosen, whether or not it loads.
   for (QListWidget* list : photoLists_)
     for (int k = 0; k < list->count() && !found; ++k)
       if (platform::UCase(S(list->item(k)->text())) == platform::UCase(photo)) {
         list->setCurrentRow(k);
-        found = ChoosePhoto(list->item(k)->text());
+        ChoosePhoto(QString::fromStdString(platform::RTrim(S(list->item(k)->text()))));
+        found = true;
       }
   const std::vector<std::string>& names = tools::PhotoListing().names;
   suggested_->clear();
@@ -813,8 +838,13 @@ bool PlayerPhotosWindow::UsePhoto() {
     platform::ShowMessage(error, "Use Photo");
     return false;
   }
-  fileLabel_->setText("File Name: " + Q(selected_));
-  ShowPicture(photo_, selected_);
+  // The name as stored, cut to its field: an overlong one finds no file and
+  // the photo shown stays.
+  const std::string stored = platform::RTrim(Loaded(slot_, shown_).Get(player::PhotoFile));
+  fileLabel_->setText("File Name: " + Q(stored));
+  const std::filesystem::path file = platform::HostPath(league::PlayerPhotoFolderPath()) / stored;
+  if (!stored.empty() && std::filesystem::is_regular_file(file) && !QPixmap(QString::fromStdString(file.string())).isNull())
+    ShowPicture(photo_, stored);
   return true;
 }
 

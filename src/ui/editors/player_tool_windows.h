@@ -77,6 +77,7 @@ class BulkMovesWindow : public QDialog {
   const BulkTrade trade_;
   std::vector<int> places_;
   QLabel* teamLabel_;
+  QLabel* folderLabel_;
   QListWidget* players_;
   QComboBox* teams_;
 };
@@ -113,6 +114,7 @@ class PlayerImportWindow : public QDialog {
   void EmptyLists();
   void UpdateLabels();
   void ReadSource(const std::string& folder);
+  void FillTeamList();
   int target_;
   int openPlaces_ = 0;
   int teamRow_ = -1;
@@ -124,6 +126,7 @@ class PlayerImportWindow : public QDialog {
   QListWidget* batters_;
   QListWidget* pitchers_;
   QLabel* teamLabel_;
+  QLabel* folderLabel_;
   QLabel* slotsLabel_;
   QPushButton* import_;
   QLineEdit* abbreviation_;
@@ -182,6 +185,7 @@ class PlayerPhotosWindow : public QDialog {
   QLabel* fileLabel_;
   QLabel* playerLabel_;
   QLabel* teamLabel_;
+  QLabel* folderLabel_;
   QLabel* wait_;
   QPushButton* use_;
   QPushButton* assignAll_;

@@ -65,6 +65,8 @@ PlayerSearchWindow::PlayerSearchWindow(QWidget* parent) : QDialog(parent) {
   positionList_ = new QComboBox(this);
   positionList_->addItem("All");
   for (int k = 1; k <= 9; ++k) positionList_->addItem(Text(league::NameTables().PositionNames[static_cast<std::size_t>(k)]));
+  // Nothing is chosen until "Clear"; no choice is "All".
+  positionList_->setCurrentIndex(-1);
   form->addRow("First Name", firstText_);
   form->addRow("Last Name", lastText_);
   form->addRow("Minimum Games", gamesText_);
@@ -112,8 +114,8 @@ int PlayerSearchWindow::Search() {
   keys.first = Cp(firstText_->text());
   keys.last = Cp(lastText_->text());
   // Not a number: no minimum.
-  keys.minGames = static_cast<int>(platform::Val(Cp(gamesText_->text())));
-  keys.minPitched = static_cast<int>(platform::Val(Cp(pitchedText_->text())));
+  keys.minGames = platform::Val(Cp(gamesText_->text()));
+  keys.minPitched = platform::Val(Cp(pitchedText_->text()));
   keys.position = std::max(0, positionList_->currentIndex());
   platform::CurrentDialogs().SetBusy(true);
   const std::vector<records::PlayerRecord> table = tools::ReadPlayerTable();

@@ -64,20 +64,25 @@ TEST_F(PictureCleaningTest, ThePhotoFolderIsJudgedBySizeAndNameLengthAlone) {
     std::size_t bytes;
     bool deleted;
   };
-  const File files[] = {{"short.txt", 5, true}, {"ab.j", 0, false}, {"abcde", 0, true}, {"ruiz.jpg", 11, false}};
+  const File files[] = {{"short.txt", 5, true}, {"ab.j", 0, false}, {"abcde", 0, true}, {"ruiz.jpg", 11, false},
+                        {"later.jpg", 0, false}};
   for (const File& f : files) Write(root / "photos" / f.name, f.bytes);
   Write(root / "logos" / "short.txt", 5);
   PhotoListing() = {true, {"abcde", "ruiz.jpg"}};
-  const CleanReport report = DeletePictures(DamagedPictures({root / "logos"}, root / "photos"));
+  // "later.jpg" came after the window listed the folder: it is not judged.
+  std::vector<DamagedFile> damaged = DamagedPictures({root / "logos"});
+  for (DamagedFile& f : DamagedListedPhotos(root / "photos", {"short.txt", "ab.j", "abcde", "ruiz.jpg"}))
+    damaged.push_back(std::move(f));
+  const CleanReport report = DeletePictures(damaged);
   for (const File& f : files) EXPECT_EQ(!fs::exists(root / "photos" / f.name), f.deleted) << f.name;
-  EXPECT_FALSE(PhotoListing().loaded) << "the photos window reads the folder again";
+  EXPECT_TRUE(PhotoListing().loaded) << "the photos window keeps its own listing";
   EXPECT_TRUE(fs::exists(root / "logos" / "short.txt")) << "no picture name in the logo folder";
-  EXPECT_EQ(report.deleted, (std::vector<std::string>{"abcde", "short.txt"}));
+  EXPECT_EQ(report.deleted, (std::vector<std::string>{"short.txt", "abcde"}));
 }
 
 TEST_F(PictureCleaningTest, AFileChangedSinceTheListingIsKept) {
   Write(root / "photos" / "ruiz.jpg", 0);
-  const auto damaged = DamagedPictures({}, root / "photos");
+  const auto damaged = DamagedListedPhotos(root / "photos", {"ruiz.jpg"});
   ASSERT_EQ(damaged.size(), 1u);
   Write(root / "photos" / "ruiz.jpg", 400);  // the photo arrived meanwhile
   const CleanReport report = DeletePictures(damaged);

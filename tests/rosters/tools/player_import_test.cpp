@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -150,6 +151,24 @@ TEST_F(PlayerImportTest, IntoAClubsLowestEmptyPlacesPitcherFirst) {
   EXPECT_EQ(FixtureLeague::ReadRecord<records::PlayerExtraRecord>(records::player_extra::kFileName, 15).bytes,
             records::PlayerExtraRecord{}.bytes);
   EXPECT_EQ(SourceFiles(), before) << "the source is only read";
+}
+
+TEST_F(PlayerImportTest, ATrailingPartOfARecordCountsFromFourFifths) {
+  const std::string whole = FixtureLeague::Contents(player::kFileName);
+  const int records = static_cast<int>(whole.size() / player::kRecordLength);
+  PlayerRecord tail;
+  tail.Set(player::LastName, "Tailend");
+  tail.Set(player::FirstName, "Ona");
+  tail.Set(player::TeamNumber, 99);
+  tail.Set(player::Year, 1927);
+  const std::pair<std::size_t, bool> cases[] = {{239, false}, {240, true}};
+  for (const auto& [bytes, counted] : cases) {
+    const std::string file = whole + std::string(reinterpret_cast<const char*>(tail.bytes.data()), bytes);
+    ASSERT_TRUE(platform::WriteFileAtomically(source / std::string(player::kFileName), file));
+    const ImportSource s = ReadImportSource(source);
+    EXPECT_EQ(s.players.size(), static_cast<std::size_t>(records + (counted ? 2 : 1))) << bytes;
+    EXPECT_EQ(std::count(s.batters.begin(), s.batters.end(), records + 1), counted ? 1 : 0) << bytes;
+  }
 }
 
 TEST_F(PlayerImportTest, IntoTheFreeAgentsChangesNoClub) {

@@ -39,7 +39,7 @@ TEST(PlayerPhotos, SuggestionsBothNamesFirst) {
 
 TEST(PlayerPhotos, NicknameAndUniformTexts) {
   const std::pair<const char*, const char*> nicknames[] = {
-      {"  Ace ", "'Ace'"}, {"'Ace", "'Ace'"}, {"'Ace'", "'Ace'"}, {"", "''"}};
+      {"  Ace ", "'Ace'"}, {"'Ace", "'Ace'"}, {"'Ace'", "'Ace'"}, {"", "''"}, {"'", "'"}, {"Ace'", "'Ace'"}};
   for (auto [typed, kept] : nicknames) EXPECT_EQ(NicknameToStore(typed), kept) << typed;
   const struct {
     const char* typed;
@@ -69,6 +69,9 @@ TEST(PlayerPhotos, DefaultNames) {
       {{PhotoNameFormat::FirstLast, true, true, "-A", "jpg"}, "John_Smith-A.jpg"},
   };
   for (const auto& c : cases) EXPECT_EQ(DefaultPhotoName(c.how, "John ", " Smith", 1957), c.name);
+  // Cut to the field before it is trimmed: a blank at the cut goes, and the extension follows.
+  const DefaultPhotoNames blankAtCut{PhotoNameFormat::FirstLast, false, false, "-Abcdefghijklmnopqrstuvw yz", "jpg"};
+  EXPECT_EQ(DefaultPhotoName(blankAtCut, "Jo", "Ab", 1957), "Jo_Ab-Abcdefghijklmnopqrstuvw.jpg");
   EXPECT_EQ(PhotoFormatRefusal(0), "You must select a photo format!");
   EXPECT_EQ(PhotoFormatRefusal(2), "You may select only one photo format!");
 }

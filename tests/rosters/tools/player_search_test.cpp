@@ -73,6 +73,7 @@ TEST(PlayerSearch, KeysAndFilters) {
       {"last name", {"", "ABC", 0, 0, 0}, {1}},
       {"minimum real games", {"", "", 40, 0, 0}, {2}},
       {"above his games", {"", "", 41, 0, 0}, {}},
+      {"a fraction above his games", {"", "", 40.5, 0, 0}, {}},
       {"a position played", {"", "", 0, 0, 6}, {1}},
   };
   for (const Case& c : cases) EXPECT_EQ(t.Records(c.keys), c.records) << c.name;
