@@ -1580,7 +1580,7 @@ bool RosterWindow::LoadDateLineup() {
 bool RosterWindow::SaveDateLineup() {
   const bool saved = rosters::RosterSaveDailyLineup(ShownClub());
   if (!saved && !RosterDayChosen()) QApplication::beep();
-  DrawDepthCharts();
+  ChartsShownAgain();
   return saved;
 }
 
@@ -1600,7 +1600,7 @@ bool RosterWindow::RemoveStarter(int row) {
 
 bool RosterWindow::ClearStarters() {
   if (!rosters::ClearStarterGrid(ShownClub(), starters_)) return false;
-  DrawDepthCharts();
+  ChartsShownAgain();
   return true;
 }
 
@@ -1684,6 +1684,17 @@ void RosterWindow::FillTeamList() {
   const QSignalBlocker hold(teamList_);
   teamList_->clear();
   for (const rosters::TeamChoice& club : rosters::RosterTeamChoices()) teamList_->addItem(Text(club.city), club.team);
+}
+
+// Coming back to the window from a daily report (or any window over it) repaints
+// the roster grid when a report asked for it.
+void RosterWindow::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  auto& form = rosters::RosterForm();
+  if (form.RosterRefreshOnly != 1) return;
+  form.RosterRefreshOnly = 0;
+  DrawGrid();
 }
 
 void RosterWindow::Activate() {
@@ -2372,8 +2383,10 @@ void RosterWindow::DrawGrid() {
     for (int c = 0; c < g.ColumnCount(); ++c) {
       auto* item = new QTableWidgetItem(Text(g.Cell(r, c)));
       const std::string& cell = g.Cell(r, c);
+      // The grid's own alignment: a figure at the right of its cell, any other text at the left.
       if (c >= 3 && g.columns[static_cast<std::size_t>(c)].alignment == rosters::kDefaultAlignment)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment((platform::IsNumberText(platform::Trim(cell)) ? Qt::AlignRight : Qt::AlignLeft) |
+                               Qt::AlignVCenter);
       if (c == 1 && !cell.empty() && (cell.back() == '!' || cell.back() == '?')) item->setForeground(Qt::red);
       grid_->setItem(r, c, item);
     }

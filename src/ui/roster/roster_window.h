@@ -221,6 +221,7 @@ class RosterWindow : public QDialog {
   void mouseMoveEvent(QMouseEvent* event) override;
   // The roster count reads whether the window is showing.
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   // The close box (and Escape): during a game it only beeps; outside one
   // Exit Roster saves the club and the window closes.
