@@ -810,9 +810,10 @@ void StoreSortColumn(bool pitching, int item, int column) {
 }
 
 void SortTeamReport(TeamReportGrid& g, int column, bool pitching) {
-  if (column < 1 || At(column) >= g.headings.size()) return;
+  if (column < 0 || At(column) >= g.headings.size()) return;
   const std::string h = Key(g.headings[At(column)]);
-  const bool ascending = pitching && (h == "ERA" || h == "WHIP" || h.starts_with("AVG"));
+  // The name column goes up, as do a pitcher's rates where less is better.
+  const bool ascending = column == 0 || (pitching && (h == "ERA" || h == "WHIP" || h.starts_with("AVG")));
   auto numeric = [](const std::string& cell, double& v) {
     const std::string t = platform::Trim(cell);
     if (t.empty()) return false;
