@@ -284,7 +284,7 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
   }
   // The club's totals count every listed line, pitchers' too, as the footer shows them.
   Bat total;
-  Wide runs = 0, sb = 0, cs = 0;
+  Wide runs = 0, sb = 0, cs = 0, pa = 0;
   const auto& players = ctx.table->players;
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
     const auto& p = players[At(e)];
@@ -295,17 +295,20 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
     if (batting && b.Pa() + ln.sb + ln.cs + ln.runs == 0) continue;
     total.Add(ln.l);
     total.Add(ln.r);
+    // The replay's plate appearances count the times reached on interference, the total too.
+    const Wide interference = k == kReplay ? Wide{p.Get(pl::ReachedOnInterference)} : 0;
+    pa += b.Pa() + interference;
     runs += ln.runs;
     sb += ln.sb;
     cs += ln.cs;
     const int position = PrimaryPosition(p);
     if (!choice.includePitcherBatting && (k == kPlayoffs ? ln.games != 0 : batting && position == 1)) continue;
     const std::string bats = p.Get(pl::Bats);
-    const std::string name = Name(p) + (!batting ? "" : bats == "L" ? "*" : bats == "R" ? "" : "#");
+    const std::string name = Name(p) + (!batting ? "" : bats == "L" ? "*" : bats == "S" ? "#" : "");
     std::vector<std::string> row{name};
     if (kind == BattingKind::Standard) {
       const double obp = Obp(b.h, b.bb, b.hbp, b.ab, b.sf), slg = b.ab >= 1 ? D(b.Tb()) / D(b.ab) : 0;
-      for (Wide v : {ln.batGames, b.Pa() + (k == kReplay ? Wide{p.Get(pl::ReachedOnInterference)} : 0), b.ab, b.h, b.d,
+      for (Wide v : {ln.batGames, b.Pa() + interference, b.ab, b.h, b.d,
                      b.t, b.hr, b.Tb(), ln.runs, b.rbi, b.bb, b.so, b.ibb, b.sh, b.sf, ln.sb, ln.cs})
         row.push_back(N(v));
       row.push_back(Format(Avg(b.h, b.ab), "##.000"));
@@ -380,7 +383,7 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
     else if (h == "OB") g.footer[c] = Format(obp, "###.000");
     else if (h == "SLG") g.footer[c] = Format(slg, "###.000");
     else if (h == "OPS") g.footer[c] = Format(obp + slg, "###.000");
-    else if (h == "PA") g.footer[c] = N(total.Pa());
+    else if (h == "PA") g.footer[c] = N(pa);
     else if (h == "AB") g.footer[c] = N(total.ab);
     else if (h == "H") g.footer[c] = N(total.h);
     else if (h == "2B") g.footer[c] = N(total.d);

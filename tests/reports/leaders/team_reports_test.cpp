@@ -131,6 +131,23 @@ TEST(TeamBattingReport, MembersMarksAndPitchers) {
   EXPECT_EQ(g.rows[0][0], "Lefty,Bo*");
 }
 
+TEST(TeamBattingReport, OnlyASwitchHitterIsMarkedAndInterferenceCountsInTheTotal) {
+  Club club;
+  auto& both = club.Add("Both", 1);  // an old record's hand code, no switch hitter
+  both.Set(pl::Bats, std::string("B"));
+  both.BattingVsRight(kReplay).Set(bl::AtBats, 4);
+  auto& switcher = club.Add("Switch", 1);
+  switcher.Set(pl::Bats, std::string("S"));
+  switcher.BattingVsRight(kReplay).Set(bl::AtBats, 4);
+  switcher.Set(pl::ReachedOnInterference, std::uint8_t{1});
+  const auto g = TeamBattingReport(club.Context(), TeamReportChoice{}, BattingKind::Standard);
+  ASSERT_EQ(g.rows.size(), 2u);
+  EXPECT_EQ(g.rows[0][0], "Both,Bo");
+  EXPECT_EQ(g.rows[1][0], "Switch,Bo#");
+  EXPECT_EQ(g.rows[1][2], "5");
+  EXPECT_EQ(Footer(g, "PA"), "9") << "the footer sums the cells, interference included";
+}
+
 TEST(TeamReportLines, NamesAndColumnsKeepTheirWidths) {
   TeamReportGrid g;
   g.title = "T";
