@@ -464,7 +464,6 @@ TeamReportGrid TeamPitchingReport(const BoardContext& ctx, const TeamReportChoic
   SortByName(g);
   const auto sums = ColumnSums(g);
   g.footer.assign(g.headings.size(), "");
-  if (kind == PitchingKind::LeftRight) return g;
   for (std::size_t c = 1; c < g.headings.size(); ++c) {
     const std::string h = Key(g.headings[c]);
     // Rates over thirds of innings: 10 outs are 3 1/3 innings, never 3.
@@ -473,7 +472,8 @@ TeamReportGrid TeamPitchingReport(const BoardContext& ctx, const TeamReportChoic
     else if (h == "G") g.footer[c] = k == kPlayoffs ? "" : N(static_cast<Wide>(ClubGames(ctx, choice.team, k)));
     else if (h == "IP") g.footer[c] = N(outs / 3) + (outs % 3 ? "." + N(outs % 3) : "");
     else if (h == "PCT") g.footer[c] = Format(wins + losses > 0 ? D(wins) / D(wins + losses) : 0, "#.000");
-    else g.footer[c] = N(static_cast<Wide>(sums.at(h)));
+    // The column's plain sum, averages too; nothing to sum leaves it empty.
+    else if (!g.rows.empty()) g.footer[c] = platform::NumberText(sums.at(h));
   }
   return g;
 }

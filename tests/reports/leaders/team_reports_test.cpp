@@ -95,6 +95,20 @@ TEST(TeamPitchingReport, RatesCountThirdsOfInnings) {
   EXPECT_EQ(nought[20], "0.00");
 }
 
+TEST(TeamPitchingReport, LeftRightFooterSumsTheAverages) {
+  Club club;
+  for (int hits : {1, 2}) {
+    auto& p = club.Add(hits == 1 ? "One" : "Two", 1);
+    p.Pitching(kReplay).Set(pt::Games, 1);
+    p.PitchingAllowedVsLeft(kReplay).Set(bl::AtBats, 4);
+    p.PitchingAllowedVsLeft(kReplay).Set(bl::Hits, hits);
+  }
+  const auto g = TeamPitchingReport(club.Context(), TeamReportChoice{}, PitchingKind::LeftRight);
+  EXPECT_EQ(Footer(g, "Avg/L"), ".75");
+  EXPECT_EQ(Footer(g, "Avg/R"), "0");
+  EXPECT_EQ(Footer(g, ""), "0") << "the spacer column";
+}
+
 TEST(TeamBattingReport, MembersMarksAndPitchers) {
   Club club;
   auto& left = club.Add("Lefty", 1);
