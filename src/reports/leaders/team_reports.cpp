@@ -1,6 +1,7 @@
 #include "reports/leaders/team_reports.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -285,6 +286,7 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
   // The club's totals count every listed line, pitchers' too, as the footer shows them.
   Bat total;
   Wide runs = 0, sb = 0, cs = 0, pa = 0;
+  std::vector<double> cellTotals(g.headings.size(), 0.0);
   const auto& players = ctx.table->players;
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
     const auto& p = players[At(e)];
@@ -302,7 +304,9 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
     sb += ln.sb;
     cs += ln.cs;
     const int position = PrimaryPosition(p);
-    if (!choice.includePitcherBatting && (k == kPlayoffs ? ln.games != 0 : batting && position == 1)) continue;
+    // A pitcher's row is dropped once built: his cells still count in the column totals.
+    const bool dropped =
+        !choice.includePitcherBatting && (k == kPlayoffs ? ln.games != 0 : batting && position == 1);
     const std::string bats = p.Get(pl::Bats);
     const std::string name = Name(p) + (!batting ? "" : bats == "L" ? "*" : bats == "S" ? "#" : "");
     std::vector<std::string> row{name};
@@ -363,18 +367,22 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
       if (hidden) row[1] = row[2] = "";
       if (former) row[1] = row[2] = "------";
     }
+    // Each cell's leading number, the running total kept whole (halves to even).
+    cellTotals.resize(g.headings.size(), 0.0);
+    for (std::size_t c = 1; c < row.size() && c < cellTotals.size(); ++c)
+      cellTotals[c] = std::nearbyint(cellTotals[c] + platform::Val(row[c]));
+    if (dropped) continue;
     g.rows.push_back(std::move(row));
     g.entries.push_back(e);
   }
   SortByName(g);
   // The footer: each cell by its column's heading.
-  const auto sums = ColumnSums(g);
   const double obp = Obp(total.h, total.bb, total.hbp, total.ab, total.sf);
   const double slg = total.ab >= 1 ? D(total.Tb()) / D(total.ab) : 0;
   g.footer.assign(g.headings.size(), "");
-  if (kind == BattingKind::LeftRight || kind == BattingKind::Value) return g;
   for (std::size_t c = 1; c < g.headings.size(); ++c) {
     const std::string h = Key(g.headings[c]);
+    if (h == "VALUE" || h == "SALARY") continue;
     // The playoffs write no games total.
     if (h == "G") g.footer[c] = k == kPlayoffs ? "" : N(static_cast<Wide>(ClubGames(ctx, choice.team, k)));
     // A roster's average reads the standard kind's columns, which hold its hands: none.
@@ -399,7 +407,7 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
     else if (h == "SF") g.footer[c] = N(total.sf);
     else if (h == "SB") g.footer[c] = N(sb);
     else if (h == "CS") g.footer[c] = N(cs);
-    else g.footer[c] = N(static_cast<Wide>(sums.at(h)));
+    else g.footer[c] = platform::NumberText(cellTotals[c]);
   }
   return g;
 }

@@ -342,6 +342,10 @@ TEST(TeamBattingReport, LeftRightTakesEachHandsLineWithRunsCreated) {
   EXPECT_EQ(g.rows[0][8], ".500");
   EXPECT_GT(platform::Val(g.rows[0][9]), platform::Val(g.rows[0][4])) << "more runs created against right-handers";
   EXPECT_EQ(TeamReportLines(g).size(), 3u) << "no totals line";
+  // The footer keeps each column's running total whole: .500 rounds to 0 (halves to even), .350 to 0.
+  EXPECT_EQ(g.footer[8], "0");
+  EXPECT_EQ(g.footer[6], "0");
+  EXPECT_EQ(g.footer[5], "0") << "the spacer column";
 }
 
 TEST(TeamReports, PlayoffSetReadsThePlayoffRecords) {
