@@ -1052,38 +1052,37 @@ std::vector<std::string> TeamReportLines(const TeamReportGrid& g) {
 
 namespace {
 
-ExportGrid ExportOf(const std::vector<TeamReportGrid>& grids, const TeamReportGrid* footer) {
+ExportGrid ExportOf(const std::vector<TeamReportGrid>& grids) {
   ExportGrid e;
   if (grids.empty()) return e;
   const auto& first = grids.front();
-  const int cols = static_cast<int>(first.headings.size());
-  std::size_t rows = 1 + (footer ? 1 : 0);
+  const int shown = static_cast<int>(first.headings.size());
+  // The grid's own columns and, last, its row index column, which has no width:
+  // every line of the file then ends with a ",".
+  const int cols = shown + 1;
+  std::size_t rows = 1;
   for (const auto& g : grids) rows += g.rows.size();
   e.Resize(static_cast<int>(rows), cols);
-  auto put = [&](int r, const std::vector<std::string>& cells) {
-    for (int c = 0; c < cols; ++c) e.TextMatrix(r, c) = At(c) < cells.size() ? cells[At(c)] : "";
-  };
-  for (int c = 0; c < cols; ++c) {
+  for (int c = 0; c < shown; ++c) {
     e.ColWidth[At(c)] = Key(first.headings[At(c)]) == "HIDDEN" ? 0 : 1;
     e.TextMatrix(0, c) = platform::Trim(first.headings[At(c)]);
   }
+  e.ColWidth[At(shown)] = 0;
   int r = 1;
   for (const auto& g : grids)
-    for (const auto& row : g.rows) put(r++, row);
-  if (footer) {
-    put(r, footer->footer);
-    e.TextMatrix(r, 0) = "Totals";
-  }
+    for (std::size_t i = 0; i < g.rows.size(); ++i, ++r) {
+      for (int c = 0; c < shown; ++c) e.TextMatrix(r, c) = At(c) < g.rows[i].size() ? g.rows[i][At(c)] : "";
+      e.TextMatrix(r, shown) = i < g.entries.size() ? N(g.entries[i]) : "";
+    }
   return e;
 }
 
 }  // namespace
 
-ExportGrid TeamReportExportGrid(const TeamReportGrid& g) {
-  return ExportOf(std::vector<TeamReportGrid>{g}, HasFooter(g) ? &g : nullptr);
-}
+// The batting grid as shown, its footer grid left out.
+ExportGrid TeamReportExportGrid(const TeamReportGrid& g) { return ExportOf(std::vector<TeamReportGrid>{g}); }
 
-ExportGrid TeamReportExportGrid(const std::vector<TeamReportGrid>& grids) { return ExportOf(grids, nullptr); }
+ExportGrid TeamReportExportGrid(const std::vector<TeamReportGrid>& grids) { return ExportOf(grids); }
 
 int FindTeam(const std::string& given) {
   const auto& clubs = league::League().teams.TeamTable;

@@ -131,8 +131,8 @@ std::vector<std::string> TeamReportFileLines(const BoardContext& ctx, const Team
 // width its heading gives it, then the footer line under the same columns.
 std::vector<std::string> TeamReportLines(const TeamReportGrid& grid);
 
-// The grid for the CSV export, headings first and the footer last (when it
-// prints); the hidden columns are left out.
+// The grid for the CSV export: the headings, the rows and, last, the rows'
+// index column; it and the hidden columns have no width and stay out of the file.
 ExportGrid TeamReportExportGrid(const TeamReportGrid& grid);
 // "All Teams": the headings of the first grid, then the rows of every grid in turn.
 ExportGrid TeamReportExportGrid(const std::vector<TeamReportGrid>& grids);
