@@ -291,6 +291,7 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
     const auto& p = players[At(e)];
     if (ctx.table->IsCombined(e) || !OfClub(p.Get(pl::TeamNumber), choice.team, k)) continue;
+    if (choice.rosterOnly && p.Get(pl::TeamNumber) != choice.team) continue;
     const Lines ln = LinesOf(ctx, choice, e, k);
     Bat b = ln.l;
     b.Add(ln.r);
@@ -1176,6 +1177,8 @@ int TeamReportCommand(const std::vector<std::string>& args) {
     for (int club : clubs) {
       TeamReportChoice c = choice;
       c.team = club;
+      // Every club's rows as the window's all-clubs export takes them: its roster.
+      c.rosterOnly = allTeams;
       grids.push_back(TeamBattingReport(ctx, c, kind));
       SortBattingReport(grids.back(), kind);
     }

@@ -44,6 +44,8 @@ struct TeamReportChoice {
   int team = 1;         // 1..80
   int set = 2;          // 1 real, 2 replay, 3 playoffs
   bool includePitcherBatting = false;
+  // Only the club's present roster, as a club loaded alone holds it (no former players).
+  bool rosterOnly = false;
   // The playoff lines by player record number, for set 3; none read as empty lines.
   const std::vector<records::PlayoffStatsRecord>* playoff = nullptr;
   // The playoff brackets 1..5 (entry 0 unused) that tell who played in the playoffs.

@@ -588,16 +588,19 @@ void TeamReportsWindow::ChooseReportKinds(const std::array<bool, rl::kTeamReport
 reports::ExportGrid TeamReportsWindow::CsvGrid() {
   const auto ctx = Context();
   const bool all = include_->currentIndex() == 1;
-  auto grid = [&](int team) {
-    auto g = rl::TeamBattingReport(ctx, Choice(team), BattingKind());
+  auto grid = [&](int team, bool rosterOnly) {
+    rl::TeamReportChoice choice = Choice(team);
+    choice.rosterOnly = rosterOnly;
+    auto g = rl::TeamBattingReport(ctx, choice, BattingKind());
     rl::SortBattingReport(g, BattingKind());
     return g;
   };
-  if (!all) return rl::TeamReportExportGrid(grid(Team()));
-  // The shown club's headings, then every active club in number order.
-  std::vector<rl::TeamReportGrid> grids{grid(Team())};
+  if (!all) return rl::TeamReportExportGrid(grid(Team(), false));
+  // The shown club's headings, then every active club in number order, each
+  // club's rows those of its roster as the club is loaded on its own.
+  std::vector<rl::TeamReportGrid> grids{grid(Team(), false)};
   grids.front().rows.clear();
-  for (int team : rl::ActiveClubs()) grids.push_back(grid(team));
+  for (int team : rl::ActiveClubs()) grids.push_back(grid(team, true));
   return rl::TeamReportExportGrid(grids);
 }
 void TeamReportsWindow::ShowTab(int tab) { tabs_->setCurrentIndex(tab); }

@@ -135,6 +135,12 @@ TEST(TeamBattingReport, MembersMarksAndPitchers) {
   TeamReportChoice withPitchers;
   withPitchers.includePitcherBatting = true;
   EXPECT_EQ(TeamBattingReport(ctx, withPitchers, BattingKind::Standard).rows.size(), 3u);
+  // A club loaded on its own for the all-clubs export holds its roster only.
+  TeamReportChoice roster;
+  roster.rosterOnly = true;
+  g = TeamBattingReport(ctx, roster, BattingKind::Standard);
+  ASSERT_EQ(g.rows.size(), 1u);
+  EXPECT_EQ(g.rows[0][0], "Lefty,Bo*");
   // The real set lists the club's own roster only.
   ctx.set = 1;
   for (auto& p : club.table.players) {
