@@ -549,12 +549,10 @@ std::vector<std::string> TeamFieldingSectionLines(const BoardContext& ctx, const
       double pct;
     };
     std::vector<Row> rows;
-    // The club's roster places 1 to 100 in order, as the team loader fills
-    // them: the start order of the exchange sort, which settles ties.
-    const auto* club = team >= 1 && At(team) < ctx.clubs.size() ? &ctx.clubs[At(team)] : nullptr;
-    for (int place = 1; club && place <= records::team::kRosterPlaces; ++place) {
-      const int e = club->Get(tm::RosterRecordNumbers, At(place));
-      if (e < 1 || e > ctx.table->fileCount || e >= static_cast<int>(players.size())) continue;
+    // The club's players in player-file order, as the window loads them (its
+    // former players too outside the real set): the start order of the
+    // exchange sort, which settles ties.
+    for (int e = 1; e <= ctx.table->fileCount && e < static_cast<int>(players.size()); ++e) {
       const int code = players[At(e)].Get(pl::TeamNumber);
       if (code != team && (k == kReal || code != team + kFormerPlayerOffset)) continue;
       const auto f = k == kPlayoffs ? PlayoffOf(ctx, choice, e).Fielding(pos) : players[At(e)].Fielding(pos, k);

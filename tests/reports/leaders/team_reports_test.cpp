@@ -464,24 +464,25 @@ TEST(TeamFieldingSection, EachPositionByFieldingPercentageWithItsOwnColumns) {
   EXPECT_EQ(realLines[rs + 2].substr(81, 6), "      ") << "no runs saved for the real figures";
 }
 
-// Equal percentages keep the roster's order, not the player file's: a
-// pitcher traded in late sits on the last roster place.
-TEST(TeamFieldingSection, TiesKeepTheRosterOrder) {
+// Equal percentages keep the player file's order, the order in which the
+// window loads the club (its former players too, outside the real set),
+// whatever the roster's places.
+TEST(TeamFieldingSection, TiesKeepThePlayerFileOrder) {
   league::ResetLeagueState();
   league::League().names.PositionNames[1] = "P";
   Club club;
-  for (const char* name : {"Moore", "Thomas", "Lundgren"}) {
+  for (const char* name : {"Moore", "Thomas", "Gone", "Lundgren"}) {
     auto& p = club.Add(name, 99);  // placed on the roster below
-    p.Set(pl::TeamNumber, std::uint8_t{1});
+    p.Set(pl::TeamNumber, static_cast<std::uint8_t>(std::string(name) == "Gone" ? 101 : 1));
     p.Fielding(1, kReplay).Set(fl::Games, 20);
     p.Fielding(1, kReplay).Set(fl::Assists, 10);
   }
-  for (int record : {1, 3, 2}) club.RosterPlace(1, record);
+  for (int record : {1, 4, 2}) club.RosterPlace(1, record);
   club.table.fileCount = club.table.Count();
   const auto lines = TeamFieldingSectionLines(club.Context(), TeamReportChoice{});
   std::vector<std::string> order;
   for (std::size_t i = 4; i < lines.size() && !lines[i].empty(); ++i) order.push_back(lines[i].substr(0, lines[i].find(',')));
-  EXPECT_EQ(order, (std::vector<std::string>{"Moore", "Lundgren", "Thomas"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"Moore", "Thomas", "Gone", "Lundgren"}));
 }
 
 TEST(TeamReportExport, AllTeamsTakesOneHeadingRowAndEveryClubsRows) {
