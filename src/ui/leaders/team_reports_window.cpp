@@ -400,6 +400,8 @@ void TeamReportsWindow::ShowHeading(int team) {
   // The report grids' headings and the game list's heading take the club's colours too.
   for (QTableWidget* g : {grids_[0], grids_[1], grids_[2]})
     g->horizontalHeader()->setStyleSheet("QHeaderView::section { " + colours + " }");
+  // A footer grid's one row is its fixed row: it wears the club's colours too.
+  for (QTableWidget* f : {footers_[0], footers_[1], footers_[2]}) f->setStyleSheet("QTableWidget { " + colours + " }");
   gamesHeading_->setStyleSheet(colours);
   headingLabels_[1]->setText(ToQt(platform::Trim(r.Get(tm::ManagerName))));
   headingLabels_[2]->setText(QString("Record %1-%2").arg(r.Get(tm::Wins)).arg(r.Get(tm::Losses)));
