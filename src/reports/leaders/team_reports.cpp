@@ -1,6 +1,7 @@
 #include "reports/leaders/team_reports.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "records/league_rules_record.h"
 #include "records/stat_lines.h"
 #include "formulas/runs_created.h"
+#include "formulas/state.h"
 #include "league/files/league_file_io.h"
 #include "league/loader/team_totals.h"
 #include "reports/leaders/batting_sums.h"
@@ -214,17 +216,20 @@ Lines LinesOf(const BoardContext& ctx, const TeamReportChoice& choice, int e, in
 double InningsText(Wide outs) { return D(outs / 3) + D(outs % 3) / 10.0; }
 double Era(Wide er, Wide outs) { return outs > 0 ? 9.0 * D(er) / (D(outs) / 3.0) : 0; }
 
-// Runs created of one hand's line, the steals and double plays shared out by
-// that hand's part of the at bats; none below 0.
-double RunsCreatedOfHand(const Bat& side, Wide allAtBats, const Lines& ln) {
-  const double share = allAtBats > 0 ? D(side.ab) / D(allAtBats) : 0;
-  formulas::RunsCreatedLine rc;
-  rc.AtBats = D(side.ab), rc.Hits = D(side.h), rc.Doubles = D(side.d), rc.Triples = D(side.t), rc.HomeRuns = D(side.hr);
-  rc.UnintentionalWalks = D(side.bb - side.ibb), rc.HitByPitch = D(side.hbp), rc.SacrificeHits = D(side.sh);
-  rc.SacrificeFlies = D(side.sf), rc.Strikeouts = D(side.so);
-  rc.StolenBases = D(ln.sb) * share, rc.CaughtStealing = D(ln.cs) * share, rc.GroundedIntoDoublePlays = D(ln.gidp) * share;
-  if (side.ab + side.bb + side.hbp == 0) return 0;
-  return std::max(0.0, formulas::RunsCreatedPer26Outs(rc));
+// Runs created against each hand of pitcher as the batter's stat line shows
+// them: the short texts of the formula (a figure cut, not rounded, to its
+// first digits) read back as numbers. The playoffs give their one figure for both.
+std::array<double, 2> RunsCreatedOfHands(const BoardContext& ctx, const TeamReportChoice& choice, int e, int k) {
+  auto& f = formulas::Formulas();
+  const auto saved = f;
+  const formulas::StatSelection selection{0, 0, k};
+  if (k == kPlayoffs)
+    formulas::ComputeRunsCreatedPer27Outs(selection, nullptr, &PlayoffOf(ctx, choice, e), formulas::StatLineFlags{});
+  else
+    formulas::ComputeRunsCreatedPer27Outs(selection, &ctx.table->players[At(e)], nullptr, formulas::StatLineFlags{});
+  const std::array<double, 2> figures{platform::Val(f.RunsCreatedTexts[0]), platform::Val(f.RunsCreatedTexts[1])};
+  f = saved;
+  return figures;
 }
 
 // The roster's grouping: catchers, infielders, outfielders, no position, pitchers.
@@ -321,11 +326,12 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
       row.push_back(Format(slg, "##.000"));
       row.push_back(Format(obp + slg, "#.000"));
     } else if (kind == BattingKind::LeftRight) {
+      const auto runsCreated = RunsCreatedOfHands(ctx, choice, e, k);
       for (const Bat* side : {&ln.l, &ln.r}) {
         row.push_back(Format(Avg(side->h, side->ab), "#.000"));
         row.push_back(Format(Obp(side->h, side->bb, side->hbp, side->ab, side->sf), "#.000"));
         row.push_back(Format(side->ab >= 1 ? D(side->Tb()) / D(side->ab) : 0, "#.000"));
-        row.push_back(Format(RunsCreatedOfHand(*side, b.ab, ln), "##0.0"));
+        row.push_back(Format(runsCreated[side == &ln.l ? 0 : 1], "##0.0"));
         if (side == &ln.l) row.push_back("");
       }
     } else if (kind == BattingKind::Roster) {
