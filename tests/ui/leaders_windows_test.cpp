@@ -408,8 +408,11 @@ TEST_F(LeadersWindowsTest, TeamReportsShowTheClubsGridsWithTheirFooters) {
   ASSERT_NE(footer, nullptr);
   EXPECT_EQ(footer->rowCount(), 1);
   EXPECT_EQ(window.findChild<QTableWidget*>("BatterGrid")->rowCount(), static_cast<int>(window.Batting().rows.size()));
+  // The CSV takes the batting grid as shown, without its footer, with the rows' index column last and no width.
   auto csv = window.CsvGrid();
-  EXPECT_EQ(csv.TextMatrix(csv.Rows - 1, 0), "Totals");
+  EXPECT_EQ(csv.Rows, static_cast<int>(window.Batting().rows.size()) + 1);
+  EXPECT_EQ(csv.TextMatrix(csv.Rows - 1, 0), window.Batting().rows.back()[0]);
+  EXPECT_EQ(csv.ColWidth.back(), 0);
   const auto lines = window.ViewReport();
   EXPECT_EQ(lines[0], "New York Batting");
   // The heading above the grids: record and averages in the program's formats.

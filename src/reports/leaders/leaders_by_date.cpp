@@ -60,8 +60,11 @@ BoxBat BothHands(const records::BoxSummaryRecord& s, int n, int side, bool again
   return b;
 }
 
-void AddSide(RangeTotals& totals, const LeaderTable& table, const records::BoxSummaryRecord& s, int side, int club) {
-  const int winning = s.Get(bs::WinningSide), losing = s.Get(bs::LosingSide);
+void AddSide(RangeTotals& totals, const LeaderTable& table, const records::BoxSummaryRecord& s, int side) {
+  // The final score decides, and a level game goes to the visitors.
+  const int winning = s.Get(bs::Runs(2)) > s.Get(bs::Runs(1)) ? 2 : 1, losing = 3 - winning;
+  // The box's own club of the side, which the player's present club must be.
+  const int club = side == 1 ? s.Get(bs::VisitorTeamNumber) : s.Get(bs::HomeTeamNumber);
   for (int n = 1; n <= records::box_file::kBoxPlayers; ++n) {
     const int record = s.Get(bs::BoxPlayerRecordNumbers(At(n), At(side)));
     // Only the games a player played for his present club count.
@@ -142,7 +145,7 @@ RangeTotals SumRangeTotals(const LeaderTable& table, const std::vector<std::uint
         totals.missingBoxes.push_back(name);
         continue;
       }
-      AddSide(totals, table, box->BoxSummary, side, club);
+      AddSide(totals, table, box->BoxSummary, side);
     }
   }
   return totals;

@@ -1,6 +1,8 @@
 #include "reports/leaders/team_reports.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -13,6 +15,7 @@
 #include "records/league_rules_record.h"
 #include "records/stat_lines.h"
 #include "formulas/runs_created.h"
+#include "formulas/state.h"
 #include "league/files/league_file_io.h"
 #include "league/loader/team_totals.h"
 #include "reports/leaders/batting_sums.h"
@@ -213,17 +216,20 @@ Lines LinesOf(const BoardContext& ctx, const TeamReportChoice& choice, int e, in
 double InningsText(Wide outs) { return D(outs / 3) + D(outs % 3) / 10.0; }
 double Era(Wide er, Wide outs) { return outs > 0 ? 9.0 * D(er) / (D(outs) / 3.0) : 0; }
 
-// Runs created of one hand's line, the steals and double plays shared out by
-// that hand's part of the at bats; none below 0.
-double RunsCreatedOfHand(const Bat& side, Wide allAtBats, const Lines& ln) {
-  const double share = allAtBats > 0 ? D(side.ab) / D(allAtBats) : 0;
-  formulas::RunsCreatedLine rc;
-  rc.AtBats = D(side.ab), rc.Hits = D(side.h), rc.Doubles = D(side.d), rc.Triples = D(side.t), rc.HomeRuns = D(side.hr);
-  rc.UnintentionalWalks = D(side.bb - side.ibb), rc.HitByPitch = D(side.hbp), rc.SacrificeHits = D(side.sh);
-  rc.SacrificeFlies = D(side.sf), rc.Strikeouts = D(side.so);
-  rc.StolenBases = D(ln.sb) * share, rc.CaughtStealing = D(ln.cs) * share, rc.GroundedIntoDoublePlays = D(ln.gidp) * share;
-  if (side.ab + side.bb + side.hbp == 0) return 0;
-  return std::max(0.0, formulas::RunsCreatedPer26Outs(rc));
+// Runs created against each hand of pitcher as the batter's stat line shows
+// them: the short texts of the formula (a figure cut, not rounded, to its
+// first digits) read back as numbers. The playoffs give their one figure for both.
+std::array<double, 2> RunsCreatedOfHands(const BoardContext& ctx, const TeamReportChoice& choice, int e, int k) {
+  auto& f = formulas::Formulas();
+  const auto saved = f;
+  const formulas::StatSelection selection{0, 0, k};
+  if (k == kPlayoffs)
+    formulas::ComputeRunsCreatedPer27Outs(selection, nullptr, &PlayoffOf(ctx, choice, e), formulas::StatLineFlags{});
+  else
+    formulas::ComputeRunsCreatedPer27Outs(selection, &ctx.table->players[At(e)], nullptr, formulas::StatLineFlags{});
+  const std::array<double, 2> figures{platform::Val(f.RunsCreatedTexts[0]), platform::Val(f.RunsCreatedTexts[1])};
+  f = saved;
+  return figures;
 }
 
 // The roster's grouping: catchers, infielders, outfielders, no position, pitchers.
@@ -284,28 +290,35 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
   }
   // The club's totals count every listed line, pitchers' too, as the footer shows them.
   Bat total;
-  Wide runs = 0, sb = 0, cs = 0;
+  Wide runs = 0, sb = 0, cs = 0, pa = 0;
+  std::vector<double> cellTotals(g.headings.size(), 0.0);
   const auto& players = ctx.table->players;
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
     const auto& p = players[At(e)];
     if (ctx.table->IsCombined(e) || !OfClub(p.Get(pl::TeamNumber), choice.team, k)) continue;
+    if (choice.rosterOnly && p.Get(pl::TeamNumber) != choice.team) continue;
     const Lines ln = LinesOf(ctx, choice, e, k);
     Bat b = ln.l;
     b.Add(ln.r);
     if (batting && b.Pa() + ln.sb + ln.cs + ln.runs == 0) continue;
     total.Add(ln.l);
     total.Add(ln.r);
+    // The replay's plate appearances count the times reached on interference, the total too.
+    const Wide interference = k == kReplay ? Wide{p.Get(pl::ReachedOnInterference)} : 0;
+    pa += b.Pa() + interference;
     runs += ln.runs;
     sb += ln.sb;
     cs += ln.cs;
     const int position = PrimaryPosition(p);
-    if (!choice.includePitcherBatting && (k == kPlayoffs ? ln.games != 0 : batting && position == 1)) continue;
+    // A pitcher's row is dropped once built: his cells still count in the column totals.
+    const bool dropped =
+        !choice.includePitcherBatting && (k == kPlayoffs ? ln.games != 0 : batting && position == 1);
     const std::string bats = p.Get(pl::Bats);
-    const std::string name = Name(p) + (!batting ? "" : bats == "L" ? "*" : bats == "R" ? "" : "#");
+    const std::string name = Name(p) + (!batting ? "" : bats == "L" ? "*" : bats == "S" ? "#" : "");
     std::vector<std::string> row{name};
     if (kind == BattingKind::Standard) {
       const double obp = Obp(b.h, b.bb, b.hbp, b.ab, b.sf), slg = b.ab >= 1 ? D(b.Tb()) / D(b.ab) : 0;
-      for (Wide v : {ln.batGames, b.Pa() + (k == kReplay ? Wide{p.Get(pl::ReachedOnInterference)} : 0), b.ab, b.h, b.d,
+      for (Wide v : {ln.batGames, b.Pa() + interference, b.ab, b.h, b.d,
                      b.t, b.hr, b.Tb(), ln.runs, b.rbi, b.bb, b.so, b.ibb, b.sh, b.sf, ln.sb, ln.cs})
         row.push_back(N(v));
       row.push_back(Format(Avg(b.h, b.ab), "##.000"));
@@ -313,11 +326,12 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
       row.push_back(Format(slg, "##.000"));
       row.push_back(Format(obp + slg, "#.000"));
     } else if (kind == BattingKind::LeftRight) {
+      const auto runsCreated = RunsCreatedOfHands(ctx, choice, e, k);
       for (const Bat* side : {&ln.l, &ln.r}) {
         row.push_back(Format(Avg(side->h, side->ab), "#.000"));
         row.push_back(Format(Obp(side->h, side->bb, side->hbp, side->ab, side->sf), "#.000"));
         row.push_back(Format(side->ab >= 1 ? D(side->Tb()) / D(side->ab) : 0, "#.000"));
-        row.push_back(Format(RunsCreatedOfHand(*side, b.ab, ln), "##0.0"));
+        row.push_back(Format(runsCreated[side == &ln.l ? 0 : 1], "##0.0"));
         if (side == &ln.l) row.push_back("");
       }
     } else if (kind == BattingKind::Roster) {
@@ -360,18 +374,22 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
       if (hidden) row[1] = row[2] = "";
       if (former) row[1] = row[2] = "------";
     }
+    // Each cell's leading number, the running total kept whole (halves to even).
+    cellTotals.resize(g.headings.size(), 0.0);
+    for (std::size_t c = 1; c < row.size() && c < cellTotals.size(); ++c)
+      cellTotals[c] = std::nearbyint(cellTotals[c] + platform::Val(row[c]));
+    if (dropped) continue;
     g.rows.push_back(std::move(row));
     g.entries.push_back(e);
   }
   SortByName(g);
   // The footer: each cell by its column's heading.
-  const auto sums = ColumnSums(g);
   const double obp = Obp(total.h, total.bb, total.hbp, total.ab, total.sf);
   const double slg = total.ab >= 1 ? D(total.Tb()) / D(total.ab) : 0;
   g.footer.assign(g.headings.size(), "");
-  if (kind == BattingKind::LeftRight || kind == BattingKind::Value) return g;
   for (std::size_t c = 1; c < g.headings.size(); ++c) {
     const std::string h = Key(g.headings[c]);
+    if (h == "VALUE" || h == "SALARY") continue;
     // The playoffs write no games total.
     if (h == "G") g.footer[c] = k == kPlayoffs ? "" : N(static_cast<Wide>(ClubGames(ctx, choice.team, k)));
     // A roster's average reads the standard kind's columns, which hold its hands: none.
@@ -380,7 +398,7 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
     else if (h == "OB") g.footer[c] = Format(obp, "###.000");
     else if (h == "SLG") g.footer[c] = Format(slg, "###.000");
     else if (h == "OPS") g.footer[c] = Format(obp + slg, "###.000");
-    else if (h == "PA") g.footer[c] = N(total.Pa());
+    else if (h == "PA") g.footer[c] = N(pa);
     else if (h == "AB") g.footer[c] = N(total.ab);
     else if (h == "H") g.footer[c] = N(total.h);
     else if (h == "2B") g.footer[c] = N(total.d);
@@ -396,7 +414,7 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
     else if (h == "SF") g.footer[c] = N(total.sf);
     else if (h == "SB") g.footer[c] = N(sb);
     else if (h == "CS") g.footer[c] = N(cs);
-    else g.footer[c] = N(static_cast<Wide>(sums.at(h)));
+    else g.footer[c] = platform::NumberText(cellTotals[c]);
   }
   return g;
 }
@@ -461,7 +479,6 @@ TeamReportGrid TeamPitchingReport(const BoardContext& ctx, const TeamReportChoic
   SortByName(g);
   const auto sums = ColumnSums(g);
   g.footer.assign(g.headings.size(), "");
-  if (kind == PitchingKind::LeftRight) return g;
   for (std::size_t c = 1; c < g.headings.size(); ++c) {
     const std::string h = Key(g.headings[c]);
     // Rates over thirds of innings: 10 outs are 3 1/3 innings, never 3.
@@ -470,7 +487,8 @@ TeamReportGrid TeamPitchingReport(const BoardContext& ctx, const TeamReportChoic
     else if (h == "G") g.footer[c] = k == kPlayoffs ? "" : N(static_cast<Wide>(ClubGames(ctx, choice.team, k)));
     else if (h == "IP") g.footer[c] = N(outs / 3) + (outs % 3 ? "." + N(outs % 3) : "");
     else if (h == "PCT") g.footer[c] = Format(wins + losses > 0 ? D(wins) / D(wins + losses) : 0, "#.000");
-    else g.footer[c] = N(static_cast<Wide>(sums.at(h)));
+    // The column's plain sum, averages too; nothing to sum leaves it empty.
+    else if (!g.rows.empty()) g.footer[c] = platform::NumberText(sums.at(h));
   }
   return g;
 }
@@ -537,12 +555,10 @@ std::vector<std::string> TeamFieldingSectionLines(const BoardContext& ctx, const
       double pct;
     };
     std::vector<Row> rows;
-    // The club's roster places 1 to 100 in order, as the team loader fills
-    // them: the start order of the exchange sort, which settles ties.
-    const auto* club = team >= 1 && At(team) < ctx.clubs.size() ? &ctx.clubs[At(team)] : nullptr;
-    for (int place = 1; club && place <= records::team::kRosterPlaces; ++place) {
-      const int e = club->Get(tm::RosterRecordNumbers, At(place));
-      if (e < 1 || e > ctx.table->fileCount || e >= static_cast<int>(players.size())) continue;
+    // The club's players in player-file order, as the window loads them (its
+    // former players too outside the real set): the start order of the
+    // exchange sort, which settles ties.
+    for (int e = 1; e <= ctx.table->fileCount && e < static_cast<int>(players.size()); ++e) {
       const int code = players[At(e)].Get(pl::TeamNumber);
       if (code != team && (k == kReal || code != team + kFormerPlayerOffset)) continue;
       const auto f = k == kPlayoffs ? PlayoffOf(ctx, choice, e).Fielding(pos) : players[At(e)].Fielding(pos, k);
@@ -810,9 +826,10 @@ void StoreSortColumn(bool pitching, int item, int column) {
 }
 
 void SortTeamReport(TeamReportGrid& g, int column, bool pitching) {
-  if (column < 1 || At(column) >= g.headings.size()) return;
+  if (column < 0 || At(column) >= g.headings.size()) return;
   const std::string h = Key(g.headings[At(column)]);
-  const bool ascending = pitching && (h == "ERA" || h == "WHIP" || h.starts_with("AVG"));
+  // The name column goes up, as do a pitcher's rates where less is better.
+  const bool ascending = column == 0 || (pitching && (h == "ERA" || h == "WHIP" || h.starts_with("AVG")));
   auto numeric = [](const std::string& cell, double& v) {
     const std::string t = platform::Trim(cell);
     if (t.empty()) return false;
@@ -1040,38 +1057,37 @@ std::vector<std::string> TeamReportLines(const TeamReportGrid& g) {
 
 namespace {
 
-ExportGrid ExportOf(const std::vector<TeamReportGrid>& grids, const TeamReportGrid* footer) {
+ExportGrid ExportOf(const std::vector<TeamReportGrid>& grids) {
   ExportGrid e;
   if (grids.empty()) return e;
   const auto& first = grids.front();
-  const int cols = static_cast<int>(first.headings.size());
-  std::size_t rows = 1 + (footer ? 1 : 0);
+  const int shown = static_cast<int>(first.headings.size());
+  // The grid's own columns and, last, its row index column, which has no width:
+  // every line of the file then ends with a ",".
+  const int cols = shown + 1;
+  std::size_t rows = 1;
   for (const auto& g : grids) rows += g.rows.size();
   e.Resize(static_cast<int>(rows), cols);
-  auto put = [&](int r, const std::vector<std::string>& cells) {
-    for (int c = 0; c < cols; ++c) e.TextMatrix(r, c) = At(c) < cells.size() ? cells[At(c)] : "";
-  };
-  for (int c = 0; c < cols; ++c) {
+  for (int c = 0; c < shown; ++c) {
     e.ColWidth[At(c)] = Key(first.headings[At(c)]) == "HIDDEN" ? 0 : 1;
     e.TextMatrix(0, c) = platform::Trim(first.headings[At(c)]);
   }
+  e.ColWidth[At(shown)] = 0;
   int r = 1;
   for (const auto& g : grids)
-    for (const auto& row : g.rows) put(r++, row);
-  if (footer) {
-    put(r, footer->footer);
-    e.TextMatrix(r, 0) = "Totals";
-  }
+    for (std::size_t i = 0; i < g.rows.size(); ++i, ++r) {
+      for (int c = 0; c < shown; ++c) e.TextMatrix(r, c) = At(c) < g.rows[i].size() ? g.rows[i][At(c)] : "";
+      e.TextMatrix(r, shown) = i < g.entries.size() ? N(g.entries[i]) : "";
+    }
   return e;
 }
 
 }  // namespace
 
-ExportGrid TeamReportExportGrid(const TeamReportGrid& g) {
-  return ExportOf(std::vector<TeamReportGrid>{g}, HasFooter(g) ? &g : nullptr);
-}
+// The batting grid as shown, its footer grid left out.
+ExportGrid TeamReportExportGrid(const TeamReportGrid& g) { return ExportOf(std::vector<TeamReportGrid>{g}); }
 
-ExportGrid TeamReportExportGrid(const std::vector<TeamReportGrid>& grids) { return ExportOf(grids, nullptr); }
+ExportGrid TeamReportExportGrid(const std::vector<TeamReportGrid>& grids) { return ExportOf(grids); }
 
 int FindTeam(const std::string& given) {
   const auto& clubs = league::League().teams.TeamTable;
@@ -1165,6 +1181,8 @@ int TeamReportCommand(const std::vector<std::string>& args) {
     for (int club : clubs) {
       TeamReportChoice c = choice;
       c.team = club;
+      // Every club's rows as the window's all-clubs export takes them: its roster.
+      c.rosterOnly = allTeams;
       grids.push_back(TeamBattingReport(ctx, c, kind));
       SortBattingReport(grids.back(), kind);
     }

@@ -44,6 +44,8 @@ struct TeamReportChoice {
   int team = 1;         // 1..80
   int set = 2;          // 1 real, 2 replay, 3 playoffs
   bool includePitcherBatting = false;
+  // Only the club's present roster, as a club loaded alone holds it (no former players).
+  bool rosterOnly = false;
   // The playoff lines by player record number, for set 3; none read as empty lines.
   const std::vector<records::PlayoffStatsRecord>* playoff = nullptr;
   // The playoff brackets 1..5 (entry 0 unused) that tell who played in the playoffs.
@@ -131,8 +133,8 @@ std::vector<std::string> TeamReportFileLines(const BoardContext& ctx, const Team
 // width its heading gives it, then the footer line under the same columns.
 std::vector<std::string> TeamReportLines(const TeamReportGrid& grid);
 
-// The grid for the CSV export, headings first and the footer last (when it
-// prints); the hidden columns are left out.
+// The grid for the CSV export: the headings, the rows and, last, the rows'
+// index column; it and the hidden columns have no width and stay out of the file.
 ExportGrid TeamReportExportGrid(const TeamReportGrid& grid);
 // "All Teams": the headings of the first grid, then the rows of every grid in turn.
 ExportGrid TeamReportExportGrid(const std::vector<TeamReportGrid>& grids);

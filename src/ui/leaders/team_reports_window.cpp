@@ -33,6 +33,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "records/team_record.h"
 #include "reports/box_view.h"
 #include "rosters/card/card_slot.h"
@@ -272,6 +273,10 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   SizeToScreenShare(this, kDesignSize, kScreenHeightShare);
 }
 
+bool TeamReportsWindow::RealHidden() {
+  return league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
+}
+
 int TeamReportsWindow::Team() const {
   const int i = teams_->currentIndex();
   return i >= 0 && i < static_cast<int>(clubs_.size()) ? clubs_[static_cast<std::size_t>(i)] : 0;
@@ -285,7 +290,8 @@ rl::BoardContext TeamReportsWindow::Context() const {
 
 rl::TeamReportChoice TeamReportsWindow::Choice(int team) const {
   rl::TeamReportChoice choice{team, Context().set, pitchers_->isChecked()};
-  if (set_->currentIndex() == 2) choice.set = 3;
+  // Hidden real figures leave the replay's whatever is chosen, the playoffs too.
+  if (set_->currentIndex() == 2 && !RealHidden()) choice.set = 3;
   choice.playoff = &playoff_;
   choice.brackets = &brackets_;
   return choice;
@@ -299,9 +305,8 @@ rl::PitchingKind TeamReportsWindow::PitchingKind() const {
 }
 
 void TeamReportsWindow::KeepChoices() {
-  league::SetSetupChoice(gs::TeamReportSetting17177, set_->currentIndex() + 1);
-  league::SetSetupChoice(gs::TeamReportSetting17179, battingKind_->currentIndex());
-  league::SetSetupChoice(gs::TeamReportSetting17180, pitchingKind_->currentIndex());
+  // The set kept is the one shown: the replay's while the real figures are hidden.
+  league::SetSetupChoice(gs::TeamReportSetting17177, RealHidden() ? 2 : set_->currentIndex() + 1);
   std::array<bool, rl::kTeamReportKinds> kinds{};
   for (int k = 0; k < rl::kTeamReportKinds; ++k) kinds[static_cast<std::size_t>(k)] = kinds_[k]->isChecked();
   rl::StoreReportKinds(kinds);
@@ -389,12 +394,14 @@ void TeamReportsWindow::ShowHeading(int team) {
   const records::TeamRecord& r = league::ClubRecord(team);
   auto rgb = [](std::uint32_t c) { return QString("rgb(%1, %2, %3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); };
   QLabel* nickname = headingLabels_[0];
-  nickname->setText(" " + ToQt(face.nickname) + " ");
+  nickname->setText(ToQt(face.nickname));
   const QString colours = "color: " + rgb(face.foreground) + "; background: " + rgb(face.background) + ";";
-  nickname->setStyleSheet("font-weight: bold; " + colours);
+  nickname->setStyleSheet("font-weight: bold; padding: 0 4px; " + colours);
   // The report grids' headings and the game list's heading take the club's colours too.
   for (QTableWidget* g : {grids_[0], grids_[1], grids_[2]})
     g->horizontalHeader()->setStyleSheet("QHeaderView::section { " + colours + " }");
+  // A footer grid's one row is its fixed row: it wears the club's colours too.
+  for (QTableWidget* f : {footers_[0], footers_[1], footers_[2]}) f->setStyleSheet("QTableWidget { " + colours + " }");
   gamesHeading_->setStyleSheet(colours);
   headingLabels_[1]->setText(ToQt(platform::Trim(r.Get(tm::ManagerName))));
   headingLabels_[2]->setText(QString("Record %1-%2").arg(r.Get(tm::Wins)).arg(r.Get(tm::Losses)));
@@ -527,7 +534,12 @@ void TeamReportsWindow::Activate(std::optional<rl::LeaderTable> table) {
     return;
   }
   league::LoadGameSetup();
-  const int kept = league::ProgramSetup().Get(gs::TeamReportSetting17177);
+  int kept = league::ProgramSetup().Get(gs::TeamReportSetting17177);
+  if (kept < 1 || kept > 3) {
+    kept = 1;
+    league::SetSetupChoice(gs::TeamReportSetting17177, kept);
+    league::SaveGameSetup();
+  }
   {
     const QSignalBlocker quiet(set_);
     set_->setCurrentIndex(kept >= 1 && kept <= 3 ? kept - 1 : 0);
@@ -578,21 +590,26 @@ void TeamReportsWindow::ChooseReportKinds(const std::array<bool, rl::kTeamReport
 reports::ExportGrid TeamReportsWindow::CsvGrid() {
   const auto ctx = Context();
   const bool all = include_->currentIndex() == 1;
-  auto grid = [&](int team) {
-    auto g = rl::TeamBattingReport(ctx, Choice(team), BattingKind());
+  auto grid = [&](int team, bool rosterOnly) {
+    rl::TeamReportChoice choice = Choice(team);
+    choice.rosterOnly = rosterOnly;
+    auto g = rl::TeamBattingReport(ctx, choice, BattingKind());
     rl::SortBattingReport(g, BattingKind());
     return g;
   };
-  if (!all) return rl::TeamReportExportGrid(grid(Team()));
-  // The shown club's headings, then every active club in number order.
-  std::vector<rl::TeamReportGrid> grids{grid(Team())};
+  if (!all) return rl::TeamReportExportGrid(grid(Team(), false));
+  // The shown club's headings, then every active club in number order, each
+  // club's rows those of its roster as the club is loaded on its own.
+  std::vector<rl::TeamReportGrid> grids{grid(Team(), false)};
   grids.front().rows.clear();
-  for (int team : rl::ActiveClubs()) grids.push_back(grid(team));
+  for (int team : rl::ActiveClubs()) grids.push_back(grid(team, true));
   return rl::TeamReportExportGrid(grids);
 }
 void TeamReportsWindow::ShowTab(int tab) { tabs_->setCurrentIndex(tab); }
 
 std::vector<std::string> TeamReportsWindow::ViewReport() {
+  // The playoff brackets as they now stand decide which clubs played in them.
+  if (set_->currentIndex() == 2) brackets_ = rl::ReadPlayoffBrackets();
   KeepChoices();
   const auto ctx = Context();
   std::array<bool, rl::kTeamReportKinds> kinds{};

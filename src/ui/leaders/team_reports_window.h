@@ -79,6 +79,7 @@ class TeamReportsWindow : public QDialog {
   void ListClubs();
   void RefreshGames();
   int Team() const;
+  static bool RealHidden();
   reports::leaders::TeamReportChoice Choice(int team) const;
   reports::leaders::BoardContext Context() const;
   reports::leaders::BattingKind BattingKind() const;

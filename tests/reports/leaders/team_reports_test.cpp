@@ -95,6 +95,20 @@ TEST(TeamPitchingReport, RatesCountThirdsOfInnings) {
   EXPECT_EQ(nought[20], "0.00");
 }
 
+TEST(TeamPitchingReport, LeftRightFooterSumsTheAverages) {
+  Club club;
+  for (int hits : {1, 2}) {
+    auto& p = club.Add(hits == 1 ? "One" : "Two", 1);
+    p.Pitching(kReplay).Set(pt::Games, 1);
+    p.PitchingAllowedVsLeft(kReplay).Set(bl::AtBats, 4);
+    p.PitchingAllowedVsLeft(kReplay).Set(bl::Hits, hits);
+  }
+  const auto g = TeamPitchingReport(club.Context(), TeamReportChoice{}, PitchingKind::LeftRight);
+  EXPECT_EQ(Footer(g, "Avg/L"), ".75");
+  EXPECT_EQ(Footer(g, "Avg/R"), "0");
+  EXPECT_EQ(Footer(g, ""), "0") << "the spacer column";
+}
+
 TEST(TeamBattingReport, MembersMarksAndPitchers) {
   Club club;
   auto& left = club.Add("Lefty", 1);
@@ -121,6 +135,12 @@ TEST(TeamBattingReport, MembersMarksAndPitchers) {
   TeamReportChoice withPitchers;
   withPitchers.includePitcherBatting = true;
   EXPECT_EQ(TeamBattingReport(ctx, withPitchers, BattingKind::Standard).rows.size(), 3u);
+  // A club loaded on its own for the all-clubs export holds its roster only.
+  TeamReportChoice roster;
+  roster.rosterOnly = true;
+  g = TeamBattingReport(ctx, roster, BattingKind::Standard);
+  ASSERT_EQ(g.rows.size(), 1u);
+  EXPECT_EQ(g.rows[0][0], "Lefty,Bo*");
   // The real set lists the club's own roster only.
   ctx.set = 1;
   for (auto& p : club.table.players) {
@@ -129,6 +149,23 @@ TEST(TeamBattingReport, MembersMarksAndPitchers) {
   g = TeamBattingReport(ctx, TeamReportChoice{}, BattingKind::Standard);
   ASSERT_EQ(g.rows.size(), 1u);
   EXPECT_EQ(g.rows[0][0], "Lefty,Bo*");
+}
+
+TEST(TeamBattingReport, OnlyASwitchHitterIsMarkedAndInterferenceCountsInTheTotal) {
+  Club club;
+  auto& both = club.Add("Both", 1);  // an old record's hand code, no switch hitter
+  both.Set(pl::Bats, std::string("B"));
+  both.BattingVsRight(kReplay).Set(bl::AtBats, 4);
+  auto& switcher = club.Add("Switch", 1);
+  switcher.Set(pl::Bats, std::string("S"));
+  switcher.BattingVsRight(kReplay).Set(bl::AtBats, 4);
+  switcher.Set(pl::ReachedOnInterference, std::uint8_t{1});
+  const auto g = TeamBattingReport(club.Context(), TeamReportChoice{}, BattingKind::Standard);
+  ASSERT_EQ(g.rows.size(), 2u);
+  EXPECT_EQ(g.rows[0][0], "Both,Bo");
+  EXPECT_EQ(g.rows[1][0], "Switch,Bo#");
+  EXPECT_EQ(g.rows[1][2], "5");
+  EXPECT_EQ(Footer(g, "PA"), "9") << "the footer sums the cells, interference included";
 }
 
 TEST(TeamReportLines, NamesAndColumnsKeepTheirWidths) {
@@ -311,6 +348,10 @@ TEST(TeamBattingReport, LeftRightTakesEachHandsLineWithRunsCreated) {
   EXPECT_EQ(g.rows[0][8], ".500");
   EXPECT_GT(platform::Val(g.rows[0][9]), platform::Val(g.rows[0][4])) << "more runs created against right-handers";
   EXPECT_EQ(TeamReportLines(g).size(), 3u) << "no totals line";
+  // The footer keeps each column's running total whole: .500 rounds to 0 (halves to even), .350 to 0.
+  EXPECT_EQ(g.footer[8], "0");
+  EXPECT_EQ(g.footer[6], "0");
+  EXPECT_EQ(g.footer[5], "0") << "the spacer column";
 }
 
 TEST(TeamReports, PlayoffSetReadsThePlayoffRecords) {
@@ -423,24 +464,25 @@ TEST(TeamFieldingSection, EachPositionByFieldingPercentageWithItsOwnColumns) {
   EXPECT_EQ(realLines[rs + 2].substr(81, 6), "      ") << "no runs saved for the real figures";
 }
 
-// Equal percentages keep the roster's order, not the player file's: a
-// pitcher traded in late sits on the last roster place.
-TEST(TeamFieldingSection, TiesKeepTheRosterOrder) {
+// Equal percentages keep the player file's order, the order in which the
+// window loads the club (its former players too, outside the real set),
+// whatever the roster's places.
+TEST(TeamFieldingSection, TiesKeepThePlayerFileOrder) {
   league::ResetLeagueState();
   league::League().names.PositionNames[1] = "P";
   Club club;
-  for (const char* name : {"Moore", "Thomas", "Lundgren"}) {
+  for (const char* name : {"Moore", "Thomas", "Gone", "Lundgren"}) {
     auto& p = club.Add(name, 99);  // placed on the roster below
-    p.Set(pl::TeamNumber, std::uint8_t{1});
+    p.Set(pl::TeamNumber, static_cast<std::uint8_t>(std::string(name) == "Gone" ? 101 : 1));
     p.Fielding(1, kReplay).Set(fl::Games, 20);
     p.Fielding(1, kReplay).Set(fl::Assists, 10);
   }
-  for (int record : {1, 3, 2}) club.RosterPlace(1, record);
+  for (int record : {1, 4, 2}) club.RosterPlace(1, record);
   club.table.fileCount = club.table.Count();
   const auto lines = TeamFieldingSectionLines(club.Context(), TeamReportChoice{});
   std::vector<std::string> order;
   for (std::size_t i = 4; i < lines.size() && !lines[i].empty(); ++i) order.push_back(lines[i].substr(0, lines[i].find(',')));
-  EXPECT_EQ(order, (std::vector<std::string>{"Moore", "Lundgren", "Thomas"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"Moore", "Thomas", "Gone", "Lundgren"}));
 }
 
 TEST(TeamReportExport, AllTeamsTakesOneHeadingRowAndEveryClubsRows) {
