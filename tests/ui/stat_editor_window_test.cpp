@@ -218,6 +218,23 @@ TEST_F(StatEditorWindowTest, EnterInTheGeneralEditorPassesItsHiddenColumns) {
   EXPECT_EQ(enter(last, 14), (std::pair{last, 14})) << "the last row's contract year stays";
 }
 
+// A tool's save that stopped at the at-bats check leaves its mark until the
+// next Save: that one writes the grid but keeps the window open once more.
+TEST_F(StatEditorWindowTest, ASaveStoppedByAToolKeepsTheNextSaveOpen) {
+  constexpr int kBattersFaced = 6, kAtBatsAgainst = 7, kEstimateAtBats = 2;
+  places = {places.front()};
+  StatEditorWindow* w = Open(rosters::editors::PitchingEditorKind());
+  w->TypeCell(0, kBattersFaced, "10");
+  w->TypeCell(0, kAtBatsAgainst, "20");
+  ASSERT_TRUE(w->RunTool(kEstimateAtBats));
+  EXPECT_TRUE(dialogs.Mentions("AB may not be greater than BF!"));
+  EXPECT_EQ(First().Pitching(1).Get(records::pitching_line::BattersFaced), 10) << "stored before the stop";
+  EXPECT_FALSE(w->SaveStats()) << "the first Save after the stop stays open";
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->SaveStats());
+  EXPECT_FALSE(w->isVisible());
+}
+
 TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
   StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
   EXPECT_EQ(w->Grid()->columnCount(), 8) << "no position yet";

@@ -79,7 +79,7 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   saveCommand_ = new QPushButton(QString::fromStdString(kind.saveCaption), this);
-  saveCommand_->setObjectName(kind.saveCaption == "&Ok" ? "OKCommand" : "SAVECommand");
+  saveCommand_->setObjectName(kind.saveCaption == "&Ok" ? "OKCommand" : kind.namesEditable ? "SAVECHANGES" : "SAVECommand");
   buttons->addWidget(saveCommand_);
   page->addLayout(buttons);
   connect(saveCommand_, &QPushButton::clicked, this, [this] { SaveStats(); });
@@ -179,6 +179,7 @@ bool StatEditorWindow::RunTool(std::size_t index) {
     if (tool.saveFirst) {
       const ed::SaveOutcome saved = kind_.save(model_, players, statSet_, view_);
       if (!saved.saved) refusedSave = saved.message;
+      saveStopped_ = saveStopped_ || saved.stopped;
     }
     tool.run(players, statSet_);
     return ed::SaveOutcome{true, {}};
@@ -190,7 +191,10 @@ bool StatEditorWindow::RunTool(std::size_t index) {
 }
 
 bool StatEditorWindow::SaveStats() {
-  if (!StoreGrid()) return false;
+  // A tool's save that stopped at a row is cleared only here: this Save then
+  // writes the grid but leaves the window open once more.
+  const bool toolStopped = std::exchange(saveStopped_, false);
+  if (!StoreGrid() || toolStopped) return false;
   accept();
   return true;
 }

@@ -34,7 +34,7 @@ class StatEditorWindow : public QDialog {
   // Tools menu item `index` (0.. of the kind's tools, after "Clear Spreadsheet")
   // after its questions; true when it ran and the club was written.
   bool RunTool(std::size_t index);
-  // Save: true when the club was written (the window then closes).
+  // Save: true when the club was written and the window closes.
   bool SaveStats();
   // An editor of several views ("Edit Position"): the grid is stored, then `view` (1..) shown.
   bool ChooseView(int view);
@@ -59,6 +59,7 @@ class StatEditorWindow : public QDialog {
   std::vector<int> places_;
   halvar::rosters::editors::EditorGrid model_;
   bool filling_ = false;
+  bool saveStopped_ = false;  // a tool's save stopped at a row
   QTableWidget* grid_;
   QPushButton* saveCommand_;
 };
