@@ -156,7 +156,9 @@ QGroupBox* PlayerStatEditorWindow::BuildBatting() {
   auto* frame = new QGroupBox("Batting", this);
   frame->setObjectName("Frame1");
   auto* grid = new QGridLayout(frame);
-  grid->addWidget(new QLabel("Tot     vsL     vsR", frame), 0, 3, 1, 3);
+  auto* heads1 = new QLabel("Tot         vsL       vsR", frame);
+  heads1->setObjectName("Label1");
+  grid->addWidget(heads1, 0, 3, 1, 3);
   for (int r = 1; r <= ed::kBatMiscRows; ++r) {
     grid->addWidget(Caption(kBatMiscCaptions[static_cast<std::size_t>(r - 1)], frame), r, 0);
     grid->addWidget(AddBox({BoxGroup::BatMisc, r}, 3), r, 1);
@@ -185,7 +187,9 @@ QGroupBox* PlayerStatEditorWindow::BuildPitching() {
   auto* frame = new QGroupBox("Pitching", this);
   frame->setObjectName("Frame3");
   auto* grid = new QGridLayout(frame);
-  grid->addWidget(new QLabel("Tot     vsL     vsR", frame), 0, 3, 1, 3);
+  auto* heads2 = new QLabel("Tot         vsL       vsR", frame);
+  heads2->setObjectName("Label2");
+  grid->addWidget(heads2, 0, 3, 1, 3);
   for (int r = 1; r <= ed::kPitchMiscRows; ++r) {
     grid->addWidget(Caption(kPitchMiscCaptions[static_cast<std::size_t>(r - 1)], frame), r, 0);
     grid->addWidget(AddBox({BoxGroup::PitchMisc, r}, r == 5 ? 5 : 4), r, 1);
