@@ -436,6 +436,27 @@ TEST_F(StatEditorWindowTest, PlayerEditorMakesARealLineAndCancelLeavesTheRecord)
   EXPECT_EQ(First().bytes, before.bytes);
 }
 
+// The frame's lists take typed text: a typed games count selects no item, so
+// the batting command finds no games, while the fielding command takes the
+// batting list's text as its games.
+TEST_F(StatEditorWindowTest, PlayerEditorListsTakeTypedText) {
+  namespace ed = rosters::editors;
+  PlayerStatEditorWindow w(nullptr, 1, club, places.front(), 1);
+  w.show();
+  QApplication::processEvents();
+  w.List("BattingGamesList")->setCurrentIndex(150);
+  w.List("BattingGamesList")->setEditText("120");
+  w.List("BattingStarterList")->setCurrentIndex(4);
+  EXPECT_FALSE(w.CreateBattingStats());
+  EXPECT_EQ(dialogs.messages.back(), "Missing Games Played!");
+  TypeBox(w, {ed::BoxGroup::BatMisc, 1}, "120");
+  for (int k = 1; k <= 3; ++k) w.List(("PositionList" + std::to_string(k)).c_str())->setCurrentIndex(k == 1 ? 6 : 0);
+  w.List("RangeList1")->setCurrentIndex(8);
+  ASSERT_TRUE(w.CreateFieldingStats()) << dialogs.messages.back();
+  EXPECT_EQ(w.BoxEdit({ed::BoxGroup::Field, 6, ed::kFieldG})->text(), "120");
+  EXPECT_EQ(w.BoxEdit({ed::BoxGroup::Field, 6, ed::kFieldA})->text(), "341") << "120 x 2.79 x 1.02";
+}
+
 // The editor is kept for the run: Cancel hides it, and the next opening
 // (through the roster's opener, on another player too) shows the same window,
 // its attribute lists and adjustment percentage as left, the boxes the new player's.

@@ -148,6 +148,11 @@ QComboBox* PlayerStatEditorWindow::AddList(const char* name, const std::vector<s
   auto* list = new QComboBox(this);
   list->setObjectName(name);
   list->setEditable(editable);
+  if (editable) {
+    // What is typed stays as typed: no item is added or completed from it.
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+  }
   for (const std::string& item : items) list->addItem(QString::fromStdString(item));
   return list;
 }
@@ -402,21 +407,29 @@ void PlayerStatEditorWindow::Refresh() {
   era_->setText(QString::fromStdString(model_.EraCaption()));
 }
 
+namespace {
+// The item chosen: none (-1) once the text was typed over it.
+int ChosenItem(const QComboBox* list) {
+  const int index = list->currentIndex();
+  return list->isEditable() && list->currentText() != list->itemText(index) ? -1 : index;
+}
+}  // namespace
+
 void PlayerStatEditorWindow::ReadChoices() {
   auto& c = model_.choices;
-  c.battingGames = List("BattingGamesList")->currentIndex();
-  c.starter = List("BattingStarterList")->currentIndex();
+  auto chosen = [this](const std::string& name) { return ChosenItem(List(name.c_str())); };
+  c.battingGames = chosen("BattingGamesList");
+  c.battingGamesText = List("BattingGamesList")->currentText().toStdString();
+  c.starter = chosen("BattingStarterList");
   c.average = List("BattingAverageList")->currentText().toStdString();
-  for (int i = 0; i < 4; ++i)
-    c.battingAttributes[static_cast<std::size_t>(i)] = List(("BattingAttributeList" + std::to_string(i + 1)).c_str())->currentIndex();
-  c.pitchingGames = List("PitchingGamesList")->currentIndex();
-  c.role = List("PitchingRoleList")->currentIndex();
+  for (int i = 0; i < 4; ++i) c.battingAttributes[static_cast<std::size_t>(i)] = chosen("BattingAttributeList" + std::to_string(i + 1));
+  c.pitchingGames = chosen("PitchingGamesList");
+  c.role = chosen("PitchingRoleList");
   c.era = List("PitchingERAList")->currentText().toStdString();
-  for (int i = 0; i < 2; ++i)
-    c.pitchingAttributes[static_cast<std::size_t>(i)] = List(("PitchingAttributeList" + std::to_string(i + 1)).c_str())->currentIndex();
+  for (int i = 0; i < 2; ++i) c.pitchingAttributes[static_cast<std::size_t>(i)] = chosen("PitchingAttributeList" + std::to_string(i + 1));
   for (int k = 0; k < 3; ++k) {
-    c.position[static_cast<std::size_t>(k)] = List(("PositionList" + std::to_string(k + 1)).c_str())->currentIndex();
-    c.range[static_cast<std::size_t>(k)] = List(("RangeList" + std::to_string(k + 1)).c_str())->currentIndex();
+    c.position[static_cast<std::size_t>(k)] = chosen("PositionList" + std::to_string(k + 1));
+    c.range[static_cast<std::size_t>(k)] = chosen("RangeList" + std::to_string(k + 1));
   }
   c.projection = projection_->text().toStdString();
 }
