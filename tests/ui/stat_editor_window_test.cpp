@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QPointer>
 #include <QTimer>
@@ -218,6 +219,24 @@ TEST_F(StatEditorWindowTest, EnterInTheGeneralEditorPassesItsHiddenColumns) {
   EXPECT_EQ(enter(last, 14), (std::pair{last, 14})) << "the last row's contract year stays";
 }
 
+// The positions are option buttons: "Outfield Totals" answered No keeps the
+// position shown, its button and its label.
+TEST_F(StatEditorWindowTest, FieldingOutfieldTotalsAnsweredNoKeepsThePositionShown) {
+  StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
+  w->findChild<QRadioButton*>("Option7")->click();
+  ASSERT_EQ(w->View(), 7);
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  QRadioButton* totals = w->findChild<QRadioButton*>("Option10");
+  EXPECT_TRUE(totals->font().bold());
+  totals->click();
+  EXPECT_EQ(dialogs.questions.back(), "Entering outfield totals will alter Left,Center and Right Field totals.");
+  EXPECT_EQ(w->View(), 7);
+  EXPECT_FALSE(totals->isChecked());
+  EXPECT_TRUE(w->findChild<QRadioButton*>("Option7")->isChecked());
+  EXPECT_EQ(w->findChild<QLabel*>("FIELDINGLabel")->text(), "Left Field");
+}
+
 // A tool's save that stopped at the at-bats check leaves its mark until the
 // next Save: that one writes the grid but keeps the window open once more.
 TEST_F(StatEditorWindowTest, ASaveStoppedByAToolKeepsTheNextSaveOpen) {
@@ -337,7 +356,9 @@ TEST_F(StatEditorWindowTest, FieldingOpensAgainOnThePositionItWasSavedOn) {
     EXPECT_EQ(w.Grid()->columnCount(), 9) << "second base: Range and Pivot";
     EXPECT_EQ(w.Grid()->horizontalHeaderItem(8)->text(), "Pivot");
     EXPECT_EQ(w.findChild<QLabel*>("FIELDINGLabel")->text(), "Second Base");
-    EXPECT_EQ(w.findChild<QComboBox*>("Option")->currentText(), "Second Base");
+    EXPECT_TRUE(w.findChild<QRadioButton*>("Option4")->isChecked());
+    EXPECT_EQ(w.findChild<QRadioButton*>("Option4")->text(), "Second Base");
+    EXPECT_FALSE(w.findChild<QRadioButton*>("Option2")->isChecked());
     w.close();
   };
   EXPECT_FALSE(OpenStatEditor(roster.get(), kind, 1, club, places));

@@ -10,9 +10,9 @@
 #include "rosters/editors/editor_kinds.h"
 #include "rosters/editors/grid_editor.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QTableWidget;
 
 namespace halvar::ui::editors {
@@ -50,11 +50,13 @@ class StatEditorWindow : public QDialog {
   // The label over the grid for view `view` (1..).
   QString ViewHeading(int view) const;
   void MoveOnEnter();
+  // The option button of the view shown checked, the others cleared.
+  void ShowChosenView();
 
   const halvar::rosters::editors::EditorKind& kind_;
   int slot_, club_, statSet_;
   int view_ = 0;
-  QComboBox* viewList_ = nullptr;
+  std::vector<QRadioButton*> viewButtons_;  // "Edit Position", views 1..
   QLabel* heading_;
   std::vector<int> places_;
   halvar::rosters::editors::EditorGrid model_;
