@@ -81,6 +81,7 @@ const EditorKind& FieldingEditorKind() {
       .saveCaption = "&Save",
       .wrapColumn = 1,
       .firstClearColumn = 1,
+      .namesTyped = true,
       .clearBeepsFirst = false,
       .toolsCaption = "Tools",
       .clearCaption = "Clear Spreadsheet",

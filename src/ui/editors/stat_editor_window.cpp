@@ -133,7 +133,7 @@ void StatEditorWindow::DisplayRoster() {
     for (int c = 0; c < model_.Columns(); ++c) {
       auto* item = new QTableWidgetItem(Text(model_.Cell(r, c)));
       // Names (unless the editor writes them) and shown-only totals are not written back.
-      if ((c == 0 && !kind_.namesEditable) || (c > 0 && c < kind_.firstClearColumn))
+      if ((c == 0 && !kind_.namesEditable && !kind_.namesTyped) || (c > 0 && c < kind_.firstClearColumn))
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       grid_->setItem(r, c, item);
     }
@@ -269,7 +269,9 @@ bool StatEditorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StatEditorWindow::MoveOnEnter() {
-  const int row = std::max(0, grid_->currentRow()), column = std::max(kind_.wrapColumn, grid_->currentColumn());
+  // The fixed columns are never current; a name typed into stands where it is.
+  const int least = kind_.namesTyped || kind_.namesEditable ? 0 : kind_.wrapColumn;
+  const int row = std::max(0, grid_->currentRow()), column = std::max(least, grid_->currentColumn());
   auto [r, c] = ed::NextCell(row, column, model_.Rows(), model_.Columns(), kind_.wrapColumn);
   // A hidden column is passed over to the row's next shown one; with none left
   // in the row the next row's first, and in the last row Enter only beeps.
