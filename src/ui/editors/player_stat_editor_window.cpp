@@ -226,8 +226,9 @@ QGroupBox* PlayerStatEditorWindow::BuildFielding() {
       grid->addWidget(AddBox({BoxGroup::Field, pos, c}, c == ed::kFieldInn ? 6 : c == ed::kFieldPO ? 4 : 3), pos, c);
   }
   auto* singles = new QGridLayout;
-  auto add = [&](const char* caption, int which, int row, int column, bool replayOnly) {
+  auto add = [&](const char* caption, int which, int row, int column, bool replayOnly, const char* labelName = "") {
     QLabel* label = Caption(caption, frame);
+    label->setObjectName(labelName);
     QLineEdit* edit = AddBox({BoxGroup::Single, which}, 3);
     singles->addWidget(label, row, column);
     singles->addWidget(edit, row, column + 1);
@@ -247,10 +248,10 @@ QGroupBox* PlayerStatEditorWindow::BuildFielding() {
   singles->addWidget(vsCatcher, 0, 4, 1, 2);
   replayOnly_.push_back(vsPitcher);
   replayOnly_.push_back(vsCatcher);
-  add("SB", ed::kSBvsPitcher, 1, 2, true);
-  add("CS", ed::kCSvsPitcher, 2, 2, true);
-  add("SB", ed::kSBvsCatcher, 1, 4, true);
-  add("CS", ed::kCSvsCatcher, 2, 4, true);
+  add("SB", ed::kSBvsPitcher, 1, 2, true, "SBPitcherLabel");
+  add("CS", ed::kCSvsPitcher, 2, 2, true, "CSPitcherLabel");
+  add("SB", ed::kSBvsCatcher, 1, 4, true, "SBCatcherLabel");
+  add("CS", ed::kCSvsCatcher, 2, 4, true, "CSCatcherLabel");
   grid->addLayout(singles, 10, 0, 1, ed::kFieldColumns + 1);
   grid->setRowStretch(11, 1);
   return frame;
