@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QPointer>
 #include <QTimer>
@@ -218,6 +219,41 @@ TEST_F(StatEditorWindowTest, EnterInTheGeneralEditorPassesItsHiddenColumns) {
   EXPECT_EQ(enter(last, 14), (std::pair{last, 14})) << "the last row's contract year stays";
 }
 
+// The positions are option buttons: "Outfield Totals" answered No keeps the
+// position shown, its button and its label.
+TEST_F(StatEditorWindowTest, FieldingOutfieldTotalsAnsweredNoKeepsThePositionShown) {
+  StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
+  w->findChild<QRadioButton*>("Option7")->click();
+  ASSERT_EQ(w->View(), 7);
+  dialogs.useDefault = false;
+  dialogs.answer = false;
+  QRadioButton* totals = w->findChild<QRadioButton*>("Option10");
+  EXPECT_TRUE(totals->font().bold());
+  totals->click();
+  EXPECT_EQ(dialogs.questions.back(), "Entering outfield totals will alter Left,Center and Right Field totals.");
+  EXPECT_EQ(w->View(), 7);
+  EXPECT_FALSE(totals->isChecked());
+  EXPECT_TRUE(w->findChild<QRadioButton*>("Option7")->isChecked());
+  EXPECT_EQ(w->findChild<QLabel*>("FIELDINGLabel")->text(), "Left Field");
+}
+
+// A tool's save that stopped at the at-bats check leaves its mark until the
+// next Save: that one writes the grid but keeps the window open once more.
+TEST_F(StatEditorWindowTest, ASaveStoppedByAToolKeepsTheNextSaveOpen) {
+  constexpr int kBattersFaced = 6, kAtBatsAgainst = 7, kEstimateAtBats = 2;
+  places = {places.front()};
+  StatEditorWindow* w = Open(rosters::editors::PitchingEditorKind());
+  w->TypeCell(0, kBattersFaced, "10");
+  w->TypeCell(0, kAtBatsAgainst, "20");
+  ASSERT_TRUE(w->RunTool(kEstimateAtBats));
+  EXPECT_TRUE(dialogs.Mentions("AB may not be greater than BF!"));
+  EXPECT_EQ(First().Pitching(1).Get(records::pitching_line::BattersFaced), 10) << "stored before the stop";
+  EXPECT_FALSE(w->SaveStats()) << "the first Save after the stop stays open";
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->SaveStats());
+  EXPECT_FALSE(w->isVisible());
+}
+
 TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
   StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
   EXPECT_EQ(w->Grid()->columnCount(), 8) << "no position yet";
@@ -320,7 +356,9 @@ TEST_F(StatEditorWindowTest, FieldingOpensAgainOnThePositionItWasSavedOn) {
     EXPECT_EQ(w.Grid()->columnCount(), 9) << "second base: Range and Pivot";
     EXPECT_EQ(w.Grid()->horizontalHeaderItem(8)->text(), "Pivot");
     EXPECT_EQ(w.findChild<QLabel*>("FIELDINGLabel")->text(), "Second Base");
-    EXPECT_EQ(w.findChild<QComboBox*>("Option")->currentText(), "Second Base");
+    EXPECT_TRUE(w.findChild<QRadioButton*>("Option4")->isChecked());
+    EXPECT_EQ(w.findChild<QRadioButton*>("Option4")->text(), "Second Base");
+    EXPECT_FALSE(w.findChild<QRadioButton*>("Option2")->isChecked());
     w.close();
   };
   EXPECT_FALSE(OpenStatEditor(roster.get(), kind, 1, club, places));
@@ -417,6 +455,27 @@ TEST_F(StatEditorWindowTest, PlayerEditorMakesARealLineAndCancelLeavesTheRecord)
   EXPECT_TRUE(w.CancelEdits());
   EXPECT_EQ(dialogs.questions.back(), "Exit without saving?");
   EXPECT_EQ(First().bytes, before.bytes);
+}
+
+// The frame's lists take typed text: a typed games count selects no item, so
+// the batting command finds no games, while the fielding command takes the
+// batting list's text as its games.
+TEST_F(StatEditorWindowTest, PlayerEditorListsTakeTypedText) {
+  namespace ed = rosters::editors;
+  PlayerStatEditorWindow w(nullptr, 1, club, places.front(), 1);
+  w.show();
+  QApplication::processEvents();
+  w.List("BattingGamesList")->setCurrentIndex(150);
+  w.List("BattingGamesList")->setEditText("120");
+  w.List("BattingStarterList")->setCurrentIndex(4);
+  EXPECT_FALSE(w.CreateBattingStats());
+  EXPECT_EQ(dialogs.messages.back(), "Missing Games Played!");
+  TypeBox(w, {ed::BoxGroup::BatMisc, 1}, "120");
+  for (int k = 1; k <= 3; ++k) w.List(("PositionList" + std::to_string(k)).c_str())->setCurrentIndex(k == 1 ? 6 : 0);
+  w.List("RangeList1")->setCurrentIndex(8);
+  ASSERT_TRUE(w.CreateFieldingStats()) << dialogs.messages.back();
+  EXPECT_EQ(w.BoxEdit({ed::BoxGroup::Field, 6, ed::kFieldG})->text(), "120");
+  EXPECT_EQ(w.BoxEdit({ed::BoxGroup::Field, 6, ed::kFieldA})->text(), "341") << "120 x 2.79 x 1.02";
 }
 
 // The editor is kept for the run: Cancel hides it, and the next opening

@@ -79,7 +79,7 @@ EditorGrid ShowVersus(std::span<const PlayerRecord* const> players, int set, int
   for (std::size_t i = 0; i < players.size(); ++i) {
     const PlayerRecord& p = *players[i];
     auto& row = g.cells[i];
-    row[0] = platform::Trim(p.Get(player::ShortName));
+    row[0] = platform::RTrim(p.Get(player::ShortName));
     for (std::size_t k = 0; k < kFields.size(); ++k) {
       const Field& f = kFields[k];
       if (!kAllowed && set == 1) row[k + 1] = CountText(f.get(p.RealBattingTotals()));

@@ -1,5 +1,6 @@
 #include "rosters/editors/editor_kinds.h"
 
+#include "league/files/game_globals.h"
 #include "platform/dialogs.h"
 #include "rosters/editors/batting_editor.h"
 #include "rosters/editors/batting_versus_editor.h"
@@ -80,6 +81,7 @@ const EditorKind& FieldingEditorKind() {
       .saveCaption = "&Save",
       .wrapColumn = 1,
       .firstClearColumn = 1,
+      .namesTyped = true,
       .clearBeepsFirst = false,
       .toolsCaption = "Tools",
       .clearCaption = "Clear Spreadsheet",
@@ -87,6 +89,12 @@ const EditorKind& FieldingEditorKind() {
                 "Center Field", "Right Field", "Outfield Totals"},
       .show = ShowFielding,
       .save = SaveFielding,
+      // The position other displays show is put on a field one before this grid shows.
+      .beforeShow =
+          [](auto, int) {
+            int& shown = league::Game().FieldingPosition;
+            if (shown < 1 || shown > 9) shown = 1;
+          },
       .tools = {{.caption = "Clear All Fielding Statistics",
                  .questions = {{"Clear All Stats?", "Clear All Stats", false, true},
                                {"Are you sure..clear all fielding stats?", "Clear All Fielding Stats?", true, true}},

@@ -37,6 +37,7 @@ struct EditorKind {
   int firstClearColumn = 1;
   bool chooserFirst = true;   // the real-or-replay chooser opens before it
   bool namesEditable = false; // column 0 is typed into and saved
+  bool namesTyped = false;    // column 0 takes typing that is never saved (a grid with no fixed column)
   bool hasTools = true;       // the Tools menu with "Clear Spreadsheet"
   bool clearBeepsFirst = true;  // a beep before the first of "Clear Spreadsheet"'s questions too
   // The menu's and its first item's captions; the fielding editor's carry no access keys.

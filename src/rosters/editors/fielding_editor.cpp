@@ -59,7 +59,7 @@ EditorGrid ShowFielding(std::span<const PlayerRecord* const> players, int set, i
   for (std::size_t i = 0; i < players.size(); ++i) {
     const PlayerRecord& p = *players[i];
     auto& row = g.cells[i];
-    row[0] = platform::Trim(p.Get(player::ShortName));
+    row[0] = platform::RTrim(p.Get(player::ShortName));
     if (pos == 0) continue;
     for (std::size_t k = 0; k < kLine.size(); ++k) {
       int value = 0;
@@ -111,8 +111,7 @@ void ClearAllFielding(std::span<PlayerRecord* const> players, int set) {
   for (PlayerRecord* p : players) {
     for (int pos = 1; pos <= 9; ++pos) {
       records::FieldingLineView line = p->Fielding(pos, set);
-      // Games started go with the games they may never pass.
-      for (auto f : {fl::Games, fl::Errors, fl::DoublePlays, fl::TriplePlays, fl::GreatPlays, fl::GamesStarted})
+      for (auto f : {fl::Games, fl::Errors, fl::DoublePlays, fl::TriplePlays, fl::GreatPlays})
         line.Set(f, 0);
       for (auto f : {fl::Putouts, fl::Assists}) line.Set(f, 0);
       if (set == 1) p->Set(player::RangeRating, static_cast<std::size_t>(pos), 0);

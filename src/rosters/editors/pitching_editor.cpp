@@ -82,7 +82,7 @@ const std::array<Column, 25> kColumns = {{
 }};
 
 // The line pass's fields, in its order.
-constexpr std::array kPassFields = {bl::AtBats, bl::Hits, bl::Walks, bl::Strikeouts};
+constexpr std::array kPassFields = {bl::AtBats, bl::Hits, bl::RunsBattedIn, bl::Walks, bl::Strikeouts};
 constexpr std::array kPassByteFields = {bl::Doubles, bl::Triples, bl::HomeRuns, bl::SacrificeHits, bl::SacrificeFlies,
                                         bl::HitByPitch};
 
@@ -149,7 +149,7 @@ EditorGrid ShowPitching(std::span<const PlayerRecord* const> players, int set) {
   for (std::size_t i = 0; i < players.size(); ++i) {
     const PlayerRecord& p = *players[i];
     auto& row = g.cells[i];
-    row[0] = platform::Trim(p.Get(player::ShortName));
+    row[0] = platform::RTrim(p.Get(player::ShortName));
     const ConstPitchingLineView line = p.Pitching(set);
     for (std::size_t k = 0; k < kColumns.size(); ++k) {
       const Column& c = kColumns[k];

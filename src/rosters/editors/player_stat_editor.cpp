@@ -222,6 +222,7 @@ void PlayerStatEditor::Show(const PlayerRecord& p, const PlayerExtraRecord* x, i
   const double perGame = plateAppearances / (realGames + 1);
   choices.starter = perGame >= 4 ? 4 : perGame >= 3 ? 3 : perGame >= 2 ? 2 : perGame >= 1 ? 1 : 0;
   choices.battingGames = std::clamp(realGames, 0, 200);
+  choices.battingGamesText = std::to_string(choices.battingGames);
   choices.average = platform::Format(real.Get(bl::AtBats) > 0
                                          ? static_cast<double>(real.Get(bl::Hits)) / real.Get(bl::AtBats)
                                          : 0.0,

@@ -44,6 +44,7 @@ struct Box {
 // indices (-1 none) and the texts of the lists that may be typed.
 struct StatEditorChoices {
   int battingGames = 150;
+  std::string battingGamesText = "150";  // the list's text, which may be typed
   int starter = 4;
   std::string average = ".260";
   std::array<int, 4> battingAttributes{3, 3, 3, 3};  // power, speed, walks, strikeouts

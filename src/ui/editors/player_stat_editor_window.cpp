@@ -148,6 +148,11 @@ QComboBox* PlayerStatEditorWindow::AddList(const char* name, const std::vector<s
   auto* list = new QComboBox(this);
   list->setObjectName(name);
   list->setEditable(editable);
+  if (editable) {
+    // What is typed stays as typed: no item is added or completed from it.
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+  }
   for (const std::string& item : items) list->addItem(QString::fromStdString(item));
   return list;
 }
@@ -156,7 +161,9 @@ QGroupBox* PlayerStatEditorWindow::BuildBatting() {
   auto* frame = new QGroupBox("Batting", this);
   frame->setObjectName("Frame1");
   auto* grid = new QGridLayout(frame);
-  grid->addWidget(new QLabel("Tot     vsL     vsR", frame), 0, 3, 1, 3);
+  auto* heads1 = new QLabel("Tot         vsL       vsR", frame);
+  heads1->setObjectName("Label1");
+  grid->addWidget(heads1, 0, 3, 1, 3);
   for (int r = 1; r <= ed::kBatMiscRows; ++r) {
     grid->addWidget(Caption(kBatMiscCaptions[static_cast<std::size_t>(r - 1)], frame), r, 0);
     grid->addWidget(AddBox({BoxGroup::BatMisc, r}, 3), r, 1);
@@ -185,7 +192,9 @@ QGroupBox* PlayerStatEditorWindow::BuildPitching() {
   auto* frame = new QGroupBox("Pitching", this);
   frame->setObjectName("Frame3");
   auto* grid = new QGridLayout(frame);
-  grid->addWidget(new QLabel("Tot     vsL     vsR", frame), 0, 3, 1, 3);
+  auto* heads2 = new QLabel("Tot         vsL       vsR", frame);
+  heads2->setObjectName("Label2");
+  grid->addWidget(heads2, 0, 3, 1, 3);
   for (int r = 1; r <= ed::kPitchMiscRows; ++r) {
     grid->addWidget(Caption(kPitchMiscCaptions[static_cast<std::size_t>(r - 1)], frame), r, 0);
     grid->addWidget(AddBox({BoxGroup::PitchMisc, r}, r == 5 ? 5 : 4), r, 1);
@@ -217,8 +226,9 @@ QGroupBox* PlayerStatEditorWindow::BuildFielding() {
       grid->addWidget(AddBox({BoxGroup::Field, pos, c}, c == ed::kFieldInn ? 6 : c == ed::kFieldPO ? 4 : 3), pos, c);
   }
   auto* singles = new QGridLayout;
-  auto add = [&](const char* caption, int which, int row, int column, bool replayOnly) {
+  auto add = [&](const char* caption, int which, int row, int column, bool replayOnly, const char* labelName = "") {
     QLabel* label = Caption(caption, frame);
+    label->setObjectName(labelName);
     QLineEdit* edit = AddBox({BoxGroup::Single, which}, 3);
     singles->addWidget(label, row, column);
     singles->addWidget(edit, row, column + 1);
@@ -238,10 +248,10 @@ QGroupBox* PlayerStatEditorWindow::BuildFielding() {
   singles->addWidget(vsCatcher, 0, 4, 1, 2);
   replayOnly_.push_back(vsPitcher);
   replayOnly_.push_back(vsCatcher);
-  add("SB", ed::kSBvsPitcher, 1, 2, true);
-  add("CS", ed::kCSvsPitcher, 2, 2, true);
-  add("SB", ed::kSBvsCatcher, 1, 4, true);
-  add("CS", ed::kCSvsCatcher, 2, 4, true);
+  add("SB", ed::kSBvsPitcher, 1, 2, true, "SBPitcherLabel");
+  add("CS", ed::kCSvsPitcher, 2, 2, true, "CSPitcherLabel");
+  add("SB", ed::kSBvsCatcher, 1, 4, true, "SBCatcherLabel");
+  add("CS", ed::kCSvsCatcher, 2, 4, true, "CSCatcherLabel");
   grid->addLayout(singles, 10, 0, 1, ed::kFieldColumns + 1);
   grid->setRowStretch(11, 1);
   return frame;
@@ -398,21 +408,29 @@ void PlayerStatEditorWindow::Refresh() {
   era_->setText(QString::fromStdString(model_.EraCaption()));
 }
 
+namespace {
+// The item chosen: none (-1) once the text was typed over it.
+int ChosenItem(const QComboBox* list) {
+  const int index = list->currentIndex();
+  return list->isEditable() && list->currentText() != list->itemText(index) ? -1 : index;
+}
+}  // namespace
+
 void PlayerStatEditorWindow::ReadChoices() {
   auto& c = model_.choices;
-  c.battingGames = List("BattingGamesList")->currentIndex();
-  c.starter = List("BattingStarterList")->currentIndex();
+  auto chosen = [this](const std::string& name) { return ChosenItem(List(name.c_str())); };
+  c.battingGames = chosen("BattingGamesList");
+  c.battingGamesText = List("BattingGamesList")->currentText().toStdString();
+  c.starter = chosen("BattingStarterList");
   c.average = List("BattingAverageList")->currentText().toStdString();
-  for (int i = 0; i < 4; ++i)
-    c.battingAttributes[static_cast<std::size_t>(i)] = List(("BattingAttributeList" + std::to_string(i + 1)).c_str())->currentIndex();
-  c.pitchingGames = List("PitchingGamesList")->currentIndex();
-  c.role = List("PitchingRoleList")->currentIndex();
+  for (int i = 0; i < 4; ++i) c.battingAttributes[static_cast<std::size_t>(i)] = chosen("BattingAttributeList" + std::to_string(i + 1));
+  c.pitchingGames = chosen("PitchingGamesList");
+  c.role = chosen("PitchingRoleList");
   c.era = List("PitchingERAList")->currentText().toStdString();
-  for (int i = 0; i < 2; ++i)
-    c.pitchingAttributes[static_cast<std::size_t>(i)] = List(("PitchingAttributeList" + std::to_string(i + 1)).c_str())->currentIndex();
+  for (int i = 0; i < 2; ++i) c.pitchingAttributes[static_cast<std::size_t>(i)] = chosen("PitchingAttributeList" + std::to_string(i + 1));
   for (int k = 0; k < 3; ++k) {
-    c.position[static_cast<std::size_t>(k)] = List(("PositionList" + std::to_string(k + 1)).c_str())->currentIndex();
-    c.range[static_cast<std::size_t>(k)] = List(("RangeList" + std::to_string(k + 1)).c_str())->currentIndex();
+    c.position[static_cast<std::size_t>(k)] = chosen("PositionList" + std::to_string(k + 1));
+    c.range[static_cast<std::size_t>(k)] = chosen("RangeList" + std::to_string(k + 1));
   }
   c.projection = projection_->text().toStdString();
 }

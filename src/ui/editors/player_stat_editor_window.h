@@ -51,7 +51,8 @@ class PlayerStatEditorWindow : public QDialog {
   QGroupBox* BuildAttributes();
   QGroupBox* BuildAdjustment();
   QLineEdit* AddBox(halvar::rosters::editors::Box box, int maxLength, bool enabled = true);
-  QComboBox* AddList(const char* name, const std::vector<std::string>& items, bool editable = false);
+  // The frame's lists take typed text too; a typed text selects no item.
+  QComboBox* AddList(const char* name, const std::vector<std::string>& items, bool editable = true);
   void Display();
   void Refresh();
   void ReadChoices();

@@ -1,7 +1,8 @@
 #include "ui/editors/stat_editor_window.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -57,16 +59,30 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
   heading_ = new QLabel(QString::fromStdString(kind.heading), this);
   heading_->setObjectName(kind.views.empty() ? "Label1" : "FIELDINGLabel");
   if (!kind.views.empty()) {
-    auto* choice = new QHBoxLayout;
-    choice->addWidget(new QLabel("Edit Position", this));
-    viewList_ = new QComboBox(this);
-    viewList_->setObjectName("Option");
-    for (const std::string& v : kind.views) viewList_->addItem(QString::fromStdString(v));
-    viewList_->setCurrentIndex(-1);  // no position until one is chosen
-    choice->addWidget(viewList_);
-    choice->addStretch();
-    page->addLayout(choice);
-    connect(viewList_, &QComboBox::activated, this, [this](int index) { ChooseView(index + 1); });
+    // "Edit Position": one option button a view, none chosen at first.
+    auto* frame = new QGroupBox("Edit Position", this);
+    frame->setObjectName("Frame1");
+    auto* buttons = new QGridLayout(frame);
+    constexpr int kPerRow = 5;
+    for (std::size_t k = 0; k < kind.views.size(); ++k) {
+      auto* option = new QRadioButton(QString::fromStdString(kind.views[k]), frame);
+      option->setObjectName(QString("Option%1").arg(k + 1));
+      option->setAutoExclusive(false);
+      if (k + 1 == kind.views.size()) {
+        QFont bold = option->font();
+        bold.setBold(true);
+        option->setFont(bold);
+      }
+      const int view = static_cast<int>(k) + 1;
+      // A click on the option already chosen changes nothing.
+      connect(option, &QRadioButton::clicked, this, [this, view] {
+        if (view != view_) ChooseView(view);
+        else ShowChosenView();
+      });
+      buttons->addWidget(option, static_cast<int>(k) / kPerRow, static_cast<int>(k) % kPerRow);
+      viewButtons_.push_back(option);
+    }
+    page->addWidget(frame);
   }
   page->addWidget(heading_);
   grid_ = new QTableWidget(this);
@@ -79,7 +95,7 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   saveCommand_ = new QPushButton(QString::fromStdString(kind.saveCaption), this);
-  saveCommand_->setObjectName(kind.saveCaption == "&Ok" ? "OKCommand" : "SAVECommand");
+  saveCommand_->setObjectName(kind.saveCaption == "&Ok" ? "OKCommand" : kind.namesEditable ? "SAVECHANGES" : "SAVECommand");
   buttons->addWidget(saveCommand_);
   page->addLayout(buttons);
   connect(saveCommand_, &QPushButton::clicked, this, [this] { SaveStats(); });
@@ -117,7 +133,7 @@ void StatEditorWindow::DisplayRoster() {
     for (int c = 0; c < model_.Columns(); ++c) {
       auto* item = new QTableWidgetItem(Text(model_.Cell(r, c)));
       // Names (unless the editor writes them) and shown-only totals are not written back.
-      if ((c == 0 && !kind_.namesEditable) || (c > 0 && c < kind_.firstClearColumn))
+      if ((c == 0 && !kind_.namesEditable && !kind_.namesTyped) || (c > 0 && c < kind_.firstClearColumn))
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       grid_->setItem(r, c, item);
     }
@@ -179,6 +195,7 @@ bool StatEditorWindow::RunTool(std::size_t index) {
     if (tool.saveFirst) {
       const ed::SaveOutcome saved = kind_.save(model_, players, statSet_, view_);
       if (!saved.saved) refusedSave = saved.message;
+      saveStopped_ = saveStopped_ || saved.stopped;
     }
     tool.run(players, statSet_);
     return ed::SaveOutcome{true, {}};
@@ -190,7 +207,10 @@ bool StatEditorWindow::RunTool(std::size_t index) {
 }
 
 bool StatEditorWindow::SaveStats() {
-  if (!StoreGrid()) return false;
+  // A tool's save that stopped at a row is cleared only here: this Save then
+  // writes the grid but leaves the window open once more.
+  const bool toolStopped = std::exchange(saveStopped_, false);
+  if (!StoreGrid() || toolStopped) return false;
   accept();
   return true;
 }
@@ -210,9 +230,13 @@ QString StatEditorWindow::ViewHeading(int view) const {
   return view == kOutfieldTotals ? QString("Outfield Total") : QString::fromStdString(kind_.views[static_cast<std::size_t>(view - 1)]);
 }
 
+void StatEditorWindow::ShowChosenView() {
+  for (std::size_t k = 0; k < viewButtons_.size(); ++k) viewButtons_[k]->setChecked(static_cast<int>(k) + 1 == view_);
+}
+
 bool StatEditorWindow::ChooseView(int view) {
   auto keep = [this] {
-    if (viewList_) viewList_->setCurrentIndex(view_ - 1);
+    ShowChosenView();
   };
   if (view < 1 || view > static_cast<int>(kind_.views.size()) || !StoreGrid()) {
     keep();
@@ -227,7 +251,7 @@ bool StatEditorWindow::ChooseView(int view) {
     return false;
   }
   view_ = view;
-  if (viewList_) viewList_->setCurrentIndex(view - 1);
+  ShowChosenView();
   heading_->setText(ViewHeading(view));
   DisplayRoster();
   return true;
@@ -245,7 +269,9 @@ bool StatEditorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void StatEditorWindow::MoveOnEnter() {
-  const int row = std::max(0, grid_->currentRow()), column = std::max(kind_.wrapColumn, grid_->currentColumn());
+  // The fixed columns are never current; a name typed into stands where it is.
+  const int least = kind_.namesTyped || kind_.namesEditable ? 0 : kind_.wrapColumn;
+  const int row = std::max(0, grid_->currentRow()), column = std::max(least, grid_->currentColumn());
   auto [r, c] = ed::NextCell(row, column, model_.Rows(), model_.Columns(), kind_.wrapColumn);
   // A hidden column is passed over to the row's next shown one; with none left
   // in the row the next row's first, and in the last row Enter only beeps.

@@ -10,9 +10,9 @@
 #include "rosters/editors/editor_kinds.h"
 #include "rosters/editors/grid_editor.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QTableWidget;
 
 namespace halvar::ui::editors {
@@ -34,7 +34,7 @@ class StatEditorWindow : public QDialog {
   // Tools menu item `index` (0.. of the kind's tools, after "Clear Spreadsheet")
   // after its questions; true when it ran and the club was written.
   bool RunTool(std::size_t index);
-  // Save: true when the club was written (the window then closes).
+  // Save: true when the club was written and the window closes.
   bool SaveStats();
   // An editor of several views ("Edit Position"): the grid is stored, then `view` (1..) shown.
   bool ChooseView(int view);
@@ -50,15 +50,18 @@ class StatEditorWindow : public QDialog {
   // The label over the grid for view `view` (1..).
   QString ViewHeading(int view) const;
   void MoveOnEnter();
+  // The option button of the view shown checked, the others cleared.
+  void ShowChosenView();
 
   const halvar::rosters::editors::EditorKind& kind_;
   int slot_, club_, statSet_;
   int view_ = 0;
-  QComboBox* viewList_ = nullptr;
+  std::vector<QRadioButton*> viewButtons_;  // "Edit Position", views 1..
   QLabel* heading_;
   std::vector<int> places_;
   halvar::rosters::editors::EditorGrid model_;
   bool filling_ = false;
+  bool saveStopped_ = false;  // a tool's save stopped at a row
   QTableWidget* grid_;
   QPushButton* saveCommand_;
 };

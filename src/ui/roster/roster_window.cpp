@@ -1037,7 +1037,8 @@ bool RosterWindow::OpenNotes(int column) {
 bool RosterWindow::EditStatistics(const rosters::editors::EditorKind& kind) {
   if (view_.team < 1) return false;
   // The rows are the players the grid lists now, in its order.
-  if (!ui::editors::OpenStatEditor(this, kind, 1, view_.team, shown_.order)) return false;
+  // The slot the window shows: in a game the home side is slot 2.
+  if (!ui::editors::OpenStatEditor(this, kind, view_.slot, view_.team, shown_.order)) return false;
   Redraw();
   return true;
 }

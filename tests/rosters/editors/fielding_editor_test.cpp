@@ -102,5 +102,29 @@ TEST(FieldingEditor, BoundsAndRatings) {
   EXPECT_EQ(p.Get(player::PassedBalls, 2), 4);
 }
 
+// "Clear All Fielding Statistics" zeroes the set's counts it names, passed
+// balls, and on the real set the ratings; games started are not among them.
+TEST(FieldingEditor, ClearAllZeroesTheNamedCountsAndTheRealRatings) {
+  for (int set : {1, 2}) {
+    PlayerRecord p = Outfielder();
+    p.Fielding(7, set).Set(fl::Games, 30);
+    p.Fielding(7, set).Set(fl::GreatPlays, 2);
+    p.Fielding(7, set).Set(fl::GamesStarted, 25);
+    p.Fielding(7, 3 - set).Set(fl::Games, 9);
+    p.Set(player::RangeRating, 7, 6);
+    p.Set(player::OutfieldArm, 8);
+    p.Set(player::PassedBalls, static_cast<std::size_t>(set), 3);
+    PlayerRecord* players[] = {&p};
+    ClearAllFielding(players, set);
+    EXPECT_EQ(p.Fielding(7, set).Get(fl::Games), 0) << set;
+    EXPECT_EQ(p.Fielding(7, set).Get(fl::GreatPlays), 0) << set;
+    EXPECT_EQ(p.Fielding(7, set).Get(fl::GamesStarted), 25) << set;
+    EXPECT_EQ(p.Fielding(7, 3 - set).Get(fl::Games), 9) << set;
+    EXPECT_EQ(p.Get(player::PassedBalls, static_cast<std::size_t>(set)), 0) << set;
+    EXPECT_EQ(p.Get(player::RangeRating, 7), set == 1 ? 0 : 6) << set;
+    EXPECT_EQ(p.Get(player::OutfieldArm), set == 1 ? 0 : 8) << set;
+  }
+}
+
 }  // namespace
 }  // namespace halvar::rosters::editors

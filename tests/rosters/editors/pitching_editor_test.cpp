@@ -185,5 +185,19 @@ TEST(PitchingEditor, EstimatesFromTheRealLines) {
   EXPECT_EQ(p.Pitching(1).Get(pl::BattersFaced), 402);
 }
 
+// After the row, a line whose count is above the two lines' sum (the other
+// line holds a negative count) is set to 0: runs batted in too, though no
+// column shows them.
+TEST(PitchingEditor, TheLinePassZeroesALineAboveTheSumOfBoth) {
+  for (auto field : {bl::Hits, bl::RunsBattedIn, bl::Strikeouts}) {
+    PlayerRecord p = Pitcher("R");
+    p.PitchingAllowed(2).Set(field, 20);
+    p.PitchingAllowed(5).Set(field, -5);
+    ASSERT_TRUE(Save(p, {}, 2).saved);
+    EXPECT_EQ(p.PitchingAllowed(2).Get(field), 0) << field.offset;
+    EXPECT_EQ(p.PitchingAllowed(5).Get(field), -5) << field.offset;
+  }
+}
+
 }  // namespace
 }  // namespace halvar::rosters::editors

@@ -434,6 +434,7 @@ TEST(PlayerStatEditor, FieldingLinesFromAttributes) {
     PlayerStatEditor e = Shown(Named());
     e.Set(BatMisc(1), "150");
     e.choices.battingGames = 150;
+    e.choices.battingGamesText = "150";  // the fielding command reads the list's text
     e.choices.starter = c.starter;
     for (std::size_t i = 0; i < 3; ++i) {
       e.choices.position[i] = c.entries[i].position;
