@@ -75,9 +75,10 @@ int MagicNumber(const StandingsClub& leader, const std::vector<StandingsClub>& d
         (c.wins + c.gamesLeft == pursuer->wins + pursuer->gamesLeft && c.number < pursuer->number))
       pursuer = &c;
   }
-  // With nobody to catch it the leader has clinched.
-  if (!pursuer) return 0;
-  const double magic = leader.wins + leader.losses + leader.gamesLeft + 1 - leader.wins - pursuer->losses;
+  // With nobody behind him the pursuer's losses count as none: a club alone
+  // in its division keeps a magic number of at least 1.
+  const int pursuerLosses = pursuer ? pursuer->losses : 0;
+  const double magic = leader.wins + leader.losses + leader.gamesLeft + 1 - leader.wins - pursuerLosses;
   return static_cast<int>(std::floor(magic + 0.5));
 }
 
