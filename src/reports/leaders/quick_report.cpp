@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "league/files/club_face.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
@@ -10,6 +11,7 @@
 #include "records/team_record.h"
 #include "reports/leaders/league_grid.h"
 #include "reports/leaders/league_reports.h"
+#include "reports/leaders/team_reports.h"
 #include "reports/report_state.h"
 #include "season/box/box_file.h"
 #include "season/box/box_state.h"
@@ -28,6 +30,16 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 bool InLeague(int league, int visitor, int home) {
   auto of = [league](int t) { return league == 1 ? t >= 1 && t <= 40 : t >= 41 && t <= 80; };
   return (league != 1 && league != 2) || of(visitor) || of(home);
+}
+
+// A box is read in the current layout when its game carries the stored
+// result's mark, or when one of the sample clubs is of a season from 2003 on.
+bool CurrentBoxLayout(const records::ScheduleGameRecord& game) {
+  if (game.Get(sg::ResultMark) == sg::kResultStored) return true;
+  const auto& clubs = league::League().teams.TeamTable;
+  for (int sample : {1, 11, 41, 51})
+    if (At(sample) < clubs.size() && clubs[At(sample)].Get(tm::Year) >= 2003) return true;
+  return false;
 }
 
 std::string City(int team) {
@@ -61,10 +73,17 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
   }
   const int teamChoice = league == 1 || league == 2 ? league : 0;
   if (c.rankings) {
+    std::vector<records::TeamRecord> playoffClubs;
+    if (c.playoffRankings) {
+      playoffClubs = PlayoffClubTable(lg.teams.TeamTable, league::ClubManagers(), table, LoadPlayoffLines());
+      WritePlayoffTeamFile(lg.teams.TeamTable, playoffClubs, teamChoice);
+    }
+    const std::span<const records::TeamRecord> clubs =
+        c.playoffRankings ? std::span<const records::TeamRecord>(playoffClubs) : std::span<const records::TeamRecord>(lg.teams.TeamTable);
     for (const auto kind : {LeagueGridKind::Batting, LeagueGridKind::Pitching, LeagueGridKind::Fielding}) {
       out.push_back(std::string(115, '_'));
       out.push_back("");
-      const auto lines = TeamComparisonLines(BuildLeagueStatisticsGrid(lg.teams.TeamTable, kind, 2, teamChoice), kind);
+      const auto lines = TeamComparisonLines(BuildLeagueStatisticsGrid(clubs, kind, 2, teamChoice), kind);
       out.insert(out.end(), lines.begin(), lines.end());
     }
   }
@@ -94,7 +113,7 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
       // The box score lines kept with the game's first box record; a box that
       // cannot be read gives none. The report file is not touched.
       const std::string name = platform::Trim(platform::FieldText(game.Get(sg::BoxFileName)));
-      if (!name.empty() && platform::IsPlainFileName(name) &&
+      if (CurrentBoxLayout(game) && !name.empty() && platform::IsPlainFileName(name) &&
           season::ReadBoxFile({name, false}, *box).fault == season::BoxFileFault::None) {
         const auto lines = season::StoredBoxScoreLines(*box, false);
         out.insert(out.end(), lines.begin(), lines.end());

@@ -243,8 +243,10 @@ void LeagueReportsWindow::ShowGrid() {
   cells_->setColumnCount(cols);
   cells_->setRowCount(static_cast<int>(grid_.rows.size()));
   QStringList headings;
-  for (const auto& h : grid_.headings) headings << ToQt(platform::Trim(h));
+  // The headings as they stand: their leading blanks set them over the figures.
+  for (const auto& h : grid_.headings) headings << ToQt(h);
   cells_->setHorizontalHeaderLabels(headings);
+  cells_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   auto cell = [](const std::string& text, int c) {
     auto* item = new QTableWidgetItem(ToQt(c == 0 ? platform::RTrim(text) : platform::Trim(text)));
     if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -659,6 +661,7 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
   choice.rankings = rankings_->isChecked();
   choice.leaders = leaders_->isChecked();
   choice.boxScores = boxScores_->isChecked();
+  choice.playoffRankings = keptChoices.season == 1;
   choice.boxRange = {startMonth_->currentIndex() + 1, startDay_->currentIndex() + 1, stopMonth_->currentIndex() + 1,
                      stopDay_->currentIndex() + 1};
   std::string message;

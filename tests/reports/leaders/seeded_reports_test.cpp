@@ -23,6 +23,7 @@
 #include "reports/leaders/team_games.h"
 #include "reports/leaders/team_reports.h"
 #include "records/player_record.h"
+#include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "support/seeded_season_run.h"
 
@@ -250,6 +251,17 @@ TEST_F(SeededReportsTest, QuickReportOfTheLastDayWithItsBoxes) {
   ASSERT_NE(second, lines.end());
   EXPECT_LE(second - first - 1, 81);
   EXPECT_TRUE(std::any_of(first, second, [](const std::string& l) { return l.ends_with("R  H  E"); })) << "its line score";
+
+  // Games without the stored result's mark, in a league of seasons before
+  // 2003, give only their separator and empty line.
+  auto& schedule = league::League().schedule;
+  const auto kept = schedule.ScheduleTable;
+  for (auto& game : schedule.ScheduleTable) game.Set(records::schedule_game::ResultMark, std::int16_t{0});
+  choice.scores = false;
+  const auto unmarked = QuickLeagueReportLines(table_, choice, &message);
+  schedule.ScheduleTable = kept;
+  ASSERT_EQ(unmarked.size(), 2u * static_cast<std::size_t>(boxes));
+  for (std::size_t i = 0; i < unmarked.size(); ++i) EXPECT_EQ(unmarked[i], i % 2 ? "" : std::string(135, '_')) << i;
 }
 
 }  // namespace
