@@ -550,8 +550,10 @@ void WhatIfWindow::ShowGrid() {
   grid_->setColumnCount(static_cast<int>(shown_.headings.size()));
   grid_->setRowCount(static_cast<int>(shown_.rows.size()));
   QStringList headings;
-  for (const auto& h : shown_.headings) headings << ToQt(platform::Trim(h));
+  // The headings as they stand: their leading blanks set them over the figures.
+  for (const auto& h : shown_.headings) headings << ToQt(h);
   grid_->setHorizontalHeaderLabels(headings);
+  grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (std::size_t r = 0; r < shown_.rows.size(); ++r)
     for (std::size_t col = 0; col < shown_.rows[r].size(); ++col) {
       auto* item = new QTableWidgetItem(ToQt(shown_.rows[r][col]));
