@@ -12,6 +12,7 @@
 #include "reports/leaders/league_grid.h"
 #include "reports/leaders/league_reports.h"
 #include "reports/leaders/team_reports.h"
+#include "reports/box_view.h"
 #include "reports/report_state.h"
 #include "season/box/box_file.h"
 #include "season/box/box_state.h"
@@ -30,16 +31,6 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 bool InLeague(int league, int visitor, int home) {
   auto of = [league](int t) { return league == 1 ? t >= 1 && t <= 40 : t >= 41 && t <= 80; };
   return (league != 1 && league != 2) || of(visitor) || of(home);
-}
-
-// A box is read in the current layout when its game carries the stored
-// result's mark, or when one of the sample clubs is of a season from 2003 on.
-bool CurrentBoxLayout(const records::ScheduleGameRecord& game) {
-  if (game.Get(sg::ResultMark) == sg::kResultStored) return true;
-  const auto& clubs = league::League().teams.TeamTable;
-  for (int sample : {1, 11, 41, 51})
-    if (At(sample) < clubs.size() && clubs[At(sample)].Get(tm::Year) >= 2003) return true;
-  return false;
 }
 
 std::string City(int team) {
@@ -113,7 +104,7 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
       // The box score lines kept with the game's first box record; a box that
       // cannot be read gives none. The report file is not touched.
       const std::string name = platform::Trim(platform::FieldText(game.Get(sg::BoxFileName)));
-      if (CurrentBoxLayout(game) && !name.empty() && platform::IsPlainFileName(name) &&
+      if (BoxInCurrentLayout(game.Get(sg::ResultMark)) && !name.empty() && platform::IsPlainFileName(name) &&
           season::ReadBoxFile({name, false}, *box).fault == season::BoxFileFault::None) {
         const auto lines = season::StoredBoxScoreLines(*box, false);
         out.insert(out.end(), lines.begin(), lines.end());
