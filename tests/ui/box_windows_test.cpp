@@ -521,7 +521,12 @@ std::vector<int> ClubOneLoaded() {
 TEST_F(BoxWindowsTest, TheCardPrinterToPdfAndToPictures) {
   const std::vector<int> order = ClubOneLoaded();
   ASSERT_GE(order.size(), 11u);
+  // A stored size that names neither card opens on the large one, and is taken as large in memory.
+  league::SetSetupChoice(records::game_setup::PlayerCardPrinterOption, 2);
+  ASSERT_TRUE(league::SaveGameSetup());
   card::CardPrinterWindow window(nullptr, 1, 1, order);
+  EXPECT_EQ(window.Size(), rosters::card::CardSize::Large);
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::PlayerCardPrinterOption), 1);
   window.show();
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/card-printer-window.png"));
