@@ -180,7 +180,9 @@ std::vector<std::string> StandingsLines(int reportLeague, std::span<const record
   t.Add(title).End().End();
   // A name never typed may hold zero bytes: the text ends there.
   auto named = [](std::string text) { return text.substr(0, text.find('\0')); };
-  const std::string first = named(rules.Get(lr::LeagueNames, 1)), second = named(rules.Get(lr::LeagueNames, 2));
+  // The headings write the names as stored, 20 characters.
+  const std::string first = FixedText(named(rules.Get(lr::LeagueNames, 1)), 20);
+  const std::string second = FixedText(named(rules.Get(lr::LeagueNames, 2)), 20);
   std::array<bool, kClubs + 1> leader{};
   bool firstHeading = false, secondHeading = false;
   const auto& setup = league::ProgramSetup();
@@ -299,9 +301,7 @@ std::vector<std::string> StandingsLines(int reportLeague, std::span<const record
     wildCard(1, 40, first, true);
     wildCard(41, 80, second, false);
   }
-  auto lines = std::move(t).Lines();
-  for (auto& l : lines) l = platform::RTrim(l);
-  return lines;
+  return std::move(t).Lines();
 }
 
 }  // namespace

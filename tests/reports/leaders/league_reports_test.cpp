@@ -141,14 +141,14 @@ TEST(StandingsReport, TheWildCardTablesAtTheSeasonsStartAndForLeaguesShownWhole)
   };
   const Case cases[] = {
       {"no wins in eight divisions", false, {1, 2, 11, 41, 42, 51},
-       {"", "  Wild Card Standings", "  First League      W   L   Pct    GB", "  Club1             0   0  .000     -",
+       {"", "  Wild Card Standings", "  First League      W   L   Pct    GB ", "  Club1             0   0  .000     -",
         "  Club2             0   0  .000     -", "  Club11            0   0  .000     -", "",
-        "  Second League     W   L   Pct    GB", "  Club42            0   0  .000     -"}},
+        "  Second League     W   L   Pct    GB ", "  Club42            0   0  .000     -"}},
       {"the leagues as one division each", true, {1, 2, 41, 42},
-       {"", "  Wild Card Standings", "  First League      W   L   Pct    GB", "  Club1             0   0  .000     -",
-        "  Club2             0   0  .000     -", "", "  Second League     W   L   Pct    GB",
+       {"", "  Wild Card Standings", "  First League      W   L   Pct    GB ", "  Club1             0   0  .000     -",
+        "  Club2             0   0  .000     -", "", "  Second League     W   L   Pct    GB ",
         "  Club42            0   0  .000     -"}},
-      {"one league shown whole", true, {1, 2, 3}, {"", "  Second League     W   L   Pct    GB"}},
+      {"one league shown whole", true, {1, 2, 3}, {"", "  Second League     W   L   Pct    GB "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
