@@ -136,6 +136,8 @@ std::vector<std::string> QuickLeagueReportLines(const LeaderTable& table, const 
   }
   for (int league = 1; league <= 3; ++league)
     if (choice.leagues[At(league)]) Section(out, choice, table, league);
+  // The report over, later reports cover every club again.
+  Viewer().ReportLeagueChoice = 0;
   return out;
 }
 

@@ -22,6 +22,7 @@
 #include "reports/leaders/quick_report.h"
 #include "reports/leaders/team_games.h"
 #include "reports/leaders/team_reports.h"
+#include "reports/report_state.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
@@ -225,6 +226,14 @@ TEST_F(SeededReportsTest, QuickReportOfTheLastDayWithItsBoxes) {
   std::string message;
   EXPECT_TRUE(QuickLeagueReportLines(table_, choice, &message).empty());
   EXPECT_EQ(message, kNoLeagueChosen);
+
+  // The first league's report leaves later reports on every club.
+  choice.leagues[1] = true;
+  choice.standings = choice.rankings = choice.leaders = choice.scores = false;
+  QuickLeagueReportLines(table_, choice, &message);
+  EXPECT_EQ(Viewer().ReportLeagueChoice, 0);
+  choice.leagues[1] = false;
+  choice.scores = true;
 
   choice.leagues[3] = true;
   choice.standings = choice.rankings = choice.leaders = false;
