@@ -287,10 +287,13 @@ void LeagueReportsWindow::FitColumns() {
     cells_->setColumnWidth(c, width);
     footer_->setColumnWidth(c, width);
   }
-  // The grid as high as its rows need, no higher than the window allows.
-  const int needed = cells_->horizontalHeader()->sizeHint().height() +
-                     cells_->verticalHeader()->defaultSectionSize() * cells_->rowCount() + 2 * cells_->frameWidth() + 2;
-  cells_->setFixedHeight(std::min(needed, std::max(needed / 4, height() * 3 / 4)));
+  // The grid as high as its rows need (a row's height for each, and 100
+  // twips), no higher than 0.9 of the window less the frame and 300 twips.
+  const int rowHeight = cells_->verticalHeader()->defaultSectionSize();
+  const int needed = rowHeight * (cells_->rowCount() + 1) + 100 / kTwipsPerPixel;
+  const auto* frame = findChild<QGroupBox*>("Frame1");
+  const int available = static_cast<int>(height() * 0.9) - (frame ? frame->height() : 0) - 300 / kTwipsPerPixel;
+  cells_->setFixedHeight(std::max(rowHeight, std::min(needed, available)));
 }
 
 void LeagueReportsWindow::showEvent(QShowEvent* event) {
