@@ -353,6 +353,7 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   kind_ = new QComboBox;
   kind_->addItems({"Batting", "Pitching"});
   park_ = new QComboBox;
+  park_->setObjectName("PARKList");
   FillParks();
   otherSeason_ = new QCheckBox("Use Below Year/League");
   year_ = new QComboBox;
@@ -459,7 +460,10 @@ void WhatIfWindow::FillParks() {
   const QSignalBlocker hold(park_);
   park_->clear();
   parks_.clear();
-  for (const league::NamedPark& park : league::NamedParksInOrder()) {
+  // The park files read again at each showing; every entry of the sorted
+  // list, its name as stored.
+  league::LoadParks();
+  for (const league::NamedPark& park : league::ParksInOrder()) {
     parks_.push_back(park.park);
     park_->addItem(ToQt(park.name));
   }
