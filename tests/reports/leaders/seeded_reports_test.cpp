@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "reports/csv_export.h"
 #include "reports/leaders/leaders_by_date.h"
+#include "reports/leaders/league_grid.h"
 #include "reports/leaders/quick_report.h"
 #include "reports/leaders/team_games.h"
 #include "reports/leaders/team_reports.h"
@@ -233,6 +235,20 @@ TEST_F(SeededReportsTest, QuickReportOfTheLastDayWithItsBoxes) {
   QuickLeagueReportLines(table_, choice, &message);
   EXPECT_EQ(Viewer().ReportLeagueChoice, 0);
   choice.leagues[1] = false;
+  // The rankings follow the league reports' season choice: before any playoff
+  // game the playoff grids hold no club.
+  choice.leagues[3] = true;
+  choice.rankings = true;
+  const auto regular = QuickLeagueReportLines(table_, choice, &message);
+  choice.playoffRankings = true;
+  const auto playoffs = QuickLeagueReportLines(table_, choice, &message);
+  EXPECT_EQ(regular.size(), playoffs.size() + 3 * 8) << "eight clubs in each of the three grids";
+  // The playoff grids leave the clubs' playoff totals in their file; it goes
+  // again so that the league's other files can be compared.
+  const auto playoffTeams = league::leaguefile::InLeagueFolder(kPlayoffTeamFileName).host;
+  EXPECT_TRUE(fs::exists(playoffTeams));
+  fs::remove(playoffTeams);
+  choice.playoffRankings = choice.rankings = choice.leagues[3] = false;
   choice.scores = true;
 
   choice.leagues[3] = true;
