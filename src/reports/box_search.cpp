@@ -541,7 +541,7 @@ std::vector<std::string> BoxSearchPrintLines(const BoxSearchResult& r) {
         line += f.substr(f.size() - w);
       }
     }
-    return platform::RTrim(line);
+    return line;
   };
   lines.push_back(lineOf(r.headings));
   for (const auto& row : r.rows) lines.push_back(lineOf(row));

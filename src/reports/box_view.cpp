@@ -338,6 +338,15 @@ BoxView LoadBoxView(const std::string& name) {
   return v;
 }
 
+bool BoxInCurrentLayout(int resultMark) {
+  if (resultMark == records::schedule_game::kResultStored) return true;
+  constexpr int kCurrentLayoutSeason = 2003;
+  const auto& clubs = league::League().teams.TeamTable;
+  for (int sample : {1, 11, 41, 51})
+    if (Z(sample) < clubs.size() && clubs[Z(sample)].Get(records::team::Year) >= kCurrentLayoutSeason) return true;
+  return false;
+}
+
 BoxView LoadBoxView(int gameNumber) {
   const auto& schedule = league::League().schedule;
   std::string name = "BOX" + std::to_string(gameNumber);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <regex>
 
 #include <QApplication>
@@ -35,6 +36,8 @@
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "engine/pitch/game_setup.h"
+#include "records/game_score_record.h"
+#include "season/box/report_text.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "reports/box_view.h"
@@ -440,6 +443,17 @@ TEST_F(BoxWindowsTest, TheBoxSearchKeepsItsResultsAndResetsItsTeamListsOnEachAct
     EXPECT_FALSE(w.OneOrMore()->isChecked()) << "the stored qualifier is chosen again";
     EXPECT_EQ(w.Result().rows, rows);
     EXPECT_EQ(w.Grid()->rowCount(), static_cast<int>(rows.size()));
+    EXPECT_FALSE(season::ReadReportFile().empty()) << "the listed game's box";
+    // A game whose result lacks the stored mark, in a league of seasons before
+    // 2003, has a box of an older layout: its report is empty.
+    auto& scores = league::League().schedule.ScoresTable;
+    const auto game = static_cast<std::size_t>(std::atoi(rows[0][0].c_str()));
+    ASSERT_LT(game, scores.size());
+    const auto mark = scores[game].Get(records::game_score::ResultMark);
+    scores[game].Set(records::game_score::ResultMark, std::int16_t{0});
+    w.OpenRow(0);
+    scores[game].Set(records::game_score::ResultMark, mark);
+    EXPECT_TRUE(season::ReadReportFile().empty());
     for (auto* b : w.findChildren<QPushButton*>())
       if (b->text() == "E&xit") b->click();
   });
@@ -507,7 +521,12 @@ std::vector<int> ClubOneLoaded() {
 TEST_F(BoxWindowsTest, TheCardPrinterToPdfAndToPictures) {
   const std::vector<int> order = ClubOneLoaded();
   ASSERT_GE(order.size(), 11u);
+  // A stored size that names neither card opens on the large one, and is taken as large in memory.
+  league::SetSetupChoice(records::game_setup::PlayerCardPrinterOption, 2);
+  ASSERT_TRUE(league::SaveGameSetup());
   card::CardPrinterWindow window(nullptr, 1, 1, order);
+  EXPECT_EQ(window.Size(), rosters::card::CardSize::Large);
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::PlayerCardPrinterOption), 1);
   window.show();
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/card-printer-window.png"));

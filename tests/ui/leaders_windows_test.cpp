@@ -37,6 +37,7 @@
 
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
+#include "league/files/parks.h"
 #include "league/files/league_file_io.h"
 #include "league/files/rules.h"
 #include "league/loader/team_totals.h"
@@ -992,6 +993,10 @@ TEST_F(LeadersWindowsTest, WhatIfListsTheRealLineBesideTheProjection) {
   ASSERT_NE(years, nullptr);
   EXPECT_EQ(years->count(), 2050 - 1876 + 1);
   EXPECT_EQ(years->currentText(), "2015");
+  // Every entry of the sorted park list, named or not.
+  auto* parks = window.findChild<QComboBox*>("PARKList");
+  ASSERT_NE(parks, nullptr);
+  EXPECT_EQ(parks->count(), league::kParkCount);
   window.Refresh();  // batters of 400 or more plate appearances (hit by pitch aside)
   const std::size_t regulars = window.Shown().rows.size();
   ASSERT_GT(regulars, 30u);

@@ -872,8 +872,9 @@ TEST_F(OpeningPage1927Test, StandingsByDatePaintTheDatesStandingsOnThePage) {
   ASSERT_EQ(step, 3) << "2: the report was not closed; 1: none opened";
   EXPECT_NE(report.indexOf(" Standings on Apr 13"), -1) << report.toStdString();
   const std::string lines = report.toStdString();
+  // The window shows each line without the blanks that end it.
   for (const auto& line : reports::leaders::StandingsOnDateReportLines(date, 4, 13))
-    EXPECT_NE(lines.find(line), std::string::npos) << line;
+    EXPECT_NE(lines.find(platform::RTrim(line)), std::string::npos) << line;
   EXPECT_EQ(behindReport, expected(date.teams)) << "the page behind the report";
   // The activation as the windows close leaves the date's standings in place; a later one paints today's.
   EXPECT_EQ(shown(), expected(date.teams));

@@ -371,13 +371,4 @@ std::vector<NamedPark> ParksInOrder(std::size_t entries) {
   return listed;
 }
 
-std::vector<NamedPark> NamedParksInOrder() {
-  std::vector<NamedPark> named;
-  for (NamedPark& park : ParksInOrder()) {
-    park.name = platform::Trim(park.name);
-    if (!park.name.empty()) named.push_back(std::move(park));
-  }
-  return named;
-}
-
 }  // namespace halvar::league

@@ -74,13 +74,12 @@ void LoadParks();
 // (after a message) on a write failure.
 bool SaveParks();
 // The parks of the table in the sorted list's order (its entries 1 to
-// `entries`), their names as stored; and those with a name, trimmed.
+// `entries`), their names as stored.
 struct NamedPark {
   int park = 0;
   std::string name;
 };
 std::vector<NamedPark> ParksInOrder(std::size_t entries = kParkCount);
-std::vector<NamedPark> NamedParksInOrder();
 
 // Orders the parks by name into ParkSortKeys and ParkSortOrder.
 void BuildParkNameList();

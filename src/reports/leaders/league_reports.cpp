@@ -75,9 +75,10 @@ int MagicNumber(const StandingsClub& leader, const std::vector<StandingsClub>& d
         (c.wins + c.gamesLeft == pursuer->wins + pursuer->gamesLeft && c.number < pursuer->number))
       pursuer = &c;
   }
-  // With nobody to catch it the leader has clinched.
-  if (!pursuer) return 0;
-  const double magic = leader.wins + leader.losses + leader.gamesLeft + 1 - leader.wins - pursuer->losses;
+  // With nobody behind him the pursuer's losses count as none: a club alone
+  // in its division keeps a magic number of at least 1.
+  const int pursuerLosses = pursuer ? pursuer->losses : 0;
+  const double magic = leader.wins + leader.losses + leader.gamesLeft + 1 - leader.wins - pursuerLosses;
   return static_cast<int>(std::floor(magic + 0.5));
 }
 
@@ -179,7 +180,9 @@ std::vector<std::string> StandingsLines(int reportLeague, std::span<const record
   t.Add(title).End().End();
   // A name never typed may hold zero bytes: the text ends there.
   auto named = [](std::string text) { return text.substr(0, text.find('\0')); };
-  const std::string first = named(rules.Get(lr::LeagueNames, 1)), second = named(rules.Get(lr::LeagueNames, 2));
+  // The headings write the names as stored, 20 characters.
+  const std::string first = FixedText(named(rules.Get(lr::LeagueNames, 1)), 20);
+  const std::string second = FixedText(named(rules.Get(lr::LeagueNames, 2)), 20);
   std::array<bool, kClubs + 1> leader{};
   bool firstHeading = false, secondHeading = false;
   const auto& setup = league::ProgramSetup();
@@ -298,9 +301,7 @@ std::vector<std::string> StandingsLines(int reportLeague, std::span<const record
     wildCard(1, 40, first, true);
     wildCard(41, 80, second, false);
   }
-  auto lines = std::move(t).Lines();
-  for (auto& l : lines) l = platform::RTrim(l);
-  return lines;
+  return std::move(t).Lines();
 }
 
 }  // namespace

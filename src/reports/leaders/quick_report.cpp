@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "league/files/club_face.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
@@ -10,6 +11,8 @@
 #include "records/team_record.h"
 #include "reports/leaders/league_grid.h"
 #include "reports/leaders/league_reports.h"
+#include "reports/leaders/team_reports.h"
+#include "reports/box_view.h"
 #include "reports/report_state.h"
 #include "season/box/box_file.h"
 #include "season/box/box_state.h"
@@ -61,10 +64,17 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
   }
   const int teamChoice = league == 1 || league == 2 ? league : 0;
   if (c.rankings) {
+    std::vector<records::TeamRecord> playoffClubs;
+    if (c.playoffRankings) {
+      playoffClubs = PlayoffClubTable(lg.teams.TeamTable, league::ClubManagers(), table, LoadPlayoffLines());
+      WritePlayoffTeamFile(lg.teams.TeamTable, playoffClubs, teamChoice);
+    }
+    const std::span<const records::TeamRecord> clubs =
+        c.playoffRankings ? std::span<const records::TeamRecord>(playoffClubs) : std::span<const records::TeamRecord>(lg.teams.TeamTable);
     for (const auto kind : {LeagueGridKind::Batting, LeagueGridKind::Pitching, LeagueGridKind::Fielding}) {
       out.push_back(std::string(115, '_'));
       out.push_back("");
-      const auto lines = TeamComparisonLines(BuildLeagueStatisticsGrid(lg.teams.TeamTable, kind, 2, teamChoice), kind);
+      const auto lines = TeamComparisonLines(BuildLeagueStatisticsGrid(clubs, kind, 2, teamChoice), kind);
       out.insert(out.end(), lines.begin(), lines.end());
     }
   }
@@ -94,7 +104,7 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
       // The box score lines kept with the game's first box record; a box that
       // cannot be read gives none. The report file is not touched.
       const std::string name = platform::Trim(platform::FieldText(game.Get(sg::BoxFileName)));
-      if (!name.empty() && platform::IsPlainFileName(name) &&
+      if (BoxInCurrentLayout(game.Get(sg::ResultMark)) && !name.empty() && platform::IsPlainFileName(name) &&
           season::ReadBoxFile({name, false}, *box).fault == season::BoxFileFault::None) {
         const auto lines = season::StoredBoxScoreLines(*box, false);
         out.insert(out.end(), lines.begin(), lines.end());
@@ -126,6 +136,8 @@ std::vector<std::string> QuickLeagueReportLines(const LeaderTable& table, const 
   }
   for (int league = 1; league <= 3; ++league)
     if (choice.leagues[At(league)]) Section(out, choice, table, league);
+  // The report over, later reports cover every club again.
+  Viewer().ReportLeagueChoice = 0;
   return out;
 }
 

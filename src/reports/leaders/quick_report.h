@@ -18,6 +18,8 @@ struct QuickReportChoice {
   std::array<bool, 4> leagues{false, false, false, true};  // 1 the first, 2 the second, 3 both combined
   bool standings = true, scores = true, rankings = true, leaders = true, boxScores = false;
   DateRange boxRange{4, 1, 4, 1};
+  // The league reports window's season choice, which the rankings keep: its playoff lines.
+  bool playoffRankings = false;
 };
 inline constexpr const char* kNoLeagueChosen = "You must select at least one league!";
 

@@ -226,7 +226,7 @@ std::vector<std::string> WhatIfReportLines(const TeamReportGrid& grid, int print
     line += cell(2).substr(0, std::min<std::size_t>(7, cell(2).size()));
     pad(line, 30);
     for (std::size_t c = 3; c < grid.headings.size(); ++c) line += right(cell(c), width(grid.headings[c]));
-    lines.push_back(platform::RTrim(line));
+    lines.push_back(line);
   }
   return lines;
 }

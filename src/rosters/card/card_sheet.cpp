@@ -287,15 +287,16 @@ std::string CardPositionsLine(const int (&games)[10], const int (&ratings)[10], 
   if (count == 0) return {};
   const std::string arm = primary == 2 ? " Arm-" + std::to_string(catcherArm) : "";
   auto name = [&](const std::vector<std::string>& names, int p) { return Z(p) < names.size() ? names[Z(p)] : ""; };
-  if (count == 1)
-    return platform::Trim(name(fullNames, only) + "(" + std::to_string(ratings[only]) + (only == 2 ? arm : "") + ")");
   std::string line;
-  for (int p = 1; p <= 9; ++p) {
-    if (games[p] <= 0) continue;
-    // The arm stands in the catcher's own parenthesis.
-    line += (large ? "   " : " ") + name(abbreviations, p) + (large ? " (" : "(") + std::to_string(ratings[p]) +
-            (p == 2 ? arm : "") + ")";
+  if (count == 1) {
+    line = name(fullNames, only) + "(" + std::to_string(ratings[only]) + ")";
+  } else {
+    for (int p = 1; p <= 9; ++p)
+      if (games[p] > 0)
+        line += (large ? "   " : " ") + name(abbreviations, p) + (large ? " (" : "(") + std::to_string(ratings[p]) + ")";
   }
+  // A catcher's arm goes in the line's last parenthesis, whichever position closes it.
+  if (!arm.empty()) line = line.substr(0, line.size() - 1) + arm + ")";
   return platform::Trim(line);
 }
 

@@ -220,7 +220,10 @@ void CardPrinterWindow::Activate(int slot, int team, std::vector<int> order) {
     heading_->setStyleSheet(QString("color: %1; background: %2;").arg(css(club.foreground), css(club.background)));
   }
   // The size lives in the setup record, written the moment it is chosen; 0 small, anything else large.
+  league::LoadGameSetup();
   const int stored = league::ProgramSetup().Get(records::game_setup::PlayerCardPrinterOption);
+  // A stored value that names no size is taken as large (in memory only).
+  if (stored != 0 && stored != 1) league::SetSetupChoice(records::game_setup::PlayerCardPrinterOption, 1);
   SetSize(stored == 0 ? rc::CardSize::Small : rc::CardSize::Large);
   list_->clear();
   for (int p : order_) {

@@ -243,8 +243,10 @@ void LeagueReportsWindow::ShowGrid() {
   cells_->setColumnCount(cols);
   cells_->setRowCount(static_cast<int>(grid_.rows.size()));
   QStringList headings;
-  for (const auto& h : grid_.headings) headings << ToQt(platform::Trim(h));
+  // The headings as they stand: their leading blanks set them over the figures.
+  for (const auto& h : grid_.headings) headings << ToQt(h);
   cells_->setHorizontalHeaderLabels(headings);
+  cells_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   auto cell = [](const std::string& text, int c) {
     auto* item = new QTableWidgetItem(ToQt(c == 0 ? platform::RTrim(text) : platform::Trim(text)));
     if (c > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -285,10 +287,13 @@ void LeagueReportsWindow::FitColumns() {
     cells_->setColumnWidth(c, width);
     footer_->setColumnWidth(c, width);
   }
-  // The grid as high as its rows need, no higher than the window allows.
-  const int needed = cells_->horizontalHeader()->sizeHint().height() +
-                     cells_->verticalHeader()->defaultSectionSize() * cells_->rowCount() + 2 * cells_->frameWidth() + 2;
-  cells_->setFixedHeight(std::min(needed, std::max(needed / 4, height() * 3 / 4)));
+  // The grid as high as its rows need (a row's height for each, and 100
+  // twips), no higher than 0.9 of the window less the frame and 300 twips.
+  const int rowHeight = cells_->verticalHeader()->defaultSectionSize();
+  const int needed = rowHeight * (cells_->rowCount() + 1) + 100 / kTwipsPerPixel;
+  const auto* frame = findChild<QGroupBox*>("Frame1");
+  const int available = static_cast<int>(height() * 0.9) - (frame ? frame->height() : 0) - 300 / kTwipsPerPixel;
+  cells_->setFixedHeight(std::max(rowHeight, std::min(needed, available)));
 }
 
 void LeagueReportsWindow::showEvent(QShowEvent* event) {
@@ -348,6 +353,7 @@ WhatIfWindow::WhatIfWindow(QWidget* parent, rl::LeaderTable table) : QDialog(par
   kind_ = new QComboBox;
   kind_->addItems({"Batting", "Pitching"});
   park_ = new QComboBox;
+  park_->setObjectName("PARKList");
   FillParks();
   otherSeason_ = new QCheckBox("Use Below Year/League");
   year_ = new QComboBox;
@@ -454,7 +460,10 @@ void WhatIfWindow::FillParks() {
   const QSignalBlocker hold(park_);
   park_->clear();
   parks_.clear();
-  for (const league::NamedPark& park : league::NamedParksInOrder()) {
+  // The park files read again at each showing; every entry of the sorted
+  // list, its name as stored.
+  league::LoadParks();
+  for (const league::NamedPark& park : league::ParksInOrder()) {
     parks_.push_back(park.park);
     park_->addItem(ToQt(park.name));
   }
@@ -548,8 +557,10 @@ void WhatIfWindow::ShowGrid() {
   grid_->setColumnCount(static_cast<int>(shown_.headings.size()));
   grid_->setRowCount(static_cast<int>(shown_.rows.size()));
   QStringList headings;
-  for (const auto& h : shown_.headings) headings << ToQt(platform::Trim(h));
+  // The headings as they stand: their leading blanks set them over the figures.
+  for (const auto& h : shown_.headings) headings << ToQt(h);
   grid_->setHorizontalHeaderLabels(headings);
+  grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (std::size_t r = 0; r < shown_.rows.size(); ++r)
     for (std::size_t col = 0; col < shown_.rows[r].size(); ++col) {
       auto* item = new QTableWidgetItem(ToQt(shown_.rows[r][col]));
@@ -659,6 +670,7 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
   choice.rankings = rankings_->isChecked();
   choice.leaders = leaders_->isChecked();
   choice.boxScores = boxScores_->isChecked();
+  choice.playoffRankings = keptChoices.season == 1;
   choice.boxRange = {startMonth_->currentIndex() + 1, startDay_->currentIndex() + 1, stopMonth_->currentIndex() + 1,
                      stopDay_->currentIndex() + 1};
   std::string message;

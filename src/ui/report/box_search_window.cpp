@@ -25,6 +25,7 @@
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "platform/basic.h"
+#include "records/game_score_record.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "reports/box_view.h"
@@ -333,6 +334,19 @@ void BoxSearchWindow::OpenRow(int row) {
   const int game = reports::SearchRowGame(result_, row);
   if (game == 0) {
     QApplication::beep();
+    return;
+  }
+  const auto& schedule = league::League().schedule;
+  const int mark = game >= 1 && game <= schedule.ScoresCount && static_cast<std::size_t>(game) < schedule.ScoresTable.size()
+                       ? schedule.ScoresTable[static_cast<std::size_t>(game)].Get(records::game_score::ResultMark)
+                       : 0;
+  // A box of an older layout is not read: the report shows empty.
+  if (!reports::BoxInCurrentLayout(mark)) {
+    if (!season::WriteReportFile({})) {
+      platform::ShowMessage("The report file could not be written.", "Box Score");
+      return;
+    }
+    ShowReport("BOX");
     return;
   }
   const reports::BoxView view = reports::LoadBoxView(game);

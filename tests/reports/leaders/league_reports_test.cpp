@@ -37,7 +37,8 @@ TEST(MagicNumber, ClinchMarks) {
   } cases[] = {
       {"the pursuer can still pass", {1, 90, 60, 12}, {{1, 90, 60, 12}, {2, 85, 65, 12}}, false},
       {"out of reach", {1, 100, 50, 4}, {{1, 100, 50, 4}, {2, 80, 70, 4}}, true},
-      {"a division of one club", {3, 10, 20, 100}, {{3, 10, 20, 100}}, true},
+      {"a division of one club", {3, 10, 20, 100}, {{3, 10, 20, 100}}, false},
+      {"alone, with no game left", {3, 10, 20, 0}, {{3, 10, 20, 0}}, false},
       {"one win short", {1, 95, 55, 12}, {{1, 95, 55, 12}, {2, 84, 66, 12}}, false},
   };
   for (const auto& c : cases) EXPECT_EQ(MagicNumber(c.leader, c.division) <= 0, c.clinched) << c.why;
@@ -47,7 +48,7 @@ TEST(MagicNumber, ClinchMarks) {
 // The counters the standings read from the manager records are checked in the
 // manager file first: a club with a counter out of range, or without a game,
 // has all eight set to 0 and its records written back; the others are left.
-TEST(StandingsReport, DamagedCountersAreMendedInTheManagerFileAndALoneClubClinches) {
+TEST(StandingsReport, DamagedCountersAreMendedInTheManagerFileAndALoneClubDoesNotClinch) {
   namespace tm = records::team;
   namespace mr = records::manager;
   testing::FixtureLeague fixture;
@@ -93,8 +94,8 @@ TEST(StandingsReport, DamagedCountersAreMendedInTheManagerFileAndALoneClubClinch
   }
   const std::string harrowgate = find(all, "Harrowgate");
   EXPECT_NE(harrowgate.find("  0-0"), std::string::npos) << harrowgate;
-  // Clubs 1 and 2 share a division; a club alone in one has clinched it.
-  EXPECT_EQ(find(all, "Oskana").rfind("x-", 0), 0u) << find(all, "Oskana");
+  // Clubs 1 and 2 share a division; a club alone in one has nobody to clinch against.
+  EXPECT_EQ(find(all, "Oskana").rfind("  ", 0), 0u) << find(all, "Oskana");
 }
 
 
@@ -140,14 +141,14 @@ TEST(StandingsReport, TheWildCardTablesAtTheSeasonsStartAndForLeaguesShownWhole)
   };
   const Case cases[] = {
       {"no wins in eight divisions", false, {1, 2, 11, 41, 42, 51},
-       {"", "  Wild Card Standings", "  First League      W   L   Pct    GB", "  Club1             0   0  .000     -",
+       {"", "  Wild Card Standings", "  First League      W   L   Pct    GB ", "  Club1             0   0  .000     -",
         "  Club2             0   0  .000     -", "  Club11            0   0  .000     -", "",
-        "  Second League     W   L   Pct    GB", "  Club42            0   0  .000     -"}},
+        "  Second League     W   L   Pct    GB ", "  Club42            0   0  .000     -"}},
       {"the leagues as one division each", true, {1, 2, 41, 42},
-       {"", "  Wild Card Standings", "  First League      W   L   Pct    GB", "  Club1             0   0  .000     -",
-        "  Club2             0   0  .000     -", "", "  Second League     W   L   Pct    GB",
+       {"", "  Wild Card Standings", "  First League      W   L   Pct    GB ", "  Club1             0   0  .000     -",
+        "  Club2             0   0  .000     -", "", "  Second League     W   L   Pct    GB ",
         "  Club42            0   0  .000     -"}},
-      {"one league shown whole", true, {1, 2, 3}, {"", "  Second League     W   L   Pct    GB"}},
+      {"one league shown whole", true, {1, 2, 3}, {"", "  Second League     W   L   Pct    GB "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

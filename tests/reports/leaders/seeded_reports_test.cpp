@@ -13,16 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "reports/csv_export.h"
 #include "reports/leaders/leaders_by_date.h"
+#include "reports/leaders/league_grid.h"
 #include "reports/leaders/quick_report.h"
 #include "reports/leaders/team_games.h"
 #include "reports/leaders/team_reports.h"
+#include "reports/report_state.h"
 #include "records/player_record.h"
+#include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "support/seeded_season_run.h"
 
@@ -225,6 +229,28 @@ TEST_F(SeededReportsTest, QuickReportOfTheLastDayWithItsBoxes) {
   EXPECT_TRUE(QuickLeagueReportLines(table_, choice, &message).empty());
   EXPECT_EQ(message, kNoLeagueChosen);
 
+  // The first league's report leaves later reports on every club.
+  choice.leagues[1] = true;
+  choice.standings = choice.rankings = choice.leaders = choice.scores = false;
+  QuickLeagueReportLines(table_, choice, &message);
+  EXPECT_EQ(Viewer().ReportLeagueChoice, 0);
+  choice.leagues[1] = false;
+  // The rankings follow the league reports' season choice: before any playoff
+  // game the playoff grids hold no club.
+  choice.leagues[3] = true;
+  choice.rankings = true;
+  const auto regular = QuickLeagueReportLines(table_, choice, &message);
+  choice.playoffRankings = true;
+  const auto playoffs = QuickLeagueReportLines(table_, choice, &message);
+  EXPECT_EQ(regular.size(), playoffs.size() + 3 * 8) << "eight clubs in each of the three grids";
+  // The playoff grids leave the clubs' playoff totals in their file; it goes
+  // again so that the league's other files can be compared.
+  const auto playoffTeams = league::leaguefile::InLeagueFolder(kPlayoffTeamFileName).host;
+  EXPECT_TRUE(fs::exists(playoffTeams));
+  fs::remove(playoffTeams);
+  choice.playoffRankings = choice.rankings = choice.leagues[3] = false;
+  choice.scores = true;
+
   choice.leagues[3] = true;
   choice.standings = choice.rankings = choice.leaders = false;
   choice.boxScores = true;
@@ -250,6 +276,17 @@ TEST_F(SeededReportsTest, QuickReportOfTheLastDayWithItsBoxes) {
   ASSERT_NE(second, lines.end());
   EXPECT_LE(second - first - 1, 81);
   EXPECT_TRUE(std::any_of(first, second, [](const std::string& l) { return l.ends_with("R  H  E"); })) << "its line score";
+
+  // Games without the stored result's mark, in a league of seasons before
+  // 2003, give only their separator and empty line.
+  auto& schedule = league::League().schedule;
+  const auto kept = schedule.ScheduleTable;
+  for (auto& game : schedule.ScheduleTable) game.Set(records::schedule_game::ResultMark, std::int16_t{0});
+  choice.scores = false;
+  const auto unmarked = QuickLeagueReportLines(table_, choice, &message);
+  schedule.ScheduleTable = kept;
+  ASSERT_EQ(unmarked.size(), 2u * static_cast<std::size_t>(boxes));
+  for (std::size_t i = 0; i < unmarked.size(); ++i) EXPECT_EQ(unmarked[i], i % 2 ? "" : std::string(135, '_')) << i;
 }
 
 }  // namespace

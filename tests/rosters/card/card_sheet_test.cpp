@@ -127,7 +127,7 @@ TEST(CardSheetTest, ALargeCardEndsWithTheLogoAtHalfItsSizeCentredAboveTheFoot) {
   EXPECT_TRUE(small.logos.empty()) << "a small card has no logo";
 }
 
-TEST(CardSheetTest, PositionsLineWithTheCatchersArmInItsOwnParenthesis) {
+TEST(CardSheetTest, PositionsLineWithTheCatchersArmInItsLastParenthesis) {
   const std::vector<std::string> names = {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
   const std::vector<std::string> full = {"",           "Pitcher",    "Catcher",  "First Base", "Second Base",
                                          "Third Base", "Shortstop", "Left Field", "Center Field", "Right Field"};
@@ -139,7 +139,8 @@ TEST(CardSheetTest, PositionsLineWithTheCatchersArmInItsOwnParenthesis) {
   };
   const int ratings[10] = {0, 1, 4, 2, 3, 3, 3, 5, 5, 5};
   const Case cases[] = {
-      {"catcher and first base", {{2, 90}, {3, 10}}, "C(4 Arm-3) 1B(2)", "C (4 Arm-3)   1B (2)"},
+      {"catcher and first base", {{2, 90}, {3, 10}}, "C(4) 1B(2 Arm-3)", "C (4)   1B (2 Arm-3)"},
+      {"catcher, first base and left field", {{2, 90}, {3, 10}, {7, 5}}, "C(4) 1B(2) LF(5 Arm-3)", "C (4)   1B (2)   LF (5 Arm-3)"},
       {"first base more than catcher", {{2, 10}, {3, 90}}, "C(4) 1B(2)", "C (4)   1B (2)"},
       {"catcher only", {{2, 90}}, "Catcher(4 Arm-3)", "Catcher(4 Arm-3)"},
       {"shortstop and second tied", {{4, 50}, {6, 50}}, "2B(3) SS(3)", "2B (3)   SS (3)"},
