@@ -157,6 +157,8 @@ bool SaveCardAsLineup(LoadedClub shown, int n) {
 
 bool LoadSavedLineup(LoadedClub shown, int n) {
   const int side = shown.slot;
+  // A lineup the user loads gets no usage-pace substitutions, even one refused below.
+  engine::ComputerManager().lineups.ComputerLineupRequest = false;
   if (!ValidLineup(n) || !Side(side) || !CardMayChange(shown, nullptr)) return false;
   engine::GameState& g = G();
   if (InGame() && !g.UseDH) {
@@ -178,8 +180,6 @@ bool LoadSavedLineup(LoadedClub shown, int n) {
       g.SlotPositions[Z(side)][Z(k)] = 0;
     }
   for (int pos = 2; pos <= 10; ++pos) g.FieldersByPosition[Z(side)][Z(pos)] = 0;
-  // A lineup the user loads gets no usage-pace substitutions.
-  engine::ComputerManager().lineups.ComputerLineupRequest = false;
   engine::ApplySavedLineup(side, n);
   SendLineupWhenHeadToHead();
   return true;

@@ -457,7 +457,7 @@ void RosterWindow::ApplyModeStates() {
                            "RESETSTATS", "RELEASEALLPLAYERS", "ViewTransactions", "DELETEPLAYER", "RELEASEPLAYER",
                            "TRADEPLAYER", "COPYPLAYER", "EditPlayerRealMene", "EditPlayerReplayMenu"})
     enable(name, out);
-  for (const char* name : {"EDITROSTER", "Player2010Menu"})
+  for (const char* name : {"EDITROSTER", "Player2010Menu", "EditPlayerStatsMenu"})
     if (auto* menu = findChild<QMenu*>(name)) menu->menuAction()->setEnabled(out);
   enable("QUITGAMEMENU", c.inGame);
   enable("RosterLimitCt1", c.rosterLimits);
