@@ -289,13 +289,12 @@ void CheckScheduleAndScores(std::string_view folder) {
   bool clubs = false;
   for (int n = 1; n <= team::kLeagueTeams; ++n)
     if (teams[static_cast<std::size_t>(n)].Get(team::Active) == 1) clubs = true;
-  if (schedule.exists && clubs && ScheduleShortForSeason(most, seasonGames)) {
+  // An empty schedule is one not made yet (a blank schedule, a league just
+  // built), not a damaged one; the league opens and a schedule can be made.
+  if (schedule.exists && clubs && most > 0 && ScheduleShortForSeason(most, seasonGames)) {
     Short(schedule, "schedule file",
-          (s.ScheduleCount == 0 ? std::string("it holds no games, but a club plays ") + std::to_string(seasonGames) +
-                                      " games in the league's season"
-                                : "it holds " + std::to_string(s.ScheduleCount) + " games, and no club has more than " +
-                                      std::to_string(most) + " of the " + std::to_string(seasonGames) +
-                                      " games of the league's season"));
+          "it holds " + std::to_string(s.ScheduleCount) + " games, and no club has more than " + std::to_string(most) +
+              " of the " + std::to_string(seasonGames) + " games of the league's season");
   }
 
   int leagueScores = 0;

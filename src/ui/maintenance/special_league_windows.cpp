@@ -76,7 +76,14 @@ void AllStarWindow::Activate() {
 bool AllStarWindow::CreateCommand() {
   auto& dialogs = platform::CurrentDialogs();
   dialogs.SetBusy(true);
-  const lm::AllStarResult r = lm::CreateAllStarTeams(FromQt(target_->text()), AskOverwrite);
+  // The target shows as a folder, its closing backslash added, while it is asked about.
+  const auto ask = [this](const std::string& question) {
+    QString shown = target_->text();
+    while (shown.endsWith(' ')) shown.chop(1);
+    if (!shown.endsWith('\\')) target_->setText(shown + '\\');
+    return AskOverwrite(question);
+  };
+  const lm::AllStarResult r = lm::CreateAllStarTeams(FromQt(target_->text()), ask);
   dialogs.SetBusy(false);
   if (!r.done) {
     if (!r.folder.empty()) target_->setText(ToQt(r.folder));

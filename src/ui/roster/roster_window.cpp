@@ -2385,9 +2385,11 @@ void RosterWindow::DrawGrid() {
       auto* item = new QTableWidgetItem(Text(g.Cell(r, c)));
       const std::string& cell = g.Cell(r, c);
       // The grid's own alignment: a figure at the right of its cell, any other text at the left.
-      if (c >= 3 && g.columns[static_cast<std::size_t>(c)].alignment == rosters::kDefaultAlignment)
-        item->setTextAlignment((platform::IsNumberText(platform::Trim(cell)) ? Qt::AlignRight : Qt::AlignLeft) |
-                               Qt::AlignVCenter);
+      if (c >= 3 && g.columns[static_cast<std::size_t>(c)].alignment == rosters::kDefaultAlignment) {
+        std::string figure = platform::Trim(cell);
+        std::erase(figure, ',');  // a salary's thousands separators
+        item->setTextAlignment((platform::IsNumberText(figure) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      }
       if (c == 1 && !cell.empty() && (cell.back() == '!' || cell.back() == '?')) item->setForeground(Qt::red);
       grid_->setItem(r, c, item);
     }
