@@ -223,6 +223,13 @@ std::array<double, 2> RunsCreatedOfHands(const BoardContext& ctx, const TeamRepo
   auto& f = formulas::Formulas();
   const auto saved = f;
   const formulas::StatSelection selection{0, 0, k};
+  // As after the row's batter stat line: the hands' shares of the steals and
+  // double plays are taken over the at bats that line holds.
+  if (k != kPlayoffs) {
+    const auto& p = ctx.table->players[At(e)];
+    f.LineAtBats = p.Batting(static_cast<std::size_t>(k)).Get(records::batting_line::AtBats) +
+                   p.Batting(static_cast<std::size_t>(k) + 3).Get(records::batting_line::AtBats);
+  }
   if (k == kPlayoffs)
     formulas::ComputeRunsCreatedPer27Outs(selection, nullptr, &PlayoffOf(ctx, choice, e), formulas::StatLineFlags{});
   else
@@ -770,7 +777,8 @@ std::vector<std::string> TeamReportFileLines(const BoardContext& ctx, const Team
                                              const std::array<bool, kTeamReportKinds>& kinds) {
   std::vector<std::string> out;
   auto add = [&out](const std::vector<std::string>& lines) { out.insert(out.end(), lines.begin(), lines.end()); };
-  const bool played = choice.set != kPlayoffs || (choice.brackets && ClubInPlayoffs(*choice.brackets, choice.team));
+  const bool playoffs = choice.set == kPlayoffs || choice.playoffsChosen;
+  const bool played = !playoffs || (choice.brackets && ClubInPlayoffs(*choice.brackets, choice.team));
   for (int k = 0; k < kTeamReportKinds; ++k) {
     if (!kinds[At(k)] || (!played && k != 0)) continue;
     // The footer sums the shown rows; the page takes the club's own totals instead.

@@ -50,6 +50,9 @@ struct TeamReportChoice {
   const std::vector<records::PlayoffStatsRecord>* playoff = nullptr;
   // The playoff brackets 1..5 (entry 0 unused) that tell who played in the playoffs.
   const std::vector<records::PlayoffRecord>* brackets = nullptr;
+  // "Playoffs" chosen: the file takes only the clubs that played in them,
+  // even where hidden real figures leave the replay's shown.
+  bool playoffsChosen = false;
 };
 
 // The playoff statistics file read into memory (never written), by record number; entry 0 unused.

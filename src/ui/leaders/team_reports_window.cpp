@@ -82,15 +82,21 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   ListClubs();
   set_ = new QComboBox;
   set_->addItems({"Real", "Replay", "Playoffs"});
-  const auto& setup = league::ProgramSetup();
-  // The set kept from the last visit; out of range reads as the real figures.
-  const int kept = setup.Get(gs::TeamReportSetting17177);
-  set_->setCurrentIndex(kept >= 1 && kept <= 3 ? kept - 1 : 0);
+  // The set kept from the last visit; one out of range is put back to the
+  // real figures and stored, at the first showing as at every later one.
+  int kept = league::ProgramSetup().Get(gs::TeamReportSetting17177);
+  if (kept < 1 || kept > 3) {
+    kept = 1;
+    league::SetSetupChoice(gs::TeamReportSetting17177, kept);
+    league::SaveGameSetup();
+  }
+  set_->setCurrentIndex(kept - 1);
   include_ = new QComboBox;
   include_->setObjectName("IncludeList");
   include_->addItems({"One Team", "All Teams"});
   battingKind_ = new QComboBox;
   battingKind_->addItems({"Roster", "Standard", "L/R", "Value"});
+  const auto& setup = league::ProgramSetup();
   const int battingView = setup.Get(gs::TeamReportSetting17179), pitchingView = setup.Get(gs::TeamReportSetting17180);
   battingKind_->setCurrentIndex(battingView <= 3 ? battingView : 1);
   pitchingKind_ = new QComboBox;
@@ -292,6 +298,7 @@ rl::TeamReportChoice TeamReportsWindow::Choice(int team) const {
   rl::TeamReportChoice choice{team, Context().set, pitchers_->isChecked()};
   // Hidden real figures leave the replay's whatever is chosen, the playoffs too.
   if (set_->currentIndex() == 2 && !RealHidden()) choice.set = 3;
+  choice.playoffsChosen = set_->currentIndex() == 2;
   choice.playoff = &playoff_;
   choice.brackets = &brackets_;
   return choice;
