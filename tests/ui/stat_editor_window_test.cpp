@@ -470,6 +470,16 @@ TEST_F(StatEditorWindowTest, PlayerEditorListsTakeTypedText) {
   w.List("BattingStarterList")->setCurrentIndex(4);
   EXPECT_FALSE(w.CreateBattingStats());
   EXPECT_EQ(dialogs.messages.back(), "Missing Games Played!");
+  {  // typed text that reads as an item stays no choice when the list takes that item on leaving it
+    QComboBox* games = w.List("BattingGamesList");
+    games->lineEdit()->setText("120");
+    emit games->lineEdit()->textEdited("120");
+    if (const int item = games->findText("120"); item >= 0) games->setCurrentIndex(item);
+    dialogs.messages.clear();
+    EXPECT_FALSE(w.CreateBattingStats());
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back(), "Missing Games Played!");
+  }
   TypeBox(w, {ed::BoxGroup::BatMisc, 1}, "120");
   for (int k = 1; k <= 3; ++k) w.List(("PositionList" + std::to_string(k)).c_str())->setCurrentIndex(k == 1 ? 6 : 0);
   w.List("RangeList1")->setCurrentIndex(8);

@@ -152,6 +152,10 @@ QComboBox* PlayerStatEditorWindow::AddList(const char* name, const std::vector<s
     // What is typed stays as typed: no item is added or completed from it.
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
+    // Typed text is no choice even where it reads as an item (the list would
+    // take that item once it loses the focus); a pick from the list is one.
+    connect(list->lineEdit(), &QLineEdit::textEdited, list, [list] { list->setProperty("typed", true); });
+    connect(list, &QComboBox::activated, list, [list] { list->setProperty("typed", false); });
   }
   for (const std::string& item : items) list->addItem(QString::fromStdString(item));
   return list;
@@ -412,6 +416,7 @@ namespace {
 // The item chosen: none (-1) once the text was typed over it.
 int ChosenItem(const QComboBox* list) {
   const int index = list->currentIndex();
+  if (list->isEditable() && list->property("typed").toBool()) return -1;
   return list->isEditable() && list->currentText() != list->itemText(index) ? -1 : index;
 }
 }  // namespace
