@@ -474,7 +474,10 @@ TEST_F(StatEditorWindowTest, PlayerEditorListsTakeTypedText) {
     QComboBox* games = w.List("BattingGamesList");
     games->lineEdit()->setText("120");
     emit games->lineEdit()->textEdited("120");
-    if (const int item = games->findText("120"); item >= 0) games->setCurrentIndex(item);
+    if (const int item = games->findText("120"); item >= 0) {
+      games->setCurrentIndex(item);
+      emit games->activated(item);  // as the list tells it on losing the focus
+    }
     dialogs.messages.clear();
     EXPECT_FALSE(w.CreateBattingStats());
     ASSERT_FALSE(dialogs.messages.empty());

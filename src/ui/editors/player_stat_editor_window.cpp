@@ -1,5 +1,6 @@
 #include "ui/editors/player_stat_editor_window.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -152,10 +153,11 @@ QComboBox* PlayerStatEditorWindow::AddList(const char* name, const std::vector<s
     // What is typed stays as typed: no item is added or completed from it.
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
-    // Typed text is no choice even where it reads as an item (the list would
-    // take that item once it loses the focus); a pick from the list is one.
-    connect(list->lineEdit(), &QLineEdit::textEdited, list, [list] { list->setProperty("typed", true); });
-    connect(list, &QComboBox::activated, list, [list] { list->setProperty("typed", false); });
+    // Typed text is no choice even where it reads as an item (the list takes
+    // that item, and tells it activated, once it loses the focus); a pick from
+    // the drop-down or a move by the arrow keys is one.
+    connect(list->lineEdit(), &QLineEdit::textEdited, list, [list](const QString& text) { list->setProperty("typed", text); });
+    connect(list->view(), &QAbstractItemView::pressed, list, [list] { list->setProperty("typed", QVariant()); });
   }
   for (const std::string& item : items) list->addItem(QString::fromStdString(item));
   return list;
@@ -416,7 +418,8 @@ namespace {
 // The item chosen: none (-1) once the text was typed over it.
 int ChosenItem(const QComboBox* list) {
   const int index = list->currentIndex();
-  if (list->isEditable() && list->property("typed").toBool()) return -1;
+  if (const QVariant typed = list->property("typed"); list->isEditable() && typed.isValid() && typed.toString() == list->currentText())
+    return -1;
   return list->isEditable() && list->currentText() != list->itemText(index) ? -1 : index;
 }
 }  // namespace
