@@ -289,17 +289,21 @@ void CheckScheduleAndScores(std::string_view folder) {
   bool clubs = false;
   for (int n = 1; n <= team::kLeagueTeams; ++n)
     if (teams[static_cast<std::size_t>(n)].Get(team::Active) == 1) clubs = true;
-  // An empty schedule is one not made yet (a blank schedule, a league just
-  // built), not a damaged one; the league opens and a schedule can be made.
-  if (schedule.exists && clubs && most > 0 && ScheduleShortForSeason(most, seasonGames)) {
-    Short(schedule, "schedule file",
-          "it holds " + std::to_string(s.ScheduleCount) + " games, and no club has more than " + std::to_string(most) +
-              " of the " + std::to_string(seasonGames) + " games of the league's season");
-  }
-
   int leagueScores = 0;
   for (int n = 1; n <= s.ScoresCount && static_cast<std::size_t>(n) < s.ScoresTable.size(); ++n) {
     if (s.ScoresTable[static_cast<std::size_t>(n)].Get(gs::GameKind) != "P") ++leagueScores;
+  }
+  // An empty schedule of a league that has posted no game is one not made yet
+  // (a blank schedule, a league just built), not a damaged one: the league
+  // opens and a schedule can be made. Emptied under posted games it is damage.
+  const bool notMadeYet = s.ScheduleCount == 0 && leagueScores == 0;
+  if (schedule.exists && clubs && !notMadeYet && ScheduleShortForSeason(most, seasonGames)) {
+    Short(schedule, "schedule file",
+          (s.ScheduleCount == 0 ? std::string("it holds no games, but a club plays ") + std::to_string(seasonGames) +
+                                      " games in the league's season"
+                                : "it holds " + std::to_string(s.ScheduleCount) + " games, and no club has more than " +
+                                      std::to_string(most) + " of the " + std::to_string(seasonGames) +
+                                      " games of the league's season"));
   }
   // Each posted league game is in both; the schedule load has already taken
   // in the results that reached the scores alone.
