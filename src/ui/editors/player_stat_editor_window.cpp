@@ -155,7 +155,8 @@ QComboBox* PlayerStatEditorWindow::AddList(const char* name, const std::vector<s
     list->setCompleter(nullptr);
     // Typed text is no choice even where it reads as an item (the list takes
     // that item, and tells it activated, once it loses the focus); a pick from
-    // the drop-down or a move by the arrow keys is one.
+    // the drop-down, a move by the arrow keys to another item, or the preset
+    // of a player's showing is one.
     connect(list->lineEdit(), &QLineEdit::textEdited, list, [list](const QString& text) { list->setProperty("typed", text); });
     connect(list->view(), &QAbstractItemView::pressed, list, [list] { list->setProperty("typed", QVariant()); });
   }
@@ -391,6 +392,10 @@ void PlayerStatEditorWindow::Display() {
   for (QWidget* w : realOnly_) w->setEnabled(statSet_ == 1);
   for (QWidget* w : replayOnly_) w->setVisible(statSet_ == 2);
   const auto& c = model_.choices;
+  // The lists the player's figures preset hold choices again, whatever was typed in them before.
+  for (const char* preset : {"BattingStarterList", "BattingGamesList", "PitchingGamesList", "PitchingRoleList", "PositionList1",
+                             "PositionList2", "PositionList3", "RangeList1", "RangeList2", "RangeList3"})
+    List(preset)->setProperty("typed", QVariant());
   List("BattingStarterList")->setCurrentIndex(c.starter);
   List("BattingGamesList")->setCurrentIndex(c.battingGames);
   List("BattingAverageList")->setEditText(QString::fromStdString(c.average));
