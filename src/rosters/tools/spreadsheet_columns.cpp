@@ -116,9 +116,16 @@ bool SpreadsheetValueAccepted(const std::string& validData, std::string& value) 
   double lower = 0, upper = 0;
   // The fastball's and the innings' ranges are not checked as listed: a
   // value is refused only past its field (a byte, 16 bits).
-  if (validData == "Data 0-120") lower = 0, upper = 255;
-  else if (validData == "Data 0-32000") lower = -32768, upper = 32767;
-  if (upper > 0 || DataRange(validData, lower, upper)) {
+  bool ranged = true;
+  if (validData == "Data 0-120") {
+    upper = 255;
+  } else if (validData == "Data 0-32000") {
+    lower = -32768;
+    upper = 32767;
+  } else {
+    ranged = DataRange(validData, lower, upper);
+  }
+  if (ranged) {
     // A cell that is no number would be stored as 0 over the player's figure.
     if (!platform::IsNumberText(platform::Trim(value))) return false;
     const double x = platform::Val(value);

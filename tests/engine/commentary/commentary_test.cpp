@@ -342,16 +342,21 @@ TEST_F(CommentaryTest, TheShiftDrawsAreMadeForEveryBatter) {
   for (int seed = 1; seed <= 60; ++seed) EXPECT_EQ(draws(0, seed), draws(2, seed)) << seed;
 }
 
+// The batter's introduction of a fresh half-inning under `seed`.
+void IntroduceBatterAtSeed(int seed) {
+  ClearPlayLines();
+  platform::ResetInPlace(State());
+  State().InningStartDone[1][1] = 1;
+  formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+  AddBatterIntroCommentary();
+}
+
 TEST_F(CommentaryTest, APinchHitterWithoutAHitKeepsHisHitsForAtBats) {
   auto& g = TheGame();
   g.PinchHitterBatting = 1;
   Player(1, 4).PinchHitting().Set(records::batting_line::AtBats, 12);
   for (int seed = 1; seed <= 40; ++seed) {
-    ClearPlayLines();
-    platform::ResetInPlace(State());
-    State().InningStartDone[1][1] = 1;
-    formulas::SeedRandom(static_cast<std::uint64_t>(seed));
-    AddBatterIntroCommentary();
+    IntroduceBatterAtSeed(seed);
     const std::string all = AllLines();
     EXPECT_TRUE(all.find("0 for 12") != std::string::npos) << all;
     EXPECT_EQ(all.find(".000"), std::string::npos) << all;
@@ -592,11 +597,7 @@ TEST_F(CommentaryTest, TheLeaderRemarksTellTheBattersPlaceInTheLeaderLists) {
     std::vector<int> seen(heads.size(), 0);
     int any = 0;
     for (int seed = 1; seed <= 300; ++seed) {
-      ClearPlayLines();
-      platform::ResetInPlace(State());
-      State().InningStartDone[1][1] = 1;
-      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
-      AddBatterIntroCommentary();
+      IntroduceBatterAtSeed(seed);
       for (const auto& line : Lines()) {
         any += line.find("the league") != std::string::npos;
         for (std::size_t k = 0; k < heads.size(); ++k) seen[k] += line == heads[k];
@@ -643,11 +644,7 @@ TEST_F(CommentaryTest, ThePlatoonRemarkTestsTheAverageAsItReads) {
     vsLeft.Set(bl::Hits, c.hits);
     int told = 0;
     for (int seed = 1; seed <= 300; ++seed) {
-      ClearPlayLines();
-      platform::ResetInPlace(State());
-      State().InningStartDone[1][1] = 1;
-      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
-      AddBatterIntroCommentary();
+      IntroduceBatterAtSeed(seed);
       for (const auto& line : Lines()) told += line.find(" lefties") != std::string::npos;
     }
     EXPECT_EQ(told > 0, c.told) << c.atBats << " " << c.hits;
