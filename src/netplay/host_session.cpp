@@ -16,10 +16,6 @@ void HostSession::Accept() {
   Send(ControlMessage(Keyword::CallAccepted));
 }
 
-void HostSession::Decline() {
-  if (state_ == HostState::CallOffered) Disconnect("The call was declined.");
-}
-
 void HostSession::SendPlayBox(const PlayBoxRecord& box) {
   const int calling = box.playCallTurn == "OFFENSE" ? box.battingSide : box.fieldingSide;
   clientsTurn_ = clientSide_ != 0 && calling == clientSide_;

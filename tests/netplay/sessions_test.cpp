@@ -91,13 +91,10 @@ TEST(HostSessionCall, IsNamedThenAcceptedOrDeclined) {
 
   ScriptLink link2;
   HostLog events2;
-  HostSession declined(link2, events2);
-  declined.ConnectionRequested(0);
-  declined.BytesArrived(HereIsMyNameMessage("   "), 1);
+  HostSession blank(link2, events2);
+  blank.ConnectionRequested(0);
+  blank.BytesArrived(HereIsMyNameMessage("   "), 1);
   EXPECT_EQ(events2.log, std::vector<std::string>{"named "});
-  declined.Decline();
-  EXPECT_TRUE(link2.closed) << "a declined call is not left open";
-  EXPECT_EQ(link2.sent.size(), 1u) << "declining sends nothing";
 }
 
 TEST(HostSessionCall, GameMessagesBeforeAcceptanceCloseTheLink) {

@@ -210,7 +210,7 @@ TEST_F(NetplayWindowsTest, ACallIsNamedAcceptedAndChattedOver) {
   EXPECT_EQ(hostLink.Status(), "The other computer closed the connection.");
 }
 
-TEST_F(NetplayWindowsTest, ADeclinedCallIsClosedAndABadAddressConnectsNothing) {
+TEST_F(NetplayWindowsTest, ADeclinedCallStaysOnTheLineUntilTheWindowClosesAndABadAddressConnectsNothing) {
   NetLink hostLink(sockets), clientLink(sockets);
   HostWindow host(hostLink, 0);
   JoinWindow join(clientLink);
@@ -226,7 +226,18 @@ TEST_F(NetplayWindowsTest, ADeclinedCallIsClosedAndABadAddressConnectsNothing) {
   join.ScreenNameText()->setText("Eve");
   join.ConnectToHost();
   ASSERT_TRUE(RunUntil([&] { return host.DeclineCommand()->isEnabled(); }));
+  host.show();
   host.DeclineCommand()->click();
+  EXPECT_FALSE(host.isVisible());
+  QElapsedTimer settle;
+  settle.start();
+  while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_FALSE(clientLink.ClientSide()->Ended()) << "declining sends nothing and keeps the call";
+  EXPECT_EQ(hostLink.HostSide()->State(), halvar::netplay::HostState::CallOffered);
+  EXPECT_FALSE(host.isVisible()) << "a declined call does not bring the window up again";
+  host.show();
+  EXPECT_TRUE(host.AcceptCommand()->isEnabled()) << "the call may still be accepted";
+  host.close();
   ASSERT_TRUE(RunUntil([&] { return clientLink.ClientSide()->Ended(); }));
   EXPECT_FALSE(hostLink.Open());
   EXPECT_TRUE(join.ConnectCommand()->isEnabled()) << "the user may call again";
