@@ -19,6 +19,9 @@ class HostEvents {
   virtual ~HostEvents() = default;
   virtual void CallerNamed(const std::string& /*name*/) {}
   virtual void Chat(const std::string& /*text*/) {}
+  // The caller's chat said he has disconnected: a game under way goes on
+  // here with both sides a person's.
+  virtual void OpponentLeft() {}
   // A chat line of the program's own sent from here (its notices).
   virtual void NoticeSent(const std::string& /*text*/) {}
   virtual void OpponentReady() {}

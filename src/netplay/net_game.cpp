@@ -436,6 +436,11 @@ void HostGame::PlayShown() {
   playSentAsShown_ = true;
 }
 
+void HostGame::OpponentLeft() {
+  auto& g = engine::TheGame();
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
+}
+
 void HostGame::LinkEnded(const std::string& why) {
   if (linkNote_.empty()) linkNote_ = why;
   // The game goes on here as a local one: this computer's person may act for both sides.

@@ -127,6 +127,7 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   void Chat(const std::string& text) override {
     if (windows_) windows_->Chat(text);
   }
+  void OpponentLeft() override;
   void Refused(const std::string& why) override { refusals_.push_back(why); }
   // The play goes to the client as it is shown here, so both computers show
   // it together; the situation follows once the client has shown it.
