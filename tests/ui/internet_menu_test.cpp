@@ -263,6 +263,8 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   JoinWindow* join = JoinFromTheMenu(guest, "Abe", port);
   ASSERT_NE(join, nullptr);
   EXPECT_FALSE(join->ConnectCommand()->isEnabled());
+  ASSERT_FALSE(guest.windowIcon().isNull());
+  EXPECT_EQ(join->windowIcon().cacheKey(), guest.windowIcon().cacheKey()) << "the main window's icon";
   EXPECT_TRUE(join->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-join-window.png"));
   ASSERT_TRUE(RunUntil([&] { return hostWindow->AcceptCommand()->isEnabled(); }));
   EXPECT_EQ(hostWindow->MessageLabel()->text().toStdString(), " 'Abe' would like to join a game session. ");
@@ -304,6 +306,7 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
                 Trigger(guest, "Chat");
                 guestChat = Find<ChatWindow>(guest);
                 ASSERT_NE(guestChat, nullptr);
+                EXPECT_EQ(guestChat->windowIcon().cacheKey(), guest.windowIcon().cacheKey());
                 guestChat->ChatText()->setText("  Ready when you are  ");
                 ButtonCalled(guestChat, "&Send")->click();
               },

@@ -331,6 +331,7 @@ void HostWindow::Refresh() {
 JoinWindow::JoinWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(link) {
   setObjectName("BBINTERNETclient");
   setWindowTitle("Connect To Internet Baseball Session");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   screenNameText_ = new QLineEdit;
   screenNameText_->setObjectName("MyScreenText");
   screenNameText_->setMaxLength(20);
@@ -402,6 +403,7 @@ void JoinWindow::Refresh() {
 ChatWindow::ChatWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(link) {
   setObjectName("BBInternetChat");
   setWindowTitle("Halvar! PC Baseball Chat");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   chatList_ = new QListWidget;
   chatList_->setObjectName("ChatList");
   chatText_ = new QLineEdit;
