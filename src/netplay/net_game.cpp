@@ -1329,6 +1329,7 @@ void ClientGame::FinishGame() {
   if (posting.FinalScoreAnnounced == 0 && setup.Get(gs::UseNarrator) == 1 && setup.Get(gs::NarratorPostgame) == 1)
     screen_.Speak(game::sound::AnnounceFinalScore());
   posting.FinalScoreAnnounced = 1;
+  screen_.SilenceGame();
   // The game's box on this computer is an empty file of the last game's name
   // in the league folder (the game is another league's); the report goes in
   // the league folder's report file, each line padded with 120 blanks.

@@ -278,6 +278,9 @@ class ClientScreen {
   virtual EndOfGameWindows HideEndOfGameWindows() { return {}; }
   // The narrator's words at the game's end.
   virtual void Speak(const std::string& /*text*/) {}
+  // The crowd, the effects and the music stop before the game's report; a
+  // final score being spoken goes on.
+  virtual void SilenceGame() {}
   // A call that asks this manager first, as the game screen's windows do:
   // the runners who go on "5 Steal" (digits, ascending), the base of
   // "5 PickOff", the kind of "8 Squeeze" ("SAFETY" or "SUICIDE"). Nothing

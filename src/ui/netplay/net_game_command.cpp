@@ -373,6 +373,9 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
       for (int k = 0; k < 3; ++k) presenter_->PauseBetweenPlayLines();
   }
   ~ClientGameView() override { GiveBackChalkboard(); }
+  void SilenceGame() override {
+    if (sounds_) sounds_->StopAll();
+  }
   void Speak(const std::string& text) override {
     if (!voice_ || text.empty()) return;
     std::string spoken = text;
