@@ -255,12 +255,12 @@ LineupPayload LineupNow(int side, int kind, bool moundTrip, bool host) {
   l.moundTrip = moundTrip;
   l.dhSlot[s] = std::clamp(g.DesignatedHitterSlot[s], 0, 10);
   l.pinchRunSlot = std::clamp(g.PinchRunSlot, 0, 10);
-  for (int other = 1; other <= kSides; ++other) {
-    if (!host && other != side) continue;
+  // The books of who entered and who pitched are the host's: the client's
+  // bytes there stay 0.
+  for (int other = 1; other <= kSides && host; ++other) {
     const std::size_t o = Z(other);
     l.pitchersUsedCount[o] = std::clamp(g.PitchersUsedCount[o], 0, kPitchersCarried);
     for (int n = 1; n <= kPitchersCarried; ++n) l.pitchersUsed[o][Z(n)] = std::clamp(g.PitchersUsed[o][Z(n)], 0, kRosterPlaces);
-    if (!host) continue;
     for (int p = 1; p <= kRosterPlaces; ++p)
       l.boxScoreOrder[o][Z(p)] = static_cast<std::uint8_t>(std::clamp(g.LineupEntryByPlayer[o][Z(p)], 0, 255));
   }

@@ -16,10 +16,6 @@ void HostSession::Accept() {
   Send(ControlMessage(Keyword::CallAccepted));
 }
 
-void HostSession::Decline() {
-  if (state_ == HostState::CallOffered) Disconnect("The call was declined.");
-}
-
 void HostSession::SendPlayBox(const PlayBoxRecord& box) {
   const int calling = box.playCallTurn == "OFFENSE" ? box.battingSide : box.fieldingSide;
   clientsTurn_ = clientSide_ != 0 && calling == clientSide_;
@@ -89,10 +85,18 @@ void HostSession::Handle(const Frame& frame, Milliseconds) {
 void HostSession::HandleGameMessage(const Frame& frame) {
   const std::string name(Entry(frame.keyword).text);
   switch (frame.keyword) {
-    case Keyword::Chat:
-      // Only ever a line to show: no text ends the link or changes a manager.
-      events_->Chat(ReadChat(frame));
+    case Keyword::Chat: {
+      const std::string text = ReadChat(frame);
+      events_->Chat(text);
+      // The line a caller sends as he goes: the link ends here too, and what
+      // came behind it in the same arrival is left unread.
+      if (text.rfind(kOpponentDisconnected, 0) == 0) {
+        clientSide_ = 0;
+        events_->OpponentLeft();
+        End(kOpponentDisconnected);
+      }
       return;
+    }
     case Keyword::Ok:
       if (gameStarted_ || clientSide_ == 0) return Refuse("OK arrived outside the lineup set-up.");
       opponentReady_ = true;

@@ -19,6 +19,9 @@ class HostEvents {
   virtual ~HostEvents() = default;
   virtual void CallerNamed(const std::string& /*name*/) {}
   virtual void Chat(const std::string& /*text*/) {}
+  // The caller's chat said he has disconnected: a game under way goes on
+  // here with both sides a person's.
+  virtual void OpponentLeft() {}
   // A chat line of the program's own sent from here (its notices).
   virtual void NoticeSent(const std::string& /*text*/) {}
   virtual void OpponentReady() {}
@@ -51,10 +54,10 @@ class HostSession : public Peer {
   // A connection request; false when one is already taken (one caller a link).
   bool ConnectionRequested(Milliseconds now);
   void BytesArrived(std::string_view bytes, Milliseconds now) { Read(bytes, now); }
-  // The host's user answers the call: accepting sends CALLACCEPTED, declining
-  // closes the link (a declined caller is not left hanging).
+  // The host's user accepts the call: CALLACCEPTED goes out. Declining only
+  // hides the window, so nothing here: the call stays on the line until the
+  // window is closed or the caller gives up.
   void Accept();
-  void Decline();
 
   // The side the client manages once the game is set up (1 or 2).
   void SetClientSide(int side) { clientSide_ = side; }

@@ -28,6 +28,8 @@ inline constexpr int kSides = 2;
 inline constexpr int kRosterPlaces = 100;   // game-player indexes 1 to 100
 inline constexpr int kPitchersCarried = 20; // pitchers used that a LINEUP carries a side
 inline constexpr int kChatWidth = 60;
+// A chat line that ends the link on the host as it arrives.
+inline constexpr const char* kOpponentDisconnected = "Your opponent has disconnected!";
 inline constexpr int kLeagueTeams = 80;
 inline constexpr int kParks = 1000;
 

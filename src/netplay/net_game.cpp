@@ -436,6 +436,11 @@ void HostGame::PlayShown() {
   playSentAsShown_ = true;
 }
 
+void HostGame::OpponentLeft() {
+  auto& g = engine::TheGame();
+  g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
+}
+
 void HostGame::LinkEnded(const std::string& why) {
   if (linkNote_.empty()) linkNote_ = why;
   // The game goes on here as a local one: this computer's person may act for both sides.
@@ -1324,6 +1329,7 @@ void ClientGame::FinishGame() {
   if (posting.FinalScoreAnnounced == 0 && setup.Get(gs::UseNarrator) == 1 && setup.Get(gs::NarratorPostgame) == 1)
     screen_.Speak(game::sound::AnnounceFinalScore());
   posting.FinalScoreAnnounced = 1;
+  screen_.SilenceGame();
   // The game's box on this computer is an empty file of the last game's name
   // in the league folder (the game is another league's); the report goes in
   // the league folder's report file, each line padded with 120 blanks.

@@ -127,6 +127,7 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   void Chat(const std::string& text) override {
     if (windows_) windows_->Chat(text);
   }
+  void OpponentLeft() override;
   void Refused(const std::string& why) override { refusals_.push_back(why); }
   // The play goes to the client as it is shown here, so both computers show
   // it together; the situation follows once the client has shown it.
@@ -277,6 +278,9 @@ class ClientScreen {
   virtual EndOfGameWindows HideEndOfGameWindows() { return {}; }
   // The narrator's words at the game's end.
   virtual void Speak(const std::string& /*text*/) {}
+  // The crowd, the effects and the music stop before the game's report; a
+  // final score being spoken goes on.
+  virtual void SilenceGame() {}
   // A call that asks this manager first, as the game screen's windows do:
   // the runners who go on "5 Steal" (digits, ascending), the base of
   // "5 PickOff", the kind of "8 Squeeze" ("SAFETY" or "SUICIDE"). Nothing

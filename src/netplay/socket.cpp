@@ -63,6 +63,8 @@ bool ParseHostAddress(std::string_view text, HostAddress& address, std::string& 
       return false;
     }
   }
+  // Names and addresses match whatever their case: the address is used as typed, in capitals.
+  for (char& c : host) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   address.host = host;
   return true;
 }

@@ -41,9 +41,9 @@ TEST(HostAddresses, TakeAPortOrTheDefault) {
     std::uint16_t port;
   } cases[] = {
       {"  192.168.1.20 ", true, "192.168.1.20", 1452},
-      {"localhost:9000", true, "localhost", 9000},
+      {"localhost:9000", true, "LOCALHOST", 9000},
       {"[::1]:1453", true, "::1", 1453},
-      {"fe80::1", true, "fe80::1", 1452},
+      {"fe80::1", true, "FE80::1", 1452},
       {"ab", false, "", 0},
       {"host:0", false, "", 0},
       {"host:65536", false, "", 0},

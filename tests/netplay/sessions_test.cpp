@@ -28,6 +28,7 @@ class ScriptLink : public Link {
 struct HostLog : HostEvents {
   void CallerNamed(const std::string& name) override { log.push_back("named " + name); }
   void Chat(const std::string& text) override { log.push_back("chat " + text); }
+  void OpponentLeft() override { log.push_back("left"); }
   void OpponentReady() override { log.push_back("ready"); }
   std::string ApplyLineup(const LineupPayload& lineup) override {
     log.push_back("lineup");
@@ -91,13 +92,10 @@ TEST(HostSessionCall, IsNamedThenAcceptedOrDeclined) {
 
   ScriptLink link2;
   HostLog events2;
-  HostSession declined(link2, events2);
-  declined.ConnectionRequested(0);
-  declined.BytesArrived(HereIsMyNameMessage("   "), 1);
+  HostSession blank(link2, events2);
+  blank.ConnectionRequested(0);
+  blank.BytesArrived(HereIsMyNameMessage("   "), 1);
   EXPECT_EQ(events2.log, std::vector<std::string>{"named "});
-  declined.Decline();
-  EXPECT_TRUE(link2.closed) << "a declined call is not left open";
-  EXPECT_EQ(link2.sent.size(), 1u) << "declining sends nothing";
 }
 
 TEST(HostSessionCall, GameMessagesBeforeAcceptanceCloseTheLink) {
@@ -188,11 +186,16 @@ TEST_F(ConnectedHost, AnswersEndTheirWaits) {
   EXPECT_EQ(events.log, (std::vector<std::string>{"named Abe", "coach Y", "challenge N"}));
 }
 
-TEST_F(ConnectedHost, NoChatTextEndsTheLink) {
-  host.BytesArrived(ChatMessage("  Your opponent has disconnected! bye") + ChatMessage("Your opponent has exited the program!"), 40);
-  EXPECT_FALSE(host.Ended());
-  EXPECT_EQ(host.ClientSide(), 2) << "managers stay as they are";
-  EXPECT_EQ(events.log.back(), "chat Your opponent has exited the program!");
+TEST_F(ConnectedHost, OnlyAChatSayingTheCallerDisconnectedEndsTheLink) {
+  host.BytesArrived(ChatMessage("Your opponent has exited the program!"), 39);
+  EXPECT_FALSE(host.Ended()) << "the program's own farewell is a line to show";
+  host.BytesArrived(ChatMessage("  Your opponent has disconnected! bye") + ChatMessage("left unread"), 40);
+  EXPECT_TRUE(host.Ended());
+  EXPECT_TRUE(link.closed);
+  EXPECT_EQ(host.ClientSide(), 0);
+  EXPECT_EQ(events.log, (std::vector<std::string>{"named Abe", "chat Your opponent has exited the program!",
+                                                  "chat Your opponent has disconnected! bye", "left"}));
+  EXPECT_EQ(events.ended, std::vector<std::string>{"Your opponent has disconnected!"});
 }
 
 TEST_F(ConnectedHost, AFloodOfRefusedMessagesClosesTheLink) {

@@ -105,6 +105,8 @@ TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   importer.show();
   ASSERT_EQ(importer.Rows().size(), 1u);
   EXPECT_EQ(importer.Rows().front().games, 2u);
+  EXPECT_EQ(importer.findChild<QTableWidget*>()->item(0, 1)->text(), "Two games.BBX     ");
+  EXPECT_EQ(importer.findChild<QTableWidget*>()->item(0, 2)->text(), "   2 ");
   importer.ClickRow(0);
   Save(importer, "exchange-import.png");
   EXPECT_NEAR(shareOf(importer.findChild<QTableWidget*>(), 1), 0.7, 0.01);

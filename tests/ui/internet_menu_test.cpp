@@ -263,6 +263,8 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   JoinWindow* join = JoinFromTheMenu(guest, "Abe", port);
   ASSERT_NE(join, nullptr);
   EXPECT_FALSE(join->ConnectCommand()->isEnabled());
+  ASSERT_FALSE(guest.windowIcon().isNull());
+  EXPECT_EQ(join->windowIcon().cacheKey(), guest.windowIcon().cacheKey()) << "the main window's icon";
   EXPECT_TRUE(join->grab().save(HALVAR_TEST_OUTPUT "/netplay-menu-join-window.png"));
   ASSERT_TRUE(RunUntil([&] { return hostWindow->AcceptCommand()->isEnabled(); }));
   EXPECT_EQ(hostWindow->MessageLabel()->text().toStdString(), " 'Abe' would like to join a game session. ");
@@ -304,6 +306,7 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
                 Trigger(guest, "Chat");
                 guestChat = Find<ChatWindow>(guest);
                 ASSERT_NE(guestChat, nullptr);
+                EXPECT_EQ(guestChat->windowIcon().cacheKey(), guest.windowIcon().cacheKey());
                 guestChat->ChatText()->setText("  Ready when you are  ");
                 ButtonCalled(guestChat, "&Send")->click();
               },
@@ -351,7 +354,7 @@ TEST_F(InternetMenuTest, AHostedCallIsJoinedAcceptedChattedOverBothWaysAndDiscon
   EXPECT_FALSE(hostChat && hostChat->isVisible());
 }
 
-TEST_F(InternetMenuTest, AHostThatCannotListenIsToldAndADeclinedCallEndsTheLink) {
+TEST_F(InternetMenuTest, AHostThatCannotListenIsToldAndADeclinedCallWaitsUntilTheWindowCloses) {
   MainWindow& host = NewMainWindow();
   MainWindow& guest = NewMainWindow();
   // Another program holds the port: the window says what the person can act
@@ -391,6 +394,15 @@ TEST_F(InternetMenuTest, AHostThatCannotListenIsToldAndADeclinedCallEndsTheLink)
   EXPECT_EQ(join->MessageLabel()->text(), "Locating host computer...") << "until the host's person answers";
   hostWindow->DeclineCommand()->click();
   EXPECT_FALSE(hostWindow->isVisible());
+  // Declining sends nothing: the caller still waits, and the menu brings the
+  // same window up with the call still to answer; closing it ends the call.
+  EXPECT_FALSE(RunUntil([&] { return join->ConnectCommand()->isEnabled() || hostWindow->isVisible(); }, 300));
+  EXPECT_EQ(join->MessageLabel()->text(), "Locating host computer...");
+  Trigger(host, "Host Game Session");
+  EXPECT_EQ(Find<HostWindow>(host), hostWindow);
+  EXPECT_TRUE(hostWindow->isVisible());
+  EXPECT_TRUE(hostWindow->AcceptCommand()->isEnabled());
+  hostWindow->close();
   ASSERT_TRUE(RunUntil([&] { return join->ConnectCommand()->isEnabled(); })) << "the caller may call again";
   EXPECT_EQ(join->MessageLabel()->text().toStdString(), "The other computer closed the connection.");
   EXPECT_EQ(LinkState(guest), "");

@@ -165,7 +165,7 @@ TEST_F(NetplayWindowsTest, AHostThatCannotListenIsToldUnderTheMessagesTitle) {
   EXPECT_EQ(dialogs.titles.back(), np::kCannotListen);
 }
 
-TEST_F(NetplayWindowsTest, ACallIsNamedAcceptedAndChattedOver) {
+TEST_F(NetplayWindowsTest, ACallIsNamedAcceptedAndChattedOverUntilTheCallerSaysHeHasDisconnected) {
   NetLink hostLink(sockets), clientLink(sockets);
   HostWindow host(hostLink, 0);
   const std::uint16_t port = hostLink.Port();
@@ -192,25 +192,22 @@ TEST_F(NetplayWindowsTest, ACallIsNamedAcceptedAndChattedOver) {
   ASSERT_TRUE(RunUntil([&] { return hostChat.ChatList()->count() == 1; }));
   EXPECT_EQ(hostChat.ChatList()->item(0)->text().toStdString(), "Opp>Ready when you are");
   EXPECT_EQ(clientChat.ChatList()->item(0)->text().toStdString(), "You>Ready when you are");
-  // Typed words are only a chat line: the host's reader ends no link on them.
-  clientChat.ChatText()->setText("Your opponent has disconnected! (a joke)");
-  clientChat.findChild<QPushButton*>("SENDCommand")->click();
-  ASSERT_TRUE(RunUntil([&] { return hostChat.ChatList()->count() == 2; }));
-  EXPECT_EQ(hostChat.ChatList()->item(1)->text().toStdString(), "Opp>Your opponent has disconnected! (a joke)");
+  // The client takes the words as a line; on the host they end the link.
   hostChat.ChatText()->setText("Your opponent has disconnected!");
   hostChat.SendTyped();
-  ASSERT_TRUE(RunUntil([&] { return clientChat.ChatList()->count() == 3; }));
-  EXPECT_TRUE(hostLink.Open()) << "no chat text ends the link";
+  ASSERT_TRUE(RunUntil([&] { return clientChat.ChatList()->count() == 2; }));
   EXPECT_TRUE(clientLink.Open());
-  EXPECT_EQ(hostLink.HostSide()->State(), halvar::netplay::HostState::Connected);
   EXPECT_TRUE(clientChat.grab().save(HALVAR_TEST_OUTPUT "/netplay-chat-window.png"));
-
-  clientLink.Disconnect();
-  ASSERT_TRUE(RunUntil([&] { return !hostLink.Open(); }));
-  EXPECT_EQ(hostLink.Status(), "The other computer closed the connection.");
+  clientChat.ChatText()->setText("Your opponent has disconnected! (gone)");
+  clientChat.findChild<QPushButton*>("SENDCommand")->click();
+  ASSERT_TRUE(RunUntil([&] { return hostChat.ChatList()->count() == 3; }));
+  EXPECT_EQ(hostChat.ChatList()->item(2)->text().toStdString(), "Opp>Your opponent has disconnected! (gone)");
+  EXPECT_FALSE(hostLink.Open());
+  EXPECT_EQ(hostLink.Status(), "Your opponent has disconnected!");
+  ASSERT_TRUE(RunUntil([&] { return !clientLink.Open(); }));
 }
 
-TEST_F(NetplayWindowsTest, ADeclinedCallIsClosedAndABadAddressConnectsNothing) {
+TEST_F(NetplayWindowsTest, ADeclinedCallStaysOnTheLineUntilTheWindowClosesAndABadAddressConnectsNothing) {
   NetLink hostLink(sockets), clientLink(sockets);
   HostWindow host(hostLink, 0);
   JoinWindow join(clientLink);
@@ -226,7 +223,18 @@ TEST_F(NetplayWindowsTest, ADeclinedCallIsClosedAndABadAddressConnectsNothing) {
   join.ScreenNameText()->setText("Eve");
   join.ConnectToHost();
   ASSERT_TRUE(RunUntil([&] { return host.DeclineCommand()->isEnabled(); }));
+  host.show();
   host.DeclineCommand()->click();
+  EXPECT_FALSE(host.isVisible());
+  QElapsedTimer settle;
+  settle.start();
+  while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_FALSE(clientLink.ClientSide()->Ended()) << "declining sends nothing and keeps the call";
+  EXPECT_EQ(hostLink.HostSide()->State(), halvar::netplay::HostState::CallOffered);
+  EXPECT_FALSE(host.isVisible()) << "a declined call does not bring the window up again";
+  host.show();
+  EXPECT_TRUE(host.AcceptCommand()->isEnabled()) << "the call may still be accepted";
+  host.close();
   ASSERT_TRUE(RunUntil([&] { return clientLink.ClientSide()->Ended(); }));
   EXPECT_FALSE(hostLink.Open());
   EXPECT_TRUE(join.ConnectCommand()->isEnabled()) << "the user may call again";

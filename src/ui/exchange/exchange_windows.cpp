@@ -219,6 +219,8 @@ bool ExportGamesWindow::BeginExport() {
 
 ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Import Games");
+  setObjectName("BBIMPORTGAMES");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   auto* frame = new QGroupBox("Import From:", this);
@@ -284,7 +286,8 @@ void ImportGamesWindow::ShowFolder(const std::filesystem::path& folder) {
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     grid_->setItem(static_cast<int>(r), 0, Cell(""));
     grid_->setItem(static_cast<int>(r), 1, Cell(QString::fromStdString(rows_[r].name + "     ")));
-    grid_->setItem(static_cast<int>(r), 2, Cell("  " + QString::number(rows_[r].games) + " "));
+    // Two blanks, then the count with the blank a number's sign place leaves.
+    grid_->setItem(static_cast<int>(r), 2, Cell("   " + QString::number(rows_[r].games) + " "));
   }
   SpreadColumns(grid_, kImportShares);
 }

@@ -136,6 +136,8 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   void AskBaseCoach() override;
   // A lineup change's announcement between plays.
   void ShowSubstitutionLine(int line);
+  // The pause the screen makes between two play lines, at the game's speed.
+  void PauseBetweenPlayLines() { Pause(); }
   // The lines written since `from` (a lineup change's), or with `from` 0
   // the lines written after the last play shown (the computer's changes
   // between plays), each shown as an announcement. Lines of a play that

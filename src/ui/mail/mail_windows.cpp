@@ -204,12 +204,18 @@ std::string MailSettingsWindow::Save() {
 // --- game plan ----------------------------------------------------------------
 
 GamePlanMailWindow::GamePlanMailWindow(rosters::LoadedClub shown, QWidget* parent) : QDialog(parent), shown_(shown) {
+  setObjectName("BBEMAILGAMEPLAN");
   setWindowTitle("Email Manager");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   auto* layout = new QVBoxLayout(this);
   list_ = new QListWidget(this);
+  list_->setObjectName("List1");
   layout->addWidget(list_, 1);
-  layout->addWidget(new QLabel("Double-click recipient name to send .coa file.", this));
+  auto* prompt = new QLabel("Double-click recipient name to send .coa file.", this);
+  prompt->setObjectName("Label1");
+  layout->addWidget(prompt);
   auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("Command1");
   layout->addWidget(cancel);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {

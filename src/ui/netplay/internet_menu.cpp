@@ -98,6 +98,7 @@ class InternetOpponentTeam : public QDialog {
   explicit InternetOpponentTeam(QWidget* parent) : QDialog(parent) {
     setObjectName("BBINTchooseteam");
     setWindowTitle("Choose Team For Internet Opponent");
+    if (parent) setWindowIcon(parent->window()->windowIcon());
     for (int k = 1; k <= 2; ++k) {
       teams_[static_cast<std::size_t>(k)] = new QPushButton;
       teams_[static_cast<std::size_t>(k)]->setObjectName(QString("TeamCommand%1").arg(k));

@@ -362,10 +362,20 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     challenge_->ShowLinkedRuling(ruling, std::move(shown));
   }
   void PutAway() override {
+    // The last play stays up a moment before the screen goes, and the game
+    // over follows a moment after, as between play lines.
+    const bool shown = isVisible() && !unattended_;
+    if (shown)
+      for (int k = 0; k < 3; ++k) presenter_->PauseBetweenPlayLines();
     GiveBackChalkboard();
     hide();
+    if (shown)
+      for (int k = 0; k < 3; ++k) presenter_->PauseBetweenPlayLines();
   }
   ~ClientGameView() override { GiveBackChalkboard(); }
+  void SilenceGame() override {
+    if (sounds_) sounds_->StopAll();
+  }
   void Speak(const std::string& text) override {
     if (!voice_ || text.empty()) return;
     std::string spoken = text;

@@ -167,10 +167,6 @@ void NetLink::AcceptCall() {
   SetStatus(" * Internet Host * ");
 }
 
-void NetLink::DeclineCall() {
-  if (host_) host_->Decline();
-}
-
 void NetLink::SetStatus(std::string status) {
   status_ = std::move(status);
   // A listener may add another; the copy keeps the walk safe.
@@ -293,10 +289,9 @@ HostWindow::HostWindow(NetLink& link, std::uint16_t port, QWidget* parent) : QDi
     link_.AcceptCall();
     hide();
   });
-  connect(declineCommand_, &QPushButton::clicked, this, [this] {
-    link_.DeclineCall();
-    hide();
-  });
+  // Declining sends nothing and leaves the call on the line: the window
+  // shown again from the menu may still accept it; closing it ends the call.
+  connect(declineCommand_, &QPushButton::clicked, this, [this] { hide(); });
   link_.AddListener(this, [this] { Refresh(); });
   Listen();
 }
@@ -325,8 +320,10 @@ void HostWindow::Refresh() {
   acceptCommand_->setEnabled(offered);
   declineCommand_->setEnabled(offered);
   if (live && !link_.Status().empty()) messageLabel_->setText(ToQt(link_.Status()));
-  // A named caller brings the window up, hidden or not.
-  if (offered && !isVisible()) show();
+  // A named caller brings the window up, hidden or not; once, so a declined
+  // call stays out of sight.
+  if (offered && !callShown_ && !isVisible()) show();
+  callShown_ = offered;
 }
 
 // --- the client's window -------------------------------------------------------------
@@ -334,6 +331,7 @@ void HostWindow::Refresh() {
 JoinWindow::JoinWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(link) {
   setObjectName("BBINTERNETclient");
   setWindowTitle("Connect To Internet Baseball Session");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   screenNameText_ = new QLineEdit;
   screenNameText_->setObjectName("MyScreenText");
   screenNameText_->setMaxLength(20);
@@ -405,6 +403,7 @@ void JoinWindow::Refresh() {
 ChatWindow::ChatWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(link) {
   setObjectName("BBInternetChat");
   setWindowTitle("Halvar! PC Baseball Chat");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   chatList_ = new QListWidget;
   chatList_->setObjectName("ChatList");
   chatText_ = new QLineEdit;

@@ -55,9 +55,8 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   // The program is ending: the other computer is told so in a chat line,
   // which gets at most `atMost` milliseconds to leave, and the link closes.
   void LeaveProgram(int atMost);
-  // The host's user answers the call.
+  // The host's user accepts the call.
   void AcceptCall();
-  void DeclineCall();
 
   bool Hosting() const { return host_ != nullptr; }
   bool Joined() const { return client_ != nullptr; }
@@ -149,6 +148,8 @@ class HostWindow : public QDialog {
   QLabel* messageLabel_;
   QPushButton* acceptCommand_;
   QPushButton* declineCommand_;
+  // The call on the line has brought the window up once.
+  bool callShown_ = false;
 };
 
 // "Connect To Internet Baseball Session": the screen name and the host's address.
