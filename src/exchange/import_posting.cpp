@@ -1031,7 +1031,8 @@ bool PostImportedGame(const ImportedGame& game) {
         if ((club == team || club == 0) && Int(P(side, i), kRecordNumber) == id && id != 0) place = i;
       }
       if (id > 0 && place == 0) PostTradedLine(g, side, line);
-      if (place < 1 || place > kPlaces) continue;
+      // Places 1 to 99 take a line; the hundredth never does.
+      if (place < 1 || place >= kPlaces) continue;
       g.posted[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = true;
       // A second game of the day is no older game: its status is the later one.
       if (g.Date() >= LatestGameDate(g, team)) {

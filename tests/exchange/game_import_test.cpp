@@ -283,6 +283,40 @@ TEST_F(GameImport, ALineIsPostedToItsPlayerUnlessNoOneGameCouldHoldIt) {
   EXPECT_NE(said.find("was not added to the players' statistics."), std::string::npos) << said;
 }
 
+// The roster's last place never takes a box line: 99 does, 100 does not.
+TEST_F(GameImport, ALineMatchedAtTheLastRosterPlaceIsNotPosted) {
+  const std::string one = exchange_.substr(0, kGameLength);
+  const int visitor = static_cast<unsigned char>(one[0]);
+  const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
+  const int atBats = static_cast<unsigned char>(one[8259]) + static_cast<unsigned char>(one[8259 + 50 * 12]);
+  ASSERT_GT(atBats, 0) << "the visitors' first box line bats";
+  struct Case {
+    int place;
+    int posted;
+  };
+  for (const Case c : {Case{99, atBats}, Case{100, 0}}) {
+    BackToTheStart();
+    auto& s = league::TeamLoader();
+    ASSERT_TRUE(rosters::LoadClubInto(visitor, 1));
+    int from = 0;
+    for (int p = 1; p <= 100 && from == 0; ++p)
+      if (s.GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::RecordNumber) == id) from = p;
+    ASSERT_GT(from, 0);
+    auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
+    const auto to = static_cast<std::size_t>(c.place), at = static_cast<std::size_t>(from);
+    ASSERT_EQ(club.Get(records::team::RosterRecordNumbers, to), 0) << "place " << c.place << " is free";
+    club.Set(records::team::RosterRecordNumbers, to, club.Get(records::team::RosterRecordNumbers, at));
+    club.Set(records::team::RosterRecordNumbers, at, std::int16_t{0});
+    std::swap(s.GamePlayers[1][at], s.GamePlayers[1][to]);
+    std::swap(s.GamePlayers2[1][at], s.GamePlayers2[1][to]);
+    std::swap(s.GamePlayoffStats[1][at], s.GamePlayoffStats[1][to]);
+    std::swap(s.PitchCountRecords[1][at], s.PitchCountRecords[1][to]);
+    ASSERT_TRUE(league::SaveTeam(visitor, 1));
+    ASSERT_TRUE(ImportExchangeFile(Write("Last.BBX", one)).committed);
+    EXPECT_EQ(ReplayAtBats(visitor, id), c.posted) << "matched at place " << c.place;
+  }
+}
+
 // What the visitors' roster players hold after an import: replay pickoffs
 // (the pitching line's byte +22).
 struct PlaceCounts {
