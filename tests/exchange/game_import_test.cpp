@@ -10,6 +10,7 @@
 #include "exchange/exchange_file.h"
 #include "engine/core/game_state.h"
 #include "exchange/game_import.h"
+#include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "league/files/schedule.h"
@@ -23,6 +24,7 @@
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
 #include "league/files/playoffs.h"
+#include "records/league_records_entry.h"
 #include "records/player_record.h"
 #include "records/playoff_record.h"
 #include "records/team_record.h"
@@ -315,6 +317,20 @@ TEST_F(GameImport, ALineMatchedAtTheLastRosterPlaceIsNotPosted) {
     ASSERT_TRUE(ImportExchangeFile(Write("Last.BBX", one)).committed);
     EXPECT_EQ(ReplayAtBats(visitor, id), c.posted) << "matched at place " << c.place;
   }
+}
+
+// The record book judges the imported game's whole line, its intentional
+// walks too, though the season posting's own copy of the game leaves them out.
+TEST_F(GameImport, TheRecordBookReadsTheWholeLineOfTheImportedGame) {
+  std::string one = exchange_.substr(0, kGameLength);
+  constexpr std::size_t kIntentional = 8;  // of a box batting line
+  one[8259 + kIntentional] = 3;
+  one[8259 + 50 * 12 + kIntentional] = 4;
+  ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
+  league::League().records.RecordsFolder = league::League().folders.LeagueFolder;
+  league::LoadLeagueRecords();
+  constexpr int kIntentionalWalks = 16, kSingleGame = 2;
+  EXPECT_EQ(league::League().records.Entry(kIntentionalWalks, kSingleGame).Get(records::league_records_entry::Values, 1), 7);
 }
 
 // What the visitors' roster players hold after an import: replay pickoffs
