@@ -37,7 +37,7 @@ using namespace raw;
 
 // Box summary (record 1) blocks by file offset.
 constexpr std::size_t kRuns = 2, kHits = 104, kErrors = 106, kLeftOnBase = 108, kWinningPitcher = 111,
-                      kLosingPitcher = 113, kSavePitcher = 114, kDay = 115, kMonth = 116, kDayNight = 119,
+                      kLosingPitcher = 113, kSavePitcher = 114, kDay = 115, kMonth = 116, kYear = 117, kDayNight = 119,
                       kPlayerIds = 8159, kBatting = 8259, kSituational = 9459, kPinch = 10059, kExtras = 10659,
                       kAllowed = 10959, kPitching = 12159, kFielding = 13009, kInjuredMonth = 16159,
                       kInjuredDay = 16209, kPitchesByLine = 16348, kInning = 16454, kPitchersUsedCount = 16518,
@@ -1089,6 +1089,13 @@ bool PostImportedGame(const ImportedGame& game) {
   }
   // The record books and the leaders, per side, with the clubs still loaded: the
   // league's book, and the all-time book on the data drive when the rules keep one.
+  // The books date an imported game by its box, and only this game.
+  struct DatedByBox {
+    explicit DatedByBox(int year) { season::Posting().ImportedYear = year; }
+    ~DatedByBox() { season::Posting().ImportedYear = 0; }
+    DatedByBox(const DatedByBox&) = delete;
+    DatedByBox& operator=(const DatedByBox&) = delete;
+  } dated(g.SI(kYear));
   auto& books = league::League().records;
   const std::string leagueBook = league::League().folders.LeagueFolder;
   const bool allTime = league::League().rules.LeagueRules.Get(records::league_rules::AllTimeRecords) == 1;

@@ -320,17 +320,25 @@ TEST_F(GameImport, ALineMatchedAtTheLastRosterPlaceIsNotPosted) {
 }
 
 // The record book judges the imported game's whole line, its intentional
-// walks too, though the season posting's own copy of the game leaves them out.
+// walks too, though the season posting's own copy of the game leaves them out,
+// dated by its box.
 TEST_F(GameImport, TheRecordBookReadsTheWholeLineOfTheImportedGame) {
   std::string one = exchange_.substr(0, kGameLength);
   constexpr std::size_t kIntentional = 8;  // of a box batting line
   one[8259 + kIntentional] = 3;
   one[8259 + 50 * 12 + kIntentional] = 4;
+  // The book dates the game by its box's year.
+  constexpr std::size_t kYear = 117;
+  one[kYear] = static_cast<char>(1931 & 0xff);
+  one[kYear + 1] = static_cast<char>(1931 >> 8);
   ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
   league::League().records.RecordsFolder = league::League().folders.LeagueFolder;
   league::LoadLeagueRecords();
   constexpr int kIntentionalWalks = 16, kSingleGame = 2;
-  EXPECT_EQ(league::League().records.Entry(kIntentionalWalks, kSingleGame).Get(records::league_records_entry::Values, 1), 7);
+  const auto& entry = league::League().records.Entry(kIntentionalWalks, kSingleGame);
+  EXPECT_EQ(entry.Get(records::league_records_entry::Values, 1), 7);
+  EXPECT_TRUE(platform::RTrim(entry.Get(records::league_records_entry::Dates, 1)).ends_with("/1931"))
+      << entry.Get(records::league_records_entry::Dates, 1);
 }
 
 // What the visitors' roster players hold after an import: replay pickoffs
