@@ -36,12 +36,13 @@ void Browser::ChooseEncyclopedia(int slot) {
 }
 
 void Browser::ChooseSeason(const std::string& entry) {
-  const int year = static_cast<int>(BoxValue(entry));
-  if (year >= kFirstYear && year <= kLastYear) {
-    panel.firstYear = panel.lastYear = std::to_string(year);
-  } else {
+  // The all-seasons line empties the year boxes; a season's line goes into
+  // both whole, and the searches read the year at its start.
+  if (entry.starts_with("Seasons")) {
     panel.firstYear.clear();
     panel.lastYear.clear();
+  } else {
+    panel.firstYear = panel.lastYear = entry;
   }
   Refresh();
 }

@@ -37,7 +37,7 @@ using namespace raw;
 
 // Box summary (record 1) blocks by file offset.
 constexpr std::size_t kRuns = 2, kHits = 104, kErrors = 106, kLeftOnBase = 108, kWinningPitcher = 111,
-                      kLosingPitcher = 113, kSavePitcher = 114, kDay = 115, kMonth = 116, kDayNight = 119,
+                      kLosingPitcher = 113, kSavePitcher = 114, kDay = 115, kMonth = 116, kYear = 117, kDayNight = 119,
                       kPlayerIds = 8159, kBatting = 8259, kSituational = 9459, kPinch = 10059, kExtras = 10659,
                       kAllowed = 10959, kPitching = 12159, kFielding = 13009, kInjuredMonth = 16159,
                       kInjuredDay = 16209, kPitchesByLine = 16348, kInning = 16454, kPitchersUsedCount = 16518,
@@ -149,6 +149,7 @@ struct Posting {
   std::array<int, 3> teams{};
   int month = 0, day = 0;
   std::array<std::array<bool, kPlaces + 1>, 3> posted{};
+  std::array<std::array<bool, kPlaces + 1>, 3> rejected{};
 
   const std::uint8_t* S(std::size_t at) const { return s.bytes.data() + at; }
   // A header field past the manager kinds, wherever their lengths put it.
@@ -292,6 +293,57 @@ void PrepareSide(Posting& g, int side) {
   game.PitchersUsedCount[s] = used;
 }
 
+// The box line of the game into the player's current-game set. The record
+// book reads all twelve columns of both lines; the posting's own copy leaves
+// the intentional walks, and the runs batted in, sacrifices and intentional
+// walks against, as they were.
+void CopyGameLine(const Posting& g, int side, int line, int place, bool wholeLines) {
+  auto& p = P(side, place);
+  const std::size_t sl = SideLine(side, line);
+  const std::uint8_t* ext = g.S(kExtras + 6 * sl);
+  const std::uint8_t* pit = g.S(kPitching + 17 * sl);
+  for (int hand = 1; hand <= 2; ++hand) {
+    const int cur = hand == 1 ? 3 : 6;
+    const std::uint8_t* bat = g.S(kBatting + 12 * HandSideLine(hand, side, line));
+    const std::uint8_t* allowed = g.S(kAllowed + 12 * HandSideLine(hand, side, line));
+    for (std::size_t c = 0; c < 12; ++c) {
+      if (wholeLines || c != 8)
+        kLineInt[c] ? SetInt(p, PlayerBatting(cur) + kLineAt[c], bat[c])
+                    : SetByte(p, PlayerBatting(cur) + kLineAt[c], bat[c]);
+      if (!wholeLines && (c == 7 || c == 8 || c >= 10)) continue;
+      kLineInt[c] ? SetInt(p, PlayerAllowed(cur) + kLineAt[c], allowed[c])
+                  : SetByte(p, PlayerAllowed(cur) + kLineAt[c], allowed[c]);
+    }
+  }
+  SetInt(p, PlayerExtras(3) + kXGames, ext[0]);
+  SetByte(p, PlayerExtras(3) + kXRuns, ext[1]);
+  SetByte(p, PlayerExtras(3) + kXSb, ext[2]);
+  SetByte(p, PlayerExtras(3) + kXCs, ext[3]);
+  SetByte(p, PlayerExtras(3) + kXGrandSlams, ext[4]);
+  SetByte(p, PlayerExtras(3) + kXGidp, ext[5]);
+  // The box's pitching bytes by the line's: shutouts, wild pitches and balks sit two further on.
+  for (const auto& [to, from] : std::initializer_list<std::pair<std::size_t, std::size_t>>{
+           {kPGames, 0}, {kPStarts, 1}, {kPFinished, 2}, {kPComplete, 3}, {kPSaveOpp, 5}, {kPHolds, 6},
+           {kPShutouts, 12}, {kPWild, 13}, {kPBalks, 14}})
+    SetByte(p, PlayerPitching(3) + to, pit[from]);
+  SetInt(p, PlayerPitching(3) + kPEarned, pit[10]);
+  SetInt(p, PlayerPitching(3) + kPRuns, pit[11]);
+  SetInt(p, PlayerPitching(3) + kPBatters, pit[15]);
+  SetInt(p, PlayerPitching(3) + kPOuts, pit[16]);
+  for (int pos = 1; pos <= 9; ++pos) {
+    const std::size_t fl3 = PlayerFielding(pos, 3);
+    const std::uint8_t* f = g.S(kFielding + 7 * PositionSideLine(pos, side, line));
+    SetByte(p, fl3 + kFGames, f[0]);
+    SetInt(p, fl3 + kFPutouts, f[1]);
+    SetInt(p, fl3 + kFAssists, f[2]);
+    SetByte(p, fl3 + kFErrors, f[3]);
+    SetByte(p, fl3 + kFDoublePlays, f[4]);
+    SetByte(p, fl3 + kFTriplePlays, f[5]);
+    SetByte(p, fl3 + kFGreatPlays, f[6]);
+  }
+  SetByte(p, kPassedBallsP + 2, g.SB(kPassedBalls + sl));
+}
+
 bool FirstPitcher(const Posting& g, int side, int place) { return g.SB(kPitchersUsed + 20 * (side - 1)) == place; }
 
 // The regular-season posting of one matched line (false: rejected by the limits).
@@ -311,47 +363,12 @@ bool PostLine(Posting& g, int side, int line, int place) {
   if (g.SB(kLongestMark) == 99 && g.SI(kLongest + 2 * sl) > Int(x, kLongestHomeRun))
     SetInt(x, kLongestHomeRun, g.SI(kLongest + 2 * sl));
   // 3. The current-game copy and the replay additions by hand.
+  CopyGameLine(g, side, line, place, false);
   for (int hand = 1; hand <= 2; ++hand) {
-    const int cur = hand == 1 ? 3 : 6, rep = hand == 1 ? 2 : 5;
-    for (std::size_t c = 0; c < 12; ++c) {
-      if (c == 8) continue;  // intentional walks are not copied
-      kLineInt[c] ? SetInt(p, PlayerBatting(cur) + kLineAt[c], bat(hand)[c])
-                  : SetByte(p, PlayerBatting(cur) + kLineAt[c], bat(hand)[c]);
-      if (c == 7 || c >= 10) continue;
-      kLineInt[c] ? SetInt(p, PlayerAllowed(cur) + kLineAt[c], allowed(hand)[c])
-                  : SetByte(p, PlayerAllowed(cur) + kLineAt[c], allowed(hand)[c]);
-    }
+    const int rep = hand == 1 ? 2 : 5;
     AddBoxBatting(p, PlayerBatting(rep), bat(hand));
     AddBoxBatting(p, PlayerAllowed(rep), allowed(hand));
   }
-  // The whole line of the game in the current-game set, as the record book's
-  // single-game check and the single-game highs read it.
-  SetInt(p, PlayerExtras(3) + kXGames, ext[0]);
-  SetByte(p, PlayerExtras(3) + kXRuns, ext[1]);
-  SetByte(p, PlayerExtras(3) + kXSb, ext[2]);
-  SetByte(p, PlayerExtras(3) + kXCs, ext[3]);
-  SetByte(p, PlayerExtras(3) + kXGrandSlams, ext[4]);
-  SetByte(p, PlayerExtras(3) + kXGidp, ext[5]);
-  // The box's pitching bytes by the line's: shutouts, wild pitches and balks sit two further on.
-  for (const auto& [to, from] : std::initializer_list<std::pair<std::size_t, std::size_t>>{
-           {kPGames, 0}, {kPStarts, 1}, {kPFinished, 2}, {kPComplete, 3}, {kPSaveOpp, 5}, {kPHolds, 6},
-           {kPShutouts, 12}, {kPWild, 13}, {kPBalks, 14}})
-    SetByte(p, PlayerPitching(3) + to, pit[from]);
-  SetInt(p, PlayerPitching(3) + kPEarned, pit[10]);
-  SetInt(p, PlayerPitching(3) + kPRuns, pit[11]);
-  SetInt(p, PlayerPitching(3) + kPBatters, pit[15]);
-  SetInt(p, PlayerPitching(3) + kPOuts, pit[16]);
-  for (int pos = 1; pos <= 9; ++pos) {
-    const std::size_t fl3 = PlayerFielding(pos, 3);
-    SetByte(p, fl3 + kFGames, field(pos)[0]);
-    SetInt(p, fl3 + kFPutouts, field(pos)[1]);
-    SetInt(p, fl3 + kFAssists, field(pos)[2]);
-    SetByte(p, fl3 + kFErrors, field(pos)[3]);
-    SetByte(p, fl3 + kFDoublePlays, field(pos)[4]);
-    SetByte(p, fl3 + kFTriplePlays, field(pos)[5]);
-    SetByte(p, fl3 + kFGreatPlays, field(pos)[6]);
-  }
-  SetByte(p, kPassedBallsP + 2, g.SB(kPassedBalls + sl));
   // 4. Batting extras.
   AddInt(p, PlayerExtras(2) + kXGames, ext[0]);
   AddByte(p, PlayerExtras(2) + kXRuns, ext[1]);
@@ -981,6 +998,24 @@ void AppendInjuryHistory(Posting& g) {
 
 const PostingTally& LastPostingTally() { return tally; }
 
+// The side's players whose game the record book judges: each box line's own
+// player still on the club, his whole line of the game copied into the
+// current-game set first. A line the limits left out holds no one game's figures.
+std::array<bool, kPlaces + 1> LinesForRecordBook(const Posting& g, int side) {
+  std::array<bool, kPlaces + 1> checked{};
+  const int team = g.teams[static_cast<std::size_t>(side)];
+  for (int line = 1; line <= kLines; ++line) {
+    const int id = g.SI(kPlayerIds + 2 * SideLine(side, line));
+    int place = 0;
+    for (int i = 1; i <= kPlaces; ++i)
+      if (P(side, i).bytes[kTeamNumber] == team && Int(P(side, i), kRecordNumber) == id) place = i;
+    if (place < 1 || g.rejected[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)]) continue;
+    CopyGameLine(g, side, line, place, true);
+    checked[static_cast<std::size_t>(place)] = true;
+  }
+  return checked;
+}
+
 bool PostImportedGame(const ImportedGame& game) {
   tally = {};
   Posting g{game, game.box->BoxSummary, game.box->BoxHeader};
@@ -1031,7 +1066,8 @@ bool PostImportedGame(const ImportedGame& game) {
         if ((club == team || club == 0) && Int(P(side, i), kRecordNumber) == id && id != 0) place = i;
       }
       if (id > 0 && place == 0) PostTradedLine(g, side, line);
-      if (place < 1 || place > kPlaces) continue;
+      // Places 1 to 99 take a line; the hundredth never does.
+      if (place < 1 || place >= kPlaces) continue;
       g.posted[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = true;
       // A second game of the day is no older game: its status is the later one.
       if (g.Date() >= LatestGameDate(g, team)) {
@@ -1045,6 +1081,7 @@ bool PostImportedGame(const ImportedGame& game) {
         PostLineToTeam(g, side, line, place);
         ++tally.posted;
       } else {
+        g.rejected[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = true;
         ++tally.rejected;
       }
     }
@@ -1052,15 +1089,23 @@ bool PostImportedGame(const ImportedGame& game) {
   }
   // The record books and the leaders, per side, with the clubs still loaded: the
   // league's book, and the all-time book on the data drive when the rules keep one.
+  // The books date an imported game by its box, and only this game.
+  struct DatedByBox {
+    explicit DatedByBox(int year) { season::Posting().ImportedYear = year; }
+    ~DatedByBox() { season::Posting().ImportedYear = 0; }
+    DatedByBox(const DatedByBox&) = delete;
+    DatedByBox& operator=(const DatedByBox&) = delete;
+  } dated(g.SI(kYear));
   auto& books = league::League().records;
   const std::string leagueBook = league::League().folders.LeagueFolder;
   const bool allTime = league::League().rules.LeagueRules.Get(records::league_rules::AllTimeRecords) == 1;
   for (int side = 1; side <= 2; ++side) {
     if (!g.playoff) {
+      const auto checked = LinesForRecordBook(g, side);
       for (const std::string& folder : {leagueBook, allTime ? league::AllTimeRecordsFolder() : std::string()}) {
         if (folder.empty()) continue;
         books.RecordsFolder = folder;
-        const bool written = season::CheckImportedRecordBook(side, g.posted[static_cast<std::size_t>(side)]);
+        const bool written = season::CheckImportedRecordBook(side, checked);
         books.RecordsFolder = leagueBook;
         if (!written) throw std::runtime_error("the record book in " + folder + " could not be written");
       }

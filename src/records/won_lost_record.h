@@ -46,10 +46,10 @@ inline constexpr std::array kLayout = {
 };
 static_assert(Contiguous(kLayout, kSize));
 
-// Records already in a file of `length` bytes: a last record written as its 32
-// bytes still counts.
+// Records already in a file of `length` bytes, Int(length / 40 + 0.8): a last
+// record written as its 32 bytes still counts.
 constexpr std::int64_t RecordCount(std::uint64_t length) {
-  return static_cast<std::int64_t>((length + kRecordLength - kSize) / kRecordLength);
+  return static_cast<std::int64_t>((length + kSize) / kRecordLength);
 }
 }  // namespace won_lost
 

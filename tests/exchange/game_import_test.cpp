@@ -10,6 +10,7 @@
 #include "exchange/exchange_file.h"
 #include "engine/core/game_state.h"
 #include "exchange/game_import.h"
+#include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "league/files/schedule.h"
@@ -23,6 +24,7 @@
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
 #include "league/files/playoffs.h"
+#include "records/league_records_entry.h"
 #include "records/player_record.h"
 #include "records/playoff_record.h"
 #include "records/team_record.h"
@@ -281,6 +283,62 @@ TEST_F(GameImport, ALineIsPostedToItsPlayerUnlessNoOneGameCouldHoldIt) {
   EXPECT_EQ(status, 0);
   EXPECT_NE(said.find("1 player line holds more than one game can"), std::string::npos) << said;
   EXPECT_NE(said.find("was not added to the players' statistics."), std::string::npos) << said;
+}
+
+// The roster's last place never takes a box line: 99 does, 100 does not.
+TEST_F(GameImport, ALineMatchedAtTheLastRosterPlaceIsNotPosted) {
+  const std::string one = exchange_.substr(0, kGameLength);
+  const int visitor = static_cast<unsigned char>(one[0]);
+  const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
+  const int atBats = static_cast<unsigned char>(one[8259]) + static_cast<unsigned char>(one[8259 + 50 * 12]);
+  ASSERT_GT(atBats, 0) << "the visitors' first box line bats";
+  struct Case {
+    int place;
+    int posted;
+  };
+  for (const Case c : {Case{99, atBats}, Case{100, 0}}) {
+    BackToTheStart();
+    auto& s = league::TeamLoader();
+    ASSERT_TRUE(rosters::LoadClubInto(visitor, 1));
+    int from = 0;
+    for (int p = 1; p <= 100 && from == 0; ++p)
+      if (s.GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::RecordNumber) == id) from = p;
+    ASSERT_GT(from, 0);
+    auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
+    const auto to = static_cast<std::size_t>(c.place), at = static_cast<std::size_t>(from);
+    ASSERT_EQ(club.Get(records::team::RosterRecordNumbers, to), 0) << "place " << c.place << " is free";
+    club.Set(records::team::RosterRecordNumbers, to, club.Get(records::team::RosterRecordNumbers, at));
+    club.Set(records::team::RosterRecordNumbers, at, std::int16_t{0});
+    std::swap(s.GamePlayers[1][at], s.GamePlayers[1][to]);
+    std::swap(s.GamePlayers2[1][at], s.GamePlayers2[1][to]);
+    std::swap(s.GamePlayoffStats[1][at], s.GamePlayoffStats[1][to]);
+    std::swap(s.PitchCountRecords[1][at], s.PitchCountRecords[1][to]);
+    ASSERT_TRUE(league::SaveTeam(visitor, 1));
+    ASSERT_TRUE(ImportExchangeFile(Write("Last.BBX", one)).committed);
+    EXPECT_EQ(ReplayAtBats(visitor, id), c.posted) << "matched at place " << c.place;
+  }
+}
+
+// The record book judges the imported game's whole line, its intentional
+// walks too, though the season posting's own copy of the game leaves them out,
+// dated by its box.
+TEST_F(GameImport, TheRecordBookReadsTheWholeLineOfTheImportedGame) {
+  std::string one = exchange_.substr(0, kGameLength);
+  constexpr std::size_t kIntentional = 8;  // of a box batting line
+  one[8259 + kIntentional] = 3;
+  one[8259 + 50 * 12 + kIntentional] = 4;
+  // The book dates the game by its box's year.
+  constexpr std::size_t kYear = 117;
+  one[kYear] = static_cast<char>(1931 & 0xff);
+  one[kYear + 1] = static_cast<char>(1931 >> 8);
+  ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
+  league::League().records.RecordsFolder = league::League().folders.LeagueFolder;
+  league::LoadLeagueRecords();
+  constexpr int kIntentionalWalks = 16, kSingleGame = 2;
+  const auto& entry = league::League().records.Entry(kIntentionalWalks, kSingleGame);
+  EXPECT_EQ(entry.Get(records::league_records_entry::Values, 1), 7);
+  EXPECT_TRUE(platform::RTrim(entry.Get(records::league_records_entry::Dates, 1)).ends_with("/1931"))
+      << entry.Get(records::league_records_entry::Dates, 1);
 }
 
 // What the visitors' roster players hold after an import: replay pickoffs

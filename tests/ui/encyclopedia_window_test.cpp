@@ -168,7 +168,7 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
     for (const char* name : {"FirstText", "LastText", "AbbrevText3", "FirstYearText", "DText", "LOSSText", "CGtext", "FldGText"})
       EXPECT_TRUE(window.Box(name)->text().isEmpty()) << name;
     EXPECT_FALSE(window.Box("FldGText")->isEnabled());
-    // A season line puts its year in both boxes.
+    // A season line goes whole into both boxes; the searches read its year.
     QComboBox* seasons = window.List("SeasonsIncludedList");
     // No line chosen: the box reads "Seasons:" and the count, the list ending on the all-seasons line.
     EXPECT_EQ(seasons->currentIndex(), -1);
@@ -177,8 +177,8 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
     const int y1927 = seasons->findText("1927", Qt::MatchStartsWith);
     ASSERT_GE(y1927, 0);
     window.ChooseSeasonLine(y1927);
-    EXPECT_EQ(window.Box("FirstYearText")->text(), "1927");
-    EXPECT_EQ(window.Box("LastYearText")->text(), "1927");
+    EXPECT_EQ(window.Box("FirstYearText")->text(), seasons->itemText(y1927));
+    EXPECT_EQ(window.Box("LastYearText")->text(), seasons->itemText(y1927));
     // "Career" locks the years and the real statistics; the seasons list keeps
     // its lines, and a season chosen there goes back to "Season".
     const int lines = seasons->count();
@@ -192,8 +192,12 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
     window.ChooseSeasonLine(y1927);
     EXPECT_EQ(window.List("SeasonCareerList")->currentIndex(), 0);
     EXPECT_TRUE(window.Box("FirstYearText")->isEnabled());
-    EXPECT_EQ(window.Box("FirstYearText")->text(), "1927");
+    EXPECT_EQ(window.Box("FirstYearText")->text(), seasons->itemText(y1927));
     EXPECT_TRUE(window.Box("AbbrevText1")->text().isEmpty());
+    // The search went by the boxes as the switch left them, the club emptied too.
+    const QString found = window.findChild<QLabel*>("RecordsFoundLabel")->text();
+    window.Refresh();
+    EXPECT_EQ(window.findChild<QLabel*>("RecordsFoundLabel")->text(), found);
     // The list is built again for "Career" when the window is next activated:
     // its one line "------" shown, and shut.
     window.List("SeasonCareerList")->setCurrentIndex(1);

@@ -175,6 +175,7 @@ GameOuts PitcherGame(int side, int player) {
 }
 
 int GameYear() {
+  if (Posting().ImportedYear > 0) return Posting().ImportedYear;
   const auto& daily = league::DailyStatus();
   const auto& table = league::League().schedule.ScheduleTable;
   if (daily.ScheduleGameIndex > 0 && At(daily.ScheduleGameIndex) < table.size()) {

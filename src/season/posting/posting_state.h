@@ -31,6 +31,7 @@ struct BoxSummaryValues {
 struct PostingState {
   // --- the game being posted ---
   std::int32_t GameNumber = 0;   // its score record and box file number
+  std::int32_t ImportedYear = 0; // an imported game's year from its box while its record books are judged; 0 otherwise
   std::int32_t WinningSide = 1;  // 1 visitor, 2 home
   std::int32_t LosingSide = 2;
   bool TieGame = false;          // equal runs: no side wins, nothing is credited as a decision

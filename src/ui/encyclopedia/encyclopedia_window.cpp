@@ -317,17 +317,18 @@ void EncyclopediaWindow::ChooseSeasonLine(int index) {
   if (loading_ || index < 0 || index >= list->count()) return;
   const QString text = list->itemText(index);
   if (list->count() == 1 && text == "None") return;
-  ReadPanel();
+  // The switch to seasons and the tab's layout come first: the search reads
+  // the boxes as they leave them.
   if (List("SeasonCareerList")->currentIndex() != 0) {
     List("SeasonCareerList")->setCurrentIndex(0);
     ChooseSeasonOrCareer(false);
   }
+  LayTab();
+  ReadPanel();
   model_.careers = false;
-  // The year boxes take the season's year: the searches read no more of the line.
   widthFactor_.fill(1.0);
   model_.ChooseSeason(FromQt(text));
   WritePanel();
-  LayTab();
   ShowGrids();
 }
 
