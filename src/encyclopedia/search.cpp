@@ -160,9 +160,14 @@ std::string LayoutStatName(int layout, int column) {
   return L.names.StatNames[static_cast<std::size_t>(stat)];
 }
 
-// Right-aligned in a field of `width`; a longer name goes after one blank.
-std::string Fielded(const std::string& name, std::size_t width) {
+// Right-aligned in a field of `width`, at least one blank in front: a name
+// that fills the field goes after one blank.
+std::string Headed(const std::string& name, std::size_t width) {
   return name.size() < width ? std::string(width - name.size(), ' ') + name : " " + name;
+}
+// Right-aligned in exactly `width`; the caller leaves a longer name out.
+std::string Fielded(const std::string& name, std::size_t width) {
+  return name.size() <= width ? std::string(width - name.size(), ' ') + name : name;
 }
 
 constexpr int kExpandedBattingLayout = 1;
@@ -190,7 +195,7 @@ void SeasonHeaders(ResultGrid& grid, ReportKind kind) {
       const auto c = static_cast<std::size_t>(3 + i);
       if (kind == ReportKind::Batting) {
         const std::string name = LayoutStatName(kExpandedBattingLayout, i);
-        head[c] = Fielded(name, 4);
+        head[c] = Headed(name, 4);
         widths[c] = 470;
         static const std::array<const char*, 10> kWide = {"G", "AB", "H", "TB", "RBI", "K", "W", "BB", "R", "PA"};
         const std::string key = platform::UCase(platform::Trim(name));
@@ -200,7 +205,7 @@ void SeasonHeaders(ResultGrid& grid, ReportKind kind) {
         }
       } else {
         const std::string name = LayoutStatName(kExpandedPitchingLayout, i);
-        head[c] = Fielded(name, 5);
+        head[c] = Headed(name, 5);
         widths[c] = 500;
         if (name == "IP") head[c] = "   " + head[c];
         if (name == "ERA") head[c] = " " + head[c];
@@ -745,17 +750,39 @@ void CareerHeaders(ResultGrid& grid, ReportKind kind) {
   std::vector<std::string> heads;
   std::vector<int> widths;
   switch (kind) {
-    case ReportKind::Batting:
-      heads = {"", "", "    G", "   PA", "   AB", "    H", "   2B", "   3B", "   HR", "   TB", "    R", "  RBI",
-               "   BB", "    K", "  Hbp", "   SH", "   SF", "   SB", "   CS", "   DP", " Avg", " OB", " Slg", " OPS"};
+    case ReportKind::Batting: {
+      heads.assign(24, "");
       widths.assign(24, 525);
       widths[23] = 550;
+      // A layout name wider than its field leaves the header empty.
+      for (int i = 1; i <= 18; ++i) {
+        const std::string name = LayoutStatName(kExpandedBattingLayout, i);
+        if (name.size() <= 3) heads[static_cast<std::size_t>(1 + i)] = "  " + Fielded(name, 3);
+      }
+      for (std::size_t c = 1; c <= 19; ++c)
+        if (platform::Trim(heads[c]) == "IB") heads[c] = "  Hbp";
+      const auto& names = league::League().names.StatNames;
+      heads[20] = " " + names[15];
+      heads[21] = " " + names[16];
+      heads[22] = " " + names[17];
+      heads[23] = " OPS";
       break;
+    }
     case ReportKind::Pitching:
-      heads = {"", "", "   G", "  GS", "  CG", "     IP", "   H", "   R", "  ER", "  HR", "  SH", "  SF", "  HP",
-               "  BB", "   K", "  IB", "   W", "   L", " Pct", "  Sv", " WHIP", " Avg", " ERA"};
+      heads.assign(23, "");
       widths.assign(23, 575);
-      widths[5] = 700;
+      for (int i = 1; i <= 18; ++i) {
+        const auto c = static_cast<std::size_t>(1 + i);
+        const std::string name = LayoutStatName(kExpandedPitchingLayout, i);
+        if (name.size() <= 4) heads[c] = Fielded(name, 4);
+        if (platform::UCase(platform::Trim(heads[c])) == "IP") {
+          widths[c] = 700;
+          heads[c] = "  " + heads[c];
+        }
+      }
+      heads[20] = " WHIP";
+      heads[21] = " Avg";
+      heads[22] = " ERA";
       widths[20] = 625;
       break;
     case ReportKind::Fielding:
@@ -882,6 +909,7 @@ void CareerRows(SearchResult& out, const records::CareerLineRecord& c, ReportKin
       row[8] = N(Pos(c, cl::DoublePlaysAtPosition, p));
       row[9] = N(Pos(c, cl::TriplePlaysAtPosition, p));
       row[10] = N(Pos(c, cl::GreatPlaysAtPosition, p));
+      if (p == kCatcher && G(c, cl::PassedBalls) > 0) row[11] = N(G(c, cl::PassedBalls));
       row[12] = F(Ratio(double(po + a), double(std::max<long long>(1, po + a + e))), "#.000");
     }
   }

@@ -162,6 +162,34 @@ TEST(TeamSeasonSearch, OneYearOfReplayBattingEndsInATotalsRowSortedByYear) {
   EXPECT_EQ(r.label, " 2 Records Found ");
 }
 
+TEST(CareerSearch, HeadersFollowTheLayoutsAndCatchersShowPassedBalls) {
+  LoadLayouts();
+  std::string bytes;
+  AppendImage(bytes, MakeSeason({.last = "Cat", .atBats = 10, .games = 5, .pitcherGames = 2, .outs = 9,
+                                 .fieldingPosition = 2, .fieldingGames = 5}));
+  auto lines = BuildCareers(bytes).lines;
+  ASSERT_EQ(lines.size(), 1u);
+  lines[0].Set(records::career_line::PassedBalls, std::int16_t{7});
+  const std::string careers = CareerFileBytes(lines);
+  SearchPanel batting;
+  auto r = CareerDisplay(careers, batting);
+  EXPECT_EQ(r.grid.At(0, 2), "    G");
+  EXPECT_EQ(r.grid.At(0, 11), "  RBI");
+  EXPECT_EQ(r.grid.At(0, 14), "  Hbp");
+  EXPECT_EQ(r.grid.At(0, 19), "   DP");
+  EXPECT_EQ(r.grid.At(0, 20), " Avg");
+  SearchPanel pitching{.report = ReportKind::Pitching};
+  r = CareerDisplay(careers, pitching);
+  EXPECT_EQ(r.grid.At(0, 5), "    IP");
+  EXPECT_EQ(r.grid.widths[5], 700);
+  EXPECT_EQ(r.grid.At(0, 18), " Pct");
+  SearchPanel fielding{.report = ReportKind::Fielding};
+  r = CareerDisplay(careers, fielding);
+  ASSERT_EQ(r.grid.Rows(), 2);
+  EXPECT_EQ(r.grid.At(1, 2), "  C");
+  EXPECT_EQ(r.grid.At(1, 11), "7");
+}
+
 TEST(CareerSearch, ListsCareersAndStopsAtItsCap) {
   std::vector<SeasonSpec> seasons;
   for (int i = 0; i < 14100; ++i) seasons.push_back({.last = "C" + std::to_string(i), .atBats = 10, .games = 5});
