@@ -184,6 +184,7 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   EXPECT_TRUE(dialogs_.messages.back().rfind("Changes Made:", 0) == 0);
 
   PlayerNamesWindow names;
+  const bool careersBefore = enc::CareersCurrent(1);
   names.First(0)->setText("Babe");
   names.Last(0)->setText("Ruth");
   names.First(1)->setText("");
@@ -192,7 +193,7 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   names.First(1)->setText("George");
   names.Last(1)->setText("Ruth");
   ASSERT_TRUE(names.MakeChanges());
-  EXPECT_FALSE(enc::CareersCurrent(1));
+  EXPECT_EQ(enc::CareersCurrent(1), careersBefore) << "a rename leaves the career mark";
 
   // The team season page of the renamed club.
   enc::TeamSeasonInput in;

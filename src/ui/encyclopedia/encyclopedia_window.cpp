@@ -811,7 +811,6 @@ void EncyclopediaWindow::RunTool(Tool tool) {
       }
       busy(false);
       platform::ShowMessage(r.message, "");
-      if (r.ok) Emptied();
       return;
     case Tool::DeleteFound: {
       const auto& last = model_.LastSearch();
