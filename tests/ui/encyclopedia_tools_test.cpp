@@ -130,7 +130,20 @@ TEST_F(EncyclopediaToolsTest, MenusReportsAndCsv) {
   EXPECT_EQ(csv->Grid().Rows, 10);
   EXPECT_EQ(csv->Grid().ColWidth[3], 0);  // the hidden column stays out of the file
   ASSERT_TRUE(window.ViewPrint());
-  EXPECT_NE(ReportText().find("New York"), std::string::npos);
+  const std::string seasons = ReportText();
+  EXPECT_NE(seasons.find("New York"), std::string::npos);
+  // "Career" chosen on the player tab stays chosen, disabled, on the team tab:
+  // the team report then gets a blank after every cell and a wider at-bats column.
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  window.List("SeasonCareerList")->setCurrentIndex(1);
+  window.ShowTab(enc::BrowserTab::TeamStats);
+  ASSERT_TRUE(window.ViewPrint());
+  const std::string careers = ReportText();
+  const auto firstLine = [](const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); };
+  EXPECT_EQ(firstLine(careers).size(), firstLine(seasons).size() + static_cast<std::size_t>(window.Grid(1)->columnCount()) + 1);
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  window.List("SeasonCareerList")->setCurrentIndex(0);
+  window.ShowTab(enc::BrowserTab::TeamStats);
 
   // Delete Found Records from the Tools menu after a team search: nothing to delete.
   QAction* deleteFound = window.ToolAction(Tool::DeleteFound);

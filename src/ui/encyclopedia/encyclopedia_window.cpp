@@ -853,7 +853,9 @@ bool EncyclopediaWindow::ViewPrint() {
       if (grids.empty()) return false;
       enc::StatsReportOptions o;
       o.playerLayout = model_.tab == enc::BrowserTab::PlayerStats;
-      o.careers = o.playerLayout && model_.careers;
+      // The Season/Career choice steers both layouts: it stays as chosen,
+      // though disabled, on the team tab.
+      o.careers = model_.careers;
       o.totalsRow = model_.LastSearch() && model_.LastSearch()->showTotalsRow;
       o.report = model_.panel.report;
       lines = enc::StatsReport(grids[0], o);
