@@ -162,7 +162,8 @@ AddResult AddSeasons(int slot, const Paths& paths, const AddOptions& options) {
     }
   }
 
-  const bool careersStale = result.players > 0 || options.emptyFirst;
+  // Asking for player data marks the careers, even when no folder added any.
+  const bool careersStale = options.players || options.emptyFirst;
   // The mark goes first: a write cut off later leaves the careers to be built again, never trusted.
   if (careersStale) {
     MarkCareers(slot, false);

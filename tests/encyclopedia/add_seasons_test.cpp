@@ -85,10 +85,12 @@ TEST_F(AddSeasonsTest, AYearAlreadyThereIsAddedOnlyWhenConfirmed) {
     EXPECT_EQ(year, 1927);
     return false;
   };
+  MarkCareers(1, true);
   const AddResult refused = AddSeasons(1, paths, o);
   EXPECT_TRUE(refused.ok);
   EXPECT_EQ(asked, 2);  // once for the players, once for the teams
   EXPECT_EQ(refused.players + refused.teams, 0);
+  EXPECT_FALSE(CareersCurrent(1)) << "player data was asked for";
   EXPECT_EQ(Read(paths.players).size(), 6 * kPlayerRecordLength);
 
   o.emptyFirst = true;  // asks nothing and leaves only the new seasons
