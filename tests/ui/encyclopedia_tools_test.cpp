@@ -144,6 +144,10 @@ TEST_F(EncyclopediaToolsTest, MenusReportsAndCsv) {
   window.ShowTab(enc::BrowserTab::PlayerStats);
   window.List("SeasonCareerList")->setCurrentIndex(0);
   window.ShowTab(enc::BrowserTab::TeamStats);
+  // The year window closed without deleting: the grid keeps its rows.
+  ASSERT_TRUE(OnModal<QDialog>([&](QDialog& w) { w.findChild<QPushButton*>("CancelCommand")->click(); },
+                               [&] { window.ToolAction(Tool::DeleteYear)->trigger(); }));
+  EXPECT_EQ(window.Grid(1)->rowCount(), 9);
 
   // Delete Found Records from the Tools menu after a team search: nothing to delete.
   QAction* deleteFound = window.ToolAction(Tool::DeleteFound);

@@ -730,10 +730,18 @@ void EncyclopediaWindow::RunTool(Tool tool) {
       Activate();
       return;
     }
-    case Tool::DeleteYear:
-      KeptTool(deleteYear_, this).exec();
-      Emptied();
+    case Tool::DeleteYear: {
+      DeleteYearWindow& w = KeptTool(deleteYear_, this);
+      w.exec();
+      // The seasons are recounted on every close; the grid is emptied only by a deletion.
+      if (w.TakeDeleted()) {
+        Emptied();
+      } else {
+        model_.Activate();
+        FillSeasons();
+      }
       return;
+    }
     case Tool::Names: {
       NamesWindow& w = KeptTool(names_, this);
       w.Activate();
