@@ -1,5 +1,6 @@
 #include "encyclopedia/add_seasons.h"
 
+#include "league/files/league_state.h"
 #include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
@@ -87,12 +88,15 @@ int AppendPlayerRecords(std::vector<records::PlayerRecord> roster, const std::ve
   for (auto& r : roster) {
     const int t = r.Get(pl::TeamNumber);
     const int k = t < 100 ? t : t - 100;
-    // Team 0, 99 and 100 name no club of the folder: no abbreviation, the year as it stands.
     if (k >= 1 && k <= kTeamsRead && static_cast<std::size_t>(k) < teams.size()) {
       r.Set(kSeasonTeam, teams[static_cast<std::size_t>(k)].Get(tm::Abbreviation));
       r.Set(pl::Year, teams[static_cast<std::size_t>(k)].Get(tm::Year));
     } else {
-      r.Set(kSeasonTeam, "");
+      // No club of the folder: the team table's own entry (99 the free agents,
+      // 0 none) and the year as it stands.
+      const auto& table = league::League().teams.TeamTable;
+      const auto slot = static_cast<std::size_t>(k);
+      r.Set(kSeasonTeam, slot < table.size() ? table[slot].Get(tm::Abbreviation) : std::string());
     }
     players.append(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size());
   }
@@ -158,7 +162,8 @@ AddResult AddSeasons(int slot, const Paths& paths, const AddOptions& options) {
     }
   }
 
-  const bool careersStale = result.players > 0 || options.emptyFirst;
+  // Asking for player data marks the careers, even when no folder added any.
+  const bool careersStale = options.players || options.emptyFirst;
   // The mark goes first: a write cut off later leaves the careers to be built again, never trusted.
   if (careersStale) {
     MarkCareers(slot, false);

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/basic.h"
+#include "platform/display_random.h"
 #include "platform/paths.h"
 
 namespace halvar::encyclopedia {
@@ -124,7 +125,9 @@ CareerBuild BuildCareers(std::string_view playerBytes, const std::function<void(
   std::unordered_map<std::string, std::vector<int>> byName;
   const std::int64_t count = RecordCount(playerBytes.size(), kPlayerRecordLength);
   for (std::int64_t i = 1; i <= count; ++i) {
-    if (progress && i % kProgressEvery == 0)
+    // About one season in 500 moves the label, drawn from the display's source
+    // so a build leaves the game's chances alone.
+    if (platform::DisplayRandomNumber(kProgressEvery) == 1 && progress)
       progress(static_cast<int>(std::lround(static_cast<double>(i) * 100.0 / static_cast<double>(count + 1))));
     const auto r = RecordAt<records::PlayerRecord>(playerBytes, i);
     if (!Counted(r)) continue;
@@ -159,7 +162,6 @@ CareerBuild BuildCareers(std::string_view playerBytes, const std::function<void(
     line->Set(cl::BirthYear, BirthYearFor(r, kLineAgeLow, kLineAgeHigh));
     AddSeason(*line, r);
   }
-  if (progress) progress(100);
   return build;
 }
 

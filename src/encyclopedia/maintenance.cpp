@@ -115,7 +115,7 @@ ToolResult DeleteFoundRecords(int slot, const Paths& paths, const SearchResult& 
   return r;
 }
 
-ToolResult ChangeAbbreviation(int slot, const Paths& paths, const std::string& from, const std::string& to, int first, int last) {
+ToolResult ChangeAbbreviation(int /*slot*/, const Paths& paths, const std::string& from, const std::string& to, int first, int last) {
   ToolResult r;
   if (platform::Trim(to).empty()) {
     r.message = "You Must Specify A New Abbreviation!";
@@ -146,14 +146,14 @@ ToolResult ChangeAbbreviation(int slot, const Paths& paths, const std::string& f
     r.message = "No matches found!";
     return r;
   }
-  if (r.players > 0) CareersStale(slot);
+  // The careers keep the old abbreviation until they are rebuilt.
   if (!WriteBoth(*f, paths, r.players > 0, r.teams > 0, r)) return r;
   r.ok = true;
   r.message = "Changes Made:\r\rTeams: " + std::to_string(r.teams) + "\rPlayers: " + std::to_string(r.players);
   return r;
 }
 
-ToolResult ChangePlayerName(int slot, const Paths& paths, const std::string& oldFirst, const std::string& oldLast,
+ToolResult ChangePlayerName(int /*slot*/, const Paths& paths, const std::string& oldFirst, const std::string& oldLast,
                             const std::string& newFirst, const std::string& newLast) {
   ToolResult r;
   if (platform::Trim(oldFirst).empty()) r.message = "You Must Specify A First Name!";
@@ -172,7 +172,7 @@ ToolResult ChangePlayerName(int slot, const Paths& paths, const std::string& old
     Put(f->players, i, p);
     ++r.players;
   }
-  if (r.players > 0) CareersStale(slot);
+  // The careers keep the old name until they are rebuilt.
   if (!WriteBoth(*f, paths, r.players > 0, false, r)) return r;
   r.ok = true;
   r.message = "Modification Complete!";
@@ -291,7 +291,7 @@ std::filesystem::path BackupPath(const Paths& paths) {
   return p;
 }
 
-ToolResult CleanEncyclopedia(int slot, const Paths& paths) {
+ToolResult CleanEncyclopedia(int /*slot*/, const Paths& paths) {
   ToolResult r;
   auto bytes = ReadFileBytes(paths.players);
   if (!bytes) {
@@ -316,7 +316,6 @@ ToolResult CleanEncyclopedia(int slot, const Paths& paths) {
     }
     ++r.players;
   }
-  if (r.players > 0) CareersStale(slot);  // the careers summed the copies
   if (!WriteWithBackup(paths, *bytes, Join(all, drop), r)) return r;
   r.ok = true;
   r.message = "Clean Complete!";
@@ -344,7 +343,7 @@ ToolResult CompressEncyclopedia(const Paths& paths) {
   return r;
 }
 
-ToolResult DeletePartialSeasons(int slot, const Paths& paths) {
+ToolResult DeletePartialSeasons(int /*slot*/, const Paths& paths) {
   ToolResult r;
   auto bytes = ReadFileBytes(paths.players);
   if (!bytes) {
@@ -390,7 +389,6 @@ ToolResult DeletePartialSeasons(int slot, const Paths& paths) {
     }
   }
   if (r.players > 0) {
-    CareersStale(slot);
     Files f{std::move(*bytes), {}};
     if (!WriteBoth(f, paths, true, false, r)) return r;
   }

@@ -7,8 +7,11 @@
 #include "encyclopedia/files.h"
 #include "encyclopedia/team_line.h"
 #include "formulas/lines.h"
+#include "league/files/league_state.h"
+#include "league/files/names.h"
 #include "platform/basic.h"
 #include "records/career_line_record.h"
+#include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 
@@ -148,24 +151,87 @@ bool Below(double box, double stat) { return box > 0 && box > stat; }
 
 // ---- player seasons ----------------------------------------------------------
 
+// The name report layout `layout` gives its column `column` (from 1).
+std::string LayoutStatName(int layout, int column) {
+  const auto& L = league::League();
+  const int stat = L.setup.GameSetup.Get(
+      records::game_setup::ReportLayoutColumn(static_cast<std::size_t>(layout), static_cast<std::size_t>(column)));
+  if (stat < 0 || static_cast<std::size_t>(stat) >= L.names.StatNames.size()) return "";
+  return L.names.StatNames[static_cast<std::size_t>(stat)];
+}
+
+// Right-aligned in a field of `width`, at least one blank in front: a name
+// that fills the field goes after one blank.
+std::string Headed(const std::string& name, std::size_t width) {
+  return name.size() < width ? std::string(width - name.size(), ' ') + name : " " + name;
+}
+// Right-aligned in exactly `width`; the caller leaves a longer name out.
+std::string Fielded(const std::string& name, std::size_t width) {
+  return name.size() <= width ? std::string(width - name.size(), ' ') + name : name;
+}
+
+constexpr int kExpandedBattingLayout = 1;
+constexpr int kExpandedPitchingLayout = 3;
+
+// Columns 4 to 21 are headed by the expanded layouts, so an edited layout
+// renames them; the values under them stay put.
 void SeasonHeaders(ResultGrid& grid, ReportKind kind) {
-  static const std::vector<std::string> kBatting = {
-      "", "", "", "", "    G", "   PA", "   AB", "    H", "  2B", "  3B", "  HR", "   TB", "    R", "  RBI", "   BB", "    K",
-      "Hb", "  SH", "  SF", "  SB", "  CS", "  Avg", "  OB", "  Slg", " OPS"};
-  static const std::vector<int> kBattingWidths = {1950, 490, 510, 450, 540, 540, 540, 540, 470, 470, 470, 540, 540,
-                                                  540,  540, 540, 350, 470, 470, 470, 470, 530, 530, 530, 530};
-  static const std::vector<std::string> kPitching = {
-      "", "", "", "", "    G", "   GS", "   CG", "       IP", "    H", "    R", "   ER", "   HR", "   SH", "   SF", "   HP",
-      "   BB", "    K", "   IB", "    W", "    L", "  Pct", "   Sv", " WHIP", " Avg", " ERA"};
-  static const std::vector<int> kPitchingWidths = {1950, 490, 510, 450, 500, 550, 550, 650, 500, 500, 500, 500, 500,
-                                                   500,  500, 500, 500, 500, 500, 500, 575, 500, 625, 575, 575};
   static const std::vector<std::string> kFielding = {"", "", "", "", "    G", "   GS", "   PO", "     A", "     E",
                                                      "   DP", "   TP", "Great", "   PB", "    %"};
   static const std::vector<int> kFieldingWidths = {1950, 490, 510, 450, 560, 560, 560, 560, 560, 560, 560, 560, 560, 560};
-  const auto& heads = kind == ReportKind::Pitching ? kPitching : kind == ReportKind::Fielding ? kFielding : kBatting;
-  grid.Reset(static_cast<int>(heads.size()));
-  grid.widths = kind == ReportKind::Pitching ? kPitchingWidths : kind == ReportKind::Fielding ? kFieldingWidths : kBattingWidths;
-  grid.cells[0] = heads;
+  if (kind == ReportKind::Fielding) {
+    grid.Reset(static_cast<int>(kFielding.size()));
+    grid.widths = kFieldingWidths;
+    grid.cells[0] = kFielding;
+  } else {
+    grid.Reset(25);
+    auto& head = grid.cells[0];
+    auto& widths = grid.widths;
+    widths[0] = 1950;
+    widths[1] = 490;
+    widths[2] = 510;
+    widths[3] = 450;
+    for (int i = 1; i <= 18; ++i) {
+      const auto c = static_cast<std::size_t>(3 + i);
+      if (kind == ReportKind::Batting) {
+        const std::string name = LayoutStatName(kExpandedBattingLayout, i);
+        head[c] = Headed(name, 4);
+        widths[c] = 470;
+        static const std::array<const char*, 10> kWide = {"G", "AB", "H", "TB", "RBI", "K", "W", "BB", "R", "PA"};
+        const std::string key = platform::UCase(platform::Trim(name));
+        if (std::find(kWide.begin(), kWide.end(), key) != kWide.end()) {
+          head[c] = " " + head[c];
+          widths[c] = 540;
+        }
+      } else {
+        const std::string name = LayoutStatName(kExpandedPitchingLayout, i);
+        head[c] = Headed(name, 5);
+        widths[c] = 500;
+        if (name == "IP") head[c] = "   " + head[c];
+        if (name == "ERA") head[c] = " " + head[c];
+        const std::string key = platform::UCase(platform::Trim(head[c]));
+        if (key == "IP") widths[c] = 650;
+        else if (key == "ERA" || key == "PCT") widths[c] = 575;
+        else if (key == "CG" || key == "GS") widths[c] = 550;
+      }
+    }
+    const auto& names = league::League().names.StatNames;
+    if (kind == ReportKind::Batting) {
+      head[16] = "Hb";
+      widths[16] = 350;
+      head[21] = "  " + names[15];
+      head[22] = "  " + names[16];
+      head[23] = "  " + names[17];
+      head[24] = " OPS";
+      for (std::size_t c = 21; c <= 24; ++c) widths[c] = 530;
+    } else {
+      head[22] = " WHIP";
+      head[23] = " Avg";
+      head[24] = " ERA";
+      widths[22] = 625;
+      widths[23] = widths[24] = 575;
+    }
+  }
   grid.cells[0][0] = ReportKindText(kind);
   grid.leftAlignedColumn = 3;
 }
@@ -684,17 +750,39 @@ void CareerHeaders(ResultGrid& grid, ReportKind kind) {
   std::vector<std::string> heads;
   std::vector<int> widths;
   switch (kind) {
-    case ReportKind::Batting:
-      heads = {"", "", "    G", "   PA", "   AB", "    H", "   2B", "   3B", "   HR", "   TB", "    R", "  RBI",
-               "   BB", "    K", "  Hbp", "   SH", "   SF", "   SB", "   CS", "   DP", " Avg", " OB", " Slg", " OPS"};
+    case ReportKind::Batting: {
+      heads.assign(24, "");
       widths.assign(24, 525);
       widths[23] = 550;
+      // A layout name wider than its field leaves the header empty.
+      for (int i = 1; i <= 18; ++i) {
+        const std::string name = LayoutStatName(kExpandedBattingLayout, i);
+        if (name.size() <= 3) heads[static_cast<std::size_t>(1 + i)] = "  " + Fielded(name, 3);
+      }
+      for (std::size_t c = 1; c <= 19; ++c)
+        if (platform::Trim(heads[c]) == "IB") heads[c] = "  Hbp";
+      const auto& names = league::League().names.StatNames;
+      heads[20] = " " + names[15];
+      heads[21] = " " + names[16];
+      heads[22] = " " + names[17];
+      heads[23] = " OPS";
       break;
+    }
     case ReportKind::Pitching:
-      heads = {"", "", "   G", "  GS", "  CG", "     IP", "   H", "   R", "  ER", "  HR", "  SH", "  SF", "  HP",
-               "  BB", "   K", "  IB", "   W", "   L", " Pct", "  Sv", " WHIP", " Avg", " ERA"};
+      heads.assign(23, "");
       widths.assign(23, 575);
-      widths[5] = 700;
+      for (int i = 1; i <= 18; ++i) {
+        const auto c = static_cast<std::size_t>(1 + i);
+        const std::string name = LayoutStatName(kExpandedPitchingLayout, i);
+        if (name.size() <= 4) heads[c] = Fielded(name, 4);
+        if (platform::UCase(platform::Trim(heads[c])) == "IP") {
+          widths[c] = 700;
+          heads[c] = "  " + heads[c];
+        }
+      }
+      heads[20] = " WHIP";
+      heads[21] = " Avg";
+      heads[22] = " ERA";
       widths[20] = 625;
       break;
     case ReportKind::Fielding:
@@ -821,6 +909,7 @@ void CareerRows(SearchResult& out, const records::CareerLineRecord& c, ReportKin
       row[8] = N(Pos(c, cl::DoublePlaysAtPosition, p));
       row[9] = N(Pos(c, cl::TriplePlaysAtPosition, p));
       row[10] = N(Pos(c, cl::GreatPlaysAtPosition, p));
+      if (p == kCatcher && G(c, cl::PassedBalls) > 0) row[11] = N(G(c, cl::PassedBalls));
       row[12] = F(Ratio(double(po + a), double(std::max<long long>(1, po + a + e))), "#.000");
     }
   }

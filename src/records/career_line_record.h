@@ -72,7 +72,7 @@ inline constexpr Positions PutoutsAtPosition{233};
 inline constexpr Positions AssistsAtPosition{251};
 inline constexpr Positions GreatPlaysAtPosition{269};
 inline constexpr Positions GamesStartedAtPosition{287};
-inline constexpr Integer Reserved305{305};
+inline constexpr Integer PassedBalls{305};  // the builder leaves it zero
 inline constexpr Byte LineMark{307};
 inline constexpr TextAt<3> TeamAbbreviation{308};  // blank in a player career
 inline constexpr std::size_t kFieldsEnd = 311;
@@ -131,7 +131,7 @@ inline constexpr std::array kLayout = {
     Spec("AssistsAtPosition", AssistsAtPosition),
     Spec("GreatPlaysAtPosition", GreatPlaysAtPosition),
     Spec("GamesStartedAtPosition", GamesStartedAtPosition),
-    Spec("Reserved305", Reserved305),
+    Spec("PassedBalls", PassedBalls),
     Spec("LineMark", LineMark),
     Spec("TeamAbbreviation", TeamAbbreviation),
     Spec("PersonKey", PersonKey),

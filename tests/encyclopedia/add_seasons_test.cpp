@@ -39,6 +39,7 @@ TEST_F(AddSeasonsTest, SeasonsTakeTheirClubsAbbreviationYearAndPlace) {
   const auto folder = MakeFolder("BB1927AmericanLeague", 1927);
   const std::string playersBefore = Read(folder / "BBPLAYER"), teamsBefore = Read(folder / "Teamdata");
   MarkCareers(1, true);
+  league::League().teams.TeamTable[99].Set(tm::Abbreviation, "FA");  // as the start-up names it
   AddOptions o;
   o.folders = {folder};
   const AddResult r = AddSeasons(1, paths, o);
@@ -56,7 +57,7 @@ TEST_F(AddSeasonsTest, SeasonsTakeTheirClubsAbbreviationYearAndPlace) {
   EXPECT_EQ(ruth.Get(pl::Year), 1927);
   EXPECT_EQ(ruffing.Get(kSeasonTeam), "BOS");  // 102 is club 2
   EXPECT_EQ(ruffing.Get(pl::Year), 1927);
-  EXPECT_EQ(loose.Get(kSeasonTeam), "   ");
+  EXPECT_EQ(loose.Get(kSeasonTeam), "FA ");  // the free agents' entry of the team table
   EXPECT_EQ(loose.Get(pl::TeamNumber), 99);
 
   const std::string teams = Read(paths.teams);
@@ -84,10 +85,12 @@ TEST_F(AddSeasonsTest, AYearAlreadyThereIsAddedOnlyWhenConfirmed) {
     EXPECT_EQ(year, 1927);
     return false;
   };
+  MarkCareers(1, true);
   const AddResult refused = AddSeasons(1, paths, o);
   EXPECT_TRUE(refused.ok);
   EXPECT_EQ(asked, 2);  // once for the players, once for the teams
   EXPECT_EQ(refused.players + refused.teams, 0);
+  EXPECT_FALSE(CareersCurrent(1)) << "player data was asked for";
   EXPECT_EQ(Read(paths.players).size(), 6 * kPlayerRecordLength);
 
   o.emptyFirst = true;  // asks nothing and leaves only the new seasons

@@ -48,13 +48,13 @@ TEST_F(MaintenanceTest, DeletingAYearMarksItsSeasonsInPlace) {
   EXPECT_FALSE(CareersCurrent(1));
 }
 
-TEST_F(MaintenanceTest, AbbreviationsAndNamesChangeAndMarkTheCareersStale) {
+TEST_F(MaintenanceTest, AbbreviationsAndNamesChangeAndLeaveTheCareerMark) {
   ToolResult r = ChangeAbbreviation(1, paths, "nya", "NYY", 1928, 0);
   ASSERT_TRUE(r.ok);
   EXPECT_EQ(r.message, "Changes Made:\r\rTeams: 1\rPlayers: 1");
   EXPECT_EQ(Player(1).Get(kSeasonTeam), "NYA");
   EXPECT_EQ(Player(2).Get(kSeasonTeam), "NYY");
-  EXPECT_FALSE(CareersCurrent(1));
+  EXPECT_TRUE(CareersCurrent(1));  // rebuilt only when asked
   EXPECT_EQ(ChangeAbbreviation(1, paths, "XXX", "YYY", 0, 0).message, "No matches found!");
 
   MarkCareers(1, true);
@@ -63,7 +63,7 @@ TEST_F(MaintenanceTest, AbbreviationsAndNamesChangeAndMarkTheCareersStale) {
   EXPECT_EQ(r.message, "Modification Complete!");
   EXPECT_EQ(r.players, 2);
   EXPECT_EQ(platform::Trim(Player(2).Get(pl::FirstName)), "George");
-  EXPECT_FALSE(CareersCurrent(1));
+  EXPECT_TRUE(CareersCurrent(1));  // rebuilt only when asked
 }
 
 TEST_F(MaintenanceTest, FoundRecordsAreDeletedOnlyAfterASeasonSearch) {
@@ -210,7 +210,7 @@ TEST_F(FileToolsTest, CleanUpLeavesOneCopyOfEachListing) {
   EXPECT_EQ(all[1].Get(kSeasonTeam), "BOS");
   EXPECT_EQ(all[2].Get(pl::Year), 1928);
   EXPECT_EQ(platform::Trim(all[3].Get(pl::LastName)), "ruth");
-  EXPECT_FALSE(CareersCurrent(1));
+  EXPECT_TRUE(CareersCurrent(1));  // rebuilt only when asked
 }
 
 TEST_F(FileToolsTest, PartialSeasonsKeepTheHeaviestStint) {
@@ -235,7 +235,7 @@ TEST_F(FileToolsTest, PartialSeasonsKeepTheHeaviestStint) {
   EXPECT_EQ(all[1].Get(kSeasonTeam), "   ");
   EXPECT_EQ(all[1].BattingVsRight(1).Get(records::batting_line::AtBats), 0);
   EXPECT_EQ(all[1].BattingVsRight(2).Get(records::batting_line::AtBats), 200);  // the replay set stays
-  EXPECT_FALSE(CareersCurrent(1));
+  EXPECT_TRUE(CareersCurrent(1));  // rebuilt only when asked
 }
 
 // Every write of each tool failed in turn, as if the program stopped there:

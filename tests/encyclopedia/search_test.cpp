@@ -5,6 +5,7 @@
 #include "encyclopedia/careers.h"
 #include "encyclopedia/search.h"
 #include "encyclopedia_fixture.h"
+#include "league/files/names.h"
 
 namespace halvar::encyclopedia {
 namespace {
@@ -14,10 +15,52 @@ using testing::MakeSeason;
 using testing::MakeTeam;
 using testing::SeasonSpec;
 
+// The statistic names and the standard report layouts, as at start-up: the
+// season grids take their headers from them.
+void LoadLayouts() {
+  league::LoadStatCategoryNames();
+  league::LoadReportCategoryNames();
+}
+
 std::string Seasons(const std::vector<SeasonSpec>& seasons) {
   std::string bytes;
   for (const auto& s : seasons) AppendImage(bytes, MakeSeason(s));
   return bytes;
+}
+
+TEST(PlayerSeasonSearch, HeadersFollowTheExpandedLayouts) {
+  LoadLayouts();
+  const std::string file = Seasons({{.last = "Ruth", .atBats = 540, .hits = 192, .homeRuns = 60, .games = 151}});
+  SearchPanel batting;
+  auto r = SeasonDisplayPlayer(file, batting);
+  const std::vector<std::string> head = {"Batting", "", "", "", "    G", "   PA", "   AB", "    H", "  2B", "  3B", "  HR", "   TB",
+                                         "    R", "  RBI", "   BB", "    K", "Hb", "  SH", "  SF", "  SB", "  CS", "  Avg",
+                                         "  OB", "  Slg", " OPS"};
+  EXPECT_EQ(r.grid.cells[0], head);
+  EXPECT_EQ(r.grid.widths[4], 540);
+  EXPECT_EQ(r.grid.widths[8], 470);
+  EXPECT_EQ(r.grid.widths[16], 350);
+  SearchPanel pitching{.report = ReportKind::Pitching};
+  const std::string arms = Seasons({{.last = "Ace", .pitcherGames = 30, .outs = 300}});
+  r = SeasonDisplayPlayer(arms, pitching);
+  EXPECT_EQ(r.grid.At(0, 7), "      IP");
+  EXPECT_EQ(r.grid.widths[7], 650);
+  EXPECT_EQ(r.grid.At(0, 20), "  Pct");
+  EXPECT_EQ(r.grid.widths[20], 575);
+  EXPECT_EQ(r.grid.widths[5], 550);
+
+  // An edited layout renames its column; the value under it stays.
+  auto& setup = league::League().setup.GameSetup;
+  const auto column = records::game_setup::ReportLayoutColumn(1, 3);
+  const auto before = setup.Get(column);
+  setup.Set(column, std::int16_t{15});
+  league::League().names.StatNames[15] = "Avrg";
+  r = SeasonDisplayPlayer(file, batting);
+  EXPECT_EQ(r.grid.At(0, 6), " Avrg");
+  EXPECT_EQ(r.grid.widths[6], 470);
+  EXPECT_EQ(r.grid.At(1, 6), "540");
+  setup.Set(column, before);
+  league::LoadStatCategoryNames();
 }
 
 TEST(PlayerSeasonSearch, AnEmptyFileListsNothing) {
@@ -64,6 +107,7 @@ TEST(PlayerSeasonSearch, FilterBoxes) {
 }
 
 TEST(PlayerSeasonSearch, ReplaySeasonsOfOnePlayerEndInATotalsRow) {
+  LoadLayouts();
   const std::string file = Seasons({{.last = "Ace", .year = 1927, .pitcherGames = 30, .outs = 100, .earnedRuns = 10},
                                     {.last = "Ace", .year = 1928, .pitcherGames = 30, .outs = 150, .earnedRuns = 20},
                                     {.last = "Ace", .year = 1929, .pitcherGames = 30, .outs = 120, .earnedRuns = 30}});
@@ -116,6 +160,34 @@ TEST(TeamSeasonSearch, OneYearOfReplayBattingEndsInATotalsRowSortedByYear) {
   ASSERT_EQ(r.grid.Rows(), 3);  // the team kind has no totals row
   EXPECT_EQ(r.grid.At(1, 2), "AAA");
   EXPECT_EQ(r.label, " 2 Records Found ");
+}
+
+TEST(CareerSearch, HeadersFollowTheLayoutsAndCatchersShowPassedBalls) {
+  LoadLayouts();
+  std::string bytes;
+  AppendImage(bytes, MakeSeason({.last = "Cat", .atBats = 10, .games = 5, .pitcherGames = 2, .outs = 9,
+                                 .fieldingPosition = 2, .fieldingGames = 5}));
+  auto lines = BuildCareers(bytes).lines;
+  ASSERT_EQ(lines.size(), 1u);
+  lines[0].Set(records::career_line::PassedBalls, std::int16_t{7});
+  const std::string careers = CareerFileBytes(lines);
+  SearchPanel batting;
+  auto r = CareerDisplay(careers, batting);
+  EXPECT_EQ(r.grid.At(0, 2), "    G");
+  EXPECT_EQ(r.grid.At(0, 11), "  RBI");
+  EXPECT_EQ(r.grid.At(0, 14), "  Hbp");
+  EXPECT_EQ(r.grid.At(0, 19), "   DP");
+  EXPECT_EQ(r.grid.At(0, 20), " Avg");
+  SearchPanel pitching{.report = ReportKind::Pitching};
+  r = CareerDisplay(careers, pitching);
+  EXPECT_EQ(r.grid.At(0, 5), "    IP");
+  EXPECT_EQ(r.grid.widths[5], 700);
+  EXPECT_EQ(r.grid.At(0, 18), " Pct");
+  SearchPanel fielding{.report = ReportKind::Fielding};
+  r = CareerDisplay(careers, fielding);
+  ASSERT_EQ(r.grid.Rows(), 2);
+  EXPECT_EQ(r.grid.At(1, 2), "  C");
+  EXPECT_EQ(r.grid.At(1, 11), "7");
 }
 
 TEST(CareerSearch, ListsCareersAndStopsAtItsCap) {

@@ -130,7 +130,24 @@ TEST_F(EncyclopediaToolsTest, MenusReportsAndCsv) {
   EXPECT_EQ(csv->Grid().Rows, 10);
   EXPECT_EQ(csv->Grid().ColWidth[3], 0);  // the hidden column stays out of the file
   ASSERT_TRUE(window.ViewPrint());
-  EXPECT_NE(ReportText().find("New York"), std::string::npos);
+  const std::string seasons = ReportText();
+  EXPECT_NE(seasons.find("New York"), std::string::npos);
+  // "Career" chosen on the player tab stays chosen, disabled, on the team tab:
+  // the team report then gets a blank after every cell and a wider at-bats column.
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  window.List("SeasonCareerList")->setCurrentIndex(1);
+  window.ShowTab(enc::BrowserTab::TeamStats);
+  ASSERT_TRUE(window.ViewPrint());
+  const std::string careers = ReportText();
+  const auto firstLine = [](const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); };
+  EXPECT_EQ(firstLine(careers).size(), firstLine(seasons).size() + static_cast<std::size_t>(window.Grid(1)->columnCount()) + 1);
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  window.List("SeasonCareerList")->setCurrentIndex(0);
+  window.ShowTab(enc::BrowserTab::TeamStats);
+  // The year window closed without deleting: the grid keeps its rows.
+  ASSERT_TRUE(OnModal<QDialog>([&](QDialog& w) { w.findChild<QPushButton*>("CancelCommand")->click(); },
+                               [&] { window.ToolAction(Tool::DeleteYear)->trigger(); }));
+  EXPECT_EQ(window.Grid(1)->rowCount(), 9);
 
   // Delete Found Records from the Tools menu after a team search: nothing to delete.
   QAction* deleteFound = window.ToolAction(Tool::DeleteFound);
@@ -184,6 +201,7 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   EXPECT_TRUE(dialogs_.messages.back().rfind("Changes Made:", 0) == 0);
 
   PlayerNamesWindow names;
+  const bool careersBefore = enc::CareersCurrent(1);
   names.First(0)->setText("Babe");
   names.Last(0)->setText("Ruth");
   names.First(1)->setText("");
@@ -192,7 +210,7 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   names.First(1)->setText("George");
   names.Last(1)->setText("Ruth");
   ASSERT_TRUE(names.MakeChanges());
-  EXPECT_FALSE(enc::CareersCurrent(1));
+  EXPECT_EQ(enc::CareersCurrent(1), careersBefore) << "a rename leaves the career mark";
 
   // The team season page of the renamed club.
   enc::TeamSeasonInput in;

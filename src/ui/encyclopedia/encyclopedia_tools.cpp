@@ -211,7 +211,10 @@ bool DeleteYearWindow::Delete() {
   if (!paths) return false;
   const enc::ToolResult r = enc::DeleteYear(enc::CurrentEncyclopedia(), *paths, y);
   platform::ShowMessage(r.message, r.message);
-  if (r.ok) hide();
+  if (r.ok) {
+    deleted_ = true;
+    hide();
+  }
   return r.ok;
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 #include <filesystem>
 
@@ -61,10 +62,13 @@ class DeleteYearWindow : public QDialog {
   bool Delete();
   QLineEdit* Year() const { return year_; }
   QPushButton* DeleteButton() const { return delete_; }
+  // Whether a year was deleted since the flag was last taken; taking it clears it.
+  bool TakeDeleted() { return std::exchange(deleted_, false); }
 
  private:
   QLineEdit* year_;
   QPushButton* delete_;
+  bool deleted_ = false;
 };
 
 // "Edit Encyclopedia Names": the ten names.

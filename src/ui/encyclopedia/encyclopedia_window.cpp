@@ -731,10 +731,18 @@ void EncyclopediaWindow::RunTool(Tool tool) {
       Activate();
       return;
     }
-    case Tool::DeleteYear:
-      KeptTool(deleteYear_, this).exec();
-      Emptied();
+    case Tool::DeleteYear: {
+      DeleteYearWindow& w = KeptTool(deleteYear_, this);
+      w.exec();
+      // The seasons are recounted on every close; the grid is emptied only by a deletion.
+      if (w.TakeDeleted()) {
+        Emptied();
+      } else {
+        model_.Activate();
+        FillSeasons();
+      }
       return;
+    }
     case Tool::Names: {
       NamesWindow& w = KeptTool(names_, this);
       w.Activate();
@@ -812,7 +820,6 @@ void EncyclopediaWindow::RunTool(Tool tool) {
       }
       busy(false);
       platform::ShowMessage(r.message, "");
-      if (r.ok) Emptied();
       return;
     case Tool::DeleteFound: {
       const auto& last = model_.LastSearch();
@@ -855,7 +862,9 @@ bool EncyclopediaWindow::ViewPrint() {
       if (grids.empty()) return false;
       enc::StatsReportOptions o;
       o.playerLayout = model_.tab == enc::BrowserTab::PlayerStats;
-      o.careers = o.playerLayout && model_.careers;
+      // The Season/Career choice steers both layouts: it stays as chosen,
+      // though disabled, on the team tab.
+      o.careers = model_.careers;
       o.totalsRow = model_.LastSearch() && model_.LastSearch()->showTotalsRow;
       o.report = model_.panel.report;
       lines = enc::StatsReport(grids[0], o);
