@@ -349,6 +349,25 @@ TEST_F(DatabaseWindowTest, TheHeadingsTakeTheSetupsGridColours) {
   EXPECT_EQ(heading.pixelColor(3, 3), QColor(0, 0x40, 0));
 }
 
+// Each opening takes the grid colours and the opening-screen choice the setup
+// holds now; a team chosen is the stored choice at once, not only at Exit.
+TEST_F(DatabaseWindowTest, EachOpeningReadsTheSetupAgainAndATeamChoiceIsKeptAtOnce) {
+  DatabaseWindow window(nullptr, 0);
+  window.resize(1300, 800);
+  auto* opening = window.findChild<QCheckBox*>("OpeningCheck");
+  ASSERT_NE(opening, nullptr);
+  opening->setChecked(false);
+  league::EditedProgramSetup().Set(records::game_setup::OpeningScreen, std::uint8_t{3});
+  league::EditedProgramSetup().Set(records::game_setup::GridColors, 3, std::int32_t{0x004000});
+  window.Activate(0);
+  EXPECT_TRUE(opening->isChecked());
+  window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(window.View()->horizontalHeader()->grab().toImage().pixelColor(3, 3), QColor(0, 0x40, 0));
+  window.SetTeamItem(3);
+  EXPECT_EQ(pt::StoredTeamChoice(), 3);
+}
+
 TEST_F(DatabaseWindowTest, TheRecentListReadsTheCurrentLeague) {
   auto& folders = league::League().folders;
   const std::string current = folders.LeagueFolder;
