@@ -489,7 +489,9 @@ void DatabaseWindow::ToggleStatKey() {
   }
   keyPicture_->setPlainText(ToQt(Joined(pt::StatKeyLines(reportList_->currentIndex()))));
   const QRect grid = view_->geometry();
-  keyPicture_->move(grid.x() + grid.width() / 2 - keyPicture_->width() / 2, grid.y() + 100);
+  // Centred on half the grid's width, 100 twips below the grid's top.
+  constexpr int kKeyDropTwips = 100, kTwipsPerPixel = 15;
+  keyPicture_->move(grid.width() / 2 - keyPicture_->width() / 2, grid.y() + kKeyDropTwips / kTwipsPerPixel);
   keyPicture_->show();
   keyPicture_->raise();
   keyClose_->move(keyPicture_->width() - keyClose_->width() - 20, 2);
