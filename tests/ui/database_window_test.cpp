@@ -318,11 +318,11 @@ TEST_F(DatabaseWindowTest, TheStatKeyClosesByItsXAndTheSetChosenIsKeptInTheSetup
   ASSERT_NE(key, nullptr);
   ASSERT_TRUE(key->isVisible());
   EXPECT_TRUE(key->toPlainText().contains("Rp Replay Stat"));
-  // It stands over the grid, centred on it, 100 below its top.
+  // It stands over the grid: its left half the grid's width less half its own, 100 twips below the grid's top.
   const QRect grid = window.View()->geometry();
   EXPECT_EQ(key->parentWidget(), window.View()->parentWidget());
-  EXPECT_EQ(key->y(), grid.y() + 100);
-  EXPECT_LE(std::abs(key->geometry().center().x() - grid.center().x()), 1);
+  EXPECT_EQ(key->y(), grid.y() + 100 / 15);
+  EXPECT_EQ(key->x(), grid.width() / 2 - key->width() / 2);
   Save(window, "database-stat-key.png");
   QPushButton* close = nullptr;
   for (auto* b : key->findChildren<QPushButton*>())
