@@ -23,7 +23,8 @@ std::string ShownRecordValue(int category, std::int16_t stored) {
 }
 
 std::optional<std::int16_t> StoredRecordValue(int category, std::string_view typed, std::string* refusal) {
-  if (platform::Trim(typed).empty()) return std::int16_t{0};
+  // Only a box with no text at all stores 0; blanks read as the number 0.
+  if (typed.empty()) return std::int16_t{0};
   const double x = platform::Val(typed);
   if (x > kTypedLimit) {
     if (refusal) *refusal = "A value above 32000 is not taken.";

@@ -807,6 +807,9 @@ void DisplayPlayer(Grid& grid, int row, int entry, const Filters& filters) {
       }
       // Shown as his real usage gives it now, not as a hand last set it.
       if (name == "DURABILITY") league::DeriveDatabasePlayerDurability(entry);
+      // A pitch code below the list's first is set to it in the table entry as shown.
+      if (name == "SPECIALTY PITCH" && table[Z(entry)].Get(pl::SpecialtyPitch) < 100)
+        table[Z(entry)].Set(pl::SpecialtyPitch, std::uint8_t{100});
       value = CategoryValue(name, who);
     }
     if (value) grid.Cell(row, column) = *value;

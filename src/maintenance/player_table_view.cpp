@@ -702,6 +702,7 @@ int StoredStatSet() {
   const int s = Setup().Get(gs::DatabaseViewSetting26032);
   return s == 2 ? 2 : 1;
 }
+void StoreTeamChoice(int team) { Setup().Set(gs::DatabaseViewSettings[1], static_cast<std::uint8_t>(std::clamp(team, 0, 255))); }
 void StoreViewChoices(int report, int team, int statSet) {
   Setup().Set(gs::DatabaseViewSettings[0], static_cast<std::uint8_t>(std::clamp(report, 0, kLayouts - 1)));
   Setup().Set(gs::DatabaseViewSettings[1], static_cast<std::uint8_t>(std::clamp(team, 0, 255)));

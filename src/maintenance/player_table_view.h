@@ -150,6 +150,8 @@ int StoredReportChoice();
 int StoredTeamChoice();
 int StoredStatSet();
 void StoreViewChoices(int report, int team, int statSet);
+// The team list's choice alone, at its click.
+void StoreTeamChoice(int team);
 
 // The filters of a layout with its stored choices and the given set and team item.
 Filters FiltersFor(int layout, int statSet, int teamItem);

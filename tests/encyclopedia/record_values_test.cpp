@@ -11,6 +11,7 @@ TEST(RecordValues, TypedValuesAreStoredAndShownByCategory) {
   const Case cases[] = {
       {40, ".406", 406, ".406"},    {100, "1.88", 9811, "1.88"}, {9, "73", 73, "73"},
       {9, "2.5", 2, "2"},           {9, "3.5", 4, "4"},          {9, "", 0, "0"},
+      {100, "", 0, "99.99"},        {100, " ", 9999, "0"},  // blanks are no empty box
       {9, "40000", std::nullopt, ""},  // above 32000: the stored value stays
       {40, "40", std::nullopt, ""},    // 40000 passes 16 bits
       {500, "500", std::nullopt, ""},  // 9999 - 50000 does too

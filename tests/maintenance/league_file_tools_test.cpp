@@ -12,6 +12,7 @@
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "maintenance/league_copy.h"
+#include "maintenance/league_folders.h"
 #include "maintenance/league_zip.h"
 #include "maintenance/player_export.h"
 #include "platform/file_transaction.h"
@@ -122,6 +123,13 @@ TEST_F(LeagueFileTools, ACopyFailedAtAnyFileLeavesBothFoldersAsTheyWere) {
   EXPECT_EQ(league::League().folders.RecentLeagues[1], target);
   EXPECT_FALSE(CopyRefusal(target).empty()) << "a folder holding files is refused: no merge of two leagues";
   EXPECT_FALSE(CopyRefusal(league::SeasonsFolderPath()).empty());
+  // A file standing at the path typed is there already: refused before anything is made.
+  const std::string file = CopyTargetFolder("AFileNotAFolder");
+  std::string name = file;
+  name.pop_back();
+  ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(name), "x"));
+  EXPECT_EQ(CopyRefusal(file), name + " already exists!");
+  EXPECT_EQ(FolderRefusalTitle(CopyRefusal(file), ""), "Folder already exists!");
 }
 
 TEST_F(LeagueFileTools, APlayoffCopyLeavesTheBoxFilesOutAndTheOriginalAlone) {

@@ -207,6 +207,23 @@ TEST_F(PlayerTableView, DurabilityIsDerivedWhenShown) {
   EXPECT_EQ(players[static_cast<std::size_t>(batter)].Get(pl::Durability), derived);
 }
 
+// A specialty pitch coded below the list shows the first pitch and leaves
+// that code in the table entry.
+TEST_F(PlayerTableView, ASpecialtyPitchBelowTheListIsSetToItsFirstWhenShown) {
+  auto& players = league::League().rules.DatabasePlayers;
+  int batter = 0;
+  for (int e = 1; e <= league::League().rules.DatabasePlayerCount && !batter; ++e)
+    if (players[static_cast<std::size_t>(e)].BattingVsRight(1).Get(bl::AtBats) > 300) batter = e;
+  ASSERT_GT(batter, 0);
+  players[static_cast<std::size_t>(batter)].Set(pl::SpecialtyPitch, std::uint8_t{50});
+  UserLayout({CategoryNamed("SPECIALTY PITCH")});
+  const Grid g = DisplayData(AllBatters());
+  const auto at = std::find(g.found.begin() + 1, g.found.end(), batter);
+  ASSERT_NE(at, g.found.end());
+  EXPECT_EQ(g.Cell(static_cast<int>(at - g.found.begin()), 3), "Fastball");
+  EXPECT_EQ(players[static_cast<std::size_t>(batter)].Get(pl::SpecialtyPitch), 100);
+}
+
 TEST_F(PlayerTableView, NoPlayerGivesTheHeadingAlone) {
   UserLayout({Category("AB")});
   Filters f = AllBatters();

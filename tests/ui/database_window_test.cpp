@@ -318,11 +318,11 @@ TEST_F(DatabaseWindowTest, TheStatKeyClosesByItsXAndTheSetChosenIsKeptInTheSetup
   ASSERT_NE(key, nullptr);
   ASSERT_TRUE(key->isVisible());
   EXPECT_TRUE(key->toPlainText().contains("Rp Replay Stat"));
-  // It stands over the grid, centred on it, 100 below its top.
+  // It stands over the grid: its left half the grid's width less half its own, 100 twips below the grid's top.
   const QRect grid = window.View()->geometry();
   EXPECT_EQ(key->parentWidget(), window.View()->parentWidget());
-  EXPECT_EQ(key->y(), grid.y() + 100);
-  EXPECT_LE(std::abs(key->geometry().center().x() - grid.center().x()), 1);
+  EXPECT_EQ(key->y(), grid.y() + 100 / 15);
+  EXPECT_EQ(key->x(), grid.width() / 2 - key->width() / 2);
   Save(window, "database-stat-key.png");
   QPushButton* close = nullptr;
   for (auto* b : key->findChildren<QPushButton*>())
@@ -347,6 +347,25 @@ TEST_F(DatabaseWindowTest, TheHeadingsTakeTheSetupsGridColours) {
   const QImage heading = window.View()->horizontalHeader()->grab().toImage();
   ASSERT_FALSE(heading.isNull());
   EXPECT_EQ(heading.pixelColor(3, 3), QColor(0, 0x40, 0));
+}
+
+// Each opening takes the grid colours and the opening-screen choice the setup
+// holds now; a team chosen is the stored choice at once, not only at Exit.
+TEST_F(DatabaseWindowTest, EachOpeningReadsTheSetupAgainAndATeamChoiceIsKeptAtOnce) {
+  DatabaseWindow window(nullptr, 0);
+  window.resize(1300, 800);
+  auto* opening = window.findChild<QCheckBox*>("OpeningCheck");
+  ASSERT_NE(opening, nullptr);
+  opening->setChecked(false);
+  league::EditedProgramSetup().Set(records::game_setup::OpeningScreen, std::uint8_t{3});
+  league::EditedProgramSetup().Set(records::game_setup::GridColors, 3, std::int32_t{0x004000});
+  window.Activate(0);
+  EXPECT_TRUE(opening->isChecked());
+  window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(window.View()->horizontalHeader()->grab().toImage().pixelColor(3, 3), QColor(0, 0x40, 0));
+  window.SetTeamItem(3);
+  EXPECT_EQ(pt::StoredTeamChoice(), 3);
 }
 
 TEST_F(DatabaseWindowTest, TheRecentListReadsTheCurrentLeague) {

@@ -231,6 +231,9 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   for (int r = 0; r < page.Grid(false)->rowCount(); ++r) george |= page.Grid(false)->item(r, 0)->text() == "Ruth,George RF";
   EXPECT_TRUE(george);
   EXPECT_EQ(page.Totals(true)->item(0, 0)->text(), "Total");
+  // Headings keep their leading blanks.
+  EXPECT_EQ(page.Grid(false)->horizontalHeaderItem(1)->text(), "  AB");
+  EXPECT_EQ(page.Grid(true)->horizontalHeaderItem(4)->text(), "       IP");
   // The bundled season names its manager; the page shows him.
   const auto* subtitle = page.findChild<QLabel*>("TeamLabel2");
   ASSERT_NE(subtitle, nullptr);
@@ -360,6 +363,13 @@ TEST_F(EncyclopediaToolsTest, TheRecordsEditorCodesValuesAndCancels) {
   EXPECT_EQ(book.Entry(2, 1).Get(lr::Values, 1), 4);
   editor.Box(1, 1)->setText("A Holder");
   EXPECT_EQ(platform::Trim(book.Entry(2, 2).Get(lr::Holders, 1)), "A Holder");
+  // An empty place shown is stored emptied, a holder left in it too.
+  book.Entry(2, 1).Set(lr::Values, 5, std::int16_t{0});
+  book.Entry(2, 1).Set(lr::Holders, 5, "Stale");
+  editor.List()->setCurrentRow(index(40));
+  editor.List()->setCurrentRow(index(2));
+  EXPECT_EQ(editor.Box(10, 1)->text(), "");
+  EXPECT_EQ(platform::Trim(book.Entry(2, 1).Get(lr::Holders, 5)), "");
   editor.show();
   Save(editor, "encyclopedia-records-editor.png");
   dialogs_.answer = false;

@@ -109,12 +109,16 @@ void RecordsEditor::ShowCategory(int index) {
   category_ = categories_[static_cast<std::size_t>(index)];
   chosen_->setText(list_->item(index)->text());
   for (int row = 1; row <= 10; ++row) {
-    const auto& e = league::RecordBookEntry(category_, SetOf(row));
+    auto& e = league::RecordBookEntry(category_, SetOf(row));
     const int p = PlaceOf(row);
     const std::int16_t v = e.Get(lr::Values, static_cast<std::size_t>(p));
     // Filling a box stores it back, as typing would: an empty place stays empty.
     if (v == 0) {
       for (int f = 0; f < 5; ++f) Box(row, f)->setText("");
+      // The row is stored emptied even where its boxes were empty already.
+      const auto place = static_cast<std::size_t>(p);
+      e.Set(lr::Values, place, std::int16_t{0});
+      e.Set(lr::Holders, place, ""), e.Set(lr::Teams, place, ""), e.Set(lr::Opponents, place, ""), e.Set(lr::Dates, place, "");
       continue;
     }
     Box(row, 0)->setText(ToQt(enc::ShownRecordValue(category_, v)));

@@ -46,8 +46,10 @@ void Fill(QTableWidget* view, const enc::ResultGrid& g, bool headed) {
   view->setColumnCount(g.Cols());
   view->setRowCount(std::max(0, g.Rows() - (headed ? 1 : 0)));
   QStringList heads;
-  for (int c = 0; c < g.Cols(); ++c) heads << (headed ? ToQt(platform::Trim(g.At(0, c))) : QString());
+  // Headings keep their leading blanks: left-aligned, they stand over the figures.
+  for (int c = 0; c < g.Cols(); ++c) heads << (headed ? ToQt(g.At(0, c)) : QString());
   view->setHorizontalHeaderLabels(heads);
+  view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   if (!headed) view->horizontalHeader()->hide();
   for (int r = headed ? 1 : 0; r < g.Rows(); ++r) {
     for (int c = 0; c < g.Cols(); ++c) {

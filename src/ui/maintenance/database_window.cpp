@@ -65,6 +65,9 @@ namespace pt = halvar::maintenance::player_table;
 QString ToQt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 std::string FromQt(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
 
+// The view as the opening screen is choice 3 of the setup's list.
+constexpr std::uint8_t kDatabaseOpening = 3;
+
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& l : lines) text += l + "\n";
@@ -122,6 +125,9 @@ DatabaseWindow::DatabaseWindow(QWidget* parent, int layout, std::function<void()
 void DatabaseWindow::Activate(int layout, std::function<void()> afterRead) {
   afterRead_ = std::move(afterRead);
   ReadTable();
+  // The opening choice may have been made in the setup since the last opening.
+  if (league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kDatabaseOpening) openingCheck_->setChecked(true);
+  ColourHeadings();
   loading_ = true;
   FillLists();
   loading_ = false;
@@ -205,12 +211,11 @@ void DatabaseWindow::BuildControls() {
   valueCheck_->setObjectName("ValueCheck");
   for (QCheckBox* c : {freeAgentCheck_, positionCheck_, yearCheck_, ageCheck_, ratingCheck_, valueCheck_}) checks->addWidget(c);
   auto* opening = new QCheckBox("Opening Screen", this);
+  opening->setObjectName("OpeningCheck");
   opening->setToolTip(" Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
-  // The view as the opening screen is choice 3 of the setup's list.
-  constexpr std::uint8_t kDatabaseOpening = 3;
-  opening->setChecked(league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kDatabaseOpening);
   connect(opening, &QCheckBox::toggled, this, [](bool on) { league::KeepOpeningScreen(kDatabaseOpening, on); });
   checks->addWidget(opening);
+  openingCheck_ = opening;
   filters->addLayout(checks, 2, 6, 1, 6);
   outer->addLayout(filters);
 
@@ -222,14 +227,6 @@ void DatabaseWindow::BuildControls() {
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setFont(FixedFace());
   view_->verticalHeader()->setDefaultSectionSize(18);
-  // The headings take the setup's grid colours: entry 3 the ground, entry 2 the text.
-  const auto colour = [](std::size_t k) {
-    const auto v = static_cast<std::uint32_t>(league::ProgramSetup().Get(records::game_setup::GridColors, k));
-    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF).name();
-  };
-  view_->horizontalHeader()->setStyleSheet(
-      QString("QHeaderView::section { background-color: %1; color: %2; border: 0; border-right: 1px solid gray; "
-              "border-bottom: 1px solid gray; padding: 2px; }").arg(colour(3), colour(2)));
   outer->addWidget(view_, 1);
   notAllLabel_ = new QLabel(pt::kNotAllDisplayed, this);
   notAllLabel_->setToolTip(" Narrow your search, not all displayed. Maximum display is 5000 players.");
@@ -257,7 +254,6 @@ void DatabaseWindow::BuildControls() {
   auto* exit = new QPushButton("E&xit", this);
   exit->setObjectName("ExitCommand");
   auto* layoutButton = new QPushButton("&Layout", this);
-  layoutButton->setToolTip(" Edit the report layouts ");
   buttons->addWidget(notAllLabel_);
   buttons->addStretch();
   for (QPushButton* b : {key, print, csv, refresh, exit, layoutButton}) buttons->addWidget(b);
@@ -303,8 +299,20 @@ void DatabaseWindow::BuildControls() {
   connect(view_->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int c) { PressHeading(c); });
   connect(view_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { OpenRow(i.row() + 1); });
   connect(recentList_, &QComboBox::activated, this, [this](int i) { SwitchLeague(recentList_->itemText(i)); });
-  FitToScreen(this, QSize(1200, 760));
+  // Most of the screen's height, the design's proportions kept.
+  SizeToScreenShare(this, QSize(1200, 760), 0.94);
   loadedWidth_ = width();
+}
+
+// The headings take the setup's grid colours: entry 3 the ground, entry 2 the text.
+void DatabaseWindow::ColourHeadings() {
+  const auto colour = [](std::size_t k) {
+    const auto v = static_cast<std::uint32_t>(league::ProgramSetup().Get(records::game_setup::GridColors, k));
+    return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF).name();
+  };
+  view_->horizontalHeader()->setStyleSheet(
+      QString("QHeaderView::section { background-color: %1; color: %2; border: 0; border-right: 1px solid gray; "
+              "border-bottom: 1px solid gray; padding: 2px; }").arg(colour(3), colour(2)));
 }
 
 void DatabaseWindow::ReadTable() {
@@ -379,7 +387,7 @@ void DatabaseWindow::ChooseLayout(int layout) {
   const pt::LayoutChoices c = pt::ChooseLayout(layout);
   loading_ = true;
   reportList_->setCurrentIndex(layout);
-  if (layout < pt::kBuiltInLayouts) statList_->setCurrentIndex(0);
+  statList_->setCurrentIndex(pt::StoredStatSet() - 1);
   batterPitcherList_->setCurrentIndex(c.batterPitcher);
   batsList_->setCurrentIndex(c.bats);
   throwsList_->setCurrentIndex(c.throws);
@@ -403,6 +411,7 @@ void DatabaseWindow::SetStatSet(int set) {
 
 void DatabaseWindow::SetTeamItem(int item) {
   teamList_->setCurrentIndex(std::clamp(item, 0, teamList_->count() - 1));
+  pt::StoreTeamChoice(teamList_->currentIndex());
   Display();
 }
 
@@ -480,7 +489,9 @@ void DatabaseWindow::ToggleStatKey() {
   }
   keyPicture_->setPlainText(ToQt(Joined(pt::StatKeyLines(reportList_->currentIndex()))));
   const QRect grid = view_->geometry();
-  keyPicture_->move(grid.x() + grid.width() / 2 - keyPicture_->width() / 2, grid.y() + 100);
+  // Centred on half the grid's width, 100 twips below the grid's top.
+  constexpr int kKeyDropTwips = 100, kTwipsPerPixel = 15;
+  keyPicture_->move(grid.width() / 2 - keyPicture_->width() / 2, grid.y() + kKeyDropTwips / kTwipsPerPixel);
   keyPicture_->show();
   keyPicture_->raise();
   keyClose_->move(keyPicture_->width() - keyClose_->width() - 20, 2);
@@ -622,11 +633,15 @@ void DatabaseWindow::SwitchLeague(const QString& folder) {
   if (!league::SwitchLeague(f)) return;
   ReadTable();
   loading_ = true;
+  // The layout and its lists stay as they were: only the league's own lists are new.
+  const int layout = std::max(reportList_->currentIndex(), 0), statItem = statList_->currentIndex();
   // After a switch the two league items read the bare league names.
   FillLists(false);
+  reportList_->setCurrentIndex(layout);
+  statList_->setCurrentIndex(statItem);
   teamList_->setCurrentIndex(0);
   loading_ = false;
-  ChooseLayout(reportList_->currentIndex() < 0 ? 0 : pt::StoredReportChoice());
+  Display();
 }
 
 void OpenDatabaseWindow(QWidget* parent, int layout, std::function<void()> afterRead) {

@@ -112,6 +112,7 @@ class DatabaseWindow : public QDialog {
   void Display();
   void ReadTable();
   void SwitchLeague(const QString& folder);
+  void ColourHeadings();
 
   PlayerGridModel* model_ = nullptr;
   QTableView* view_ = nullptr;
@@ -141,6 +142,7 @@ class DatabaseWindow : public QDialog {
   QLabel* notAllLabel_ = nullptr;
   QPlainTextEdit* keyPicture_ = nullptr;
   QPushButton* keyClose_ = nullptr;
+  QCheckBox* openingCheck_ = nullptr;
   std::vector<int> listTeams_;
   bool loading_ = false;
   halvar::maintenance::player_table::ViewSort sort_;

@@ -21,6 +21,7 @@
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
+#include "league/files/schedule.h"
 #include "maintenance/league_copy.h"
 #include "maintenance/league_folders.h"
 #include "platform/basic.h"
@@ -114,6 +115,8 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
 
 void ZipLeagueWindow::Activate() {
   league::LoadAddressBook();
+  // The games listed are the scores file's as it stands now.
+  league::LoadScores();
   folder_->setText(ToQt(league::LeagueFolderPath()));
   name_->setText(ToQt(lm::ProposedZipName(
       league::AddressBookLeagueName(), std::time(nullptr))));
