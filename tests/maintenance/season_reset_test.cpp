@@ -19,6 +19,7 @@
 #include "platform/seam.h"
 #include "platform/zip.h"
 #include "records/player_record.h"
+#include "records/schedule_game_record.h"
 #include "support/game_fixture.h"
 
 namespace halvar::maintenance {
@@ -194,6 +195,34 @@ TEST(SeasonResetTest, ABackupHoldsTheLeagueAsItWasAndTheResetRepeats) {
   formulas::SeedRandom(11);
   ASSERT_TRUE(ResetLeague(EveryOption(), 0).done);
   EXPECT_EQ(Snapshot(), once);
+}
+
+// Zeroing the statistics: a game marked deleted leaves the schedule; a
+// played or cancelled one is unplayed again and stays.
+TEST(SeasonResetTest, ZeroedStatisticsUnplayEveryGameButTheDeleted) {
+  namespace sg = records::schedule_game;
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  const fs::path file = platform::HostPath(league::ScheduleFilePath());
+  std::string bytes = *platform::ReadWholeFile(file);
+  ASSERT_GE(bytes.size(), 3 * sg::kRecordLength);
+  const char* marks[] = {"P", "X", "D"};
+  records::ScheduleGameRecord game;
+  for (std::size_t n = 0; n < 3; ++n) {
+    std::copy_n(bytes.data() + n * sg::kRecordLength, sg::kRecordLength, reinterpret_cast<char*>(game.span().data()));
+    game.Set(sg::Status, marks[n]);
+    std::copy_n(reinterpret_cast<const char*>(game.span().data()), sg::kRecordLength, bytes.data() + n * sg::kRecordLength);
+  }
+  ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
+  ResetOptions o;
+  o.zeroStatistics = true;
+  ASSERT_TRUE(ResetLeague(o, 0).done);
+  const std::string after = *platform::ReadWholeFile(file);
+  ASSERT_EQ(after.size(), bytes.size() - sg::kRecordLength);
+  for (std::size_t n = 0; n < 2; ++n) {
+    std::copy_n(after.data() + n * sg::kRecordLength, sg::kRecordLength, reinterpret_cast<char*>(game.span().data()));
+    EXPECT_EQ(game.Get(sg::Status), "U") << marks[n];
+  }
 }
 
 }  // namespace
