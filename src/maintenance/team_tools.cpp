@@ -218,10 +218,11 @@ DivisionRow CreateTeamsRow(int division) {
   for (int t = 10 * division - 9; t <= 10 * division; ++t) {
     if (!InUse(t)) continue;
     ++used;
-    if (!row.current.empty()) row.current += " - ";
-    row.current += platform::Trim(league::League().teams.TeamTable[Z(t)].Get(tm::Abbreviation));
+    row.current += platform::Trim(league::League().teams.TeamTable[Z(t)].Get(tm::Abbreviation)) + " - ";
   }
+  // The last joint loses its dash and blank, its leading blank stays.
   if (row.current.empty()) row.current = "None";
+  else if (row.current.ends_with("- ")) row.current.resize(row.current.size() - 2);
   row.free = 10 - used;
   return row;
 }

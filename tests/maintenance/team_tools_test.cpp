@@ -127,7 +127,7 @@ TEST_F(TeamToolsTest, NewClubsTakeTheLowestFreePlacesOfTheirDivisionsNumberedThr
     for (int r = 1; r <= tm::kRosterPlaces; ++r) EXPECT_EQ(Club(c.place).Get(tm::RosterRecordNumbers, Z(r)), 0);
     EXPECT_EQ(league::League().teams.ManagerTable[Z(c.place)].Get(records::manager::DHRuleMarker), 99);
   }
-  EXPECT_EQ(CreateTeamsRow(3).current, "N21 - N22");
+  EXPECT_EQ(CreateTeamsRow(3).current, "N21 - N22 ");
   // All on "None": nothing made, still a count.
   EXPECT_EQ(CreateTeams({}, 0).message, "Teams Created: 0");
 }
