@@ -286,9 +286,16 @@ std::vector<int> DeletableTeams() {
   const auto& teams = league::League().teams.TeamTable;
   for (int t = 1; t <= tm::kLeagueTeams; ++t)
     if (InUse(t) && teams[Z(t)].Get(tm::Wins) + teams[Z(t)].Get(tm::Losses) == 0) places.push_back(t);
-  std::stable_sort(places.begin(), places.end(), [&](int a, int b) {
-    return platform::Trim(teams[Z(a)].Get(tm::City)) < platform::Trim(teams[Z(b)].Get(tm::City));
-  });
+  // Each place in turn takes any later city that sorts before it, so clubs
+  // of one city may change their order.
+  std::vector<std::string> cities;
+  for (int t : places) cities.push_back(platform::Trim(teams[Z(t)].Get(tm::City)));
+  for (std::size_t i = 0; i < places.size(); ++i)
+    for (std::size_t j = i + 1; j < places.size(); ++j)
+      if (cities[j] < cities[i]) {
+        std::swap(cities[i], cities[j]);
+        std::swap(places[i], places[j]);
+      }
   return places;
 }
 

@@ -132,6 +132,22 @@ TEST_F(TeamToolsTest, NewClubsTakeTheLowestFreePlacesOfTheirDivisionsNumberedThr
   EXPECT_EQ(CreateTeams({}, 0).message, "Teams Created: 0");
 }
 
+// Listed by city, each place taking any later city before it: two clubs of
+// one city swap when a city before both stood behind them.
+TEST_F(TeamToolsTest, TheDeletionListSortsByCityAsEachPlaceTakesALaterSmallerCity) {
+  ASSERT_GE(clubs_.size(), 4u);
+  auto& teams = league::League().teams.TeamTable;
+  const char* cities[] = {"B", "B", "A"};
+  for (std::size_t k = 0; k < clubs_.size(); ++k)
+    teams[Z(clubs_[k])].Set(tm::City, k < 3 ? std::string(cities[k]) : "Z" + std::to_string(k));
+  const auto listed = DeletableTeams();
+  ASSERT_EQ(listed.size(), clubs_.size());
+  EXPECT_EQ(listed[0], clubs_[2]);
+  EXPECT_EQ(listed[1], clubs_[1]);
+  EXPECT_EQ(listed[2], clubs_[0]);
+  for (std::size_t k = 3; k < clubs_.size(); ++k) EXPECT_EQ(listed[k], clubs_[k]);
+}
+
 TEST_F(TeamToolsTest, ADeletedClubFreesItsPlaceAndItsGamesAndItsPlayersLoseTheirClub) {
   const int gone = clubs_[2];
   const Files before = Snapshot(LeagueDir());
