@@ -553,9 +553,16 @@ ResetOutcome RunDraftTools(const DraftToolOptions& o, std::time_t when, int* rel
     }
     if (o.deleteAll) {
       for (int t = 1; t <= tm::kLeagueTeams; ++t) {
-        records::TeamRecord freed = league::UnusedTeamRecord(t);
+        // The place keeps its other fields: year, league, road colours, logo, real figures.
+        records::TeamRecord freed = files.Team(t);
+        league::FreeTeamRecord(freed);
+        freed.Set(tm::Active, 99);
+        freed.Set(tm::RealWins, 0);
+        freed.Set(tm::RealLosses, 0);
         freed.Set(tm::BackgroundColor, kRed);
         freed.Set(tm::ForegroundColor, kWhite);
+        freed.Set(tm::ParkNumber, 0);
+        league::ZeroTeam(freed);
         files.PutTeam(t, freed);
         EmptyManagerRecords(files, t);
       }

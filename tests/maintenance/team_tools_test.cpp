@@ -443,8 +443,18 @@ TEST_F(TeamToolsTest, TheDraftToolsReleaseEveryClubsPlayersAndFreeEveryPlace) {
   EXPECT_EQ(after.Get(records::draft_log::DraftedPlayer(3, 7)), 0);
   EXPECT_EQ(after.Get(records::draft_log::RoundCount), 9) << "the rest of the log stays";
 
+  const std::string teamsBefore = *platform::ReadWholeFile(LeagueDir() / "Teamdata");
   ASSERT_TRUE(RunDraftTools({false, true}, 0).done);
   for (int t = 1; t <= tm::kLeagueTeams; ++t) EXPECT_FALSE(Used(t)) << t;
+  // A freed place keeps its year and road colours; its names, real record and park go.
+  records::TeamRecord was, freed;
+  lf::GetRecord(teamsBefore, tm::kRecordLength, clubs_[0], was.span());
+  lf::GetRecord(*platform::ReadWholeFile(LeagueDir() / "Teamdata"), tm::kRecordLength, clubs_[0], freed.span());
+  EXPECT_EQ(freed.Get(tm::Year), was.Get(tm::Year));
+  EXPECT_EQ(freed.Get(tm::RoadBackgroundColor), was.Get(tm::RoadBackgroundColor));
+  EXPECT_EQ(platform::Trim(freed.Get(tm::City)), "");
+  EXPECT_EQ(freed.Get(tm::RealWins), 0);
+  EXPECT_EQ(freed.Get(tm::BackgroundColor), 255);
   EXPECT_EQ(Schedule(), "");
   EXPECT_EQ(BlankTeamsRefusal(), "");
 }
