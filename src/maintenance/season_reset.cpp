@@ -568,7 +568,7 @@ ResetOutcome ResetLeague(const ResetOptions& o, std::time_t when) {
         // would take them for cut files and refuse the league.
         step(!o.seasonFiles || !o.zeroStatistics || (Empty("BbTop") && Empty("BbLeaders")),
              "emptying the leaders and the best performances") &&
-        step(!o.zeroAllTimeRecords ||
+        step(!o.zeroAllTimeRecords || (o.confirmAllTime && !o.confirmAllTime()) ||
                  platform::WriteFileAtomically(
                      lf::InFolder(league::AllTimeRecordsFolder(), league::kRecordsFileName).host, ""),
              "emptying the all-time record book") &&

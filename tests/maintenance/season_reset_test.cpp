@@ -3,12 +3,14 @@
 // its writes in turn, which must leave the league's files as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
 #include "formulas/random.h"
+#include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/named_deletions.h"
 #include "league/files/posting_journal.h"
@@ -223,6 +225,32 @@ TEST(SeasonResetTest, ZeroedStatisticsUnplayEveryGameButTheDeleted) {
     std::copy_n(after.data() + n * sg::kRecordLength, sg::kRecordLength, reinterpret_cast<char*>(game.span().data()));
     EXPECT_EQ(game.Get(sg::Status), "U") << marks[n];
   }
+}
+
+// The all-time question comes when the reset reaches those records, after
+// the statistics are wiped; No skips only them.
+TEST(SeasonResetTest, TheAllTimeQuestionComesAtItsStepAndNoSkipsOnlyIt) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  const fs::path allTime =
+      platform::HostPath(league::AllTimeRecordsFolder()) / std::string(league::kRecordsFileName);
+  fs::create_directories(allTime.parent_path());
+  ASSERT_TRUE(platform::WriteFileAtomically(allTime, "kept"));
+  std::vector<std::string> captions;
+  const ResetCaptions listen([&](const std::string& c) { captions.push_back(c); });
+  ResetOptions o;
+  o.zeroStatistics = true;
+  o.zeroAllTimeRecords = true;
+  o.allActive = true;
+  bool wipedFirst = false;
+  o.confirmAllTime = [&] {
+    wipedFirst = std::find(captions.begin(), captions.end(), "Deleting Team Stats..") != captions.end();
+    return false;
+  };
+  ASSERT_TRUE(ResetLeague(o, 0).done);
+  EXPECT_TRUE(wipedFirst);
+  EXPECT_EQ(*platform::ReadWholeFile(allTime), "kept");
+  EXPECT_NE(std::find(captions.begin(), captions.end(), "Activating All Players.."), captions.end()) << "later steps run";
 }
 
 }  // namespace
