@@ -97,7 +97,8 @@ std::string DeleteLeagueRefusal(const std::string& name) {
     return "You Can't Delete The Active League Folder!";
   for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec)) {
     const auto type = it->symlink_status(ec).type();
-    if (type == fs::file_type::directory) return "The folder " + name + " holds the folder " + it->path().filename().string() + "; it is left as it is.";
+    // A folder inside (a backup) stays, and so does the league folder round it.
+    if (type == fs::file_type::directory) continue;
     if (type != fs::file_type::regular) return "The folder " + name + " holds " + it->path().filename().string() + ", which is no plain file; it is left as it is.";
   }
   if (ec) return "The folder " + name + " could not be listed.";
@@ -113,6 +114,15 @@ std::vector<std::string> LeagueFolderFiles(const std::string& name) {
   std::sort(files.begin(), files.end());
   return files;
 }
+
+namespace {
+bool HoldsFolders(const fs::path& host) {
+  std::error_code ec;
+  for (fs::directory_iterator it(host, ec), end; !ec && it != end; it.increment(ec))
+    if (it->symlink_status(ec).type() == fs::file_type::directory) return true;
+  return false;
+}
+}  // namespace
 
 FolderDeletion DeleteLeagueFolder(const std::string& name, std::time_t when) {
   FolderDeletion out;
@@ -131,6 +141,12 @@ FolderDeletion DeleteLeagueFolder(const std::string& name, std::time_t when) {
     out.message = "Nothing was deleted: " + out.backup.error + ".";
     return out;
   }
+  // The recent list forgets the folder before any file goes.
+  auto& recent = league::League().folders.RecentLeagues;
+  for (std::size_t i = 1; i < recent.size() && i <= 10; ++i)
+    if (platform::EqualsIgnoreCase(recent[i], Folder(name)) || platform::EqualsIgnoreCase(recent[i], Folder(name) + "\\"))
+      recent[i].clear();
+  league::SaveRecentLeagues();
   const std::vector<std::string> files = LeagueFolderFiles(name);
   int deleted = 0;
   for (const std::string& file : files) {
@@ -141,17 +157,12 @@ FolderDeletion DeleteLeagueFolder(const std::string& name, std::time_t when) {
   platform::UnlockFolder(host);
   platform::RemoveFile(host / league::kLeagueLockFileName);
   std::error_code ec;
-  if (!fs::remove(host, ec)) {
+  // A folder that still holds folders is left in place, emptied of its files.
+  if (!fs::remove(host, ec) && !HoldsFolders(host)) {
     out.message = "The folder " + Folder(name) + " could not be removed" + (ec ? ": " + ec.message() : "") +
                   "; the copy " + out.backup.windowsPath + " holds it as it was.";
     return out;
   }
-  // The recent list changes only once the folder is gone.
-  auto& recent = league::League().folders.RecentLeagues;
-  for (std::size_t i = 1; i < recent.size(); ++i)
-    if (platform::EqualsIgnoreCase(recent[i], Folder(name)) || platform::EqualsIgnoreCase(recent[i], Folder(name) + "\\"))
-      recent[i].clear();
-  league::SaveRecentLeagues();
   out.files = deleted;
   out.done = true;
   return out;

@@ -108,7 +108,6 @@ std::string PhraseEditor::SaveAsRefusal(const std::string& typed, bool* exists) 
   const std::string file = name + std::string(kEnding);
   if (!platform::IsPlainFileName(file) || name.find_first_of("\\/:*?\"<>|") != std::string::npos || name == "." || name == "..")
     return "The name \"" + name + "\" must be a plain file name, without \\ / : * ? \" < > |.";
-  if (IsStandard(file)) return "The standard play-by-play file keeps its name: choose another.";
   if (exists) {
     std::error_code ec;
     *exists = fs::exists(platform::ResolveCase(ProgramHost() / file), ec);
@@ -116,7 +115,7 @@ std::string PhraseEditor::SaveAsRefusal(const std::string& typed, bool* exists) 
   return "";
 }
 
-bool PhraseEditor::SaveAs(const std::string& typed, std::string* message) {
+bool PhraseEditor::SaveAs(const std::string& typed, const std::string& selected, std::string* message) {
   const std::string refusal = SaveAsRefusal(typed);
   if (!refusal.empty()) {
     if (message) *message = refusal;
@@ -132,14 +131,18 @@ bool PhraseEditor::SaveAs(const std::string& typed, std::string* message) {
   const std::string onDisk = platform::ResolveCase(ProgramHost() / file).filename().string();
   SetActive(onDisk);
   const bool written = league::SavePlayByPlayPhrases();
-  SetActive(active);
+  // The file the list stands on is the active one afterwards.
+  SetActive(platform::Trim(selected).empty() ? active : selected);
   league::SaveGameSetup();
+  league::LoadPlayByPlayPhrases();
   if (!written) {
     if (message) *message = "The new play-by-play file " + file + " could not be written.";
     return false;
   }
   return true;
 }
+
+bool PhraseEditor::SaveAsNameEmpty(const std::string& typed) { return SaveAsName(typed).empty(); }
 
 std::string PhraseEditor::DeleteRefusal() const {
   return IsStandard(ActiveFile()) ? "You may not delete the standard play-by-play file!" : "";

@@ -43,9 +43,12 @@ class PhraseEditor {
   // would replace a file (the caller asks first). A trailing ".BBp" is
   // dropped from the name.
   std::string SaveAsRefusal(const std::string& name, bool* exists = nullptr) const;
+  // True when nothing is left of `name` but blanks and a trailing ".BBp".
+  static bool SaveAsNameEmpty(const std::string& name);
   // Writes the phrases to the active file and to the new file, which is
-  // listed; the active file stays the one it was.
-  bool SaveAs(const std::string& name, std::string* message);
+  // listed; then `selected` (the file the list stands on; the one active
+  // before when empty) is the active file, read again.
+  bool SaveAs(const std::string& name, const std::string& selected, std::string* message);
 
   // "You may not delete the standard play-by-play file!" for the standard file, else "".
   std::string DeleteRefusal() const;

@@ -91,9 +91,9 @@ ExportOutcome ExportPlayers(const std::vector<int>& entries, const std::string& 
     }
     bytes = *read;
   }
-  // The count the league's own load takes, so the first new record follows
-  // the last one that league reads; a shorter tail is written over.
-  const std::uint64_t count = pl::RecordCount(bytes.size());
+  // A tail of a tenth of a record or more counts as a record here, so new
+  // records go after it; a shorter tail is written over.
+  const std::uint64_t count = (bytes.size() + pl::kRecordLength * 9 / 10) / pl::kRecordLength;
   bytes.resize(count * pl::kRecordLength, '\0');
   std::set<std::string> keys;
   records::PlayerRecord record;

@@ -137,12 +137,12 @@ std::string PhotoNameSample(const PhotoNameFormat& f) {
 }
 
 std::string PhotoName(const PhotoNameFormat& f, const std::string& first, const std::string& last, int year,
-                      const std::string& team) {
+                      const std::optional<std::string>& team) {
   std::string name = NamePart(f.order, platform::Trim(first), platform::Trim(last));
   if (f.yearPrefix) name = std::to_string(year) + "-" + name;
   if (f.yearSuffix) name += "-" + std::to_string(year);
-  if (f.teamPrefix && !platform::Trim(team).empty()) name = platform::Trim(team) + "-" + name;
-  return Cut30(platform::Trim(Cut30(name)) + "." + platform::Trim(f.extension));
+  if (f.teamPrefix && team) name = platform::Trim(*team) + "-" + name;
+  return Cut30(platform::Trim(Cut30(name)) + "." + f.extension);
 }
 
 ResetOutcome AssignPhotoNames(const PhotoNameFormat& f, std::time_t when, int* named) {
@@ -158,7 +158,8 @@ ResetOutcome AssignPhotoNames(const PhotoNameFormat& f, std::time_t when, int* n
       lf::GetRecord(players.now, pl::kRecordLength, r, p.span());
       const int club = p.Get(pl::TeamNumber);
       if (!((club >= 1 && club <= 80) || club == 99 || (club >= 101 && club <= 180))) continue;
-      const std::string team = club >= 1 && club <= 80 ? teams[Z(club)].Get(tm::Abbreviation) : "";
+      const std::optional<std::string> team =
+          club >= 1 && club <= 80 ? std::optional<std::string>(teams[Z(club)].Get(tm::Abbreviation)) : std::nullopt;
       p.Set(pl::PhotoFile, PhotoName(f, p.Get(pl::FirstName), p.Get(pl::LastName), p.Get(pl::Year), team));
       lf::PutRecord(players.now, pl::kRecordLength, r, p.span());
       ++n;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "maintenance/season_reset.h"
@@ -36,8 +37,9 @@ std::string PhotoFormatRefusal(int formatsChosen);
 // The name shown in the question ("John_Smith.jpg", "1957-NYY-..."), from the sample names.
 std::string PhotoNameSample(const PhotoNameFormat& format);
 // A player's photo name: the names trimmed, the additions, the extension, at most 30 characters.
+// `teamAbbreviation` is empty for a player on no club of the league (no team prefix).
 std::string PhotoName(const PhotoNameFormat& format, const std::string& first, const std::string& last, int year,
-                      const std::string& teamAbbreviation);
+                      const std::optional<std::string>& teamAbbreviation);
 // Every player of a club, the pool or a club's second set (101 to 180) gets one.
 ResetOutcome AssignPhotoNames(const PhotoNameFormat& format, std::time_t when, int* named = nullptr);
 

@@ -205,8 +205,9 @@ bool ClearSchedule() {
   for (std::int64_t n = 1; n <= count; ++n) {
     lf::GetRecord(*before, kScheduleLength, n, game.span());
     const std::string status = game.Get(sg::Status);
-    // A game of no club, or deleted, leaves the schedule, as its save does.
-    if (game.Get(sg::VisitorTeam) == 0 || game.Get(sg::HomeTeam) == 0 || status == "D" || status == "X") continue;
+    // A game of no club, or deleted, leaves the schedule, as its save does;
+    // every other game, whatever its mark, is unplayed again.
+    if (game.Get(sg::VisitorTeam) == 0 || game.Get(sg::HomeTeam) == 0 || status == "D") continue;
     game.Set(sg::Status, "U");
     for (std::size_t k = 1; k <= 3; ++k) game.Set(sg::PitcherLines, k, "");
     for (std::size_t k = 1; k <= 2; ++k) game.Set(sg::TeamTexts, k, "");
@@ -567,7 +568,7 @@ ResetOutcome ResetLeague(const ResetOptions& o, std::time_t when) {
         // would take them for cut files and refuse the league.
         step(!o.seasonFiles || !o.zeroStatistics || (Empty("BbTop") && Empty("BbLeaders")),
              "emptying the leaders and the best performances") &&
-        step(!o.zeroAllTimeRecords ||
+        step(!o.zeroAllTimeRecords || (o.confirmAllTime && !o.confirmAllTime()) ||
                  platform::WriteFileAtomically(
                      lf::InFolder(league::AllTimeRecordsFolder(), league::kRecordsFileName).host, ""),
              "emptying the all-time record book") &&

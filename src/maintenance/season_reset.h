@@ -25,6 +25,8 @@ struct ResetOptions {
   bool clearPreviousTeams = false;  // players' previous-team abbreviations
   bool zeroLeagueRecords = false;
   bool zeroAllTimeRecords = false;
+  // Asked when the reset reaches the all-time records; false skips only them.
+  std::function<bool()> confirmAllTime;
   bool allActive = false;
   bool preseasonInjuries = false;   // skipped while the league uses transaction dates
   bool openingDayRosters = false;   // the same

@@ -218,10 +218,11 @@ DivisionRow CreateTeamsRow(int division) {
   for (int t = 10 * division - 9; t <= 10 * division; ++t) {
     if (!InUse(t)) continue;
     ++used;
-    if (!row.current.empty()) row.current += " - ";
-    row.current += platform::Trim(league::League().teams.TeamTable[Z(t)].Get(tm::Abbreviation));
+    row.current += platform::Trim(league::League().teams.TeamTable[Z(t)].Get(tm::Abbreviation)) + " - ";
   }
+  // The last joint loses its dash and blank, its leading blank stays.
   if (row.current.empty()) row.current = "None";
+  else if (row.current.ends_with("- ")) row.current.resize(row.current.size() - 2);
   row.free = 10 - used;
   return row;
 }
@@ -285,9 +286,16 @@ std::vector<int> DeletableTeams() {
   const auto& teams = league::League().teams.TeamTable;
   for (int t = 1; t <= tm::kLeagueTeams; ++t)
     if (InUse(t) && teams[Z(t)].Get(tm::Wins) + teams[Z(t)].Get(tm::Losses) == 0) places.push_back(t);
-  std::stable_sort(places.begin(), places.end(), [&](int a, int b) {
-    return platform::Trim(teams[Z(a)].Get(tm::City)) < platform::Trim(teams[Z(b)].Get(tm::City));
-  });
+  // Each place in turn takes any later city that sorts before it, so clubs
+  // of one city may change their order.
+  std::vector<std::string> cities;
+  for (int t : places) cities.push_back(platform::Trim(teams[Z(t)].Get(tm::City)));
+  for (std::size_t i = 0; i < places.size(); ++i)
+    for (std::size_t j = i + 1; j < places.size(); ++j)
+      if (cities[j] < cities[i]) {
+        std::swap(cities[i], cities[j]);
+        std::swap(places[i], places[j]);
+      }
   return places;
 }
 
@@ -545,9 +553,16 @@ ResetOutcome RunDraftTools(const DraftToolOptions& o, std::time_t when, int* rel
     }
     if (o.deleteAll) {
       for (int t = 1; t <= tm::kLeagueTeams; ++t) {
-        records::TeamRecord freed = league::UnusedTeamRecord(t);
+        // The place keeps its other fields: year, league, road colours, logo, real figures.
+        records::TeamRecord freed = files.Team(t);
+        league::FreeTeamRecord(freed);
+        freed.Set(tm::Active, 99);
+        freed.Set(tm::RealWins, 0);
+        freed.Set(tm::RealLosses, 0);
         freed.Set(tm::BackgroundColor, kRed);
         freed.Set(tm::ForegroundColor, kWhite);
+        freed.Set(tm::ParkNumber, 0);
+        league::ZeroTeam(freed);
         files.PutTeam(t, freed);
         EmptyManagerRecords(files, t);
       }

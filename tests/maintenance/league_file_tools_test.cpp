@@ -199,6 +199,25 @@ TEST_F(LeagueFileTools, ExportWritesEachPlayerOnceWithItsOwnRecordNumber) {
   EXPECT_EQ(ExportQuestion(1, "X\\"), "Export 1 player to X\\?");
 }
 
+// A tail of a tenth of a record or more counts as a record: new ones follow it.
+TEST_F(LeagueFileTools, ExportCountsATailOfATenthRecordAsARecord) {
+  ASSERT_TRUE(reports::LoadLeaguePlayerTable());
+  const struct {
+    std::size_t length;
+    std::size_t firstNew;
+  } cases[] = {{2400, 2}, {2500, 2}, {2519, 2}, {2520, 3}, {2600, 3}};
+  for (const auto& c : cases) {
+    const std::string target = ExportTargetFolder("Tail" + std::to_string(c.length));
+    fs::create_directories(platform::HostPath(target));
+    ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(target) / "BBPLAYER", std::string(c.length, '\x01')));
+    const ExportOutcome out = ExportPlayers({2}, target);
+    ASSERT_TRUE(out.done) << out.message;
+    const auto bytes = *platform::ReadWholeFile(platform::HostPath(target) / "BBPLAYER");
+    EXPECT_EQ(bytes.size(), (c.firstNew + 1) * pl::kRecordLength) << c.length;
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes[c.firstNew * pl::kRecordLength + pl::TeamNumber.offset]), 99) << c.length;
+  }
+}
+
 // Into the current league's own folder: its players match themselves and
 // stay as they are; one whose line differs is added as a free agent, the
 // file written through the league's journal with every record kept.

@@ -46,8 +46,14 @@ TEST(LeagueFoldersTest, OnlyAPlainLeagueFolderThatIsNotOpenIsDeletedAndLeavesThe
   fs::create_directories(Seasons() / "WithSub" / "Inner");
   fs::create_directories(Seasons() / "Target");
   fs::create_directory_symlink(Seasons() / "Target", Seasons() / "Linked");
-  for (const char* bad : {"..", "../..", "WithSub", "Linked", "Missing", "", "Other"})
+  for (const char* bad : {"..", "../..", "Linked", "Missing", "", "Other"})
     EXPECT_NE(DeleteLeagueRefusal(bad), "") << bad;
+  // A folder holding a folder loses its files and stays.
+  std::ofstream(Seasons() / "WithSub" / "BBRULES") << "x";
+  const FolderDeletion emptied = DeleteLeagueFolder("WithSub", 0);
+  ASSERT_TRUE(emptied.done) << emptied.message;
+  EXPECT_FALSE(fs::exists(Seasons() / "WithSub" / "BBRULES"));
+  EXPECT_TRUE(fs::is_directory(Seasons() / "WithSub" / "Inner"));
   std::ofstream(Seasons() / kLeague / "NOEXTENSION") << "x";
   const FolderDeletion done = DeleteLeagueFolder(kLeague, 0);
   ASSERT_TRUE(done.done) << done.message;

@@ -61,13 +61,13 @@ TEST_F(PhraseEditorTest, GroupsVariantsAndTheSearch) {
   EXPECT_NE(editor_.Variant(3), "a new line");
 }
 
-TEST_F(PhraseEditorTest, SaveAsNamesAndTheActiveFileStays) {
+TEST_F(PhraseEditorTest, SaveAsNamesAndTheActiveFileAfterwards) {
   struct Case {
     const char* typed;
     const char* refusal;  // "" when allowed
   };
   for (const Case c : {Case{"  ", "Type a name"}, Case{"../Up", "must be a plain file name"}, Case{"a\\b", "must be a plain file name"},
-                       Case{"BasePbp", "standard"}, Case{"basepbp.BBp", "standard"}, Case{"Mine", ""}}) {
+                       Case{"BasePbp", ""}, Case{"Mine", ""}}) {
     SCOPED_TRACE(c.typed);
     const std::string refusal = editor_.SaveAsRefusal(c.typed);
     if (*c.refusal == 0) {
@@ -80,25 +80,37 @@ TEST_F(PhraseEditorTest, SaveAsNamesAndTheActiveFileStays) {
   editor_.ChooseGroup(5);
   editor_.SetVariant(4, "edited before the copy");
   std::string message;
-  ASSERT_TRUE(editor_.SaveAs("Mine.BBp", &message)) << message;
+  ASSERT_TRUE(editor_.SaveAs("Mine.BBp", active, &message)) << message;
   EXPECT_TRUE(Listed(editor_, "Mine.BBp"));
   EXPECT_FALSE(Listed(editor_, "Mine.BBp.BBp"));
   EXPECT_EQ(editor_.ActiveFile(), active);
   EXPECT_EQ(StoredName(), active);
-  EXPECT_EQ(*platform::ReadWholeFile(ProgramDir() / "Mine.BBp"), *platform::ReadWholeFile(ProgramDir() / active));
+  // The copy holds the edit (the active file, read again, takes the load's own upkeep).
+  EXPECT_EQ(platform::ReadWholeFile(ProgramDir() / "Mine.BBp")->substr(43 * 40, 22), "edited before the copy");
   // ".bbp" typed is part of the name; an existing file is named so the caller asks.
-  ASSERT_TRUE(editor_.SaveAs("Other.bbp", &message)) << message;
+  ASSERT_TRUE(editor_.SaveAs("Other.bbp", active, &message)) << message;
   EXPECT_TRUE(Listed(editor_, "Other.bbp.BBp"));
   bool exists = false;
   EXPECT_EQ(editor_.SaveAsRefusal("Mine", &exists), "");
   EXPECT_TRUE(exists);
+  for (const char* empty : {"  ", ".BBp", " .BBp "}) EXPECT_TRUE(PhraseEditor::SaveAsNameEmpty(empty)) << empty;
+  EXPECT_FALSE(PhraseEditor::SaveAsNameEmpty(".bbp"));
+  // The file the list stands on becomes the active one, read again.
+  editor_.ChooseGroup(8);
+  editor_.SetVariant(4, "kept in the copies");
+  ASSERT_TRUE(editor_.SaveAs("Third", "Mine.BBp", &message)) << message;
+  EXPECT_EQ(editor_.ActiveFile(), "Mine.BBp");
+  EXPECT_EQ(StoredName(), "Mine.BBp");
+  EXPECT_EQ(editor_.Variant(4), platform::Trim(platform::ReadWholeFile(ProgramDir() / "Mine.BBp")->substr(73 * 40, 40)));
+  EXPECT_NE(editor_.Variant(4), "kept in the copies");
+  EXPECT_EQ(platform::ReadWholeFile(ProgramDir() / "Third.BBp")->substr(73 * 40, 18), "kept in the copies");
 }
 
 TEST_F(PhraseEditorTest, ChangeAndDeleteTheActiveFile) {
   std::string message;
   EXPECT_EQ(editor_.DeleteRefusal(), "You may not delete the standard play-by-play file!");
   EXPECT_FALSE(editor_.DeleteActive(&message));
-  ASSERT_TRUE(editor_.SaveAs("Mine", &message)) << message;
+  ASSERT_TRUE(editor_.SaveAs("Mine", "", &message)) << message;
   EXPECT_FALSE(editor_.ChangeFile("Missing.BBp", &message));
   ASSERT_TRUE(editor_.ChangeFile("Mine.BBp", &message)) << message;
   EXPECT_EQ(editor_.ActiveFile(), "Mine.BBp");

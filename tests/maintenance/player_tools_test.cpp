@@ -3,6 +3,7 @@
 // whose combined record is in the pool.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "league/files/league_file_io.h"
@@ -53,7 +54,7 @@ TEST(PhotoNamesTest, FormatsAdditionsAndTheThirtyCharacterCut) {
     PhotoNameFormat format;
     const char* first;
     const char* last;
-    const char* team;
+    std::optional<std::string> team;
     const char* name;
   };
   const Case cases[] = {
@@ -61,10 +62,13 @@ TEST(PhotoNamesTest, FormatsAdditionsAndTheThirtyCharacterCut) {
       {{PhotoNameOrder::LastFirst, false, false, false, "bmp"}, "Babe", "Ruth", "NYY", "Ruth_Babe.bmp"},
       {{PhotoNameOrder::FirstCommaLast, true, false, false, "jpg"}, "Babe", "Ruth", "NYY", "1927-Babe,Ruth.jpg"},
       {{PhotoNameOrder::LastCommaFirst, false, true, true, "jpg"}, "Babe", "Ruth", "NYY", "NYY-Ruth,Babe-1927.jpg"},
-      // The pool has no team prefix.
-      {{PhotoNameOrder::FirstLast, false, false, true, "jpg"}, "Babe", "Ruth", "", "Babe_Ruth.jpg"},
+      // The pool has no team prefix; a club with a blank abbreviation has its dash.
+      {{PhotoNameOrder::FirstLast, false, false, true, "jpg"}, "Babe", "Ruth", std::nullopt, "Babe_Ruth.jpg"},
+      {{PhotoNameOrder::FirstLast, false, false, true, "jpg"}, "Babe", "Ruth", "   ", "-Babe_Ruth.jpg"},
+      // The extension stands as typed.
+      {{PhotoNameOrder::FirstLast, false, false, false, " png"}, "Babe", "Ruth", "NYY", "Babe_Ruth. png"},
       // 28 characters and ".jpg": the last two letters go.
-      {{PhotoNameOrder::FirstLast, false, false, false, "jpg"}, "Abcdefghijklmn", "Opqrstuvwxyza", "", "Abcdefghijklmn_Opqrstuvwxyza.j"},
+      {{PhotoNameOrder::FirstLast, false, false, false, "jpg"}, "Abcdefghijklmn", "Opqrstuvwxyza", std::nullopt, "Abcdefghijklmn_Opqrstuvwxyza.j"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,12 +3,14 @@
 // its writes in turn, which must leave the league's files as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
 #include "formulas/random.h"
+#include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/named_deletions.h"
 #include "league/files/posting_journal.h"
@@ -19,6 +21,7 @@
 #include "platform/seam.h"
 #include "platform/zip.h"
 #include "records/player_record.h"
+#include "records/schedule_game_record.h"
 #include "support/game_fixture.h"
 
 namespace halvar::maintenance {
@@ -194,6 +197,60 @@ TEST(SeasonResetTest, ABackupHoldsTheLeagueAsItWasAndTheResetRepeats) {
   formulas::SeedRandom(11);
   ASSERT_TRUE(ResetLeague(EveryOption(), 0).done);
   EXPECT_EQ(Snapshot(), once);
+}
+
+// Zeroing the statistics: a game marked deleted leaves the schedule; a
+// played or cancelled one is unplayed again and stays.
+TEST(SeasonResetTest, ZeroedStatisticsUnplayEveryGameButTheDeleted) {
+  namespace sg = records::schedule_game;
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  const fs::path file = platform::HostPath(league::ScheduleFilePath());
+  std::string bytes = *platform::ReadWholeFile(file);
+  ASSERT_GE(bytes.size(), 3 * sg::kRecordLength);
+  const char* marks[] = {"P", "X", "D"};
+  records::ScheduleGameRecord game;
+  for (std::size_t n = 0; n < 3; ++n) {
+    std::copy_n(bytes.data() + n * sg::kRecordLength, sg::kRecordLength, reinterpret_cast<char*>(game.span().data()));
+    game.Set(sg::Status, marks[n]);
+    std::copy_n(reinterpret_cast<const char*>(game.span().data()), sg::kRecordLength, bytes.data() + n * sg::kRecordLength);
+  }
+  ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
+  ResetOptions o;
+  o.zeroStatistics = true;
+  ASSERT_TRUE(ResetLeague(o, 0).done);
+  const std::string after = *platform::ReadWholeFile(file);
+  ASSERT_EQ(after.size(), bytes.size() - sg::kRecordLength);
+  for (std::size_t n = 0; n < 2; ++n) {
+    std::copy_n(after.data() + n * sg::kRecordLength, sg::kRecordLength, reinterpret_cast<char*>(game.span().data()));
+    EXPECT_EQ(game.Get(sg::Status), "U") << marks[n];
+  }
+}
+
+// The all-time question comes when the reset reaches those records, after
+// the statistics are wiped; No skips only them.
+TEST(SeasonResetTest, TheAllTimeQuestionComesAtItsStepAndNoSkipsOnlyIt) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  const fs::path allTime =
+      platform::HostPath(league::AllTimeRecordsFolder()) / std::string(league::kRecordsFileName);
+  fs::create_directories(allTime.parent_path());
+  ASSERT_TRUE(platform::WriteFileAtomically(allTime, "kept"));
+  std::vector<std::string> captions;
+  const ResetCaptions listen([&](const std::string& c) { captions.push_back(c); });
+  ResetOptions o;
+  o.zeroStatistics = true;
+  o.zeroAllTimeRecords = true;
+  o.allActive = true;
+  bool wipedFirst = false;
+  o.confirmAllTime = [&] {
+    wipedFirst = std::find(captions.begin(), captions.end(), "Deleting Team Stats..") != captions.end();
+    return false;
+  };
+  ASSERT_TRUE(ResetLeague(o, 0).done);
+  EXPECT_TRUE(wipedFirst);
+  EXPECT_EQ(*platform::ReadWholeFile(allTime), "kept");
+  EXPECT_NE(std::find(captions.begin(), captions.end(), "Activating All Players.."), captions.end()) << "later steps run";
 }
 
 }  // namespace

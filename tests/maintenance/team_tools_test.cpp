@@ -127,9 +127,25 @@ TEST_F(TeamToolsTest, NewClubsTakeTheLowestFreePlacesOfTheirDivisionsNumberedThr
     for (int r = 1; r <= tm::kRosterPlaces; ++r) EXPECT_EQ(Club(c.place).Get(tm::RosterRecordNumbers, Z(r)), 0);
     EXPECT_EQ(league::League().teams.ManagerTable[Z(c.place)].Get(records::manager::DHRuleMarker), 99);
   }
-  EXPECT_EQ(CreateTeamsRow(3).current, "N21 - N22");
+  EXPECT_EQ(CreateTeamsRow(3).current, "N21 - N22 ");
   // All on "None": nothing made, still a count.
   EXPECT_EQ(CreateTeams({}, 0).message, "Teams Created: 0");
+}
+
+// Listed by city, each place taking any later city before it: two clubs of
+// one city swap when a city before both stood behind them.
+TEST_F(TeamToolsTest, TheDeletionListSortsByCityAsEachPlaceTakesALaterSmallerCity) {
+  ASSERT_GE(clubs_.size(), 4u);
+  auto& teams = league::League().teams.TeamTable;
+  const char* cities[] = {"B", "B", "A"};
+  for (std::size_t k = 0; k < clubs_.size(); ++k)
+    teams[Z(clubs_[k])].Set(tm::City, k < 3 ? std::string(cities[k]) : "Z" + std::to_string(k));
+  const auto listed = DeletableTeams();
+  ASSERT_EQ(listed.size(), clubs_.size());
+  EXPECT_EQ(listed[0], clubs_[2]);
+  EXPECT_EQ(listed[1], clubs_[1]);
+  EXPECT_EQ(listed[2], clubs_[0]);
+  for (std::size_t k = 3; k < clubs_.size(); ++k) EXPECT_EQ(listed[k], clubs_[k]);
 }
 
 TEST_F(TeamToolsTest, ADeletedClubFreesItsPlaceAndItsGamesAndItsPlayersLoseTheirClub) {
@@ -427,8 +443,18 @@ TEST_F(TeamToolsTest, TheDraftToolsReleaseEveryClubsPlayersAndFreeEveryPlace) {
   EXPECT_EQ(after.Get(records::draft_log::DraftedPlayer(3, 7)), 0);
   EXPECT_EQ(after.Get(records::draft_log::RoundCount), 9) << "the rest of the log stays";
 
+  const std::string teamsBefore = *platform::ReadWholeFile(LeagueDir() / "Teamdata");
   ASSERT_TRUE(RunDraftTools({false, true}, 0).done);
   for (int t = 1; t <= tm::kLeagueTeams; ++t) EXPECT_FALSE(Used(t)) << t;
+  // A freed place keeps its year and road colours; its names, real record and park go.
+  records::TeamRecord was, freed;
+  lf::GetRecord(teamsBefore, tm::kRecordLength, clubs_[0], was.span());
+  lf::GetRecord(*platform::ReadWholeFile(LeagueDir() / "Teamdata"), tm::kRecordLength, clubs_[0], freed.span());
+  EXPECT_EQ(freed.Get(tm::Year), was.Get(tm::Year));
+  EXPECT_EQ(freed.Get(tm::RoadBackgroundColor), was.Get(tm::RoadBackgroundColor));
+  EXPECT_EQ(platform::Trim(freed.Get(tm::City)), "");
+  EXPECT_EQ(freed.Get(tm::RealWins), 0);
+  EXPECT_EQ(freed.Get(tm::BackgroundColor), 255);
   EXPECT_EQ(Schedule(), "");
   EXPECT_EQ(BlankTeamsRefusal(), "");
 }

@@ -58,12 +58,16 @@ TEST_F(PhraseWindowTest, GroupsSearchSaveAsAndDelete) {
   EXPECT_FALSE(window.SaveAsShown());
   EXPECT_TRUE(window.Files().contains("Mine.BBp"));
   EXPECT_EQ(window.SelectedFile(), "BasePbp.BBp");
-  // The same name again writes over it without a question; the standard file is refused.
+  // The same name again writes over it without a question, the standard file's too;
+  // a name of nothing but the ending only beeps.
   dialogs_.answer = false;
   const auto questions = dialogs_.questions.size();
   EXPECT_TRUE(window.SaveAs("Mine.BBp"));
+  EXPECT_TRUE(window.SaveAs("BasePbp"));
   EXPECT_EQ(dialogs_.questions.size(), questions);
-  EXPECT_FALSE(window.SaveAs("BasePbp"));
+  const auto told = dialogs_.messages.size();
+  EXPECT_FALSE(window.SaveAs(".BBp"));
+  EXPECT_EQ(dialogs_.messages.size(), told);
   EXPECT_FALSE(window.Delete());
   EXPECT_TRUE(dialogs_.Mentions("You may not delete the standard play-by-play file!"));
   // A double-click answered No still writes the phrases.

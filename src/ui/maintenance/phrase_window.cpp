@@ -214,7 +214,7 @@ bool PhraseWindow::SaveAsShown() const { return !saveAs_->isHidden(); }
 
 bool PhraseWindow::SaveAs(const QString& name) {
   const std::string refusal = editor_.SaveAsRefusal(Cp(name));
-  if (platform::Trim(Cp(name)).empty()) {
+  if (halvar::maintenance::PhraseEditor::SaveAsNameEmpty(Cp(name))) {
     QApplication::beep();
     return false;
   }
@@ -225,7 +225,7 @@ bool PhraseWindow::SaveAs(const QString& name) {
   // A file of that name is written over without a question.
   std::string message;
   saveAs_->hide();
-  if (!editor_.SaveAs(Cp(name), &message)) {
+  if (!editor_.SaveAs(Cp(name), Cp(SelectedFile()), &message)) {
     platform::ShowMessage(message, "Warning!");
     return false;
   }

@@ -174,7 +174,7 @@ bool PlayerToolsWindow::AssignPhotoNames() {
   f.yearPrefix = yearPrefix_->isChecked();
   f.yearSuffix = yearSuffix_->isChecked();
   f.teamPrefix = teamPrefix_->isChecked();
-  f.extension = platform::Utf8ToCp1252(extension_->currentText().trimmed().toStdString());
+  f.extension = platform::Utf8ToCp1252(extension_->currentText().toStdString());
   if (!Ask("Assign photo names in the format: " + hm::PhotoNameSample(f) + "?")) return false;
   const hm::ResetOutcome out = hm::AssignPhotoNames(f, std::time(nullptr));
   if (!out.done) {

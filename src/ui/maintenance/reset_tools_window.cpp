@@ -161,9 +161,11 @@ void ResetToolsWindow::SetOptions(const hm::ResetOptions& o) {
 bool ResetToolsWindow::BeginReset() {
   if (!platform::AskYesNoIrreversible("Reset League?", "Reset League?", false)) return false;
   hm::ResetOptions o = Options();
-  if (o.zeroAllTimeRecords &&
-      !platform::AskYesNoIrreversible("Reset All-Time Records? Are you sure?", "Reset All-Time Records? Are you sure?", false))
-    o.zeroAllTimeRecords = false;
+  // Asked when the reset comes to them, after the steps before it have run.
+  o.confirmAllTime = [] {
+    return platform::AskYesNoIrreversible("Reset All-Time Records? Are you sure?", "Reset All-Time Records? Are you sure?",
+                                          false);
+  };
   progress_->setText("Resetting the league..");
   const hm::ResetCaptions shown([this](const std::string& caption) {
     progress_->setText(Qt(caption));
