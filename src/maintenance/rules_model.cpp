@@ -427,9 +427,10 @@ RulesOutcome RulesWindowModel::ApplyQuickSetup(int preset) {
   copy_.Set(lr::CatcherFatigue, copy_.Get(lr::RequireRest));
   for (const char* name : {"InjuryCheck", "UseTransactionDatesCheck", "UseDailyCheck", "ComputerGMCheck",
                            "AlternateRealityCheck", "RequireRestCheck", "OneGameInjuryCheck",
-                           "DontUseAdditionalTransactionDatesCheck", "CatcherFatigueCheck", "MaximumInjuryList",
-                           "RainoutsCheck"})
+                           "DontUseAdditionalTransactionDatesCheck", "CatcherFatigueCheck", "MaximumInjuryList"})
     Show(Index(name));
+  // Only "As Played" sets rainouts; the others leave the box as the user left it.
+  if (preset == 1) Show(Index("RainoutsCheck"));
   if (const RulesOutcome written = WriteAtOnce(); !written.ok) return written;
   return {true, "Rule changes complete!"};
 }

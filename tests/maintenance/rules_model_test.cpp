@@ -210,6 +210,16 @@ TEST_F(RulesModelTest, QuickSetupPresetsSetTheirFieldsAndAskFirstOnAStartedLeagu
     EXPECT_EQ(model_.Control("UseDailyCheck").value, e.daily);
     model_.Cancel();
   }
+  // Rainouts belong to "As Played" alone: another preset leaves the box as the
+  // user ticked it, waiting for Save.
+  for (const int p : {2, 1}) {
+    SCOPED_TRACE(p);
+    model_.Open();
+    ASSERT_TRUE(model_.SetValue("RainoutsCheck", 1).ok);
+    ASSERT_TRUE(model_.ApplyQuickSetup(p).ok);
+    EXPECT_EQ(model_.Control("RainoutsCheck").value, p == 1 ? 0 : 1);
+    model_.Cancel();
+  }
   // One loss of an active club counts as a started league: the user is asked,
   // and No leaves the copy as it was.
   Team(1).Set(records::team::Losses, 1);
