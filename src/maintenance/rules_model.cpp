@@ -198,7 +198,10 @@ void RulesWindowModel::Show(int index) {
 void RulesWindowModel::TakeBack(int index) {
   const RulesControl& c = RulesControls()[static_cast<std::size_t>(index)];
   const ControlState& s = controls_[static_cast<std::size_t>(index)];
-  if (c.field.width == W::None || c.binding == Binding::Own || s.value < 0) return;
+  if (c.field.width == W::None || c.binding == Binding::Own) return;
+  // Nothing chosen among the base advancement offers means "Always".
+  if (s.value < 0 && c.name == "OfferBaseAdvancementOptionList") Put(copy_, c.field, 0);
+  if (s.value < 0) return;
   switch (c.binding) {
     case Binding::Check:
     case Binding::CheckZeroOne:

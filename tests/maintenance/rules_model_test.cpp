@@ -94,6 +94,9 @@ TEST_F(RulesModelTest, EachBindingKindShowsItsFieldAndSaveStoresItBack) {
        [](const auto& r) { return int(r.Get(lr::UseDH, 2)); }, 1},
       {"check that cannot show its value keeps it", "ParkEffectCheck", [](auto& r) { r.Set(lr::ParkEffect, 5); }, -1,
        [](const auto& r) { return int(r.Get(lr::ParkEffect)); }, 5},
+      {"base advancement offer beyond its items becomes Always", "OfferBaseAdvancementOptionList",
+       [](auto& r) { r.Set(lr::OfferBaseAdvancementOption, 9); }, -1,
+       [](const auto& r) { return int(r.Get(lr::OfferBaseAdvancementOption)); }, 0},
       {"inning pauses: the 9+ row", "ScoreWithinList9", [](auto& r) { r.Set(lr::PauseSettings, 5, 4); }, 4,
        [](const auto& r) { return int(r.Get(lr::PauseSettings, 5)); }, 4},
   };
