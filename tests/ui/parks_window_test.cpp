@@ -95,6 +95,8 @@ TEST_F(ParksWindowTest, AMarkerDroppedOnThePictureIsSavedInItsLayout) {
   window.DropMarker("Dlab8", QPoint(400, 150));
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/park-layout-edited.png"));
+  // The drop rule is in twips: 2250 + 2250 x 800 / 12000 - 10 = 2390 twips, 159 pixels down.
+  EXPECT_EQ(window.findChild<QLabel*>("Dlab8")->pos(), QPoint(400, 159));
   // The markers take their designed sizes (twips at 15 a pixel); "Reset
   // Scoreboard" centres the scoreboard by its own width.
   const struct {

@@ -457,7 +457,7 @@ ParkLayoutWindow::ParkLayoutWindow(QWidget* parent, halvar::maintenance::DrawnPi
   auto* scoreboard = new QPushButton("Reset Scoreboard");
   scoreboard->setObjectName("ResetScoreboardCommand");
   connect(scoreboard, &QPushButton::clicked, this, [this] {
-    model_.ResetScoreboard(findChild<QLabel*>("ScorePictureLabel")->width());
+    model_.ResetScoreboard(findChild<QLabel*>("ScorePictureLabel")->width() * kTwipsPerPixel);
     PlaceMarkers();
   });
   auto* cancel = new QPushButton("&Cancel");
@@ -473,7 +473,8 @@ ParkLayoutWindow::ParkLayoutWindow(QWidget* parent, halvar::maintenance::DrawnPi
 }
 
 void ParkLayoutWindow::Activate() {
-  model_.Open(kLayoutPictureSize.width(), kLayoutPictureSize.height());
+  // The editor measures in twips, as its drop rule and the scoreboard's top do.
+  model_.Open(kLayoutPictureSize.width() * kTwipsPerPixel, kLayoutPictureSize.height() * kTwipsPerPixel);
   filling_ = true;
   pictures_->clear();
   for (const std::string& p : model_.Pictures()) pictures_->addItem(ToQt(p));
@@ -521,7 +522,7 @@ void ParkLayoutWindow::PlaceMarkers() {
   filling_ = true;
   const auto& m = model_.Markers();
   for (std::size_t i = 0; i < m.size() && i < markers_.size(); ++i) {
-    markers_[i]->move(static_cast<int>(m[i].left), static_cast<int>(m[i].top));
+    markers_[i]->move(static_cast<int>(m[i].left / kTwipsPerPixel), static_cast<int>(m[i].top / kTwipsPerPixel));
     markers_[i]->setVisible(model_.LayoutIndex() > 0);
   }
   for (int i = 0; i < 4; ++i) sizes_[static_cast<std::size_t>(i)]->setCurrentIndex(model_.SizeChoice(i));
@@ -529,7 +530,7 @@ void ParkLayoutWindow::PlaceMarkers() {
 }
 
 void ParkLayoutWindow::DropMarker(std::string_view marker, QPoint at) {
-  model_.Drop(model_.MarkerIndex(marker), at.x(), at.y());
+  model_.Drop(model_.MarkerIndex(marker), at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
   PlaceMarkers();
 }
 
