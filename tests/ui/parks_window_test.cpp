@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,7 +97,18 @@ TEST_F(ParksWindowTest, AMarkerDroppedOnThePictureIsSavedInItsLayout) {
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/park-layout-edited.png"));
   // The drop rule is in twips: 2250 + 2250 x 800 / 12000 - 10 = 2390 twips, 159 pixels down.
-  EXPECT_EQ(window.findChild<QLabel*>("Dlab8")->pos(), QPoint(400, 159));
+  QLabel* centre = window.findChild<QLabel*>("Dlab8");
+  EXPECT_EQ(centre->pos(), QPoint(400, 159));
+  // Let go beside the picture, a dragged marker goes back where it stood.
+  const auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(local), centre->mapToGlobal(QPointF(local)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(centre, &e);
+  };
+  const QPoint beside = centre->mapFromParent(QPoint(window.findChild<QLabel*>("ParkImage")->width() + 40, 100));
+  send(QEvent::MouseButtonPress, QPoint(1, 1), Qt::LeftButton);
+  send(QEvent::MouseMove, beside, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, beside, Qt::NoButton);
+  EXPECT_EQ(centre->pos(), QPoint(400, 159));
   // The markers take their designed sizes (twips at 15 a pixel); "Reset
   // Scoreboard" centres the scoreboard by its own width.
   const struct {

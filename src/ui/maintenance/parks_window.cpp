@@ -66,14 +66,26 @@ class Marker : public QLabel {
       : QLabel(caption, parent), name_(std::move(name)), window_(window) {}
 
  protected:
-  void mousePressEvent(QMouseEvent* e) override { grip_ = e->position().toPoint(); }
+  void mousePressEvent(QMouseEvent* e) override {
+    grip_ = e->position().toPoint();
+    start_ = pos();
+  }
   void mouseMoveEvent(QMouseEvent* e) override { move(mapToParent(e->position().toPoint() - grip_)); }
-  void mouseReleaseEvent(QMouseEvent* e) override { window_->DropMarker(name_, mapToParent(e->position().toPoint())); }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    const QPoint at = mapToParent(e->position().toPoint());
+    // Only a drop on the picture moves a marker.
+    if (!parentWidget()->rect().contains(at)) {
+      move(start_);
+      return;
+    }
+    window_->DropMarker(name_, at);
+  }
 
  private:
   std::string name_;
   ParkLayoutWindow* window_;
   QPoint grip_;
+  QPoint start_;
 };
 
 }  // namespace
