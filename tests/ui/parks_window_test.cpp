@@ -78,6 +78,14 @@ TEST_F(ParksWindowTest, AParkEditedAndSavedWithOutOfRangeEntriesHeldOrKeptOutSil
   EXPECT_TRUE(dialogs_.messages.empty());
   for (const QLabel* label : window.findChildren<QLabel*>())
     EXPECT_FALSE(label->text().contains("must be a number")) << label->text().toStdString();
+  // A temperature is taken at each change of its text, without leaving the box:
+  // one digit left of it is refused at once, another digit typed is stored.
+  QLineEdit* may = window.Box("AVETEMPtext5");
+  const QString stored = may->text();
+  Q_EMIT may->textEdited("5");
+  EXPECT_EQ(may->text(), stored);
+  Q_EMIT may->textEdited("119");
+  EXPECT_EQ(window.Model().Current().Get(records::park::AverageTemperature, 5), 119);
   window.Enter("CITYText", "Elsewhere");
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/parks-edited.png"));

@@ -171,15 +171,20 @@ QLineEdit* ParksWindow::Box(std::string_view name) const {
 QWidget* ParksWindow::BuildData() {
   auto* box = new QGroupBox("Biographical Data");
   auto* form = new QGridLayout(box);
-  const auto addBox = [&](const char* name, int width) {
+  const auto addBox = [&](const char* name, int width, bool eachChange = false) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setMaximumWidth(width);
     const std::string key = name;
-    // A box is taken when the user leaves it.
-    connect(edit, &QLineEdit::editingFinished, this, [this, key, edit] {
-      if (!filling_ && edit->isModified()) Enter(key, edit->text());
-    });
+    // A box is taken when the user leaves it; a temperature at every change of its text.
+    if (eachChange)
+      connect(edit, &QLineEdit::textEdited, this, [this, key](const QString& t) {
+        if (!filling_) Enter(key, t);
+      });
+    else
+      connect(edit, &QLineEdit::editingFinished, this, [this, key, edit] {
+        if (!filling_ && edit->isModified()) Enter(key, edit->text());
+      });
     boxes_[key] = edit;
     return edit;
   };
@@ -222,7 +227,7 @@ QWidget* ParksWindow::BuildData() {
   const char* months[] = {"March", "April", "May", "June", "July", "Aug", "Sept", "Oct"};
   for (int m = 3; m <= 10; ++m) {
     temps->addWidget(new QLabel(months[m - 3]), 0, m - 3);
-    QLineEdit* edit = addBox(("AVETEMPtext" + std::to_string(m)).c_str(), 45);
+    QLineEdit* edit = addBox(("AVETEMPtext" + std::to_string(m)).c_str(), 45, true);
     temps->addWidget(edit, 1, m - 3);
   }
   form->addLayout(temps, row, 0, 1, 5);
