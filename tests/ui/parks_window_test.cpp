@@ -71,6 +71,10 @@ TEST_F(ParksWindowTest, AParkEditedAndSavedWithOutOfRangeEntriesHeldOrKeptOutSil
   window.Enter("HRText1", "300");
   EXPECT_EQ(window.Model().Current().Get(records::park::HomeRunsFactor(1, year)), 250);
   EXPECT_EQ(window.Box("HRText1")->text(), "300");  // the box is not corrected
+  // A photo assigned shows the park again whole: the box then shows the stored factor.
+  window.findChild<QPushButton*>("DayPhotoCommand")->click();
+  EXPECT_EQ(window.Box("HRText1")->text(), "150");
+  EXPECT_EQ(window.findChild<QLabel*>("DayImageLabel")->text(), "Day: ");
   const QString distance = window.Box("DISTANCEText3")->text();
   window.Box("DISTANCEText3")->setText("50");
   window.Enter("DISTANCEText3", "50");

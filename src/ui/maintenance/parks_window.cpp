@@ -333,7 +333,7 @@ QWidget* ParksWindow::BuildPhotos() {
     connect(b, &QPushButton::clicked, this, [this, k] {
       QListWidgetItem* item = photoFiles_->currentItem();
       model_.AssignPhoto(k, item ? FromQt(item->text()) : std::string());
-      ShowPhotos();
+      Refresh();
     });
     v->addWidget(b);
   }
