@@ -608,7 +608,9 @@ bool ParkImportWindow::Import() {
   const halvar::maintenance::ParkOutcome done =
       halvar::maintenance::ImportParks(folders_->HostFolder().string(), Choice());
   const std::string title = done.ok                                          ? done.message
-                            : done.message.starts_with("Invalid Park File")  ? "Invalid File!"
+                            : done.message.starts_with("Invalid Park File") ||
+                                      done.message.starts_with("The park file")
+                                  ? "Invalid File!"
                             : done.message.starts_with("Parklayouts file")   ? done.message
                                                                               : "Invalid Option!";
   platform::ShowMessage(done.message, title);
