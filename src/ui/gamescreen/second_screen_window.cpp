@@ -212,6 +212,10 @@ QWidget* SecondScreenWindow::BuildSide(int side) {
   auto* box = new QWidget(this);
   auto* layout = new QGridLayout(box);
   layout->setContentsMargins(2, 2, 2, 2);
+  // Made first, so the title and badge lie over it.
+  shape_[Z(side)] = new QFrame(box);
+  shape_[Z(side)]->setObjectName("TeamShape");
+  layout->addWidget(shape_[Z(side)], 0, 0, 1, 2);
   title_[Z(side)] = new QLabel(box);
   title_[Z(side)]->setObjectName("LineupLabel");
   QFont titleFont("Arial");
@@ -338,6 +342,8 @@ void SecondScreenWindow::PaintGameView() {
   for (int side = 1; side <= 2; ++side) {
     const ss::SideView& v = view_.side[Z(side)];
     const QColor fore = FromRgbLong(v.fore), back = FromRgbLong(v.back);
+    shape_[Z(side)]->setStyleSheet(QString("QFrame#TeamShape { background: %1; border: 2px solid %2; }")
+                                       .arg(back.name(), FromRgbLong(v.third).name()));
     title_[Z(side)]->setText(Q(v.title));
     Colour(title_[Z(side)], fore, back);
     badge_[Z(side)]->setText(Q(v.abbreviation));
