@@ -295,6 +295,8 @@ void ParkEditorModel::SelectEra(int era) {
 void ParkEditorModel::AssignPhoto(int kind, std::string_view fileName) {
   if (kind < 0 || kind > 2) return;
   Park_().Set(p::ConfigPhotos(era_, kind), platform::FixedText(platform::Trim(fileName), 30));
+  // The park is shown again whole, in the same era.
+  Show();
 }
 
 std::string ParkEditorModel::Photo(int kind) const {

@@ -1,5 +1,6 @@
 #include "maintenance/park_import.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -35,21 +36,24 @@ std::optional<std::string> ReadParkFile(const std::filesystem::path& path, int c
   const auto contents = platform::ReadWholeFile(path);
   const std::size_t needed = static_cast<std::size_t>(count - 1) * ParkRecord::kRecordLength + ParkRecord::kSize;
   if (!contents) {
-    why = "The park file " + path.string() + " is missing or cannot be read; nothing was imported.";
+    why = "The park file " + path.string() + " is missing or cannot be read; no park was imported.";
     return std::nullopt;
   }
   if (contents->size() < needed) {
     why = "The park file " + path.string() + " holds " + std::to_string(contents->size()) + " bytes, too few for the " +
-          std::to_string(count) + " parks the import reads; nothing was imported.";
+          std::to_string(count) + " parks the import reads; no park was imported.";
     return std::nullopt;
   }
   return contents;
 }
 
+// Record `record` of a park file; what lies past the file's end reads as zeros.
 ParkRecord RecordOf(const std::string& file, int record) {
-  ParkRecord r;
+  ParkRecord r{};
   const std::size_t at = static_cast<std::size_t>(record - 1) * ParkRecord::kRecordLength;
-  std::copy_n(reinterpret_cast<const std::uint8_t*>(file.data()) + at, ParkRecord::kSize, r.bytes.begin());
+  if (at >= file.size()) return r;
+  const std::size_t n = std::min<std::size_t>(ParkRecord::kSize, file.size() - at);
+  std::copy_n(reinterpret_cast<const std::uint8_t*>(file.data()) + at, n, r.bytes.begin());
   return r;
 }
 
@@ -69,7 +73,7 @@ std::string BadFactor(const ParkRecord& r, int park, int year) {
     if (v >= kLowestStored && v <= kHighestStored) return {};
     return "The " + std::string(what) + " factor" + hand + " of source park " + std::to_string(park) + " (" +
            platform::RTrim(r.Get(p::ParkName)) + ") in " + std::to_string(year) + " is " + std::to_string(v) +
-           ", outside 25 to 250; nothing was imported.";
+           ", outside 25 to 250; no park was imported.";
   };
   for (int hand = 1; hand <= 2; ++hand) {
     const char* h = hand == 1 ? " for left-handed batters" : " for right-handed batters";
@@ -141,7 +145,7 @@ ParkOutcome ImportParks(const std::filesystem::path& source, const ParkImportCho
     if (last > p::kLastFactorYear) return Refuse("Last Year Must Be 2050 Or Earlier!");
     if (last < start) return Refuse("Start Year Must Be Earlier Than Last Year!");
   }
-  // 2. The source read and checked whole before anything is replaced.
+  // 2. The layouts file, whole.
   std::optional<std::string> layouts;
   if (choice.layouts) {
     const auto f = source / league::kParkLayoutsFileName;
@@ -150,33 +154,58 @@ ParkOutcome ImportParks(const std::filesystem::path& source, const ParkImportCho
       return Refuse("Parklayouts file not found in " +
                     (platform::WindowsFormOf(f).empty() ? f.string() : platform::WindowsFormOf(f)) + "!");
   }
-  const bool parks = choice.photos || choice.info || choice.factors;
-  std::vector<ParkRecord> from(kImportedParks + 1);
-  if (parks) {
-    std::string why;
-    const auto own = ReadParkFile(source / league::kParksFileName, kOwnFileParks, why);
-    if (!own) return Refuse(why);
-    const auto user = ReadParkFile(source / league::kUserParksFileName, kUserFileParks, why);
-    if (!user) return Refuse(why);
-    for (int n = 1; n <= kOwnFileParks; ++n) from[static_cast<std::size_t>(n)] = RecordOf(*own, n);
-    for (int n = 1; n <= kUserFileParks; ++n) from[static_cast<std::size_t>(kOwnFileParks + n)] = RecordOf(*user, n);
-    if (!from[1].Get(p::ParkName).starts_with("Neutral") && !from[1].Get(p::OldName).starts_with("Neutral"))
-      return Refuse("Invalid Park File In This Folder! Its first park is not the neutral park; nothing was imported.");
-    if (choice.factors)
-      for (int n = 1; n <= kImportedParks; ++n)
-        for (int y = start; y <= last; ++y)
-          if (auto bad = BadFactor(from[static_cast<std::size_t>(n)], n, y); !bad.empty()) return Refuse(bad);
-  }
   if (league::CurrentRunAccess() == league::RunAccess::Reader)
     return Refuse("This run only reads the program's files: nothing was imported.");
   if (!league::LockProgramFolderForRun() || !league::RunRefusal().empty())
     return Refuse("Nothing was imported: " + league::RunRefusal() + ".");
-  // Every check made: only now is anything written.
   if (!league::StartWriting()) return Refuse("Nothing was imported: the files could not be written.");
 
-  // 3. The new table from the parks as the files hold them.
+  // Each file replaced is first kept beside itself with the date.
+  const std::string stamp = Today();
+  const auto keep = [&](const char* name) -> std::optional<std::optional<std::string>> {
+    const league::ProgramFile file = league::ProgramFilePath(name);
+    std::optional<std::string> old = platform::ReadWholeFile(file.host);
+    if (old && !platform::WriteFileAtomically(file.host.string() + "-" + stamp, *old)) return std::nullopt;
+    return old;
+  };
+  auto& state = league::League().parks;
+  // 3. The layouts are taken before the park files are looked at: a refusal of those keeps them.
+  if (layouts) {
+    const league::ProgramFile file = league::ProgramFilePath(league::kParkLayoutsFileName);
+    const auto old = keep(league::kParkLayoutsFileName);
+    if (!old) return Refuse("The park file " + file.windowsPath + " could not be kept beside itself; nothing was imported.");
+    if (!platform::WriteFileAtomically(file.host, *layouts)) {
+      if (*old) platform::WriteFileAtomically(file.host, **old);
+      return Refuse("The park layouts file could not be written; nothing was imported.");
+    }
+  }
+  // 4. The parks and layouts as the program folder now holds them.
   league::LoadParks();
-  std::vector<ParkRecord> table = league::League().parks.ParkTable;
+  state.ParkLayoutsKept = false;
+  league::LoadParkLayouts();
+  const bool parks = choice.photos || choice.info || choice.factors;
+  if (!parks) return {true, "Import Complete!"};
+
+  // 5. The source parks; a missing file or record reads as an empty park.
+  const auto ownFile = platform::ReadWholeFile(source / league::kParksFileName);
+  const auto userFile = platform::ReadWholeFile(source / league::kUserParksFileName);
+  std::vector<ParkRecord> from(kImportedParks + 1);
+  for (int n = 1; n <= kOwnFileParks; ++n) from[static_cast<std::size_t>(n)] = RecordOf(ownFile.value_or(""), n);
+  for (int n = 1; n <= kUserFileParks; ++n)
+    from[static_cast<std::size_t>(kOwnFileParks + n)] = RecordOf(userFile.value_or(""), n);
+  if (!from[1].Get(p::ParkName).starts_with("Neutral")) return Refuse("Invalid Park File In This Folder!");
+  // Parks past the end of a short file would be copied empty.
+  std::string why;
+  if (!ReadParkFile(source / league::kParksFileName, kOwnFileParks, why) ||
+      !ReadParkFile(source / league::kUserParksFileName, kUserFileParks, why))
+    return Refuse(why);
+  if (choice.factors)
+    for (int n = 1; n <= kImportedParks; ++n)
+      for (int y = start; y <= last; ++y)
+        if (auto bad = BadFactor(from[static_cast<std::size_t>(n)], n, y); !bad.empty()) return Refuse(bad);
+
+  // 6 to 8. The chosen fields of parks 1 to 700.
+  std::vector<ParkRecord> table = state.ParkTable;
   for (int n = 1; n <= kImportedParks; ++n) {
     ParkRecord& to = table[static_cast<std::size_t>(n)];
     const ParkRecord& src = from[static_cast<std::size_t>(n)];
@@ -186,34 +215,22 @@ ParkOutcome ImportParks(const std::filesystem::path& source, const ParkImportCho
       for (int y = start; y <= last; ++y) CopyFactors(to, src, y);
   }
 
-  // 4. The old files kept beside with the date, then the new ones written together.
-  const std::string stamp = Today();
+  // 9. The park files written.
   std::vector<std::pair<std::filesystem::path, std::optional<std::string>>> kept;
-  for (const char* name : {league::kParkLayoutsFileName, league::kParksFileName, league::kUserParksFileName}) {
+  for (const char* name : {league::kParksFileName, league::kUserParksFileName}) {
     const league::ProgramFile file = league::ProgramFilePath(name);
-    std::optional<std::string> old = platform::ReadWholeFile(file.host);
-    if (old && !platform::WriteFileAtomically(file.host.string() + "-" + stamp, *old))
-      return Refuse("The park file " + file.windowsPath + " could not be kept beside itself; nothing was imported.");
-    kept.emplace_back(file.host, std::move(old));
-  }
-  const auto putBack = [&] {
-    for (const auto& [path, old] : kept)
-      if (old) platform::WriteFileAtomically(path, *old);
-  };
-  auto& state = league::League().parks;
-  if (layouts && !platform::WriteFileAtomically(kept[0].first, *layouts)) {
-    putBack();
-    return Refuse("The park layouts file could not be written; nothing was imported.");
+    auto old = keep(name);
+    if (!old) return Refuse("The park file " + file.windowsPath + " could not be kept beside itself; no park was imported.");
+    kept.emplace_back(file.host, std::move(*old));
   }
   state.ParkTable = table;
-  if (parks && !league::SaveParks()) {
-    putBack();
+  if (!league::SaveParks()) {
+    for (const auto& [path, old] : kept)
+      if (old) platform::WriteFileAtomically(path, *old);
     league::LoadParks();
-    return Refuse("The park files could not be written; nothing was imported.");
+    return Refuse("The park files could not be written; no park was imported.");
   }
   league::LoadParks();
-  state.ParkLayoutsKept = false;
-  league::LoadParkLayouts();
   return {true, "Import Complete!"};
 }
 

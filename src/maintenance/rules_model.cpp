@@ -198,7 +198,10 @@ void RulesWindowModel::Show(int index) {
 void RulesWindowModel::TakeBack(int index) {
   const RulesControl& c = RulesControls()[static_cast<std::size_t>(index)];
   const ControlState& s = controls_[static_cast<std::size_t>(index)];
-  if (c.field.width == W::None || c.binding == Binding::Own || s.value < 0) return;
+  if (c.field.width == W::None || c.binding == Binding::Own) return;
+  // Nothing chosen among the base advancement offers means "Always".
+  if (s.value < 0 && c.name == "OfferBaseAdvancementOptionList") Put(copy_, c.field, 0);
+  if (s.value < 0) return;
   switch (c.binding) {
     case Binding::Check:
     case Binding::CheckZeroOne:
@@ -427,9 +430,10 @@ RulesOutcome RulesWindowModel::ApplyQuickSetup(int preset) {
   copy_.Set(lr::CatcherFatigue, copy_.Get(lr::RequireRest));
   for (const char* name : {"InjuryCheck", "UseTransactionDatesCheck", "UseDailyCheck", "ComputerGMCheck",
                            "AlternateRealityCheck", "RequireRestCheck", "OneGameInjuryCheck",
-                           "DontUseAdditionalTransactionDatesCheck", "CatcherFatigueCheck", "MaximumInjuryList",
-                           "RainoutsCheck"})
+                           "DontUseAdditionalTransactionDatesCheck", "CatcherFatigueCheck", "MaximumInjuryList"})
     Show(Index(name));
+  // Only "As Played" sets rainouts; the others leave the box as the user left it.
+  if (preset == 1) Show(Index("RainoutsCheck"));
   if (const RulesOutcome written = WriteAtOnce(); !written.ok) return written;
   return {true, "Rule changes complete!"};
 }

@@ -251,6 +251,25 @@ TEST_F(ParkImportTest, RefusalsChangeNothing) {
   }
 }
 
+// The layouts are taken first: a park file refused after them leaves them taken
+// and the parks as they were.
+TEST_F(ParkImportTest, ALayoutsFileIsTakenBeforeTheParkFileIsRefused) {
+  const std::string layouts(2 * records::ParkLayoutRecord::kRecordLength, 'L');
+  ASSERT_TRUE(platform::WriteFileAtomically(source_ / league::kParkLayoutsFileName, layouts));
+  std::string own = *platform::ReadWholeFile(source_ / league::kParksFileName);
+  own.replace(records::park::ParkName.offset, 7, "Nowhere");
+  ASSERT_TRUE(platform::WriteFileAtomically(source_ / league::kParksFileName, own));
+  const ParkOutcome done = ImportParks(source_, {.layouts = true, .info = true});
+  EXPECT_FALSE(done.ok);
+  EXPECT_EQ(done.message, "Invalid Park File In This Folder!");
+  EXPECT_EQ(platform::ReadWholeFile(league::ProgramFilePath(league::kParkLayoutsFileName).host).value_or(""), layouts);
+  for (const char* name : {league::kParksFileName, league::kUserParksFileName})
+    EXPECT_EQ(platform::ReadWholeFile(league::ProgramFilePath(name).host).value_or(""), before_[name]) << name;
+  // A folder without park files is refused the same way.
+  std::filesystem::remove(source_ / league::kParksFileName);
+  EXPECT_EQ(ImportParks(source_, {.photos = true}).message, "Invalid Park File In This Folder!");
+}
+
 TEST_F(ParkImportTest, ChosenDataReplaceParks1To700AndTheOldFilesAreKeptBeside) {
   // The source's park 5 is another city's, with other home-run factors in 1950.
   std::string own = *platform::ReadWholeFile(source_ / league::kParksFileName);

@@ -94,6 +94,9 @@ TEST_F(RulesModelTest, EachBindingKindShowsItsFieldAndSaveStoresItBack) {
        [](const auto& r) { return int(r.Get(lr::UseDH, 2)); }, 1},
       {"check that cannot show its value keeps it", "ParkEffectCheck", [](auto& r) { r.Set(lr::ParkEffect, 5); }, -1,
        [](const auto& r) { return int(r.Get(lr::ParkEffect)); }, 5},
+      {"base advancement offer beyond its items becomes Always", "OfferBaseAdvancementOptionList",
+       [](auto& r) { r.Set(lr::OfferBaseAdvancementOption, 9); }, -1,
+       [](const auto& r) { return int(r.Get(lr::OfferBaseAdvancementOption)); }, 0},
       {"inning pauses: the 9+ row", "ScoreWithinList9", [](auto& r) { r.Set(lr::PauseSettings, 5, 4); }, 4,
        [](const auto& r) { return int(r.Get(lr::PauseSettings, 5)); }, 4},
   };
@@ -208,6 +211,16 @@ TEST_F(RulesModelTest, QuickSetupPresetsSetTheirFieldsAndAskFirstOnAStartedLeagu
     EXPECT_EQ(r.Get(lr::CatcherFatigue), e.rest);
     EXPECT_EQ(r.Get(lr::AlternateRealityRatings), e.alternate);
     EXPECT_EQ(model_.Control("UseDailyCheck").value, e.daily);
+    model_.Cancel();
+  }
+  // Rainouts belong to "As Played" alone: another preset leaves the box as the
+  // user ticked it, waiting for Save.
+  for (const int p : {2, 1}) {
+    SCOPED_TRACE(p);
+    model_.Open();
+    ASSERT_TRUE(model_.SetValue("RainoutsCheck", 1).ok);
+    ASSERT_TRUE(model_.ApplyQuickSetup(p).ok);
+    EXPECT_EQ(model_.Control("RainoutsCheck").value, p == 1 ? 0 : 1);
     model_.Cancel();
   }
   // One loss of an active club counts as a started league: the user is asked,

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,6 +71,10 @@ TEST_F(ParksWindowTest, AParkEditedAndSavedWithOutOfRangeEntriesHeldOrKeptOutSil
   window.Enter("HRText1", "300");
   EXPECT_EQ(window.Model().Current().Get(records::park::HomeRunsFactor(1, year)), 250);
   EXPECT_EQ(window.Box("HRText1")->text(), "300");  // the box is not corrected
+  // A photo assigned shows the park again whole: the box then shows the stored factor.
+  window.findChild<QPushButton*>("DayPhotoCommand")->click();
+  EXPECT_EQ(window.Box("HRText1")->text(), "150");
+  EXPECT_EQ(window.findChild<QLabel*>("DayImageLabel")->text(), "Day: ");
   const QString distance = window.Box("DISTANCEText3")->text();
   window.Box("DISTANCEText3")->setText("50");
   window.Enter("DISTANCEText3", "50");
@@ -77,6 +82,14 @@ TEST_F(ParksWindowTest, AParkEditedAndSavedWithOutOfRangeEntriesHeldOrKeptOutSil
   EXPECT_TRUE(dialogs_.messages.empty());
   for (const QLabel* label : window.findChildren<QLabel*>())
     EXPECT_FALSE(label->text().contains("must be a number")) << label->text().toStdString();
+  // A temperature is taken at each change of its text, without leaving the box:
+  // one digit left of it is refused at once, another digit typed is stored.
+  QLineEdit* may = window.Box("AVETEMPtext5");
+  const QString stored = may->text();
+  Q_EMIT may->textEdited("5");
+  EXPECT_EQ(may->text(), stored);
+  Q_EMIT may->textEdited("119");
+  EXPECT_EQ(window.Model().Current().Get(records::park::AverageTemperature, 5), 119);
   window.Enter("CITYText", "Elsewhere");
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/parks-edited.png"));
@@ -95,6 +108,19 @@ TEST_F(ParksWindowTest, AMarkerDroppedOnThePictureIsSavedInItsLayout) {
   window.DropMarker("Dlab8", QPoint(400, 150));
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/park-layout-edited.png"));
+  // The drop rule is in twips: 2250 + 2250 x 800 / 12000 - 10 = 2390 twips, 159 pixels down.
+  QLabel* centre = window.findChild<QLabel*>("Dlab8");
+  EXPECT_EQ(centre->pos(), QPoint(400, 159));
+  // Let go beside the picture, a dragged marker goes back where it stood.
+  const auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(local), centre->mapToGlobal(QPointF(local)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(centre, &e);
+  };
+  const QPoint beside = centre->mapFromParent(QPoint(window.findChild<QLabel*>("ParkImage")->width() + 40, 100));
+  send(QEvent::MouseButtonPress, QPoint(1, 1), Qt::LeftButton);
+  send(QEvent::MouseMove, beside, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, beside, Qt::NoButton);
+  EXPECT_EQ(centre->pos(), QPoint(400, 159));
   // The markers take their designed sizes (twips at 15 a pixel); "Reset
   // Scoreboard" centres the scoreboard by its own width.
   const struct {

@@ -99,6 +99,25 @@ TEST_F(RulesWindowTest, TheRosterAndPitcherLimitsStandInOneGrid) {
   EXPECT_GT(at("PitcherMaxOpeningDay").y(), at("RosterLimitList").y());
 }
 
+// The pitch-by-pitch commands stand at the right of the lists, "Never" under "Always".
+TEST_F(RulesWindowTest, ThePitchByPitchCommandsStandRightOfTheirLists) {
+  window_->Tabs()->setCurrentIndex(4);
+  window_->show();
+  QApplication::processEvents();
+  const auto widget = [&](const char* name) -> QWidget* { return window_->findChild<QWidget*>(name); };
+  QWidget* always = widget("AlwaysPitchCommand");
+  QWidget* never = widget("NeverPitchCommand");
+  ASSERT_TRUE(always && never);
+  const auto at = [&](QWidget* w) { return w->mapTo(window_.get(), QPoint(0, 0)); };
+  for (const char* list : {"BasesEmptyList", "RunnersOnList", "ScoreWithin"}) {
+    SCOPED_TRACE(list);
+    QWidget* w = window_->Control(list);
+    EXPECT_GE(at(always).x(), at(w).x() + w->width());
+  }
+  EXPECT_EQ(at(always).x(), at(never).x());
+  EXPECT_GT(at(never).y(), at(always).y());
+}
+
 TEST_F(RulesWindowTest, AControlChangedAndSavedReachesTheRulesFileAndCancelLeavesIt) {
   const auto file = platform::HostPath(league::LeagueRulesFilePath());
   const std::string before = platform::ReadWholeFile(file).value_or("");

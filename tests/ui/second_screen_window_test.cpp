@@ -13,6 +13,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 
+#include <cstdlib>
+
 #include <string>
 
 #include "engine/core/game_state.h"
@@ -78,6 +80,14 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
   EXPECT_EQ(second->windowTitle(), "Halvar! PC Baseball Screen 2");
   EXPECT_EQ(second->Tabs()->count(), 6);
   EXPECT_EQ(second->LineupGrid(1)->rowCount(), 11);
+  // Each player row an eleventh of the grid's height, the header what is left.
+  {
+    const QTableWidget* lineup = second->LineupGrid(1);
+    const int row = lineup->rowHeight(1);
+    EXPECT_LE(std::abs(row * 11 - lineup->viewport()->height()), 6);
+    for (int r = 2; r <= 10; ++r) EXPECT_EQ(lineup->rowHeight(r), row) << r;
+    EXPECT_EQ(lineup->rowHeight(0), lineup->viewport()->height() - 10 * row);
+  }
 
   auto& g = engine::TheGame();
   bool pinchHit = false, relieved = false;

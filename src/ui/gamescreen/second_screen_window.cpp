@@ -26,6 +26,7 @@
 #include "game/second_screen/second_screen.h"
 #include "game/second_screen/substitutions.h"
 #include "league/files/program_files.h"
+#include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/paths.h"
@@ -94,6 +95,27 @@ void Fill(QTableWidget* grid, const ss::GridView& view, QColor fixedText, QColor
       }
       grid->setItem(r, c, item);
     }
+}
+
+constexpr int kLineupRows = 11;
+constexpr int kLineupPitcherRow = 10;
+
+// A side without a pitcher on the mound keeps the pitcher row it showed.
+void KeepPitcherRow(const QTableWidget* grid, ss::GridView& view) {
+  if (view.players.size() <= kLineupPitcherRow || view.players[kLineupPitcherRow] > 0) return;
+  if (view.cells.size() <= kLineupPitcherRow || grid->rowCount() <= kLineupPitcherRow) return;
+  auto& row = view.cells[kLineupPitcherRow];
+  for (int c = 0; c < static_cast<int>(row.size()) && c < grid->columnCount(); ++c)
+    if (const QTableWidgetItem* item = grid->item(kLineupPitcherRow, c)) row[Z(c)] = platform::Utf8ToCp1252(item->text().toStdString());
+}
+
+// Each player row an eleventh of the grid's height inside its frame; the header takes what is left.
+void SizeLineupRows(QTableWidget* grid) {
+  const int height = grid->viewport()->height();
+  grid->verticalHeader()->setMinimumSectionSize(1);
+  const int row = static_cast<int>(platform::RoundHalfEven(height / static_cast<double>(kLineupRows)));
+  for (int r = 1; r < kLineupRows && r < grid->rowCount(); ++r) grid->setRowHeight(r, row);
+  if (grid->rowCount() > 0) grid->setRowHeight(0, std::max(1, height - (kLineupRows - 1) * row));
 }
 
 void Colour(QLabel* label, QColor text, QColor back) {
@@ -190,6 +212,10 @@ QWidget* SecondScreenWindow::BuildSide(int side) {
   auto* box = new QWidget(this);
   auto* layout = new QGridLayout(box);
   layout->setContentsMargins(2, 2, 2, 2);
+  // Made first, so the title and badge lie over it.
+  shape_[Z(side)] = new QFrame(box);
+  shape_[Z(side)]->setObjectName("TeamShape");
+  layout->addWidget(shape_[Z(side)], 0, 0, 1, 2);
   title_[Z(side)] = new QLabel(box);
   title_[Z(side)]->setObjectName("LineupLabel");
   QFont titleFont("Arial");
@@ -316,13 +342,17 @@ void SecondScreenWindow::PaintGameView() {
   for (int side = 1; side <= 2; ++side) {
     const ss::SideView& v = view_.side[Z(side)];
     const QColor fore = FromRgbLong(v.fore), back = FromRgbLong(v.back);
+    shape_[Z(side)]->setStyleSheet(QString("QFrame#TeamShape { background: %1; border: 2px solid %2; }")
+                                       .arg(back.name(), FromRgbLong(v.third).name()));
     title_[Z(side)]->setText(Q(v.title));
     Colour(title_[Z(side)], fore, back);
     badge_[Z(side)]->setText(Q(v.abbreviation));
     badge_[Z(side)]->setStyleSheet(QString("QLabel { color: %1; background: %2; border: 3px solid %1; border-radius: 22px; "
                                            "font: bold 11pt 'Arial'; }")
                                        .arg(fore.name(), back.name()));
+    KeepPitcherRow(lineup_[Z(side)], view_.side[Z(side)].lineup);
     Fill(lineup_[Z(side)], v.lineup, fore, back, true);
+    SizeLineupRows(lineup_[Z(side)]);
     Fill(bench_[Z(side)], v.bench, fore, back, false);
     Fill(bullpen_[Z(side)], v.bullpen, fore, back, false);
     Fill(panel_[Z(side)], v.panel, kFixedText, Qt::white, true);

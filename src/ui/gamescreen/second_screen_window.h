@@ -5,6 +5,7 @@
 // screen's own changes.
 #pragma once
 
+#include <QFrame>
 #include <QWidget>
 
 #include <array>
@@ -81,6 +82,7 @@ class SecondScreenWindow : public QWidget {
   QStackedWidget* pages_ = nullptr;
   QListWidget* displayGrid_ = nullptr;
   std::array<QLabel*, 3> title_{}, badge_{}, name_{}, rating_{}, photo_{};
+  std::array<QFrame*, 3> shape_{};  // the side's team shape behind its title
   std::array<QTableWidget*, 3> lineup_{}, bench_{}, bullpen_{}, panel_{};
   QTableWidget* score_ = nullptr;
   QLabel* count_ = nullptr;

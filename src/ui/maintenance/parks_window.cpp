@@ -66,14 +66,26 @@ class Marker : public QLabel {
       : QLabel(caption, parent), name_(std::move(name)), window_(window) {}
 
  protected:
-  void mousePressEvent(QMouseEvent* e) override { grip_ = e->position().toPoint(); }
+  void mousePressEvent(QMouseEvent* e) override {
+    grip_ = e->position().toPoint();
+    start_ = pos();
+  }
   void mouseMoveEvent(QMouseEvent* e) override { move(mapToParent(e->position().toPoint() - grip_)); }
-  void mouseReleaseEvent(QMouseEvent* e) override { window_->DropMarker(name_, mapToParent(e->position().toPoint())); }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    const QPoint at = mapToParent(e->position().toPoint());
+    // Only a drop on the picture moves a marker.
+    if (!parentWidget()->rect().contains(at)) {
+      move(start_);
+      return;
+    }
+    window_->DropMarker(name_, at);
+  }
 
  private:
   std::string name_;
   ParkLayoutWindow* window_;
   QPoint grip_;
+  QPoint start_;
 };
 
 }  // namespace
@@ -159,15 +171,20 @@ QLineEdit* ParksWindow::Box(std::string_view name) const {
 QWidget* ParksWindow::BuildData() {
   auto* box = new QGroupBox("Biographical Data");
   auto* form = new QGridLayout(box);
-  const auto addBox = [&](const char* name, int width) {
+  const auto addBox = [&](const char* name, int width, bool eachChange = false) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setMaximumWidth(width);
     const std::string key = name;
-    // A box is taken when the user leaves it.
-    connect(edit, &QLineEdit::editingFinished, this, [this, key, edit] {
-      if (!filling_ && edit->isModified()) Enter(key, edit->text());
-    });
+    // A box is taken when the user leaves it; a temperature at every change of its text.
+    if (eachChange)
+      connect(edit, &QLineEdit::textEdited, this, [this, key](const QString& t) {
+        if (!filling_) Enter(key, t);
+      });
+    else
+      connect(edit, &QLineEdit::editingFinished, this, [this, key, edit] {
+        if (!filling_ && edit->isModified()) Enter(key, edit->text());
+      });
     boxes_[key] = edit;
     return edit;
   };
@@ -210,7 +227,7 @@ QWidget* ParksWindow::BuildData() {
   const char* months[] = {"March", "April", "May", "June", "July", "Aug", "Sept", "Oct"};
   for (int m = 3; m <= 10; ++m) {
     temps->addWidget(new QLabel(months[m - 3]), 0, m - 3);
-    QLineEdit* edit = addBox(("AVETEMPtext" + std::to_string(m)).c_str(), 45);
+    QLineEdit* edit = addBox(("AVETEMPtext" + std::to_string(m)).c_str(), 45, true);
     temps->addWidget(edit, 1, m - 3);
   }
   form->addLayout(temps, row, 0, 1, 5);
@@ -316,7 +333,7 @@ QWidget* ParksWindow::BuildPhotos() {
     connect(b, &QPushButton::clicked, this, [this, k] {
       QListWidgetItem* item = photoFiles_->currentItem();
       model_.AssignPhoto(k, item ? FromQt(item->text()) : std::string());
-      ShowPhotos();
+      Refresh();
     });
     v->addWidget(b);
   }
@@ -457,7 +474,7 @@ ParkLayoutWindow::ParkLayoutWindow(QWidget* parent, halvar::maintenance::DrawnPi
   auto* scoreboard = new QPushButton("Reset Scoreboard");
   scoreboard->setObjectName("ResetScoreboardCommand");
   connect(scoreboard, &QPushButton::clicked, this, [this] {
-    model_.ResetScoreboard(findChild<QLabel*>("ScorePictureLabel")->width());
+    model_.ResetScoreboard(findChild<QLabel*>("ScorePictureLabel")->width() * kTwipsPerPixel);
     PlaceMarkers();
   });
   auto* cancel = new QPushButton("&Cancel");
@@ -473,7 +490,8 @@ ParkLayoutWindow::ParkLayoutWindow(QWidget* parent, halvar::maintenance::DrawnPi
 }
 
 void ParkLayoutWindow::Activate() {
-  model_.Open(kLayoutPictureSize.width(), kLayoutPictureSize.height());
+  // The editor measures in twips, as its drop rule and the scoreboard's top do.
+  model_.Open(kLayoutPictureSize.width() * kTwipsPerPixel, kLayoutPictureSize.height() * kTwipsPerPixel);
   filling_ = true;
   pictures_->clear();
   for (const std::string& p : model_.Pictures()) pictures_->addItem(ToQt(p));
@@ -521,7 +539,7 @@ void ParkLayoutWindow::PlaceMarkers() {
   filling_ = true;
   const auto& m = model_.Markers();
   for (std::size_t i = 0; i < m.size() && i < markers_.size(); ++i) {
-    markers_[i]->move(static_cast<int>(m[i].left), static_cast<int>(m[i].top));
+    markers_[i]->move(static_cast<int>(m[i].left / kTwipsPerPixel), static_cast<int>(m[i].top / kTwipsPerPixel));
     markers_[i]->setVisible(model_.LayoutIndex() > 0);
   }
   for (int i = 0; i < 4; ++i) sizes_[static_cast<std::size_t>(i)]->setCurrentIndex(model_.SizeChoice(i));
@@ -529,7 +547,7 @@ void ParkLayoutWindow::PlaceMarkers() {
 }
 
 void ParkLayoutWindow::DropMarker(std::string_view marker, QPoint at) {
-  model_.Drop(model_.MarkerIndex(marker), at.x(), at.y());
+  model_.Drop(model_.MarkerIndex(marker), at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
   PlaceMarkers();
 }
 
@@ -590,7 +608,9 @@ bool ParkImportWindow::Import() {
   const halvar::maintenance::ParkOutcome done =
       halvar::maintenance::ImportParks(folders_->HostFolder().string(), Choice());
   const std::string title = done.ok                                          ? done.message
-                            : done.message.starts_with("Invalid Park File")  ? "Invalid File!"
+                            : done.message.starts_with("Invalid Park File") ||
+                                      done.message.starts_with("The park file")
+                                  ? "Invalid File!"
                             : done.message.starts_with("Parklayouts file")   ? done.message
                                                                               : "Invalid Option!";
   platform::ShowMessage(done.message, title);

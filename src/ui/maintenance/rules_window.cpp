@@ -53,7 +53,9 @@ constexpr int kLogoPreviewSize = 160;
 constexpr int kGeneralTab = 1;
 constexpr int kRostersTab = 2;
 constexpr int kUsageTab = 3;
+constexpr int kMiscTab = 4;
 constexpr int kQuickPlayTab = 5;
+constexpr std::string_view kPitchByPitchFrame = "League Pitch-By-Pitch Mode";
 constexpr int kHelpWidth = 520;
 // The Usage tab's inner tabs.
 const char* const kUsageSeasonTabs[2] = {"Regular Season", "Playoffs"};
@@ -192,11 +194,22 @@ QWidget* RulesWindow::BuildTab(int tab) {
   QWidget* page = new QWidget;
   auto* grid = new QGridLayout(page);
   std::vector<std::pair<std::string, QFormLayout*>> frames;
+  QVBoxLayout* pitchByPitchCommands = nullptr;
   const auto frameOf = [&](std::string_view title) {
     for (auto& [t, form] : frames)
       if (t == title) return form;
     auto* box = new QGroupBox(Text(title));
-    auto* form = new QFormLayout(box);
+    QFormLayout* form = nullptr;
+    if (tab == kMiscTab && title == kPitchByPitchFrame) {
+      // Its two commands stand at the right of its lists, one under the other.
+      auto* sides = new QHBoxLayout(box);
+      form = new QFormLayout;
+      sides->addLayout(form, 1);
+      pitchByPitchCommands = new QVBoxLayout;
+      sides->addLayout(pitchByPitchCommands);
+    } else {
+      form = new QFormLayout(box);
+    }
     // Side by side, the pause frames keep their lists at their own width.
     if (tab == kQuickPlayTab) form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     const int n = static_cast<int>(frames.size());
@@ -263,13 +276,18 @@ QWidget* RulesWindow::BuildTab(int tab) {
     if (title == "Other Pauses" && form)
       if (auto* box = qobject_cast<QGroupBox*>(form->parentWidget())) box->setTitle("");
   const auto button = [&](const char* name, const char* caption, std::string_view frame, std::function<void()> act) {
-    frameOf(frame)->addRow(CommandButton(name, caption, std::move(act)));
+    QFormLayout* form = frameOf(frame);
+    if (frame == kPitchByPitchFrame && pitchByPitchCommands)
+      pitchByPitchCommands->addWidget(CommandButton(name, caption, std::move(act)));
+    else
+      form->addRow(CommandButton(name, caption, std::move(act)));
   };
-  if (tab == 4) {
+  if (tab == kMiscTab) {
     button("AlwaysPitchCommand", "Always Use Pitch-By-Pitch", "League Pitch-By-Pitch Mode",
            [this] { model_.AlwaysPitchByPitch(); });
     button("NeverPitchCommand", "Never Use Pitch-By-Pitch", "League Pitch-By-Pitch Mode",
            [this] { model_.NeverPitchByPitch(); });
+    if (pitchByPitchCommands) pitchByPitchCommands->addStretch();
     button("SelectAllTeamsFavoriteCommand", "Select All Teams", "Opening Menu Favorite Teams",
            [this] { model_.SelectAllTeams(false); });
     button("ClearFavoriteTeamSelectionCommand", "Clear Team Selection", "Opening Menu Favorite Teams",
@@ -553,8 +571,11 @@ void RulesWindow::PreviewLogo() {
   if (name.empty()) return;
   const auto path = std::filesystem::path(logoFiles_->Folder()) / name;
   std::error_code ec;
-  const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
-  if (!halvar::maintenance::LogoPreviewAccepted(name, ec ? 0 : bytes)) {
+  // Only an accepted ending is measured; a file that cannot be measured leaves the preview as it was.
+  const bool named = halvar::maintenance::LogoPreviewAccepted(name, halvar::maintenance::kSmallestLogoBytes);
+  const std::uintmax_t bytes = named ? std::filesystem::file_size(path, ec) : 0;
+  if (ec) return;
+  if (!halvar::maintenance::LogoPreviewAccepted(name, bytes)) {
     logoPreview_->clear();
     return;
   }
