@@ -13,6 +13,7 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
+#include "records/game_setup_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
@@ -430,9 +431,14 @@ void BatterPanel(const GameSnapshot& s, int side, SideView& v) {
   v.batterPanel = true;
   v.panelPlayer = p;
   int columns = s.dualBatterColumns;
-  if (columns > 2) columns = 0;
+  if (columns > 2) {
+    columns = 0;
+    // The setup in memory is put right too; it reaches the disk when the setup is next saved.
+    league::League().setup.GameSetup.Set(records::game_setup::SecondScreenSetting, 0);
+  }
   GridView& g = v.panel;
   g.cells = Blank(4, 13);
+  g.rowShare = 0.96 / 4;
   g.widths = {0.04, 0.125, 0.08, 0.08, 0.063, 0.06, 0.06, 0.08, 0.08};
   if (columns == 0) g.widths.insert(g.widths.end(), {0.08, 0.125, 0.125});
   if (columns == 1) g.widths.insert(g.widths.end(), {0.09, 0.09, 0.15});
@@ -607,6 +613,7 @@ int InningHeader(int i) {
 GridView LineScore(const GameSnapshot& s) {
   GridView g;
   g.cells = Blank(3, kLineScoreColumns);
+  g.rowShare = 0.96 / 3;
   g.widths.assign(kLineScoreColumns, 0.04);
   for (int c : {4, 8, 12}) g.widths[Z(c)] = 0.005;
   g.widths[13] = g.widths[14] = g.widths[15] = 0.06;

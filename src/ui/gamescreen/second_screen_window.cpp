@@ -84,6 +84,8 @@ void Fill(QTableWidget* grid, const ss::GridView& view, QColor fixedText, QColor
     grid->setColumnHidden(c, share <= 0);
     if (share > 0) grid->setColumnWidth(c, static_cast<int>(std::lround(width * share)));
   }
+  if (view.rowShare > 0)
+    for (int r = 0; r < rows; ++r) grid->setRowHeight(r, static_cast<int>(std::lround(grid->height() * view.rowShare)));
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < static_cast<int>(view.cells[Z(r)].size()); ++c) {
       auto* item = new QTableWidgetItem(Q(view.cells[Z(r)][Z(c)]));

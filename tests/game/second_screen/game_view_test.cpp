@@ -153,6 +153,11 @@ TEST_F(GameViewTest, TheBatterGridsLastColumnsFollowTheSetting) {
     EXPECT_EQ(grid.cells[2][0], "C");
     EXPECT_EQ(grid.cells[3][0], "G");
   }
+  // A stored value beyond the settings is put back to the first in memory.
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::SecondScreenSetting, std::uint8_t{7});
+  BuildGameView(TakeGameSnapshot());
+  EXPECT_EQ(setup.Get(records::game_setup::SecondScreenSetting), 0);
 }
 
 // The count is limited on the copy; the game keeps its own, and the shared
