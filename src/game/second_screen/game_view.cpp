@@ -11,6 +11,7 @@
 #include "game/kept_lines.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "league/loader/current_stat_lines.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
@@ -459,8 +460,14 @@ void BatterPanel(const GameSnapshot& s, int side, SideView& v) {
   v.nameLine = " (" + r.Get(pr::Bats) + ")   " + RightName(r, pr::FirstName) + " " + RightName(r, pr::LastName) + " " +
                dialogs::PositionAbbreviation(slotPosition);
   v.toolTip = "Click to view statistics for " + RightName(r, pr::FirstName) + " " + RightName(r, pr::LastName);
+  // In a playoff game the rows' averages are the playoff ones (this game's part
+  // in row 3); the flag is down again once the rows are formatted.
+  struct PlayoffLines {
+    ~PlayoffLines() { league::CallerFlags().ShowPlayoffLines = false; }
+  } const playoffLinesLowered;
   for (int k = 1; k <= 3; ++k) {
-    FormatBatter(side, p, k);
+    league::CallerFlags().ShowPlayoffLines = s.playoff;
+    league::FormatBattingLine(side, p, k, s.playoff, &AtStart(side, p));
     if (k == 1) v.summary = BatterSummary(s, side, p);
     BatterLine line = BatterSet(r, k);
     if (s.playoff && k == 2) line = PlayoffBatter(Playoff(side, p));
