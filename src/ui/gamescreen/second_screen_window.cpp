@@ -161,7 +161,10 @@ void SecondScreenWindow::BuildControls() {
   auto* grid = new QGridLayout(game);
   grid->addWidget(BuildSide(1), 0, 0);
   grid->addWidget(BuildSide(2), 0, 1);
-  score_ = MakeGrid(game, "ScoreGrid", 9, true);
+  // Designed at 9 points; every paint sets 11, which is all anyone sees.
+  score_ = MakeGrid(game, "ScoreGrid", 11, true);
+  // The gaps between the blocks of three innings are a sliver wide.
+  score_->horizontalHeader()->setMinimumSectionSize(1);
   score_->setSelectionMode(QAbstractItemView::NoSelection);
   score_->setMinimumHeight(3 * score_->verticalHeader()->defaultSectionSize() + 6);
   score_->setMaximumHeight(3 * score_->verticalHeader()->defaultSectionSize() + 6);
