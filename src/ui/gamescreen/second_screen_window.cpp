@@ -337,11 +337,24 @@ void SecondScreenWindow::PaintGameView() {
     rating_[Z(side)]->setText(Q(v.summary));
     Colour(rating_[Z(side)], fore, back);
     photo_[Z(side)]->hide();
+    bool photoShown = false;
     if (!v.photo.empty()) {
       const QPixmap picture(QString::fromStdString(platform::HostPath(v.photo).string()));
       if (!picture.isNull()) {
         photo_[Z(side)]->setPixmap(picture);
         photo_[Z(side)]->show();
+        photoShown = true;
+      }
+    }
+    // The statistics grid is as wide as the name line above it, but for the
+    // photo's place beside it while a photo is shown.
+    if (auto* layout = qobject_cast<QGridLayout*>(panel_[Z(side)]->parentWidget()->layout())) {
+      int row = 0, column = 0, rows = 0, columns = 0;
+      layout->getItemPosition(layout->indexOf(panel_[Z(side)]), &row, &column, &rows, &columns);
+      const int wanted = photoShown ? 1 : 2;
+      if (columns != wanted) {
+        layout->removeWidget(panel_[Z(side)]);
+        layout->addWidget(panel_[Z(side)], row, column, 1, wanted);
       }
     }
   }
