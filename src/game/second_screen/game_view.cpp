@@ -11,8 +11,10 @@
 #include "game/kept_lines.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "league/loader/current_stat_lines.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
+#include "records/game_setup_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
@@ -430,9 +432,14 @@ void BatterPanel(const GameSnapshot& s, int side, SideView& v) {
   v.batterPanel = true;
   v.panelPlayer = p;
   int columns = s.dualBatterColumns;
-  if (columns > 2) columns = 0;
+  if (columns > 2) {
+    columns = 0;
+    // The setup in memory is put right too; it reaches the disk when the setup is next saved.
+    league::League().setup.GameSetup.Set(records::game_setup::SecondScreenSetting, 0);
+  }
   GridView& g = v.panel;
   g.cells = Blank(4, 13);
+  g.rowShare = 0.96 / 4;
   g.widths = {0.04, 0.125, 0.08, 0.08, 0.063, 0.06, 0.06, 0.08, 0.08};
   if (columns == 0) g.widths.insert(g.widths.end(), {0.08, 0.125, 0.125});
   if (columns == 1) g.widths.insert(g.widths.end(), {0.09, 0.09, 0.15});
@@ -453,8 +460,14 @@ void BatterPanel(const GameSnapshot& s, int side, SideView& v) {
   v.nameLine = " (" + r.Get(pr::Bats) + ")   " + RightName(r, pr::FirstName) + " " + RightName(r, pr::LastName) + " " +
                dialogs::PositionAbbreviation(slotPosition);
   v.toolTip = "Click to view statistics for " + RightName(r, pr::FirstName) + " " + RightName(r, pr::LastName);
+  // In a playoff game the rows' averages are the playoff ones (this game's part
+  // in row 3); the flag is down again once the rows are formatted.
+  struct PlayoffLines {
+    ~PlayoffLines() { league::CallerFlags().ShowPlayoffLines = false; }
+  } const playoffLinesLowered;
   for (int k = 1; k <= 3; ++k) {
-    FormatBatter(side, p, k);
+    league::CallerFlags().ShowPlayoffLines = s.playoff;
+    league::FormatBattingLine(side, p, k, s.playoff, &AtStart(side, p));
     if (k == 1) v.summary = BatterSummary(s, side, p);
     BatterLine line = BatterSet(r, k);
     if (s.playoff && k == 2) line = PlayoffBatter(Playoff(side, p));
@@ -607,6 +620,7 @@ int InningHeader(int i) {
 GridView LineScore(const GameSnapshot& s) {
   GridView g;
   g.cells = Blank(3, kLineScoreColumns);
+  g.rowShare = 0.96 / 3;
   g.widths.assign(kLineScoreColumns, 0.04);
   for (int c : {4, 8, 12}) g.widths[Z(c)] = 0.005;
   g.widths[13] = g.widths[14] = g.widths[15] = 0.06;

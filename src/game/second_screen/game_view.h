@@ -19,6 +19,7 @@ using Cells = std::vector<std::vector<std::string>>;  // [row][column]
 struct GridView {
   Cells cells;
   std::vector<double> widths;
+  double rowShare = 0;  // each row's share of the grid's height; 0: rows keep their own
   std::vector<int> players;  // the player of each row (0 for the header and empty rows)
 };
 

@@ -49,8 +49,14 @@ StatLineCallerFlags& CallerFlags() {
 }
 
 void FormatBattingLine(int slot, int place, int set, bool playoffGame) {
+  FormatBattingLine(slot, place, set, playoffGame, nullptr);
+}
+
+void FormatBattingLine(int slot, int place, int set, bool playoffGame, const records::PlayoffStatsRecord* gameStart) {
   const StatSelection s{slot, place, set};
-  formulas::FormatBattingLine(s, CurrentPlayer(s), CurrentFlags(playoffGame));
+  StatLinePlayer who = CurrentPlayer(s);
+  who.GameStart = gameStart;
+  formulas::FormatBattingLine(s, who, CurrentFlags(playoffGame));
 }
 
 void FormatPitchingLine(int slot, int place, int set, bool playoffGame) {

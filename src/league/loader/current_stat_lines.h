@@ -3,6 +3,10 @@
 // tables.
 #pragma once
 
+namespace halvar::records {
+struct PlayoffStatsRecord;
+}  // namespace halvar::records
+
 namespace halvar::league {
 
 // Flags of the callers' own subsystems that switch the lines to the playoff
@@ -19,6 +23,9 @@ StatLineCallerFlags& CallerFlags();
 // written for the real set where `set` is outside 1 to 3. A place outside the
 // tables leaves the texts alone.
 void FormatBattingLine(int slot, int place, int set, bool playoffGame);
+// The same with the player's playoff lines as they stood at the game's start,
+// which a playoff game's own line takes its part from.
+void FormatBattingLine(int slot, int place, int set, bool playoffGame, const records::PlayoffStatsRecord* gameStart);
 void FormatPitchingLine(int slot, int place, int set, bool playoffGame);
 // For `DatabasePlayers`(`place`) in set 1 or 2, or the loaded player's
 // playoff record in set 3.

@@ -85,6 +85,8 @@ void Fill(QTableWidget* grid, const ss::GridView& view, QColor fixedText, QColor
     grid->setColumnHidden(c, share <= 0);
     if (share > 0) grid->setColumnWidth(c, static_cast<int>(std::lround(width * share)));
   }
+  if (view.rowShare > 0)
+    for (int r = 0; r < rows; ++r) grid->setRowHeight(r, static_cast<int>(std::lround(grid->height() * view.rowShare)));
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < static_cast<int>(view.cells[Z(r)].size()); ++c) {
       auto* item = new QTableWidgetItem(Q(view.cells[Z(r)][Z(c)]));
@@ -181,7 +183,10 @@ void SecondScreenWindow::BuildControls() {
   auto* grid = new QGridLayout(game);
   grid->addWidget(BuildSide(1), 0, 0);
   grid->addWidget(BuildSide(2), 0, 1);
-  score_ = MakeGrid(game, "ScoreGrid", 9, true);
+  // Designed at 9 points; every paint sets 11, which is all anyone sees.
+  score_ = MakeGrid(game, "ScoreGrid", 11, true);
+  // The gaps between the blocks of three innings are a sliver wide.
+  score_->horizontalHeader()->setMinimumSectionSize(1);
   score_->setSelectionMode(QAbstractItemView::NoSelection);
   score_->setMinimumHeight(3 * score_->verticalHeader()->defaultSectionSize() + 6);
   score_->setMaximumHeight(3 * score_->verticalHeader()->defaultSectionSize() + 6);
@@ -362,11 +367,24 @@ void SecondScreenWindow::PaintGameView() {
     rating_[Z(side)]->setText(Q(v.summary));
     Colour(rating_[Z(side)], fore, back);
     photo_[Z(side)]->hide();
+    bool photoShown = false;
     if (!v.photo.empty()) {
       const QPixmap picture(QString::fromStdString(platform::HostPath(v.photo).string()));
       if (!picture.isNull()) {
         photo_[Z(side)]->setPixmap(picture);
         photo_[Z(side)]->show();
+        photoShown = true;
+      }
+    }
+    // The statistics grid is as wide as the name line above it, but for the
+    // photo's place beside it while a photo is shown.
+    if (auto* layout = qobject_cast<QGridLayout*>(panel_[Z(side)]->parentWidget()->layout())) {
+      int row = 0, column = 0, rows = 0, columns = 0;
+      layout->getItemPosition(layout->indexOf(panel_[Z(side)]), &row, &column, &rows, &columns);
+      const int wanted = photoShown ? 1 : 2;
+      if (columns != wanted) {
+        layout->removeWidget(panel_[Z(side)]);
+        layout->addWidget(panel_[Z(side)], row, column, 1, wanted);
       }
     }
   }

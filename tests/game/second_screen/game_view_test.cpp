@@ -23,10 +23,12 @@
 #include "league/files/daily_status_state.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "league/loader/current_stat_lines.h"
 #include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/team_record.h"
 #include "season/box/box_score.h"
 #include "season/box/box_state.h"
@@ -153,6 +155,45 @@ TEST_F(GameViewTest, TheBatterGridsLastColumnsFollowTheSetting) {
     EXPECT_EQ(grid.cells[2][0], "C");
     EXPECT_EQ(grid.cells[3][0], "G");
   }
+  // A stored value beyond the settings is put back to the first in memory.
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::SecondScreenSetting, std::uint8_t{7});
+  BuildGameView(TakeGameSnapshot());
+  EXPECT_EQ(setup.Get(records::game_setup::SecondScreenSetting), 0);
+}
+
+// In a playoff game the batter's rows 2 and 3 average his playoff line and
+// this game's part of it; the formatter's playoff flag is down afterwards.
+TEST_F(GameViewTest, APlayoffGamesBatterRowsAverageThePlayoffLines) {
+  namespace ps = records::playoff_stats;
+  namespace bl = records::batting_line;
+  const int bs = G().BattingSide, batter = G().CurrentBatter;
+  ASSERT_GE(batter, 1);
+  auto& playoff = league::TeamLoader().GamePlayoffStats[Z(bs)][Z(batter)];
+  auto& atStart = G().GameStatLines[Z(bs)][Z(batter)];
+  const auto keptPlayoff = playoff;
+  const auto keptStart = atStart;
+  playoff = records::PlayoffStatsRecord{};
+  atStart = records::PlayoffStatsRecord{};
+  playoff.Batting(ps::kVsLeft).Set(bl::AtBats, std::int16_t{10});
+  playoff.Batting(ps::kVsLeft).Set(bl::Hits, std::int16_t{4});
+  playoff.Batting(ps::kVsRight).Set(bl::AtBats, std::int16_t{10});
+  playoff.Batting(ps::kVsRight).Set(bl::Hits, std::int16_t{6});
+  // Before the game he had the 10 at bats against left-handers.
+  atStart.Batting(ps::kVsLeft).Set(bl::AtBats, std::int16_t{10});
+  atStart.Batting(ps::kVsLeft).Set(bl::Hits, std::int16_t{4});
+  G().Today.playoff = true;
+  const GameView view = BuildGameView(TakeGameSnapshot());
+  G().Today.playoff = false;
+  playoff = keptPlayoff;
+  atStart = keptStart;
+  const GridView& grid = view.side[Z(bs)].panel;
+  EXPECT_EQ(grid.cells[2][0], "P");
+  EXPECT_EQ(grid.cells[2][1], " .500");  // 10 for 20
+  EXPECT_EQ(grid.cells[2][2], " 20");
+  EXPECT_EQ(grid.cells[3][1], " .600");  // 6 for 10 in this game
+  EXPECT_EQ(grid.cells[3][2], " 10");
+  EXPECT_FALSE(league::CallerFlags().ShowPlayoffLines);
 }
 
 // The count is limited on the copy; the game keeps its own, and the shared
