@@ -134,6 +134,8 @@ int CatalogCorrectionsTool(const DevtoolSettings&, DevtoolOutput& out) {
   const auto listFile = platform::HostPath(CatalogCorrectionsFile());
   std::string error;
   CatalogCorrectionRun run;
+  // Opening a missing catalog makes it, empty; the step then changes nothing.
+  const bool catalogThere = platform::FileExists(catalogFile);
   const std::string catalog = platform::ReadWholeFile(catalogFile).value_or("");
   const bool ok = CorrectCatalog(catalog, &run, &error);
   out.SetBusy(false);
@@ -148,8 +150,8 @@ int CatalogCorrectionsTool(const DevtoolSettings&, DevtoolOutput& out) {
   const std::string list = platform::ReadWholeFile(listFile).value_or("") + run.listed;
   std::string kept;
   const bool written =
-      (run.changed == 0 ||
-       (KeepReplacedBeside(catalogFile, &kept) && platform::WriteFileAtomically(catalogFile, run.catalog))) &&
+      (run.changed == 0 ? catalogThere || platform::WriteFileAtomically(catalogFile, "")
+                        : KeepReplacedBeside(catalogFile, &kept) && platform::WriteFileAtomically(catalogFile, run.catalog)) &&
       platform::WriteFileAtomically(listFile, list);
   if (!written) {
     out.Message("The catalog or its corrections list could not be written in " +

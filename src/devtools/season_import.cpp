@@ -464,13 +464,14 @@ int ImportDorvaneToolCommand_Click(DevtoolOutput& out) {
     out.Progress(SeasonFolderName(season));
     last = ImportSeason(*inputs, season);
     for (const auto& n : last.notes) notes += n + "\r\n";
+    // Each season ends by putting the default pointer back, so only the first
+    // one runs under the hourglass.
+    out.SetBusy(false);
     if (!last.ok) {
-      out.SetBusy(false);
       out.Message(last.error);
       return 1;
     }
   }
-  out.SetBusy(false);
   // The button's one box is the closing one; the headless run also lists what was noted.
   if (!notes.empty()) out.Note(notes);
   out.Message(last.leagueFolder + ":  " + std::to_string(last.players) + " Players!");

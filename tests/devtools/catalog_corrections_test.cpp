@@ -117,5 +117,18 @@ TEST_F(CatalogCorrectionsRunTest, AMissingPeopleFileStopsBeforeTheCatalog) {
             std::string(p.bytes.begin(), p.bytes.end()));
 }
 
+TEST_F(CatalogCorrectionsRunTest, AMissingCatalogIsMadeEmptyAndNothingChanges) {
+  platform::MakeDirectory(platform::HostPath(HistorySeasonsFolder + "BBPlayer-Catalog"));
+  WriteFile("c:\\dorvane\\people.csv", "playerID,birthYear\n");
+  struct Output : DevtoolOutput {
+    bool Ask(std::string_view) override { return true; }
+    void Message(std::string_view text) override { last = text; }
+    std::string last;
+  } out;
+  EXPECT_EQ(CatalogCorrectionsTool({}, out), 0);
+  EXPECT_EQ(out.last, "done????");
+  EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(CareerCatalogFile())), std::string());
+}
+
 }  // namespace
 }  // namespace halvar::devtools

@@ -679,6 +679,26 @@ TEST_F(SeasonImportTest, AnsweringNoToCreateSeasonsWritesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons")));
 }
 
+// The hourglass shows from the question's Yes to the end of the first season;
+// the later seasons run under the default pointer.
+TEST_F(SeasonImportTest, OnlyTheFirstSeasonRunsUnderTheHourglass) {
+  for (const char* file : {"teams", "people", "batting", "pitching", "fielding"})
+    WriteFile(std::string("c:\\dorvane\\") + file + ".csv", "yearID,lgID,teamID\r\n");
+  WriteToolSchedules({});
+  struct Pointer : DevtoolOutput {
+    bool Ask(std::string_view) override { return true; }
+    void Message(std::string_view) override {}
+    void SetBusy(bool on) override { busy = on; }
+    void Progress(std::string_view season) override { busyAt.emplace_back(std::string(season), busy); }
+    bool busy = false;
+    std::vector<std::pair<std::string, bool>> busyAt;
+  } out;
+  ASSERT_EQ(ImportDorvaneToolCommand_Click(out), 0);
+  ASSERT_EQ(out.busyAt.size(), kImportSeasons.size());
+  for (std::size_t i = 0; i < out.busyAt.size(); ++i) EXPECT_EQ(out.busyAt[i].second, i == 0) << out.busyAt[i].first;
+  EXPECT_FALSE(out.busy);
+}
+
 // A season built without its schedule would be a league every later command
 // reports as damaged: the run stops before its question, names the texts
 // missing, where they were looked for and the option that points elsewhere.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -161,7 +162,14 @@ TEST_F(DevtoolsWindowsTest, TheWindowOpensOnlyWithTheDeveloperFolderAndKeepsItsS
   core::ToolWindow().CatalogRecordCount = 1234;
   ToolWindow& w = TheToolWindow();
   w.show();
-  w.findChild<QPushButton*>("ExitCommand")->click();
+  // Exit stands among the window's own buttons, right after the awards notes.
+  QPushButton* exit = w.findChild<QPushButton*>("ExitCommand");
+  QPushButton* notes = w.Button("build-awards-notes");
+  ASSERT_TRUE(exit && notes);
+  ASSERT_EQ(exit->parentWidget(), notes->parentWidget());
+  const QLayout* grid = notes->parentWidget()->layout();
+  EXPECT_EQ(grid->indexOf(exit), grid->indexOf(notes) + 1);
+  exit->click();
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(&TheToolWindow(), &w);
   EXPECT_EQ(core::ToolWindow().CatalogRecordCount, 1234);

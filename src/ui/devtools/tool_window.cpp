@@ -62,6 +62,7 @@ void ShowButtonProgress(void* context, std::string_view text) {
 
 // The history player file writes its progress in the history frame's label.
 constexpr const char* kLabelProgressTool = "history-people";
+constexpr const char* kExitFollows = "build-awards-notes";
 
 }  // namespace
 
@@ -87,6 +88,14 @@ ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
       grid->addWidget(button, i / kButtonColumns, i % kButtonColumns);
       buttons_[name] = button;
       ++i;
+      // Exit sits among the window's own buttons, right after the awards notes.
+      if (name == kExitFollows) {
+        auto* exit = new QPushButton("Exit", box);
+        exit->setObjectName("ExitCommand");
+        connect(exit, &QPushButton::clicked, this, &QDialog::hide);
+        grid->addWidget(exit, i / kButtonColumns, i % kButtonColumns);
+        ++i;
+      }
     }
     int row = (i + kButtonColumns - 1) / kButtonColumns;
     if (frame.feedSource) {
@@ -116,10 +125,6 @@ ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
     }
     layout->addWidget(box);
   }
-  auto* exit = new QPushButton("Exit", this);
-  exit->setObjectName("ExitCommand");
-  connect(exit, &QPushButton::clicked, this, &QDialog::hide);
-  layout->addWidget(exit);
 }
 
 ToolWindow::~ToolWindow() = default;
