@@ -12,6 +12,7 @@
 #include "devtools/imports/season_schedules.h"
 #include "engine/core/game_state.h"
 #include "league/corrections/corrections.h"
+#include "league/corrections/list_files.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -101,20 +102,53 @@ bool CorrectPlayerNames(std::string* problem) {
     return false;
   }
   const auto count = static_cast<std::size_t>(pr::RecordCount(image->size()));
+  std::vector<records::PlayerRecord> players(count + 1);
   for (std::size_t n = 1; n <= count; ++n) {
-    records::PlayerRecord at;
+    records::PlayerRecord& at = players[n];
     const std::size_t from = (n - 1) * pr::kRecordLength;
     const std::size_t length = std::min(at.bytes.size(), image->size() - from);
     std::copy_n(image->begin() + static_cast<std::ptrdiff_t>(from), length, at.bytes.begin());
     league::CorrectNicknamesAndFirstNames(at);
     std::copy_n(at.bytes.begin(), length, image->begin() + static_cast<std::ptrdiff_t>(from));
   }
-  if (platform::WriteFileAtomically(file.host, *image)) return true;
-  *problem = "The player file " + file.windowsPath + " could not be written.";
-  return false;
+  if (!platform::WriteFileAtomically(file.host, *image)) {
+    *problem = "The player file " + file.windowsPath + " could not be written.";
+    return false;
+  }
+  // The league-wide table holds the corrected records, as the file does.
+  auto& rules = league::League().rules;
+  rules.DatabasePlayers = std::move(players);
+  rules.DatabasePlayerCount = static_cast<std::int32_t>(count);
+  rules.AgentsLoaded = false;
+  return true;
+}
+
+namespace lists = league::corrections::lists;
+
+bool CheckLineupName(const std::vector<std::string>& v, std::string& why) {
+  return lists::HasCount(v, 2, why) && lists::IsKey(v, 0, why) && lists::IsKey(v, 1, why);
+}
+
+const lists::ListShape& LineupNameShape() {
+  static const lists::ListShape shape{
+      .fileName = kLineupNamesFile, .tableSections = {""}, .check = &CheckLineupName, .form = lists::ListForm::Rows};
+  return shape;
 }
 
 }  // namespace
+
+void CorrectLineupNames(std::vector<LineupGame>& games) {
+  const auto& names = lists::ProgramCorrectionList(LineupNameShape()).Table("");
+  if (names.empty()) return;
+  for (LineupGame& g : games)
+    for (auto& side : g.names)
+      for (std::string& name : side)
+        for (const auto& n : names)
+          if (n.values[0] == name) {
+            name = n.values[1];
+            break;
+          }
+}
 
 std::string SeasonFolderOfYear(int year) { return league::SeasonsFolderPath() + "BB" + std::to_string(year) + "\\"; }
 
@@ -203,6 +237,7 @@ int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     out.Message(error + " Nothing was written.");
     return 1;
   }
+  CorrectLineupNames(*games);
   out.SetBusy(true);
   const std::string scheduleName = AsPlayedScheduleFileName(year);
   std::vector<records::ScheduleGameRecord> schedule;

@@ -33,6 +33,12 @@ struct LineupGame {
 std::optional<std::vector<LineupGame>> ReadLineupGames(const std::string& contents, const std::string& shownName,
                                                        int year, std::string* error);
 
+// The program folder's list of batter names the lineup file writes otherwise
+// than the league's player records hold them: "file's name","records' name".
+inline constexpr const char* kLineupNamesFile = "BB-Lineup-Names.txt";
+// Each batter name of the games that is a key of that list takes the list's name.
+void CorrectLineupNames(std::vector<LineupGame>& games);
+
 // The season's own folder in the seasons folder: "BB" + year, with its backslash.
 std::string SeasonFolderOfYear(int year);
 

@@ -411,11 +411,9 @@ std::optional<HistoricalSeason> BuildHistoricalSeason(HistoricalInputs& in, int 
     int place = 0;
     for (int k = 1; k <= 100 && place == 0; ++k)
       if (team.Get(tm::RosterRecordNumbers, static_cast<std::size_t>(k)) == 0) place = k;
-    if (place == 0) {
-      if (error)
-        *error = "The club " + code + " of " + std::to_string(year) + " would need more than 100 roster places; a roster holds no more.";
-      return std::nullopt;
-    }
+    // A full roster takes no further player; he stays on no club rather than
+    // naming a club whose roster does not hold him.
+    if (place == 0) continue;
     p.Set(pr::TeamNumber, static_cast<std::uint8_t>(club));
     team.Set(tm::RosterRecordNumbers, static_cast<std::size_t>(place), static_cast<std::int16_t>(i));
   }
@@ -780,8 +778,8 @@ bool CorrectClub(int t, std::string* problem) {
   }
   for (int k = 1; k <= 100; ++k) {
     PlayerRecord& p = players[Z(k)];
-    if (p.Get(pr::TeamNumber) != t) continue;
-    league::EstimatePlayerSplits(p);
+    if (p.Get(pr::TeamNumber) == t) league::EstimatePlayerSplits(p);
+    // Every place, a released second record too, keeps no fielding at pitcher without pitching.
     if (p.Pitching(1).Get(pl::Games) == 0) {
       auto f = p.Fielding(1, 1);
       for (auto field : {fl::Games, fl::Errors, fl::DoublePlays, fl::TriplePlays}) f.Set(field, 0);

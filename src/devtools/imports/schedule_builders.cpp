@@ -67,16 +67,30 @@ std::optional<std::vector<ScheduleGameRecord>> SixFieldGames(const std::string& 
   for (int n = 1; n <= 80; ++n)
     if (Club(n).Get(tm::Active) == 1)
       codes[n] = platform::UCase(Converted(platform::Trim(Club(n).Get(tm::Abbreviation)), kSixFieldCodes));
+  // The text is one stream of fields, line breaks or not: a field whose value
+  // is above 0 starts a game of six fields; any other field is passed over alone.
+  struct Field {
+    std::string text;
+    std::int64_t line;
+  };
+  std::vector<Field> stream;
+  {
+    CsvReader reader(contents);
+    std::vector<std::string> f;
+    while (reader.Next(f))
+      for (auto& field : f) stream.push_back({platform::Trim(field), reader.LineNumber()});
+  }
   std::vector<ScheduleGameRecord> games;
-  CsvReader reader(contents);
-  std::vector<std::string> f;
-  while (reader.Next(f)) {
-    // Lines that do not start with a number above 0 (a header) are passed over.
-    if (f.empty() || LeadingNumber(platform::Trim(f[0])) <= 0) continue;
-    const std::string at = "Line " + std::to_string(reader.LineNumber()) + " of " + shownName;
-    if (f.size() != 6)
-      return fail(at + " has " + std::to_string(f.size()) + " fields where a game has 6.");
-    for (auto& field : f) field = platform::Trim(field);
+  for (std::size_t i = 0; i < stream.size();) {
+    if (LeadingNumber(stream[i].text) <= 0) {
+      ++i;
+      continue;
+    }
+    const std::string at = "Line " + std::to_string(stream[i].line) + " of " + shownName;
+    if (i + 6 > stream.size()) return fail(at + " starts a game of six fields that the file ends inside.");
+    std::string f[6];
+    for (int k = 0; k < 6; ++k) f[k] = stream[i + static_cast<std::size_t>(k)].text;
+    i += 6;
     const auto month = DirectNumber(f[1]), day = DirectNumber(f[2]);
     if (!month || *month < 1 || *month > 12 || *month != static_cast<int>(*month))
       return fail(at + " has \"" + f[1] + "\" where the month (1 to 12) belongs.");
@@ -111,7 +125,8 @@ std::optional<std::vector<ScheduleGameRecord>> SeasonFileGames(const std::vector
     int club[2] = {0, 0};
     bool outside = false;
     for (int side = 0; side < 2; ++side) {
-      // The text's own code first: a league of an older season abbreviates its clubs so.
+      // The text's own code first: the program's leagues carry the texts' own
+      // codes (NYA, KCA, ANA), which the translation alone would never find.
       const std::string& read = side == 0 ? g.Visitor() : g.Home();
       club[side] = ClubWithCode(read, true);
       if (club[side] != 0) continue;
@@ -171,17 +186,9 @@ int SixFieldScheduleTool(const DevtoolSettings& settings, DevtoolOutput& out) {
 int SkedBuilderTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   std::filesystem::path host;
   std::string shown;
-  if (!settings.args.empty()) {
-    shown = settings.args[0];
-    host = platform::HostPath(shown);
-  } else {
-    const std::string folder = ScheduleTextFolder();
-    host = ScheduleTextPath(platform::HostPath(folder), LeagueYear());
-    shown = platform::JoinWindows(folder, host.empty() ? std::to_string(LeagueYear()) + "SKED.TXT"
-                                                       : host.filename().string());
-  }
+  shown = settings.args.empty() ? std::string(kSeasonScheduleFile) : settings.args[0];
+  host = platform::HostPath(shown);
   std::string error;
-  if (host.empty()) host = platform::HostPath(shown);
   auto input = ImportInput::Open(host, shown, settings.from, &error);
   if (!input) {
     out.Message(error + " Nothing was written.");

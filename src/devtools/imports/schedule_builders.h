@@ -16,10 +16,12 @@
 namespace halvar::devtools::imports {
 
 inline constexpr std::size_t kMaxSeasonFileGames = 2500;
+// The season file the season-file builder reads unless another is named.
+inline constexpr const char* kSeasonScheduleFile = "c:\\vb\\MLBSchedule2017.csv";
 
-// The games of a six-field text, every club matched; nullopt with `error` naming
-// the line when a game line is malformed, a club is missing or there are more
-// than 10,000 games.
+// The games of a six-field text read as one stream of fields, every club
+// matched; nullopt with `error` naming the line when a game's date is not one,
+// a club is missing, the file ends inside a game or there are more than 10,000.
 std::optional<std::vector<records::ScheduleGameRecord>> SixFieldGames(const std::string& contents,
                                                                       const std::string& shownName, std::string* error);
 // The games of a season text in file order; nullopt with `error` as above.
@@ -33,7 +35,7 @@ int TextLeague(const std::string& field);
 bool LeagueHolds(int n);
 
 int SixFieldScheduleTool(const DevtoolSettings& settings, DevtoolOutput& out);
-// [FILE]: a season schedule text; without it, the league year's text of the schedule folder.
+// [FILE]: a season schedule text; without it, `kSeasonScheduleFile`.
 int SkedBuilderTool(const DevtoolSettings& settings, DevtoolOutput& out);
 int ScheduleTestTool(const DevtoolSettings& settings, DevtoolOutput& out);
 

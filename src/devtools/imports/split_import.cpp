@@ -6,11 +6,13 @@
 #include "devtools/csv_reader.h"
 #include "devtools/devtool_tools.h"
 #include "devtools/imports/club_codes.h"
+#include "devtools/imports/early_lineups.h"
 #include "devtools/imports/import_input.h"
 #include "devtools/imports/program_commit.h"
 #include "league/corrections/corrections.h"
 #include "league/corrections/list_files.h"
 #include "league/files/league_state.h"
+#include "league/files/startup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -295,7 +297,8 @@ bool WriteSplits(std::vector<PlayerRecord>& players, const std::vector<SplitRow>
 bool FoldOffLeaguePlayers(std::vector<PlayerRecord>& players, std::string* error) {
   for (std::size_t i = 1; i < players.size(); ++i) {
     PlayerRecord& p = players[i];
-    if (OnLeagueClub(p)) continue;
+    const int team = p.Get(pr::TeamNumber);
+    if (team != 0 && (team < 81 || team > 99)) continue;
     std::vector<records::BattingLineView> lines = {p.RealBattingTotals(), p.RealPitchingTotals(), p.Batting(1),
                                                    p.Batting(4), p.PitchingAllowed(1), p.PitchingAllowed(4)};
     for (auto& v : lines)
@@ -385,6 +388,16 @@ int SeamheadsSplitsTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   }
   const std::string question = "Update SPLITS For " + std::to_string(year) + "?";
   if (!out.AskWithStop(question, question)) return 0;
+  // The splits go into the season's own folder, BB<year>; a league open
+  // elsewhere gives way to it, so its tables never name another folder's files.
+  const std::string folder = SeasonFolderOfYear(year);
+  if (!platform::EqualsIgnoreCase(league::League().folders.LeagueFolder, folder)) {
+    if (!platform::DirectoryExists(platform::HostPath(folder))) {
+      out.Message("There is no season folder " + folder + ". Nothing was written.");
+      return 1;
+    }
+    if (!league::SwitchLeague(folder)) return 1;
+  }
   auto& lg = league::League();
   const auto file = league::leaguefile::InLeagueFolder(pr::kFileName);
   const auto image = platform::ReadWholeFile(file.host);

@@ -6,6 +6,7 @@
 #include "devtools/imports/club_codes.h"
 #include "devtools/imports/imports_fixture.h"
 #include "league/corrections/corrections.h"
+#include "league/corrections/list_files.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
 #include "league/files/team_slots.h"
@@ -113,6 +114,27 @@ TEST_F(EarlyLineupsTest, TheGamesLineupsReachBothClubsAndTheScheduleIsAsPlayed) 
   EXPECT_EQ(s.ScheduleTable[1].Get(sg::HomeTeam), boston_);
   EXPECT_EQ(s.ScheduleTable[2].Get(sg::GameOfDay), 2);
   EXPECT_EQ(s.ScheduleTable[3].Get(sg::Month), 11);
+}
+
+// A batter the file names otherwise than his record takes the record's name
+// from the program's lineup-name list, and the league-wide table holds the
+// corrected records afterwards.
+TEST_F(EarlyLineupsTest, ABatterNamedOtherwiseTakesTheListsName) {
+  const std::string last = NameAt(yankees_, 9);
+  std::string game = Game("19270412", "NYA", "BOS");
+  const std::string quoted = "\"" + last + "\"";
+  ASSERT_NE(game.find(quoted), std::string::npos);
+  game.replace(game.find(quoted), quoted.size(), "\"Kid Other\"");
+  Write(Header() + game);
+  const auto list = platform::HostPath(platform::JoinWindows(league::League().folders.ProgramFolder, kLineupNamesFile));
+  std::ofstream(list, std::ios::binary) << "# one\n\"Kid Other\",\"" + last + "\"\n";
+  league::corrections::lists::ResetCorrectionLists();
+  ASSERT_EQ(SeamheadsDailysTool({}, out), 0) << out.Last();
+  league::LoadLeagueTeams();
+  EXPECT_EQ(Entry(yankees_, 4, 12, 9, 1), (records::DailyLineupEntry{9, 1}));
+  EXPECT_GT(league::League().rules.DatabasePlayerCount, 0);
+  std::filesystem::remove(list);
+  league::corrections::lists::ResetCorrectionLists();
 }
 
 // A game of two clubs the league lacks both (the other league's, in a

@@ -182,6 +182,25 @@ TEST_F(HistoricalLeagueTest, TwoClubsAreBuiltRatedScheduledAndPlayADay) {
   EXPECT_GT(report.gamesPlayed, 0);
 }
 
+// A club of 101 players: the roster's 100 places are filled in player order
+// and the last player stays on no club; the season is still built.
+TEST_F(HistoricalLeagueTest, AFullRosterTakesNoFurtherPlayer) {
+  for (int k = 11; k < 101; ++k) {
+    const std::string id = "CARX" + std::to_string(k);
+    std::vector<std::string> m(77);
+    m[1] = id, m[14] = "Extra" + std::to_string(k), m[15] = "OfCAR", m[24] = "R", m[25] = "R";
+    master += Fields(m, 77);
+    batting += Fields({id, "1934", "", "CAR", "", "3", "", "5", "1"}, 19);
+  }
+  WriteFiles();
+  std::filesystem::create_directories(platform::HostPath(league::SeasonsFolderPath()));
+  ASSERT_EQ(HistoricalLeagueImportTool({}, out), 0) << out.Last();
+  const auto players = Players(1934);
+  ASSERT_EQ(players.size(), 113u);
+  EXPECT_EQ(players[111].Get(pr::TeamNumber), 1);  // the 100th of the club
+  EXPECT_EQ(players[112].Get(pr::TeamNumber), 99);
+}
+
 TEST_F(HistoricalLeagueTest, AMalformedFileOrALimitRefusesEverySeason) {
   struct Case { const char* what; std::string HistoricalLeagueTest::*file; std::string extra; const char* named; };
   std::string elevenClubs;
@@ -263,6 +282,15 @@ TEST_F(HistoricalLeagueTest, ThePitchingCorrectionKeepsPitchersLinesAndReleasesA
   WriteFiles();
   std::filesystem::create_directories(platform::HostPath(league::SeasonsFolderPath()));
   ASSERT_EQ(HistoricalLeagueImportTool({}, out), 0) << out.Last();
+  // The lower record of the two is given games at pitcher it never pitched.
+  {
+    const auto file = SeasonHost(1934) / "BBPLAYER";
+    auto image = platform::ReadWholeFile(file).value();
+    PlayerRecord p = Players(1934)[6];
+    p.Fielding(1, 1).Set(records::fielding_line::Games, 3);
+    std::copy_n(p.bytes.begin(), p.bytes.size(), image.begin() + static_cast<std::ptrdiff_t>(5 * pr::kRecordLength));
+    ASSERT_TRUE(platform::WriteFileAtomically(file, image));
+  }
   // The correction needs the master and pitching files alone.
   for (const char* unused : {"Negro-League-Teams.csv", "Negro-League-Batting.csv", "Negro-League-Fielding.csv",
                              "Negro-League-Managers.csv", "Negro-League-Schedule.csv"})
@@ -278,6 +306,8 @@ TEST_F(HistoricalLeagueTest, ThePitchingCorrectionKeepsPitchersLinesAndReleasesA
   // Of the two records the one in the lower roster place is released.
   EXPECT_EQ(players[6].Get(pr::TeamNumber), 0);
   EXPECT_EQ(players[23].Get(pr::TeamNumber), 1);
+  // Released or not, a record without pitching keeps no games at pitcher.
+  EXPECT_EQ(players[6].Fielding(1, 1).Get(records::fielding_line::Games), 0);
 }
 
 TEST_F(HistoricalLeagueTest, TheSwitchHitterListHasALineForEachSwitchHitter) {

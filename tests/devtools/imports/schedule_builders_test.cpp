@@ -24,9 +24,14 @@ class ScheduleBuildersTest : public test::ImportsTest {
   static const records::ScheduleGameRecord& Game(int n) {
     return league::League().schedule.ScheduleTable[static_cast<std::size_t>(n)];
   }
+  static void WriteSeasonFile(const std::string& text) {
+    const auto host = platform::HostPath(kSeasonScheduleFile);
+    std::filesystem::create_directories(host.parent_path());
+    std::ofstream(host, std::ios::binary) << text;
+  }
   static std::string SixFieldText() {
     return "Game,Month,Day,Light,Road,Home\n"
-           "0,4,12,D,NYA,BOS\n"  // a line starting with 0 is passed over
+           "0,Rainout,,,,\n"  // fields of value 0 are passed over one by one
            "1,4,12,d,NYA,PHA\n"
            "2, 4 , 13 ,N,Chicago,Boston\n"
            "3,4,13,,Washington,SLA\n";
@@ -34,10 +39,16 @@ class ScheduleBuildersTest : public test::ImportsTest {
 };
 
 TEST_F(ScheduleBuildersTest, TheSixFieldBuilderMatchesClubsByCodeOrCity) {
-  WriteText("1927SKED.TXT", SixFieldText());
+  // The text is a stream of fields: after a leading 0 the next field above 0
+  // starts a game, and a stray text after a game is passed over.
+  WriteText("1927SKED.TXT", SixFieldText() + "0,5,5,1,N,NYA,BOS,x\n");
   ASSERT_EQ(SixFieldScheduleTool({}, out), 0) << out.Last();
-  EXPECT_EQ(out.Last(), " 3 Games!");
-  ASSERT_EQ(league::League().schedule.ScheduleCount, 3);
+  EXPECT_EQ(out.Last(), " 4 Games!");
+  ASSERT_EQ(league::League().schedule.ScheduleCount, 4);
+  EXPECT_EQ(Game(4).Get(sg::Month), 5);
+  EXPECT_EQ(Game(4).Get(sg::Day), 1);
+  EXPECT_EQ(Game(4).Get(sg::VisitorTeam), ClubWithCode("NYA"));
+  EXPECT_EQ(Game(4).Get(sg::HomeTeam), ClubWithCode("BOS"));
   EXPECT_EQ(Game(1).Get(sg::VisitorTeam), ClubWithCode("NYA"));
   EXPECT_EQ(Game(1).Get(sg::HomeTeam), ClubWithCode("PHA"));
   EXPECT_EQ(Game(2).Get(sg::VisitorTeam), ClubWithCode("CHA"));
@@ -52,8 +63,7 @@ TEST_F(ScheduleBuildersTest, TheSixFieldBuilderMatchesClubsByCodeOrCity) {
 TEST_F(ScheduleBuildersTest, AMalformedSixFieldTextOrAMissingClubWritesNothing) {
   struct Case { const char* what; std::string text; const char* named; };
   const Case cases[] = {
-      {"short row", SixFieldText() + "4,4,14,D,NYA\n", "Line 6"},
-      {"extra field", SixFieldText() + "4,4,14,D,NYA,BOS,x\n", "Line 6"},
+      {"a game the file ends inside", SixFieldText() + "4,4,14,D,NYA\n", "Line 6"},
       {"text in the month", SixFieldText() + "4,April,14,D,NYA,BOS\n", "Line 6"},
       {"a day 32", SixFieldText() + "4,4,32,D,NYA,BOS\n", "Line 6"},
       {"an unknown road club in the last row", SixFieldText() + "4,4,14,D,Brooklyn,BOS\n", "Missing Team Road:Brooklyn"},
@@ -79,7 +89,7 @@ TEST_F(ScheduleBuildersTest, AMalformedSixFieldTextOrAMissingClubWritesNothing) 
 
 TEST_F(ScheduleBuildersTest, SkedBuilderBuildsTheSeasonWhichThenPlaysSeeded) {
   if (!RealTexts()) GTEST_SKIP() << "no shared data";
-  ASSERT_EQ(SkedBuilderTool({}, out), 0) << out.Last();
+  ASSERT_EQ(SkedBuilderTool(From("", {"Q:\\1927SKED.TXT"}), out), 0) << out.Last();
   // The American League's games of the text; the National League's are not the league's.
   EXPECT_EQ(out.Last(), "616 Games!");
   ASSERT_EQ(league::League().schedule.ScheduleCount, 616);
@@ -106,13 +116,14 @@ TEST_F(ScheduleBuildersTest, SkedBuilderBuildsTheSeasonWhichThenPlaysSeeded) {
 TEST_F(ScheduleBuildersTest, SkedBuilderRefusesAClubOfTheLeaguesOwnLeagueItCannotFind) {
   const auto before = Files(LeagueHost());
   const std::string row = "\"19270412\",\"0\",\"Tue\",\"NYA\",\"AL\",1,\"BOS\",\"AL\",1,\"X\",\"\",\"\"\n";
-  WriteText("1927SKED.TXT", row + "\"19270412\",\"0\",\"Tue\",\"BRO\",\"NL\",1,\"NY1\",\"NL\",1,\"D\",\"\",\"\"\n" +
+  // Without a file named, the builder reads its own season file.
+  WriteSeasonFile(row + "\"19270412\",\"0\",\"Tue\",\"BRO\",\"NL\",1,\"NY1\",\"NL\",1,\"D\",\"\",\"\"\n" +
                                 "\"19270413\",\"0\",\"Tue\",\"NYA\",\"AL\",1,\"KCA\",\"AL\",1,\"D\",\"\",\"\"\n");
   EXPECT_EQ(SkedBuilderTool({}, out), 1);
   EXPECT_EQ(out.Last(), "Unaasigned Import for: KC");
   EXPECT_EQ(Files(LeagueHost()), before);
 
-  WriteText("1927SKED.TXT", row);
+  WriteSeasonFile(row);
   FailEachWrite(LeagueHost(), [&] { return SkedBuilderTool({}, out); }, [] { league::LoadSchedule(); });
   league::LoadSchedule();
   ASSERT_EQ(league::League().schedule.ScheduleCount, 1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/imports/club_codes.h"
+#include "devtools/imports/early_lineups.h"
 #include "devtools/imports/import_input.h"
 #include "devtools/imports/imports_fixture.h"
 #include "league/corrections/list_files.h"
@@ -170,6 +171,12 @@ class SplitToolTest : public test::ImportsTest {
   void SetUp() override {
     ImportsTest::SetUp();
     ASSERT_TRUE(Install("1927", "AL"));
+    // The tool works in the season's own folder, BB1927: the installed league copied there.
+    installed_ = league::League().folders.LeagueFolder;
+    std::filesystem::copy(platform::HostPath(installed_), platform::HostPath(SeasonFolderOfYear(1927)),
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(platform::HostPath(SeasonFolderOfYear(1927)) / "League.lock");
+    ASSERT_TRUE(league::SwitchLeague(SeasonFolderOfYear(1927)));
     const auto dir = drive.Root() / "splits";
     std::filesystem::create_directories(dir);
     platform::MapDrive("S:", dir);
@@ -221,6 +228,7 @@ class SplitToolTest : public test::ImportsTest {
   }
 
   std::filesystem::path dir_;
+  std::string installed_;
   PlayerRecord batter_;
   std::size_t number_ = 0;
 };
@@ -321,6 +329,24 @@ TEST_F(SplitToolTest, ARowNamedOtherwiseTakesTheListsNames) {
   EXPECT_EQ(Stored().Batting(1).Get(bl::AtBats), 123);
   std::filesystem::remove(list);
   league::corrections::lists::ResetCorrectionLists();
+}
+
+// Opened from the installed league's own folder, the tool writes the season's
+// folder BB1927 and leaves it open; without that folder it writes nothing.
+TEST_F(SplitToolTest, TheSplitsGoIntoTheSeasonsOwnFolder) {
+  Write(kBattingSplitsFile, Header() + BatterRow(123));
+  Write(kPitchingSplitsFile, Header());
+  ASSERT_TRUE(league::SwitchLeague(installed_));
+  const auto elsewhere = platform::ReadWholeFile(platform::HostPath(installed_) / "BBPLAYER");
+  out.answer = true;
+  ASSERT_EQ(SeamheadsSplitsTool({}, out), 0) << out.Last();
+  EXPECT_TRUE(platform::EqualsIgnoreCase(league::League().folders.LeagueFolder, SeasonFolderOfYear(1927)));
+  EXPECT_EQ(Stored().Batting(1).Get(bl::AtBats), 123);
+  EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(installed_) / "BBPLAYER"), elsewhere);
+  ASSERT_TRUE(league::SwitchLeague(installed_));
+  std::filesystem::remove_all(platform::HostPath(SeasonFolderOfYear(1927)));
+  EXPECT_EQ(SeamheadsSplitsTool({}, out), 1);
+  EXPECT_EQ(out.Last(), "There is no season folder " + SeasonFolderOfYear(1927) + ". Nothing was written.");
 }
 
 TEST_F(SplitToolTest, EachFailedWriteLeavesThePlayerFileAsItWas) {
