@@ -59,7 +59,8 @@ bool Abbreviation(const std::array<std::string, 4>& boxes, std::string_view abbr
   for (const auto& b : boxes) {
     if (Blank(b)) continue;
     any = true;
-    if (platform::UCase(platform::Trim(b)) == platform::UCase(platform::Trim(abbreviation))) return true;
+    // The box as typed: only the blank test trims it.
+    if (platform::UCase(b) == platform::UCase(platform::Trim(abbreviation))) return true;
   }
   return !any;
 }

@@ -93,5 +93,23 @@ TEST(TeamRecordBook, SkipsSeasonsBeforeTheDataAndDeletedOnes) {
   EXPECT_EQ(book.books[1].Rows(), 3);  // the deleted, the blank and the 1879 season are in no list
 }
 
+TEST(TeamRecordBook, AnAbbreviationBoxIsComparedAsTyped) {
+  std::string teams;
+  auto chicago = MakeTeam("Chicago", "CHN", 1906, 116, 36);
+  chicago.TeamPitching(2).Set(records::team_pitching::Wins, 116);
+  AppendImage(teams, chicago);
+  struct Case {
+    const char* box;
+    bool listed;
+  } cases[] = {{"chn", true}, {"CHN", true}, {"CHN ", false}, {" CHN", false}, {"NYA", false}};
+  for (const Case& c : cases) {
+    SearchPanel panel;
+    panel.abbreviations[1] = c.box;  // the second box alone
+    const RecordBook book = TeamRecords(teams, panel, {.leaders = 3, .fieldingLeaders = 3});
+    const bool listed = book.books[1].Rows() > 1 && book.books[1].At(2, 1) == "Chicago";
+    EXPECT_EQ(listed, c.listed) << "box '" << c.box << "'";
+  }
+}
+
 }  // namespace
 }  // namespace halvar::encyclopedia

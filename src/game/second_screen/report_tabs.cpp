@@ -18,6 +18,7 @@
 #include "season/box/box_score.h"
 #include "season/box/box_state.h"
 #include "season/box/game_reports.h"
+#include "season/box/report_text.h"
 #include "season/saves/saved_game.h"
 
 namespace halvar::game::second_screen {
@@ -254,6 +255,8 @@ std::vector<std::string> ReportTabRows(Tab tab) {
       LeaderInput in{t.grids.batters, t.grids.pitchers, t.players, lg.teams.TeamTable, t.statisticSet};
       in.leagueChoice = lg.setup.GameSetup.Get(records::game_setup::LeaderLeagueChoice);
       lines = tab == Tab::BattingLeaders ? BattingLeaderLines(in) : PitchingLeaderLines(in);
+      // The tab lists what the report file holds, as a printout of it would.
+      if (season::WriteReportFile(lines)) lines = season::ReadReportFile();
       break;
     }
     case Tab::Game: break;

@@ -32,6 +32,7 @@
 #include "records/team_record.h"
 #include "season/box/box_score.h"
 #include "season/box/box_state.h"
+#include "season/box/report_text.h"
 #include "support/game_fixture.h"
 #include "support/state_diff.h"
 #include "season/setup/off_schedule_game.h"
@@ -243,7 +244,14 @@ TEST_F(GameViewTest, TheReportTabsListTheirLines) {
   const auto standings = ReportTabRows(Tab::Standings);
   ASSERT_FALSE(standings.empty());
   EXPECT_EQ(standings[0].substr(0, 2), "  ");
-  for (Tab tab : {Tab::BattingLeaders, Tab::PitchingLeaders}) EXPECT_EQ(ReportTabRows(tab).size(), 45u);
+  for (Tab tab : {Tab::BattingLeaders, Tab::PitchingLeaders}) {
+    const auto rows = ReportTabRows(tab);
+    EXPECT_EQ(rows.size(), 45u);
+    // The leaders are written to the report file and listed from it.
+    const auto written = season::ReadReportFile();
+    ASSERT_EQ(written.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], " " + written[i]);
+  }
   EXPECT_FALSE(ReportTabRows(Tab::Scoresheet).empty());
 }
 
@@ -259,7 +267,9 @@ std::map<std::string, std::uintmax_t> LeagueFiles() {
   std::map<std::string, std::uintmax_t> files;
   const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
   for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.is_regular_file()) files[entry.path().filename().string()] = entry.file_size();
+    // The report file is the leader tabs' own scratch, not a league file.
+    if (entry.is_regular_file() && entry.path() != season::ReportFilePath())
+      files[entry.path().filename().string()] = entry.file_size();
   return files;
 }
 
