@@ -7,6 +7,7 @@
 #include "devtools/devtool_tools.h"
 #include "devtools/league_player_tools.h"
 #include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
 #include "platform/files.h"
 
 namespace halvar::devtools {
@@ -24,6 +25,7 @@ constexpr int kFreeAgent = 99;
 constexpr int kLastClub = 80;
 constexpr int kBuntFloor = 100, kBuntTop = 110;  // bunt ratings are kept as 100 plus 0 to 10
 constexpr double kGamesDivisor = 3;
+constexpr int kLargestByte = 255;
 
 // Sums field by field into `to`, each checked against its width first.
 class Adder {
@@ -42,6 +44,18 @@ class Adder {
       return;
     }
     to.Set(field, sum);
+  }
+  // The passed balls are a byte of the record itself, not of a line.
+  void AddPassedBalls(PlayerRecord& to, const PlayerRecord& from) {
+    if (!ok_) return;
+    const int sum = to.Get(pr::PassedBalls, 1) + from.Get(pr::PassedBalls, 1);
+    if (sum > kLargestByte) {
+      *problem_ = "The passed balls of " + PlayerNamed(player_, number_) + " would add up to " + std::to_string(sum) +
+                  ", more than the field holds (" + std::to_string(kLargestByte) + ").";
+      ok_ = false;
+      return;
+    }
+    to.Set(pr::PassedBalls, 1, sum);
   }
   bool ok() const { return ok_; }
 
@@ -102,8 +116,7 @@ void AddSeason(Adder& a, PlayerRecord& c, const PlayerRecord& k) {
     a.Add(c.Fielding(p, 1), k.Fielding(p, 1), fl::Errors, "errors");
   }
   if (!a.ok()) return;
-  const int passed = c.Get(pr::PassedBalls, 1) + k.Get(pr::PassedBalls, 1);
-  c.Set(pr::PassedBalls, 1, passed);
+  a.AddPassedBalls(c, k);
 }
 
 // The weight of the added record: each count over 3 first, the combined
@@ -198,8 +211,8 @@ int CombinedFreeAgentsTool(const DevtoolSettings&, DevtoolOutput& out) {
   // Unasked, as its button always ran: it only appends, and a second run adds
   // nothing for players already combined.
   out.SetBusy(true);
-  std::size_t made = 0;
-  const bool ok = tools::InLeagueCommit("combined free agents", out, [&made](std::string* problem) {
+  std::vector<PlayerRecord> appended;
+  const bool ok = tools::InLeagueCommit("combined free agents", out, [&appended](std::string* problem) {
     std::vector<PlayerRecord> players;
     if (!ChangeLeaguePlayers(
             [&players](PlayerRecord& p, long long, std::string*) {
@@ -218,11 +231,16 @@ int CombinedFreeAgentsTool(const DevtoolSettings&, DevtoolOutput& out) {
         return false;
       }
     }
-    made = combined.size();
+    appended = std::move(combined);
     return true;
   });
   out.SetBusy(false);
   if (!ok) return 1;
+  // The league-wide table holds the appended records too, each as the next entry.
+  auto& table = league::League().rules;
+  table.DatabasePlayers.insert(table.DatabasePlayers.end(), appended.begin(), appended.end());
+  table.DatabasePlayerCount = static_cast<std::int32_t>(table.DatabasePlayers.size() - 1);
+  const std::size_t made = appended.size();
   out.Message("Created " + std::to_string(made) + "!");
   return 0;
 }

@@ -160,12 +160,13 @@ bool ExtrapolateLeague(std::string* problem) {
     const int wins = static_cast<int>(std::floor(t.Get(tr::RealWins) * q + kHalf));
     t.Set(tr::RealWins, wins);
     t.Set(tr::RealLosses, kExtrapolatedGames - wins);
-    feeds::ClearClubDailyLineups(club);
     if (!league::SaveTeam(club, 1)) {
       *problem = "The club " + std::to_string(club) + " could not be saved. " + league::League().MessageText;
       return false;
     }
   }
+  // The stored daily lineups of every active club, once all clubs are saved.
+  if (!feeds::ClearDailys(problem)) return false;
   league::LoadLeagueRules();
   auto& rules = league::League().rules.LeagueRules;
   rules.Set(lr::UseDailyLineups, 0);
@@ -220,8 +221,10 @@ bool ExtrapolatePlayer(PlayerRecord& p, double factor, long long number, std::st
   }
   if (!s.ok()) return false;
   const double passed = std::floor(factor * c.Get(pr::PassedBalls, 1) + kHalf);
-  if (passed > std::numeric_limits<std::int16_t>::max()) {
-    *problem = "The passed balls of " + PlayerNamed(p, number) + " would not fit their field.";
+  // A byte of the record, as every other byte field a checked maximum of 255.
+  if (passed > std::numeric_limits<std::uint8_t>::max()) {
+    *problem = "The passed balls of " + PlayerNamed(p, number) + " would be " +
+               std::to_string(static_cast<long long>(passed)) + ", more than the field holds (255).";
     return false;
   }
   c.Set(pr::PassedBalls, 1, static_cast<int>(passed));

@@ -94,6 +94,12 @@ TEST(CombinedFreeAgents, ASumBeyondItsFieldIsRefusedNamingPlayerAndField) {
   std::string problem;
   EXPECT_FALSE(CombinedFreeAgents({a, b}, &out, &problem));
   EXPECT_NE(problem.find("home runs of Ed Able (record 1)"), std::string::npos) << problem;
+  // The passed balls are a byte as well: no wrapped sum is written.
+  PlayerRecord c = Club("Baker", 5), d = Club("Baker", 12);
+  c.Set(pr::PassedBalls, 1, 200);
+  d.Set(pr::PassedBalls, 1, 60);
+  EXPECT_FALSE(CombinedFreeAgents({c, d}, &out, &problem));
+  EXPECT_NE(problem.find("passed balls of Ed Baker (record 1)"), std::string::npos) << problem;
 }
 
 class CombinedToolTest : public test::DevtoolsTest {
@@ -127,6 +133,11 @@ TEST_F(CombinedToolTest, AppendsOnceAndAFailedWriteAppendsNothing) {
   EXPECT_EQ(CombinedFreeAgentsTool({}, out), 0);
   EXPECT_EQ(out.last, "Created 1!");
   EXPECT_EQ(Players().size(), 4 * pr::kRecordLength);
+  // The league-wide table ends holding the appended record as its next entry.
+  const auto& table = league::League().rules;
+  ASSERT_EQ(table.DatabasePlayerCount, 4);
+  ASSERT_EQ(table.DatabasePlayers.size(), 5u);
+  EXPECT_EQ(table.DatabasePlayers[4].Get(pr::TeamNumber), 99);
   EXPECT_EQ(Players().substr(0, before.size()), before);
   EXPECT_EQ(CombinedFreeAgentsTool({}, out), 0);
   EXPECT_EQ(out.last, "Created 0!");

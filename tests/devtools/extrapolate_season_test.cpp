@@ -66,6 +66,15 @@ TEST(Extrapolation, APlayersCountsScaleByHisClubsFactor) {
   EXPECT_FALSE(ExtrapolatePlayer(big, 2.7, 9, &problem));
   EXPECT_EQ(big.bytes, before.bytes);
   EXPECT_NE(problem.find("home runs of  Slugger (record 9)"), std::string::npos) << problem;
+
+  // The passed balls are a byte: 100 times 2.7 does not fit and is not wrapped.
+  records::PlayerRecord catcher;
+  catcher.Set(pr::LastName, "Mask");
+  catcher.Set(pr::PassedBalls, 1, 100);
+  const auto kept = catcher;
+  EXPECT_FALSE(ExtrapolatePlayer(catcher, 2.7, 4, &problem));
+  EXPECT_EQ(catcher.bytes, kept.bytes);
+  EXPECT_NE(problem.find("passed balls of  Mask (record 4) would be 270"), std::string::npos) << problem;
 }
 
 class ExtrapolationToolTest : public ::testing::Test {
