@@ -177,5 +177,15 @@ TEST(LineupTeamTexts, CodesAndNamesFindTheirLeague) {
   EXPECT_EQ(LineupPositionCode("ss"), 0);
 }
 
+TEST(LineupNameForms, ARowOfEitherTableActsAndOnlyOnItsOwnName) {
+  const LineupNameForm batters[] = {{"Doe, Jon", "Doe Jr., Jon"}};
+  EXPECT_EQ(LineupBatterName(" Doe, Jon", batters), "Doe Jr., Jon");
+  EXPECT_EQ(LineupBatterName("Doe, Jonas", batters), "Doe, Jonas");
+  const LineupNameForm firsts[] = {{"JON DOE", "JONATHAN"}};
+  EXPECT_EQ(LineupFirstPassKey("JON", "DOE", 1970, firsts), "JONATHAN DOE");
+  EXPECT_EQ(LineupFirstPassKey("JON", "DOE", 1994, firsts), "JON DOE") << "those seasons' records carry the long form";
+  EXPECT_EQ(LineupFirstPassKey("JAN", "DOE", 1970, firsts), "JAN DOE");
+}
+
 }  // namespace
 }  // namespace halvar::devtools::feeds
