@@ -21,7 +21,7 @@ struct TransactionRow {
   int month = 0, day = 0;
   std::string club;  // converted and upper-cased
   std::string name;  // upper-cased
-  char side = 0;
+  std::string side;  // field 8 as it stands: "A" or "D" act
   char code = 0;
 };
 
