@@ -257,8 +257,9 @@ std::optional<std::vector<LineupTextGame>> LineupTextGames(const FeedRows& rows,
 bool WriteLineupTextGames(const std::vector<LineupTextGame>& games, std::string* problem, DevtoolOutput* out) {
   league::LoadSchedule();
   if (!ClearDailysOfActiveTeams(problem)) return false;
+  // Each game's date becomes the league's date, which the loader reads; the
+  // last one stays.
   league::GameDay& today = engine::TheGame().Today;
-  const int month = today.month, day = today.day;
   const auto& teams = league::League().teams.TeamTable;
   const auto& schedule = league::League().schedule;
   const bool modern = teams[41].Get(tr::Year) >= 1973;
@@ -284,8 +285,6 @@ bool WriteLineupTextGames(const std::vector<LineupTextGame>& games, std::string*
       ok = SaveTeamFrom(slot, team, problem);
     }
   }
-  today.month = month;
-  today.day = day;
   if (!ok) return false;
   league::LoadLeagueRules();
   auto& rules = league::League().rules.LeagueRules;
