@@ -89,7 +89,8 @@ MonthDay DayAfter(MonthDay d) {
 }
 
 std::optional<std::vector<TransactionRow>> ReadTransactionRows(const std::string& text, const std::string& name,
-                                                               int year, std::string* error) {
+                                                               int year, std::string* error,
+                                                               const std::function<void(std::size_t)>& counted) {
   std::vector<TransactionRow> rows;
   std::size_t at = 0;
   std::int64_t line = 0;
@@ -149,6 +150,7 @@ std::optional<std::vector<TransactionRow>> ReadTransactionRows(const std::string
       row.day = back.day;
     }
     rows.push_back(std::move(row));
+    if (counted) counted(rows.size());
   }
   return rows;
 }
@@ -198,14 +200,15 @@ int TransactionsTextTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   }
   const auto& teams = league::League().teams.TeamTable;
   const int year = teams[1].Get(tr::Year);
-  const auto rows = ReadTransactionRows(*text, input->Name(), year, &error);
+  const auto rows = ReadTransactionRows(*text, input->Name(), year, &error, [&](std::size_t count) {
+    out.Progress(std::to_string(count) + " transactions..");
+  });
   if (!rows) {
     out.Message(error);
     return 1;
   }
   // No question: the registration runs at once. A row of a club outside the
   // league (the other league's, in a one-league season) is passed over.
-  out.Progress(std::to_string(rows->size()) + " transactions..");
   auto& loader = league::TeamLoader();
   std::vector<std::string> quiet;
   const bool ok = FeedCommit("transactions", out, ClubFiles(), [&](std::string* problem) {
