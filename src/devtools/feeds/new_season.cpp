@@ -209,7 +209,8 @@ int RatingsImportTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     return 1;
   }
   if (!out.Ask("Import ratings FROM..." + source + "    FOR....." + league::League().folders.LeagueFolder)) return 0;
-  // The source is only read, into a table of its own.
+  // The source season fills the league-wide table, which holds it afterwards;
+  // whoever wants the league's own players there reloads them.
   const std::uint64_t length = platform::FileLength(file.host);
   const std::int64_t count = static_cast<std::int64_t>(length / records::PlayerRecord::kRecordLength +
                                                         (length % records::PlayerRecord::kRecordLength >= 600 ? 1 : 0));
@@ -217,11 +218,15 @@ int RatingsImportTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     out.Message(file.windowsPath + " holds more than " + std::to_string(kMostPlayers) + " players; nothing was imported.");
     return 1;
   }
-  std::vector<records::PlayerRecord> sourcePlayers(static_cast<std::size_t>(count) + 1);
+  auto& rules = league::League().rules;
+  rules.DatabasePlayers.assign(static_cast<std::size_t>(count) + 1, records::PlayerRecord{});
+  rules.AgentsLoaded = false;
   {
     platform::RecordFile f(file.host, records::PlayerRecord::kRecordLength);
-    for (std::int64_t k = 1; k <= count; ++k) f.Read(k, sourcePlayers[static_cast<std::size_t>(k)].span());
+    for (std::int64_t k = 1; k <= count; ++k) f.Read(k, rules.DatabasePlayers[static_cast<std::size_t>(k)].span());
   }
+  rules.DatabasePlayerCount = static_cast<std::int32_t>(count);
+  const auto& sourcePlayers = rules.DatabasePlayers;
   const auto key = [](const records::PlayerRecord& p) { return Trim(p.Get(pr::FirstName)) + Trim(p.Get(pr::LastName)); };
   const bool ok = FeedCommit("ratings import", out, ClubFiles(), [&](std::string* problem) {
     return WalkClubs([](int, records::TeamRecord&, std::string*) { return true; },

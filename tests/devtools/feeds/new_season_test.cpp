@@ -153,6 +153,9 @@ TEST_F(NewSeasonTest, TheButtonImportsFromItsFixedSeason) {
   EXPECT_EQ(out.questions.back(), "Import ratings FROM...C:\\vantrel-data\\seasons\\BASEBALL\\BB2009    FOR....." +
                                       league::League().folders.LeagueFolder);
   EXPECT_EQ(Stored(3).Get(pr::HoldRating), 7);
+  const auto& rules = league::League().rules;
+  ASSERT_EQ(rules.DatabasePlayerCount, 1) << "the league-wide table holds the source season afterwards";
+  EXPECT_EQ(rules.DatabasePlayers[1].bytes, pellow.bytes);
 }
 
 }  // namespace
