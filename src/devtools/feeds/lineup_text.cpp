@@ -61,6 +61,11 @@ constexpr std::string_view kSecondLeague[] = {
     "Texas Rangers", "Milwaukee Brewers", "Seattle Mariners", "Toronto Blue Jays", "Kansas City Athletics",
     "Philadelphia Athletics", "St. Louis Browns", "Washington Nationals"};
 
+// The people the file names otherwise than the league's records do. No such
+// person is known for the seasons shipped; a row here acts at once.
+constexpr std::span<const LineupNameForm> kBatterNameForms{};
+constexpr std::span<const LineupNameForm> kLongFirstNames{};
+
 constexpr std::string_view kPositionCodes[] = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
 
 // The month or day of "M/D/Y" from `at`: one digit, or two when the second is not "/".
@@ -76,10 +81,8 @@ bool RealGamesAt(const records::PlayerRecord& p, int position) {
   return p.Fielding(position, 1).Get(records::fielding_line::Games) > 0;
 }
 
-bool OddYear(const records::PlayerRecord& p) {
-  const int y = p.Get(pr::Year);
-  return y == 1992 || y == 1994 || y == 1995;
-}
+bool OddYear(int y) { return y == 1992 || y == 1994 || y == 1995; }
+bool OddYear(const records::PlayerRecord& p) { return OddYear(p.Get(pr::Year)); }
 
 std::string Last(const records::PlayerRecord& p) { return UCase(Trim(p.Get(pr::LastName))); }
 std::string First(const records::PlayerRecord& p) { return UCase(Trim(p.Get(pr::FirstName))); }
@@ -128,7 +131,7 @@ void MatchSide(int slot, int team, const LineupTextGame& g, const LineupTextSide
     for (int place : candidates) {
       const auto& p = players[static_cast<std::size_t>(place)];
       const std::string first = First(p), last = Last(p);
-      bool match = StartsWith(name, first + " " + last);
+      bool match = StartsWith(name, LineupFirstPassKey(first, last, p.Get(pr::Year), kLongFirstNames));
       if (!match && teamYear == 1968)
         match = StartsWith(name, first + " " + last.substr(0, 3)) ||
                 (EndsWith(name, last) && name.substr(0, 2) == first.substr(0, 2));
@@ -153,6 +156,21 @@ void MatchSide(int slot, int team, const LineupTextGame& g, const LineupTextSide
 }
 
 }  // namespace
+
+std::string LineupBatterName(const std::string& name, std::span<const LineupNameForm> forms) {
+  for (const LineupNameForm& f : forms)
+    if (Trim(name) == f.from) return f.to;
+  return name;
+}
+
+std::string LineupFirstPassKey(const std::string& first, const std::string& last, int playerYear,
+                               std::span<const LineupNameForm> forms) {
+  const std::string key = first + " " + last;
+  if (OddYear(playerYear)) return key;
+  for (const LineupNameForm& f : forms)
+    if (key == f.from) return std::string(f.to) + " " + last;
+  return key;
+}
 
 std::string LineupTextFileName(int year) { return "LUF-" + std::to_string(year) + ".txt"; }
 
@@ -220,7 +238,7 @@ std::optional<std::vector<LineupTextGame>> LineupTextGames(const FeedRows& rows,
       side.pitcher = std::string(rows.Text(r, 5 + 2 * s));
       for (int j = 0; j < 9; ++j) {
         const int field = 9 + 18 * s + 2 * j;
-        side.batters[j] = std::string(rows.Text(r, field));
+        side.batters[j] = LineupBatterName(std::string(rows.Text(r, field)), kBatterNameForms);
         int code = LineupPositionCode(std::string(rows.Text(r, field + 1)));
         if (code == 0) {
           if (lastCode == 0)
@@ -239,8 +257,9 @@ std::optional<std::vector<LineupTextGame>> LineupTextGames(const FeedRows& rows,
 bool WriteLineupTextGames(const std::vector<LineupTextGame>& games, std::string* problem, DevtoolOutput* out) {
   league::LoadSchedule();
   if (!ClearDailysOfActiveTeams(problem)) return false;
+  // Each game's date becomes the league's date, which the loader reads; the
+  // last one stays.
   league::GameDay& today = engine::TheGame().Today;
-  const int month = today.month, day = today.day;
   const auto& teams = league::League().teams.TeamTable;
   const auto& schedule = league::League().schedule;
   const bool modern = teams[41].Get(tr::Year) >= 1973;
@@ -266,8 +285,6 @@ bool WriteLineupTextGames(const std::vector<LineupTextGame>& games, std::string*
       ok = SaveTeamFrom(slot, team, problem);
     }
   }
-  today.month = month;
-  today.day = day;
   if (!ok) return false;
   league::LoadLeagueRules();
   auto& rules = league::League().rules.LeagueRules;

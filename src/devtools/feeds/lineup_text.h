@@ -8,6 +8,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,21 @@ int LineupTeamLeague(const std::string& text);
 // The highest active club of that league whose city begins (in any case) with
 // the text's first five characters; 0 when none.
 int LineupTeamNumber(const std::string& text, int league);
+
+// One person's name as two sources write it.
+struct LineupNameForm {
+  const char* from;
+  const char* to;
+};
+// A batter's name of the file in the form the league's records give him
+// (`forms`: the file's form, the records' form).
+std::string LineupBatterName(const std::string& name, std::span<const LineupNameForm> forms);
+// The first matching key of a candidate: first and last name upper-cased,
+// the first name in the file's longer form for a player `forms` names (his
+// upper-cased key, the file's first name), except in the seasons whose
+// records already carry that form.
+std::string LineupFirstPassKey(const std::string& first, const std::string& last, int playerYear,
+                               std::span<const LineupNameForm> forms);
 
 // The games of the rows read; nullopt with `error` naming the row and field.
 std::optional<std::vector<LineupTextGame>> LineupTextGames(const FeedRows& rows, std::string* error);

@@ -1,8 +1,6 @@
 // The new-season commands and the ratings import from an earlier season.
 #include "devtools/feeds/new_season.h"
 
-#include <cctype>
-#include <cstdlib>
 #include <functional>
 
 #include "devtools/feeds/daily_lineup_store.h"
@@ -10,7 +8,6 @@
 #include "devtools/feeds/feed_lines.h"
 #include "devtools/feeds/saved_lineup_tools.h"
 #include "league/corrections/list_files.h"
-#include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -66,11 +63,14 @@ std::string PlayerNamed(const records::PlayerRecord& p, int team) {
 // Every active club through slot 1: `change` on the club and each place that
 // holds a player; false (nothing kept) at the first refusal.
 bool WalkClubs(const std::function<bool(int team, records::TeamRecord&, std::string*)>& club,
-               const std::function<bool(int team, records::PlayerRecord&, std::string*)>& player, std::string* problem) {
+               const std::function<bool(int team, records::PlayerRecord&, std::string*)>& player, std::string* problem,
+               bool emptySlotsFirst = false) {
   auto& teams = league::League().teams.TeamTable;
   auto& players = league::TeamLoader().GamePlayers[1];
   for (int t = 1; t <= tr::kLeagueTeams; ++t) {
     if (teams[static_cast<std::size_t>(t)].Get(tr::Active) != 1) continue;
+    if (emptySlotsFirst)
+      for (std::size_t s = 0; s < league::TeamLoader().GamePlayers.size(); ++s) league::TeamLoader().GamePlayers[s].Clear();
     if (!LoadTeamInto(1, t)) {
       if (problem) *problem = "Team " + std::to_string(t) + " could not be loaded.";
       return false;
@@ -197,34 +197,20 @@ int CorrectPlayerYearTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   return 0;
 }
 
-std::string PreviousSeasonFolder(const std::string& leagueFolder) {
-  std::string folder = platform::RTrim(leagueFolder);
-  while (!folder.empty() && folder.back() == '\\') folder.pop_back();
-  const std::size_t cut = folder.find_last_of('\\');
-  const std::string name = cut == std::string::npos ? folder : folder.substr(cut + 1);
-  if (name.size() >= 6 && platform::UCase(name.substr(0, 2)) == "BB" && std::isdigit(static_cast<unsigned char>(name[2])) &&
-      std::isdigit(static_cast<unsigned char>(name[3])) && std::isdigit(static_cast<unsigned char>(name[4])) &&
-      std::isdigit(static_cast<unsigned char>(name[5]))) {
-    const int year = std::atoi(name.substr(2, 4).c_str());
-    return league::SeasonsFolderPath() + "BB" + std::to_string(year - 1) + name.substr(6) + "\\";
-  }
-  return "C:\\vantrel-data\\seasons\\BASEBALL\\BB2009\\";
-}
-
 int RatingsImportTool(const DevtoolSettings& settings, DevtoolOutput& out) {
-  // The button names no season: the league's previous one.
-  std::string source =
-      settings.args.empty() ? PreviousSeasonFolder(league::League().folders.LeagueFolder) : settings.args[0];
+  // The button's season is the fixed one; a headless run may name another.
+  std::string source = settings.args.empty() ? std::string(kRatingsSourceFolder) : settings.args[0];
   if (const auto v = FieldNumber(source); v && *v >= 1871 && *v <= 2100)
     source = "c:\\vantrel-data\\baseball\\seasons\\BB" + std::to_string(static_cast<int>(*v)) + "\\";
-  if (!source.empty() && source.back() != '\\') source += '\\';
-  const auto file = league::leaguefile::InFolder(source, pr::kFileName);
+  const std::string folder = !source.empty() && source.back() != '\\' ? source + '\\' : source;
+  const auto file = league::leaguefile::InFolder(folder, pr::kFileName);
   if (!platform::FileExists(file.host)) {
     out.Message("The season " + source + " has no player file " + file.windowsPath + "; nothing was imported.");
     return 1;
   }
   if (!out.Ask("Import ratings FROM..." + source + "    FOR....." + league::League().folders.LeagueFolder)) return 0;
-  // The source is only read, into a table of its own.
+  // The source season fills the league-wide table, which holds it afterwards;
+  // whoever wants the league's own players there reloads them.
   const std::uint64_t length = platform::FileLength(file.host);
   const std::int64_t count = static_cast<std::int64_t>(length / records::PlayerRecord::kRecordLength +
                                                         (length % records::PlayerRecord::kRecordLength >= 600 ? 1 : 0));
@@ -232,11 +218,15 @@ int RatingsImportTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     out.Message(file.windowsPath + " holds more than " + std::to_string(kMostPlayers) + " players; nothing was imported.");
     return 1;
   }
-  std::vector<records::PlayerRecord> sourcePlayers(static_cast<std::size_t>(count) + 1);
+  auto& rules = league::League().rules;
+  rules.DatabasePlayers.assign(static_cast<std::size_t>(count) + 1, records::PlayerRecord{});
+  rules.AgentsLoaded = false;
   {
     platform::RecordFile f(file.host, records::PlayerRecord::kRecordLength);
-    for (std::int64_t k = 1; k <= count; ++k) f.Read(k, sourcePlayers[static_cast<std::size_t>(k)].span());
+    for (std::int64_t k = 1; k <= count; ++k) f.Read(k, rules.DatabasePlayers[static_cast<std::size_t>(k)].span());
   }
+  rules.DatabasePlayerCount = static_cast<std::int32_t>(count);
+  const auto& sourcePlayers = rules.DatabasePlayers;
   const auto key = [](const records::PlayerRecord& p) { return Trim(p.Get(pr::FirstName)) + Trim(p.Get(pr::LastName)); };
   const bool ok = FeedCommit("ratings import", out, ClubFiles(), [&](std::string* problem) {
     return WalkClubs([](int, records::TeamRecord&, std::string*) { return true; },
@@ -253,7 +243,7 @@ int RatingsImportTool(const DevtoolSettings& settings, DevtoolOutput& out) {
                        }
                        return true;
                      },
-                     problem);
+                     problem, true);
   });
   // No closing box: the tool ends as its last club is saved.
   return ok ? 0 : 1;

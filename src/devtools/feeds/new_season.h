@@ -21,9 +21,7 @@ int ProjectionFirstStepTool(const DevtoolSettings&, DevtoolOutput& out);
 int CorrectPlayerYearTool(const DevtoolSettings& settings, DevtoolOutput& out);
 // Words: SEASON, a league folder or a year (its folder in the seasons folder).
 int RatingsImportTool(const DevtoolSettings& settings, DevtoolOutput& out);
-// The season the button imports from: the league folder's name with the year
-// one less ("BB2019AmericanLeague" gives "BB2018AmericanLeague"), in the
-// seasons folder; the tool's own folder when the name carries no year.
-std::string PreviousSeasonFolder(const std::string& leagueFolder);
+// The season the button imports its ratings from.
+inline constexpr const char* kRatingsSourceFolder = "C:\\vantrel-data\\seasons\\BASEBALL\\BB2009";
 
 }  // namespace halvar::devtools::feeds

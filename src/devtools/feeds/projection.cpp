@@ -18,6 +18,7 @@
 #include "league/ratings/bunting.h"
 #include "league/ratings/pitching.h"
 #include "league/ratings/running.h"
+#include "league/ratings/season_usage.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -217,8 +218,13 @@ bool UpdateProjectedPlayers(std::string* problem) {
   // Height and weight cleared in the extra records (the file grows to the player count).
   const auto extras = league::leaguefile::InLeagueFolder(records::player_extra::kFileName);
   platform::RecordFile f(extras.host, records::PlayerExtraRecord::kRecordLength);
-  records::PlayerExtraRecord x;
+  // The extra table keeps the rewritten records beside the players, as the
+  // lists read after the tool take them entry by entry.
+  auto& table = league::SeasonUsage().DatabasePlayers2;
+  if (table.size() < static_cast<std::size_t>(rules.DatabasePlayerCount) + 1)
+    table.resize(static_cast<std::size_t>(rules.DatabasePlayerCount) + 1);
   for (int n = 1; n <= rules.DatabasePlayerCount; ++n) {
+    records::PlayerExtraRecord& x = table[static_cast<std::size_t>(n)];
     if (!f.Read(n, x.span())) {
       if (problem) *problem = extras.windowsPath + " could not be read at record " + std::to_string(n) + ".";
       return false;
@@ -312,6 +318,8 @@ int ProjectionSetupTool(const DevtoolSettings&, DevtoolOutput& out) {
       }
       if (!SaveTeamFrom(1, t, problem)) return false;
     }
+    // The pointer is back once the clubs are done; the update and the clearing follow.
+    out.SetBusy(false);
     return UpdateProjectedPlayers(problem) && ClearDailys(problem);
   });
   out.SetBusy(false);

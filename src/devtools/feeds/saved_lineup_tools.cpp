@@ -6,6 +6,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/parks.h"
 #include "league/files/rules.h"
 #include "league/files/team_slots.h"
 #include "league/files/teams.h"
@@ -95,10 +96,6 @@ int FreeAgentHomePark(const std::vector<records::PlayerRecord>& players, int cou
 int CreateSavedLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
   if (!out.AskWithStop("Create Saved Lineups?")) return 0;
   auto& game = league::Game();
-  if (game.GameInProgress) {
-    out.Message("A game is in progress: the saved lineups are built between games.");
-    return 1;
-  }
   out.SetBusy(true);
   const bool ok = FeedCommit("saved lineups", out, ClubFiles(), [&](std::string* problem) {
     const auto& teams = league::League().teams.TeamTable;
@@ -128,6 +125,7 @@ int CreateSavedLineupsTool(const DevtoolSettings&, DevtoolOutput& out) {
 // Runs at once and ends with no box, as the pointer comes back.
 int CorrectFreeAgentBaseTeamTool(const DevtoolSettings&, DevtoolOutput& out) {
   out.SetBusy(true);
+  league::LoadParks();
   league::LoadLeagueTeams();
   const bool ok = FeedCommit("free agents' home parks", out, {std::string(pr::kFileName)}, [&](std::string* problem) {
     if (!LoadWholePlayerFile(problem)) return false;

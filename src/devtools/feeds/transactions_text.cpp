@@ -72,7 +72,7 @@ std::string ConvertClub(std::string code) {
 }
 
 std::string NameKey(const records::PlayerRecord& p) {
-  return UCase(Trim(p.Get(pr::LastName))) + ", " + UCase(Trim(p.Get(pr::FirstName)).substr(0, 1));
+  return UCase(Trim(p.Get(pr::LastName))) + ", " + UCase(p.Get(pr::FirstName).substr(0, 1));
 }
 
 }  // namespace
@@ -89,7 +89,8 @@ MonthDay DayAfter(MonthDay d) {
 }
 
 std::optional<std::vector<TransactionRow>> ReadTransactionRows(const std::string& text, const std::string& name,
-                                                               int year, std::string* error) {
+                                                               int year, std::string* error,
+                                                               const std::function<void(std::size_t)>& counted) {
   std::vector<TransactionRow> rows;
   std::size_t at = 0;
   std::int64_t line = 0;
@@ -139,16 +140,17 @@ std::optional<std::vector<TransactionRow>> ReadTransactionRows(const std::string
       return refuse(2, "\"" + fields[1] + "\" is not a date.");
     row.club = ConvertClub(fields[3]);
     row.name = UCase(fields[4]);
-    row.side = fields[7].empty() ? 0 : fields[7][0];
+    row.side = fields[7];
     const std::string tail = raw.substr(cut);
     if (tail.empty()) return refuse(9, "no transaction code.");
     row.code = tail.size() == 1 ? tail[0] : tail[1];
-    if (row.side == 'D') {
+    if (row.side == "D") {
       const MonthDay back = DayBefore({row.month, row.day});
       row.month = back.month;
       row.day = back.day;
     }
     rows.push_back(std::move(row));
+    if (counted) counted(rows.size());
   }
   return rows;
 }
@@ -157,28 +159,27 @@ bool ApplyTransaction(const TransactionRow& row, records::PlayerRecord& p, bool 
   const MonthDay d{row.month, row.day};
   if (firstPass) {
     if (row.code != 'T') return true;
-    if (row.side == 'A') {
+    if (row.side == "A") {
       p.Set(pr::AvailableFromMonth, d.month);
       p.Set(pr::AvailableFromDay, d.day);
-    } else if (row.side == 'D') {
+    } else if (row.side == "D") {
       p.Set(pr::AvailableToMonth, d.month);
       p.Set(pr::AvailableToDay, d.day);
     } else {
-      if (problem) *problem = std::string(1, row.side) + " is an unrecognized transaction!!! (line " +
-                              std::to_string(row.line) + ")";
+      if (problem) *problem = row.side + " is an unrecognized transaction!!!";
       return false;
     }
     return true;
   }
-  if (row.side == 'D' && (row.code == 'O' || row.code == 'M')) {
+  if (row.side == "D" && (row.code == 'O' || row.code == 'M')) {
     SetPeriod(p, FreePeriod(p), DayAfter(d), MonthDay{12, 31});
-  } else if (row.side == 'A' && (row.code == 'C' || row.code == 'A')) {
+  } else if (row.side == "A" && (row.code == 'C' || row.code == 'A')) {
     const std::size_t k = OpenOrFreePeriod(p);
     SetPeriod(p, k, std::nullopt, DayBefore(d));
     if (p.Get(pr::InactiveStartMonth, k) == 0) SetPeriod(p, k, MonthDay{1, 1}, std::nullopt);
-  } else if (row.side == 'D' && row.code == 'D') {
+  } else if (row.side == "D" && row.code == 'D') {
     SetPeriod(p, OpenOrFreePeriod(p), DayAfter(d), MonthDay{12, 31});
-  } else if (row.side == 'A' && row.code == 'F') {
+  } else if (row.side == "A" && row.code == 'F') {
     p.Set(pr::AvailableFromMonth, d.month);
     p.Set(pr::AvailableFromDay, d.day);
   }
@@ -199,14 +200,15 @@ int TransactionsTextTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   }
   const auto& teams = league::League().teams.TeamTable;
   const int year = teams[1].Get(tr::Year);
-  const auto rows = ReadTransactionRows(*text, input->Name(), year, &error);
+  const auto rows = ReadTransactionRows(*text, input->Name(), year, &error, [&](std::size_t count) {
+    out.Progress(std::to_string(count) + " transactions..");
+  });
   if (!rows) {
     out.Message(error);
     return 1;
   }
   // No question: the registration runs at once. A row of a club outside the
   // league (the other league's, in a one-league season) is passed over.
-  out.Progress(std::to_string(rows->size()) + " transactions..");
   auto& loader = league::TeamLoader();
   std::vector<std::string> quiet;
   const bool ok = FeedCommit("transactions", out, ClubFiles(), [&](std::string* problem) {

@@ -4,6 +4,7 @@
 // and refused at its first bad row.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@ struct TransactionRow {
   int month = 0, day = 0;
   std::string club;  // converted and upper-cased
   std::string name;  // upper-cased
-  char side = 0;
+  std::string side;  // field 8 as it stands: "A" or "D" act
   char code = 0;
 };
 
@@ -34,8 +35,10 @@ MonthDay DayAfter(MonthDay d);
 
 // The rows of the league's `year` (a "D" row's date already a day back);
 // nullopt with `error` naming the line and field at the first bad row.
+// `counted` hears the count after each row kept.
 std::optional<std::vector<TransactionRow>> ReadTransactionRows(const std::string& text, const std::string& name,
-                                                               int year, std::string* error);
+                                                               int year, std::string* error,
+                                                               const std::function<void(std::size_t)>& counted = {});
 // The row's effect on a matching player (the rows of one club in file order,
 // "T" rows first as the registration applies them). False with `problem` for
 // a "T" row whose side is neither "A" nor "D".

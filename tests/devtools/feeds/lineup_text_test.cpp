@@ -4,6 +4,7 @@
 
 #include "devtools/feeds/daily_lineup_store.h"
 #include "devtools/feeds/feeds_fixture.h"
+#include "engine/core/game_state.h"
 #include "league/files/rules.h"
 #include "league/files/schedule.h"
 #include "records/schedule_game_record.h"
@@ -90,6 +91,7 @@ TEST_F(LineupTextTest, EachGameFillsBothClubsByTheMatchingPasses) {
                       8);
   ASSERT_EQ(Run(text), 0) << out.Last();
   EXPECT_EQ(out.Last(), "Imported 2 games. Schedule count is: 2");
+  EXPECT_EQ(engine::TheGame().Today.month * 100 + engine::TheGame().Today.day, 415) << "the last game's date stays";
   const records::DailyLineupEntry e[] = {
       At(1, 4, 15, 1, 10), At(1, 4, 15, 1, 1), At(1, 4, 15, 1, 2), At(1, 4, 15, 1, 3), At(1, 4, 15, 1, 4),
       At(1, 4, 15, 1, 5),  At(1, 4, 15, 1, 6), At(1, 4, 15, 1, 7),
@@ -175,6 +177,16 @@ TEST(LineupTeamTexts, CodesAndNamesFindTheirLeague) {
   EXPECT_EQ(LineupTeamLeague("chicago(N)"), 0);
   EXPECT_EQ(LineupPositionCode("SS"), 6);
   EXPECT_EQ(LineupPositionCode("ss"), 0);
+}
+
+TEST(LineupNameForms, ARowOfEitherTableActsAndOnlyOnItsOwnName) {
+  const LineupNameForm batters[] = {{"Doe, Jon", "Doe Jr., Jon"}};
+  EXPECT_EQ(LineupBatterName(" Doe, Jon", batters), "Doe Jr., Jon");
+  EXPECT_EQ(LineupBatterName("Doe, Jonas", batters), "Doe, Jonas");
+  const LineupNameForm firsts[] = {{"JON DOE", "JONATHAN"}};
+  EXPECT_EQ(LineupFirstPassKey("JON", "DOE", 1970, firsts), "JONATHAN DOE");
+  EXPECT_EQ(LineupFirstPassKey("JON", "DOE", 1994, firsts), "JON DOE") << "those seasons' records carry the long form";
+  EXPECT_EQ(LineupFirstPassKey("JAN", "DOE", 1970, firsts), "JAN DOE");
 }
 
 }  // namespace

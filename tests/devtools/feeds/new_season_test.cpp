@@ -136,20 +136,26 @@ TEST_F(NewSeasonTest, RatingsComeFromTheChosenSeasonsNamesakesAndAMissingSeasonI
   EXPECT_EQ(p.Get(pr::CatcherArm), arm);  // names in another case do not match
 }
 
-// The button names no season: the league's previous one is the source.
-TEST_F(NewSeasonTest, TheButtonImportsFromTheLeaguesPreviousSeason) {
+// The button names no season: its fixed one is the source, named in its question.
+TEST_F(NewSeasonTest, TheButtonImportsFromItsFixedSeason) {
   test::WriteLeague(fixture);
   settings.args.clear();
   EXPECT_EQ(RatingsImportTool(settings, out), 1);
-  EXPECT_NE(out.Last().find("BB2009"), std::string::npos) << out.Last();  // "Fixture League" has no year
-  const std::string seasons = league::SeasonsFolderPath();
-  const std::pair<std::string, std::string> cases[] = {
-      {seasons + "BB2019AmericanLeague\\", seasons + "BB2018AmericanLeague\\"},
-      {seasons + "BB1927MajorLeagues", seasons + "BB1926MajorLeagues\\"},
-      {"C:\\Leagues\\bb1900\\", seasons + "BB1899\\"},
-      {seasons + "My League\\", "C:\\vantrel-data\\seasons\\BASEBALL\\BB2009\\"},
-  };
-  for (const auto& [league, previous] : cases) EXPECT_EQ(PreviousSeasonFolder(league), previous) << league;
+  EXPECT_NE(out.Last().find("C:\\vantrel-data\\seasons\\BASEBALL\\BB2009"), std::string::npos) << out.Last();
+  records::PlayerRecord pellow;
+  pellow.Set(pr::FirstName, "Orrin");
+  pellow.Set(pr::LastName, "Pellow");
+  pellow.Set(pr::HoldRating, 7);
+  test::WriteAt("C:\\vantrel-data\\seasons\\BASEBALL\\BB2009\\BBPLAYER",
+                std::string(pellow.span().begin(), pellow.span().end()));
+  ASSERT_EQ(RatingsImportTool(settings, out), 0) << out.Last();
+  ASSERT_FALSE(out.questions.empty());
+  EXPECT_EQ(out.questions.back(), "Import ratings FROM...C:\\vantrel-data\\seasons\\BASEBALL\\BB2009    FOR....." +
+                                      league::League().folders.LeagueFolder);
+  EXPECT_EQ(Stored(3).Get(pr::HoldRating), 7);
+  const auto& rules = league::League().rules;
+  ASSERT_EQ(rules.DatabasePlayerCount, 1) << "the league-wide table holds the source season afterwards";
+  EXPECT_EQ(rules.DatabasePlayers[1].bytes, pellow.bytes);
 }
 
 }  // namespace

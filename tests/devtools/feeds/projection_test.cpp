@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "devtools/feeds/feeds_fixture.h"
+#include "league/ratings/season_usage.h"
 #include "records/extra_player_record.h"
 
 namespace halvar::devtools::feeds {
@@ -139,7 +140,11 @@ TEST(ProjectionSetup, BlendsWithTheSeasonsBesideAndNamesAMissingOne) {
   EXPECT_EQ(p.Get(pr::Year), 1991);
   EXPECT_EQ(p.Get(pr::Age), age + 1);
   EXPECT_FALSE(platform::FileExists(platform::HostPath(SeasonFolderOf(folder, 1989) + "\\BBPLAYER")));
-  EXPECT_EQ(FixtureLeague::ReadRecord<records::PlayerExtraRecord>("BBPLAYER2", 3).span()[4510], 0);
+  const auto extra = FixtureLeague::ReadRecord<records::PlayerExtraRecord>("BBPLAYER2", 3);
+  EXPECT_EQ(extra.span()[4510], 0);
+  const auto& extras = league::SeasonUsage().DatabasePlayers2;
+  ASSERT_GT(extras.size(), 3u);
+  EXPECT_EQ(extras[3].bytes, extra.bytes) << "the extra table holds the records as rewritten";
 }
 
 }  // namespace

@@ -131,7 +131,9 @@ TEST_F(TransactionsTextTest, AMalformedFileIsRefusedWholeAndNothingChanges) {
       {"no such date", Row("13/1/1990", "HAR", "P, O", "D", "D"), "line 1, field 2"},
       {"too many rows", many, "more than 2500 rows"},
       {"an unknown side of a release", good + Row("6/1/1990", "HAR", "Pellow, Orrin", "X", "T"),
-       "X is an unrecognized transaction!!! (line 2)"},
+       "X is an unrecognized transaction!!!"},
+      {"a side of two letters matches neither", good + Row("6/1/1990", "HAR", "Pellow, Orrin", "AX", "T"),
+       "AX is an unrecognized transaction!!!"},
   };
   const auto before = test::LeagueFiles();
   for (const auto& c : cases) {
