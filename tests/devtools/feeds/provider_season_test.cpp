@@ -162,7 +162,7 @@ TEST_F(ProviderSeasonTest, NoChangesNothingAndAHeaderAloneGivesNoPlayers) {
   const auto before = test::LeagueFiles();
   test::RecordingOutput no(false);
   EXPECT_EQ(ProviderSeasonTool(settings, no), 0);
-  EXPECT_EQ(no.messages, std::vector<std::string>{"Last Header:title204"});
+  EXPECT_EQ(no.messages, std::vector<std::string>{}) << "the header is shown once the run goes on";
   EXPECT_EQ(test::Differing(test::LeagueFiles(), before), std::vector<std::string>{});
   ASSERT_EQ(ProviderSeasonTool(settings, out), 0) << out.Last();
   EXPECT_EQ(out.Last(), "Done-Free Agents: 0");
