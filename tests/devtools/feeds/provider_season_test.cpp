@@ -170,5 +170,15 @@ TEST_F(ProviderSeasonTest, NoChangesNothingAndAHeaderAloneGivesNoPlayers) {
   EXPECT_NE(out.notes[0].find("BB2019"), std::string::npos) << out.notes[0];
 }
 
+// Loading an emptied club of an old season queues id repairs that write blank
+// players at the old roster numbers; the new player file holds none of them.
+TEST_F(ProviderSeasonTest, AnOldSeasonsEmptiedClubsLeaveNoBlankPlayers) {
+  for (int t : {1, 2, 41}) fixture.Team(t).Set(tr::Year, 1950);
+  test::WriteLeague(fixture);
+  test::WriteAt("C:\\feeds\\marnpelk_mlb.csv", Header() + FeedLine("Ann", "Bell", "HAR", 30));
+  ASSERT_EQ(ProviderSeasonTool(settings, out), 0) << out.Last();
+  EXPECT_EQ(platform::FileLength(halvar::testing::FixtureLeague::File("BBPLAYER")), 1200u);
+}
+
 }  // namespace
 }  // namespace halvar::devtools::feeds
