@@ -102,7 +102,8 @@ std::string ConvertFeedTeamCode(const std::string& code) {
       {"LAD", "LAN"}, {"NYM", "NYN"}, {"NYY", "NYA"}, {"CWS", "CHA"}, {"CHC", "CHN"}};
   for (const auto& [from, to] : kTable)
     if (up == from) return to;
-  return up;
+  // Any other code is kept as the file wrote it; the club choice compares upper-cased.
+  return code;
 }
 
 int OutsFromInnings(double x) {

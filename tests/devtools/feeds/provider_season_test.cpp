@@ -43,7 +43,7 @@ TEST(ProviderSeasonFigures, InningsCodesAndRoles) {
   EXPECT_EQ(OutsFromInnings(123.2), 371);
   EXPECT_EQ(ConvertFeedTeamCode("nyy"), "NYA");
   EXPECT_EQ(ConvertFeedTeamCode("Lad"), "LAN");
-  EXPECT_EQ(ConvertFeedTeamCode("sea"), "SEA");
+  EXPECT_EQ(ConvertFeedTeamCode("sea"), "sea");  // kept as written
   const struct {
     int g, gs, sv, starter, relief, closer;
   } roles[] = {{30, 30, 0, 2, 0, 0}, {60, 0, 40, 0, 2, 2}, {20, 4, 0, 1, 2, 0}, {100, 75, 10, 2, 2, 2}, {0, 0, 0, 0, 0, 0}};
