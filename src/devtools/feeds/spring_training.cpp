@@ -166,27 +166,36 @@ int SpringTrainingTool(const DevtoolSettings& settings, DevtoolOutput& out) {
       if (pitchers[i].figures[11 - 5] >= 3 && pitchers[i].figures[17 - 5] >= 5 && !add(pitchers[i], true)) return false;
     for (std::size_t i = 1; i < batters.size(); ++i)
       if (batters[i].figures[8 - 5] >= 15 && !add(batters[i], false)) return false;
-    // Rosters from the team numbers.
+    // Rosters from the team numbers, each club read as the file holds it (not as memory last had it).
     auto& teams = league.teams.TeamTable;
-    for (int t = 1; t <= tr::kLeagueTeams; ++t) {
-      auto& team = teams[static_cast<std::size_t>(t)];
-      if (team.Get(tr::Active) != 1) continue;
-      const std::string code = UCase(Trim(team.Get(tr::Abbreviation)));
-      std::size_t k = 0;
-      for (std::size_t r = 1; r <= tr::kRosterPlaces; ++r) team.Set(tr::RosterRecordNumbers, r, 0);
-      for (int h = 1; h <= count; ++h) {
-        const auto& p = players[static_cast<std::size_t>(h)];
-        const int n = p.Get(pr::TeamNumber);
-        if (n < 1 || n > tr::kLeagueTeams || UCase(Trim(teams[static_cast<std::size_t>(n)].Get(tr::Abbreviation))) != code)
-          continue;
-        // Past the roster's 100 places a player stays in the file with his team number, off the roster.
-        if (++k > tr::kRosterPlaces) continue;
-        team.Set(tr::RosterRecordNumbers, k, p.Get(pr::RecordNumber));
+    const auto teamFile = league::leaguefile::InLeagueFolder(tr::kFileName);
+    {
+      platform::RecordFile teamRecords(teamFile.host, records::TeamRecord::kRecordLength);
+      for (int t = 1; t <= tr::kLeagueTeams; ++t) {
+        auto& team = teams[static_cast<std::size_t>(t)];
+        if (team.Get(tr::Active) != 1) continue;
+        if (!teamRecords.Read(t, team.span())) {
+          if (problem) *problem = teamFile.windowsPath + " could not be read at team " + std::to_string(t) + ".";
+          return false;
+        }
+        const std::string code = UCase(Trim(team.Get(tr::Abbreviation)));
+        std::size_t k = 0;
+        for (std::size_t r = 1; r <= tr::kRosterPlaces; ++r) team.Set(tr::RosterRecordNumbers, r, 0);
+        for (int h = 1; h <= count; ++h) {
+          const auto& p = players[static_cast<std::size_t>(h)];
+          const int n = p.Get(pr::TeamNumber);
+          if (n < 1 || n > tr::kLeagueTeams ||
+              UCase(Trim(teams[static_cast<std::size_t>(n)].Get(tr::Abbreviation))) != code)
+            continue;
+          // Past the roster's 100 places a player stays in the file with his team number, off the roster.
+          if (++k > tr::kRosterPlaces) continue;
+          team.Set(tr::RosterRecordNumbers, k, p.Get(pr::RecordNumber));
+        }
+        if (!teamRecords.Write(t, team.span())) {
+          if (problem) *problem = teamFile.windowsPath + " could not be written at team " + std::to_string(t) + ".";
+          return false;
+        }
       }
-    }
-    if (!league::SaveLeagueTeams()) {
-      if (problem) *problem = "The team file could not be written: " + league.MessageText;
-      return false;
     }
     if (!UpdateProjectedPlayers(problem)) return false;
     // Every team number, in use or not.
