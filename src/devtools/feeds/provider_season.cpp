@@ -49,6 +49,8 @@ constexpr int kSplitBlocks[] = {33, 47, 87, 101};
 constexpr int kFieldingStart = 115;
 constexpr int kCatcherPassedBalls = 134;
 constexpr int kMostPlayers = 35000;
+// The carry-over holds the first records of the previous season only.
+constexpr int kMostPreviousPlayers = 2000;
 
 std::string FieldText(std::string_view text, std::size_t width) {
   std::string s(text.substr(0, width));
@@ -100,7 +102,8 @@ std::string ConvertFeedTeamCode(const std::string& code) {
       {"LAD", "LAN"}, {"NYM", "NYN"}, {"NYY", "NYA"}, {"CWS", "CHA"}, {"CHC", "CHN"}};
   for (const auto& [from, to] : kTable)
     if (up == from) return to;
-  return up;
+  // Any other code is kept as the file wrote it; the club choice compares upper-cased.
+  return code;
 }
 
 int OutsFromInnings(double x) {
@@ -246,14 +249,19 @@ void ReadSeasonFeedPlayer(const FeedRows& rows, std::size_t r, int number, int y
 
 namespace {
 
-bool WriteTable(platform::RecordFile& file, int n, std::string* problem) {
-  auto& players = league::League().rules.DatabasePlayers;
-  for (int i = 1; i <= n; ++i)
-    if (!file.Write(i, players[static_cast<std::size_t>(i)].span())) {
-      if (problem) *problem = "The player file could not be written at record " + std::to_string(i) + ".";
-      return false;
-    }
-  return true;
+// The player file as records 1..n alone: loading the emptied clubs may have
+// written blank records at their old roster numbers, which would count as players.
+bool WriteTable(const league::leaguefile::FilePath& file, int n, std::string* problem) {
+  const auto& players = league::League().rules.DatabasePlayers;
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(n) * records::PlayerRecord::kRecordLength);
+  for (int i = 1; i <= n; ++i) {
+    const auto record = players[static_cast<std::size_t>(i)].span();
+    bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
+  }
+  if (platform::WriteFileAtomically(file.host, bytes)) return true;
+  if (problem) *problem = file.windowsPath + " could not be written.";
+  return false;
 }
 
 void RunGenerators() {
@@ -283,7 +291,7 @@ bool CarryOver(int year, int n, std::string& file) {
   if (!platform::FileExists(host)) return false;
   const std::uint64_t length = platform::FileLength(host);
   const std::int64_t count = std::min<std::int64_t>(
-      kMostPlayers, static_cast<std::int64_t>(length / records::PlayerRecord::kRecordLength +
+      kMostPreviousPlayers, static_cast<std::int64_t>(length / records::PlayerRecord::kRecordLength +
                                                (length % records::PlayerRecord::kRecordLength >= 600 ? 1 : 0)));
   std::vector<records::PlayerRecord> previous(static_cast<std::size_t>(count) + 1);
   {
@@ -331,17 +339,15 @@ bool ConvertSeasonFeed(const FeedRows& rows, int year, SeasonConversion& result,
     t.Set(tr::LogoName, std::string());
     for (std::size_t r = 1; r <= tr::kRosterPlaces; ++r) t.Set(tr::RosterRecordNumbers, r, 0);
   };
+  // Every team number, in use or not, so no stale roster or year is left behind.
   for (int t = 1; t <= tr::kLeagueTeams; ++t) {
     auto& team = teams[static_cast<std::size_t>(t)];
-    if (team.Get(tr::Active) == 1) {
-      if (!LoadTeamInto(1, t)) {
-        if (problem) *problem = "Team " + std::to_string(t) + " could not be loaded.";
-        return false;
-      }
-      reset(team);
-      if (!SaveTeamFrom(1, t, problem)) return false;
+    if (!LoadTeamInto(1, t)) {
+      if (problem) *problem = "Team " + std::to_string(t) + " could not be loaded.";
+      return false;
     }
     reset(team);
+    if (!SaveTeamFrom(1, t, problem)) return false;
   }
   if (!league::SaveLeagueTeams()) {
     if (problem) *problem = "The team file could not be written: " + league.MessageText;
@@ -388,10 +394,7 @@ bool ConvertSeasonFeed(const FeedRows& rows, int year, SeasonConversion& result,
     SetRoleRatings(p);
   }
   result.carried = CarryOver(year, n, result.previousFile);
-  {
-    platform::RecordFile file(playerFile.host, records::PlayerRecord::kRecordLength);
-    if (!WriteTable(file, n, problem)) return false;
-  }
+  if (!WriteTable(playerFile, n, problem)) return false;
   // Each club's manager settings from its new roster.
   for (int t = 1; t <= tr::kLeagueTeams; ++t) {
     if (Trim(teams[static_cast<std::size_t>(t)].Get(tr::City)).empty()) continue;
@@ -431,10 +434,10 @@ int ProviderSeasonTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     CsvReader reader(header.substr(0, header.find_first_of("\r\n")));
     reader.Next(titles);
   }
+  if (!out.Ask("Delete the current BBPLAYER file and convert text data from Stats Inc?")) return 0;
   out.Message("Last Header:" + (titles.size() >= kSeasonFeedFields ? Trim(titles[kSeasonFeedFields - 1]) : std::string()));
   for (std::size_t r = 0; r < rows->Count() && r < 4; ++r)
-    out.Message(Trim(rows->Text(r, 2)) + " " + Trim(rows->Text(r, 3)));
-  if (!out.Ask("Delete the current BBPLAYER file and convert text data from Stats Inc?")) return 0;
+    out.Message(Trim(FieldText(rows->Text(r, 2), 15)) + " " + Trim(FieldText(rows->Text(r, 3), 15)));
   out.SetBusy(true);
   SeasonConversion result;
   const bool ok = FeedCommit("season conversion", out, ClubFiles(),

@@ -98,7 +98,8 @@ std::optional<std::vector<ProviderTransaction>> ReadProviderTransactions(const s
     const std::string month = date.size() >= 6 ? date.substr(3, 3) : std::string();
     for (int m = 0; m < 12; ++m)
       if (month == kMonths[m]) t.month = m + 1;
-    const auto kind = FieldNumber(t.fields[4]);
+    // An empty kind (a short or blank line) reads as 0, as an empty field does.
+    const auto kind = Trim(t.fields[4]).empty() ? std::optional<double>(0) : FieldNumber(t.fields[4]);
     if (!kind || *kind != std::floor(*kind)) return refuse(5, "\"" + t.fields[4] + "\" is not a transaction kind.");
     t.kind = static_cast<int>(*kind);
     // A club outside the table (a minor-league affiliate, a club abroad) is no league team.

@@ -10,6 +10,7 @@
 #include "devtools/feeds/saved_lineup_tools.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/ratings/season_usage.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "records/extra_player_record.h"
@@ -99,11 +100,12 @@ int SalaryHeightWeightTool(const DevtoolSettings& settings, DevtoolOutput& out) 
   out.SetBusy(true);
   // The roster list's first four records, as they are read.
   for (std::size_t r = 0; r < roster->Count() && r < 4; ++r) out.Message(UCase(std::string(roster->Text(r, 30))));
+  std::vector<records::PlayerExtraRecord> extras;
   const bool ok = FeedCommit("salary, height and weight", out, {std::string(px::kFileName)}, [&](std::string* problem) {
     if (!LoadWholePlayerFile(problem)) return false;
     auto& rules = league::League().rules;
     const int n = rules.DatabasePlayerCount;
-    std::vector<records::PlayerExtraRecord> extras(static_cast<std::size_t>(n) + 1);
+    extras.assign(static_cast<std::size_t>(n) + 1, records::PlayerExtraRecord{});
     const auto file = league::leaguefile::InLeagueFolder(px::kFileName);
     platform::RecordFile f(file.host, records::PlayerExtraRecord::kRecordLength);
     for (int i = 1; i <= n; ++i) {
@@ -140,6 +142,8 @@ int SalaryHeightWeightTool(const DevtoolSettings& settings, DevtoolOutput& out) 
   });
   out.SetBusy(false);
   if (!ok) return 1;
+  // The extra records stay loaded beside the players, as written.
+  league::SeasonUsage().DatabasePlayers2 = std::move(extras);
   if (!salaryInput->Keep(&error)) out.Message(error);
   out.Message("Done!");
   return 0;

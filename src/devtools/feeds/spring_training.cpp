@@ -26,11 +26,9 @@ namespace tr = records::team;
 using platform::Trim;
 using platform::UCase;
 
+// The number columns are checked by the list reader: the header's titles stand in them.
 FeedLayout SpringLayout(bool pitchers) {
-  FeedLayout layout{pitchers ? kSpringPitcherFields : kSpringBatterFields, 0, 0, kSpringEntries, {}};
-  layout.numbers.push_back({3, FieldKind::Number, "age"});
-  for (int c = 5; c <= (pitchers ? 17 : 9); ++c) layout.numbers.push_back({c, FieldKind::Number, ""});
-  return layout;
+  return FeedLayout{pitchers ? kSpringPitcherFields : kSpringBatterFields, 0, 0, kSpringEntries, {}};
 }
 
 bool Matches(const SpringEntry& e, const records::PlayerRecord& p, bool leagueClubOnly) {
@@ -44,8 +42,17 @@ bool Matches(const SpringEntry& e, const records::PlayerRecord& p, bool leagueCl
 std::optional<std::vector<SpringEntry>> ReadSpringList(const FeedRows& rows, bool pitchers, std::string* error) {
   std::vector<SpringEntry> list;
   const auto& teams = league::League().teams.TeamTable;
+  const int lastFigure = pitchers ? 17 : 9;
   for (std::size_t r = 0; r < rows.Count(); ++r) {
     SpringEntry e;
+    // The header's titles read as 0; any later row must hold numbers there.
+    for (int c = 3; r > 0 && c <= lastFigure; ++c) {
+      const std::string_view text = rows.Text(r, c);
+      if (c != 4 && !text.empty() && !FieldNumber(text)) {
+        if (error) *error = rows.Where(r, c) + ": \"" + std::string(text) + "\" is not a number. The file was refused whole.";
+        return std::nullopt;
+      }
+    }
     std::string name(rows.Text(r, 2));
     name = name.substr(0, name.find('\\'));
     e.hand = "R";
@@ -65,7 +72,7 @@ std::optional<std::vector<SpringEntry>> ReadSpringList(const FeedRows& rows, boo
       e.surname = Trim(name.substr(0, blank));
       e.givenName = Trim(name.substr(blank + 1));
     }
-    e.age = rows.Number(r, 3);
+    e.age = r > 0 ? rows.Number(r, 3) : platform::Val(rows.Text(r, 3));
     const std::string field4(rows.Text(r, 4));
     if (field4 == "Tm") {
       e.team = 1;
@@ -82,7 +89,7 @@ std::optional<std::vector<SpringEntry>> ReadSpringList(const FeedRows& rows, boo
         return std::nullopt;
       }
     }
-    for (int c = 5; c <= (pitchers ? 17 : 9); ++c) e.figures.push_back(rows.Number(r, c));
+    for (int c = 5; c <= lastFigure; ++c) e.figures.push_back(r > 0 ? rows.Number(r, c) : platform::Val(rows.Text(r, c)));
     list.push_back(std::move(e));
   }
   return list;
@@ -159,31 +166,40 @@ int SpringTrainingTool(const DevtoolSettings& settings, DevtoolOutput& out) {
       if (pitchers[i].figures[11 - 5] >= 3 && pitchers[i].figures[17 - 5] >= 5 && !add(pitchers[i], true)) return false;
     for (std::size_t i = 1; i < batters.size(); ++i)
       if (batters[i].figures[8 - 5] >= 15 && !add(batters[i], false)) return false;
-    // Rosters from the team numbers.
+    // Rosters from the team numbers, each club read as the file holds it (not as memory last had it).
     auto& teams = league.teams.TeamTable;
-    for (int t = 1; t <= tr::kLeagueTeams; ++t) {
-      auto& team = teams[static_cast<std::size_t>(t)];
-      if (team.Get(tr::Active) != 1) continue;
-      const std::string code = UCase(Trim(team.Get(tr::Abbreviation)));
-      std::size_t k = 0;
-      for (std::size_t r = 1; r <= tr::kRosterPlaces; ++r) team.Set(tr::RosterRecordNumbers, r, 0);
-      for (int h = 1; h <= count; ++h) {
-        const auto& p = players[static_cast<std::size_t>(h)];
-        const int n = p.Get(pr::TeamNumber);
-        if (n < 1 || n > tr::kLeagueTeams || UCase(Trim(teams[static_cast<std::size_t>(n)].Get(tr::Abbreviation))) != code)
-          continue;
-        // Past the roster's 100 places a player stays in the file with his team number, off the roster.
-        if (++k > tr::kRosterPlaces) continue;
-        team.Set(tr::RosterRecordNumbers, k, p.Get(pr::RecordNumber));
+    const auto teamFile = league::leaguefile::InLeagueFolder(tr::kFileName);
+    {
+      platform::RecordFile teamRecords(teamFile.host, records::TeamRecord::kRecordLength);
+      for (int t = 1; t <= tr::kLeagueTeams; ++t) {
+        auto& team = teams[static_cast<std::size_t>(t)];
+        if (team.Get(tr::Active) != 1) continue;
+        if (!teamRecords.Read(t, team.span())) {
+          if (problem) *problem = teamFile.windowsPath + " could not be read at team " + std::to_string(t) + ".";
+          return false;
+        }
+        const std::string code = UCase(Trim(team.Get(tr::Abbreviation)));
+        std::size_t k = 0;
+        for (std::size_t r = 1; r <= tr::kRosterPlaces; ++r) team.Set(tr::RosterRecordNumbers, r, 0);
+        for (int h = 1; h <= count; ++h) {
+          const auto& p = players[static_cast<std::size_t>(h)];
+          const int n = p.Get(pr::TeamNumber);
+          if (n < 1 || n > tr::kLeagueTeams ||
+              UCase(Trim(teams[static_cast<std::size_t>(n)].Get(tr::Abbreviation))) != code)
+            continue;
+          // Past the roster's 100 places a player stays in the file with his team number, off the roster.
+          if (++k > tr::kRosterPlaces) continue;
+          team.Set(tr::RosterRecordNumbers, k, p.Get(pr::RecordNumber));
+        }
+        if (!teamRecords.Write(t, team.span())) {
+          if (problem) *problem = teamFile.windowsPath + " could not be written at team " + std::to_string(t) + ".";
+          return false;
+        }
       }
     }
-    if (!league::SaveLeagueTeams()) {
-      if (problem) *problem = "The team file could not be written: " + league.MessageText;
-      return false;
-    }
     if (!UpdateProjectedPlayers(problem)) return false;
+    // Every team number, in use or not.
     for (int t = 1; t <= tr::kLeagueTeams; ++t) {
-      if (teams[static_cast<std::size_t>(t)].Get(tr::Active) != 1) continue;
       if (!LoadTeamInto(1, t)) {
         if (problem) *problem = "Team " + std::to_string(t) + " could not be loaded.";
         return false;
@@ -204,8 +220,12 @@ int SpringTrainingTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     name.resize(20, ' ');
     text += platform::FixedText(teams[static_cast<std::size_t>(t)].Get(tr::City), 15) + " " + name + label + "\r\n";
   };
+  // Every team number gets its closing blank line, in use or not.
   for (int t = 1; t <= tr::kLeagueTeams; ++t) {
-    if (teams[static_cast<std::size_t>(t)].Get(tr::Active) != 1 || !LoadTeamInto(1, t)) continue;
+    if (!LoadTeamInto(1, t)) {
+      text += " \r\n";
+      continue;
+    }
     for (std::size_t place = 1; place <= tr::kRosterPlaces; ++place) {
       const auto& p = slot[place];
       if (p.Get(pr::TeamNumber) == t && p.Pitching(1).Get(records::pitching_line::Games) == 0 &&

@@ -33,6 +33,12 @@ TEST(ProviderTransactions, TheFileTurnedAndItsRowsRead) {
   EXPECT_EQ(lines, 36);
   EXPECT_EQ(ProviderClubTeam("florida marlins"), 22);
   EXPECT_EQ(ProviderClubTeam("MIA"), 0);
+  // A blank or short line is a row of empty fields, its kind 0: nothing refuses it.
+  const auto blank = ReadProviderTransactions("\r\n1,Pellow,Orrin\r\n" + Line("05-APR-2019", 2, kAz, kCo), "Trans_csv.txt", &error);
+  ASSERT_TRUE(blank) << error;
+  ASSERT_EQ(blank->size(), 2u);
+  EXPECT_EQ((*blank)[0].kind, 0);
+  EXPECT_EQ((*blank)[1].kind, 0);
 }
 
 TEST(ProviderTransactions, KindsOnAPlayerOfTheFromOrToClub) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/feeds/feeds_fixture.h"
+#include "league/ratings/season_usage.h"
 #include "records/extra_player_record.h"
 
 namespace halvar::devtools::feeds {
@@ -57,6 +58,10 @@ TEST_F(SalaryImportTest, ExactNamesThenThreeLettersAndTheCity) {
   EXPECT_EQ(Extra(3).span()[4510], 6);
   EXPECT_EQ(Extra(3).span()[4511], 0);
   EXPECT_EQ(Extra(7).Get(px::Salary), 0);
+  // The extra records stay loaded as written, for the windows that show salaries.
+  const auto& loaded = league::SeasonUsage().DatabasePlayers2;
+  ASSERT_GT(loaded.size(), 4u);
+  EXPECT_EQ(loaded[4].Get(px::Salary), 400000);
 }
 
 // The question comes first: No shows nothing more and changes nothing; Yes

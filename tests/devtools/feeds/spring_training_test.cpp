@@ -30,12 +30,19 @@ std::string Pitcher(const std::string& name, int age, const std::string& club, i
   return Entry(kSpringPitcherFields, name, age, club, {{11, std::to_string(f11)}, {17, std::to_string(f17)}});
 }
 
+// A header as the files carry it: titles in the number columns too.
+std::string Header(int fields) {
+  std::string line = "Rk,Name,Age,Tm";
+  for (int c = 5; c <= fields; ++c) line += ",T" + std::to_string(c);
+  return line + "\n";
+}
+
 class SpringTrainingTest : public ::testing::Test {
  protected:
   void SetUp() override { test::WriteLeague(fixture); }
   int Run(const std::string& batters, const std::string& pitchers) {
-    test::WriteAt("C:\\Halvar\\BB1990SpringBatters.txt", Entry(kSpringBatterFields, "Name", 0, "Tm") + batters);
-    test::WriteAt("C:\\Halvar\\BB1990SpringPitchers.txt", Entry(kSpringPitcherFields, "Name", 0, "Tm") + pitchers);
+    test::WriteAt("C:\\Halvar\\BB1990SpringBatters.txt", Header(kSpringBatterFields) + batters);
+    test::WriteAt("C:\\Halvar\\BB1990SpringPitchers.txt", Header(kSpringPitcherFields) + pitchers);
     return SpringTrainingTool(settings, out);
   }
   FixtureLeague fixture;
@@ -70,6 +77,9 @@ TEST_F(SpringTrainingTest, ListedPlayersMoveNewOnesAreAddedAndTheReportNamesTheR
   EXPECT_NE(report->find("Harrowgate      Varsh,Delmont        No Spring Pitching"), std::string::npos) << *report;
   EXPECT_EQ(report->find("Pellow,Orrin         No Spring Pitching"), std::string::npos);
   EXPECT_NE(report->find("Newby,Sam            No Spring Batting"), std::string::npos) << *report;
+  std::size_t closings = 0;
+  for (std::size_t at = report->find("\n \r\n"); at != std::string::npos; at = report->find("\n \r\n", at + 1)) ++closings;
+  EXPECT_EQ(closings, 80u) << "each team number closes with its blank line, in use or not";
 }
 
 // A club past its roster's 100 places lists the first 100 in player-file
