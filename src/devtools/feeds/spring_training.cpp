@@ -103,12 +103,14 @@ int SpringTrainingTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   DevtoolSettings local = settings;
   local.from.clear();  // two files: each from the folder
   std::optional<std::vector<SpringEntry>> lists[2];
+  out.SetBusy(true);
   for (int k = 0; k < 2; ++k) {
     const std::string file = "BB" + std::to_string(year) + (k == 0 ? "SpringBatters.txt" : "SpringPitchers.txt");
     auto input = OpenToolInput(local, folder, file, &error);
     const auto rows = input ? ReadFeedRows(input->Path(), input->Name(), SpringLayout(k == 1), &error) : std::nullopt;
     if (rows) lists[k] = ReadSpringList(*rows, k == 1, &error);
     if (!lists[k]) {
+      out.SetBusy(false);
       out.Message(error);
       return 1;
     }
@@ -116,7 +118,6 @@ int SpringTrainingTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   const auto& batters = *lists[0];
   const auto& pitchers = *lists[1];
   // No question: the lists read, the clubs change at once.
-  out.SetBusy(true);
   const bool ok = FeedCommit("spring training adjustments", out, ClubFiles(), [&](std::string* problem) {
     if (!LoadWholePlayerFile(problem)) return false;
     auto& rules = league.rules;
