@@ -553,7 +553,6 @@ int ImportDorvaneToolCommand_Click(DevtoolOutput& out) {
   SeasonImportResult last;
   std::string notes;
   for (const auto& season : kImportSeasons) {
-    out.Progress(SeasonFolderName(season));
     last = ImportSeason(*inputs, season, ImportRun::kToolButton);
     for (const auto& n : last.notes) notes += n + "\r\n";
     // Each season ends by putting the default pointer back, so only the first

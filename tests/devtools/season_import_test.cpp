@@ -685,18 +685,21 @@ TEST_F(SeasonImportTest, OnlyTheFirstSeasonRunsUnderTheHourglass) {
   for (const char* file : {"teams", "people", "batting", "pitching", "fielding"})
     WriteFile(std::string("c:\\dorvane\\") + file + ".csv", "yearID,lgID,teamID\r\n");
   WriteToolSchedules({});
+  // Each season ends with the default pointer; no progress is shown on the
+  // way (the button keeps its caption).
   struct Pointer : DevtoolOutput {
     bool Ask(std::string_view) override { return true; }
     void Message(std::string_view) override {}
-    void SetBusy(bool on) override { busy = on; }
-    void Progress(std::string_view season) override { busyAt.emplace_back(std::string(season), busy); }
-    bool busy = false;
-    std::vector<std::pair<std::string, bool>> busyAt;
+    void SetBusy(bool on) override { busy.push_back(on); }
+    void Progress(std::string_view text) override { progress.emplace_back(text); }
+    std::vector<bool> busy;
+    std::vector<std::string> progress;
   } out;
   ASSERT_EQ(ImportDorvaneToolCommand_Click(out), 0);
-  ASSERT_EQ(out.busyAt.size(), kImportSeasons.size());
-  for (std::size_t i = 0; i < out.busyAt.size(); ++i) EXPECT_EQ(out.busyAt[i].second, i == 0) << out.busyAt[i].first;
-  EXPECT_FALSE(out.busy);
+  std::vector<bool> expected(kImportSeasons.size() + 1, false);
+  expected[0] = true;
+  EXPECT_EQ(out.busy, expected);
+  EXPECT_TRUE(out.progress.empty());
 }
 
 // A season built without its schedule would be a league every later command
