@@ -240,10 +240,10 @@ int CreateTeams(const SeasonInputs& in, const SeasonSpec& season, std::vector<st
   return count;
 }
 
-// Step 5 of the tool button's run: the season's teams in the teams table's
-// order, each with its full name (city), team code (nickname, the key of its
-// rows) and schedule code, its park the highest of the park table's first 700
-// of its park name, saved at once with no players. False, with `result.error`,
+// The tool button's teams: the season's rows of the teams table in its order,
+// each club with its full name (city), team code (nickname, the key of its
+// rows) and second code (abbreviation), its park the highest of the park
+// table's first 700 of its park name, saved at once with no players. False, with `result.error`,
 // when a club could not be saved.
 bool CreateToolTeams(const SeasonInputs& in, const SeasonSpec& season, SeasonImportResult& result) {
   auto& lg = league::League();
@@ -423,8 +423,10 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
     if (!CreateToolTeams(in, season, result)) return result;
     // The key of a club's rows is its team code, held as its nickname.
     clubCodes.assign(league::kLeagueTeams + 1, std::string());
-    for (int n = 1; n <= league::kLeagueTeams; ++n)
-      clubCodes[static_cast<std::size_t>(n)] = platform::Trim(lg.teams.TeamTable[static_cast<std::size_t>(n)].Get(team::Nickname));
+    for (int n = 1; n <= league::kLeagueTeams; ++n) {
+      const TeamRecord& club = lg.teams.TeamTable[static_cast<std::size_t>(n)];
+      clubCodes[static_cast<std::size_t>(n)] = platform::Trim(club.Get(team::Nickname));
+    }
     scheduleCodes = clubCodes;
   } else {
     result.teams = CreateTeams(in, season, scheduleCodes, clubCodes, divisionNames, result.notes);
