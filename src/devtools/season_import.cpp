@@ -256,7 +256,8 @@ bool CreateToolTeams(const SeasonInputs& in, const SeasonSpec& season, SeasonImp
     if (LeadingNumber(in.teams.Field(row, tc::kYear)) != season.year) continue;
     if (in.teams.Field(row, tc::kLeague) != season.leagueCode) continue;
     if (count == league::kLeagueTeams) {
-      result.notes.push_back(SeasonFolderName(season) + ": more than 80 clubs in the teams file; the rest are left out.");
+      result.notes.push_back(SeasonFolderName(season) +
+                             ": more than 80 clubs in the teams file; the rest are left out.");
       break;
     }
     const int n = ++count;

@@ -229,7 +229,9 @@ void ApplyFieldingRows(PlayerRecord& player, const CsvTable& f, const std::vecto
     Put(line, fl::Assists, values[2]);
     Put(line, fl::Errors, values[3]);
     Put(line, fl::DoublePlays, values[4]);
-    if (innings) player.Set(player::InningsAtPosition, static_cast<std::size_t>(position), Fit<std::int16_t>(values[5]));
+    if (innings) {
+      player.Set(player::InningsAtPosition, static_cast<std::size_t>(position), Fit<std::int16_t>(values[5]));
+    }
     if (position == 2) {
       player.Set(player::PassedBalls, stat_set::kReal, Fit<std::uint8_t>(Num(f, row, c::kPassedBalls)));
     }
