@@ -566,8 +566,9 @@ int ImportDorvaneToolCommand_Click(DevtoolOutput& out) {
       return 1;
     }
   }
-  // The button's one box is the closing one; the headless run also lists what was noted.
-  if (!notes.empty()) out.Note(notes);
+  // What was refused or left out (a club over 100 players, one past the 80th)
+  // is said before the closing box, in the window too.
+  if (!notes.empty()) out.Warning(notes);
   out.Message(last.leagueFolder + ":  " + std::to_string(last.players) + " Players!");
   return 0;
 }

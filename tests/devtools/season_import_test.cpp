@@ -733,6 +733,37 @@ TEST_F(SeasonImportTest, MissingScheduleTextsStopTheToolBeforeAnythingIsWritten)
   }
 }
 
+// A club the run refuses (more than 100 roster places) is named in a box
+// before the closing one, in the window as well as headless.
+TEST_F(SeasonImportTest, TheToolSaysWhichClubItRefusedBeforeItsClosingBox) {
+  auto line = [](std::vector<std::string> fields) {
+    std::string text;
+    for (std::size_t i = 0; i < fields.size(); ++i) text += (i ? "," : "") + fields[i];
+    return text + "\r\n";
+  };
+  std::vector<std::string> club(kTeamsFields);
+  club[0] = "1882", club[1] = "AA", club[2] = "BIG", club[40] = "Bigtown Crowds";
+  std::string batting = "playerID\r\n";
+  for (int i = 0; i < 101; ++i) {
+    std::vector<std::string> row(kBattingFields);
+    row[0] = "p" + std::to_string(i), row[1] = "1882", row[3] = "BIG", row[4] = "AA";
+    batting += line(row);
+  }
+  WriteFile("c:\\dorvane\\teams.csv", "yearID\r\n" + line(club));
+  WriteFile("c:\\dorvane\\batting.csv", batting);
+  for (const char* file : {"people", "pitching", "fielding"})
+    WriteFile(std::string("c:\\dorvane\\") + file + ".csv", "playerID\r\n");
+  WriteToolSchedules({});
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  DialogsDevtoolOutput window;
+  ASSERT_EQ(ImportDorvaneToolCommand_Click(window), 0);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_NE(dialogs.messages[0].find("Bigtown Crowds BIG (BIG, 1882) needs more than 100 roster places"), std::string::npos)
+      << dialogs.messages[0];
+  EXPECT_EQ(dialogs.messages[1], "C:\\vantrel-data\\baseball\\Seasons\\BB1890PlayersLeague\\:  0 Players!");
+}
+
 TEST_F(SeasonImportTest, AMissingTeamsFileIsReportedByName) {
   DialogsDevtoolOutput window;
   EXPECT_EQ(ImportDorvaneToolCommand_Click(window), 1);
