@@ -3,6 +3,7 @@
 // schedule from the historical schedule file.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "devtools/season_import_internal.h"
@@ -192,8 +193,12 @@ void FillPitcherExtraBaseHits(const LeagueTotals& t) {
 // rated and split as this import does: rounded, 1914's home runs came out
 // 12.1% short and 2001's triples 32.7% short, past their tolerances of 10%
 // and 25%; exact, 6.9% and 24.5%. The two floors judge the rate as rounded.
-// The tool button's run keeps the rates as whole numbers (each rounded, halves up).
-bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, bool wholeRates, SeasonImportResult& result) {
+// The tool button's run keeps the rates as whole numbers (each rounded, halves
+// up). `strikeouts` gets the row's strikeout rate as set here, before the
+// table's own fills (a rate of an early minor league above 100 is taken from
+// league 1's row there).
+bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, bool wholeRates, double& strikeouts,
+                 SeasonImportResult& result) {
   auto& era = league::League().era;
   league::LoadEraTable();
   if (!league::IsEraSeason(season.year, season.leagueNumber)) {
@@ -220,6 +225,7 @@ bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, bool wholeRate
   row.Set(era::Errors, rate(t.errors));
   if (rounded(row.Get(era::Strikeouts)) < 10) row.Set(era::Strikeouts, era.At(season.year, 1).Get(era::Strikeouts));
   if (rounded(row.Get(era::StolenBases)) < 15) row.Set(era::StolenBases, 39.0);
+  strikeouts = row.Get(era::Strikeouts);
   league::CompleteEraTable();
   if (!league::SaveEraTable()) {
     result.error = "The era table could not be written.";
@@ -228,12 +234,15 @@ bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, bool wholeRate
   return true;
 }
 
-// Seasons whose batters' strikeouts were not kept get each batter's from the era rate.
-bool FillStrikeouts(const SeasonSpec& season, const LeagueTotals& t, SeasonImportResult& result) {
+// Seasons whose batters' strikeouts were not kept get each batter's from the
+// era rate: `rate` where given, else the era row's.
+bool FillStrikeouts(const SeasonSpec& season, const LeagueTotals& t, std::optional<double> rate,
+                    SeasonImportResult& result) {
   if (t.batterStrikeouts >= 100) return true;
   auto& rules = league::League().rules;
   const double perThousand =
-      league::IsEraSeason(season.year, season.leagueNumber)
+      rate ? *rate
+      : league::IsEraSeason(season.year, season.leagueNumber)
           ? league::League().era.At(season.year, season.leagueNumber).Get(era::Strikeouts)
           : 0;
   std::vector<bool> changed(static_cast<std::size_t>(rules.DatabasePlayerCount) + 1, false);
@@ -323,8 +332,12 @@ bool FinishSeason(const SeasonSpec& season, const std::vector<std::vector<std::s
   } else if (!BuildSchedule(season.year, {season.leagueCode}, SeasonFolderName(season), clubKeys, result)) {
     return false;
   }
-  if (!WriteEraRow(season, totals, tool, result)) return false;
-  return FillStrikeouts(season, totals, result);
+  double strikeouts = -1;
+  if (!WriteEraRow(season, totals, tool, strikeouts, result)) return false;
+  // The tool's fill takes the rate its era step set.
+  std::optional<double> rate;
+  if (tool && strikeouts >= 0) rate = strikeouts;
+  return FillStrikeouts(season, totals, rate, result);
 }
 
 // Every line of the league's season is a game: a club is found by its team

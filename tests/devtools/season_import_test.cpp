@@ -919,7 +919,7 @@ TEST_F(SeasonImportTest, TheToolButtonsRunBuildsTheSeasonPlainly) {
   in.teams = Table(kTeamsFields, rows);
   std::vector<std::string> bell(kPitchingFields), cole(kPitchingFields);
   bell[0] = "bbb01", bell[1] = "1884", bell[3] = "ALT", bell[7] = "30", bell[12] = "600", bell[13] = "150";
-  cole[0] = "ccc01", cole[1] = "1884", cole[3] = "ALT", cole[7] = "12", cole[12] = "240";
+  cole[0] = "ccc01", cole[1] = "1884", cole[3] = "ALT", cole[7] = "12", cole[12] = "240", cole[17] = "100";
   in.pitching = Table(kPitchingFields, {bell, cole});
   auto ames = BattingRow("aaa01", 1884, "ALT", 100, 400, 120);
   ames[9] = "30";  // the league's doubles, which the command shares out to its pitchers
@@ -967,10 +967,12 @@ TEST_F(SeasonImportTest, TheToolButtonsRunBuildsTheSeasonPlainly) {
   for (int n : {3, 5}) EXPECT_EQ(window(ReadRecord<PlayerRecord>(folder, "BBPLAYER", n)), window(amesRecord)) << n;
   EXPECT_EQ(ReadRecord<PlayerRecord>(folder, "BBPLAYER", 2).RealPitchingTotals().Get(bl::Doubles), 0);
 
-  // 172 hits in 610 at bats: 281.97 per 1000, kept as 282.
+  // 172 hits in 610 at bats: 281.97 per 1000, kept as 282. The pitchers'
+  // 100 strikeouts make 164 per 1000 (163.93), from which each batter's are
+  // filled (400 at bats: 65.6, so 66), whatever the table's own fills make
+  // of the row afterwards.
   EXPECT_EQ(league::League().era.At(1884, 4).Get(era::Hits), 282);
-  const double rate = league::League().era.At(1884, 4).Get(era::Strikeouts);
-  EXPECT_EQ(rate, std::floor(rate));
+  EXPECT_EQ(amesRecord.RealBattingTotals().Get(bl::Strikeouts), 66);
 
   // Only the line naming both clubs by their team codes is a game ("ALX" is
   // Altona's schedule code).
