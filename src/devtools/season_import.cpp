@@ -16,10 +16,13 @@
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "league/files/rules.h"
+#include "league/files/schedule.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
+#include "league/files/team_tables.h"
 #include "league/files/teams.h"
+#include "league/loader/team_saver.h"
 #include "league/files/game_globals.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -27,7 +30,9 @@
 #include "platform/paths.h"
 #include "records/address_book_record.h"
 #include "records/league_rules_record.h"
+#include "records/manager_record.h"
 #include "records/park_record.h"
+#include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "platform/state_reset.h"
 
@@ -108,7 +113,7 @@ ClubName SplitClubName(std::string_view publicName) {
   return club;
 }
 
-std::optional<SeasonInputs> ReadSeasonInputs(std::string* error) {
+std::optional<SeasonInputs> ReadSeasonInputs(std::string* error, bool withExtras) {
   SeasonInputs in;
   auto read = [&](std::string_view file, int fields, CsvTable& into) {
     CsvReadOptions options;
@@ -123,6 +128,7 @@ std::optional<SeasonInputs> ReadSeasonInputs(std::string* error) {
       !read(kFieldingFile, kFieldingFields, in.fielding)) {
     return std::nullopt;
   }
+  if (!withExtras) return in;
   auto readIfThere = [&](std::string_view file, int fields, CsvTable& into) {
     return !platform::FileExists(PublicDatabasePath(file)) || read(file, fields, into);
   };
@@ -234,6 +240,67 @@ int CreateTeams(const SeasonInputs& in, const SeasonSpec& season, std::vector<st
   return count;
 }
 
+// The tool button's teams: the season's rows of the teams table in its order,
+// each club with its full name (city), team code (nickname, the key of its
+// rows) and second code (abbreviation), its park the highest of the park
+// table's first 700 of its park name, saved at once with no players. False, with `result.error`,
+// when a club could not be saved.
+bool CreateToolTeams(const SeasonInputs& in, const SeasonSpec& season, SeasonImportResult& result) {
+  auto& lg = league::League();
+  auto& sel = league::TeamLoader();
+  namespace tc = teams;
+  constexpr int kToolParks = 700;
+  const auto& parks = lg.parks.ParkTable;
+  int count = 0;
+  for (std::int64_t row = 1; row <= in.teams.RowCount(); ++row) {
+    if (LeadingNumber(in.teams.Field(row, tc::kYear)) != season.year) continue;
+    if (in.teams.Field(row, tc::kLeague) != season.leagueCode) continue;
+    if (count == league::kLeagueTeams) {
+      result.notes.push_back(SeasonFolderName(season) +
+                             ": more than 80 clubs in the teams file; the rest are left out.");
+      break;
+    }
+    const int n = ++count;
+    league::Game().SideTeamNumber[1] = n;
+    TeamRecord& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
+    t.Set(team::Active, 1);
+    t.Set(team::Year, season.year);
+    t.Set(team::ParkNumber, 1);
+    t.Set(team::League, season.leagueNumber);
+    // A slash in a city reads as a folder mark: the load turns it into a dash.
+    std::string city = std::string(in.teams.Field(row, tc::kName)).substr(0, 15);
+    std::replace(city.begin(), city.end(), '/', '-');
+    std::replace(city.begin(), city.end(), '\\', '-');
+    t.Set(team::City, city);
+    t.Set(team::Nickname, in.teams.Field(row, tc::kTeam));
+    t.Set(team::Abbreviation, std::string(in.teams.Field(row, tc::kCodeThreeLetter)).substr(0, 3));
+    t.Set(team::RealWins, static_cast<std::int16_t>(LeadingNumber(in.teams.Field(row, tc::kWins))));
+    t.Set(team::RealLosses, static_cast<std::int16_t>(LeadingNumber(in.teams.Field(row, tc::kLosses))));
+    // A club with no park name would match every unnamed place of the table
+    // and play in the last empty one: it stays in park 1.
+    const std::string parkName = platform::UCase(std::string(in.teams.Field(row, tc::kPark)));
+    for (int p = 1; p <= kToolParks && !platform::Trim(parkName).empty(); ++p) {
+      if (platform::UCase(platform::Trim(parks[static_cast<std::size_t>(p)].Get(park::ParkName))) == parkName)
+        t.Set(team::ParkNumber, static_cast<std::int16_t>(p));
+    }
+    // The club's time zone as the next load of the teams sets it for a new
+    // club, so that load has nothing to mend and says nothing.
+    auto& manager = lg.teams.ManagerTable[static_cast<std::size_t>(n)];
+    if (!platform::Trim(city).empty() && manager.Get(manager::TimeZoneMarker) != 55) {
+      manager.Set(manager::TimeZoneMarker, 55);
+      league::GetTimeZone(n);
+    }
+    // The slot holds no players: the save writes the team and manager records.
+    sel.LoadedTeam[1] = n;
+    if (!league::SaveTeam(n, 1)) {
+      result.error = "Club " + std::to_string(n) + " of " + lg.folders.LeagueFolder + " could not be saved.";
+      return false;
+    }
+  }
+  result.teams = count;
+  return true;
+}
+
 }  // namespace
 
 namespace season_import {
@@ -321,8 +388,9 @@ int FindHomePark(const std::string& key, const std::string& teamsName, int year)
 
 }  // namespace season_import
 
-SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season) {
+SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season, ImportRun run) {
   SeasonImportResult result;
+  const bool tool = run == ImportRun::kToolButton;
   auto& lg = league::League();
   auto& sel = league::TeamLoader();
 
@@ -347,10 +415,24 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   for (int n = 1; n <= league::kLeagueTeams; ++n) lg.teams.TeamTable[static_cast<std::size_t>(n)] = league::UnusedTeamRecord(n);
   std::vector<std::string> scheduleCodes, clubCodes;
   std::vector<std::string> divisionNames;
-  result.teams = CreateTeams(in, season, scheduleCodes, clubCodes, divisionNames, result.notes);
-  result.clubCodes = clubCodes;
+  // A folder built before holds the manager records of its clubs then: laid
+  // over the new clubs of the same numbers, they would make a rebuilt season
+  // differ from a new one (another club's settings, colours taken or not).
   for (auto& m : lg.teams.ManagerTable) m = ManagerRecord{};
   for (auto& m : lg.teams.LineupTable) m = LineupRecord{};
+  if (tool) {
+    if (!CreateToolTeams(in, season, result)) return result;
+    // The key of a club's rows is its team code, held as its nickname.
+    clubCodes.assign(league::kLeagueTeams + 1, std::string());
+    for (int n = 1; n <= league::kLeagueTeams; ++n) {
+      const TeamRecord& club = lg.teams.TeamTable[static_cast<std::size_t>(n)];
+      clubCodes[static_cast<std::size_t>(n)] = platform::Trim(club.Get(team::Nickname));
+    }
+    scheduleCodes = clubCodes;
+  } else {
+    result.teams = CreateTeams(in, season, scheduleCodes, clubCodes, divisionNames, result.notes);
+  }
+  result.clubCodes = clubCodes;
 
   if (!league::SaveLeagueTeams()) {
     result.error = "The team file of " + lg.folders.LeagueFolder + " could not be written.";
@@ -358,15 +440,17 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   }
   league::LoadLeagueRules();
   lg.rules.LeagueRules.Set(league_rules::LeagueNames, 1, season.leagueName);
-  // A league alone holds clubs 1 up, which the game counts as league 1.
-  lg.rules.LeagueRules.Set(league_rules::UseDH, 1,
-                           static_cast<std::uint8_t>(LeagueUsedDesignatedHitter(season.year, season.leagueCode)));
-  lg.rules.LeagueRules.Set(league_rules::UseDH, 2, std::uint8_t{0});
-  // The season as it was played: a player who changed clubs plays for each in its days.
-  lg.rules.LeagueRules.Set(league_rules::UseTransactionDates, std::uint8_t{1});
-  // The divisions the clubs were numbered into get their names; the others none.
-  for (std::size_t d = 1; d <= 8; ++d) {
-    lg.rules.LeagueRules.Set(league_rules::DivisionNames, d, d <= divisionNames.size() ? divisionNames[d - 1] : "");
+  if (!tool) {
+    // A league alone holds clubs 1 up, which the game counts as league 1.
+    lg.rules.LeagueRules.Set(league_rules::UseDH, 1,
+                             static_cast<std::uint8_t>(LeagueUsedDesignatedHitter(season.year, season.leagueCode)));
+    lg.rules.LeagueRules.Set(league_rules::UseDH, 2, std::uint8_t{0});
+    // The season as it was played: a player who changed clubs plays for each in its days.
+    lg.rules.LeagueRules.Set(league_rules::UseTransactionDates, std::uint8_t{1});
+    // The divisions the clubs were numbered into get their names; the others none.
+    for (std::size_t d = 1; d <= 8; ++d) {
+      lg.rules.LeagueRules.Set(league_rules::DivisionNames, d, d <= divisionNames.size() ? divisionNames[d - 1] : "");
+    }
   }
   if (!league::SaveLeagueRules()) {
     result.error = "The league rules of " + lg.folders.LeagueFolder + " could not be written.";
@@ -376,8 +460,13 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   lg.records.AddressBook[1].Set(address_book::LeagueName, SeasonFolderName(season));
   league::SaveAddressBook();
 
-  // The league that was open moves down the list rather than out of it.
-  league::PutRecentLeagueFirst(lg.folders.LeagueFolder);
+  if (tool) {
+    // The tool's run names each season it builds in the list's first place.
+    lg.folders.RecentLeagues[1] = lg.folders.LeagueFolder;
+  } else {
+    // The league that was open moves down the list rather than out of it.
+    league::PutRecentLeagueFirst(lg.folders.LeagueFolder);
+  }
   league::SaveGameSetup();
   league::SaveRecentLeagues();
   league::LoadLeagueTeams();
@@ -392,18 +481,24 @@ SeasonImportResult ImportSeason(const SeasonInputs& in, const SeasonSpec& season
   const auto rows = season_import::IndexSeason(in, season.year);
   const std::string gameLog = platform::JoinWindows(GameLogFolder, "GL" + std::to_string(season.year) + ".TXT");
   std::map<std::string, season_import::AvailabilityWindow> windows;
-  if (auto text = platform::ReadWholeFile(platform::ResolveCase(platform::HostPath(gameLog)))) {
+  if (tool) {
+    // The season has no schedule yet: a club's load dates its roster by the
+    // schedule in memory, which would be the season built before.
+    lg.schedule.ScheduleCount = 0;
+    for (auto& g : lg.schedule.ScheduleTable) g = ScheduleGameRecord{};
+    // The tool's players are with their club all season.
+  } else if (auto text = platform::ReadWholeFile(platform::ResolveCase(platform::HostPath(gameLog)))) {
     windows = season_import::StintWindows(in, rows, season.year, *text);
   } else {
     result.notes.push_back(SeasonFolderName(season) + ": no game log " + gameLog +
                            "; a player who changed clubs is with each of them all season.");
   }
-  if (!season_import::BuildTeams(in, rows, season, clubCodes, windows, playerCounter, result)) return result;
+  if (!season_import::BuildTeams(in, rows, season, clubCodes, windows, run, playerCounter, result)) return result;
   result.players = playerCounter;
   // A schedule line finds a club by its team code (the key of its rows) or its schedule code.
   std::vector<std::vector<std::string>> clubKeys(scheduleCodes.size());
   for (std::size_t n = 1; n < clubKeys.size(); ++n) clubKeys[n] = {clubCodes[n], scheduleCodes[n]};
-  if (!season_import::FinishSeason(season, clubKeys, result)) return result;
+  if (!season_import::FinishSeason(season, clubKeys, run, result)) return result;
   result.ok = true;
   return result;
 }
@@ -452,7 +547,7 @@ int ImportDorvaneToolCommand_Click(DevtoolOutput& out) {
   lg.MessageText = "Create Seasons?";
   if (!out.Ask(lg.MessageText)) return 0;
   out.SetBusy(true);
-  auto inputs = ReadSeasonInputs(&error);
+  auto inputs = ReadSeasonInputs(&error, false);
   if (!inputs) {
     out.SetBusy(false);
     out.Message(error);
@@ -461,8 +556,7 @@ int ImportDorvaneToolCommand_Click(DevtoolOutput& out) {
   SeasonImportResult last;
   std::string notes;
   for (const auto& season : kImportSeasons) {
-    out.Progress(SeasonFolderName(season));
-    last = ImportSeason(*inputs, season);
+    last = ImportSeason(*inputs, season, ImportRun::kToolButton);
     for (const auto& n : last.notes) notes += n + "\r\n";
     // Each season ends by putting the default pointer back, so only the first
     // one runs under the hourglass.
@@ -472,8 +566,9 @@ int ImportDorvaneToolCommand_Click(DevtoolOutput& out) {
       return 1;
     }
   }
-  // The button's one box is the closing one; the headless run also lists what was noted.
-  if (!notes.empty()) out.Note(notes);
+  // What was refused or left out (a club over 100 players, one past the 80th)
+  // is said before the closing box, in the window too.
+  if (!notes.empty()) out.Warning(notes);
   out.Message(last.leagueFolder + ":  " + std::to_string(last.players) + " Players!");
   return 0;
 }

@@ -80,8 +80,9 @@ struct SeasonInputs {
 // Reads them from `PublicDatabaseFolder`; nullopt with `error` naming the file.
 // A missing home-games or outfield file leaves its table empty: clubs are then
 // placed by park name and outfield games or innings estimated; without the
-// managers file the clubs' manager names stay blank.
-std::optional<SeasonInputs> ReadSeasonInputs(std::string* error);
+// managers file the clubs' manager names stay blank. Without `withExtras` only
+// the five tables are read (the tool button's run uses no other).
+std::optional<SeasonInputs> ReadSeasonInputs(std::string* error, bool withExtras = true);
 
 struct SeasonImportResult {
   bool ok = false;
@@ -96,10 +97,22 @@ struct SeasonImportResult {
   std::string error;               // why the season stopped, when not ok
 };
 
+// Which run builds the season. The tool button builds its fourteen seasons
+// plainly: clubs in the teams table's order, named by their full name (city)
+// and team code (nickname, the key of their rows and schedule lines), parked
+// by park name, loaded before their players are added, with the database's
+// own figures and the era row's rates rounded to whole numbers. The
+// import-season command, which builds the bundled seasons, makes them truer
+// where the public files allow: real place and nickname, home parks by the
+// home games, divisions, manager names, availability windows, outfield games
+// by field, the pitchers' extra-base hits and exact era rates.
+enum class ImportRun { kCommand, kToolButton };
+
 // Builds one season folder under the data root's seasons folder, writes the
 // season's era row into the era table (program folder) and makes the season the
 // current league. The program folder's tables (parks, era table) must be loaded.
-SeasonImportResult ImportSeason(const SeasonInputs& inputs, const SeasonSpec& season);
+SeasonImportResult ImportSeason(const SeasonInputs& inputs, const SeasonSpec& season,
+                                ImportRun run = ImportRun::kCommand);
 
 // The tool button: asks "Create Seasons?", builds the fourteen seasons and ends
 // with the last season's folder and player count, all through `out`. 0 when

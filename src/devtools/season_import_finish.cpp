@@ -3,11 +3,14 @@
 // schedule from the historical schedule file.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "devtools/season_import_internal.h"
 #include "devtools/season_import_stats.h"
 #include "league/files/schedule_dates.h"
+#include "league/files/game_day.h"
+#include "league/loader/team_loader.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
@@ -92,6 +95,37 @@ void SetRangeFactors() {
   }
 }
 
+// The same norms over the players of each active club as a load of it gives
+// them (team slot 2), a player counted with the club he belongs to.
+bool SetRangeFactorsOfLoadedClubs(SeasonImportResult& result) {
+  auto& lg = league::League();
+  auto& sel = league::TeamLoader();
+  auto& norms = league::Ratings().PositionRangeNorms;
+  norms.fill(0);
+  double games[10] = {}, chances[10] = {};
+  for (int n = 1; n <= league::kLeagueTeams; ++n) {
+    if (lg.teams.TeamTable[static_cast<std::size_t>(n)].Get(team::Active) != 1) continue;
+    if (!league::LoadTeam(n, 2, league::GameDay{})) {
+      result.error = "Club " + std::to_string(n) + " of " + lg.folders.LeagueFolder + " could not be loaded.";
+      return false;
+    }
+    for (int place = 1; place <= team::kRosterPlaces; ++place) {
+      const PlayerRecord& p = sel.GamePlayers[2][static_cast<std::size_t>(place)];
+      if (p.Get(player::TeamNumber) != n) continue;
+      for (int pos = 1; pos <= 9; ++pos) {
+        const auto line = p.Fielding(pos, stat_set::kReal);
+        if (line.Get(fl::Games) <= 30) continue;
+        games[pos] += line.Get(fl::Games);
+        chances[pos] += line.Get(fl::Putouts) + line.Get(fl::Assists);
+      }
+    }
+  }
+  for (int pos = 1; pos <= 9; ++pos) {
+    if (games[pos] > 0) norms[static_cast<std::size_t>(pos)] = chances[pos] / games[pos];
+  }
+  return true;
+}
+
 struct LeagueTotals {
   double atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0, walks = 0;
   double batterStrikeouts = 0, pitcherStrikeouts = 0, stolenBases = 0, errors = 0;
@@ -159,7 +193,12 @@ void FillPitcherExtraBaseHits(const LeagueTotals& t) {
 // rated and split as this import does: rounded, 1914's home runs came out
 // 12.1% short and 2001's triples 32.7% short, past their tolerances of 10%
 // and 25%; exact, 6.9% and 24.5%. The two floors judge the rate as rounded.
-bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportResult& result) {
+// The tool button's run keeps the rates as whole numbers (each rounded, halves
+// up). `strikeouts` gets the row's strikeout rate as set here, before the
+// table's own fills (a rate of an early minor league above 100 is taken from
+// league 1's row there).
+bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, bool wholeRates, double& strikeouts,
+                 SeasonImportResult& result) {
   auto& era = league::League().era;
   league::LoadEraTable();
   if (!league::IsEraSeason(season.year, season.leagueNumber)) {
@@ -170,8 +209,11 @@ bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportRe
     result.notes.push_back(SeasonFolderName(season) + " has no at bats: its era row is left as it was.");
     return true;
   }
-  auto rate = [&](double total) { return total * 1000 / t.atBats; };
   auto rounded = [](double r) { return std::floor(r + 0.5); };
+  auto rate = [&](double total) {
+    const double exact = total * 1000 / t.atBats;
+    return wholeRates ? rounded(exact) : exact;
+  };
   EraRecord& row = era.At(season.year, season.leagueNumber);
   row.Set(era::Hits, rate(t.hits));
   row.Set(era::Doubles, rate(t.doubles));
@@ -183,6 +225,7 @@ bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportRe
   row.Set(era::Errors, rate(t.errors));
   if (rounded(row.Get(era::Strikeouts)) < 10) row.Set(era::Strikeouts, era.At(season.year, 1).Get(era::Strikeouts));
   if (rounded(row.Get(era::StolenBases)) < 15) row.Set(era::StolenBases, 39.0);
+  strikeouts = row.Get(era::Strikeouts);
   league::CompleteEraTable();
   if (!league::SaveEraTable()) {
     result.error = "The era table could not be written.";
@@ -191,12 +234,15 @@ bool WriteEraRow(const SeasonSpec& season, const LeagueTotals& t, SeasonImportRe
   return true;
 }
 
-// Seasons whose batters' strikeouts were not kept get each batter's from the era rate.
-bool FillStrikeouts(const SeasonSpec& season, const LeagueTotals& t, SeasonImportResult& result) {
+// Seasons whose batters' strikeouts were not kept get each batter's from the
+// era rate: `rate` where given, else the era row's.
+bool FillStrikeouts(const SeasonSpec& season, const LeagueTotals& t, std::optional<double> rate,
+                    SeasonImportResult& result) {
   if (t.batterStrikeouts >= 100) return true;
   auto& rules = league::League().rules;
   const double perThousand =
-      league::IsEraSeason(season.year, season.leagueNumber)
+      rate ? *rate
+      : league::IsEraSeason(season.year, season.leagueNumber)
           ? league::League().era.At(season.year, season.leagueNumber).Get(era::Strikeouts)
           : 0;
   std::vector<bool> changed(static_cast<std::size_t>(rules.DatabasePlayerCount) + 1, false);
@@ -214,21 +260,84 @@ bool FillStrikeouts(const SeasonSpec& season, const LeagueTotals& t, SeasonImpor
   return WritePlayers(result, true, changed);
 }
 
+// The tool button's schedule: every line of the season's league is an entry,
+// its clubs found by their nicknames (the team codes); an entry whose club is
+// not found keeps team 0 there and is left out by the save.
+bool BuildToolSchedule(const SeasonSpec& season, SeasonImportResult& result) {
+  auto& lg = league::League();
+  auto& sched = lg.schedule;
+  sched.ScheduleCount = 0;
+  for (auto& g : sched.ScheduleTable) g = ScheduleGameRecord{};
+  const std::string windowsPath = HistoricalScheduleFile(season.year);
+  auto reader = CsvReader::Open(platform::HostPath(windowsPath));
+  if (!reader) {
+    result.notes.push_back(SeasonFolderName(season) + ": no schedule file " + windowsPath +
+                           "; the season has no schedule.");
+  }
+  std::vector<std::string> f;
+  while (reader && reader->Next(f)) {
+    if (f.empty() || LeadingNumber(f[0]) <= 0) continue;
+    f.resize(12);
+    if (f[4] != season.leagueCode) continue;
+    if (sched.ScheduleCount >= league::kMaxScheduleGames) {
+      result.notes.push_back(SeasonFolderName(season) + ": more than 10000 scheduled games; the rest are left out.");
+      break;
+    }
+    ++sched.ScheduleCount;
+    ScheduleGameRecord& g = sched.ScheduleTable[static_cast<std::size_t>(sched.ScheduleCount)];
+    g.Set(schedule_game::Status, "U");
+    g.Set(schedule_game::ManagerKinds, 1, "C");
+    g.Set(schedule_game::ManagerKinds, 2, "C");
+    g.Set(schedule_game::GameOfDay, static_cast<std::uint8_t>(LeadingNumber(f[1]) == 2 ? 2 : 1));
+    g.Set(schedule_game::Month, static_cast<std::uint8_t>(LeadingNumber(platform::Mid(f[0], 5, 2))));
+    g.Set(schedule_game::Day, static_cast<std::uint8_t>(LeadingNumber(platform::Mid(f[0], 7, 2))));
+    for (int n = 1; n <= league::kLeagueTeams; ++n) {
+      const TeamRecord& t = lg.teams.TeamTable[static_cast<std::size_t>(n)];
+      if (t.Get(team::Active) != 1) continue;
+      const std::string code = platform::Trim(t.Get(team::Nickname));
+      if (f[3] == code) g.Set(schedule_game::VisitorTeam, static_cast<std::uint8_t>(n));
+      if (f[6] == code) g.Set(schedule_game::HomeTeam, static_cast<std::uint8_t>(n));
+    }
+  }
+  league::ScheduleDatesChanged();
+  if (!league::SaveSchedule()) {
+    result.error = "The schedule of " + lg.folders.LeagueFolder + " could not be written.";
+    return false;
+  }
+  int saved = 0;
+  for (int i = 1; i <= sched.ScheduleCount; ++i) {
+    const ScheduleGameRecord& g = sched.ScheduleTable[static_cast<std::size_t>(i)];
+    if (g.Get(schedule_game::VisitorTeam) != 0 && g.Get(schedule_game::HomeTeam) != 0) ++saved;
+  }
+  result.scheduledGames = saved;
+  return true;
+}
+
 }  // namespace
 
 // Ratings first, against the era table as it stands; then the schedule; then
 // the season's era row and, where strikeouts were not kept, their fill.
-bool FinishSeason(const SeasonSpec& season, const std::vector<std::vector<std::string>>& clubKeys,
+bool FinishSeason(const SeasonSpec& season, const std::vector<std::vector<std::string>>& clubKeys, ImportRun run,
                   SeasonImportResult& result) {
+  const bool tool = run == ImportRun::kToolButton;
+  if (tool && !SetRangeFactorsOfLoadedClubs(result)) return false;
   if (!ReadPlayers(result)) return false;
-  SetRangeFactors();
+  if (!tool) SetRangeFactors();
   const LeagueTotals totals = SumLeague();
-  FillPitcherExtraBaseHits(totals);
+  if (!tool) FillPitcherExtraBaseHits(totals);
   league::GenerateAllDefaultRatings();
   if (!WritePlayers(result, false, {})) return false;
-  if (!BuildSchedule(season.year, {season.leagueCode}, SeasonFolderName(season), clubKeys, result)) return false;
-  if (!WriteEraRow(season, totals, result)) return false;
-  return FillStrikeouts(season, totals, result);
+  if (tool) {
+    if (!BuildToolSchedule(season, result)) return false;
+  } else if (!BuildSchedule(season.year, {season.leagueCode}, SeasonFolderName(season), clubKeys, result)) {
+    return false;
+  }
+  double strikeouts = -1;
+  if (!WriteEraRow(season, totals, tool, strikeouts, result)) return false;
+  // The tool's fill takes the rate its era step set.
+  std::optional<double> rate;
+  if (tool && strikeouts >= 0) rate = strikeouts;
+  return FillStrikeouts(season, totals, rate, result);
 }
 
 // Every line of the league's season is a game: a club is found by its team

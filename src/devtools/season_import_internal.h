@@ -72,14 +72,18 @@ int FindHomePark(const std::string& key, const std::string& teamsName, int year)
 // `clubCodes` holds each team number's code in the database's tables (its rows'
 // team column). False, with `result.error`, when a file could not be written.
 // `windows` holds the availability windows of the stints (StintWindows).
+// The tool button's run loads each club before its players are added and
+// takes the fielding file's lines alone.
 bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec& season,
                 const std::vector<std::string>& clubCodes, const std::map<std::string, AvailabilityWindow>& windows,
-                int& playerCounter, SeasonImportResult& result);
+                ImportRun run, int& playerCounter, SeasonImportResult& result);
 
 // Steps 12 to 14: range factors and ratings, schedule, era row and strikeout
 // fill. `clubKeys` holds by team number the codes a schedule line may name
 // the club by (its team code, then its code in the historical schedule).
-bool FinishSeason(const SeasonSpec& season, const std::vector<std::vector<std::string>>& clubKeys,
+// The tool button's run rates from the range norms of its loaded clubs, finds
+// a schedule line's clubs by their nicknames alone and rounds the era rates.
+bool FinishSeason(const SeasonSpec& season, const std::vector<std::vector<std::string>>& clubKeys, ImportRun run,
                   SeasonImportResult& result);
 
 // The schedule from "<year>SKED.TXT" in `ScheduleFolder`: every game whose

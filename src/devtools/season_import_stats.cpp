@@ -207,8 +207,9 @@ double RowInnings(const CsvTable& f, std::int64_t row) {
 }
 
 void ApplyFieldingRows(PlayerRecord& player, const CsvTable& f, const std::vector<std::int64_t>& rows,
-                       const OutfieldGamesOfStint& gamesByField) {
+                       const OutfieldGamesOfStint& gamesByField, FieldingRowsKept kept) {
   namespace c = fielding;
+  const bool innings = kept == FieldingRowsKept::kWithInnings;
   // games, putouts, assists, errors, double plays, innings
   double outfield[6] = {0, 0, 0, 0, 0, 0};
   std::string outfieldStint;
@@ -228,7 +229,9 @@ void ApplyFieldingRows(PlayerRecord& player, const CsvTable& f, const std::vecto
     Put(line, fl::Assists, values[2]);
     Put(line, fl::Errors, values[3]);
     Put(line, fl::DoublePlays, values[4]);
-    player.Set(player::InningsAtPosition, static_cast<std::size_t>(position), Fit<std::int16_t>(values[5]));
+    if (innings) {
+      player.Set(player::InningsAtPosition, static_cast<std::size_t>(position), Fit<std::int16_t>(values[5]));
+    }
     if (position == 2) {
       player.Set(player::PassedBalls, stat_set::kReal, Fit<std::uint8_t>(Num(f, row, c::kPassedBalls)));
     }
@@ -278,7 +281,7 @@ void ApplyFieldingRows(PlayerRecord& player, const CsvTable& f, const std::vecto
     Put(line, fl::Assists, share(2));
     Put(line, fl::Errors, share(3));
     Put(line, fl::DoublePlays, share(4));
-    player.Set(player::InningsAtPosition, static_cast<std::size_t>(position), Fit<std::int16_t>(share(5)));
+    if (innings) player.Set(player::InningsAtPosition, static_cast<std::size_t>(position), Fit<std::int16_t>(share(5)));
   }
 }
 

@@ -36,8 +36,11 @@ struct OutfieldGames {
   double left = 0, centre = 0, right = 0;
 };
 using OutfieldGamesOfStint = std::function<std::optional<OutfieldGames>(std::string_view stint)>;
+// The innings at each position are set too, unless only the five lines are kept.
+enum class FieldingRowsKept { kWithInnings, kLinesOnly };
 void ApplyFieldingRows(records::PlayerRecord& player, const CsvTable& fielding, const std::vector<std::int64_t>& rows,
-                       const OutfieldGamesOfStint& gamesByField = {});
+                       const OutfieldGamesOfStint& gamesByField = {},
+                       FieldingRowsKept kept = FieldingRowsKept::kWithInnings);
 // His real lines at left, centre and right field from his rows of the outfield
 // split file (kept from 1954 on, while the fielding file has only "OF" rows):
 // they replace the estimated split whole, a position with no row getting an

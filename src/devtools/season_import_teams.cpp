@@ -6,6 +6,8 @@
 
 #include "devtools/season_import_internal.h"
 #include "devtools/season_import_stats.h"
+#include "league/files/game_day.h"
+#include "league/loader/team_loader.h"
 #include "league/ratings/default_manager.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -90,15 +92,24 @@ SeasonRows IndexSeason(const SeasonInputs& in, int year) {
 
 bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec& season,
                 const std::vector<std::string>& clubCodes, const std::map<std::string, AvailabilityWindow>& windows,
-                int& playerCounter, SeasonImportResult& result) {
+                ImportRun run, int& playerCounter, SeasonImportResult& result) {
   auto& lg = league::League();
   auto& sel = league::TeamLoader();
+  const bool tool = run == ImportRun::kToolButton;
   for (int n = 1; n <= league::kLeagueTeams; ++n) {
     TeamRecord& team = lg.teams.TeamTable[static_cast<std::size_t>(n)];
     if (team.Get(team::Active) != 1) continue;
     for (auto& p : sel.GamePlayers2[1]) p = PlayerExtraRecord{};
     for (auto& p : sel.GamePlayers[1]) p = PlayerRecord{};
     league::Game().SideTeamNumber[1] = n;
+    if (tool) {
+      // The club as saved with its teams, no roster yet: its team and manager
+      // records, for no game (the date of a league left open is not its own).
+      if (!league::LoadTeam(n, 1, league::GameDay{})) {
+        result.error = "Club " + std::to_string(n) + " of " + lg.folders.LeagueFolder + " could not be loaded.";
+        return false;
+      }
+    }
 
     team.Set(team::Year, season.year);
     team.Set(team::League, season.leagueNumber);
@@ -191,6 +202,11 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
                              LeadingNumber(t.Field(row->second, fielding_of::kCentreField)),
                              LeadingNumber(t.Field(row->second, fielding_of::kRightField))};
       };
+      if (tool) {
+        ApplyFieldingRows(p, in.fielding, it == rows.fieldingByPlayerTeam.end() ? kNone : it->second, {},
+                          FieldingRowsKept::kLinesOnly);
+        continue;
+      }
       ApplyFieldingRows(p, in.fielding, it == rows.fieldingByPlayerTeam.end() ? kNone : it->second, gamesByField);
       auto split = rows.outfieldByPlayerTeam.find(key);
       ApplyOutfieldSplit(p, in.outfieldSplit, split == rows.outfieldByPlayerTeam.end() ? kNone : split->second);
@@ -200,13 +216,15 @@ bool BuildTeams(const SeasonInputs& in, const SeasonRows& rows, const SeasonSpec
       league::SetDefaultPlayerUsagePreferences(n, 1, place);
     }
     league::SetNewRosterManagerDefaults(n, 1);
-    // Colours by city and league now, marked done, so the load's colour pass
-    // leaves the imported code alone and a shared city's table row (the other
-    // league's club) is never taken.
-    const char leagueLetter = season.leagueCode == "AL" ? 'A' : season.leagueCode == "NL" ? 'N' : '\0';
-    auto& managerRecord = lg.teams.ManagerTable[static_cast<std::size_t>(n)];
-    league::ApplyTeamColoursOfLeague(team, managerRecord, leagueLetter);
-    managerRecord.Set(manager::TeamColorsMarker, 4);
+    if (!tool) {
+      // Colours by city and league now, marked done, so the load's colour pass
+      // leaves the imported code alone and a shared city's table row (the other
+      // league's club) is never taken.
+      const char leagueLetter = season.leagueCode == "AL" ? 'A' : season.leagueCode == "NL" ? 'N' : '\0';
+      auto& managerRecord = lg.teams.ManagerTable[static_cast<std::size_t>(n)];
+      league::ApplyTeamColoursOfLeague(team, managerRecord, leagueLetter);
+      managerRecord.Set(manager::TeamColorsMarker, 4);
+    }
 
     // The club was built here rather than loaded: it is the slot's complete club.
     league::Game().SideTeamNumber[1] = n;

@@ -685,18 +685,21 @@ TEST_F(SeasonImportTest, OnlyTheFirstSeasonRunsUnderTheHourglass) {
   for (const char* file : {"teams", "people", "batting", "pitching", "fielding"})
     WriteFile(std::string("c:\\dorvane\\") + file + ".csv", "yearID,lgID,teamID\r\n");
   WriteToolSchedules({});
+  // Each season ends with the default pointer; no progress is shown on the
+  // way (the button keeps its caption).
   struct Pointer : DevtoolOutput {
     bool Ask(std::string_view) override { return true; }
     void Message(std::string_view) override {}
-    void SetBusy(bool on) override { busy = on; }
-    void Progress(std::string_view season) override { busyAt.emplace_back(std::string(season), busy); }
-    bool busy = false;
-    std::vector<std::pair<std::string, bool>> busyAt;
+    void SetBusy(bool on) override { busy.push_back(on); }
+    void Progress(std::string_view text) override { progress.emplace_back(text); }
+    std::vector<bool> busy;
+    std::vector<std::string> progress;
   } out;
   ASSERT_EQ(ImportDorvaneToolCommand_Click(out), 0);
-  ASSERT_EQ(out.busyAt.size(), kImportSeasons.size());
-  for (std::size_t i = 0; i < out.busyAt.size(); ++i) EXPECT_EQ(out.busyAt[i].second, i == 0) << out.busyAt[i].first;
-  EXPECT_FALSE(out.busy);
+  std::vector<bool> expected(kImportSeasons.size() + 1, false);
+  expected[0] = true;
+  EXPECT_EQ(out.busy, expected);
+  EXPECT_TRUE(out.progress.empty());
 }
 
 // A season built without its schedule would be a league every later command
@@ -728,6 +731,37 @@ TEST_F(SeasonImportTest, MissingScheduleTextsStopTheToolBeforeAnythingIsWritten)
     }
     EXPECT_TRUE(std::filesystem::is_empty(platform::HostPath("C:\\vantrel-data\\baseball\\Seasons")));
   }
+}
+
+// A club the run refuses (more than 100 roster places) is named in a box
+// before the closing one, in the window as well as headless.
+TEST_F(SeasonImportTest, TheToolSaysWhichClubItRefusedBeforeItsClosingBox) {
+  auto line = [](std::vector<std::string> fields) {
+    std::string text;
+    for (std::size_t i = 0; i < fields.size(); ++i) text += (i ? "," : "") + fields[i];
+    return text + "\r\n";
+  };
+  std::vector<std::string> club(kTeamsFields);
+  club[0] = "1882", club[1] = "AA", club[2] = "BIG", club[40] = "Bigtown Crowds";
+  std::string batting = "playerID\r\n";
+  for (int i = 0; i < 101; ++i) {
+    std::vector<std::string> row(kBattingFields);
+    row[0] = "p" + std::to_string(i), row[1] = "1882", row[3] = "BIG", row[4] = "AA";
+    batting += line(row);
+  }
+  WriteFile("c:\\dorvane\\teams.csv", "yearID\r\n" + line(club));
+  WriteFile("c:\\dorvane\\batting.csv", batting);
+  for (const char* file : {"people", "pitching", "fielding"})
+    WriteFile(std::string("c:\\dorvane\\") + file + ".csv", "playerID\r\n");
+  WriteToolSchedules({});
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  DialogsDevtoolOutput window;
+  ASSERT_EQ(ImportDorvaneToolCommand_Click(window), 0);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_NE(dialogs.messages[0].find("Bigtown Crowds BIG (BIG, 1882) needs more than 100 roster places"), std::string::npos)
+      << dialogs.messages[0];
+  EXPECT_EQ(dialogs.messages[1], "C:\\vantrel-data\\baseball\\Seasons\\BB1890PlayersLeague\\:  0 Players!");
 }
 
 TEST_F(SeasonImportTest, AMissingTeamsFileIsReportedByName) {
@@ -866,6 +900,91 @@ TEST_F(SeasonImportTest, AClubsManagerIsTheOneOfMostOfItsGames) {
   ASSERT_EQ(again.notes.size(), 1u);
   EXPECT_EQ(again.notes[0],
             "Brenn Owls (BRN, 1884): its manager nobody01 has no row in the people file; the manager's name stays blank.");
+}
+
+// The tool button's run: clubs by full name and team code, parked by the
+// highest of the first 700 parks of their park name, found in the schedule
+// by their team code alone, the database's own lines and whole era rates;
+// each season it builds takes the recent list's first place.
+TEST_F(SeasonImportTest, TheToolButtonsRunBuildsTheSeasonPlainly) {
+  WriteSchedule();
+  SetPark(9, "SOME GROUNDS", "", 0, 0);   // the higher of two, in other letters
+  SetPark(701, "Some Grounds", "", 0, 0);  // past the tool's 700
+  auto in = Inputs();
+  auto rows = std::vector<std::vector<std::string>>{TeamRow("Altona Larks", "ALT", "UA", 60, 40, "ALX"),
+                                                    TeamRow("Brenn/Owls of the Plains", "BRN", "UA", 40, 60, "BRNX"),
+                                                    TeamRow("Corra Wrens", "COR", "UA", 50, 50, "COR"),
+                                                    TeamRow("", "NON", "UA", 0, 0, "NON")};
+  rows[2][41] = "";
+  in.teams = Table(kTeamsFields, rows);
+  std::vector<std::string> bell(kPitchingFields), cole(kPitchingFields);
+  bell[0] = "bbb01", bell[1] = "1884", bell[3] = "ALT", bell[7] = "30", bell[12] = "600", bell[13] = "150";
+  cole[0] = "ccc01", cole[1] = "1884", cole[3] = "ALT", cole[7] = "12", cole[12] = "240", cole[17] = "100";
+  in.pitching = Table(kPitchingFields, {bell, cole});
+  auto ames = BattingRow("aaa01", 1884, "ALT", 100, 400, 120);
+  ames[9] = "30";  // the league's doubles, which the command shares out to its pitchers
+  auto trade = BattingRow("ddd01", 1884, "BRN", 10, 40, 10);
+  trade[2] = "2";
+  in.batting = Table(kBattingFields, {ames, BattingRow("bbb01", 1884, "ALT", 30, 90, 20),
+                                      BattingRow("ddd01", 1884, "ALT", 20, 80, 22), trade});
+  auto& recent = league::League().folders.RecentLeagues;
+  const std::string before = "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\";
+  const std::string older = "C:\\vantrel-data\\baseball\\Seasons\\BB1968NationalLeague\\";
+  recent[1] = before;
+  recent[2] = older;
+
+  const auto result = ImportSeason(in, *SeasonFor(1884, "UA"), ImportRun::kToolButton);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_TRUE(result.notes.empty()) << result.notes.front();
+  const std::string folder = result.leagueFolder;
+  struct Club {
+    int n;
+    const char *city, *nickname, *abbreviation;
+    int park;
+  };
+  const Club clubs[] = {{1, "Altona Larks", "ALT", "ALX", 9},
+                        {2, "Brenn-Owls of t", "BRN", "BRN", 9},  // a slash is no folder mark
+                        {3, "Corra Wrens", "COR", "COR", 1}};     // no park name: park 1
+  for (const Club& c : clubs) {
+    const auto t = ReadRecord<TeamRecord>(folder, "Teamdata", c.n);
+    EXPECT_EQ(platform::Trim(t.Get(team::City)), c.city);
+    EXPECT_EQ(platform::Trim(t.Get(team::Nickname)), c.nickname);
+    EXPECT_EQ(platform::Trim(t.Get(team::Abbreviation)), c.abbreviation);
+    EXPECT_EQ(t.Get(team::ParkNumber), c.park) << c.city;
+    EXPECT_EQ(platform::Trim(t.Get(team::ManagerName)), "");
+  }
+  EXPECT_EQ(ReadRecord<TeamRecord>(folder, "Teamdata", 4).Get(team::Active), 0);  // no name: not a club
+
+  // The traded player is on each club all season; the "OF" games split evenly,
+  // with no innings; the pitcher's doubles allowed stay the file's none.
+  const auto amesRecord = ReadRecord<PlayerRecord>(folder, "BBPLAYER", 1);
+  EXPECT_EQ(amesRecord.Fielding(8, 1).Get(fl::Games), 34);
+  EXPECT_EQ(amesRecord.Get(player::InningsAtPosition, 8), 0);
+  auto window = [](const PlayerRecord& p) {
+    return std::array<int, 4>{p.Get(player::AvailableFromMonth), p.Get(player::AvailableFromDay),
+                              p.Get(player::AvailableToMonth), p.Get(player::AvailableToDay)};
+  };
+  for (int n : {3, 5}) EXPECT_EQ(window(ReadRecord<PlayerRecord>(folder, "BBPLAYER", n)), window(amesRecord)) << n;
+  EXPECT_EQ(ReadRecord<PlayerRecord>(folder, "BBPLAYER", 2).RealPitchingTotals().Get(bl::Doubles), 0);
+
+  // 172 hits in 610 at bats: 281.97 per 1000, kept as 282. The pitchers'
+  // 100 strikeouts make 164 per 1000 (163.93), from which each batter's are
+  // filled (400 at bats: 65.6, so 66), whatever the table's own fills make
+  // of the row afterwards.
+  EXPECT_EQ(league::League().era.At(1884, 4).Get(era::Hits), 282);
+  EXPECT_EQ(amesRecord.RealBattingTotals().Get(bl::Strikeouts), 66);
+
+  // Only the line naming both clubs by their team codes is a game ("ALX" is
+  // Altona's schedule code).
+  EXPECT_EQ(result.scheduledGames, 1);
+  const auto game = ReadRecord<ScheduleGameRecord>(folder, "SKED.SKD", 1);
+  EXPECT_EQ(game.Get(schedule_game::Day), 5);
+  EXPECT_EQ(game.Get(schedule_game::VisitorTeam), 1);
+  EXPECT_EQ(game.Get(schedule_game::HomeTeam), 2);
+
+  EXPECT_EQ(recent[1], folder);
+  EXPECT_EQ(recent[2], older);
+  EXPECT_FALSE(dialogs.Mentions("repaired"));
 }
 
 // --- real seasons ------------------------------------------------------------
