@@ -45,14 +45,6 @@ std::optional<std::vector<SpringEntry>> ReadSpringList(const FeedRows& rows, boo
   const int lastFigure = pitchers ? 17 : 9;
   for (std::size_t r = 0; r < rows.Count(); ++r) {
     SpringEntry e;
-    // The header's titles read as 0; any later row must hold numbers there.
-    for (int c = 3; r > 0 && c <= lastFigure; ++c) {
-      const std::string_view text = rows.Text(r, c);
-      if (c != 4 && !text.empty() && !FieldNumber(text)) {
-        if (error) *error = rows.Where(r, c) + ": \"" + std::string(text) + "\" is not a number. The file was refused whole.";
-        return std::nullopt;
-      }
-    }
     std::string name(rows.Text(r, 2));
     name = name.substr(0, name.find('\\'));
     e.hand = "R";
@@ -72,7 +64,8 @@ std::optional<std::vector<SpringEntry>> ReadSpringList(const FeedRows& rows, boo
       e.surname = Trim(name.substr(0, blank));
       e.givenName = Trim(name.substr(blank + 1));
     }
-    e.age = r > 0 ? rows.Number(r, 3) : platform::Val(rows.Text(r, 3));
+    // Each figure is its field's leading number ("25y" is 25; the header's titles 0).
+    e.age = platform::Val(rows.Text(r, 3));
     const std::string field4(rows.Text(r, 4));
     if (field4 == "Tm") {
       e.team = 1;
@@ -89,7 +82,7 @@ std::optional<std::vector<SpringEntry>> ReadSpringList(const FeedRows& rows, boo
         return std::nullopt;
       }
     }
-    for (int c = 5; c <= lastFigure; ++c) e.figures.push_back(r > 0 ? rows.Number(r, c) : platform::Val(rows.Text(r, c)));
+    for (int c = 5; c <= lastFigure; ++c) e.figures.push_back(platform::Val(rows.Text(r, c)));
     list.push_back(std::move(e));
   }
   return list;

@@ -82,6 +82,21 @@ TEST_F(SpringTrainingTest, ListedPlayersMoveNewOnesAreAddedAndTheReportNamesTheR
   EXPECT_EQ(closings, 80u) << "each team number closes with its blank line, in use or not";
 }
 
+// A figure is its field's leading number, 0 when it has none.
+TEST_F(SpringTrainingTest, ANumberFieldReadsItsLeadingNumber) {
+  ASSERT_EQ(Run(Entry(kSpringBatterFields, "Pellow Orrin", 30, "OSK", {{3, "30y"}, {8, "many"}}) +
+                    Entry(kSpringBatterFields, "Newby Sam", 25, "HAR", {{3, "25y"}, {8, "15x"}}) +
+                    Entry(kSpringBatterFields, "Shortby Al", 25, "HAR", {{8, "--"}}),
+                ""),
+            0)
+      << out.Last();
+  // "30y" is within three years of his age: he moves.
+  EXPECT_EQ(FixtureLeague::ReadRecord<records::PlayerRecord>("BBPLAYER", 3).Get(pr::TeamNumber), 41);
+  // "15x" qualifies Newby; "--" reads 0 and leaves Shortby out.
+  EXPECT_EQ(platform::FileLength(FixtureLeague::File("BBPLAYER")), 15u * 1200u);
+  EXPECT_EQ(platform::Trim(FixtureLeague::ReadRecord<records::PlayerRecord>("BBPLAYER", 15).Get(pr::LastName)), "Newby");
+}
+
 // A club past its roster's 100 places lists the first 100 in player-file
 // order; the others stay in the file with its team number.
 TEST_F(SpringTrainingTest, AClubOfMoreThanAHundredListsTheFirstHundred) {
@@ -106,7 +121,6 @@ TEST_F(SpringTrainingTest, AClubNoneIsOrABadRowStopsTheToolWithNothingChanged) {
       {"unknown club in the last row", Batter("Pellow Orrin", 30, "OSK", 20) + Batter("Newby Sam", 25, "ZZZ", 15), "",
        "Missing Team: ZZZ"},
       {"short line", Batter("Pellow Orrin", 30, "OSK", 20).substr(0, 20) + "\n", "", "fields where 31 belong"},
-      {"text in a number", Entry(kSpringBatterFields, "Pellow Orrin", 30, "OSK", {{8, "many"}}), "", "field 8"},
       {"a name of one word", Batter("Pellow", 30, "OSK", 20), "", "field 2"},
   };
   const auto before = test::LeagueFiles();
