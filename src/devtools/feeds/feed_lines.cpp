@@ -84,7 +84,7 @@ std::optional<FeedRows> ReadFeedText(std::string contents, const std::string& na
       if (rule.column < 1 || rule.column > n) continue;
       const std::string& text = fields[rule.column - 1];
       if (text.empty()) continue;  // an empty number field counts 0
-      const auto value = FieldNumber(text);
+      const auto value = rule.leading ? std::optional<double>(platform::Val(text)) : FieldNumber(text);
       if (!value) return fail(line, FieldLabel(rule) + ": \"" + text + "\" is not a number.");
       if (const auto range = RangeOf(rule.kind)) {
         const double whole = static_cast<double>(RoundHalfEven(*value));

@@ -24,6 +24,8 @@ struct FieldRule {
   int column = 0;  // 1-based
   FieldKind kind = FieldKind::Text;
   const char* name = "";  // how messages call the field
+  // Read as its leading number (0 when none), refused only past its kind's range.
+  bool leading = false;
 };
 
 struct FeedLayout {

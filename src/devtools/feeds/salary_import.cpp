@@ -35,7 +35,7 @@ std::vector<ListRow> Rows(const FeedRows& rows, int first, int last, int club, i
   std::vector<ListRow> out;
   for (std::size_t r = 0; r < rows.Count(); ++r)
     out.push_back({UCase(Trim(rows.Text(r, first))), UCase(Trim(rows.Text(r, last))), UCase(Trim(rows.Text(r, club))),
-                   rows.Number(r, a), b ? rows.Number(r, b) : 0});
+                   platform::Val(rows.Text(r, a)), b ? platform::Val(rows.Text(r, b)) : 0});
   return out;
 }
 
@@ -69,35 +69,39 @@ void Match(const std::vector<ListRow>& rows, Apply apply, Unset unset) {
 int SalaryHeightWeightTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   // The question comes first: No reads nothing and shows nothing more.
   if (!out.Ask("Import Salary, Height, Weight?", {})) return 0;
+  out.SetBusy(true);
   const int year = kProviderListYear;
   std::string error;
   DevtoolSettings local = settings;
   auto salaryInput = OpenToolInput(local, kProviderXmlFolder, "MLB-Salary-" + std::to_string(year) + ".csv", &error);
   if (!salaryInput) {
+    out.SetBusy(false);
     out.Message(error);
     return 1;
   }
   local.from.clear();  // a URL names one file: the roster list is the folder's
   auto rosterInput = OpenToolInput(local, kProviderXmlFolder, "MLB-Rosters-" + std::to_string(year) + ".csv", &error);
   if (!rosterInput) {
+    out.SetBusy(false);
     out.Message(error);
     return 1;
   }
   const auto salaries = ReadFeedRows(salaryInput->Path(), salaryInput->Name(),
-                                     {kSalaryFields, 0, 0, kProviderListRows, {{35, FieldKind::Long, "salary"}}}, &error);
+                                     {kSalaryFields, 0, 0, kProviderListRows, {{35, FieldKind::Long, "salary", true}}}, &error);
   if (!salaries) {
+    out.SetBusy(false);
     out.Message(error);
     return 1;
   }
   const auto roster = ReadFeedRows(rosterInput->Path(), rosterInput->Name(),
                                    {57, kProviderRosterFields, 0, kProviderListRows,
-                                    {{55, FieldKind::Byte, "height"}, {57, FieldKind::Integer, "weight"}}},
+                                    {{55, FieldKind::Byte, "height", true}, {57, FieldKind::Integer, "weight", true}}},
                                    &error);
   if (!roster) {
+    out.SetBusy(false);
     out.Message(error);
     return 1;
   }
-  out.SetBusy(true);
   // The roster list's first four records, as they are read.
   for (std::size_t r = 0; r < roster->Count() && r < 4; ++r) out.Message(UCase(std::string(roster->Text(r, 30))));
   std::vector<records::PlayerExtraRecord> extras;

@@ -80,6 +80,18 @@ TEST_F(SalaryImportTest, TheQuestionComesBeforeTheFourRosterBoxes) {
   EXPECT_EQ(out.messages, (std::vector<std::string>{"PELLOW", "VARSH", "ICKERBY", "MOSKBY", "Done!"}));
 }
 
+// A salary, height or weight is its field's leading number, 0 when it has none.
+TEST_F(SalaryImportTest, AFigureIsItsFieldsLeadingNumber) {
+  ASSERT_EQ(Run(Salary("Orrin", "Pellow", "x", "lots") + Salary("Delm", "Varsh Jr.", "Harrowgate", "400000 USD"),
+                Roster("Orrin", "Pellow", "x", "74in", "201lb")),
+            0)
+      << out.Last();
+  EXPECT_EQ(Extra(3).Get(px::Salary), 0);
+  EXPECT_EQ(Extra(4).Get(px::Salary), 400000);
+  EXPECT_EQ(Extra(3).span()[4510], 6);  // 74 inches: 6 feet 2
+  EXPECT_EQ(Extra(3).span()[4511], 2);
+}
+
 TEST_F(SalaryImportTest, AMalformedListIsRefusedWholeAndNothingChanges) {
   const std::string good = Salary("Orrin", "Pellow", "x", "1");
   const std::string roster = Roster("Orrin", "Pellow", "x", "74", "201");
@@ -92,7 +104,8 @@ TEST_F(SalaryImportTest, AMalformedListIsRefusedWholeAndNothingChanges) {
   } cases[] = {
       {"short line", good + Line(34, {}), roster, "line 2: 34 fields where 35 belong"},
       {"extra field", Line(36, {}), roster, "line 1: 36 fields where 35 belong"},
-      {"text in a number", Salary("Orrin", "Pellow", "x", "lots"), roster, "field 35 (salary): \"lots\" is not a number"},
+      {"256 in a byte after its leading number", good, Roster("Orrin", "Pellow", "x", "256in", "201"),
+       "field 55 (height): 256in is beyond a byte"},
       {"256 in a byte", good, Roster("Orrin", "Pellow", "x", "256", "201"), "field 55 (height): 256 is beyond a byte"},
       {"too many rows", many, roster, "more than 2500 rows"},
   };
