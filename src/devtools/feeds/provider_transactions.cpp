@@ -168,18 +168,20 @@ void ApplyProviderTransaction(const ProviderTransaction& row, int team, records:
 
 int ProviderTransactionsTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   std::string error;
+  out.SetBusy(true);
   auto input = OpenToolInput(settings, league::League().folders.LeagueFolder, kProviderTransactionsFile, &error);
   if (!input) {
+    out.SetBusy(false);
     out.Message(error);
     return 1;
   }
   const auto text = platform::ReadWholeFile(input->Path());
   const auto rows = text ? ReadProviderTransactions(*text, input->Name(), &error) : std::nullopt;
   if (!rows) {
+    out.SetBusy(false);
     out.Message(text ? error : input->Name() + " could not be read.");
     return 1;
   }
-  out.SetBusy(true);
   auto& loader = league::TeamLoader();
   std::vector<std::string> files = ClubFiles();
   files.push_back(kWorkingTransactionsFile);
