@@ -131,7 +131,8 @@ void ClampBunts(PlayerRecord& p) {
     p.Set(field, std::clamp(static_cast<int>(p.Get(field)), kBuntFloor, kBuntTop));
 }
 
-void AverageRatings(PlayerRecord& c, PlayerRecord k) {
+// Record k's bunt ratings are held in the table too; the file's record is never written back.
+void AverageRatings(PlayerRecord& c, PlayerRecord& k) {
   ClampBunts(c);
   ClampBunts(k);
   for (int p = 1; p <= 9; ++p) {
@@ -173,7 +174,7 @@ std::string CombinedPlayerKey(const PlayerRecord& p) {
          p.Get(pr::Throws);
 }
 
-bool CombinedFreeAgents(const std::vector<PlayerRecord>& players, std::vector<PlayerRecord>* combined,
+bool CombinedFreeAgents(std::vector<PlayerRecord>& players, std::vector<PlayerRecord>* combined,
                         std::string* problem) {
   // Groups by key, each in record order; a map keeps the first record's order below.
   std::map<std::string, std::vector<std::size_t>> byKey;
@@ -190,9 +191,10 @@ bool CombinedFreeAgents(const std::vector<PlayerRecord>& players, std::vector<Pl
   combined->clear();
   for (const auto* members : groups) {
     const std::size_t first = members->front();
+    // The first record as the file holds it: no clamp of the table has reached it.
     PlayerRecord c = players[first];
     for (auto it = members->begin() + 1; it != members->end(); ++it) {
-      const PlayerRecord& k = players[*it];
+      PlayerRecord& k = players[*it];
       const int club = k.Get(pr::TeamNumber);
       if (club < 1 || club > kLastClub) continue;
       Adder a(c, static_cast<long long>(first) + 1, problem);
@@ -223,6 +225,9 @@ int CombinedFreeAgentsTool(const DevtoolSettings&, DevtoolOutput& out) {
       return false;
     std::vector<PlayerRecord> combined;
     if (!CombinedFreeAgents(players, &combined, problem)) return false;
+    // The table keeps the added records as the run left them (their bunt ratings held to 100 to 110).
+    auto& table = league::League().rules.DatabasePlayers;
+    std::copy(players.begin(), players.end(), table.begin() + 1);
     const auto file = league::leaguefile::InLeagueFolder(pr::kFileName);
     platform::RecordFile records(file.host, pr::kRecordLength);
     for (std::size_t i = 0; i < combined.size(); ++i) {

@@ -11,9 +11,10 @@
 namespace halvar::devtools {
 
 // The records to append to `players` (record n is players[n - 1]), in the
-// order of their groups' first records. False, with `problem` naming the
-// player and the field, when a sum would not fit its field.
-bool CombinedFreeAgents(const std::vector<records::PlayerRecord>& players, std::vector<records::PlayerRecord>* combined,
+// order of their groups' first records; each record added into one has its
+// bunt ratings held to 100 to 110 in `players`. False, with `problem` naming
+// the player and the field, when a sum would not fit its field.
+bool CombinedFreeAgents(std::vector<records::PlayerRecord>& players, std::vector<records::PlayerRecord>* combined,
                         std::string* problem);
 
 // The key two records of one player share: names, age, hands.

@@ -385,23 +385,31 @@ int WhatIfSeasonTool(const DevtoolSettings&, DevtoolOutput& out) {
   const std::string folder = league::League().folders.LeagueFolder;
   const bool whatIf = IsWhatIfLeague(folder);
   const auto players = league::leaguefile::InLeagueFolder(pr::kFileName);
-  std::string kept;
+  const auto refuse = [&out](const std::string& why) {
+    out.SetBusy(false);
+    out.Message(why + " Nothing of the what-if season was written.");
+    return 1;
+  };
+  if (!platform::FileExists(players.host)) return refuse("The league has no player file " + players.windowsPath + ".");
+  auto league = ReadPlayers(players, &problem);
+  // The run's result comes from the files alone, so it is whole before anything is written.
   WhatIfRun run;
+  if (!league || !BuildWhatIf(sources, std::move(*league), whatIf, ShippedWhatIfNameTables(), &run, &problem))
+    return refuse(problem);
+  // The players no source record matched are shown before the league's files change.
+  const auto report = league::leaguefile::InLeagueFolder("QVT.txt");
+  if (!platform::WriteFileAtomically(report.host, run.report))
+    return refuse("The report file " + report.windowsPath + " could not be written.");
+  out.ShowReport();
+  std::string kept;
   const bool ok = tools::InLeagueCommit("what-if season", out, [&](std::string* why) {
-    if (!platform::FileExists(players.host)) {
-      *why = "The league has no player file " + players.windowsPath + ".";
-      return false;
-    }
-    auto league = ReadPlayers(players, why);
-    if (!league || !BuildWhatIf(sources, std::move(*league), whatIf, ShippedWhatIfNameTables(), &run, why)) return false;
     std::string bytes;
     for (const auto& p : run.players) bytes.append(p.bytes.begin(), p.bytes.end());
     if (!KeepReplacedBeside(players.host, &kept)) {
       *why = "The player file " + players.windowsPath + " could not be kept beside itself.";
       return false;
     }
-    if (!platform::WriteFileAtomically(players.host, bytes) ||
-        !platform::WriteFileAtomically(league::leaguefile::InLeagueFolder("QVT.txt").host, run.report)) {
+    if (!platform::WriteFileAtomically(players.host, bytes)) {
       *why = "The player file " + players.windowsPath + " could not be written.";
       return false;
     }
@@ -427,8 +435,6 @@ int WhatIfSeasonTool(const DevtoolSettings&, DevtoolOutput& out) {
   table.DatabasePlayers.insert(table.DatabasePlayers.end(), run.players.begin(), run.players.end());
   table.DatabasePlayerCount = static_cast<std::int32_t>(run.players.size());
   table.AgentsLoaded = false;
-  // The players of the league's clubs no source record matched, shown as every report is.
-  out.ShowReport();
   out.Message("Done with WHAT IF!");
   return 0;
 }

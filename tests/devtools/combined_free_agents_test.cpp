@@ -28,7 +28,7 @@ PlayerRecord Club(const char* last, int club, int age = 27, const char* bats = "
   return p;
 }
 
-std::vector<PlayerRecord> Combined(const std::vector<PlayerRecord>& players) {
+std::vector<PlayerRecord> Combined(std::vector<PlayerRecord> players) {
   std::vector<PlayerRecord> out;
   std::string problem;
   EXPECT_TRUE(CombinedFreeAgents(players, &out, &problem)) << problem;
@@ -90,15 +90,16 @@ TEST(CombinedFreeAgents, ASumBeyondItsFieldIsRefusedNamingPlayerAndField) {
   PlayerRecord a = Club("Able", 5), b = Club("Able", 12);
   a.Batting(1).Set(bl::HomeRuns, 200);
   b.Batting(1).Set(bl::HomeRuns, 100);
-  std::vector<PlayerRecord> out;
+  std::vector<PlayerRecord> out, ab = {a, b};
   std::string problem;
-  EXPECT_FALSE(CombinedFreeAgents({a, b}, &out, &problem));
+  EXPECT_FALSE(CombinedFreeAgents(ab, &out, &problem));
   EXPECT_NE(problem.find("home runs of Ed Able (record 1)"), std::string::npos) << problem;
   // The passed balls are a byte as well: no wrapped sum is written.
   PlayerRecord c = Club("Baker", 5), d = Club("Baker", 12);
   c.Set(pr::PassedBalls, 1, 200);
   d.Set(pr::PassedBalls, 1, 60);
-  EXPECT_FALSE(CombinedFreeAgents({c, d}, &out, &problem));
+  std::vector<PlayerRecord> cd = {c, d};
+  EXPECT_FALSE(CombinedFreeAgents(cd, &out, &problem));
   EXPECT_NE(problem.find("passed balls of Ed Baker (record 1)"), std::string::npos) << problem;
 }
 
@@ -108,7 +109,9 @@ class CombinedToolTest : public test::DevtoolsTest {
     DevtoolsTest::SetUp();
     league::League().folders.LeagueFolder = "C:\\League\\";
     std::string bytes;
-    for (const PlayerRecord& p : {Club("Able", 5), Club("Baker", 6), Club("Able", 12)})
+    PlayerRecord later = Club("Able", 12);
+    later.Set(pr::BuntHitRating, 120);
+    for (const PlayerRecord& p : {Club("Able", 5), Club("Baker", 6), later})
       bytes.append(p.bytes.begin(), p.bytes.end());
     WriteFile(kFile, bytes);
   }
@@ -138,6 +141,11 @@ TEST_F(CombinedToolTest, AppendsOnceAndAFailedWriteAppendsNothing) {
   ASSERT_EQ(table.DatabasePlayerCount, 4);
   ASSERT_EQ(table.DatabasePlayers.size(), 5u);
   EXPECT_EQ(table.DatabasePlayers[4].Get(pr::TeamNumber), 99);
+  // The record added into it has its bunt ratings held to 100 to 110 in the
+  // table alone; the first one and the file's records are as they were.
+  EXPECT_EQ(table.DatabasePlayers[3].Get(pr::BuntSacRating), 100);
+  EXPECT_EQ(table.DatabasePlayers[3].Get(pr::BuntHitRating), 110);
+  EXPECT_EQ(table.DatabasePlayers[1].Get(pr::BuntSacRating), 0);
   EXPECT_EQ(Players().substr(0, before.size()), before);
   EXPECT_EQ(CombinedFreeAgentsTool({}, out), 0);
   EXPECT_EQ(out.last, "Created 0!");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "devtools/devtools_fixture.h"
@@ -169,7 +170,11 @@ struct Answers : DevtoolOutput {
     return answer;
   }
   void Message(std::string_view text) override { messages.emplace_back(text); }
-  void ShowReport() override { ++reports; }
+  void ShowReport() override {
+    ++reports;
+    if (atReport) atReport();
+  }
+  std::function<void()> atReport;
   std::vector<std::string> messages;
   std::string asked;
   bool answer = true;
@@ -194,26 +199,33 @@ TEST_F(WhatIfWithoutSourcesTest, TheMissingSourceIsNamedAndNothingChanges) {
 
 TEST_F(WhatIfImportedTest, TheLastSeasonBecomesItsWhatIfWholeOrNotAtAll) {
   ASSERT_TRUE(IsWhatIfLeague(league::League().folders.LeagueFolder));
-  const auto files = [this] {
-    return std::hash<std::string>{}(File("BBPLAYER") + File("BBRULES") + File("BBManager") + File("QVT.txt"));
-  };
+  const auto files = [this] { return std::hash<std::string>{}(File("BBPLAYER") + File("BBRULES") + File("BBManager")); };
   const auto before = files();
-  const std::string players0 = File("BBPLAYER");
+  const std::string players0 = File("BBPLAYER"), report0 = File("QVT.txt");
+  const std::string report = "Possible Missing Players or Name Changes!\r\n\r\n";
   Answers out;
   out.answer = false;
   EXPECT_EQ(WhatIfSeasonTool({}, out), 0);
   EXPECT_EQ(out.asked, "Create WHAT IF?");
+  EXPECT_EQ(out.reports, 0);
   out.answer = true;
-  // A write that fails before the commit's journal is whole leaves every file
-  // as it was; one that fails after it leaves the journal, which the next
-  // start replays to the whole change.
+  // The report is shown before the league's files change.
+  bool shownFirst = false;
+  out.atReport = [&] { shownFirst = File("QVT.txt") == report && File("BBPLAYER") == players0; };
+  // A write that fails before the commit's journal is whole leaves every
+  // league file as it was (the report, shown first, may be written); one that
+  // fails after it leaves the journal, which the next start replays to the
+  // whole change.
   for (std::uint64_t n = 1;; ++n) {
     platform::FailDiskWrite(n, true);
     const int status = WhatIfSeasonTool({}, out);
     platform::FailDiskWrite(0);
     if (status == 0) break;
-    EXPECT_EQ(files(), before) << "a failed write at " << n << " leaves every file as it was";
+    EXPECT_EQ(files(), before) << "a failed write at " << n << " leaves every league file as it was";
+    EXPECT_TRUE(File("QVT.txt") == report0 || File("QVT.txt") == report) << n;
   }
+  EXPECT_TRUE(shownFirst);
+  out.atReport = nullptr;
   if (platform::FileJournalPending(league::PostingJournalPath())) {
     EXPECT_NE(out.messages[out.messages.size() - 2].find("is in the league's journal"), std::string::npos);
     ASSERT_TRUE(league::ReplayPostingJournal());
@@ -230,7 +242,7 @@ TEST_F(WhatIfImportedTest, TheLastSeasonBecomesItsWhatIfWholeOrNotAtAll) {
   EXPECT_EQ(league::League().rules.LeagueRules.Get(lr::UseDailyLineups), 0);
 
   // Every club player found himself in the sources: the report is its two header lines.
-  EXPECT_EQ(File("QVT.txt"), "Possible Missing Players or Name Changes!\r\n\r\n");
+  EXPECT_EQ(File("QVT.txt"), report);
   // A player's counts are the weighted average of his seasons pulled to his
   // 60-game 2020: the league's at bats grow past the short season's.
   const auto players = [](const std::string& bytes) {

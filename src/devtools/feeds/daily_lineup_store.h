@@ -22,8 +22,11 @@ void ClearTeamDailys(int team);
 // Empties the stored daily lineups of the club's manager and lineup records in memory.
 void ClearClubDailyLineups(int club);
 // Reloads the team table and empties the stored daily lineups of every active
-// club in the manager file; no player record changes (a load and save of the
-// club would). False with `problem` when the file could not be read or
+// club in the manager file; no player record changes. A load and save of each
+// club would write the loader's repairs back (a throwing hand other than L or
+// R becomes R), and the what-if tool, which calls this and matches players by
+// their hands, would then find none of that player's seasons on its next run
+// and zero them. False with `problem` when the file could not be read or
 // written; the caller's commit then writes nothing.
 bool ClearDailys(std::string* problem);
 // The same over the clubs already in the team table (no reload first).

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "devtools/feeds/feeds_fixture.h"
+#include "platform/files.h"
 #include "records/lineup_record.h"
 #include "records/manager_record.h"
+#include "records/player_record.h"
 
 namespace halvar::devtools::feeds {
 namespace {
@@ -34,8 +36,19 @@ TEST(DailyLineupStore, ClearingEmptiesEveryActiveClubAndLeavesAnInactiveOne) {
   }
   league::League().teams.TeamTable[2].Set(records::team::Active, 0);
   ASSERT_TRUE(league::SaveLeagueTeams());
+  // A switch pitcher as the public data gives him: a club's load would make
+  // him right-handed, and a what-if run after that would match none of his
+  // seasons. The clearing writes the manager file alone.
+  {
+    platform::RecordFile players(fixture.File(records::player::kFileName), records::PlayerRecord::kRecordLength);
+    auto p = fixture.ReadRecord<records::PlayerRecord>(records::player::kFileName, 1);
+    p.Set(records::player::Throws, "S");
+    ASSERT_TRUE(players.Write(1, p.span()));
+  }
+  const std::string players = fixture.Contents(records::player::kFileName);
   std::string problem;
   ASSERT_TRUE(ClearDailys(&problem)) << problem;
+  EXPECT_EQ(fixture.Contents(records::player::kFileName), players);
   league::LoadLeagueTeams();
   for (const auto& d : dates) {
     EXPECT_EQ(DailyLineupAt(1, d[0], d[1], 1, 2), (records::DailyLineupEntry{}));
