@@ -288,6 +288,44 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   Save(rename, "encyclopedia-names.png");
 }
 
+// Deleting a year from the Tools menu: by the time "Year Deleted!" shows,
+// the player grid is down to one blank heading row; the team grid, on show,
+// keeps its rows.
+TEST_F(EncyclopediaToolsTest, DeletingAYearEmptiesThePlayerGridBeforeItsMessage) {
+  AddTheSeason();
+  EncyclopediaWindow window;
+  window.Activate();
+  window.show();
+  window.List("Zlist")->setCurrentIndex(1);
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  QTableWidget* players = window.Grid(0);
+  ASSERT_GT(players->rowCount(), 0);
+  ASSERT_GT(players->columnCount(), 2);
+  window.ShowTab(enc::BrowserTab::TeamStats);
+  const int teamRows = window.Grid(1)->rowCount();
+  ASSERT_GT(teamRows, 0);
+  bool looked = false;
+  dialogs_.onMessage = [&](std::string_view text) {
+    if (text != "Year Deleted!") return;
+    looked = true;
+    EXPECT_EQ(players->rowCount(), 0);
+    for (int c = 0; c < players->columnCount(); ++c) {
+      const QTableWidgetItem* head = players->horizontalHeaderItem(c);
+      EXPECT_TRUE(!head || head->text().isEmpty()) << c;
+    }
+    EXPECT_EQ(window.Grid(1)->rowCount(), teamRows);
+    EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0), "None") << "recounted first";
+  };
+  ASSERT_TRUE(OnModal<DeleteYearWindow>(
+      [&](DeleteYearWindow& w) {
+        w.Year()->setText("1927");
+        w.DeleteButton()->click();
+      },
+      [&] { window.ToolAction(Tool::DeleteYear)->trigger(); }));
+  dialogs_.onMessage = nullptr;
+  EXPECT_TRUE(looked);
+}
+
 // Each window of the menus opened twice from the encyclopedia window: the
 // same window, what was typed or ticked there as it was left.
 TEST_F(EncyclopediaToolsTest, TheMenusWindowsKeepTheirBoxesBetweenOpenings) {
