@@ -250,6 +250,28 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
     EXPECT_EQ(totals->x(), grid->x());
     EXPECT_LE(totals->y() - (grid->y() + grid->height()), 3);
   }
+  // The real season's four-figure totals (5347 at-bats) stand whole in every
+  // cell, at whatever font the grids have.
+  in.statSet = 1;
+  TeamSeasonWindow real(nullptr, in, 0xFFFFFF, 0x7F0000);
+  real.Activate();
+  real.show();
+  ASSERT_GE(real.Totals(false)->item(0, 1)->text().size(), 4);
+  for (bool pitchers : {false, true}) {
+    for (const QTableWidget* grid : {real.Grid(pitchers), real.Totals(pitchers)}) {
+      const QFontMetrics metrics(grid->font());
+      for (int r = 0; r < grid->rowCount(); ++r) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+          const QTableWidgetItem* item = grid->item(r, c);
+          if (!item) continue;
+          EXPECT_LE(metrics.horizontalAdvance(item->text()) + 6, grid->columnWidth(c))
+              << grid->objectName().toStdString() << " " << r << "," << c << " " << item->text().toStdString();
+        }
+      }
+    }
+  }
+  Save(real, "encyclopedia-team-season-real.png");
+  in.statSet = 2;
   // A season the file holds no player of: the counting totals stay empty,
   // the rates read .000, the innings 0 and the earned run average 0.00.
   in.year = 1926;
