@@ -152,7 +152,8 @@ int CatalogCorrectionsTool(const DevtoolSettings&, DevtoolOutput& out) {
   const bool written =
       (run.changed == 0 ? catalogThere || platform::WriteFileAtomically(catalogFile, "")
                         : KeepReplacedBeside(catalogFile, &kept) && platform::WriteFileAtomically(catalogFile, run.catalog)) &&
-      platform::WriteFileAtomically(listFile, list);
+      // The list is opened only to add a line: a run that lists nothing leaves no list.
+      (run.listed.empty() || platform::WriteFileAtomically(listFile, list));
   if (!written) {
     out.Message("The catalog or its corrections list could not be written in " +
                 CareerCatalogFile().substr(0, CareerCatalogFile().rfind('\\')) + ".");

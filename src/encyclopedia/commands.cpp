@@ -9,6 +9,7 @@
 #include "encyclopedia/history.h"
 #include "encyclopedia/record_books.h"
 #include "encyclopedia/search.h"
+#include "league/files/league_argument.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -245,12 +246,13 @@ int Add(const std::vector<std::string>& args) {
       std::fprintf(stderr, "halvar-sim: encyclopedia add: '%s' is no choice of it\n", a.c_str());
       return Usage();
     } else {
-      const auto folder = platform::HostPath(a);
-      if (!platform::DirectoryExists(folder)) {
-        std::fprintf(stderr, "halvar-sim: encyclopedia add: no season folder %s\n", a.c_str());
+      // A season folder in any form a FOLDER takes: the drive form, a path, or its name in the seasons folder.
+      const league::LeagueArgument named = league::ResolveLeagueArgument(a);
+      if (named.folder.empty()) {
+        std::fprintf(stderr, "halvar-sim: encyclopedia add: %s\n", Out(named.problem).c_str());
         return 2;
       }
-      options.folders.push_back(folder);
+      options.folders.push_back(platform::HostPath(named.folder));
     }
   }
   if (options.folders.empty() || (!options.players && !options.teams)) return Usage();

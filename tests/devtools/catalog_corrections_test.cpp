@@ -128,6 +128,22 @@ TEST_F(CatalogCorrectionsRunTest, AMissingCatalogIsMadeEmptyAndNothingChanges) {
   EXPECT_EQ(CatalogCorrectionsTool({}, out), 0);
   EXPECT_EQ(out.last, "done????");
   EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(CareerCatalogFile())), std::string());
+  EXPECT_FALSE(platform::FileExists(platform::HostPath(CatalogCorrectionsFile()))) << "nothing listed, no list made";
+}
+
+// A record with no fitting person is appended to the list that is there.
+TEST_F(CatalogCorrectionsRunTest, AListedRecordIsAppendedToTheList) {
+  platform::MakeDirectory(platform::HostPath(HistorySeasonsFolder + "BBPlayer-Catalog"));
+  WriteFile("c:\\dorvane\\people.csv", "playerID,birthYear\n");
+  const PlayerRecord p = Season("Nobody", 1951, 10, 12);
+  WriteFile(CareerCatalogFile(), std::string(p.bytes.begin(), p.bytes.end()));
+  WriteFile(CatalogCorrectionsFile(), "kept\r\n");
+  struct Output : DevtoolOutput {
+    bool Ask(std::string_view) override { return true; }
+    void Message(std::string_view) override {}
+  } out;
+  EXPECT_EQ(CatalogCorrectionsTool({}, out), 0);
+  EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(CatalogCorrectionsFile())), "kept\r\n" + CorrectionsListLine(p, 1));
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"--league", "", "summary"}, 4, "--league: no league folder given; give a league folder as "},
       {{"--league", " ", "autoplay"}, 4, "--league: no league folder given; "},
       {{"install-season", "2019", "XL"}, 2, "unknown league 'XL'; give NL or AL (in any case)"},
+      {{"encyclopedia", "add", "Nowhere"}, 2, "encyclopedia add: no league folder Nowhere (C:\\vantrel-data\\baseball\\Seasons\\Nowhere does not exist); "},
       {{"install-season", "19x7"}, 2, "'19x7' is no year; give one of the bundled seasons: 1927, 1968, 2019"},
       {{"install-season", "1850"}, 2, "no bundled season of 1850 in "},
       {{"install-season", "2099", "AL"}, 2, "no bundled season package "},
@@ -194,6 +195,9 @@ TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
       // A folder of one league: its own league's figures, not the empty second half's.
       {{"check", "--figures", "AL"}, R"(^PA/G\t[0-9.]+\t[1-9][0-9]\.[0-9]+\n)"},
       {{"check"}, "^League statistics check of [^\\n]*\\nLeagues: American League \\(8 clubs\\), season 1927\\n[^\\n]*real, replay"},
+      // A season folder added to the encyclopedia by its name, or by its path.
+      {{"encyclopedia", "add", "BB1927AmericanLeague"}, "^Encyclopedia Update Complete! [1-9][0-9]* player seasons and 8 team"},
+      {{"encyclopedia", "add", "--again", hostPath}, "^Encyclopedia Update Complete! [1-9][0-9]* player seasons and 8 team"},
       // The league installed last is the current one; a writer given --league
       // makes its league the current one again.
       {{"install-season", "2019", "nl"}, "BB2019NationalLeague"},

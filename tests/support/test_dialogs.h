@@ -3,6 +3,7 @@
 // `useDefault` false and its own `answer`, busy spells counted.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ class TestDialogs : public platform::Dialogs {
   void Message(std::string_view text, std::string_view title) override {
     messages.emplace_back(text);
     titles.emplace_back(title);
+    if (onMessage) onMessage(text);
   }
   bool Ask(std::string_view text, std::string_view title, bool defaultAnswer) override {
     questions.emplace_back(text);
@@ -55,6 +57,8 @@ class TestDialogs : public platform::Dialogs {
   std::vector<std::string> questionTitles;  // by question; empty: the program's name
   std::vector<std::string> irreversibleQuestions;  // also in `questions`
   std::vector<std::string> errors;                 // also in `messages`
+  // Looks at the program while a message stands (before it is closed).
+  std::function<void(std::string_view)> onMessage;
   bool useDefault = true;
   bool answer = false;
   bool busy = false;

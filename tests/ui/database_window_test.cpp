@@ -590,6 +590,15 @@ TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   EXPECT_EQ(league::League().folders.LeagueFolder, before);
   EXPECT_TRUE(fs::exists(platform::HostPath(before) / "Kept.txt")) << "files the copy has not are kept";
   dialogs_.useDefault = true;
+  // A refused target stays in the box as typed: the final backslash is added
+  // only to one that passed.
+  const std::string stray = league::SeasonsFolderPath() + "StrayFile";
+  { std::ofstream(platform::HostPath(stray)) << "x"; }
+  again.SetTarget(QString::fromStdString(stray));
+  EXPECT_FALSE(again.CopyDataBase());
+  EXPECT_TRUE(dialogs_.Mentions(stray + " already exists!"));
+  EXPECT_EQ(again.findChild<QLineEdit*>("Text1")->text().toStdString(), stray);
+  fs::remove(platform::HostPath(stray));
   again.SetTarget(QString::fromStdString(league::SeasonsFolderPath()));
   dialogs_.titles.clear();
   EXPECT_FALSE(again.CopyDataBase());

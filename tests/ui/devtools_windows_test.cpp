@@ -11,6 +11,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 
 #include <filesystem>
 #include <optional>
@@ -78,6 +80,27 @@ TEST_F(DevtoolsWindowsTest, EveryToolHasItsButtonAndItsProcedure) {
   w.show();
   QApplication::processEvents();
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/devtools-tool-window.png"));
+}
+
+// The window opens inside the screen, and every button can be scrolled into
+// its view, the last frames' too.
+TEST_F(DevtoolsWindowsTest, TheWindowFitsTheScreenAndEveryButtonScrollsIntoView) {
+  ToolWindow w;
+  w.show();
+  QApplication::processEvents();
+  const QSize room = w.screen()->availableGeometry().size();
+  EXPECT_LE(w.width(), room.width());
+  EXPECT_LE(w.height(), room.height());
+  auto* scroll = w.findChild<QScrollArea*>("ToolScrollArea");
+  ASSERT_NE(scroll, nullptr);
+  for (const core::Devtool& t : core::Devtools()) {
+    QPushButton* b = w.Button(t.name);
+    if (!b) continue;
+    scroll->ensureWidgetVisible(b, 0, 0);
+    QApplication::processEvents();
+    const QRect shown(b->mapTo(scroll->viewport(), QPoint(0, 0)), b->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << t.name << " " << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height() << " in " << scroll->viewport()->width() << "x" << scroll->viewport()->height() << " room " << room.width() << "x" << room.height();
+  }
 }
 
 TEST_F(DevtoolsWindowsTest, AClickRunsItsToolThroughTheProgramsBoxes) {

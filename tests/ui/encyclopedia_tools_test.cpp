@@ -250,6 +250,28 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
     EXPECT_EQ(totals->x(), grid->x());
     EXPECT_LE(totals->y() - (grid->y() + grid->height()), 3);
   }
+  // The real season's four-figure totals (5347 at-bats) stand whole in every
+  // cell, at whatever font the grids have.
+  in.statSet = 1;
+  TeamSeasonWindow real(nullptr, in, 0xFFFFFF, 0x7F0000);
+  real.Activate();
+  real.show();
+  ASSERT_GE(real.Totals(false)->item(0, 1)->text().size(), 4);
+  for (bool pitchers : {false, true}) {
+    for (const QTableWidget* grid : {real.Grid(pitchers), real.Totals(pitchers)}) {
+      const QFontMetrics metrics(grid->font());
+      for (int r = 0; r < grid->rowCount(); ++r) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+          const QTableWidgetItem* item = grid->item(r, c);
+          if (!item) continue;
+          EXPECT_LE(metrics.horizontalAdvance(item->text()) + 6, grid->columnWidth(c))
+              << grid->objectName().toStdString() << " " << r << "," << c << " " << item->text().toStdString();
+        }
+      }
+    }
+  }
+  Save(real, "encyclopedia-team-season-real.png");
+  in.statSet = 2;
   // A season the file holds no player of: the counting totals stay empty,
   // the rates read .000, the innings 0 and the earned run average 0.00.
   in.year = 1926;
@@ -286,6 +308,44 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   EXPECT_EQ(enc::SlotName(1), "Renamed");
   rename.show();
   Save(rename, "encyclopedia-names.png");
+}
+
+// Deleting a year from the Tools menu: by the time "Year Deleted!" shows,
+// the player grid is down to one blank heading row; the team grid, on show,
+// keeps its rows.
+TEST_F(EncyclopediaToolsTest, DeletingAYearEmptiesThePlayerGridBeforeItsMessage) {
+  AddTheSeason();
+  EncyclopediaWindow window;
+  window.Activate();
+  window.show();
+  window.List("Zlist")->setCurrentIndex(1);
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  QTableWidget* players = window.Grid(0);
+  ASSERT_GT(players->rowCount(), 0);
+  ASSERT_GT(players->columnCount(), 2);
+  window.ShowTab(enc::BrowserTab::TeamStats);
+  const int teamRows = window.Grid(1)->rowCount();
+  ASSERT_GT(teamRows, 0);
+  bool looked = false;
+  dialogs_.onMessage = [&](std::string_view text) {
+    if (text != "Year Deleted!") return;
+    looked = true;
+    EXPECT_EQ(players->rowCount(), 0);
+    for (int c = 0; c < players->columnCount(); ++c) {
+      const QTableWidgetItem* head = players->horizontalHeaderItem(c);
+      EXPECT_TRUE(!head || head->text().isEmpty()) << c;
+    }
+    EXPECT_EQ(window.Grid(1)->rowCount(), teamRows);
+    EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0), "None") << "recounted first";
+  };
+  ASSERT_TRUE(OnModal<DeleteYearWindow>(
+      [&](DeleteYearWindow& w) {
+        w.Year()->setText("1927");
+        w.DeleteButton()->click();
+      },
+      [&] { window.ToolAction(Tool::DeleteYear)->trigger(); }));
+  dialogs_.onMessage = nullptr;
+  EXPECT_TRUE(looked);
 }
 
 // Each window of the menus opened twice from the encyclopedia window: the

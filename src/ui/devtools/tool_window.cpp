@@ -11,7 +11,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 #include "devtools/imports/historical_league.h"
 #include "devtools/tool_window.h"
@@ -26,6 +32,7 @@ namespace core = halvar::devtools;
 namespace {
 
 constexpr int kButtonColumns = 2;
+constexpr int kFrameAllowance = 16;
 
 // One window for the run, only hidden by Exit.
 QPointer<ToolWindow>& OneToolWindow() {
@@ -76,8 +83,18 @@ ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
   scheduler->setObjectName("DeveloperSchedulerCommand");
   connect(scheduler, &QAction::triggered, this, [this] { tool_seam::OpenDeveloperSchedulerOver(this); });
   layout->setMenuBar(bar);
+  layout->setContentsMargins(0, 0, 0, 0);
+  // The frames are taller than most screens: they scroll in a window that fits the screen.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("ToolScrollArea");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* page = new QWidget(scroll);
+  auto* frames = new QVBoxLayout(page);
+  scroll->setWidget(page);
+  layout->addWidget(scroll);
   for (const core::ToolFrame& frame : core::ToolWindowFrames()) {
-    QWidget* box = frame.caption.empty() ? new QWidget(this) : new QGroupBox(ToQt(frame.caption), this);
+    QWidget* box = frame.caption.empty() ? new QWidget(page) : new QGroupBox(ToQt(frame.caption), page);
     auto* grid = new QGridLayout(box);
     int i = 0;
     for (const core::Devtool* tool : frame.tools) {
@@ -123,8 +140,30 @@ ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
       progressLabel_->setObjectName("BaseballHistorProgressLabel");
       grid->addWidget(progressLabel_, row++, 0, 1, kButtonColumns);
     }
-    layout->addWidget(box);
+    frames->addWidget(box);
   }
+  frames->addStretch(1);
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  // The screen's room less a little for the window's frame.
+  const QSize room = (screen ? screen->availableGeometry().size() : page->sizeHint()) - QSize(kFrameAllowance, 0);
+  const int bars = scroll->verticalScrollBar()->sizeHint().width();
+  // Two long captions side by side are wider than a small screen: there
+  // each frame takes its controls one under the other, in the same order.
+  if (page->sizeHint().width() + bars > room.width()) {
+    for (QGridLayout* grid : page->findChildren<QGridLayout*>()) {
+      std::vector<QWidget*> order;
+      for (int k = 0; k < grid->count(); ++k)
+        if (QWidget* w = grid->itemAt(k)->widget()) order.push_back(w);
+      for (QWidget* w : order) grid->removeWidget(w);
+      int row = 0;
+      for (QWidget* w : order) grid->addWidget(w, row++, 0);
+    }
+    page->layout()->activate();
+  }
+  // As wide as the frames and as tall as they are, both kept inside the screen's room.
+  const QSize whole = page->sizeHint();
+  const int menu = bar->sizeHint().height();
+  resize(std::min(whole.width() + bars, room.width()), std::min(whole.height() + menu, room.height() * 9 / 10));
 }
 
 ToolWindow::~ToolWindow() = default;

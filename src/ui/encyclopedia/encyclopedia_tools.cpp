@@ -210,11 +210,12 @@ bool DeleteYearWindow::Delete() {
   const auto paths = Current();
   if (!paths) return false;
   const enc::ToolResult r = enc::DeleteYear(enc::CurrentEncyclopedia(), *paths, y);
-  platform::ShowMessage(r.message, r.message);
   if (r.ok) {
     deleted_ = true;
-    hide();
+    if (onDeleted_) onDeleted_();
   }
+  platform::ShowMessage(r.message, r.message);
+  if (r.ok) hide();
   return r.ok;
 }
 

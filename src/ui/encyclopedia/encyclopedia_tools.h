@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,11 +65,14 @@ class DeleteYearWindow : public QDialog {
   QPushButton* DeleteButton() const { return delete_; }
   // Whether a year was deleted since the flag was last taken; taking it clears it.
   bool TakeDeleted() { return std::exchange(deleted_, false); }
+  // Run after a year is deleted, before its message shows.
+  void OnDeleted(std::function<void()> f) { onDeleted_ = std::move(f); }
 
  private:
   QLineEdit* year_;
   QPushButton* delete_;
   bool deleted_ = false;
+  std::function<void()> onDeleted_;
 };
 
 // "Edit Encyclopedia Names": the ten names.

@@ -701,11 +701,19 @@ void EncyclopediaWindow::BuildMenus() {
   }
 }
 
-// After a tool emptied or cut the encyclopedia: the seasons counted again, the grid left empty.
+// After a tool emptied or cut the encyclopedia: the seasons counted again and
+// the player grid down to its heading row, that row blank too. The other
+// tabs' grids are left as they are.
 void EncyclopediaWindow::Emptied() {
   model_.Activate();
   FillSeasons();
-  for (QTableWidget* view : grids_[static_cast<std::size_t>(model_.tab)]) view->setRowCount(0);
+  QTableWidget* grid = Grid(0);
+  if (!grid) return;
+  grid->setRowCount(0);
+  for (int c = 0; c < grid->columnCount(); ++c) {
+    if (QTableWidgetItem* head = grid->horizontalHeaderItem(c)) head->setText(QString());
+    else grid->setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
+  }
 }
 
 namespace {
@@ -733,11 +741,11 @@ void EncyclopediaWindow::RunTool(Tool tool) {
     }
     case Tool::DeleteYear: {
       DeleteYearWindow& w = KeptTool(deleteYear_, this);
+      // A deletion recounts and empties before its "Year Deleted!" shows.
+      w.OnDeleted([this] { Emptied(); });
       w.exec();
-      // The seasons are recounted on every close; the grid is emptied only by a deletion.
-      if (w.TakeDeleted()) {
-        Emptied();
-      } else {
+      // The seasons are recounted on every close.
+      if (!w.TakeDeleted()) {
         model_.Activate();
         FillSeasons();
       }

@@ -58,7 +58,18 @@ void Fill(QTableWidget* view, const enc::ResultGrid& g, bool headed) {
       view->setItem(r - (headed ? 1 : 0), c, item);
     }
   }
-  for (int c = 0; c < g.Cols(); ++c) view->setColumnWidth(c, g.widths[static_cast<std::size_t>(c)] / kTwipsPerPixel);
+}
+
+// The widest cell of a column at the grid's font, with the cell's margins.
+int CellsWidth(const QTableWidget& view, int column) {
+  const QFontMetrics metrics(view.font());
+  int widest = 0;
+  for (int r = 0; r < view.rowCount(); ++r)
+    if (const QTableWidgetItem* item = view.item(r, column)) widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+  return widest > 0 ? widest + 8 : 0;
+}
+
+void Size(QTableWidget* view, bool headed) {
   // The grid is as wide as its columns and, with the heading, as tall as its
   // rows and a sixth more: the totals stand right under it.
   const int frame = 2 * view->frameWidth();
@@ -75,6 +86,20 @@ void Fill(QTableWidget* view, const enc::ResultGrid& g, bool headed) {
   } else {
     view->setFixedHeight(frame + row * std::max(1, rows));
   }
+}
+
+// The page's widths in twips, each widened where this font's figures (the
+// data rows' or the totals') need more, so that no figure is cut; the totals
+// grid takes its data grid's widths.
+void Lay(QTableWidget* view, QTableWidget* totals, const enc::ResultGrid& g) {
+  for (int c = 0; c < g.Cols(); ++c) {
+    const int width = std::max({g.widths[static_cast<std::size_t>(c)] / kTwipsPerPixel, CellsWidth(*view, c),
+                                c < totals->columnCount() ? CellsWidth(*totals, c) : 0});
+    view->setColumnWidth(c, width);
+    if (c < totals->columnCount()) totals->setColumnWidth(c, width);
+  }
+  Size(view, true);
+  Size(totals, false);
 }
 
 }  // namespace
@@ -154,6 +179,8 @@ void TeamSeasonWindow::Show() {
   Fill(pitchers_, page_.pitchers, true);
   Fill(batterTotals_, page_.batterTotals, false);
   Fill(pitcherTotals_, page_.pitcherTotals, false);
+  Lay(batters_, batterTotals_, page_.batters);
+  Lay(pitchers_, pitcherTotals_, page_.pitchers);
 }
 
 void OpenTeamSeasonPage(QWidget* parent, int team, int year, const records::TeamRecord& season) {

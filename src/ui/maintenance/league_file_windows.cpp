@@ -230,6 +230,7 @@ CopyLeagueWindow::CopyLeagueWindow(QWidget* parent, bool playoff) : QDialog(pare
   layout->addWidget(current_, 0, 1);
   layout->addWidget(new QLabel("Copy To:", this), 1, 0);
   target_ = new QLineEdit(this);
+  target_->setObjectName("Text1");
   target_->setMinimumWidth(480);
   layout->addWidget(target_, 1, 1);
   layout->addWidget(new QLabel("Copy current data base.", this), 2, 0, 1, 2);
@@ -259,7 +260,6 @@ void CopyLeagueWindow::SetTarget(const QString& target) { target_->setText(targe
 bool CopyLeagueWindow::CopyDataBase() {
   const std::string typed = platform::RTrim(FromQt(target_->text()));
   const std::string target = lm::CopyTargetFolder(typed);
-  target_->setText(ToQt(target));
   // A folder named with its final backslash that holds files is refused; named without it, the user is asked.
   const bool ask = !typed.ends_with("\\") && lm::CopyTargetHoldsFiles(target);
   if (const std::string refusal = lm::CopyRefusal(target, ask); !refusal.empty()) {
@@ -267,6 +267,8 @@ bool CopyLeagueWindow::CopyDataBase() {
     platform::ShowError(refusal, lm::FolderRefusalTitle(refusal, refusal));
     return false;
   }
+  // Only a target that passed is written back completed; a refused one stays as typed.
+  target_->setText(ToQt(target));
   // An empty league folder is told of; the empty copy is made all the same.
   if (lm::CopiedFiles(playoff_).empty()) {
     platform::ShowMessage("There are no files to copy!", "There are no files to copy!");
