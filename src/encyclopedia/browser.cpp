@@ -117,6 +117,12 @@ void Browser::ClearBooks() {
   labelRed_ = false;
 }
 
+void Browser::ForgetPlayerRows() {
+  if (tab != BrowserTab::PlayerStats) return;
+  grids_.clear();
+  last_.reset();
+}
+
 void Browser::Refresh(bool rebuildStaleCareers) {
   if (rebuildStaleCareers) {
     BuildStaleCareers();

@@ -53,6 +53,9 @@ class Browser {
   // The record books are emptied down to their titles (each return to the
   // window); the statistics grids keep what they show.
   void ClearBooks();
+  // After a tool cut the encyclopedia: the player statistics rows are gone,
+  // so a later header click sorts nothing back into view.
+  void ForgetPlayerRows();
   const std::vector<ResultGrid>& Grids() const { return grids_; }
   const std::string& Label() const { return label_; }
   bool LabelRed() const { return labelRed_; }

@@ -348,6 +348,27 @@ TEST_F(EncyclopediaToolsTest, DeletingAYearEmptiesThePlayerGridBeforeItsMessage)
   EXPECT_TRUE(looked);
 }
 
+// The deleted year's rows are gone: a header click sorts none back into view.
+TEST_F(EncyclopediaToolsTest, AHeaderClickAfterADeletionBringsNoRowsBack) {
+  AddTheSeason();
+  EncyclopediaWindow window;
+  window.Activate();
+  window.show();
+  window.List("Zlist")->setCurrentIndex(1);
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  QTableWidget* players = window.Grid(0);
+  ASSERT_GT(players->rowCount(), 0);
+  ASSERT_TRUE(OnModal<DeleteYearWindow>(
+      [&](DeleteYearWindow& w) {
+        w.Year()->setText("1927");
+        w.DeleteButton()->click();
+      },
+      [&] { window.ToolAction(Tool::DeleteYear)->trigger(); }));
+  ASSERT_EQ(players->rowCount(), 0);
+  emit players->horizontalHeader()->sectionClicked(3);
+  EXPECT_EQ(players->rowCount(), 0);
+}
+
 // Each window of the menus opened twice from the encyclopedia window: the
 // same window, what was typed or ticked there as it was left.
 TEST_F(EncyclopediaToolsTest, TheMenusWindowsKeepTheirBoxesBetweenOpenings) {

@@ -706,6 +706,7 @@ void EncyclopediaWindow::BuildMenus() {
 // tabs' grids are left as they are.
 void EncyclopediaWindow::Emptied() {
   model_.Activate();
+  model_.ForgetPlayerRows();
   FillSeasons();
   QTableWidget* grid = Grid(0);
   if (!grid) return;
