@@ -979,6 +979,7 @@ void ClientGame::LinkEnded(const std::string& why) {
   engine::TheGame().LocalSide = 0;
   lineupSent_ = true;
   screen_.PlayStarted();
+  if (session_.ClosedByOtherEnd()) screen_.HostClosedLink();
   // The connection is gone: a copy of a game over is done with, and so is a
   // next game whose set-up began while its end's window waited (none follows
   // on a closed link). A game the link left unfinished stays as it stood.
