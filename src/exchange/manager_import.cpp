@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/game_state.h"
-#include "league/files/depth_values.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
@@ -115,8 +114,6 @@ void CopyToPlayer(records::ManagerRecord& m, const records::LineupRecord& l, int
     r.Set(player::AtBatsTarget, l.Get(lu::ExportAtBatsTarget, i));
     r.Set(player::InningsTarget, l.Get(lu::ExportInningsTarget, i));
   }
-  // A chart value the file carries past its chart's range is no choice, as the charts take it.
-  league::ClearUnshownDepthValues(r);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 namespace halvar::netplay {
 
+// Why a link ended when the other computer closed it.
+inline constexpr const char* kOtherEndClosed = "The other computer closed the connection.";
+
 class Link {
  public:
   virtual ~Link() = default;

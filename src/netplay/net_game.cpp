@@ -222,6 +222,7 @@ GameUpdate SituationNow() {
   u.startSky = start.SkyCondition;
   u.startWindDirection = start.WindDirection;
   u.startPrecipitation = start.Precipitation;
+  u.rainDelayHappened = std::clamp(engine::Finder().RainDelayHappened, 0, 1);
   u.rainDelaySide = std::clamp(engine::Finder().RainDelaySide, 0, 2);
   const auto& shared = engine::SharedGame();
   u.hitByPitchCount = std::clamp(shared.HitByPitchCount, 0, engine::kHitByPitchTexts);
@@ -364,6 +365,7 @@ void TakeSituation(const GameUpdate& u) {
   rules.HostBullpenWarmUp = u.bullpenWarmUp;
   auto& finder = engine::Finder();
   finder.GameStartWeather = {u.startTemperature, u.startWindSpeed, u.startWindDirection, u.startPrecipitation, u.startSky};
+  finder.RainDelayHappened = u.rainDelayHappened;
   finder.RainDelaySide = u.rainDelaySide;
   auto& shared = engine::SharedGame();
   shared.HitByPitchCount = u.hitByPitchCount;
@@ -979,6 +981,7 @@ void ClientGame::LinkEnded(const std::string& why) {
   engine::TheGame().LocalSide = 0;
   lineupSent_ = true;
   screen_.PlayStarted();
+  if (session_.ClosedByOtherEnd()) screen_.HostClosedLink();
   // The connection is gone: a copy of a game over is done with, and so is a
   // next game whose set-up began while its end's window waited (none follows
   // on a closed link). A game the link left unfinished stays as it stood.

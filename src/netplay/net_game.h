@@ -264,6 +264,8 @@ class ClientScreen {
   // The host started play (GAMEREADY), or the link ended: a lineup window
   // still open closes without sending anything.
   virtual void PlayStarted() {}
+  // The host closed the link: the turn light goes black, out of sight.
+  virtual void HostClosedLink() {}
   // Play begins here: at the host's GAMEREADY, or at once for a game already
   // under way. The game screen comes up now, not before.
   virtual void PlayBegins() {}

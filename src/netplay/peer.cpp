@@ -24,7 +24,11 @@ bool Peer::Send(std::string_view message) {
 
 void Peer::Disconnect(const std::string& why) { End(why); }
 
-void Peer::Closed() { End("The other computer closed the connection."); }
+void Peer::Closed() {
+  if (ended_) return;
+  closedByOtherEnd_ = true;
+  End(kOtherEndClosed);
+}
 
 void Peer::Read(std::string_view bytes, Milliseconds now) {
   if (ended_) return;

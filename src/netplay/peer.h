@@ -26,6 +26,8 @@ class Peer {
   const std::string& EndReason() const { return endReason_; }
   bool Waiting(Wait wait) const { return deadline_[Index(wait)].has_value(); }
   int RefusedCount() const { return refused_; }
+  // The link ended because the other computer closed it.
+  bool ClosedByOtherEnd() const { return closedByOtherEnd_; }
 
   // Ends every wait whose time is up, and the link with it.
   void Tick(Milliseconds now);
@@ -61,6 +63,7 @@ class Peer {
   std::array<std::optional<Milliseconds>, kWaitKinds> deadline_{};
   int refused_ = 0;
   bool ended_ = false;
+  bool closedByOtherEnd_ = false;
   std::string endReason_;
 };
 

@@ -152,7 +152,7 @@ PlayByPlayRecord PlayNow() {
     for (std::size_t side = 1; side <= 2; ++side) play.recentPitchSpeeds[n][side] = Clamped(g.RecentPitchSpeeds[side][n], 255);
   play.intentionalWalk = g.IntentionalWalkOn == engine::CallState::On;
   play.pinchRunSlot = Clamped(g.PinchRunSlot, 9);
-  play.rainDelayHappened = f.RainDelaySide > 0;
+  play.rainDelayHappened = f.RainDelayHappened != 0;
   play.runnerBreak = std::string(engine::EarlyBreakLetter(g.RunnerBreaksEarly));
   play.hostChalkboard = league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 1 ? 1 : 0;
   play.continuationCode = CodeWord(g.ContinuationCode);

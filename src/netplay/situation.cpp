@@ -184,7 +184,7 @@ std::string UpdateMessage(const GameUpdate& u) {
   PutByte(image, at::kCellSide, u.cellSide);
   PutByte(image, at::kCellBatter, u.cellBatter);
   PutText(image, at::kCellText, u.cellText, 30);
-  PutByte(image, at::kRainDelayHappened, u.rainDelaySide > 0 ? 1 : 0);
+  PutByte(image, at::kRainDelayHappened, u.rainDelayHappened);
   PutByte(image, at::kRainDelaySide, u.rainDelaySide);
   for (int side = 1; side <= kSides; ++side) {
     PutByte(image, SideAt(at::kScorecardColumn, side), u.scorecardColumn[side]);
@@ -343,6 +343,7 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
   if (!InRange(u.gameWinningRbiSide, 0, 2) || !player(u.gameWinningRbiBatter))
     return Refuse("the game-winning run batted in names no side or player");
   u.reliefWithoutWarmUp = Raw(p, at::kReliefWithoutWarmUp, 1) == "Y";
+  u.rainDelayHappened = Byte(p, at::kRainDelayHappened);
   u.rainDelaySide = Byte(p, at::kRainDelaySide);
   if (!InRange(u.rainDelaySide, 0, 2)) return Refuse("the rain delay's side is not 0 to 2");
   u.cellColumn = Byte(p, at::kCellColumn);

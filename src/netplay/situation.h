@@ -71,6 +71,7 @@ struct GameUpdate {
   std::array<std::string, 6> hitByPitchNotes{};
   int gameWinningRbiSide = 0, gameWinningRbiBatter = 0;
   bool reliefWithoutWarmUp = false;
+  int rainDelayHappened = 0;  // 1 once a rain delay interrupted the game
   int rainDelaySide = 0;
   // The scorecard: each side's column, and the cell the host filled last.
   PerSide<int> scorecardColumn{};

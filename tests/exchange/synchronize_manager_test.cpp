@@ -104,7 +104,8 @@ TEST(ManagerImport, TakesTheClubsSettingsFromItsFileAndDeletesIt) {
   bytes[records::manager::ExportPullStarterAfterRuns.offset + 2] = 7;
   bytes[records::manager::ExportPitcherUsageCode.offset + 2] = 20;
   // Its set-up value against left-handers 9 and its rotation value 15, which
-  // no chart shows; its closer value 4, which one does.
+  // no chart shows, and its closer value 4, which one does: all go in as the
+  // file carries them (the charts clear theirs when they are shown).
   bytes[records::manager::ExportPitchingDepth.OffsetOf(3, 4)] = 9;
   bytes[records::manager::ExportPitchingDepth.OffsetOf(3, 1)] = 15;
   bytes[records::manager::ExportPitchingDepth.OffsetOf(3, 6)] = 4;
@@ -131,9 +132,13 @@ TEST(ManagerImport, TakesTheClubsSettingsFromItsFileAndDeletesIt) {
   EXPECT_NE(done.message.find("manager is updated."), std::string::npos);
   EXPECT_TRUE(done.deleted);
   EXPECT_FALSE(platform::FileExists(file));
+  // The club saved from team slot 1 as the import left it: no range test of its own.
+  EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::SetupRole, 1), 9);
+  EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::RotationSlot), 15);
   ASSERT_TRUE(league::LoadTeam(2, 1, engine::TheGame().Today));
   EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::PullStarterAfterRuns), 7);
-  EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::SetupRole, 1), 0) << "a value no chart shows is no choice";
+  // The club's next load sets a rotation value past 14 and a bullpen value past 7 back to 0.
+  EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::SetupRole, 1), 0);
   EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::RotationSlot), 0);
   EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::CloserRole, 1), 4);
   EXPECT_EQ(loader.GamePlayers2[1][3].Get(records::player_extra::PullStarterOpener), opener);

@@ -102,6 +102,7 @@ GameUpdate Filled() {
   u.firstPosition[2][99] = "PH";
   u.winningSide = 1;
   u.losingSide = 2;
+  u.rainDelayHappened = 1;
   return u;
 }
 
@@ -222,6 +223,9 @@ TEST(UpdateMessage, TheClientTakesTheScorecardNotesAndRules) {
   engine::SharedGame().HitByPitchCount = 1;
   engine::SharedGame().HitByPitchTexts[1] = "Gehrig(NY) by Grove(PHI)";
   engine::Finder().GameStartWeather = {72, 9, "In from LF", "None", "Sunny"};
+  // A rain delay earlier in the game: its side's mark went with its half-inning.
+  engine::Finder().RainDelayHappened = 1;
+  engine::Finder().RainDelaySide = 0;
   auto& rules = league::League().rules.LeagueRules;
   rules.Set(records::league_rules::DisplayPitchCounts, std::uint8_t{1});
   rules.Set(records::league_rules::BullpenWarmUp, std::uint8_t{1});
@@ -237,6 +241,7 @@ TEST(UpdateMessage, TheClientTakesTheScorecardNotesAndRules) {
       {"winning runs batted in side", 2043, 2}, {"its batter", 2044, 7}, {"start temperature", 1898, 72},
       {"hit batters", 1950, 1},       {"bullpen rule", 2041, 1},  {"pitch counts shown", 2046, 1},
       {"the note's mark", 5207, 2},   {"the visitors' runs at the note", 5208, 3}, {"the home side's", 5209, 4},
+      {"a rain delay happened", 4971, 1}, {"the delayed side's mark", 4972, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(ByteOf(m, c.offset), c.value) << c.what;
   EXPECT_EQ(m.substr(kKeyword + 3663, 30), platform::FixedText("2B-8", 30));
@@ -264,6 +269,7 @@ TEST(UpdateMessage, TheClientTakesTheScorecardNotesAndRules) {
   EXPECT_EQ(engine::SharedGame().HitByPitchCount, 1);
   EXPECT_EQ(engine::Finder().GameStartWeather.Temperature, 72);
   EXPECT_EQ(engine::Finder().GameStartWeather.SkyCondition, "Sunny");
+  EXPECT_EQ(engine::Finder().RainDelayHappened, 1);
   EXPECT_EQ(rules.Get(records::league_rules::DisplayPitchCounts), 1);
   EXPECT_EQ(rules.Get(records::league_rules::BullpenWarmUp), 1);
   EXPECT_EQ(league::League().rules.HostBullpenWarmUp, 1);

@@ -176,9 +176,13 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
     EXPECT_EQ(seasons->placeholderText(), "Seasons:" + QString::number(seasons->count() - 1));
     const int y1927 = seasons->findText("1927", Qt::MatchStartsWith);
     ASSERT_GE(y1927, 0);
+    window.Box("AbbrevText1")->setText("NYA");
     window.ChooseSeasonLine(y1927);
     EXPECT_EQ(window.Box("FirstYearText")->text(), seasons->itemText(y1927));
     EXPECT_EQ(window.Box("LastYearText")->text(), seasons->itemText(y1927));
+    // "Season" chosen again as a person would: the club boxes are emptied
+    // before the search, which covers every club of the season.
+    EXPECT_TRUE(window.Box("AbbrevText1")->text().isEmpty());
     // "Career" locks the years and the real statistics; the seasons list keeps
     // its lines, and a season chosen there goes back to "Season".
     const int lines = seasons->count();

@@ -583,6 +583,50 @@ TEST_F(InternetMenuTest, AGameJoinedFromTheMenuIsPlayedToItsEnd) {
   EXPECT_EQ(FolderContents(league)["Box-Game-Done.BOX"], "");
 }
 
+// The host's program ending in the middle of the game closes the link: the
+// client clears its link state and says nothing, and the game's screen stays.
+TEST_F(InternetMenuTest, AHostClosingTheLinkMidGameEndsItWithoutAMessage) {
+  const QString hostRoot = QString::fromStdString((drive.Root() / "host").string());
+  QProcess install;
+  install.start(HALVAR_SIM_PROGRAM, {"--drive-root", hostRoot, "install-season", "1927", "AL"});
+  ASSERT_TRUE(install.waitForFinished(300'000));
+  ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+  QProcess hostProgram;
+  hostProgram.start(HALVAR_DESKTOP_PROGRAM, {"--drive-root", hostRoot, "--seed", "1927", "--host-game", "NYA", "PHA",
+                                             "--client-side", "home", "--port", "0", "--auto"});
+  ASSERT_TRUE(RunUntil([&] { return hostProgram.canReadLine() || hostProgram.state() == QProcess::NotRunning; }));
+  int port = 0;
+  ASSERT_EQ(std::sscanf(hostProgram.readLine().constData(), "Hosting on port %d", &port), 1);
+
+  MainWindow& window = NewMainWindow();
+  QCoreApplication::processEvents();
+  ASSERT_NE(JoinFromTheMenu(window, "Abe", port), nullptr);
+  QWidget* screen = nullptr;
+  QTimer person;
+  person.setInterval(15);
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* roster = dynamic_cast<roster::RosterWindow*>(top); roster && roster->isVisible()) {
+        roster->ExitCommand()->click();
+        return;
+      }
+    if (!screen) screen = TopLevelCalled("Halvar - Internet Game");
+  });
+  person.start();
+  Script script;
+  script.Then([&] { return screen != nullptr; }, [&] { hostProgram.kill(); }, "the game's screen");
+  script.Then([&] { return LinkState(window).empty(); }, [] {}, "the link's end");
+  ASSERT_TRUE(script.Run(300'000)) << "waiting for " << script.Waiting();
+  // Whatever the end still brings in is handled before the look.
+  RunUntil([] { return false; }, 500);
+  person.stop();
+  hostProgram.waitForFinished(10'000);
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  EXPECT_TRUE(screen->isVisible()) << "the game's windows stay as they are";
+  EXPECT_TRUE(screen->findChild<QLabel*>("ControlShape")->isHidden()) << "the turn light is put out";
+  EXPECT_TRUE(Entry(window, "Join Game Session")->isEnabled());
+}
+
 // The host's side of the menu: a caller from a second program accepted,
 // "Play Ball" in the set-up, and the game played on the host's game screen,
 // its person calling his side on the panel and opening the chat from the

@@ -206,6 +206,7 @@ struct FinderCore {
   std::int32_t PitcherChangePending = 0;     // set by the computer manager's pitching change
   std::int32_t PitcherInjuryRelief = 0;      // set by the injury stage
   std::int32_t RainDelaySide = 0;            // set by the rain delay
+  std::int32_t RainDelayHappened = 0;        // 1 once a rain delay interrupted the game, for the rest of it
   bool EjectionThisPlay = false;
   bool InjuredThisPlay = false;
   bool BatterOut = false;

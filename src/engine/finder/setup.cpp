@@ -372,6 +372,7 @@ void ResetFinderGameValues() {
   f.GameStartWeather = StartWeather{};
   f.InningStarterSaid = {};
   f.RainDelaySide = 0;
+  f.RainDelayHappened = 0;
   f.NextLineupsFound = {};
 }
 

@@ -570,6 +570,7 @@ void Each(const engine::FinderState*, F&& f) {
   f("PitcherChangePending", &engine::FinderState::PitcherChangePending);
   f("PitcherInjuryRelief", &engine::FinderState::PitcherInjuryRelief);
   f("RainDelaySide", &engine::FinderState::RainDelaySide);
+  f("RainDelayHappened", &engine::FinderState::RainDelayHappened);
   f("EjectionThisPlay", &engine::FinderState::EjectionThisPlay);
   f("InjuredThisPlay", &engine::FinderState::InjuredThisPlay);
   f("BatterOut", &engine::FinderState::BatterOut);

@@ -317,12 +317,11 @@ void EncyclopediaWindow::ChooseSeasonLine(int index) {
   if (loading_ || index < 0 || index >= list->count()) return;
   const QString text = list->itemText(index);
   if (list->count() == 1 && text == "None") return;
-  // The switch to seasons and the tab's layout come first: the search reads
-  // the boxes as they leave them.
-  if (List("SeasonCareerList")->currentIndex() != 0) {
-    List("SeasonCareerList")->setCurrentIndex(0);
-    ChooseSeasonOrCareer(false);
-  }
+  // The switch to seasons runs even when "Season" stands already, as a
+  // person's choice of it would, and empties the club boxes; the search reads
+  // the boxes as it and the tab's layout leave them.
+  List("SeasonCareerList")->setCurrentIndex(0);
+  ChooseSeasonOrCareer(false);
   LayTab();
   ReadPanel();
   model_.careers = false;

@@ -296,7 +296,9 @@ class InternetCommands : public QObject, public LinkWatch {
     const std::string problem = clientGame_->Follow();
     playing_ = false;
     Refresh();
-    if (!problem.empty()) platform::ShowMessage(platform::Cp1252ToUtf8(problem), "Internet Game");
+    // The host closing the link ends the game here silently; its windows stay.
+    const bool hostClosed = link_.ClientSide() && link_.ClientSide()->ClosedByOtherEnd();
+    if (!problem.empty() && !hostClosed) platform::ShowMessage(platform::Cp1252ToUtf8(problem), "Internet Game");
     // The screen stays up with the game's end until another link is opened.
     lastGame_ = std::move(clientGame_);
   }

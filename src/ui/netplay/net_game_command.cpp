@@ -177,6 +177,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     }
     // The turn light: green while this manager is to call, red while the host's side acts.
     light_ = new QLabel(callPanel_);
+    light_->setObjectName("ControlShape");
     light_->setFixedSize(18, 18);
     turn_ = new QLabel(callPanel_);
     grid->addWidget(light_, 4, 0, Qt::AlignLeft);
@@ -405,6 +406,10 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     lineup_.Choose(side, std::move(ready));
   }
   void PlayStarted() override { lineup_.PlayStarted(); }
+  void HostClosedLink() override {
+    light_->setStyleSheet("background: #000000; border: 1px solid black;");
+    light_->hide();
+  }
   // The menu's game: the screen waits for play to begin (a new game's roster window first).
   void ShowOnlyAtPlay() { showAtPlay_ = true; }
   void PlayBegins() override {

@@ -209,7 +209,10 @@ void NetLink::SendCompleted() {
 
 void NetLink::Closed(const std::string& why) {
   if (host_ && !host_->Ended()) host_->Disconnect(why);
-  if (client_ && !client_->Ended()) client_->Disconnect(why);
+  if (client_ && !client_->Ended()) {
+    if (why == np::kOtherEndClosed) client_->Closed();
+    else client_->Disconnect(why);
+  }
   watch_.Get().Activity();
 }
 

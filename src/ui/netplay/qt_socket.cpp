@@ -83,7 +83,7 @@ void QtSocket::Adopt(QTcpSocket* socket) {
     }
   });
   connect(socket, &QTcpSocket::disconnected, this, [this] {
-    if (!closing_) events_.Closed("The other computer closed the connection.");
+    if (!closing_) events_.Closed(halvar::netplay::kOtherEndClosed);
   });
   connect(socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError code) {
     if (closing_ || code == QAbstractSocket::RemoteHostClosedError) return;

@@ -273,6 +273,22 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpNotesSubstitutesForPlayersWhoHaveLeft) {
   EXPECT_EQ(f.SubstitutionNoteCount[1], 2) << "each once";
 }
 
+// The rain delay's side keeps its mark only while the half-inning stands as
+// the delay left it; that the game had a delay stays until the game's end.
+TEST_F(FinderPlaySetUpTest, PlaySetUpEndsTheRainDelaysSideButNotTheDelayHappening) {
+  GameState& g = TheGame();
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  Finder().RainDelaySide = 2;  // the next half-inning: the delayed side is in the field
+  Finder().RainDelayHappened = 1;
+  RunPlaySetUp();
+  EXPECT_EQ(Finder().RainDelaySide, 2) << "no pitch yet in the new half-inning";
+  g.Balls = 1;
+  RunPlaySetUp();
+  EXPECT_EQ(Finder().RainDelaySide, 0);
+  EXPECT_EQ(Finder().RainDelayHappened, 1);
+}
+
 TEST_F(FinderPlaySetUpTest, PlaySetUpModesAndGameOver) {
   GameState& g = TheGame();
   g.ScreenlessPlay = 1;

@@ -255,6 +255,7 @@ void DescribeRainDelay() {
   auto& g = G();
   auto& f = Finder();
   f.RainDelaySide = g.BattingSide;
+  f.RainDelayHappened = 1;
   SetUmpireSound(1, kUmpireTime);
   std::string weather = "raining";
   const int line = Line("we're now under a rain delay");

@@ -232,6 +232,7 @@ TEST_F(DelayTest, ARainDelayClearsTheWeatherAndIsRemembered) {
     EXPECT_EQ(PermanentEpc(2), 100 - c.epcLoss);
     EXPECT_EQ(SharedPlay().RainDelayOnPlay, 1);
     EXPECT_EQ(Finder().RainDelaySide, 1);
+    EXPECT_EQ(Finder().RainDelayHappened, 1);
     EXPECT_EQ(Finder().PitcherChangePending, 1);
     EXPECT_EQ(DrawsTaken(), scripted);
   }
