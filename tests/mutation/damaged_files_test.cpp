@@ -914,9 +914,14 @@ TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
   const Case cases[] = {
       {"BbLeaders", [](std::size_t) { return std::size_t{5000}; },
        "The leaders file C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\BbLeaders is damaged: it holds 5000 of its 10231 bytes."},
-      {"BbLeaders", emptied, "BbLeaders is damaged: it is empty, but the schedule has 8 games played."},
       {"BbTop", lastByteGone, "The top performances file "},
-      {"BbTop", emptied, "BbTop is damaged: it is empty, but the schedule has 8 games played."},
+      // Emptied is what the season reset leaves, played games beside it or not.
+      {"BbLeaders", emptied, ""},
+      {"BbTop", emptied, ""},
+      {"BBRECORDS", emptied, ""},
+      {"BBRECORDS", lastByteGone, "BBRECORDS is damaged: it holds "},
+      {"BBPitchCounts", emptied, ""},
+      {"BBPitchCounts", [](std::size_t n) { return n - 400; }, "BBPitchCounts is damaged: it holds "},
       {"BbTop", [](std::size_t n) { return n; }, "BbTop is damaged: it holds nothing but zero bytes.", true},
       {"BBnews", lastByteGone, "The news file "},
       {"BBnews", [](std::size_t n) { return n - 20; }, "BBnews is damaged: it ends inside item "},

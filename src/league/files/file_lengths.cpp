@@ -125,6 +125,8 @@ void CheckPlayerFiles(std::string_view folder) {
     const File f = LeagueFileAsFound(folder, kind.name);
     // A file not there is made by its loader; one there holds every player.
     if (!f.exists) continue;
+    // The season reset empties the pitch counts: every calendar starts blank.
+    if (kind.name == records::pitch_count::kFileName && f.length == 0) continue;
     // The loaders find a cut inside a record only at the club's load, after the
     // start-up has written its upkeep: it is told here, before anything is.
     if (auto damage = leaguefile::RecordLengthDamage(f.length, kind.recordLength,
@@ -330,7 +332,8 @@ void CheckScheduleAndScores(std::string_view folder) {
               std::to_string(s.ScoresCount) + " games posted made two each");
   }
 
-  // The record book is written whole at the first posting and whole ever after.
+  // The record book is written whole at the first posting and whole ever
+  // after; the season reset empties it (zero bytes), and no save leaves it so.
   const std::string& recordsFolder = League().records.RecordsFolder;
   if (!recordsFolder.empty() && !platform::EqualsIgnoreCase(recordsFolder, folder)) return;
   namespace entry = records::league_records_entry;
@@ -340,8 +343,6 @@ void CheckScheduleAndScores(std::string_view folder) {
   if (book.length > 0 && book.length < kWholeBook) {
     Short(book, "record book", "it holds " + std::to_string(book.length) + " of its " + std::to_string(kWholeBook) +
                                    " bytes");
-  } else if (book.exists && book.length == 0 && played > 0) {
-    Short(book, "record book", "it is empty, but the schedule has " + std::to_string(played) + " games played");
   } else if (played > 0 && book.length >= kWholeBook) {
     // Every save writes blank texts, so zero bytes alone are no book of the
     // league's, whose games gave it marks.
@@ -353,21 +354,13 @@ void CheckScheduleAndScores(std::string_view folder) {
   }
 }
 
-// The league games the schedule has played.
-int PlayedGames() {
-  const ScheduleState& s = League().schedule;
-  if (!s.UnreadScheduleFile.empty()) return 0;
-  int played = 0;
-  for (int i = 1; i <= s.GamesInTable(); ++i)
-    if (s.ScheduleTable[static_cast<std::size_t>(i)].Get(sg::Status) == "P") ++played;
-  return played;
-}
-
 // What a posting writes beside the scores: the leaders and the top
 // performances whole at every posting, the news and the highlights an item
 // at a time. No other file counts the items, so an empty news or highlights
-// file is a league that has none yet; one ending inside an item is cut.
-void CheckPostingFiles(std::string_view folder, int played) {
+// file is a league that has none yet; one ending inside an item is cut. An
+// empty leaders or top performances file is one the season reset emptied,
+// played games beside it or not: the next posting writes it whole again.
+void CheckPostingFiles(std::string_view folder) {
   struct Whole {
     std::string_view name, what;
     std::uint64_t size;
@@ -378,8 +371,6 @@ void CheckPostingFiles(std::string_view folder, int played) {
     const File f = LeagueFile(folder, w.name);
     if (f.length > 0 && f.length < w.size) {
       Short(f, w.what, "it holds " + std::to_string(f.length) + " of its " + std::to_string(w.size) + " bytes");
-    } else if (f.exists && f.length == 0 && played > 0) {
-      Short(f, w.what, "it is empty, but the schedule has " + std::to_string(played) + " games played");
     }
   }
   struct Items {
@@ -440,7 +431,7 @@ void CheckLeagueFileLengths() {
   CheckPlayerFiles(folder);
   CheckRosters(folder);
   CheckScheduleAndScores(folder);
-  CheckPostingFiles(folder, PlayedGames());
+  CheckPostingFiles(folder);
 }
 
 }  // namespace halvar::league
