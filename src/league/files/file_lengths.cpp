@@ -41,9 +41,9 @@ namespace team = records::team;
 namespace sg = records::schedule_game;
 namespace gs = records::game_score;
 
-// A club's share of the season's games below which its schedule is taken to
-// be cut: leagues of one half of a season lose their games against the other
-// league (142 of 162 for a club of 2019), never a quarter of the season.
+// A club's share of the season's games below which its schedule falls short
+// of the season: leagues of one half of a season lose their games against the
+// other league (142 of 162 for a club of 2019), never a quarter of it.
 constexpr int kShortScheduleNumerator = 3, kShortScheduleDenominator = 4;
 
 struct File {
@@ -276,18 +276,17 @@ void CheckScoresAgainstRecords(const File& scores) {
   }
 }
 
-// The schedule against the season's length, and the scores against the
-// schedule's played games.
+// The schedule and the scores against the schedule's played games. The
+// season's length is the rules window's to set, shorter or longer than the
+// schedule: it tells nothing of a cut schedule; the posted games do.
 void CheckScheduleAndScores(std::string_view folder) {
   const ScheduleState& s = League().schedule;
   const auto& teams = League().teams.TeamTable;
   if (!s.UnreadScheduleFile.empty()) return;
   const File schedule = LeagueFile(folder, s.ScheduleFileName);
-  const int seasonGames = League().rules.LeagueRules.Get(records::league_rules::SeasonGames);
   int played = 0;
   for (int i = 1; i <= s.GamesInTable(); ++i)
     if (s.ScheduleTable[static_cast<std::size_t>(i)].Get(sg::Status) == "P") ++played;
-  const int most = MostScheduledGamesOfAClub();
   bool clubs = false;
   for (int n = 1; n <= team::kLeagueTeams; ++n)
     if (teams[static_cast<std::size_t>(n)].Get(team::Active) == 1) clubs = true;
@@ -298,14 +297,9 @@ void CheckScheduleAndScores(std::string_view folder) {
   // An empty schedule of a league that has posted no game is one not made yet
   // (a blank schedule, a league just built), not a damaged one: the league
   // opens and a schedule can be made. Emptied under posted games it is damage.
-  const bool notMadeYet = s.ScheduleCount == 0 && leagueScores == 0;
-  if (schedule.exists && clubs && !notMadeYet && ScheduleShortForSeason(most, seasonGames)) {
+  if (schedule.exists && clubs && s.ScheduleCount == 0 && leagueScores > 0) {
     Short(schedule, "schedule file",
-          (s.ScheduleCount == 0 ? std::string("it holds no games, but a club plays ") + std::to_string(seasonGames) +
-                                      " games in the league's season"
-                                : "it holds " + std::to_string(s.ScheduleCount) + " games, and no club has more than " +
-                                      std::to_string(most) + " of the " + std::to_string(seasonGames) +
-                                      " games of the league's season"));
+          "it holds no games, but " + std::to_string(leagueScores) + " league games have been posted");
   }
   // Each posted league game is in both; the schedule load has already taken
   // in the results that reached the scores alone.
@@ -397,21 +391,6 @@ void CheckPostingFiles(std::string_view folder) {
 }
 
 }  // namespace
-
-int MostScheduledGamesOfAClub() {
-  const ScheduleState& s = League().schedule;
-  const auto& teams = League().teams.TeamTable;
-  std::vector<int> games(team::kLeagueTeams + 1, 0);
-  for (int i = 1; i <= s.GamesInTable(); ++i) {
-    const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
-    for (int side : {g.Get(sg::VisitorTeam), g.Get(sg::HomeTeam)})
-      if (side >= 1 && side <= team::kLeagueTeams) ++games[static_cast<std::size_t>(side)];
-  }
-  int most = 0;
-  for (int n = 1; n <= team::kLeagueTeams; ++n)
-    if (teams[static_cast<std::size_t>(n)].Get(team::Active) == 1) most = std::max(most, games[static_cast<std::size_t>(n)]);
-  return most;
-}
 
 bool ScheduleShortForSeason(int mostGames, int seasonGames) {
   return seasonGames > 0 && mostGames * kShortScheduleDenominator < seasonGames * kShortScheduleNumerator;
