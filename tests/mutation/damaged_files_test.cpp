@@ -366,17 +366,20 @@ std::vector<Target> Targets() {
        {{"a score cut short", Whole(std::string(500, 'S'))},
         {"a score of garbage", Whole(std::string(1000, '\x7F'))}},
        start},
-      // Zeroed, the book of a league with games played cannot be what they gave it.
+      // Zeroed, the book of a league with games played cannot be what they
+      // gave it; emptied, it is what the season reset leaves.
       {league + "BBRECORDS", 300, {{"garbage", Whole(std::string(700, '\x41'))}},
-       {"summary", "standings", "check", "report records"}},
+       {"summary", "standings", "check", "report records"}, true},
       {league + "BBWL", 40, {{"garbage after the last standings", [](std::string& b) { b += "zzz"; }, true}},
        {"standings"}},
       {league + "BOX1.BOX", 1000, {{"garbage", Whole(std::string(700, '\x41'))}}, {"box 1"}, false, false},
       // The news and the highlights take whole items one at a time and no
       // other file counts them: empty, they are a league without any yet.
       {league + "BBnews", records::news_item::kRecordLength, {}, start, true},
-      {league + "BbLeaders", records::leaders::kRecordLength, {}, start},
-      {league + "BbTop", records::top_performances::kRecordLength, {}, start},
+      // The season reset empties the leaders and the best performances; the
+      // next posting writes them whole.
+      {league + "BbLeaders", records::leaders::kRecordLength, {}, start, true},
+      {league + "BbTop", records::top_performances::kRecordLength, {}, start, true},
       {league + "Highlights", records::HighlightRecord::kRecordLength, {}, start, true},
       // A league without its address book is shown under its season's year.
       {league + "BBADDRESSBOOK", 100, {}, start, true, false, false, {kZeroed}},
