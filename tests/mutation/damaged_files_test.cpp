@@ -923,8 +923,11 @@ TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
       {"BbTop", emptied, ""},
       {"BBRECORDS", emptied, ""},
       {"BBRECORDS", lastByteGone, "BBRECORDS is damaged: it holds "},
+      // Emptied by the reset, the pitch counts come back a club's save at a
+      // time: short of the rosters they are calendars with no pitches yet.
       {"BBPitchCounts", emptied, ""},
-      {"BBPitchCounts", [](std::size_t n) { return n - 400; }, "BBPitchCounts is damaged: it holds "},
+      {"BBPitchCounts", [](std::size_t n) { return n - 4000; }, ""},
+      {"BBPitchCounts", [](std::size_t n) { return n - 200; }, "BBPitchCounts is damaged: it ends inside record "},
       {"BbTop", [](std::size_t n) { return n; }, "BbTop is damaged: it holds nothing but zero bytes.", true},
       {"BBnews", lastByteGone, "The news file "},
       {"BBnews", [](std::size_t n) { return n - 20; }, "BBnews is damaged: it ends inside item "},

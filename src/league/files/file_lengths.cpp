@@ -125,12 +125,15 @@ void CheckPlayerFiles(std::string_view folder) {
     const File f = LeagueFileAsFound(folder, kind.name);
     // A file not there is made by its loader; one there holds every player.
     if (!f.exists) continue;
-    // The season reset empties the pitch counts: every calendar starts blank.
-    if (kind.name == records::pitch_count::kFileName && f.length == 0) continue;
+    // The season reset empties the pitch counts, and each club's save puts back
+    // its own players' records: a record past the end is a calendar with no
+    // pitches yet. Only a cut inside a record tells a cut file there.
+    const bool refilled = kind.name == records::pitch_count::kFileName;
     // The loaders find a cut inside a record only at the club's load, after the
     // start-up has written its upkeep: it is told here, before anything is.
     if (auto damage = leaguefile::RecordLengthDamage(f.length, kind.recordLength,
-                                                     std::min(kind.imageLength, kind.recordLength), highest)) {
+                                                     std::min(kind.imageLength, kind.recordLength),
+                                                     refilled ? 0 : highest)) {
       Short(f, kind.what, *damage + ", and the clubs' rosters name player records up to " + std::to_string(highest));
     }
   }
