@@ -9,7 +9,6 @@
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_records.h"
-#include "league/files/file_lengths.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "league/files/rules.h"
@@ -496,13 +495,6 @@ RulesOutcome RulesWindowModel::Save() {
   if (rounded < 0 || rounded > 32767)
     return {false, "The season length must be a number of games from 0 to 32767, not " +
                        platform::Trim(State("SEASONText").text) + ". Nothing was saved."};
-  // A season longer than the schedule holds would have every later start
-  // take the schedule for a cut file.
-  if (const int most = league::MostScheduledGamesOfAClub();
-      most > 0 && league::ScheduleShortForSeason(most, static_cast<int>(rounded)))
-    return {false, "A season of " + std::to_string(static_cast<int>(rounded)) +
-                       " games is more than the schedule holds: no club has more than " + std::to_string(most) +
-                       " games in it. Nothing was saved."};
   auto& league = league::League();
   if (league::CurrentRunAccess() == league::RunAccess::Reader)
     return {false, "This run only reads the league: the rules were not saved."};

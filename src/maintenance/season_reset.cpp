@@ -65,14 +65,11 @@ fs::path LeagueHost() { return platform::HostPath(league::League().folders.Leagu
 // Opened for output and closed: there and empty afterwards.
 bool Empty(std::string_view name) { return platform::WriteFileAtomically(InLeague(name), ""); }
 
-// The record book with every category empty, whole as a save writes it: an
-// emptied file beside a schedule of played games is what a cut one looks
-// like, and one of zero bytes what a zeroed one does. A book not yet written
-// stays so.
-bool BlankRecordBook() {
-  const auto before = lf::ReadIfPresent(InLeague(league::kRecordsFileName));
-  return platform::WriteFileAtomically(InLeague(league::kRecordsFileName),
-                                       before && !before->empty() ? league::BlankRecordBookContents() : "");
+// The book emptied on the disk and in memory.
+bool EmptyRecordBook() {
+  if (!Empty(league::kRecordsFileName)) return false;
+  for (auto& entry : league::League().records.LeagueRecordsTable) entry = records::LeagueRecordsEntry{};
+  return true;
 }
 
 std::optional<std::string> Read(std::string_view name) { return lf::ReadIfPresent(InLeague(name)); }
@@ -297,17 +294,6 @@ bool BuildOpeningDayRosters() {
     engine::CountRosterByRole(1);
     engine::ReviewComputerRoster(1);
   });
-}
-
-// The pitch-count file keeps a record for each player its clubs name (an
-// empty one reads as damaged): each calendar is cleared instead.
-bool ClearPitchCounts() {
-  namespace pc = records::pitch_count;
-  const auto file = Read(pc::kFileName);
-  if (!file) return false;
-  return ForEachRecord<records::PitchCountRecord>(
-      pc::kFileName, kPitchCountLength, lf::CountWithSlack(file->size(), kPitchCountLength, 360),
-      [](records::PitchCountRecord& r, std::int64_t) { ZeroBytes(r.span(), 0, 372); });
 }
 
 void ReloadLeague() {
@@ -561,18 +547,14 @@ ResetOutcome ResetLeague(const ResetOptions& o, std::time_t when) {
                                            },
                                            false),
              "clearing the previous teams") &&
-        step(!o.zeroLeagueRecords || BlankRecordBook(), "emptying the record book") &&
-        step(!o.seasonFiles || (Empty("BBTICKER") && Empty("BBInjuryHistory.txt")), "emptying the season's work files") &&
-        // The leaders and the best performances go with the season's results:
-        // emptied while the schedule keeps its played games, the next start
-        // would take them for cut files and refuse the league.
-        step(!o.seasonFiles || !o.zeroStatistics || (Empty("BbTop") && Empty("BbLeaders")),
-             "emptying the leaders and the best performances") &&
+        step(!o.zeroLeagueRecords || EmptyRecordBook(), "emptying the record book") &&
+        step(!o.seasonFiles || (Empty("BbTop") && Empty("BBTICKER") && Empty("BBInjuryHistory.txt") && Empty("BbLeaders")),
+             "emptying the season's work files") &&
         step(!o.zeroAllTimeRecords || (o.confirmAllTime && !o.confirmAllTime()) ||
                  platform::WriteFileAtomically(
                      lf::InFolder(league::AllTimeRecordsFolder(), league::kRecordsFileName).host, ""),
              "emptying the all-time record book") &&
-        step(!o.zeroStatistics || ClearPitchCounts(), "clearing the pitch counts") &&
+        step(!o.zeroStatistics || Empty(records::pitch_count::kFileName), "emptying the pitch counts") &&
         (!o.allActive || (Caption("Activating All Players.."), true)) &&
         step(!o.allActive || ForEachPlayer([](records::PlayerRecord& p, records::PlayerExtraRecord&) { p.Set(pl::Inactive, 0); },
                                            false),

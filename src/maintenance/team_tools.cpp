@@ -124,18 +124,6 @@ void ClearDailyLineups(ClubFiles& files, int place) {
   files.PutManager(mg::LineupRecordNumber(place), l.span());
 }
 
-// The manager records of a place emptied with the whole league: their time
-// zone kept, so a load finds nothing to mend.
-void EmptyManagerRecords(ClubFiles& files, int place) {
-  const records::ManagerRecord old = files.Manager(mg::ManagerRecordNumber(place));
-  records::ManagerRecord m;
-  m.Set(mg::TimeZoneMarker, old.Get(mg::TimeZoneMarker));
-  m.Set(mg::TimeZone, old.Get(mg::TimeZone));
-  files.PutManager(mg::ManagerRecordNumber(place), m.span());
-  records::LineupRecord none;
-  files.PutManager(mg::LineupRecordNumber(place), none.span());
-}
-
 // The schedule without the games that name `club`.
 bool DropScheduledGames(int club) {
   const fs::path path = platform::HostPath(league::ScheduleFilePath());
@@ -564,8 +552,11 @@ ResetOutcome RunDraftTools(const DraftToolOptions& o, std::time_t when, int* rel
         freed.Set(tm::ParkNumber, 0);
         league::ZeroTeam(freed);
         files.PutTeam(t, freed);
-        EmptyManagerRecords(files, t);
       }
+      // No manager or lineup record is left; a file not there is made empty.
+      files.Bytes(ClubFiles::kManagers).clear();
+      const fs::path managers = platform::ResolveCase(LeagueHost() / std::string(mg::kFileName));
+      if (!platform::FileExists(managers) && !platform::WriteFileAtomically(managers, "")) return "emptying the manager file";
       const fs::path schedule = platform::HostPath(league::ScheduleFilePath());
       if (platform::FileExists(schedule) && !platform::WriteFileAtomically(schedule, "")) return "emptying the schedule";
     }

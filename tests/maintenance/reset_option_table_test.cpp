@@ -79,30 +79,37 @@ TEST_F(ResetOptionTableTest, EachOptionSetChangesItsOwnFiles) {
     ResetOptions options;
     Names likeFresh;   // byte-equal to the fresh install
     Names changed;     // neither fresh nor played
+    Names emptied;     // left with no bytes, where the played league had some
   };
-  // Every reset empties the season's work files, and the schedule's
-  // load-time statuses follow the reload; the leaders and the best
-  // performances go only with the season's results.
-  const Names base = {"BBInjuryHistory.txt", "BBTICKER", "SKED.SKD"};
-  auto with = [&](Names more) {
-    more.insert(base.begin(), base.end());
+  // Every reset empties the season's work files, the leaders and the best
+  // performances among them, and the schedule's load-time statuses follow
+  // the reload.
+  const Names base = {"BBInjuryHistory.txt", "BBTICKER", "BbLeaders", "BbTop", "SKED.SKD"};
+  const Names baseEmptied = {"BBInjuryHistory.txt", "BbLeaders", "BbTop"};
+  auto with = [](const Names& from, Names more) {
+    more.insert(from.begin(), from.end());
     return more;
   };
-  const Names statistics = with({"BBManager", "BBPLAYER", "BBPLAYER2", "BBPLAYOFFS", "BBWL", "BBnews", "Highlights",
-                                 "TEMPLEAD", "BbLeaders", "BbTop"});
+  const Names statistics = with(base, {"BBManager", "BBPLAYER", "BBPLAYER2", "BBPLAYOFFS", "BBPitchCounts", "BBWL",
+                                       "BBnews", "Highlights", "TEMPLEAD"});
+  const Names statisticsEmptied = with(baseEmptied, {"BBPitchCounts", "BBSCORES", "BBWL", "BBnews", "Highlights"});
   const std::vector<Case> cases = {
-      {"nothing ticked", options([](ResetOptions&) {}), {}, base},
-      {"statistics", options([](ResetOptions& o) { o.zeroStatistics = true; }), {"BBPitchCounts", "BBSCORES", "Teamdata"}, statistics},
+      {"nothing ticked", options([](ResetOptions&) {}), {}, base, baseEmptied},
+      {"statistics", options([](ResetOptions& o) { o.zeroStatistics = true; }), {"BBSCORES", "Teamdata"}, statistics,
+       statisticsEmptied},
       // The players hurt in the first days carry the kind of their injury in
       // the extra records, which healing them clears.
-      {"injuries", options([](ResetOptions& o) { o.deleteInjuries = true; }), {}, with({"BBManager", "BBPLAYER", "BBPLAYER2"})},
+      {"injuries", options([](ResetOptions& o) { o.deleteInjuries = true; }), {},
+       with(base, {"BBManager", "BBPLAYER", "BBPLAYER2"}), baseEmptied},
       {"rollover", options([](ResetOptions& o) { o.zeroStatistics = o.deleteInjuries = true; }),
-       {"BBPitchCounts", "BBSCORES", "Teamdata"}, statistics},
-      {"pitcher rest", options([](ResetOptions& o) { o.pitcherRest = 5; }), {}, with({"BBPLAYER", "BBPitchCounts"})},
-      // The book keeps its length, every category blank.
-      {"league records", options([](ResetOptions& o) { o.zeroLeagueRecords = true; }), {}, with({"BBRECORDS"})},
-      {"all active", options([](ResetOptions& o) { o.allActive = true; }), {}, with({"BBPLAYER"})},
-      {"year", options([](ResetOptions& o) { o.year = 1928; }), {}, with({"BBPLAYER", "Teamdata"})},
+       {"BBSCORES", "Teamdata"}, statistics, statisticsEmptied},
+      {"pitcher rest", options([](ResetOptions& o) { o.pitcherRest = 5; }), {}, with(base, {"BBPLAYER", "BBPitchCounts"}),
+       baseEmptied},
+      // The book is emptied, as a fresh league's is.
+      {"league records", options([](ResetOptions& o) { o.zeroLeagueRecords = true; }), {"BBRECORDS"}, base,
+       with(baseEmptied, {"BBRECORDS"})},
+      {"all active", options([](ResetOptions& o) { o.allActive = true; }), {}, with(base, {"BBPLAYER"}), baseEmptied},
+      {"year", options([](ResetOptions& o) { o.year = 1928; }), {}, with(base, {"BBPLAYER", "Teamdata"}), baseEmptied},
   };
 
   for (const Case& c : cases) {
@@ -123,6 +130,10 @@ TEST_F(ResetOptionTableTest, EachOptionSetChangesItsOwnFiles) {
     }
     EXPECT_EQ(likeFresh, c.likeFresh);
     EXPECT_EQ(changed, c.changed);
+    Names emptied;
+    for (const auto& [name, bytes] : after)
+      if (bytes.empty() && played_.contains(name) && !played_.at(name).empty()) emptied.insert(name);
+    EXPECT_EQ(emptied, c.emptied);
     // Whatever was ticked, the league opens again: no file the start-up takes for a cut one.
     ASSERT_TRUE(league::SwitchLeague(league::League().folders.LeagueFolder));
     league::CheckLeagueFileLengths();

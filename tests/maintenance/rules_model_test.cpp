@@ -10,10 +10,12 @@
 #include <optional>
 
 #include "engine/core/game_state.h"
+#include "league/files/file_lengths.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
+#include "league/files/startup.h"
 #include "maintenance/rules_model.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
@@ -124,6 +126,15 @@ TEST_F(RulesModelTest, SeasonLengthIsTheLeadingNumberRoundedAndAnOutOfRangeOneIs
     ASSERT_TRUE(model_.Save().ok);
     EXPECT_EQ(Rules().Get(lr::SeasonGames), c.stored);
   }
+  // Longer than the 154 games a club has in the schedule: stored, and the
+  // league opens again on it with no file taken for a cut one.
+  model_.Open();
+  ASSERT_TRUE(model_.SetText("SEASONText", "400").ok);
+  ASSERT_TRUE(model_.Save().ok);
+  ASSERT_TRUE(league::SwitchLeague(league::League().folders.LeagueFolder));
+  league::CheckLeagueFileLengths();
+  EXPECT_TRUE(league::League().files.DamagedFiles.empty()) << league::League().files.DamagedFiles.front();
+  EXPECT_EQ(Rules().Get(lr::SeasonGames), 400);
   const std::string before = RulesBytes();
   model_.Open();
   model_.SetText("SEASONText", "40000");
@@ -132,7 +143,7 @@ TEST_F(RulesModelTest, SeasonLengthIsTheLeadingNumberRoundedAndAnOutOfRangeOneIs
   EXPECT_FALSE(refused.ok);
   EXPECT_NE(refused.message.find("season length"), std::string::npos);
   EXPECT_EQ(RulesBytes(), before);
-  EXPECT_EQ(Rules().Get(lr::SeasonGames), 154);
+  EXPECT_EQ(Rules().Get(lr::SeasonGames), 400);
 }
 
 TEST(UsagePenaltyRule, KeepsEachBlockRisingFromTheChangedLevel) {

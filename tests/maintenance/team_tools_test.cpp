@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "league/files/folders.h"
@@ -20,6 +21,7 @@
 #include "maintenance/reset_commands.h"
 #include "maintenance/team_moves.h"
 #include "maintenance/team_tools.h"
+#include "platform/dialogs.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -29,6 +31,7 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/game_fixture.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::maintenance {
 namespace {
@@ -444,8 +447,20 @@ TEST_F(TeamToolsTest, TheDraftToolsReleaseEveryClubsPlayersAndFreeEveryPlace) {
   EXPECT_EQ(after.Get(records::draft_log::RoundCount), 9) << "the rest of the log stays";
 
   const std::string teamsBefore = *platform::ReadWholeFile(LeagueDir() / "Teamdata");
+  testing::TestDialogs dialogs;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> bound{std::in_place, platform::DialogsBinding(), dialogs};
   ASSERT_TRUE(RunDraftTools({false, true}, 0).done);
   for (int t = 1; t <= tm::kLeagueTeams; ++t) EXPECT_FALSE(Used(t)) << t;
+  EXPECT_EQ(platform::ReadWholeFile(LeagueDir() / "BBManager"), "") << "no manager or lineup record is left";
+  // The places the tool freed load as free places, not as a damaged team file:
+  // no message, no copy kept, and another load finds nothing to change.
+  league::LoadLeagueTeams();
+  const std::string settled = *platform::ReadWholeFile(LeagueDir() / "Teamdata");
+  league::LoadLeagueTeams();
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
+  EXPECT_EQ(*platform::ReadWholeFile(LeagueDir() / "Teamdata"), settled);
+  for (const auto& [name, bytes] : Snapshot(LeagueDir())) EXPECT_FALSE(name.starts_with("Teamdata.")) << name;
+  EXPECT_EQ(league::League().teams.ActiveTeamCount, 0);
   // A freed place keeps its year and road colours; its names, real record and park go.
   records::TeamRecord was, freed;
   lf::GetRecord(teamsBefore, tm::kRecordLength, clubs_[0], was.span());

@@ -107,10 +107,7 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"check", "--figures", "XL"}, 2, "check --figures takes NL or AL"},
       {{"check", "--figures", "NL"}, 2, "check --figures NL: this league folder holds only the American League"},
       {{"no-such-command"}, 2, "unknown command 'no-such-command'"},
-      // A season longer than the schedule holds is refused, not saved for every later run to call the schedule
-      // damaged; a whole plan is not built over a begun season.
-      {{"rules", "set", "SEASONText=999"}, 1,
-       "A season of 999 games is more than the schedule holds: no club has more than 154 games in it. Nothing was saved."},
+      // A whole plan is not built over a begun season.
       {{"schedule", "build"}, 1,
        "the season has begun: Boston has 2 games posted, and 154 more a club would pass the season's 154; "
        "build a plan of at most 152 games a club, or reset the season first; the schedule is unchanged"},

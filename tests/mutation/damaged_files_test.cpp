@@ -366,17 +366,20 @@ std::vector<Target> Targets() {
        {{"a score cut short", Whole(std::string(500, 'S'))},
         {"a score of garbage", Whole(std::string(1000, '\x7F'))}},
        start},
-      // Zeroed, the book of a league with games played cannot be what they gave it.
+      // Zeroed, the book of a league with games played cannot be what they
+      // gave it; emptied, it is what the season reset leaves.
       {league + "BBRECORDS", 300, {{"garbage", Whole(std::string(700, '\x41'))}},
-       {"summary", "standings", "check", "report records"}},
+       {"summary", "standings", "check", "report records"}, true},
       {league + "BBWL", 40, {{"garbage after the last standings", [](std::string& b) { b += "zzz"; }, true}},
        {"standings"}},
       {league + "BOX1.BOX", 1000, {{"garbage", Whole(std::string(700, '\x41'))}}, {"box 1"}, false, false},
       // The news and the highlights take whole items one at a time and no
       // other file counts them: empty, they are a league without any yet.
       {league + "BBnews", records::news_item::kRecordLength, {}, start, true},
-      {league + "BbLeaders", records::leaders::kRecordLength, {}, start},
-      {league + "BbTop", records::top_performances::kRecordLength, {}, start},
+      // The season reset empties the leaders and the best performances; the
+      // next posting writes them whole.
+      {league + "BbLeaders", records::leaders::kRecordLength, {}, start, true},
+      {league + "BbTop", records::top_performances::kRecordLength, {}, start, true},
       {league + "Highlights", records::HighlightRecord::kRecordLength, {}, start, true},
       // A league without its address book is shown under its season's year.
       {league + "BBADDRESSBOOK", 100, {}, start, true, false, false, {kZeroed}},
@@ -914,9 +917,17 @@ TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
   const Case cases[] = {
       {"BbLeaders", [](std::size_t) { return std::size_t{5000}; },
        "The leaders file C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\BbLeaders is damaged: it holds 5000 of its 10231 bytes."},
-      {"BbLeaders", emptied, "BbLeaders is damaged: it is empty, but the schedule has 8 games played."},
       {"BbTop", lastByteGone, "The top performances file "},
-      {"BbTop", emptied, "BbTop is damaged: it is empty, but the schedule has 8 games played."},
+      // Emptied is what the season reset leaves, played games beside it or not.
+      {"BbLeaders", emptied, ""},
+      {"BbTop", emptied, ""},
+      {"BBRECORDS", emptied, ""},
+      {"BBRECORDS", lastByteGone, "BBRECORDS is damaged: it holds "},
+      // Emptied by the reset, the pitch counts come back a club's save at a
+      // time: short of the rosters they are calendars with no pitches yet.
+      {"BBPitchCounts", emptied, ""},
+      {"BBPitchCounts", [](std::size_t n) { return n - 4000; }, ""},
+      {"BBPitchCounts", [](std::size_t n) { return n - 200; }, "BBPitchCounts is damaged: it ends inside record "},
       {"BbTop", [](std::size_t n) { return n; }, "BbTop is damaged: it holds nothing but zero bytes.", true},
       {"BBnews", lastByteGone, "The news file "},
       {"BBnews", [](std::size_t n) { return n - 20; }, "BBnews is damaged: it ends inside item "},

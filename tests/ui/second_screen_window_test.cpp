@@ -88,6 +88,23 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
     for (int r = 2; r <= 10; ++r) EXPECT_EQ(lineup->rowHeight(r), row) << r;
     EXPECT_EQ(lineup->rowHeight(0), lineup->viewport()->height() - 10 * row);
   }
+  // Both sides' lineup columns are shares of side 1's grid, a half pixel
+  // going to the even one: 0.05 of 250 is 12, 0.36 of it 90.
+  {
+    QTableWidget* first = second->LineupGrid(1);
+    first->setFixedWidth(250 + first->width() - first->viewport()->width());
+    QApplication::processEvents();
+    ASSERT_EQ(first->viewport()->width(), 250);
+    second->Display();
+    for (int side : {1, 2}) {
+      EXPECT_EQ(second->LineupGrid(side)->columnWidth(0), 12) << side;
+      EXPECT_EQ(second->LineupGrid(side)->columnWidth(2), 90) << side;
+    }
+    first->setMinimumWidth(0);
+    first->setMaximumWidth(QWIDGETSIZE_MAX);
+    QApplication::processEvents();
+    second->Display();
+  }
 
   auto& g = engine::TheGame();
   bool pinchHit = false, relieved = false;

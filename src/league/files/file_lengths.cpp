@@ -41,9 +41,9 @@ namespace team = records::team;
 namespace sg = records::schedule_game;
 namespace gs = records::game_score;
 
-// A club's share of the season's games below which its schedule is taken to
-// be cut: leagues of one half of a season lose their games against the other
-// league (142 of 162 for a club of 2019), never a quarter of the season.
+// A club's share of the season's games below which its schedule falls short
+// of the season: leagues of one half of a season lose their games against the
+// other league (142 of 162 for a club of 2019), never a quarter of it.
 constexpr int kShortScheduleNumerator = 3, kShortScheduleDenominator = 4;
 
 struct File {
@@ -125,10 +125,15 @@ void CheckPlayerFiles(std::string_view folder) {
     const File f = LeagueFileAsFound(folder, kind.name);
     // A file not there is made by its loader; one there holds every player.
     if (!f.exists) continue;
+    // The season reset empties the pitch counts, and each club's save puts back
+    // its own players' records: a record past the end is a calendar with no
+    // pitches yet. Only a cut inside a record tells a cut file there.
+    const bool refilled = kind.name == records::pitch_count::kFileName;
     // The loaders find a cut inside a record only at the club's load, after the
     // start-up has written its upkeep: it is told here, before anything is.
     if (auto damage = leaguefile::RecordLengthDamage(f.length, kind.recordLength,
-                                                     std::min(kind.imageLength, kind.recordLength), highest)) {
+                                                     std::min(kind.imageLength, kind.recordLength),
+                                                     refilled ? 0 : highest)) {
       Short(f, kind.what, *damage + ", and the clubs' rosters name player records up to " + std::to_string(highest));
     }
   }
@@ -274,18 +279,17 @@ void CheckScoresAgainstRecords(const File& scores) {
   }
 }
 
-// The schedule against the season's length, and the scores against the
-// schedule's played games.
+// The schedule and the scores against the schedule's played games. The
+// season's length is the rules window's to set, shorter or longer than the
+// schedule: it tells nothing of a cut schedule; the posted games do.
 void CheckScheduleAndScores(std::string_view folder) {
   const ScheduleState& s = League().schedule;
   const auto& teams = League().teams.TeamTable;
   if (!s.UnreadScheduleFile.empty()) return;
   const File schedule = LeagueFile(folder, s.ScheduleFileName);
-  const int seasonGames = League().rules.LeagueRules.Get(records::league_rules::SeasonGames);
   int played = 0;
   for (int i = 1; i <= s.GamesInTable(); ++i)
     if (s.ScheduleTable[static_cast<std::size_t>(i)].Get(sg::Status) == "P") ++played;
-  const int most = MostScheduledGamesOfAClub();
   bool clubs = false;
   for (int n = 1; n <= team::kLeagueTeams; ++n)
     if (teams[static_cast<std::size_t>(n)].Get(team::Active) == 1) clubs = true;
@@ -296,14 +300,9 @@ void CheckScheduleAndScores(std::string_view folder) {
   // An empty schedule of a league that has posted no game is one not made yet
   // (a blank schedule, a league just built), not a damaged one: the league
   // opens and a schedule can be made. Emptied under posted games it is damage.
-  const bool notMadeYet = s.ScheduleCount == 0 && leagueScores == 0;
-  if (schedule.exists && clubs && !notMadeYet && ScheduleShortForSeason(most, seasonGames)) {
+  if (schedule.exists && clubs && s.ScheduleCount == 0 && leagueScores > 0) {
     Short(schedule, "schedule file",
-          (s.ScheduleCount == 0 ? std::string("it holds no games, but a club plays ") + std::to_string(seasonGames) +
-                                      " games in the league's season"
-                                : "it holds " + std::to_string(s.ScheduleCount) + " games, and no club has more than " +
-                                      std::to_string(most) + " of the " + std::to_string(seasonGames) +
-                                      " games of the league's season"));
+          "it holds no games, but " + std::to_string(leagueScores) + " league games have been posted");
   }
   // Each posted league game is in both; the schedule load has already taken
   // in the results that reached the scores alone.
@@ -330,7 +329,8 @@ void CheckScheduleAndScores(std::string_view folder) {
               std::to_string(s.ScoresCount) + " games posted made two each");
   }
 
-  // The record book is written whole at the first posting and whole ever after.
+  // The record book is written whole at the first posting and whole ever
+  // after; the season reset empties it (zero bytes), and no save leaves it so.
   const std::string& recordsFolder = League().records.RecordsFolder;
   if (!recordsFolder.empty() && !platform::EqualsIgnoreCase(recordsFolder, folder)) return;
   namespace entry = records::league_records_entry;
@@ -340,8 +340,6 @@ void CheckScheduleAndScores(std::string_view folder) {
   if (book.length > 0 && book.length < kWholeBook) {
     Short(book, "record book", "it holds " + std::to_string(book.length) + " of its " + std::to_string(kWholeBook) +
                                    " bytes");
-  } else if (book.exists && book.length == 0 && played > 0) {
-    Short(book, "record book", "it is empty, but the schedule has " + std::to_string(played) + " games played");
   } else if (played > 0 && book.length >= kWholeBook) {
     // Every save writes blank texts, so zero bytes alone are no book of the
     // league's, whose games gave it marks.
@@ -353,21 +351,13 @@ void CheckScheduleAndScores(std::string_view folder) {
   }
 }
 
-// The league games the schedule has played.
-int PlayedGames() {
-  const ScheduleState& s = League().schedule;
-  if (!s.UnreadScheduleFile.empty()) return 0;
-  int played = 0;
-  for (int i = 1; i <= s.GamesInTable(); ++i)
-    if (s.ScheduleTable[static_cast<std::size_t>(i)].Get(sg::Status) == "P") ++played;
-  return played;
-}
-
 // What a posting writes beside the scores: the leaders and the top
 // performances whole at every posting, the news and the highlights an item
 // at a time. No other file counts the items, so an empty news or highlights
-// file is a league that has none yet; one ending inside an item is cut.
-void CheckPostingFiles(std::string_view folder, int played) {
+// file is a league that has none yet; one ending inside an item is cut. An
+// empty leaders or top performances file is one the season reset emptied,
+// played games beside it or not: the next posting writes it whole again.
+void CheckPostingFiles(std::string_view folder) {
   struct Whole {
     std::string_view name, what;
     std::uint64_t size;
@@ -378,8 +368,6 @@ void CheckPostingFiles(std::string_view folder, int played) {
     const File f = LeagueFile(folder, w.name);
     if (f.length > 0 && f.length < w.size) {
       Short(f, w.what, "it holds " + std::to_string(f.length) + " of its " + std::to_string(w.size) + " bytes");
-    } else if (f.exists && f.length == 0 && played > 0) {
-      Short(f, w.what, "it is empty, but the schedule has " + std::to_string(played) + " games played");
     }
   }
   struct Items {
@@ -407,21 +395,6 @@ void CheckPostingFiles(std::string_view folder, int played) {
 
 }  // namespace
 
-int MostScheduledGamesOfAClub() {
-  const ScheduleState& s = League().schedule;
-  const auto& teams = League().teams.TeamTable;
-  std::vector<int> games(team::kLeagueTeams + 1, 0);
-  for (int i = 1; i <= s.GamesInTable(); ++i) {
-    const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
-    for (int side : {g.Get(sg::VisitorTeam), g.Get(sg::HomeTeam)})
-      if (side >= 1 && side <= team::kLeagueTeams) ++games[static_cast<std::size_t>(side)];
-  }
-  int most = 0;
-  for (int n = 1; n <= team::kLeagueTeams; ++n)
-    if (teams[static_cast<std::size_t>(n)].Get(team::Active) == 1) most = std::max(most, games[static_cast<std::size_t>(n)]);
-  return most;
-}
-
 bool ScheduleShortForSeason(int mostGames, int seasonGames) {
   return seasonGames > 0 && mostGames * kShortScheduleDenominator < seasonGames * kShortScheduleNumerator;
 }
@@ -440,7 +413,7 @@ void CheckLeagueFileLengths() {
   CheckPlayerFiles(folder);
   CheckRosters(folder);
   CheckScheduleAndScores(folder);
-  CheckPostingFiles(folder, PlayedGames());
+  CheckPostingFiles(folder);
 }
 
 }  // namespace halvar::league

@@ -6,18 +6,14 @@
 namespace halvar::league {
 
 // Checks each league file of the loaded league against the others (the
-// rosters name the player records, the schedule's played games the scores,
-// the season's length the schedule) and reports a short one as damaged, left
-// as it is: a command then ends with a failure code, and one that writes
-// writes nothing. Run after the league is loaded.
+// rosters name the player records, the schedule's played games the scores)
+// and reports a short one as damaged, left as it is: a command then ends
+// with a failure code, and one that writes writes nothing. Run after the
+// league is loaded.
 void CheckLeagueFileLengths();
 
-// True when a schedule whose busiest club plays `mostGames` would be read as a
-// cut file against a season of `seasonGames`.
+// True when a schedule whose busiest club plays `mostGames` holds less than
+// three quarters of a season of `seasonGames`.
 bool ScheduleShortForSeason(int mostGames, int seasonGames);
-
-// The games of the active club with the most games in the schedule in memory
-// (0 for a league without active clubs).
-int MostScheduledGamesOfAClub();
 
 }  // namespace halvar::league

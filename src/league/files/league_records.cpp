@@ -661,20 +661,6 @@ std::vector<records::LeagueRecordsEntry>& RecordBookForPosting() {
   return kept->posting;
 }
 
-std::string BlankRecordBookContents() {
-  records::LeagueRecordsEntry blank;
-  for (std::size_t p = 1; p <= entry::kPlaces; ++p) {
-    blank.Set(entry::Holders, p, "");
-    blank.Set(entry::Teams, p, "");
-    blank.Set(entry::Opponents, p, "");
-    blank.Set(entry::Dates, p, "");
-  }
-  std::string contents((kFileRecords - 1) * entry::kRecordLength + entry::kSize, '\0');
-  for (std::size_t n = 0; n < kFileRecords; ++n)
-    std::memcpy(contents.data() + n * entry::kRecordLength, blank.bytes.data(), entry::kSize);
-  return contents;
-}
-
 bool SaveLeagueRecords() {
   SaveAllUnsaved();
   return SaveRecords(R().LeagueRecordsTable, RecordsFile(), R().RecordsFolder, nullptr);

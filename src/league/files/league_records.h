@@ -116,10 +116,6 @@ bool SaveUnsavedRecordBooks();
 // was the file's staged contents, the commit puts exactly those on the disk.
 platform::CommitResult CommitKeepingRecordsCopy(const std::filesystem::path& journal);
 
-// The whole record book with no marks, as a save writes one (every value 0,
-// every text blank): a blanked book is told from one zeroed by damage.
-std::string BlankRecordBookContents();
-
 // Reads the address book into `AddressBook`(1), repairs the league name and sets
 // `LeagueDisplayName`. The repair stays in memory until the next save.
 void LoadAddressBook();

@@ -207,6 +207,23 @@ std::string TeamFileImage(TeamTableState& t, std::string base) {
   return base;
 }
 
+// The file as the load leaves it where it only settles free places: a place
+// with no city is not in use (the tools that free a place may leave it
+// marked 99) and takes park 1 for the park 0 they give it. Neither is damage.
+std::string FreePlacesSettled(const std::string& contents) {
+  std::string settled = contents;
+  for (int n = 1; n <= kLeagueTeams; ++n) {
+    TeamRecord r;
+    leaguefile::GetRecord(contents, TeamRecord::kRecordLength, n, r.span());
+    if (!IsBlankText(r.Get(team::City))) continue;
+    r.Set(team::City, "");
+    r.Set(team::Active, 0);
+    if (r.Get(team::ParkNumber) < 1) r.Set(team::ParkNumber, 1);
+    leaguefile::PutRecord(settled, TeamRecord::kRecordLength, n, r.span());
+  }
+  return settled;
+}
+
 // A team file that could not be used: reported and left as it is, the table
 // emptied (no other league's clubs stay behind), and nothing saved over it.
 void TeamsNotLoaded(TeamTableState& t, const leaguefile::FilePath& file, const std::string& why) {
@@ -303,9 +320,11 @@ void LoadLeagueTeams() {
     if (IsActive(t.TeamTable[n])) ReplaceSlashes(t.TeamTable[n]);
   }
   const std::string repaired = TeamFileImage(t, *contents);
+  const std::string settled = FreePlacesSettled(*contents);
+  const bool damaged = existed && repaired != settled;
   leaguefile::WriteLoadedFile(file, "team file", *contents, repaired,
-                              existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
-                              leaguefile::ChangedRecords(*contents, repaired, TeamRecord::kRecordLength) + " mended");
+                              damaged ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+                              leaguefile::ChangedRecords(settled, repaired, TeamRecord::kRecordLength) + " mended");
   CountTeams(t);
   LoadPlayoffs();
 }

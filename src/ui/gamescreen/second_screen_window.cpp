@@ -71,22 +71,27 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int pointSize, bool bo
 }
 
 // The grid's cells from a view; row 0 (and column 0 where `fixedColumn`) in
-// the fixed cells' colours.
-void Fill(QTableWidget* grid, const ss::GridView& view, QColor fixedText, QColor fixedBack, bool fixedColumn) {
+// the fixed cells' colours. Column widths are shares of `width` (the grid's
+// own when 0), each taken to the nearest pixel, a half to the even one.
+void Fill(QTableWidget* grid, const ss::GridView& view, QColor fixedText, QColor fixedBack, bool fixedColumn,
+          int width = 0) {
   const int rows = static_cast<int>(view.cells.size());
   int columns = 0;
   for (const auto& row : view.cells) columns = std::max(columns, static_cast<int>(row.size()));
   grid->clearContents();
   grid->setRowCount(rows);
   grid->setColumnCount(columns);
-  const int width = std::max(1, grid->viewport()->width());
+  if (width <= 0) width = std::max(1, grid->viewport()->width());
+  // A narrow share keeps its width: the header's own least width is not the grid's.
+  grid->horizontalHeader()->setMinimumSectionSize(1);
   for (int c = 0; c < columns; ++c) {
     const double share = Z(c) < view.widths.size() ? view.widths[Z(c)] : 0;
     grid->setColumnHidden(c, share <= 0);
-    if (share > 0) grid->setColumnWidth(c, static_cast<int>(std::lround(width * share)));
+    if (share > 0) grid->setColumnWidth(c, static_cast<int>(platform::RoundHalfEven(width * share)));
   }
   if (view.rowShare > 0)
-    for (int r = 0; r < rows; ++r) grid->setRowHeight(r, static_cast<int>(std::lround(grid->height() * view.rowShare)));
+    for (int r = 0; r < rows; ++r)
+      grid->setRowHeight(r, static_cast<int>(platform::RoundHalfEven(grid->height() * view.rowShare)));
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < static_cast<int>(view.cells[Z(r)].size()); ++c) {
       auto* item = new QTableWidgetItem(Q(view.cells[Z(r)][Z(c)]));
@@ -356,7 +361,8 @@ void SecondScreenWindow::PaintGameView() {
                                            "font: bold 11pt 'Arial'; }")
                                        .arg(fore.name(), back.name()));
     KeepPitcherRow(lineup_[Z(side)], view_.side[Z(side)].lineup);
-    Fill(lineup_[Z(side)], v.lineup, fore, back, true);
+    // Both sides' lineup columns are shares of side 1's grid.
+    Fill(lineup_[Z(side)], v.lineup, fore, back, true, std::max(1, lineup_[1]->viewport()->width()));
     SizeLineupRows(lineup_[Z(side)]);
     Fill(bench_[Z(side)], v.bench, fore, back, false);
     Fill(bullpen_[Z(side)], v.bullpen, fore, back, false);
