@@ -492,8 +492,9 @@ RulesOutcome RulesWindowModel::Save() {
   if (!open_) return {false, "The rules window is not open."};
   const double season = platform::Val(State("SEASONText").text);
   const double rounded = platform::RoundHalfEven(season);
-  if (rounded < 0 || rounded > 32767)
-    return {false, "The season length must be a number of games from 0 to 32767, not " +
+  // The field holds -32768 to 32767; past it the value cannot be stored.
+  if (rounded < -32768 || rounded > 32767)
+    return {false, "The season length must be a number of games from -32768 to 32767, not " +
                        platform::Trim(State("SEASONText").text) + ". Nothing was saved."};
   auto& league = league::League();
   if (league::CurrentRunAccess() == league::RunAccess::Reader)

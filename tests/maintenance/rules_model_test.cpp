@@ -118,7 +118,7 @@ TEST_F(RulesModelTest, SeasonLengthIsTheLeadingNumberRoundedAndAnOutOfRangeOneIs
     int stored;
   } cases[] = {{"162 games", 162}, {"161.5", 162}, {"162.5", 162}, {" 150", 150},
                // 0 is stored, which the rules load reads as the era's season: 154 games in 1927.
-               {"abc", 154}};
+               {"abc", 154}, {"-5", -5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     model_.Open();

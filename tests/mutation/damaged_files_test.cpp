@@ -929,6 +929,10 @@ TEST_F(RefusedLeagues, ACutPostingFileIsNamedByTheStartUp) {
       {"BBPitchCounts", [](std::size_t n) { return n - 4000; }, ""},
       {"BBPitchCounts", [](std::size_t n) { return n - 200; }, "BBPitchCounts is damaged: it ends inside record "},
       {"BbTop", [](std::size_t n) { return n; }, "BbTop is damaged: it holds nothing but zero bytes.", true},
+      // Cut on a record boundary among the games played: the schedule is
+      // named, not the scores that still hold them.
+      {"SKED.SKD", [](std::size_t) { return 2 * std::size_t{records::schedule_game::kRecordLength}; },
+       "SKED.SKD is damaged: it has "},
       {"BBnews", lastByteGone, "The news file "},
       {"BBnews", [](std::size_t n) { return n - 20; }, "BBnews is damaged: it ends inside item "},
       // Past an item's data, short of its record's end.

@@ -307,7 +307,12 @@ void CheckScheduleAndScores(std::string_view folder) {
   // Each posted league game is in both; the schedule load has already taken
   // in the results that reached the scores alone.
   const File scores = LeagueFile(folder, kScoresFileName);
-  if (leagueScores != played && !AlreadyReported(schedule)) {
+  // More scores than played games: the schedule lost games it had played.
+  if (leagueScores > played && !AlreadyReported(schedule)) {
+    Short(schedule, "schedule file",
+          "it has " + std::to_string(played) + " games played, but the scores of " + std::to_string(leagueScores) +
+              " league games have been posted");
+  } else if (leagueScores != played && !AlreadyReported(schedule)) {
     Short(scores, "scores file",
           "it holds the scores of " + std::to_string(leagueScores) + " league games, but the schedule has " +
               std::to_string(played) + " games played");
