@@ -365,8 +365,10 @@ TEST_F(EncyclopediaToolsTest, AHeaderClickAfterADeletionBringsNoRowsBack) {
       },
       [&] { window.ToolAction(Tool::DeleteYear)->trigger(); }));
   ASSERT_EQ(players->rowCount(), 0);
+  const int columns = players->columnCount();
   emit players->horizontalHeader()->sectionClicked(3);
   EXPECT_EQ(players->rowCount(), 0);
+  EXPECT_EQ(players->columnCount(), columns) << "the blank heading row stays";
 }
 
 // Each window of the menus opened twice from the encyclopedia window: the

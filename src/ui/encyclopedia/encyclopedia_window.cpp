@@ -671,6 +671,8 @@ bool EncyclopediaWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EncyclopediaWindow::SortBy(int column, bool firstRowOnly) {
+  // An emptied grid keeps its one blank heading row: there is nothing to sort.
+  if (model_.Grids().empty()) return;
   model_.SortByColumn(column, firstRowOnly);
   ShowGrids();
 }
