@@ -231,6 +231,7 @@ GameUpdate SituationNow() {
     u.gameWinningRbiSide = g.GameWinningRbiBatter[0];
     u.gameWinningRbiBatter = std::clamp(g.GameWinningRbiBatter[1], 0, kRosterPlaces);
   }
+  u.pitcherForcedOut = std::clamp(g.PitcherForcedOut, 0, 2);
   u.reliefWithoutWarmUp = g.ReliefWithoutWarmUp;
   // The cell of the batter at the plate: filled as his plate appearance goes,
   // whole when it ends.
@@ -370,6 +371,7 @@ void TakeSituation(const GameUpdate& u) {
   for (int n = 1; n <= 5; ++n) shared.HitByPitchTexts[Z(n)] = u.hitByPitchNotes[Z(n)];
   g.GameWinningRbiBatter[0] = u.gameWinningRbiSide;
   g.GameWinningRbiBatter[1] = u.gameWinningRbiSide >= 1 ? u.gameWinningRbiBatter : 0;
+  g.PitcherForcedOut = u.pitcherForcedOut;
   g.ReliefWithoutWarmUp = u.reliefWithoutWarmUp;
   for (int side = 1; side <= kSides; ++side) g.ScorecardColumn[Z(side)] = u.scorecardColumn[Z(side)];
   if (std::string* cell = engine::PlateAppearanceTextCell(g, u.cellSide, u.cellColumn, u.cellBatter)) *cell = u.cellText;
