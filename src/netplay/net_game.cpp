@@ -36,6 +36,7 @@
 #include "league/files/team_slots.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "platform/display_random.h"
 #include "records/game_setup_record.h"
 #include "records/box_play_log_record.h"
@@ -1328,6 +1329,12 @@ void ClientGame::FinishGame() {
     endGame();
     return;
   }
+  // The main window takes no input while the report is made and shown.
+  struct MainWindowHeld {
+    MainWindowHeld() { platform::CurrentDialogs().SetOwnerEnabled(false); }
+    ~MainWindowHeld() { platform::CurrentDialogs().SetOwnerEnabled(true); }
+  };
+  const MainWindowHeld held;
   if (posting.FinalScoreAnnounced == 0 && setup.Get(gs::UseNarrator) == 1 && setup.Get(gs::NarratorPostgame) == 1)
     screen_.Speak(game::sound::AnnounceFinalScore());
   posting.FinalScoreAnnounced = 1;
