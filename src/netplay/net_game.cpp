@@ -37,6 +37,7 @@
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/encoding.h"
 #include "platform/display_random.h"
 #include "records/game_setup_record.h"
 #include "records/box_play_log_record.h"
@@ -1208,9 +1209,29 @@ bool ClientGame::Call(const std::string& text) {
   return true;
 }
 
-void ClientGame::BaseCoach(const BaseCoachQuestion&) {
-  // The question window's own answer when its countdown runs out: hold him.
-  session_.Send(BaseCoachChoiceMessage(false));
+void ClientGame::BaseCoach(const BaseCoachQuestion& question) {
+  // The question in the copy, as the base-coach window reads it (the records' code page).
+  auto& coach = engine::BaseCoach();
+  coach.BaseCoachQuestion = platform::Utf8ToCp1252(question.question);
+  coach.BaseCoachSide = question.side;
+  coach.BaseCoachRunner = question.runner;
+  engine::TheGame().BallFielder = question.fielder;
+  engine::Finder().LastPlayText = platform::Utf8ToCp1252(question.lastPlay);
+  // A computer making this manager's calls gives the window's own answer at once: hold him.
+  if (automatic_) {
+    session_.SendBaseCoachChoice(false);
+    return;
+  }
+  std::weak_ptr<ClientGame*> game = alive_;
+  screen_.AskBaseCoach([game](bool sendRunner) {
+    if (const auto held = game.lock()) (*held)->session_.SendBaseCoachChoice(sendRunner);
+  });
+}
+
+void ClientGame::CloseBaseChoice() {
+  engine::BaseCoach().BaseCoachShowing = 0;
+  screen_.CloseBaseCoach();
+  engine::BaseCoach().BaseCoachShowing = 0;
 }
 
 void ClientGame::Replay(const ReplayReview& review) {

@@ -254,6 +254,12 @@ class ClientScreen {
   // not challenged, any other leaving it as it was), then `shown` once the
   // window has gone; at once by default.
   virtual void ShowRuling(int /*ruling*/, std::function<void()> shown) { shown(); }
+  // The host asks this manager the base-running question now in the copy:
+  // the base-coach window, modal; `answer` sends his answer (true: send the
+  // runner). The default is the window's own when its clock runs out: hold him.
+  virtual void AskBaseCoach(std::function<void(bool)> answer) { answer(false); }
+  // The host no longer waits for the answer: the window goes, where it is up.
+  virtual void CloseBaseCoach() {}
   // The game is over: the game screen goes away.
   virtual void PutAway() {}
   // A new game: this manager sets side `side`'s starting lineup in the
@@ -359,6 +365,7 @@ class ClientGame : private ClientEvents {
   void ShowPlay(const PlayByPlayRecord& play) override;
   void PlayBox(const PlayBoxRecord& box) override;
   void BaseCoach(const BaseCoachQuestion& question) override;
+  void CloseBaseChoice() override;
   void Replay(const ReplayReview& review) override;
   void QuickPrint(const QuickPrintRecord& line) override;
   void ChanceGrid(const ChanceGridRecord& grid) override;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/net_links.h"
+#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "game/holding.h"
 #include "game/screen_paint_screen.h"
@@ -1040,6 +1041,53 @@ TEST_F(ClientGameTest, TheUsersCallGoesOnHisTurnOnly) {
   EXPECT_TRUE(screen.offered.empty()) << "the panel is taken away once he has called";
   EXPECT_FALSE(client.Call("1 Pitch")) << "one call a turn";
   EXPECT_EQ(std::count(link.sent.begin(), link.sent.end(), "PLAYCALL            "), 1);
+}
+
+// The host's base-running question goes to this manager's window, with the
+// question in the copy as the window reads it; his answer goes back once, and
+// none once the host has closed the question.
+TEST_F(ClientGameTest, TheBaseRunningQuestionIsPutToTheManagerAndAnsweredOnce) {
+  struct WholeSent : Link {
+    bool Send(std::string_view message) override {
+      sent.emplace_back(message);
+      return true;
+    }
+    void Close() override {}
+    std::vector<std::string> sent;
+  } link;
+  struct CoachScreen : Screen {
+    void AskBaseCoach(std::function<void(bool)> given) override {
+      ++asked;
+      answer = std::move(given);
+    }
+    void CloseBaseCoach() override { ++closed; }
+    std::function<void(bool)> answer;
+    int asked = 0, closed = 0;
+  } screen;
+  StillPump pump;
+  ClientGame client(link, pump, "Abe", scratch_, screen, false);
+  Join(client);
+  const BaseCoachQuestion question{"Send Ruth home? Safe chance 62%.", 2, 8, 14, "Gehrig singles to center", 0};
+  client.Session().BytesArrived(BaseCoachMessage(question), 3);
+  ASSERT_EQ(screen.asked, 1);
+  EXPECT_EQ(engine::BaseCoach().BaseCoachQuestion, question.question);
+  EXPECT_EQ(engine::BaseCoach().BaseCoachSide, 2);
+  EXPECT_EQ(engine::BaseCoach().BaseCoachRunner, 14);
+  EXPECT_EQ(engine::TheGame().BallFielder, 8);
+  EXPECT_EQ(engine::Finder().LastPlayText, question.lastPlay);
+  const auto sentCount = [&link](bool sendRunner) {
+    return std::count(link.sent.begin(), link.sent.end(), BaseCoachChoiceMessage(sendRunner));
+  };
+  EXPECT_EQ(sentCount(true), 0) << "nothing before he answers";
+  screen.answer(true);
+  screen.answer(true);
+  EXPECT_EQ(sentCount(true), 1);
+  client.Session().BytesArrived(BaseCoachMessage(question), 4);
+  client.Session().BytesArrived(ControlMessage(Keyword::CloseBaseChoice), 5);
+  EXPECT_EQ(screen.closed, 1);
+  screen.answer(false);
+  EXPECT_EQ(sentCount(false), 0) << "the host closed the question";
+  EXPECT_FALSE(client.Session().Ended()) << client.Session().EndReason();
 }
 
 // A call that asks the manager first (the steal's runners, the pickoff's
