@@ -493,6 +493,7 @@ void HostGame::AskBaseCoach() {
   question.fielder = fielder >= 1 && fielder <= 9 ? fielder : 2;
   question.lastPlay = engine::Finder().LastPlayText.substr(0, 50);
   runnerSent_.reset();
+  questionPut_ = true;
   session_.SendBaseCoach(question, pump_.Now());
   WaitUntil([this] { return runnerSent_.has_value(); }, Wait::BaseCoachChoice);
   // No answer in time: the question window's own answer, hold him.
@@ -823,6 +824,10 @@ void HostGame::SendIfPitched() {
     session_.Send(UpdateMessage(SituationNow()));
   }
   lineupsSent_ = LineupsNow();
+  // The step between plays: a question put to the caller during the play is
+  // closed on his screen, answered or not.
+  if (questionPut_ && Linked()) session_.Send(ControlMessage(Keyword::CloseBaseChoice));
+  questionPut_ = false;
   CallersDefenceFillsItsPlace();
 }
 

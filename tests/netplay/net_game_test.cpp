@@ -101,6 +101,10 @@ class ScriptedClient : public Link, public EventPump {
       host->Session().BytesArrived(bytes, now_);
     }
   }
+  // Base-running questions put, the closings heard, and questions still open
+  // at the next question or call.
+  int questions = 0, closes = 0, questionsLeftOpen = 0;
+  bool questionOpen = false;
   bool closed = false;
 
  private:
@@ -172,6 +176,7 @@ class ScriptedClient : public Link, public EventPump {
         ++chats;
         return;
       case Keyword::PlayBox: {
+        if (questionOpen) ++questionsLeftOpen;
         const auto box = ReadPlayBox(frame);
         if (!box) return;
         const int calling = box.value->playCallTurn == "OFFENSE" ? box.value->battingSide : box.value->fieldingSide;
@@ -189,7 +194,14 @@ class ScriptedClient : public Link, public EventPump {
         return;
       }
       case Keyword::BaseCoach:
+        if (questionOpen) ++questionsLeftOpen;
+        ++questions;
+        questionOpen = true;
         queued_.push_back(BaseCoachChoiceMessage(false));
+        return;
+      case Keyword::CloseBaseChoice:
+        ++closes;
+        questionOpen = false;
         return;
       case Keyword::Lineup:
         if (const auto lineup = ReadLineup(frame, 1); lineup && lineup.value->substitutionKind == kNewPitcherKind) {
@@ -251,6 +263,9 @@ TEST_F(HostGameTest, AnAnsweringClientPlaysTheGameWithTheHost) {
   EXPECT_EQ(client.plays, host.PlaysSent());
   EXPECT_GT(client.updates, client.plays) << "a situation after every play, and one before the first";
   EXPECT_GT(client.lines, 0) << "the single lines shown outside a play";
+  EXPECT_GT(client.questions, 0) << "the client's manager was asked about his runners";
+  EXPECT_GT(client.closes, 0);
+  EXPECT_EQ(client.questionsLeftOpen, 0) << "each question is closed at the step after its play";
   // The printed log shows the log's marks as marks: a rule between half
   // innings, a half inning's club as words alone, never the raw mark rows.
   const std::string log = PlayLogText();
