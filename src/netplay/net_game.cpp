@@ -171,6 +171,7 @@ GameUpdate SituationNow() {
     }
     u.hitsThisInning[s] = g.HitsByInning[s][Z(u.inning)];
     u.errorsThisInning[s] = g.ErrorsByInning[s][Z(u.inning)];
+    u.plateAppearancesThisInning[s] = std::clamp(g.BattersByInning[s][Z(u.inning)], 0, 255);
     u.challenges[s] = g.ChallengesLeft[s];
     const auto& daily = league::DailyStatus();
     for (int player = 1; player <= kRosterPlaces; ++player) {
@@ -273,6 +274,8 @@ GameUpdate SituationNow() {
 
 void TakeSituation(const GameUpdate& u) {
   auto& g = engine::TheGame();
+  // A situation before play begins marks the copy's game as one under way.
+  if (!g.GameUnderway) g.PlainBoxFileName = true;
   g.Inning = u.inning;
   g.Outs = u.outs;
   g.Balls = u.balls;
@@ -301,6 +304,7 @@ void TakeSituation(const GameUpdate& u) {
     for (int inning = 1; inning <= std::min(u.inning, kUpdateInnings); ++inning) g.RunsByInning[s][Z(inning)] = u.runsByInning[s][Z(inning)];
     g.HitsByInning[s][Z(u.inning)] = u.hitsThisInning[s];
     g.ErrorsByInning[s][Z(u.inning)] = u.errorsThisInning[s];
+    g.BattersByInning[s][Z(u.inning)] = u.plateAppearancesThisInning[s];
     g.RunsBySide[s] = u.runs[s];
     g.ErrorsBySide[s] = u.errors[s];
     g.LeftOnBase[s] = u.leftOnBase[s];
@@ -314,7 +318,8 @@ void TakeSituation(const GameUpdate& u) {
       daily.DailyForm[s][Z(player)] = u.dailyForm[s][Z(player)];
       league::TeamLoader().OutOfGame[s][Z(player)] = u.outOfGame[s][Z(player)];
       g.PitcherWarmUpState[s][Z(player)] = u.warmUpState[s][Z(player)];
-      g.PitcherWarmUpCount[s][Z(player)] = u.warmUpCount[s][Z(player)];
+      // A pitcher sitting in the bullpen has taken no steps.
+      g.PitcherWarmUpCount[s][Z(player)] = u.warmUpState[s][Z(player)] == 0 ? 0 : u.warmUpCount[s][Z(player)];
       g.WarmUpStartCount[s][Z(player)] = u.warmUpTimes[s][Z(player)];
       g.PlayingHurt[s][Z(player)] = u.playingHurt[s][Z(player)] == 1 ? "1" : "";
     }

@@ -103,6 +103,7 @@ GameUpdate Filled() {
   u.winningSide = 1;
   u.losingSide = 2;
   u.pitcherForcedOut = 2;
+  u.plateAppearancesThisInning = {0, 0, 6};
   return u;
 }
 
@@ -137,6 +138,7 @@ TEST(UpdateMessage, PutsEachFieldAtItsOffset) {
       {"visitor player 1's first position", 414 + 2 * 102, 'C'}, {"home player 99's", 414 + 2 * 301 + 1, 'H'},
       {"the winning pitcher's side", 1785, 1},                   {"the losing pitcher's side", 1786, 2},
       {"the pitcher forced out, a step ago", 3459, 2},
+      {"the home side's batters this inning", 5211, 6},
   };
   for (const auto& c : cases) EXPECT_EQ(ByteOf(m, c.offset), c.value) << c.what;
   EXPECT_EQ(m.substr(kKeyword + 5216, 20), "New York            ") << "15 characters and 5 blanks";
@@ -166,6 +168,7 @@ TEST(UpdateMessage, TheClientTakesTheHostsBullpenAndHurtPlayers) {
   g.PitcherWarmUpCount[1][20] = 1;
   g.PlayingHurt[1][6] = "1";
   g.PitcherForcedOut = 1;
+  g.BattersByInning[2][3] = 5;
   g.StealSuccessChance = {0, 71, -4, 0};
   // Who has played, where he began, and the sides of the pitchers of record.
   g.LineupEntryByPlayer[2][14] = 41;
@@ -191,6 +194,8 @@ TEST(UpdateMessage, TheClientTakesTheHostsBullpenAndHurtPlayers) {
   EXPECT_EQ(g.PlayingHurt[1][7], "");
   EXPECT_EQ(g.StealSuccessChance[1], 71);
   EXPECT_EQ(g.PitcherForcedOut, 1) << "his reliever enters without the warm-up question here too";
+  EXPECT_EQ(g.BattersByInning[2][3], 5) << "the home side's batters of the inning";
+  EXPECT_TRUE(g.PlainBoxFileName) << "a situation before play begins";
   platform::ResetAllState();
 }
 
