@@ -91,8 +91,6 @@ class ClientSession : public Peer {
 
  private:
   void Handle(const Frame& frame, Milliseconds now) override;
-  // The set-up's last message: the game starts before anything sent behind it is read.
-  bool EndsPass(Keyword keyword) const override { return keyword == Keyword::Tired; }
   void Refused(const std::string& why) override { events_->Refused(why); }
   void LinkEnded(const std::string& why) override { events_->LinkEnded(why); }
   void HandleSetUp(const Frame& frame, Milliseconds now);

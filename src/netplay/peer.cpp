@@ -29,14 +29,12 @@ void Peer::Closed() { End("The other computer closed the connection."); }
 void Peer::Read(std::string_view bytes, Milliseconds now) {
   if (ended_) return;
   reader_.Feed(bytes);
-  bool taken = false, passEnded = false;
+  bool taken = false;
   while (!ended_) {
     auto frame = reader_.Next();
     if (!frame) break;
     taken = true;
-    passEnded = EndsPass(frame->keyword);
     Handle(*frame, now);
-    if (passEnded) break;
   }
   if (ended_) return;
   if (reader_.Faulted()) {
@@ -45,8 +43,7 @@ void Peer::Read(std::string_view bytes, Milliseconds now) {
   }
   // A message begun is waited on from its first bytes; one that came whole
   // with the next begun behind it starts the wait again.
-  // What a pass left behind was sent whole and waits on nobody.
-  if (reader_.Pending() == 0 || passEnded) EndWait(Wait::MessageRest);
+  if (reader_.Pending() == 0) EndWait(Wait::MessageRest);
   else if (taken || !Waiting(Wait::MessageRest)) StartWait(Wait::MessageRest, now);
   ArrivalDone(now);
 }

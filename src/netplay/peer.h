@@ -48,8 +48,6 @@ class Peer {
   void End(const std::string& why);
 
   virtual void Handle(const Frame& frame, Milliseconds now) = 0;
-  // A message after which the rest of this arrival waits for the next one.
-  virtual bool EndsPass(Keyword) const { return false; }
   virtual void ArrivalDone(Milliseconds) {}
   virtual void Refused(const std::string&) {}
   virtual void LinkEnded(const std::string&) {}

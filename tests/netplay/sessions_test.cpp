@@ -303,26 +303,6 @@ TEST(ClientSessionGame, FollowsTheCallTheSetUpAndThePlay) {
   EXPECT_FALSE(client.Ended());
 }
 
-// The game starts at the set-up's last message; a situation that came in the
-// same arrival behind it is read with the next arrival, and nothing waits on it.
-TEST(ClientSessionGame, WhatCameBehindTheSetUpsEndWaitsForTheNextArrival) {
-  ScriptLink link;
-  ClientLog events;
-  ClientSession client(link, events, "Abe");
-  client.Connecting(0);
-  client.Connected(5);
-  client.BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted), 10);
-  client.BytesArrived(RecordFrame(Keyword::Rules, {}) + GameData(1) + RecordFrame(Keyword::Tired, {}) +
-                          UpdateMessage(GameUpdate{}),
-                      20);
-  EXPECT_EQ(events.log, (std::vector<std::string>{"accepted", "RULES", "GAMEDATA", "TIRED", "start"}));
-  client.Tick(20 + Limit(Wait::MessageRest).limit + 1);
-  EXPECT_FALSE(client.Ended()) << "the situation behind it came whole";
-  client.BytesArrived(ControlMessage(Keyword::Ok), 30);
-  EXPECT_EQ(events.log, (std::vector<std::string>{"accepted", "RULES", "GAMEDATA", "TIRED", "start", "UPDATE inning 1",
-                                                  "ready"}));
-}
-
 // A message of another phase of the game is no honest host's: the link ends at
 // once, saying which, rather than waiting out the host.
 TEST(ClientSessionGame, AMessageOfAnotherPhaseEndsTheLinkSayingWhich) {
