@@ -238,15 +238,17 @@ void PostPlayoffSeries(const records::BoxSummaryRecord& s, int n) {
       r.Set(po::SeriesDays, to, day);
     }
   }
+  // The game's entry is numbered by the games played, the first game's being 1,
+  // as the series' list reads them and a game posted here writes them.
   const int played = r.Get(po::FirstEntrantWins, k) + r.Get(po::SecondEntrantWins, k);
-  if (played >= 1 && played <= 9) {
-    const std::size_t game = static_cast<std::size_t>(16 * (played - 1) + slot);
+  if (played <= po::kGamesPerSeries) {
+    const std::size_t game = po::GameIndex(slot, played);
     r.Set(po::GameScoreLines, game,
           City(visitor) + " " + std::to_string(s.bytes[kRuns]) + " " + City(home) + " " +
               std::to_string(s.bytes[kRuns + 1]));
     r.Set(po::GameBoxFiles, game, "BOX" + std::to_string(n));
-    r.bytes[11419 + game] = static_cast<std::uint8_t>(month);
-    r.bytes[11579 + game] = static_cast<std::uint8_t>(day);
+    r.Set(po::PlayedMonths(slot, played), static_cast<std::uint8_t>(month));
+    r.Set(po::PlayedDays(slot, played), static_cast<std::uint8_t>(day));
   }
   if (!league::SavePlayoffs()) throw std::runtime_error("the playoff brackets could not be written");
 }

@@ -182,7 +182,7 @@ bool WarmEnough(int side, int p, const std::string& question) {
   auto& g = G();
   auto& warm = g.PitcherWarmUpState[Z(side)][Z(p)];
   if (Rule(records::league_rules::BullpenWarmUp) != 1 || RainDelayJustHappened() || warm == 2 ||
-      engine::Finder().PitcherInjuryRelief != 0 || g.ReliefWithoutWarmUp)
+      engine::Finder().PitcherInjuryRelief != 0 || g.PitcherForcedOut != 0 || g.ReliefWithoutWarmUp)
     return true;
   if (question.empty() ? !Ask(ShortName(side, p) + " is not warmed up yet. Enter him anyway?", "Pitcher Not Ready!")
                        : !Ask(question))

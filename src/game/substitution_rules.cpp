@@ -87,7 +87,7 @@ bool DesignatedHitterMustBat() {
 }
 
 bool RainDelayJustHappened() { return engine::SharedPlay().RainDelayOnPlay != 0; }
-bool PitcherMustBeReplaced() { return engine::Finder().PitcherInjuryRelief != 0; }
+bool PitcherMustBeReplaced() { return engine::Finder().PitcherInjuryRelief != 0 || G().PitcherForcedOut != 0; }
 
 void AddPlayLines(const std::string& text) {
   auto& g = G();

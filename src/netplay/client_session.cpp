@@ -20,6 +20,12 @@ bool ClientSession::SendPlayCall(const PlayCallRecord& call) {
   return Send(PlayCallMessage(call));
 }
 
+bool ClientSession::SendBaseCoachChoice(bool sendRunner) {
+  if (!questionOpen_ || state_ != ClientState::InGame) return false;
+  questionOpen_ = false;
+  return Send(BaseCoachChoiceMessage(sendRunner));
+}
+
 bool ClientSession::IsSetUp(Keyword keyword) const {
   switch (keyword) {
     case Keyword::Rules:

@@ -85,6 +85,9 @@ class ClientSession : public Peer {
   bool MyTurn() const { return myTurn_; }
   // The client's call; refused (false) when it is not the client's turn.
   bool SendPlayCall(const PlayCallRecord& call);
+  // The manager's answer to the host's open base-running question (true: send
+  // the runner); false when none is open, the host having closed it.
+  bool SendBaseCoachChoice(bool sendRunner);
 
  private:
   void Handle(const Frame& frame, Milliseconds now) override;

@@ -146,13 +146,38 @@ void TakeWarmUps(int side, const LineupPayload& l) {
   }
 }
 
+// One step of both bullpens for a trip the client made. It wears the warming
+// pitchers' estimates in its own way, not as a trip made on this screen does:
+// only the day's estimate is cleared when it runs low or the count reaches 40.
+void ClientTripWarmUpStep() {
+  auto& g = engine::TheGame();
+  auto& daily = league::DailyStatus();
+  for (int side = 1; side <= kSides; ++side)
+    for (int p = 1; p <= kRosterPlaces; ++p) {
+      auto& state = g.PitcherWarmUpState[Z(side)][Z(p)];
+      auto& count = g.PitcherWarmUpCount[Z(side)][Z(p)];
+      if (state != 0) ++count;
+      if (count >= gd::WarmUpNeeded(side, p)) state = 2;
+      auto& game = daily.GameEPC[Z(side)][Z(p)];
+      auto& permanent = daily.PermanentEPC[Z(side)][Z(p)];
+      if (count == 9 || count == 14 || count == 19 || count == 24 || count == 29 || count == 34) {
+        if (game >= 5) {
+          game -= 5;
+          permanent -= 5;
+        }
+        if (permanent <= 4) permanent = 0;
+      }
+      if (count >= 40) permanent = 0;
+    }
+}
+
 std::string TakeMoundTrip(int side) {
   auto& g = engine::TheGame();
   if (g.FieldingSide != side) return "a mound trip while the club bats";
   if (g.MoundVisitMade == 1) return "a second trip to the mound before the pitcher is changed";
   if (league::League().rules.LeagueRules.Get(lr::MoundTrips) != 0 && g.MoundTripsLeft[Z(side)] != 0) --g.MoundTripsLeft[Z(side)];
   ++g.MoundVisitMade;
-  gd::TripWarmUpStep();
+  ClientTripWarmUpStep();
   return {};
 }
 

@@ -36,6 +36,8 @@
 #include "league/files/team_slots.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/encoding.h"
 #include "platform/display_random.h"
 #include "records/game_setup_record.h"
 #include "records/box_play_log_record.h"
@@ -169,6 +171,7 @@ GameUpdate SituationNow() {
     }
     u.hitsThisInning[s] = g.HitsByInning[s][Z(u.inning)];
     u.errorsThisInning[s] = g.ErrorsByInning[s][Z(u.inning)];
+    u.plateAppearancesThisInning[s] = std::clamp(g.BattersByInning[s][Z(u.inning)], 0, 255);
     u.challenges[s] = g.ChallengesLeft[s];
     const auto& daily = league::DailyStatus();
     for (int player = 1; player <= kRosterPlaces; ++player) {
@@ -232,6 +235,7 @@ GameUpdate SituationNow() {
     u.gameWinningRbiSide = g.GameWinningRbiBatter[0];
     u.gameWinningRbiBatter = std::clamp(g.GameWinningRbiBatter[1], 0, kRosterPlaces);
   }
+  u.pitcherForcedOut = std::clamp(g.PitcherForcedOut, 0, 2);
   u.reliefWithoutWarmUp = g.ReliefWithoutWarmUp;
   // The cell of the batter at the plate: filled as his plate appearance goes,
   // whole when it ends.
@@ -271,6 +275,8 @@ GameUpdate SituationNow() {
 
 void TakeSituation(const GameUpdate& u) {
   auto& g = engine::TheGame();
+  // A situation before play begins marks the copy's game as one under way.
+  if (!g.GameUnderway) g.PlainBoxFileName = true;
   g.Inning = u.inning;
   g.Outs = u.outs;
   g.Balls = u.balls;
@@ -299,6 +305,7 @@ void TakeSituation(const GameUpdate& u) {
     for (int inning = 1; inning <= std::min(u.inning, kUpdateInnings); ++inning) g.RunsByInning[s][Z(inning)] = u.runsByInning[s][Z(inning)];
     g.HitsByInning[s][Z(u.inning)] = u.hitsThisInning[s];
     g.ErrorsByInning[s][Z(u.inning)] = u.errorsThisInning[s];
+    g.BattersByInning[s][Z(u.inning)] = u.plateAppearancesThisInning[s];
     g.RunsBySide[s] = u.runs[s];
     g.ErrorsBySide[s] = u.errors[s];
     g.LeftOnBase[s] = u.leftOnBase[s];
@@ -312,7 +319,8 @@ void TakeSituation(const GameUpdate& u) {
       daily.DailyForm[s][Z(player)] = u.dailyForm[s][Z(player)];
       league::TeamLoader().OutOfGame[s][Z(player)] = u.outOfGame[s][Z(player)];
       g.PitcherWarmUpState[s][Z(player)] = u.warmUpState[s][Z(player)];
-      g.PitcherWarmUpCount[s][Z(player)] = u.warmUpCount[s][Z(player)];
+      // A pitcher sitting in the bullpen has taken no steps.
+      g.PitcherWarmUpCount[s][Z(player)] = u.warmUpState[s][Z(player)] == 0 ? 0 : u.warmUpCount[s][Z(player)];
       g.WarmUpStartCount[s][Z(player)] = u.warmUpTimes[s][Z(player)];
       g.PlayingHurt[s][Z(player)] = u.playingHurt[s][Z(player)] == 1 ? "1" : "";
     }
@@ -372,6 +380,7 @@ void TakeSituation(const GameUpdate& u) {
   for (int n = 1; n <= 5; ++n) shared.HitByPitchTexts[Z(n)] = u.hitByPitchNotes[Z(n)];
   g.GameWinningRbiBatter[0] = u.gameWinningRbiSide;
   g.GameWinningRbiBatter[1] = u.gameWinningRbiSide >= 1 ? u.gameWinningRbiBatter : 0;
+  g.PitcherForcedOut = u.pitcherForcedOut;
   g.ReliefWithoutWarmUp = u.reliefWithoutWarmUp;
   for (int side = 1; side <= kSides; ++side) g.ScorecardColumn[Z(side)] = u.scorecardColumn[Z(side)];
   if (std::string* cell = engine::PlateAppearanceTextCell(g, u.cellSide, u.cellColumn, u.cellBatter)) *cell = u.cellText;
@@ -491,6 +500,7 @@ void HostGame::AskBaseCoach() {
   question.fielder = fielder >= 1 && fielder <= 9 ? fielder : 2;
   question.lastPlay = engine::Finder().LastPlayText.substr(0, 50);
   runnerSent_.reset();
+  questionPut_ = true;
   session_.SendBaseCoach(question, pump_.Now());
   WaitUntil([this] { return runnerSent_.has_value(); }, Wait::BaseCoachChoice);
   // No answer in time: the question window's own answer, hold him.
@@ -821,6 +831,10 @@ void HostGame::SendIfPitched() {
     session_.Send(UpdateMessage(SituationNow()));
   }
   lineupsSent_ = LineupsNow();
+  // The step between plays: a question put to the caller during the play is
+  // closed on his screen, answered or not.
+  if (questionPut_ && Linked()) session_.Send(ControlMessage(Keyword::CloseBaseChoice));
+  questionPut_ = false;
   CallersDefenceFillsItsPlace();
 }
 
@@ -1208,9 +1222,29 @@ bool ClientGame::Call(const std::string& text) {
   return true;
 }
 
-void ClientGame::BaseCoach(const BaseCoachQuestion&) {
-  // The question window's own answer when its countdown runs out: hold him.
-  session_.Send(BaseCoachChoiceMessage(false));
+void ClientGame::BaseCoach(const BaseCoachQuestion& question) {
+  // The question in the copy, as the base-coach window reads it (the records' code page).
+  auto& coach = engine::BaseCoach();
+  coach.BaseCoachQuestion = platform::Utf8ToCp1252(question.question);
+  coach.BaseCoachSide = question.side;
+  coach.BaseCoachRunner = question.runner;
+  engine::TheGame().BallFielder = question.fielder;
+  engine::Finder().LastPlayText = platform::Utf8ToCp1252(question.lastPlay);
+  // A computer making this manager's calls gives the window's own answer at once: hold him.
+  if (automatic_) {
+    session_.SendBaseCoachChoice(false);
+    return;
+  }
+  std::weak_ptr<ClientGame*> game = alive_;
+  screen_.AskBaseCoach([game](bool sendRunner) {
+    if (const auto held = game.lock()) (*held)->session_.SendBaseCoachChoice(sendRunner);
+  });
+}
+
+void ClientGame::CloseBaseChoice() {
+  engine::BaseCoach().BaseCoachShowing = 0;
+  screen_.CloseBaseCoach();
+  engine::BaseCoach().BaseCoachShowing = 0;
 }
 
 void ClientGame::Replay(const ReplayReview& review) {
@@ -1329,6 +1363,12 @@ void ClientGame::FinishGame() {
     endGame();
     return;
   }
+  // The main window takes no input while the report is made and shown.
+  struct MainWindowHeld {
+    MainWindowHeld() { platform::CurrentDialogs().SetOwnerEnabled(false); }
+    ~MainWindowHeld() { platform::CurrentDialogs().SetOwnerEnabled(true); }
+  };
+  const MainWindowHeld held;
   if (posting.FinalScoreAnnounced == 0 && setup.Get(gs::UseNarrator) == 1 && setup.Get(gs::NarratorPostgame) == 1)
     screen_.Speak(game::sound::AnnounceFinalScore());
   posting.FinalScoreAnnounced = 1;

@@ -194,6 +194,7 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   ScreenSide screenLink_{*this};
   std::optional<PlayCallRecord> call_;
   std::optional<bool> runnerSent_;
+  bool questionPut_ = false;  // a base-running question went to the caller during the play
   std::string linkNote_, finalText_;
   std::vector<std::string> refusals_;
   // The caller's throws over since the last pitch: a bound on them keeps a
@@ -254,6 +255,12 @@ class ClientScreen {
   // not challenged, any other leaving it as it was), then `shown` once the
   // window has gone; at once by default.
   virtual void ShowRuling(int /*ruling*/, std::function<void()> shown) { shown(); }
+  // The host asks this manager the base-running question now in the copy:
+  // the base-coach window, modal; `answer` sends his answer (true: send the
+  // runner). The default is the window's own when its clock runs out: hold him.
+  virtual void AskBaseCoach(std::function<void(bool)> answer) { answer(false); }
+  // The host no longer waits for the answer: the window goes, where it is up.
+  virtual void CloseBaseCoach() {}
   // The game is over: the game screen goes away.
   virtual void PutAway() {}
   // A new game: this manager sets side `side`'s starting lineup in the
@@ -361,6 +368,7 @@ class ClientGame : private ClientEvents {
   void ShowPlay(const PlayByPlayRecord& play) override;
   void PlayBox(const PlayBoxRecord& box) override;
   void BaseCoach(const BaseCoachQuestion& question) override;
+  void CloseBaseChoice() override;
   void Replay(const ReplayReview& review) override;
   void QuickPrint(const QuickPrintRecord& line) override;
   void ChanceGrid(const ChanceGridRecord& grid) override;

@@ -30,7 +30,7 @@ namespace at {
                       kBaseRunning = 2021, kForceA = 4251, kForceB = 4252, kGroundKind = 4300, kFlightB = 4336,
                       kFlightA = 4338, kSoundValueA = 4495, kSoundValueB = 4903, kAnimationLocation = 5372,
                       kAnimationFielder = 5373, kDecisions = 5545, kPlayRunnerBase = 6125, kRecentSpeeds = 5582,
-                      kIntentionalWalk = 5607, kPinchRunSlot = 5980, kRainDelay = 5539;
+                      kIntentionalWalk = 5607, kPinchRunSlot = 5980, kRainDelay = 5539, kPitcherForcedOut = 6028;
 // Past the record, in the carrier.
 constexpr std::size_t kOutsBefore = 6131, kOutsAfter = 6132, kRunsAfter = 6133, kGameOver = 6135, kBatter = 6136,
                       kPitcher = 6137, kTargetBase = 6138, kFlyDepth = 6141, kCutoff = 6144, kSecondFielder = 6145,
@@ -126,6 +126,7 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
       PutByte(image, at::kRecentSpeeds + 2 * (n - 1) + (side - 1), std::clamp(play.recentPitchSpeeds[n][side], 0, 255));
   PutText(image, at::kIntentionalWalk, play.intentionalWalk ? "Y" : "N", 1);
   PutByte(image, at::kPinchRunSlot, std::clamp(play.pinchRunSlot, 0, 255));
+  PutByte(image, at::kPitcherForcedOut, std::clamp(play.pitcherForcedOut, 0, 255));
   PutByte(image, at::kRainDelay, play.rainDelayHappened ? 1 : 0);
   PutText(image, at::kRunnerBreak, play.runnerBreak.substr(0, 1), 1);
   PutByte(image, at::kChalkboard, play.hostChalkboard == 1 ? 1 : 0);
@@ -315,6 +316,7 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   play.intentionalWalk = Raw(p, at::kIntentionalWalk, 1) == "Y";
   play.pinchRunSlot = Byte(p, at::kPinchRunSlot);
   if (play.pinchRunSlot > 9) play.pinchRunSlot = 0;
+  play.pitcherForcedOut = Byte(p, at::kPitcherForcedOut);
   play.rainDelayHappened = Byte(p, at::kRainDelay) == 1;
   play.flyDepth = Plain(p.substr(at::kDepth, 2));
   play.pitchType = Plain(p.substr(at::kPitchLetter, 1));

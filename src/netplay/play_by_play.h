@@ -87,6 +87,7 @@ struct PlayByPlayRecord {
   std::array<std::array<int, 3>, 6> recentPitchSpeeds{};
   bool intentionalWalk = false;
   int pinchRunSlot = 0;                  // the batting slot a pinch runner takes, 0 none
+  int pitcherForcedOut = 0;              // as the situation carries it
   bool rainDelayHappened = false;        // sent for the other computer; the situation brings the side
 
   // --- past the record ---

@@ -152,6 +152,7 @@ PlayByPlayRecord PlayNow() {
     for (std::size_t side = 1; side <= 2; ++side) play.recentPitchSpeeds[n][side] = Clamped(g.RecentPitchSpeeds[side][n], 255);
   play.intentionalWalk = g.IntentionalWalkOn == engine::CallState::On;
   play.pinchRunSlot = Clamped(g.PinchRunSlot, 9);
+  play.pitcherForcedOut = Clamped(g.PitcherForcedOut, 2);
   play.rainDelayHappened = f.RainDelayHappened != 0;
   play.runnerBreak = std::string(engine::EarlyBreakLetter(g.RunnerBreaksEarly));
   play.hostChalkboard = league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 1 ? 1 : 0;
@@ -316,6 +317,7 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
     for (std::size_t side = 1; side <= 2; ++side) g.RecentPitchSpeeds[side][n] = play.recentPitchSpeeds[n][side];
   g.IntentionalWalkOn = play.intentionalWalk ? engine::CallState::On : engine::CallState::Off;
   g.PinchRunSlot = play.pinchRunSlot;
+  g.PitcherForcedOut = play.pitcherForcedOut;
   g.RunnerBreaksEarly = play.runnerBreak == "Y"   ? engine::EarlyBreak::Breaks
                         : play.runnerBreak == "N" ? engine::EarlyBreak::Stays
                                                   : engine::EarlyBreak::Unrolled;

@@ -24,7 +24,7 @@ namespace at {
                       kWarmUpTimes = 1582, kWarmUpCount = 4767, kPlayingHurt = 4973, kStartTemperature = 1898,
                       kStartWindSpeed = 1899, kStartSky = 1900, kStartWindDirection = 1920,
                       kStartPrecipitation = 1935, kHitByPitchCount = 1950, kHitByPitchNotes = 1951,
-                      kWinningRbiSide = 2043, kWinningRbiBatter = 2044, kReliefWithoutWarmUp = 3460,
+                      kWinningRbiSide = 2043, kWinningRbiBatter = 2044, kPitcherForcedOut = 3459, kReliefWithoutWarmUp = 3460,
                       kScorecardColumn = 3661, kCellText = 3663, kCellColumn = 3693, kCellSide = 3694,
                       kCellBatter = 3695, kPitcherIn = 4127, kPitcherOut = 4447, kRainDelayHappened = 4971,
                       kRainDelaySide = 4972, kNoteCount = 5173, kNoteInning = 5174, kNotePlayer = 5175,
@@ -179,6 +179,7 @@ std::string UpdateMessage(const GameUpdate& u) {
     PutText(image, at::kHitByPitchNotes + 15 * static_cast<std::size_t>(n), u.hitByPitchNotes[static_cast<std::size_t>(n)], 15);
   PutByte(image, at::kWinningRbiSide, u.gameWinningRbiSide);
   PutByte(image, at::kWinningRbiBatter, u.gameWinningRbiBatter);
+  PutByte(image, at::kPitcherForcedOut, u.pitcherForcedOut);
   PutText(image, at::kReliefWithoutWarmUp, u.reliefWithoutWarmUp ? "Y" : "N", 1);
   PutByte(image, at::kCellColumn, u.cellColumn);
   PutByte(image, at::kCellSide, u.cellSide);
@@ -342,6 +343,7 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
   u.gameWinningRbiBatter = Byte(p, at::kWinningRbiBatter);
   if (!InRange(u.gameWinningRbiSide, 0, 2) || !player(u.gameWinningRbiBatter))
     return Refuse("the game-winning run batted in names no side or player");
+  u.pitcherForcedOut = Byte(p, at::kPitcherForcedOut);
   u.reliefWithoutWarmUp = Raw(p, at::kReliefWithoutWarmUp, 1) == "Y";
   u.rainDelayHappened = Byte(p, at::kRainDelayHappened);
   u.rainDelaySide = Byte(p, at::kRainDelaySide);

@@ -70,6 +70,7 @@ struct GameUpdate {
   int hitByPitchCount = 0;
   std::array<std::string, 6> hitByPitchNotes{};
   int gameWinningRbiSide = 0, gameWinningRbiBatter = 0;
+  int pitcherForcedOut = 0;  // 1 just forced out (injury), 2 a step later, 0
   bool reliefWithoutWarmUp = false;
   int rainDelayHappened = 0;  // 1 once a rain delay interrupted the game
   int rainDelaySide = 0;

@@ -33,6 +33,8 @@ class Dialogs {
   virtual void SetBusy(bool busy) = 0;
   // The busy pointer over the owning window alone: the windows it opens meanwhile keep their own.
   virtual void SetOwnerBusy(bool) {}
+  // The owning window takes no input while not enabled.
+  virtual void SetOwnerEnabled(bool) {}
 };
 
 class HeadlessDialogs : public Dialogs {

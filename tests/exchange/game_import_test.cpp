@@ -460,7 +460,17 @@ TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) 
   const auto& after = league::League().playoffs.PlayoffTable[1];
   EXPECT_EQ(after.Get(winner == home ? po::SecondEntrantWins : po::FirstEntrantWins, 3), 1);
   EXPECT_EQ(after.Get(po::FirstEntrants, 10), winner) << "the winner of series 3 waits in series 10";
-  EXPECT_EQ(platform::Trim(after.Get(po::GameBoxFiles, 3)), "BOX1");
+  // The series' first game, where its list of games reads it.
+  EXPECT_EQ(platform::Trim(after.Get(po::GameBoxFiles, po::GameIndex(3, 1))), "BOX1");
+  EXPECT_EQ(platform::Trim(after.Get(po::GameBoxFiles, po::GameIndex(3, 0))), "");
+  EXPECT_EQ(after.Get(po::PlayedMonths(3, 1)), static_cast<unsigned char>(one[116]));
+  EXPECT_EQ(after.Get(po::PlayedDays(3, 1)), static_cast<unsigned char>(one[115]));
+  const auto city = [](int team) {
+    return platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City));
+  };
+  EXPECT_EQ(platform::Trim(after.Get(po::GameScoreLines, po::GameIndex(3, 1))),
+            city(visitor) + " " + std::to_string(static_cast<unsigned char>(one[2])) + " " + city(home) + " " +
+                std::to_string(static_cast<unsigned char>(one[3])));
   EXPECT_EQ(Standings(), "0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 ") << "a playoff game is no regular-season result";
   EXPECT_EQ(ReplayAtBats(visitor, id), 0);
   // His playoff record, read back from the league's files: the triple play at

@@ -271,6 +271,18 @@ TEST_F(SubstitutionRulesTest, AnUnwarmedRelieverEntersColdOnlyWhenTheRuleAsks) {
   }
 }
 
+// A head-to-head client's copy knows of the injury only from the situation's
+// flag, which the host ages 1, 2, 0: no question until it is back at 0.
+TEST_F(SubstitutionRulesTest, APitcherJustForcedOutIsReplacedWithoutTheWarmUpQuestion) {
+  for (const int forcedOut : {0, 1, 2}) {
+    SCOPED_TRACE(forcedOut);
+    StageStart();
+    league::League().rules.LeagueRules.Set(records::league_rules::BullpenWarmUp, std::uint8_t{1});
+    G().PitcherForcedOut = forcedOut;
+    EXPECT_EQ(WarmUpQuestion(2, 20), forcedOut == 0 ? "Reliever is not warmed up yet...enter him anyway?" : "");
+  }
+}
+
 TEST_F(SubstitutionRulesTest, WithTheDesignatedHitterTheRelieverTakesSlotTen) {
   auto& g = G();
   g.LineupSize[2] = 10;

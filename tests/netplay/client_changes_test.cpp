@@ -17,6 +17,7 @@
 #include "game/dialogs/bench.h"
 #include "game/dialogs/bullpen.h"
 #include "game/game_session.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -218,6 +219,47 @@ TEST_F(ClientChangesTest, AMoundTripAndAWarmUpAreTheHostsToStep) {
   lineup.moundTrip = false;
   EXPECT_EQ(ApplyClientChange(game_, kClientSide, lineup), "");
   EXPECT_EQ(g.PitcherWarmUpState[kClientSide][Z(reliever)], 1);
+}
+
+// The client's trip wears a warming reliever's estimates its own way: five
+// off both at the ninth step, the day's estimate cleared once it is 4 or
+// less, and at the fortieth; the game's estimate is never cleared.
+TEST_F(ClientChangesTest, TheClientsTripWearsTheWarmingPitchersEstimates) {
+  ASSERT_TRUE(PlayUntil([&] { return Fielding(); }));
+  auto& g = engine::TheGame();
+  auto& daily = league::DailyStatus();
+  int reliever = 0;
+  for (const auto& row : gd::BullpenRows(kClientSide, 2, false)) {
+    reliever = row.player;
+    break;
+  }
+  ASSERT_NE(reliever, 0);
+  const struct {
+    int countBefore, game, permanent;
+    int gameAfter, permanentAfter;
+  } cases[] = {
+      {8, 20, 30, 15, 25},  // the ninth step
+      {8, 4, 6, 4, 6},      // a game estimate below 5 is left alone
+      {8, 7, 8, 2, 0},      // a day's estimate down to 3 is cleared
+      {12, 20, 30, 20, 30}, // the thirteenth step wears nothing
+      {39, 30, 50, 30, 0},  // the fortieth
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("count " + std::to_string(c.countBefore) + ", estimates " + std::to_string(c.game) + "/" +
+                 std::to_string(c.permanent));
+    g.MoundVisitMade = 0;
+    g.PitcherWarmUpState[kClientSide][Z(reliever)] = 1;
+    g.PitcherWarmUpCount[kClientSide][Z(reliever)] = c.countBefore;
+    daily.GameEPC[kClientSide][Z(reliever)] = c.game;
+    daily.PermanentEPC[kClientSide][Z(reliever)] = c.permanent;
+    LineupPayload lineup = HostsLineup();
+    lineup.warmUpState[kClientSide][Z(reliever)] = 1;
+    lineup.moundTrip = true;
+    ASSERT_EQ(ApplyClientChange(game_, kClientSide, lineup), "");
+    EXPECT_EQ(g.PitcherWarmUpCount[kClientSide][Z(reliever)], c.countBefore + 1);
+    EXPECT_EQ(daily.GameEPC[kClientSide][Z(reliever)], c.gameAfter);
+    EXPECT_EQ(daily.PermanentEPC[kClientSide][Z(reliever)], c.permanentAfter);
+  }
 }
 
 // What the game does not allow is refused with why, and the host's game is

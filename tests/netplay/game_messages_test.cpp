@@ -103,6 +103,8 @@ GameUpdate Filled() {
   u.winningSide = 1;
   u.losingSide = 2;
   u.rainDelayHappened = 1;
+  u.pitcherForcedOut = 2;
+  u.plateAppearancesThisInning = {0, 0, 6};
   return u;
 }
 
@@ -136,6 +138,8 @@ TEST(UpdateMessage, PutsEachFieldAtItsOffset) {
       {"visitor player 1's box order", 111 + 101 + 1, 21},     {"home player 99's box order", 111 + 202 + 99, 182},
       {"visitor player 1's first position", 414 + 2 * 102, 'C'}, {"home player 99's", 414 + 2 * 301 + 1, 'H'},
       {"the winning pitcher's side", 1785, 1},                   {"the losing pitcher's side", 1786, 2},
+      {"the pitcher forced out, a step ago", 3459, 2},
+      {"the home side's batters this inning", 5211, 6},
   };
   for (const auto& c : cases) EXPECT_EQ(ByteOf(m, c.offset), c.value) << c.what;
   EXPECT_EQ(m.substr(kKeyword + 5216, 20), "New York            ") << "15 characters and 5 blanks";
@@ -164,6 +168,8 @@ TEST(UpdateMessage, TheClientTakesTheHostsBullpenAndHurtPlayers) {
   g.PitcherWarmUpState[1][20] = 1;
   g.PitcherWarmUpCount[1][20] = 1;
   g.PlayingHurt[1][6] = "1";
+  g.PitcherForcedOut = 1;
+  g.BattersByInning[2][3] = 5;
   g.StealSuccessChance = {0, 71, -4, 0};
   // Who has played, where he began, and the sides of the pitchers of record.
   g.LineupEntryByPlayer[2][14] = 41;
@@ -188,6 +194,9 @@ TEST(UpdateMessage, TheClientTakesTheHostsBullpenAndHurtPlayers) {
   EXPECT_EQ(g.PlayingHurt[1][6], "1");
   EXPECT_EQ(g.PlayingHurt[1][7], "");
   EXPECT_EQ(g.StealSuccessChance[1], 71);
+  EXPECT_EQ(g.PitcherForcedOut, 1) << "his reliever enters without the warm-up question here too";
+  EXPECT_EQ(g.BattersByInning[2][3], 5) << "the home side's batters of the inning";
+  EXPECT_TRUE(g.PlainBoxFileName) << "a situation before play begins";
   platform::ResetAllState();
 }
 
@@ -445,6 +454,7 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
   play.recentPitchSpeeds[5] = {0, 0, 79};
   play.intentionalWalk = true;
   play.pinchRunSlot = 7;
+  play.pitcherForcedOut = 1;
   play.rainDelayHappened = true;
   const std::string m = PlayByPlayMessage(play);
   ASSERT_EQ(m.size(), 6980u);
@@ -478,6 +488,7 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
       << "the last fastballs' speeds, pitch by pitch, the visitors' before the home side's";
   EXPECT_EQ(m.substr(kKeyword + 5607, 1), "Y") << "the intentional walk";
   EXPECT_EQ(ByteOf(m, 5980), 7) << "the pinch runner's slot";
+  EXPECT_EQ(ByteOf(m, 6028), 1) << "the pitcher just forced out";
   EXPECT_EQ(ByteOf(m, 5539), 1) << "a rain delay has come";
   const auto read = ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, m));
   ASSERT_TRUE(read) << read.problem;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/net_links.h"
+#include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "game/holding.h"
 #include "game/screen_paint_screen.h"
@@ -100,6 +101,10 @@ class ScriptedClient : public Link, public EventPump {
       host->Session().BytesArrived(bytes, now_);
     }
   }
+  // Base-running questions put, the closings heard, and questions still open
+  // at the next question or call.
+  int questions = 0, closes = 0, questionsLeftOpen = 0;
+  bool questionOpen = false;
   bool closed = false;
 
  private:
@@ -171,6 +176,7 @@ class ScriptedClient : public Link, public EventPump {
         ++chats;
         return;
       case Keyword::PlayBox: {
+        if (questionOpen) ++questionsLeftOpen;
         const auto box = ReadPlayBox(frame);
         if (!box) return;
         const int calling = box.value->playCallTurn == "OFFENSE" ? box.value->battingSide : box.value->fieldingSide;
@@ -188,7 +194,14 @@ class ScriptedClient : public Link, public EventPump {
         return;
       }
       case Keyword::BaseCoach:
+        if (questionOpen) ++questionsLeftOpen;
+        ++questions;
+        questionOpen = true;
         queued_.push_back(BaseCoachChoiceMessage(false));
+        return;
+      case Keyword::CloseBaseChoice:
+        ++closes;
+        questionOpen = false;
         return;
       case Keyword::Lineup:
         if (const auto lineup = ReadLineup(frame, 1); lineup && lineup.value->substitutionKind == kNewPitcherKind) {
@@ -250,6 +263,9 @@ TEST_F(HostGameTest, AnAnsweringClientPlaysTheGameWithTheHost) {
   EXPECT_EQ(client.plays, host.PlaysSent());
   EXPECT_GT(client.updates, client.plays) << "a situation after every play, and one before the first";
   EXPECT_GT(client.lines, 0) << "the single lines shown outside a play";
+  EXPECT_GT(client.questions, 0) << "the client's manager was asked about his runners";
+  EXPECT_GT(client.closes, 0);
+  EXPECT_EQ(client.questionsLeftOpen, 0) << "each question is closed at the step after its play";
   // The printed log shows the log's marks as marks: a rule between half
   // innings, a half inning's club as words alone, never the raw mark rows.
   const std::string log = PlayLogText();
@@ -1040,6 +1056,53 @@ TEST_F(ClientGameTest, TheUsersCallGoesOnHisTurnOnly) {
   EXPECT_TRUE(screen.offered.empty()) << "the panel is taken away once he has called";
   EXPECT_FALSE(client.Call("1 Pitch")) << "one call a turn";
   EXPECT_EQ(std::count(link.sent.begin(), link.sent.end(), "PLAYCALL            "), 1);
+}
+
+// The host's base-running question goes to this manager's window, with the
+// question in the copy as the window reads it; his answer goes back once, and
+// none once the host has closed the question.
+TEST_F(ClientGameTest, TheBaseRunningQuestionIsPutToTheManagerAndAnsweredOnce) {
+  struct WholeSent : Link {
+    bool Send(std::string_view message) override {
+      sent.emplace_back(message);
+      return true;
+    }
+    void Close() override {}
+    std::vector<std::string> sent;
+  } link;
+  struct CoachScreen : Screen {
+    void AskBaseCoach(std::function<void(bool)> given) override {
+      ++asked;
+      answer = std::move(given);
+    }
+    void CloseBaseCoach() override { ++closed; }
+    std::function<void(bool)> answer;
+    int asked = 0, closed = 0;
+  } screen;
+  StillPump pump;
+  ClientGame client(link, pump, "Abe", scratch_, screen, false);
+  Join(client);
+  const BaseCoachQuestion question{"Send Ruth home? Safe chance 62%.", 2, 8, 14, "Gehrig singles to center", 0};
+  client.Session().BytesArrived(BaseCoachMessage(question), 3);
+  ASSERT_EQ(screen.asked, 1);
+  EXPECT_EQ(engine::BaseCoach().BaseCoachQuestion, question.question);
+  EXPECT_EQ(engine::BaseCoach().BaseCoachSide, 2);
+  EXPECT_EQ(engine::BaseCoach().BaseCoachRunner, 14);
+  EXPECT_EQ(engine::TheGame().BallFielder, 8);
+  EXPECT_EQ(engine::Finder().LastPlayText, question.lastPlay);
+  const auto sentCount = [&link](bool sendRunner) {
+    return std::count(link.sent.begin(), link.sent.end(), BaseCoachChoiceMessage(sendRunner));
+  };
+  EXPECT_EQ(sentCount(true), 0) << "nothing before he answers";
+  screen.answer(true);
+  screen.answer(true);
+  EXPECT_EQ(sentCount(true), 1);
+  client.Session().BytesArrived(BaseCoachMessage(question), 4);
+  client.Session().BytesArrived(ControlMessage(Keyword::CloseBaseChoice), 5);
+  EXPECT_EQ(screen.closed, 1);
+  screen.answer(false);
+  EXPECT_EQ(sentCount(false), 0) << "the host closed the question";
+  EXPECT_FALSE(client.Session().Ended()) << client.Session().EndReason();
 }
 
 // A call that asks the manager first (the steal's runners, the pickoff's

@@ -43,6 +43,8 @@
 #include "support/test_dialogs.h"
 #include "platform/dialogs.h"
 #include "ui/gamescreen/game_over_window.h"
+#include "ui/main/main_window.h"
+#include "ui/platform/qt_dialogs.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "engine/core/game_state.h"
 #include "ui/gamescreen/screen_painter.h"
@@ -861,22 +863,24 @@ class PictureReportPresenter : public reports::ReportPresenter {
   int shown = 0;
 };
 
+// What the host sent the client for one whole game of the bundled season.
+std::vector<std::string> SentForAWholeGame() {
+  testing::SeasonGame season;
+  if (!season.Installed()) return {};
+  RecordingCaller caller;
+  hn::HostGame host(caller, caller);
+  caller.host = &host;
+  host.Session().ConnectionRequested(0);
+  host.Session().BytesArrived(hn::HereIsMyNameMessage("Script"), 1);
+  std::string why;
+  if (!host.AwaitCaller(why) || !host.Play(1, 2, 2).empty()) return {};
+  return caller.sent;
+}
+
 TEST(ClientGameReportWindow, TheJoinedClientsReportOfTheGameShowsInTheReportWindow) {
   EnsureTestApplication();
-  std::vector<std::string> sent;
-  {
-    testing::SeasonGame season;
-    ASSERT_TRUE(season.Installed());
-    RecordingCaller caller;
-    hn::HostGame host(caller, caller);
-    caller.host = &host;
-    host.Session().ConnectionRequested(0);
-    host.Session().BytesArrived(hn::HereIsMyNameMessage("Script"), 1);
-    std::string why;
-    ASSERT_TRUE(host.AwaitCaller(why)) << why;
-    ASSERT_EQ(host.Play(1, 2, 2), "");
-    sent = caller.sent;
-  }
+  const std::vector<std::string> sent = SentForAWholeGame();
+  ASSERT_FALSE(sent.empty());
   testing::SeasonGame mine("1927", "NL");
   ASSERT_TRUE(mine.Installed());
   auto& setup = league::League().setup.GameSetup;
@@ -904,6 +908,60 @@ TEST(ClientGameReportWindow, TheJoinedClientsReportOfTheGameShowsInTheReportWind
     EXPECT_NE(presenter.text.find("1927 Boston"), std::string::npos);
   }
   bound.reset();
+  std::filesystem::remove_all(scratch);
+}
+
+// The main window takes no input while the game's report is made and shown;
+// the report window, which it owns, does, and the main window does again after.
+TEST(ClientGameReportWindow, TheMainWindowIsDisabledWhileTheGamesReportIsUp) {
+  EnsureTestApplication();
+  const std::vector<std::string> sent = SentForAWholeGame();
+  ASSERT_FALSE(sent.empty());
+  testing::SeasonGame mine("1927", "NL");
+  ASSERT_TRUE(mine.Installed());
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
+  setup.Set(records::game_setup::BoxReportStyle, reports::kTraditionalStyle);
+  QWidget main;
+  main.show();
+  QtDialogs boxes(&main);
+  WindowReportPresenter presenter(&main);
+  ASSERT_NE(presenter.Window(), nullptr) << "built before the game, as an earlier report leaves it";
+  std::optional<platform::ScopedBinding<platform::Dialogs>> boxesBound{std::in_place, platform::DialogsBinding(), boxes};
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> bound{std::in_place, reports::ReportPresenterBinding(),
+                                                                         presenter};
+  bool shown = false, mainEnabled = true, reportEnabled = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* report = dynamic_cast<ReportWindow*>(QApplication::activeModalWidget());
+    if (!report || shown) return;
+    shown = true;
+    mainEnabled = main.isEnabled();
+    reportEnabled = report->isEnabled();
+    report->reject();
+  });
+  closer.start(20);
+  const auto scratch = std::filesystem::temp_directory_path() / ("halvar-client-held-" + std::to_string(::getpid()));
+  DeafLink link;
+  StoppedPump pump;
+  hn::ClientScreen screen;
+  {
+    hn::ClientGame client(link, pump, "Abe", scratch, screen, false);
+    client.Session().Connecting(0);
+    client.Session().Connected(0);
+    hn::Milliseconds at = 1;
+    for (const std::string& bytes : sent)
+      if (!client.Session().Ended()) client.Session().BytesArrived(bytes, at++);
+    EXPECT_TRUE(client.Over()) << client.Session().EndReason();
+  }
+  ASSERT_TRUE(shown);
+  EXPECT_FALSE(mainEnabled);
+  EXPECT_TRUE(reportEnabled);
+  EXPECT_TRUE(main.isEnabled());
+  ASSERT_NE(presenter.Window(), nullptr);
+  EXPECT_EQ(presenter.Window()->parentWidget(), &main) << "the report is the main window's again";
+  bound.reset();
+  boxesBound.reset();
   std::filesystem::remove_all(scratch);
 }
 

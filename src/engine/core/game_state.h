@@ -196,6 +196,9 @@ struct GameState : StepState,
   BySide<std::int32_t> WarmUpCount{};
   BySide<std::int32_t> WarmUpState{};
   bool ReliefWithoutWarmUp = false;  // a reliever came in with no warm-up (the pitcher was ejected)
+  // 1 when an injury has just forced a side's pitcher out, 2 a step later, then 0:
+  // meanwhile his replacement needs no warm-up.
+  std::int32_t PitcherForcedOut = 0;
   BySide<std::array<std::string, 11>> PositionsPlayedText{};  // [side][batting slot]
   BySide<std::array<std::int32_t, 11>> SlotEntryCount{};
   BySide<std::array<std::int32_t, 11>> SlotPositions{};

@@ -398,6 +398,7 @@ void ResetGameState() {
     g.GameNotePlayer = {};
     g.GameNoteSide = {};
     g.ReliefWithoutWarmUp = false;
+    g.PitcherForcedOut = 0;
     g.QuickFinishStep = 1;
     g.DayNightCode = g.DayNight == league::DayNight::Night ? 2 : 1;
     SetStartClock(g, visitor, home);

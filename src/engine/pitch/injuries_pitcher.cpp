@@ -43,6 +43,7 @@ void TakeOut(int side, int pitcher) {
   league::TeamLoader().OutOfGame[Index(side)][Index(pitcher)] = 1;
   g.FieldersByPosition[Index(side)][1] = 0;
   Finder().PitcherInjuryRelief = 1;
+  g.PitcherForcedOut = 1;
   for (int slot = 1; slot <= 10; ++slot)
     if (g.BattingOrder[Index(side)][Index(slot)] == pitcher) {
       g.BattingOrder[Index(side)][Index(slot)] = 0;

@@ -396,6 +396,7 @@ void PlayNextPitch() {
   auto& g = TheGame();
   g.CollisionOnPlay = false;
   g.HighlightPlay = false;
+  g.PitcherForcedOut = g.PitcherForcedOut == 1 ? 2 : 0;
   WarmNextFilmEntry();
   RunPlaySetUpBeforeDecisions();                       // 9, 10
   RunComputerOffenseDecisions();                       // 11

@@ -544,7 +544,7 @@ Change ChangePitcher(int s, int p, const Person& person) {
   const int current = g.FieldersByPosition[Z(s)][1];
   const bool ejected = g.ReliefWithoutWarmUp;
   const bool delayed = engine::SharedPlay().RainDelayOnPlay != 0;
-  const bool hurt = finder.PitcherInjuryRelief > 0;
+  const bool hurt = finder.PitcherInjuryRelief > 0 || g.PitcherForcedOut != 0;
   if (IsPlayer(current) && !ejected && !delayed && !hurt && finder.RainDelaySide != s) {
     const auto line = engine::pitching::PitcherGameLine(s, current);
     if (line.BF == 0 && line.OUTS == 0) return Change::Refused(ShortName(s, current) + " must face at least one batter!");

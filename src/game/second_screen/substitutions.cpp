@@ -37,7 +37,7 @@ Permission Asking(int side, std::string question) {
 
 bool Refused(const SubstitutionTurn& turn) { return turn.playShowing || turn.turnLightRed || !turn.callAwaited; }
 bool RainDelayJustHappened() { return engine::SharedPlay().RainDelayOnPlay != 0; }
-bool PitcherMustBeReplaced() { return engine::Finder().PitcherInjuryRelief != 0; }
+bool PitcherMustBeReplaced() { return engine::Finder().PitcherInjuryRelief != 0 || G().PitcherForcedOut != 0; }
 
 // The half-inning is under way: a run, a runner, an out or a count.
 bool HalfInningUnderway() {

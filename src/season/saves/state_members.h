@@ -436,6 +436,7 @@ void Each(const engine::GameState*, F&& f) {
   f("WarmUpCount", &engine::GameState::WarmUpCount);
   f("WarmUpState", &engine::GameState::WarmUpState);
   f("ReliefWithoutWarmUp", &engine::GameState::ReliefWithoutWarmUp);
+  f("PitcherForcedOut", &engine::GameState::PitcherForcedOut);
   f("PositionsPlayedText", &engine::GameState::PositionsPlayedText);
   f("SlotEntryCount", &engine::GameState::SlotEntryCount);
   f("SlotPositions", &engine::GameState::SlotPositions);

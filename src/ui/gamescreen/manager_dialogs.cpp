@@ -937,6 +937,14 @@ void BaseCoachDialog::Answer(bool send) {
   gd::KeepBaseCoachPlace(x() * kTwips, y() * kTwips);
   game::ShowingBaseCoach(false);
   hide();
+  if (auto answered = std::exchange(answered_, {})) answered(send);
+}
+
+void BaseCoachDialog::Withdraw() {
+  left_ = -1;
+  answered_ = {};
+  game::ShowingBaseCoach(false);
+  hide();
 }
 
 void BaseCoachDialog::keyPressEvent(QKeyEvent* e) {

@@ -223,6 +223,10 @@ class BaseCoachDialog : public QDialog {
   // clock; the answer is left in RunnerSent.
   void Ask();
   void Fill();
+  // A question of the host's over the link: its answer also goes to `answered`.
+  void AnswerOnLink(std::function<void(bool)> answered) { answered_ = std::move(answered); }
+  // The host no longer waits: the window goes unanswered.
+  void Withdraw();
   // What repaints the game screen's scoreboard and, with the runner markers
   // the question gives, its park picture as the window fills.
   void SetScreenPaint(std::function<void(const game::dialogs::CoachMarkers&)> paint) { paint_ = std::move(paint); }
@@ -246,6 +250,7 @@ class BaseCoachDialog : public QDialog {
  private:
   void Answer(bool send);
   std::function<void(const game::dialogs::CoachMarkers&)> paint_;
+  std::function<void(bool)> answered_;
   QLabel* play_;
   QLabel* runner_;
   QLabel* arm_;

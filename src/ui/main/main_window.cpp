@@ -213,9 +213,19 @@ ReportWindow* WindowReportPresenter::Window() {
 
 void WindowReportPresenter::ShowReportWindow() {
   ReportWindow* window = Window();
+  // A disabled main window (a game's end shows its report meanwhile) would
+  // disable the report with it: the report stands apart until it closes.
+  QWidget* owner = window->parentWidget();
+  const bool apart = owner && !owner->window()->isEnabled();
+  if (apart) {
+    window->setParent(nullptr, window->windowFlags());
+    window->setEnabled(true);  // leaving the disabled parent does not enable it
+    window->setWindowIcon(owner->window()->windowIcon());
+  }
   window->LoadReport();
   window->exec();
   if (window->Unloaded()) delete window;
+  else if (apart) window->setParent(owner, window->windowFlags());
   // Closing the report empties its kind.
   reports::Viewer().ReportKind.clear();
   reports::Viewer().ReportWindowActive = 0;

@@ -358,6 +358,21 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     challenge_->show();
     challenge_->raise();
   }
+  // The host's base-running question in the base-coach window over the
+  // screen, as the game screen asks it: the answer (a key, a button or the
+  // window's clock) goes to the host. Nobody at the screen holds the runner.
+  void AskBaseCoach(std::function<void(bool)> answer) override {
+    if (unattended_ || !isVisible()) return answer(false);
+    if (!coach_) coach_ = new BaseCoachDialog(this);
+    coach_->Fill();
+    coach_->AnswerOnLink(std::move(answer));
+    coach_->setWindowModality(Qt::ApplicationModal);
+    coach_->show();
+    coach_->raise();
+  }
+  void CloseBaseCoach() override {
+    if (coach_ && coach_->isVisible()) coach_->Withdraw();
+  }
   void ShowRuling(int ruling, std::function<void()> shown) override {
     if (!challenge_ || !challenge_->isVisible()) return shown();
     challenge_->ShowLinkedRuling(ruling, std::move(shown));
@@ -530,6 +545,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   QLabel* light_ = nullptr;
   QLabel* turn_ = nullptr;
   QPointer<ChallengeDialog> challenge_;
+  QPointer<BaseCoachDialog> coach_;
   bool mine_ = false;
   bool held_ = false;
   QWidget* callPanel_ = nullptr;

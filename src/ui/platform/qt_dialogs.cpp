@@ -28,10 +28,11 @@ QString Titled(std::string_view title) { return ToQt(title.empty() ? std::string
 // A box stands over the window the person is using (the game screen, a
 // dialog), not over the main window, which the window manager would raise
 // with it over the window in use.
+// A disabled window would disable the box it owns.
 QWidget* BoxOwner(QWidget* fallback) {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  if (QWidget* active = QApplication::activeWindow()) return active;
-  return fallback;
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isEnabled()) return modal;
+  if (QWidget* active = QApplication::activeWindow(); active && active->isEnabled()) return active;
+  return fallback && fallback->isEnabled() ? fallback : nullptr;
 }
 
 int Shown(QWidget* parent, QMessageBox::Icon icon, std::string_view text, std::string_view title,
@@ -83,6 +84,10 @@ void QtDialogs::SetBusy(bool busy) {
   } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
     QApplication::restoreOverrideCursor();
   }
+}
+
+void QtDialogs::SetOwnerEnabled(bool enabled) {
+  if (parent_) parent_->window()->setEnabled(enabled);
 }
 
 void QtDialogs::SetOwnerBusy(bool busy) {

@@ -27,6 +27,7 @@ class QtDialogs : public platform::Dialogs {
   void ErrorWithCancel(std::string_view text, std::string_view title) override;
   void SetBusy(bool busy) override;
   void SetOwnerBusy(bool busy) override;
+  void SetOwnerEnabled(bool enabled) override;
 
  private:
   QWidget* parent_;

@@ -216,6 +216,7 @@ void RecordTheInjury(const Injured& who) {
 
   ClearInjuryFlag(who.side, who.player);
   league::TeamLoader().OutOfGame[Z(who.side)][Z(who.player)] = 1;
+  if (who.position == 1) g.PitcherForcedOut = 1;
   if (!NobodyWatchesPlay()) TheAfterPlayView().RefreshGameScreen();
   if (g.ResultCode == ResultCode::Single && g.CollisionOnPlay) g.HighlightPlay = true;
 }
