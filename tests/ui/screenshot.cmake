@@ -34,11 +34,15 @@ if(DEFINED LOCKED)
   return()
 endif()
 if(DEFINED CUT)
-  # The schedule cut on a record boundary to CUT bytes is whole to its loader:
-  # the start-up's length check names it, the run refuses the league with
-  # what to do and ends with exit 3 before any window, and the file is left
-  # as it was cut.
+  # Two days played, the schedule cut on a record boundary to CUT bytes among
+  # its played games is whole to its loader: the start-up weighs it against
+  # the scores and names it, the run refuses the league with what to do and
+  # ends with exit 3 before any window, and the file is left as it was cut.
   set(league_dir ${ROOT}/C/vantrel-data/baseball/Seasons/BB1927AmericanLeague)
+  execute_process(COMMAND ${SIM} --drive-root ${ROOT} autoplay --days 2 RESULT_VARIABLE played OUTPUT_QUIET)
+  if(NOT played EQUAL 0)
+    message(FATAL_ERROR "the season's first days were not played")
+  endif()
   execute_process(COMMAND truncate -s ${CUT} ${league_dir}/SKED.SKD RESULT_VARIABLE cut)
   file(COPY_FILE ${league_dir}/SKED.SKD ${ROOT}/SKED.cut)
   execute_process(COMMAND ${DESKTOP} --drive-root ${ROOT} --screenshot ${OUT}
@@ -46,7 +50,7 @@ if(DEFINED CUT)
                   RESULT_VARIABLE shot ERROR_VARIABLE said TIMEOUT 120)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${league_dir}/SKED.SKD ${ROOT}/SKED.cut RESULT_VARIABLE changed)
   if(NOT cut EQUAL 0 OR NOT shot EQUAL 3 OR EXISTS ${OUT} OR NOT changed EQUAL 0
-     OR NOT said MATCHES "The schedule file .*SKED.SKD is damaged: it holds 100 games"
+     OR NOT said MATCHES "The schedule file .*SKED.SKD is damaged: it has [0-9]+ games played, but the scores of [0-9]+ league games"
      OR NOT said MATCHES "SKED.SKD is damaged and has been left as it is"
      OR NOT said MATCHES "The league .*BB1927AmericanLeague has not been opened: .*SKED.SKD is damaged.*Put back a copy")
     message(FATAL_ERROR "a cut schedule was not named (${shot}, changed ${changed}): ${said}")
