@@ -821,6 +821,14 @@ std::vector<std::int32_t> HostGame::LineupsNow() const {
 
 void HostGame::SendIfPitched() {
   if (!game_) return;
+  SendSituationIfMoved();
+  // The step between plays: a question put to the caller during the play is
+  // closed on his screen, answered or not.
+  StepBegun();
+  CallersDefenceFillsItsPlace();
+}
+
+void HostGame::SendSituationIfMoved() {
   if (game_->PitchesPlayed() != pitchesSent_) {
     pitchesSent_ = game_->PitchesPlayed();
     SendPlayAndSituation();
@@ -831,11 +839,22 @@ void HostGame::SendIfPitched() {
     session_.Send(UpdateMessage(SituationNow()));
   }
   lineupsSent_ = LineupsNow();
-  // The step between plays: a question put to the caller during the play is
-  // closed on his screen, answered or not.
+}
+
+void HostGame::StepBegun() {
   if (questionPut_ && Linked()) session_.Send(ControlMessage(Keyword::CloseBaseChoice));
   questionPut_ = false;
-  CallersDefenceFillsItsPlace();
+}
+
+// Each call of the host's manager or computer, in a chain of pitches too,
+// shows the caller its box after the situation it is made in. The caller's
+// own call has its box from ClientCalls, once the relief before it is in.
+void HostGame::CallDue() {
+  if (!game_ || ended_ || !Linked() || !session_.GameStarted()) return;
+  const auto& g = engine::TheGame();
+  if ((g.PlayCallTurn == engine::PlayCallTurn::Offense ? g.BattingSide : g.FieldingSide) == clientSide_) return;
+  SendSituationIfMoved();
+  if (Linked()) session_.SendPlayBox(PlayBoxNow());
 }
 
 void HostGame::End() {

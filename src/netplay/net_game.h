@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/after_play_view.h"
+#include "engine/manager/manager_seams.h"
 #include "engine/running/base_coach.h"
 #include "game/game_link.h"
 #include "netplay/client_session.h"
@@ -50,7 +51,7 @@ GameUpdate SituationNow();
 // rebuilt, nothing else worked out).
 void TakeSituation(const GameUpdate& update);
 
-class HostGame : private HostEvents, private engine::ChanceView, private engine::PlayShownNote {
+class HostGame : private HostEvents, private engine::ChanceView, private engine::PlayShownNote, private engine::BetweenPlaysNote {
  public:
   HostGame(Link& link, EventPump& pump);
   // A game over a link whose call the windows have accepted: the session's
@@ -132,6 +133,8 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   // The play goes to the client as it is shown here, so both computers show
   // it together; the situation follows once the client has shown it.
   void PlayShown() override;
+  void StepBegun() override;
+  void CallDue() override;
   bool Linked() const { return !session_.Ended(); }
   // Runs events until `done` or the link ends; the session's waits and a
   // limit of the table's `wait` bound it.
@@ -155,6 +158,8 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   // A pitch played since the last one sent goes out with the situation; a
   // lineup changed here without a pitch goes out as the situation alone.
   void SendIfPitched();
+  // The pitch played, or the host's lineup change, goes out with the situation.
+  void SendSituationIfMoved();
   // The lineups as they stood when the situation last went out.
   std::vector<std::int32_t> LineupsNow() const;
   std::vector<std::int32_t> SideLineupNow(int side) const;
@@ -213,6 +218,7 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   // The engine asks the host's chance view and play note while the game lives.
   platform::ScopedBinding<engine::ChanceView> chanceBound_{engine::ChanceViewBinding(), *this};
   platform::ScopedBinding<engine::PlayShownNote> shownBound_{engine::PlayShownNoteBinding(), *this};
+  platform::ScopedBinding<engine::BetweenPlaysNote> stepBound_{engine::BetweenPlaysNoteBinding(), *this};
 };
 
 // Which of the windows a game's end leaves up were shown.

@@ -82,6 +82,10 @@ class ScriptedClient : public Link, public EventPump {
   HostGame* host = nullptr;
   int plays = 0, turns = 0, updates = 0, lines = 0, grids = 0, replays = 0, rulings = 0, ends = 0, rules = 0,
       chats = 0;
+  // Every box heard, by the side whose call it is, and the plays of the
+  // host's side at bat that came with no box of its call since the play before.
+  std::array<int, 3> boxesOf{};
+  int hostAtBatPlaysWithNoHostBox = 0;
 
   bool Send(std::string_view message) override {
     if (closed) return false;
@@ -139,6 +143,8 @@ class ScriptedClient : public Link, public EventPump {
         return;
       case Keyword::PlayByPlay:
         ++plays;
+        if (battingSide_ == 1 && !hostBoxSincePlay_) ++hostAtBatPlaysWithNoHostBox;
+        hostBoxSincePlay_ = false;
         queued_.push_back(ControlMessage(Keyword::ClientViewedPlay));
         return;
       case Keyword::QuickPrint:
@@ -180,6 +186,9 @@ class ScriptedClient : public Link, public EventPump {
         const auto box = ReadPlayBox(frame);
         if (!box) return;
         const int calling = box.value->playCallTurn == "OFFENSE" ? box.value->battingSide : box.value->fieldingSide;
+        ++boxesOf[Z(calling)];
+        if (calling == 1) hostBoxSincePlay_ = true;
+        battingSide_ = box.value->battingSide;
         if (firstHomeBatter == 0 && box.value->battingSide == 2) {
           const auto& g = engine::TheGame();
           firstHomeBatter = g.BattingOrder[2][Z(std::clamp(g.BattingSlot[2], 1, 10))];
@@ -219,6 +228,8 @@ class ScriptedClient : public Link, public EventPump {
   Milliseconds now_ = 0;
   int relieverDue_ = 0;
   int moundSent_ = 0;
+  bool hostBoxSincePlay_ = false;
+  int battingSide_ = 0;
 };
 
 // The scripted caller rings, names itself and is answered: empty once the
@@ -266,6 +277,10 @@ TEST_F(HostGameTest, AnAnsweringClientPlaysTheGameWithTheHost) {
   EXPECT_GT(client.questions, 0) << "the client's manager was asked about his runners";
   EXPECT_GT(client.closes, 0);
   EXPECT_EQ(client.questionsLeftOpen, 0) << "each question is closed at the step after its play";
+  // The step before each call sends its box, the host's calls' too, which
+  // the client takes without offering a call.
+  EXPECT_GT(client.boxesOf[1], 20) << "the host's calls reach the client as boxes";
+  EXPECT_EQ(client.hostAtBatPlaysWithNoHostBox, 0) << "the host's call at bat comes with its box";
   // The printed log shows the log's marks as marks: a rule between half
   // innings, a half inning's club as words alone, never the raw mark rows.
   const std::string log = PlayLogText();

@@ -21,9 +21,13 @@ constinit platform::Seam<void()> DecidePinchHitter{&engine::DecidePinchHitter};
 namespace {
 NextPlayView gHeadlessView;
 platform::Binding<NextPlayView> gView{gHeadlessView};
+BetweenPlaysNote gNoBetweenPlaysNote;
+platform::Binding<BetweenPlaysNote> gBetweenPlays{gNoBetweenPlaysNote};
 }  // namespace
 
 platform::Binding<NextPlayView>& NextPlayViewBinding() { return gView; }
 NextPlayView& TheNextPlayView() { return gView.Get(); }
+platform::Binding<BetweenPlaysNote>& BetweenPlaysNoteBinding() { return gBetweenPlays; }
+BetweenPlaysNote& TheBetweenPlaysNote() { return gBetweenPlays.Get(); }
 
 }  // namespace halvar::engine

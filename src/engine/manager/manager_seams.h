@@ -36,9 +36,6 @@ struct NextPlayView {
   virtual bool OfferPlayCallOptions(int /*side*/) { return false; }
   // The spectator's pause button of a watched computer game is showing.
   virtual bool SpectatorPauseVisible() { return false; }
-  // Head-to-head host: closes the peer's base-coach question; the play-call box state.
-  virtual void SendCloseBaseChoice() {}
-  virtual void SendPlayBox() {}
   // The crowd, the narration and the plate music between plays.
   virtual void PlayBetweenPlaySounds() {}
   // The computer's pinch hitter `player` of `side` went up against a
@@ -52,5 +49,18 @@ struct NextPlayView {
 // force for a while with a platform::ScopedBinding.
 platform::Binding<NextPlayView>& NextPlayViewBinding();
 NextPlayView& TheNextPlayView();
+
+// A head-to-head host's note of the step between plays, called only while
+// the link is open: the step begins (the peer's base-coach question is
+// closed), and each call is about to be made, a person's or the computer's,
+// with its turn set (the peer is sent the play-call box). It only reads the
+// game. The default notes nothing; the host's game holds a ScopedBinding.
+struct BetweenPlaysNote {
+  virtual ~BetweenPlaysNote() = default;
+  virtual void StepBegun() {}
+  virtual void CallDue() {}
+};
+platform::Binding<BetweenPlaysNote>& BetweenPlaysNoteBinding();
+BetweenPlaysNote& TheBetweenPlaysNote();
 
 }  // namespace halvar::engine

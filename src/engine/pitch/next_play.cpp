@@ -73,7 +73,7 @@ void PrepareTheStep() {
 // Stages 13 to 22: the peer, the bases, the runner holding, the batter due and the weather.
 void RefreshBetweenPlays() {
   auto& g = G();
-  if (g.InternetConnected) TheNextPlayView().SendCloseBaseChoice();
+  if (g.InternetConnected) TheBetweenPlaysNote().StepBegun();
   g.BasesOccupied = OccupiedBasesText();
   if (!InternetClient() && !Screenless() && g.PlayCallTurn == engine::PlayCallTurn::Defense) RefreshRunnersAndPitchMode();
   g.TakePitchOn = 0;
@@ -105,9 +105,14 @@ bool OfferTheCall(int side) {
   return false;
 }
 
+// Every call, the computer's as well, is told to a linked peer with its turn set.
+void CallIsDue() {
+  if (G().InternetConnected) TheBetweenPlaysNote().CallDue();
+}
+
 void CloseTheStep() {
   SetDecidingSide();
-  if (G().InternetConnected) TheNextPlayView().SendPlayBox();
+  CallIsDue();
   TheNextPlayView().PlayBetweenPlaySounds();
 }
 
@@ -126,6 +131,7 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
   }
   if (g.PlayCallTurn == engine::PlayCallTurn::Defense) {
     if (g.DefenseDecider == league::ManagerKind::Computer) {
+      CallIsDue();
       RunComputerDefenseTurn();
       g.PlayCallTurn = engine::PlayCallTurn::Offense;
       g.PlayCall = "1 Pitch";
@@ -137,6 +143,7 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
     return PassEnd::Return;
   }
   if (g.PlayCallTurn == engine::PlayCallTurn::Offense) {
+    if (g.OffenseDecider == league::ManagerKind::Computer) CallIsDue();
     if (g.OffenseDecider == league::ManagerKind::Computer && (g.ManagerKind[Index(g.BattingSide)] == league::ManagerKind::Computer || g.NoComputerSubs == 0) &&
         !EngineDecidesThisStep()) {
       if (RunComputerPinchHitDecision()) return PassEnd::NextPass;
