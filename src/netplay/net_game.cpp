@@ -500,7 +500,6 @@ void HostGame::AskBaseCoach() {
   question.fielder = fielder >= 1 && fielder <= 9 ? fielder : 2;
   question.lastPlay = engine::Finder().LastPlayText.substr(0, 50);
   runnerSent_.reset();
-  questionPut_ = true;
   session_.SendBaseCoach(question, pump_.Now());
   WaitUntil([this] { return runnerSent_.has_value(); }, Wait::BaseCoachChoice);
   // No answer in time: the question window's own answer, hold him.
@@ -841,9 +840,10 @@ void HostGame::SendSituationIfMoved() {
   lineupsSent_ = LineupsNow();
 }
 
+// Every step between plays tells the caller the base-running question is
+// settled, whether one was put or not: his window goes if it is still up.
 void HostGame::StepBegun() {
-  if (questionPut_ && Linked()) session_.Send(ControlMessage(Keyword::CloseBaseChoice));
-  questionPut_ = false;
+  if (Linked() && session_.GameStarted()) session_.Send(ControlMessage(Keyword::CloseBaseChoice));
 }
 
 // Each call of the host's manager or computer, in a chain of pitches too,

@@ -199,7 +199,6 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   ScreenSide screenLink_{*this};
   std::optional<PlayCallRecord> call_;
   std::optional<bool> runnerSent_;
-  bool questionPut_ = false;  // a base-running question went to the caller during the play
   std::string linkNote_, finalText_;
   std::vector<std::string> refusals_;
   // The caller's throws over since the last pitch: a bound on them keeps a
