@@ -7,9 +7,9 @@ namespace {
 
 constexpr Milliseconds kSecond = 1000;
 
-// The client's question window answers by itself within its countdown, and a
-// shown play takes seconds; the user-paced waits (accepting, setting a game up)
-// get minutes.
+// A shown play takes seconds; the user-paced waits (accepting, setting a game
+// up, a manager's call or base-running answer, whose window may have no
+// countdown) get minutes.
 constexpr std::array<WaitLimit, kWaitKinds> kLimits{{
     {Wait::Connect, "the host computer to answer", 20 * kSecond},
     {Wait::Identification, "the other computer to say who it is", 30 * kSecond},
@@ -17,7 +17,7 @@ constexpr std::array<WaitLimit, kWaitKinds> kLimits{{
     {Wait::SetUp, "the host to send the game", 900 * kSecond},
     {Wait::Send, "the play to leave this computer", 60 * kSecond},
     {Wait::ClientViewedPlay, "the other computer to show the play", 120 * kSecond},
-    {Wait::BaseCoachChoice, "the other manager's base-running answer", 60 * kSecond},
+    {Wait::BaseCoachChoice, "the other manager's base-running answer", 600 * kSecond},
     {Wait::ClientGotReplay, "the other computer to show the replay review", 120 * kSecond},
     {Wait::Caller, "someone to call", 600 * kSecond},
     {Wait::OpponentReady, "the other manager's starting lineup", 600 * kSecond},
