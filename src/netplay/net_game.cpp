@@ -821,9 +821,6 @@ std::vector<std::int32_t> HostGame::LineupsNow() const {
 void HostGame::SendIfPitched() {
   if (!game_) return;
   SendSituationIfMoved();
-  // The step between plays: a question put to the caller during the play is
-  // closed on his screen, answered or not.
-  StepBegun();
   CallersDefenceFillsItsPlace();
 }
 
