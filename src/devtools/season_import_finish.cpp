@@ -74,15 +74,11 @@ bool WritePlayers(SeasonImportResult& result, bool onlyChanged, const std::vecto
   return true;
 }
 
-// The league's putouts plus assists a game at each position, over players with
-// more than 30 games there.
-void SetRangeFactors() {
-  auto& norms = league::Ratings().PositionRangeNorms;
-  norms.fill(0);
+// Games and putouts plus assists at each position, summed over players with
+// more than 30 games there; the norms are their ratio.
+struct RangeSums {
   double games[10] = {}, chances[10] = {};
-  const auto& rules = league::League().rules;
-  for (int i = 1; i <= rules.DatabasePlayerCount; ++i) {
-    const PlayerRecord& p = rules.DatabasePlayers[static_cast<std::size_t>(i)];
+  void Add(const PlayerRecord& p) {
     for (int pos = 1; pos <= 9; ++pos) {
       const auto line = p.Fielding(pos, stat_set::kReal);
       if (line.Get(fl::Games) <= 30) continue;
@@ -90,9 +86,21 @@ void SetRangeFactors() {
       chances[pos] += line.Get(fl::Putouts) + line.Get(fl::Assists);
     }
   }
-  for (int pos = 1; pos <= 9; ++pos) {
-    if (games[pos] > 0) norms[static_cast<std::size_t>(pos)] = chances[pos] / games[pos];
+  void Store() const {
+    auto& norms = league::Ratings().PositionRangeNorms;
+    norms.fill(0);
+    for (int pos = 1; pos <= 9; ++pos) {
+      if (games[pos] > 0) norms[static_cast<std::size_t>(pos)] = chances[pos] / games[pos];
+    }
   }
+};
+
+// The league's putouts plus assists a game at each position.
+void SetRangeFactors() {
+  RangeSums sums;
+  const auto& rules = league::League().rules;
+  for (int i = 1; i <= rules.DatabasePlayerCount; ++i) sums.Add(rules.DatabasePlayers[static_cast<std::size_t>(i)]);
+  sums.Store();
 }
 
 // The same norms over the players of each active club as a load of it gives
@@ -100,9 +108,7 @@ void SetRangeFactors() {
 bool SetRangeFactorsOfLoadedClubs(SeasonImportResult& result) {
   auto& lg = league::League();
   auto& sel = league::TeamLoader();
-  auto& norms = league::Ratings().PositionRangeNorms;
-  norms.fill(0);
-  double games[10] = {}, chances[10] = {};
+  RangeSums sums;
   for (int n = 1; n <= league::kLeagueTeams; ++n) {
     if (lg.teams.TeamTable[static_cast<std::size_t>(n)].Get(team::Active) != 1) continue;
     if (!league::LoadTeam(n, 2, league::GameDay{})) {
@@ -111,18 +117,10 @@ bool SetRangeFactorsOfLoadedClubs(SeasonImportResult& result) {
     }
     for (int place = 1; place <= team::kRosterPlaces; ++place) {
       const PlayerRecord& p = sel.GamePlayers[2][static_cast<std::size_t>(place)];
-      if (p.Get(player::TeamNumber) != n) continue;
-      for (int pos = 1; pos <= 9; ++pos) {
-        const auto line = p.Fielding(pos, stat_set::kReal);
-        if (line.Get(fl::Games) <= 30) continue;
-        games[pos] += line.Get(fl::Games);
-        chances[pos] += line.Get(fl::Putouts) + line.Get(fl::Assists);
-      }
+      if (p.Get(player::TeamNumber) == n) sums.Add(p);
     }
   }
-  for (int pos = 1; pos <= 9; ++pos) {
-    if (games[pos] > 0) norms[static_cast<std::size_t>(pos)] = chances[pos] / games[pos];
-  }
+  sums.Store();
   return true;
 }
 

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,6 +53,14 @@ std::optional<enc::Paths> Current() {
 }
 
 }  // namespace
+
+int CellsWidth(const QTableWidget& view, int column) {
+  const QFontMetrics metrics(view.font());
+  int widest = 0;
+  for (int r = 0; r < view.rowCount(); ++r)
+    if (const QTableWidgetItem* item = view.item(r, column)) widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+  return widest > 0 ? widest + 8 : 0;
+}
 
 AddSeasonsWindow::AddSeasonsWindow(QWidget* parent) : QDialog(parent) {
   auto* layout = new QGridLayout(this);

@@ -18,12 +18,17 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTableWidget;
 
 namespace halvar::ui {
 class DriveFolderList;
 }
 
 namespace halvar::ui::encyclopedia {
+
+// The width a column's cells need in the grid's font, with the cell margins
+// (0 for a column of empty cells).
+int CellsWidth(const QTableWidget& view, int column);
 
 // "Add Data To '<name>'": the season folders of a folder, the kinds of data
 // and the years the encyclopedia holds.

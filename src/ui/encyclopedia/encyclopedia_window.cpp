@@ -51,15 +51,6 @@ namespace enc = halvar::encyclopedia;
 
 namespace {
 
-// The width a column's cells need in the grid's font, with the cell margins.
-int CellsWidth(const QTableWidget& view, int column) {
-  const QFontMetrics metrics(view.font());
-  int widest = 0;
-  for (int r = 0; r < view.rowCount(); ++r)
-    if (const QTableWidgetItem* item = view.item(r, column)) widest = std::max(widest, metrics.horizontalAdvance(item->text()));
-  return widest > 0 ? widest + 8 : 0;
-}
-
 QString ToQt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 std::string FromQt(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
 

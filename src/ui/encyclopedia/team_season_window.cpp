@@ -16,6 +16,7 @@
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
+#include "ui/encyclopedia/encyclopedia_tools.h"
 #include "ui/platform/kept_window.h"
 
 namespace halvar::ui::encyclopedia {
@@ -58,15 +59,6 @@ void Fill(QTableWidget* view, const enc::ResultGrid& g, bool headed) {
       view->setItem(r - (headed ? 1 : 0), c, item);
     }
   }
-}
-
-// The widest cell of a column at the grid's font, with the cell's margins.
-int CellsWidth(const QTableWidget& view, int column) {
-  const QFontMetrics metrics(view.font());
-  int widest = 0;
-  for (int r = 0; r < view.rowCount(); ++r)
-    if (const QTableWidgetItem* item = view.item(r, column)) widest = std::max(widest, metrics.horizontalAdvance(item->text()));
-  return widest > 0 ? widest + 8 : 0;
 }
 
 void Size(QTableWidget* view, bool headed) {
