@@ -152,6 +152,16 @@ void CorrectLineupNames(std::vector<LineupGame>& games) {
 
 std::string SeasonFolderOfYear(int year) { return league::SeasonsFolderPath() + "BB" + std::to_string(year) + "\\"; }
 
+bool OpenSeasonFolderOfYear(int year, DevtoolOutput& out) {
+  const std::string folder = SeasonFolderOfYear(year);
+  if (platform::EqualsIgnoreCase(league::League().folders.LeagueFolder, folder)) return true;
+  if (!platform::DirectoryExists(platform::HostPath(folder))) {
+    out.Message("There is no season folder " + folder + ". Nothing was written.");
+    return false;
+  }
+  return league::SwitchLeague(folder);
+}
+
 std::optional<std::vector<LineupGame>> ReadLineupGames(const std::string& contents, const std::string& shownName,
                                                        int year, std::string* error) {
   std::vector<LineupGame> games;
@@ -212,14 +222,7 @@ int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   // The tool works in the season's own folder, BB<year>. The rules held in
   // memory are written into it only when it is the league open: those of
   // another league would overwrite its own, so it is opened with them.
-  const std::string folder = SeasonFolderOfYear(year);
-  if (!platform::EqualsIgnoreCase(league::League().folders.LeagueFolder, folder)) {
-    if (!platform::DirectoryExists(platform::HostPath(folder))) {
-      out.Message("There is no season folder " + folder + ". Nothing was written.");
-      return 1;
-    }
-    if (!league::SwitchLeague(folder)) return 1;
-  }
+  if (!OpenSeasonFolderOfYear(year, out)) return 1;
   const std::string shown = platform::JoinWindows(LineupsFolder, kEarlyLineupsFile);
   std::string error;
   auto input = ImportInput::Open(platform::HostPath(shown), shown, settings.from, &error);

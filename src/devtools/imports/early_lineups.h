@@ -41,6 +41,9 @@ void CorrectLineupNames(std::vector<LineupGame>& games);
 
 // The season's own folder in the seasons folder: "BB" + year, with its backslash.
 std::string SeasonFolderOfYear(int year);
+// Opens that folder as the league unless it is the one open; false, told,
+// when it is missing or cannot be opened.
+bool OpenSeasonFolderOfYear(int year, DevtoolOutput& out);
 
 // "Seamheads Daily's + As-Played" in the folder of the open league's season
 // (team 1's year), which becomes the league open.

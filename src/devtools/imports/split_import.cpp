@@ -390,14 +390,7 @@ int SeamheadsSplitsTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   if (!out.AskWithStop(question, question)) return 0;
   // The splits go into the season's own folder, BB<year>; a league open
   // elsewhere gives way to it, so its tables never name another folder's files.
-  const std::string folder = SeasonFolderOfYear(year);
-  if (!platform::EqualsIgnoreCase(league::League().folders.LeagueFolder, folder)) {
-    if (!platform::DirectoryExists(platform::HostPath(folder))) {
-      out.Message("There is no season folder " + folder + ". Nothing was written.");
-      return 1;
-    }
-    if (!league::SwitchLeague(folder)) return 1;
-  }
+  if (!OpenSeasonFolderOfYear(year, out)) return 1;
   auto& lg = league::League();
   const auto file = league::leaguefile::InLeagueFolder(pr::kFileName);
   const auto image = platform::ReadWholeFile(file.host);
