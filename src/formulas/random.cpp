@@ -63,9 +63,6 @@ namespace {
   }
 }
 
-// A free function rather than the member: a function is made in two versions
-// only where nothing has called it yet, and the member is called inline in the
-// header.
 [[gnu::always_inline]] inline void TwistWords(std::uint64_t* __restrict words) {
   // Each half reads only words the other half has finished with or not yet
   // reached, so no iteration waits on another and the loops vectorize. The
@@ -76,6 +73,9 @@ namespace {
     words[i] = TwistedWord(words[i], words[i + 1], words[i - (kWords - kMiddle)]);
 }
 
+// A free function rather than the member: a function is made in two versions
+// only where nothing has called it yet, and the member is called inline in the
+// header.
 HALVAR_WIDE_VECTORS void RefillBlock(std::uint64_t* __restrict words, double* __restrict values) {
   TwistWords(words);
   TurnWordsToValues(words, values);
