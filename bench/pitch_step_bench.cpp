@@ -11,6 +11,7 @@
 
 #include "devtools/season_import_commands.h"
 #include "engine/manager/next_play.h"
+#include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "engine/pitch/pitch_step.h"
@@ -129,6 +130,36 @@ BENCHMARK(BM_PitchStep)->Arg(0)->Arg(1);
 // The same with the real singles, doubles, triples and home runs.
 void BM_PitchStepWithHitResults(benchmark::State& state) { PlaySteps(state, true); }
 BENCHMARK(BM_PitchStepWithHitResults)->Arg(0);
+
+// One call's review of the fielding side's defence between two computer
+// managers, as every call of a game makes it: the game is played into the
+// fourth inning first, so the review meets a lineup in play with every place
+// held (its common case) and the draws it makes as they fall there.
+void BM_DefenceReview(benchmark::State& state) {
+  Season& season = Season::Get();
+  gRealHits = true;
+  if (!season.ready || !season.NewGame()) {
+    state.SkipWithError("the season could not be set up");
+    return;
+  }
+  formulas::SeedRandom(1927);
+  auto& g = engine::TheGame();
+  while (!g.GameOver && g.Inning < 4) {
+    engine::PlayNextPitch();
+    EndHalfInningIfLeft();
+  }
+  if (g.GameOver || !g.GameUnderway) {
+    state.SkipWithError("the game ended before the fourth inning");
+    return;
+  }
+  if (g.ManagerKind[1] != league::ManagerKind::Computer || g.ManagerKind[2] != league::ManagerKind::Computer) {
+    state.SkipWithError("the game's sides are not both the computer's");
+    return;
+  }
+  for (auto _ : state) engine::ReviewComputerLineups();
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DefenceReview);
 
 // A whole game played through the chain of steps between plays and pitches.
 void BM_HeadlessGame(benchmark::State& state) {

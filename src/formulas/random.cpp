@@ -63,10 +63,7 @@ namespace {
   }
 }
 
-// A free function rather than the member: a function is made in two versions
-// only where nothing has called it yet, and the member is called inline in the
-// header.
-HALVAR_WIDE_VECTORS void RefillBlock(std::uint64_t* __restrict words, double* __restrict values) {
+[[gnu::always_inline]] inline void TwistWords(std::uint64_t* __restrict words) {
   // Each half reads only words the other half has finished with or not yet
   // reached, so no iteration waits on another and the loops vectorize. The
   // word past the end repeats the first, new, word that the last one reads.
@@ -74,8 +71,18 @@ HALVAR_WIDE_VECTORS void RefillBlock(std::uint64_t* __restrict words, double* __
   words[kWords] = words[0];
   for (int i = kWords - kMiddle; i < kWords; ++i)
     words[i] = TwistedWord(words[i], words[i + 1], words[i - (kWords - kMiddle)]);
+}
+
+// A free function rather than the member: a function is made in two versions
+// only where nothing has called it yet, and the member is called inline in the
+// header.
+HALVAR_WIDE_VECTORS void RefillBlock(std::uint64_t* __restrict words, double* __restrict values) {
+  TwistWords(words);
   TurnWordsToValues(words, values);
 }
+
+// A block whose draws are all skipped: its values are never read.
+HALVAR_WIDE_VECTORS void TwistBlock(std::uint64_t* __restrict words) { TwistWords(words); }
 }  // namespace
 
 void ValuesOfWords(const std::uint64_t* words, double* values) { TurnWordsToValues(words, values); }
@@ -108,6 +115,32 @@ double SlowValue() {
   s.drawsBeforeBlock += static_cast<std::uint64_t>(s.next);
   s.next = 1;
   return s.values[0];
+}
+
+void SkipAcrossBlocks(int count) {
+  RandomState& s = theRandomState;
+  while (count > 0) {
+    // The rest of the block at once; a queued value, the display's draw or a
+    // refill one at a time.
+    const int left = s.limit - s.next;
+    if (count <= left) {
+      s.next += count;
+      return;
+    }
+    if (left > 0) {
+      s.next += left;
+      count -= left;
+    }
+    if (s.limit == kWords && s.next == kWords && count >= kWords) {
+      // A whole block skipped: its words turn, and it stays spent.
+      TwistBlock(s.words);
+      s.drawsBeforeBlock += static_cast<std::uint64_t>(kWords);
+      count -= kWords;
+      continue;
+    }
+    static_cast<void>(SlowValue());
+    --count;
+  }
 }
 
 int WholeDrawOutsideRange(double u, int n) {

@@ -55,6 +55,8 @@ extern constinit RandomState theRandomState;
 inline RandomState& State() { return theRandomState; }
 // A queued value, the display's, or the first of a fresh block.
 double SlowValue();
+// SkipRandomValues() past the end of the block, the queue or the display's turn.
+void SkipAcrossBlocks(int count);
 int LimitOf(const RandomState& s);
 int WholeDrawOutsideRange(double u, int n);
 // The block's draw values of a refill's words.
@@ -77,6 +79,17 @@ inline double RandomValue() {
   random_detail::RandomState& s = random_detail::State();
   if (s.next < s.limit) [[likely]] return s.values[s.next++];
   return random_detail::SlowValue();
+}
+
+// Takes `count` draws whose values nobody reads: the sequence moves on as
+// that many RandomValue() calls move it (queued and display draws one by one).
+inline void SkipRandomValues(int count) {
+  random_detail::RandomState& s = random_detail::State();
+  if (count <= s.limit - s.next) [[likely]] {
+    if (count > 0) s.next += count;
+    return;
+  }
+  random_detail::SkipAcrossBlocks(count);
 }
 
 // floor(u * n) + 1 of one draw: 1 to n, each equally likely, for n >= 1.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <random>
 #include <vector>
 #include "platform/state_reset.h"
@@ -140,6 +141,43 @@ TEST_F(RandomTest, QueuedValuesComeFirstThenTheGeneratorResumes) {
   EXPECT_EQ(formulas::RandomDrawCount(), 3u);
 }
 
+
+// A skip leaves the sequence where as many draws leave it: inside a block,
+// across the end of one, through queued values and while the display draws.
+TEST_F(RandomTest, SkippedDrawsMoveTheSequenceAsDrawsDo) {
+  struct Case {
+    int before, skip;
+    std::vector<double> queued;
+    bool display;
+  };
+  const Case cases[] = {
+      {0, 0, {}, false},    {3, 10, {}, false},   {300, 30, {}, false},   {0, 700, {}, false},
+      {0, 312, {}, false},  {12, 612, {}, false}, {5, 2, {0.5, 0.25, 0.75}, false},
+      {5, 400, {0.5}, false}, {1, 6, {}, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> drawn[2];
+    formulas::RandomStreamPosition where[2];
+    for (int skipping = 0; skipping < 2; ++skipping) {
+      formulas::SeedRandom(77);
+      formulas::ResetRandomDrawCount();
+      for (int k = 0; k < c.before; ++k) static_cast<void>(formulas::RandomValue());
+      formulas::QueueRandomValues(c.queued);
+      {
+        std::optional<formulas::DisplayDraws> display;
+        if (c.display) display.emplace(5);
+        if (skipping) formulas::SkipRandomValues(c.skip);
+        else
+          for (int k = 0; k < c.skip; ++k) static_cast<void>(formulas::RandomValue());
+      }
+      where[skipping] = formulas::CurrentRandomStream();
+      for (int k = 0; k < 400; ++k) drawn[skipping].push_back(formulas::RandomValue());
+    }
+    // The position a saved game keeps: words, place in the block and draws taken.
+    EXPECT_EQ(where[1], where[0]) << c.before << "+" << c.skip;
+    EXPECT_EQ(drawn[1], drawn[0]) << c.before << "+" << c.skip;
+  }
+}
 TEST_F(RandomTest, QueueRefusesValuesOutsideTheUnitInterval) {
   EXPECT_THROW(formulas::QueueRandomValues({0.2, 1.0}), std::invalid_argument);
   EXPECT_THROW(formulas::QueueRandomValues({-0.1}), std::invalid_argument);

@@ -19,9 +19,10 @@ struct Figures {
   double avgHand = 0, obpHand = 0, rcHand = 0;
 };
 
-Figures RealFigures(int side, int p, int hand) {
+// `another`: a later fielder's line follows, and writes the stat-line texts over.
+Figures RealFigures(int side, int p, int hand, bool another) {
   // The remembered line: the same players' real lines come back every game.
-  const RealHandFigures r = FormatRealBattingHands(side, p);
+  const RealHandFigures r = another ? FormatRealBattingHandsBeforeAnother(side, p) : FormatRealBattingHands(side, p);
   const std::size_t h = Z(hand - 1);
   return {r.average[2], r.onBase[2], r.runsCreated[2], r.average[h], r.onBase[h], r.runsCreated[h]};
 }
@@ -69,6 +70,25 @@ void SetComputerBattingOrder(int side) {
     }
   }
 
+  // In play only an empty slot is filled: with none, the scores go unread,
+  // and of each fielder only his line (the stat-line texts it leaves) and
+  // his draw are taken.
+  bool open = false;
+  for (int s = 1; s <= 9; ++s)
+    if (order[Z(s)] == 0) open = true;
+  int last = 0;
+  for (int d = 2; d <= positions; ++d)
+    if (fielders[Z(d)] > 0) last = d;
+  if (!open) {
+    for (int d = 2; d <= positions; ++d) {
+      const int p = fielders[Z(d)];
+      if (p <= 0) continue;
+      RealFigures(side, p, hand, d != last);
+      formulas::SkipRandomValues(1);
+    }
+    return;
+  }
+
   std::array<double, 11> lead{}, second{}, third{}, general{};
   int leader = 0, most = 0;
   for (int d = 1; d <= 9; ++d) {
@@ -84,7 +104,7 @@ void SetComputerBattingOrder(int side) {
     const int p = fielders[Z(d)];
     if (p > 0) {
       const records::PlayerRecord& rec = PlayerAt(side, p);
-      const Figures f = RealFigures(side, p, hand);
+      const Figures f = RealFigures(side, p, hand, d != last);
       const auto real = rec.RealBattingTotals();
       const double ab = real.Get(bl::AtBats), bb = real.Get(bl::Walks), hr = real.Get(bl::HomeRuns);
       const double xb = real.Get(bl::Doubles) + real.Get(bl::Triples);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/after_play_view.h"
+#include "engine/core/club_summary.h"
 #include "engine/manager/bench.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
@@ -59,7 +60,8 @@ struct Call {
   bool atStart = false;
   bool computerMade = false;
   int hand = 2;
-  std::array<double, kRosterPlaces + 1> usage{}, expected{}, replay{};
+  // Left unset till read in: in play, a call with every place held reads none.
+  std::array<double, kRosterPlaces + 1> usage, expected, replay;
   std::array<double, 10> lowestUsage{};
   // Read once for the attempt loop, after the hand is settled.
   int played = 0;  // the club's games
@@ -69,7 +71,7 @@ struct Call {
   bool playoff = false;
   bool leagueGame = false;
   std::array<Facts, kRosterPlaces + 1> facts;  // read in full for on-club places only
-  std::array<int, kRosterPlaces> candidates{};  // places that may be placed, in place order
+  std::array<int, kRosterPlaces> candidates;  // places that may be placed, in place order
   int candidateCount = 0;
 };
 
@@ -404,6 +406,7 @@ bool Validates(const Call& c) {
 // The players' usage against their targets: the same on every attempt.
 void ComputeUsage(Call& c) {
   const int played = ClubGamesPlayed(c.team);
+  c.usage[0] = c.expected[0] = c.replay[0] = 0;
   for (int p = 1; p <= kRosterPlaces; ++p) {
     c.usage[Z(p)] = c.expected[Z(p)] = c.replay[Z(p)] = 0;
     if (!OnClub(c.side, p)) continue;
@@ -416,12 +419,27 @@ void ComputeUsage(Call& c) {
   }
 }
 
+// The places on the side's club: in play the game's summary holds them.
+int ClubPlaceCount(int side) {
+  static_assert(kSummaryPlaces == kRosterPlaces);
+  if (SlotTeam(side) <= 0) return 0;
+  if (const SideSummary* summary = ClubSummary(side)) return summary->clubCount;
+  int count = 0;
+  for (int p = 1; p <= kRosterPlaces; ++p) count += OnClub(side, p) ? 1 : 0;
+  return count;
+}
+
 // The lowest usage among the regulars of each position, drawn anew on every attempt.
 void ComputeLowestUsage(Call& c) {
   c.lowestUsage.fill(999);
   // Only the usage limit reads these, and only at the start of a game; in play
-  // the draws are still made, so the game's later chances fall as they should.
+  // the draws are still made, two a position for every player on the club, so
+  // the game's later chances fall as they should.
   if (!c.inGame) return;
+  if (c.underway) {
+    formulas::SkipRandomValues(ClubPlaceCount(c.side) * 2 * 8);
+    return;
+  }
   for (int p = 1; p <= kRosterPlaces; ++p) {
     const Facts& f = c.facts[Z(p)];
     if (!f.onClub) continue;
@@ -563,6 +581,14 @@ void SwapFielders(int side, int a, int b) {
 }
 
 void ExchangeSubstitutes(const Call& c) {
+  // Only two fielders who did not start at their places are exchanged, and
+  // most calls find one at most.
+  int fresh = 0;
+  for (int pos = 2; pos <= 9; ++pos) {
+    const int p = Fielder(c.side, pos);
+    if (p > 0 && PlayerAt(c.side, p).Fielding(pos, kGameSet).Get(fl::GamesStarted) == 0) ++fresh;
+  }
+  if (fresh < 2) return;
   for (int a = 2; a <= 8; ++a)
     for (int b = a + 1; b <= 9; ++b) {
       const int pa = Fielder(c.side, a), pb = Fielder(c.side, b);
@@ -728,6 +754,14 @@ void ExchangeDesignatedHitter(const Call& c) {
   if (fSlot) SlotPosition(c.side, fSlot) = 10;
 }
 
+// A place the attempt loop or the designated hitter's choice fills: in play
+// those are the only steps that read the call's facts and the usage.
+bool HasOpenPlace(const Call& c) {
+  for (int pos = 2; pos <= 9; ++pos)
+    if (Fielder(c.side, pos) == 0) return true;
+  return c.positions == 10 && Fielder(c.side, 10) == 0;
+}
+
 bool OpeningSkipped(const Call& c) {
   const GameState& g = G();
   if (!IsSide(c.side)) return false;
@@ -767,8 +801,12 @@ void AssignComputerDefense(int side) {
     if (g.Inning >= Innings() - 4 && g.ManagerKind[Z(c.side)] == league::ManagerKind::Computer) LateShift(c);
   }
 
-  ReadCallFacts(c);
-  ComputeUsage(c);
+  // In play the facts and the usage serve only the choice of an open place:
+  // with every place held they are not read.
+  if (!c.underway || HasOpenPlace(c)) {
+    ReadCallFacts(c);
+    ComputeUsage(c);
+  }
   for (;;) {
     ++c.attempt;
     if (!c.underway)

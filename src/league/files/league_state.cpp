@@ -6,18 +6,17 @@
 
 namespace halvar::league {
 
-namespace {
-std::unique_ptr<LeagueState>& Instance() {
-  static std::unique_ptr<LeagueState> state = std::make_unique<LeagueState>();
-  return state;
-}
-}  // namespace
+constinit LeagueState* leagueState = nullptr;
 
-LeagueState& League() { return *Instance(); }
+LeagueState& MakeLeagueState() {
+  static std::unique_ptr<LeagueState> state = std::make_unique<LeagueState>();
+  leagueState = state.get();
+  return *state;
+}
 
 void SetMessageText(std::string text) { League().MessageText = std::move(text); }
 
-void ResetLeagueState() { platform::ResetInPlace(*Instance()); }
+void ResetLeagueState() { platform::ResetInPlace(League()); }
 
 namespace {
 const platform::StateResetRegistrar kStateReset{"league state", &ResetLeagueState};

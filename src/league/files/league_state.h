@@ -38,7 +38,14 @@ struct LeagueState {
   std::string MessageText;
 };
 
-LeagueState& League();
+// The one instance for the run, made on first use; inline, as the engine asks
+// it hundreds of times a play.
+extern constinit LeagueState* leagueState;
+LeagueState& MakeLeagueState();
+inline LeagueState& League() {
+  if (leagueState == nullptr) [[unlikely]] return MakeLeagueState();
+  return *leagueState;
+}
 // A window's message becomes the shared text before its box is shown.
 void SetMessageText(std::string text);
 
