@@ -27,7 +27,6 @@
 #include "platform/basic.h"
 #include "ui/platform/brand_picture.h"
 #include "ui/platform/qt_dialogs.h"
-#include "ui/platform/readable_colours.h"
 
 namespace halvar::ui {
 
@@ -50,10 +49,8 @@ QColor Colour(reports::BoxColour c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
 }
 
-// A club's colours as they are, but a text colour that would not read on its
-// back (one blue on another) gives way to white or black.
 QString Styled(reports::BoxColour fore, reports::BoxColour back) {
-  return QString("color: %1; background: %2;").arg(ReadableOn(Colour(fore), Colour(back)).name(), Colour(back).name());
+  return QString("color: %1; background: %2;").arg(Colour(fore).name(), Colour(back).name());
 }
 
 QPixmap PictureOf(const reports::BoxPhoto& photo, QSize size) {
@@ -129,7 +126,7 @@ class BoxPageCanvas : public QWidget {
       const QRect r = Rect(c);
       if (r.width() <= 0) continue;
       g.fillRect(r, Colour(c.back));
-      g.setPen(ReadableOn(Colour(c.fore), Colour(c.back)));
+      g.setPen(Colour(c.fore));
       const int align = (c.align == reports::BoxAlign::Left    ? Qt::AlignLeft
                          : c.align == reports::BoxAlign::Right ? Qt::AlignRight
                                                                : Qt::AlignHCenter) |
