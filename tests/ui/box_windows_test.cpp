@@ -268,6 +268,11 @@ TEST_F(BoxWindowsTest, OnASmallScreenTheBoxKeepsItsWidthAndEveryFigure) {
     ASSERT_NE(caption, nullptr);
     if (caption->isHidden()) continue;
     EXPECT_FALSE(caption->geometry().intersects(score)) << "picture " << c << " over the line score";
+    // A narrowed picture is shorter too: its caption follows it up.
+    const auto* picture = pages->findChild<QLabel*>(QString("PlayerImage%1").arg(c));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), caption->width()) << "picture " << c;
+    EXPECT_NEAR(caption->y(), picture->y() + picture->height(), 1) << "picture " << c << "'s caption stands apart";
   }
   EXPECT_TRUE(SaveWindowPicture(window, "box-on-a-small-screen.png"));
 }

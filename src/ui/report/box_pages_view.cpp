@@ -295,6 +295,7 @@ void BoxPagesView::BuildHeader() {
     for (int j = 1; j <= 3; ++j) {
       const std::size_t c = static_cast<std::size_t>((s - 1) * 3 + j);
       photos_[c] = new QLabel(band);
+      photos_[c]->setObjectName(QString("PlayerImage%1").arg(c));
       photoCaptions_[c] = new QLabel(band);
       photoCaptions_[c]->setObjectName(QString("PlayerImageLabel%1").arg(c));
       photoCaptions_[c]->setFont(QFont("Arial", 7, QFont::Bold));
@@ -330,7 +331,7 @@ void BoxPagesView::PlaceHeader() {
     photoCaptions_[static_cast<std::size_t>(c)]->setFixedSize(photoWidth, kPhotoCaptionSize.height());
     photos_[static_cast<std::size_t>(c)]->setFixedSize(photoWidth, static_cast<int>(kPhotoHeightShare * photoWidth));
   }
-  const int captionTop = kBandMargin + static_cast<int>(kPhotoHeightShare * kPhotoCaptionSize.width()) + Px(10);
+  const int captionTop = kBandMargin + photos_[1]->height() + Px(10);
   for (int c = 1; c <= 6; ++c) {
     QLabel* caption = photoCaptions_[static_cast<std::size_t>(c)];
     int left;
