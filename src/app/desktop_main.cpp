@@ -12,6 +12,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "devtools/club_argument.h"
 #include "formulas/random.h"
@@ -1288,6 +1291,46 @@ QStringList TakeOptionsQtWouldTake(int& argc, char** argv) {
   return taken;
 }
 
+// The offscreen platform's own screen is 800 x 600 pixels: a picture taken
+// there would show a window squeezed below its own size, its page scrolling.
+// Unless the caller names a screen of his own (QT_QPA_PLATFORM=
+// offscreen:configfile=FILE), a picture is taken on a screen of the smallest
+// size the program is laid out for. Its file, made afresh with a name of its
+// own, goes when the run ends.
+class PictureScreen {
+ public:
+  PictureScreen(int argc, char** argv) {
+    bool picture = false;
+    for (int i = 1; i < argc; ++i) picture = picture || std::strcmp(argv[i], "--screenshot") == 0;
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!picture || platform == nullptr || std::strcmp(platform, "offscreen") != 0) return;
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(ec);
+    if (ec) return;
+    std::string name = (folder / "halvar-screen-XXXXXX").string();
+    const int fd = mkstemp(name.data());
+    if (fd < 0) return;
+    const QSize size = halvar::ui::kSmallestScreen;
+    const std::string text = "{ \"synchronousWindowSystem\": true, \"windowFrameMargins\": false, \"screens\": [ { "
+                             "\"name\": \"s\", \"x\": 0, \"y\": 0, \"width\": " + std::to_string(size.width()) +
+                             ", \"height\": " + std::to_string(size.height()) +
+                             ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }";
+    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    file_ = name;
+    if (written) setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + name).c_str(), 1);
+  }
+  ~PictureScreen() {
+    std::error_code ec;
+    if (!file_.empty()) std::filesystem::remove(file_, ec);
+  }
+  PictureScreen(const PictureScreen&) = delete;
+  PictureScreen& operator=(const PictureScreen&) = delete;
+
+ private:
+  std::string file_;
+};
+
 int main(int argc, char** argv) {
   // The options are told before any window system is reached: without a
   // display the application object would end the run before they were.
@@ -1298,6 +1341,7 @@ int main(int argc, char** argv) {
     }
   }
   const QStringList ownOptions = TakeOptionsQtWouldTake(argc, argv);
+  const PictureScreen pictureScreen(argc, argv);
   QApplication app(argc, argv);
   halvar::ui::UseProgramFaces();
   app.setWindowIcon(halvar::ui::ProgramIcon());

@@ -648,23 +648,17 @@ ScoreboardInput ScoreboardOfGame() {
   return sb;
 }
 
-PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool drawnPicture, const SentChances* sent,
-                              std::string_view shownPicture) {
-  PaintedScreen s;
+std::string CurrentDateCaption() {
   const auto& g = engine::TheGame();
-  const int bs = g.BattingSide, fs = g.FieldingSide;
-  if (g.ZoomToInning.has_value() || !IsSide(bs) || !IsSide(fs)) return s;
-  s.painted = true;
-  ForgetInfieldCaptions();
-  s.battingSide = bs;
-  s.fieldingSide = fs;
-  const league::GameDay& today = engine::TheGame().Today;
-  const bool playoff = today.playoff;
-
-  // Date, title and weather.
+  const league::GameDay& today = g.Today;
   const auto& names = league::League().names.MonthFullNames;
   const int month = std::clamp(today.month, 0, 12);
-  s.date = DateCaption(names[Z(month)], today.day, g.DayNightCode == 2 ? "N" : "D");
+  return DateCaption(names[Z(month)], today.day, g.DayNightCode == 2 ? "N" : "D");
+}
+
+std::string CurrentGameTitle() {
+  const auto& g = engine::TheGame();
+  const bool playoff = g.Today.playoff;
   const int parkIndex = std::clamp(league::Game().ParkIndex, 1, league::kParkCount);
   const records::ParkRecord& park = league::League().parks.ParkTable[Z(parkIndex)];
   TitleInput t;
@@ -679,7 +673,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
       t.side[Z(side - 1)] = {Out(team->Get(tr::City)), team->Get(tr::Wins), team->Get(tr::Losses)};
     }
   }
-  t.dateCaption = s.date;
+  t.dateCaption = CurrentDateCaption();
   t.parkName = Out(park.Get(records::park::ParkName));
   t.parkIndex = parkIndex;
   if (const records::TeamRecord* home = Team(2)) t.homeSeason = home->Get(tr::Year);
@@ -703,7 +697,23 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   t.windDirection = g.WindDirection;
   t.precipitation = g.Precipitation.empty() ? "None" : g.Precipitation;
   t.skyCondition = t.precipitation == "None" ? engine::Finder().SkyCondition : "";
-  s.title = GameTitle(t);
+  return GameTitle(t);
+}
+
+PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool drawnPicture, const SentChances* sent,
+                              std::string_view shownPicture) {
+  PaintedScreen s;
+  const auto& g = engine::TheGame();
+  const int bs = g.BattingSide, fs = g.FieldingSide;
+  if (g.ZoomToInning.has_value() || !IsSide(bs) || !IsSide(fs)) return s;
+  s.painted = true;
+  ForgetInfieldCaptions();
+  s.battingSide = bs;
+  s.fieldingSide = fs;
+
+  // Date, title and weather.
+  s.date = CurrentDateCaption();
+  s.title = CurrentGameTitle();
   // A scoreboard in one colour would show nothing: the pair goes back to white on black, and stays so.
   auto& setup = league::League().setup.GameSetup;
   if (setup.Get(gs::ScoreboardBackColor) == setup.Get(gs::ScoreboardForeColor)) {

@@ -111,6 +111,11 @@ struct PaintedScreen {
   std::array<ZoomBatterItem, 28> zoomBatters;  // the zoom menu's items 10..27
 };
 
+// The date label's and the window title's texts of the game in progress,
+// as the screen paints them.
+std::string CurrentDateCaption();
+std::string CurrentGameTitle();
+
 // The line score of the game in progress, as the preferences show it.
 ScoreboardInput ScoreboardOfGame();
 

@@ -83,6 +83,8 @@ TEST(GameTitle, ReadsAsTheGameStands) {
            ", Clear, winds 12 mph Out to CF, Light Rain"},
       {"before the game's weather is drawn", [](TitleInput& t) { t.temperature = 0; },
        " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field"},
+      {"the reset's mark for no weather drawn yet is no temperature of -1", [](TitleInput& t) { t.temperature = -1; },
+       " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field"},
       {"the park's effects before the game's weather is drawn",
        [](TitleInput& t) {
          t.temperature = 0;

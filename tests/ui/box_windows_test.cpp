@@ -9,6 +9,8 @@
 #include <regex>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -72,10 +74,10 @@ class BoxWindowsTest : public testing::SeededSeasonRun<3> {
     dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
   }
   void TearDown() override { dialogsBound_.reset(); }
-  // Game 1's box in `window`, of `size`, in the tabbed style: its pages, none when not shown.
-  static BoxPagesView* ShowFirstBox(ReportWindow& window, QSize size) {
+  // Game 1's box (or `game`'s) in `window`, of `size`, in the tabbed style: its pages, none when not shown.
+  static BoxPagesView* ShowFirstBox(ReportWindow& window, QSize size, int game = 1) {
     league::League().setup.GameSetup.Set(records::game_setup::BoxStyle, std::uint8_t{1});
-    const auto view = reports::LoadBoxView(1);
+    const auto view = reports::LoadBoxView(game);
     EXPECT_TRUE(view.ok) << view.message;
     reports::Viewer().ReportKind = "BOX";
     window.resize(size);
@@ -228,6 +230,51 @@ TEST_F(BoxWindowsTest, ThePitchersStandUnderTheLineScore) {
   EXPECT_EQ(leftCaption.bottom(), batters.bottom());
   EXPECT_EQ(rightCaption.top(), leftCaption.top());
   EXPECT_TRUE(SaveWindowPicture(window, "box-pitchers-under-the-line-score.png"));
+}
+
+// On a 1024 x 768 screen the window keeps its share of the screen: the page
+// buttons share its width with their captions whole, the batters' pictures
+// stay clear of the line score, and a side's ten hits are not cut to "...".
+TEST_F(BoxWindowsTest, OnASmallScreenTheBoxKeepsItsWidthAndEveryFigure) {
+  int game = 1;
+  for (int n = 1; n <= league::League().schedule.ScoresCount; ++n) {
+    const auto view = reports::LoadBoxView(n);
+    if (view.ok && std::max(view.figures.hits[1], view.figures.hits[2]) >= 10) {
+      game = n;
+      break;
+    }
+  }
+  ReportWindow window;
+  const QSize size = ReportWindowSize({1024, 768});
+  BoxPagesView* pages = ShowFirstBox(window, size, game);
+  ASSERT_NE(pages, nullptr);
+  QApplication::processEvents();
+  EXPECT_LE(window.width(), size.width()) << "the pages widened the window past its share";
+  for (int n = 1; n <= reports::kBoxPageCount; ++n) {
+    const QPushButton* b = pages->Button(n);
+    EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width()) << b->text().toStdString();
+  }
+  const QTableWidget* grid = pages->LineScore();
+  const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < grid->columnCount(); ++c)
+      if (const QTableWidgetItem* item = grid->item(r, c)) {
+        EXPECT_LE(QFontMetrics(grid->font()).horizontalAdvance(item->text()) + margins, grid->columnWidth(c))
+            << "row " << r << ", column " << c << ": " << item->text().toStdString();
+      }
+  const QRect score = grid->geometry();
+  for (int c = 1; c <= 6; ++c) {
+    const auto* caption = pages->findChild<QLabel*>(QString("PlayerImageLabel%1").arg(c));
+    ASSERT_NE(caption, nullptr);
+    if (caption->isHidden()) continue;
+    EXPECT_FALSE(caption->geometry().intersects(score)) << "picture " << c << " over the line score";
+    // A narrowed picture is shorter too: its caption follows it up.
+    const auto* picture = pages->findChild<QLabel*>(QString("PlayerImage%1").arg(c));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), caption->width()) << "picture " << c;
+    EXPECT_NEAR(caption->y(), picture->y() + picture->height(), 1) << "picture " << c << "'s caption stands apart";
+  }
+  EXPECT_TRUE(SaveWindowPicture(window, "box-on-a-small-screen.png"));
 }
 
 // The Film page's search box, shown on that page alone: what is typed keeps

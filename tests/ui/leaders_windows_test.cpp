@@ -773,6 +773,12 @@ TEST_F(LeadersWindowsTest, LeagueReportsGridSortsOnAHeadingClickSharedWithTheWha
   const auto averages = Column(grid, 18);
   EXPECT_TRUE(std::is_sorted(averages.rbegin(), averages.rend())) << "the highest average first";
   Save(&window, "league-batting");
+  // Every club in sight when the grid has the room: none under the
+  // horizontal bar that the wide columns bring, and no vertical bar.
+  QApplication::processEvents();
+  const int last = grid->rowCount() - 1;
+  EXPECT_LE(grid->rowViewportPosition(last) + grid->rowHeight(last), grid->viewport()->height());
+  EXPECT_FALSE(grid->verticalScrollBar()->isVisible());
 
   constexpr int kHomeRuns = 6, kGames = 1, kAtBats = 3;
   ClickHeading(grid, kHomeRuns);

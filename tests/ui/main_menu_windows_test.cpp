@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QMenu>
 #include <QMessageBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QUrl>
 #include <QTableWidget>
@@ -1124,6 +1126,25 @@ TEST_F(MainMenuWindowsTest, AMessageBoxStandsOverTheWindowInUse) {
   platform::ShowMessage("Game Saved!");
   answer.stop();
   EXPECT_EQ(owner, &inUse);
+
+  // A short question under a long title is as wide as the title needs, so
+  // the window manager does not cut it ("Are yo... ame?").
+  int width = 0, titleWidth = 0;
+  QTimer measure;
+  measure.setInterval(10);
+  QObject::connect(&measure, &QTimer::timeout, [&] {
+    auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    width = box->width();
+    QFont bold = box->font();
+    bold.setBold(true);
+    titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+    box->done(QMessageBox::No);
+  });
+  measure.start();
+  platform::AskYesNo("Quit?", "Are you sure you want to end this game and leave the game screen?", false);
+  measure.stop();
+  EXPECT_GT(width, titleWidth);
 
   // A passing window that goes while its box is up takes the box with it: the
   // question answers no, and nothing is freed twice.

@@ -36,6 +36,7 @@
 #include "support/test_dialogs.h"
 #include "ui/maintenance/logo_file_list.h"
 #include "ui/maintenance/rules_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::maintenance {
 namespace {
@@ -183,7 +184,7 @@ TEST_F(RulesWindowTest, ItOpensInsideTheScreen) {
   const QSize room = screen->availableGeometry().size();
   EXPECT_LE(opened.width(), room.width());
   EXPECT_LE(opened.height(), room.height());
-  EXPECT_EQ(opened.size(), opened.WholeSize().boundedTo(room));
+  EXPECT_EQ(opened.size(), opened.WholeSize().boundedTo(FreeRoom(&opened)));
 }
 
 // The Usage tab holds its penalty lists on two inner tabs, the regular

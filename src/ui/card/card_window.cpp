@@ -845,6 +845,22 @@ QWidget* PlayerCardWindow::BuildHistoryTab() {
   return w;
 }
 
+double PlayerCardWindow::SplitRowScale(const std::string& name, const rosters::DisplayGrid& model) const {
+  static const char* const kSplitGrids[] = {"BATLR1", "BATLR2", "pitchLR1", "pitchLR2"};
+  if (std::none_of(std::begin(kSplitGrids), std::end(kSplitGrids), [&](const char* split) { return name == split; }))
+    return 1;
+  // The two grids of a row are laid alike: the row needs twice one of them,
+  // each with its frame, and the spacing between.
+  constexpr int kFrames = 4, kSpacing = 6;
+  // The window's own margins, the tab's frame, the page's margins and its scroll bar.
+  constexpr int kAround = 64;
+  double laid = kFrames;
+  for (const auto& c : model.columns) laid += c.width / kTwipsPerPixel;
+  const double row = 2 * laid + kSpacing;
+  const double room = width() - kAround;
+  return room > 0 && room < row ? room / row : 1;
+}
+
 QTableWidget* PlayerCardWindow::Grid(const std::string& name) const {
   auto it = grids_.find(name);
   return it == grids_.end() ? nullptr : it->second;
@@ -862,12 +878,13 @@ void PlayerCardWindow::FillGrid(const std::string& name, const rosters::DisplayG
   // The game logs and the history pages keep their laid widths as the least,
   // a wider text widening its column; the other pages keep them as laid.
   const bool logOrHistory = name == "BatLogGrid" || name == "PitchLogGrid" || name.rfind("EncGrid", 0) == 0;
+  const double scale = SplitRowScale(name, model);
   for (int c = 0; c < model.ColumnCount(); ++c) {
     const int w = model.columns[static_cast<std::size_t>(c)].width;
     g->setColumnHidden(c, w == 0);
     if (w > 0)
       g->setColumnWidth(c, logOrHistory ? std::max(28, static_cast<int>(w / kTwipsPerPixel))
-                                        : static_cast<int>(std::lround(w / kTwipsPerPixel)));
+                                        : static_cast<int>(std::lround(w * scale / kTwipsPerPixel)));
   }
   for (int r = 0; r < model.RowCount(); ++r)
     for (int c = 0; c < model.ColumnCount(); ++c) {

@@ -94,6 +94,9 @@ class PlayerCardWindow : public QDialog {
   QWidget* BuildManagerTab();
   QWidget* BuildHistoryTab();
   void FillGrid(const std::string& name, const rosters::DisplayGrid& grid);
+  // The share of their laid widths the two split grids of a row take where
+  // the window is too narrow for both (a small screen); 1 for any other grid.
+  double SplitRowScale(const std::string& name, const rosters::DisplayGrid& model) const;
   void CopyVersusHeadings(bool pitching);
   void FillPage(const rosters::card::CardPage& page);
   void FillLog(bool pitching);

@@ -959,9 +959,12 @@ bool GameScreenWindow::ShowPreferences(const season::GameStartChoices* linked) {
   preferencesUp_ = true;
   pause_->hide();
   window.Activate();
+  // Its activation drew the game's weather: the title tells the one the game will have.
+  field_->RefreshTitle();
   if (session_.SetUpDone() || linked)
     for (int side = 1; side <= 2; ++side) window.ManagerFrame(side)->setEnabled(false);
   window.exec();
+  field_->RefreshTitle();
   preferencesUp_ = false;
   pause_->setVisible(session_.PauseVisible());
   if (!linked) ReturnFocus();

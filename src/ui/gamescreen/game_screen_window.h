@@ -316,6 +316,9 @@ class GameScreenWindow : public QDialog {
   void MeasureForLayout(int menuHeight);
   void ApplyLayout(int menuHeight);
   void PaintArrangedLabels();
+  // The name line in the layout's size, or a smaller one where this face's
+  // text would run past the line or under its small photo.
+  void FitNameLine();
   void PlaceHoldLabel();
   // The mode label where the layout puts it: at the call box's foot at full
   // screen (`wideBox`, the wide play-call box), over the date otherwise.
@@ -344,6 +347,7 @@ class GameScreenWindow : public QDialog {
   QLabel* extraOutfield_ = nullptr;
   QLabel* batterLine_ = nullptr;          // the batter's name line over the play-by-play
   QLabel* tinyBatter_ = nullptr;          // the small batter photo in the name line's corner
+  double nameLinePoints_ = 0;             // the name line's size as the layout gives it
   QLabel* pinchHitting_ = nullptr;
   QLabel* pitcherBatting_ = nullptr;
   QLabel* newPitcher_ = nullptr;

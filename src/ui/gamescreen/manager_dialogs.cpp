@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTableWidget>
@@ -252,6 +253,7 @@ void DoubleSwitchDialog::Clicked(int slot) {
 // --- the quick bullpen ---
 
 namespace {
+constexpr QSize kQuickBullpenDesign{1100, 700};
 // The starters' tick lasts the run, past the game screen its window belongs to.
 bool startersShown = false;
 void ResetStartersShown() { startersShown = false; }
@@ -362,7 +364,8 @@ QuickBullpenDialog::QuickBullpenDialog(QWidget* parent) : QDialog(parent), switc
     if (engine::TheGame().LocalSide > 0) rosters::TheLineupPeer().SendLineup();
     hide();
   });
-  resize(1100, 700);
+  // Its design size, kept inside a smaller screen: the grids scroll there.
+  OpenFitted(this, kQuickBullpenDesign);
 }
 
 void QuickBullpenDialog::Open(int side) {
@@ -437,10 +440,22 @@ void QuickBullpenDialog::LineupClicked(int side, int row) {
   batterGrid_->setHorizontalHeaderLabels(titles);
   HeadingColours(batterGrid_, side);
   for (int r = 1; r <= 3; ++r) SetRow(batterGrid_, r - 1, b.cells[Z(r)].data(), 5);
+  SplitBatterColumns();
+  ShowPicture(batterImage_, gd::BatterPicture(side, b.player));
+}
+
+void QuickBullpenDialog::SplitBatterColumns() {
+  // The name two fifths of the grid, each average three twentieths: shared
+  // out again whenever the grid's width changes.
   const int width = std::max(200, batterGrid_->viewport()->width());
   batterGrid_->setColumnWidth(0, width * 40 / 100);
   for (int c = 1; c <= 4; ++c) batterGrid_->setColumnWidth(c, width * 15 / 100);
-  ShowPicture(batterImage_, gd::BatterPicture(side, b.player));
+}
+
+void QuickBullpenDialog::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  if (layout()) layout()->activate();
+  SplitBatterColumns();
 }
 
 void QuickBullpenDialog::LineupDoubleClicked(int side, int row) {

@@ -92,8 +92,10 @@ class QuickBullpenDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
+  void SplitBatterColumns();
   bool changed_ = false;
   int side_ = 0;
   QLabel* pitcher_;

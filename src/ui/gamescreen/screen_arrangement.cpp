@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -335,6 +336,7 @@ void GameScreenWindow::ApplyLayout(int top) {
   // The play-by-play box and the name line over it; the pitcher notes over that.
   rows_->setGeometry(Pixels(c.pbpPicture.at, top));
   Place(batterLine_, c.batterLabel2011, top);
+  nameLinePoints_ = c.batterLabel2011.fontSize;
   {
     // The small photo fills the name line's height less 60 twips above and
     // below; the layout placed its corner for no height.
@@ -591,6 +593,19 @@ void GameScreenWindow::PlaceHoldLabel() {
   hold->hide();
 }
 
+void GameScreenWindow::FitNameLine() {
+  constexpr double kSmallest = 5, kStep = 0.5;
+  constexpr int kEdge = 4;  // 60 twips: the photo's place in from the line's corner
+  int room = batterLine_->contentsRect().width() - kEdge;
+  // The photo in the right corner covers the line's end.
+  if (!tinyBatter_->isHidden() && tinyBatter_->x() > batterLine_->width() / 2) room -= batterLine_->width() - tinyBatter_->x();
+  QFont f = batterLine_->font();
+  if (nameLinePoints_ > 0) f.setPointSizeF(std::max(4.0, nameLinePoints_));
+  while (f.pointSizeF() > kSmallest && QFontMetricsF(f).horizontalAdvance(batterLine_->text()) > room)
+    f.setPointSizeF(f.pointSizeF() - kStep);
+  if (f != batterLine_->font()) batterLine_->setFont(f);
+}
+
 // The labels the layout placed, filled from the painted screen.
 void GameScreenWindow::PaintArrangedLabels() {
   const game::PaintedScreen& s = field_->Screen();
@@ -604,6 +619,7 @@ void GameScreenWindow::PaintArrangedLabels() {
     tinyBatter_->setToolTip(Q(s.mainBatter.toolTip));
     tinyBatter_->setVisible(!picture.isNull());
   }
+  FitNameLine();
   if (bs == 1 || bs == 2) {
     const auto colours = session_.TeamColours(bs);
     QPalette palette = batterLine_->palette();

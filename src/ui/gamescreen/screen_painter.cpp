@@ -244,6 +244,12 @@ void PaintedField::RefreshGameScreen() {
   update();
 }
 
+void PaintedField::RefreshTitle() {
+  if (!screen_.painted || !session_ || !window()) return;
+  screen_.title = game::CurrentGameTitle();
+  window()->setWindowTitle(Q(screen_.title));
+}
+
 void PaintedField::ShowCoachMarkers(const game::dialogs::CoachMarkers& markers) {
   constexpr double kWidestMarker = 1600;
   for (int base = 1; base <= 3; ++base) {

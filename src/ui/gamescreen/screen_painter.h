@@ -81,6 +81,9 @@ class PaintedField : public QWidget {
   // preferences, the window's title set, the view redrawn. `ScreenBusy` is
   // set while it runs and cleared on every way out.
   void RefreshGameScreen();
+  // The window's title alone worked out again: the weather drawn by the
+  // preferences shows in it before the next repaint.
+  void RefreshTitle();
   // The runner markers as the base coach's question paints them, until the
   // next repaint: its texts, a marker cut at 1600 twips, and those it hides.
   void ShowCoachMarkers(const game::dialogs::CoachMarkers& markers);

@@ -287,12 +287,21 @@ void LeagueReportsWindow::FitColumns() {
     cells_->setColumnWidth(c, width);
     footer_->setColumnWidth(c, width);
   }
-  // The grid as high as its rows need (a row's height for each, and 100
-  // twips), no higher than 0.9 of the window less the frame and 300 twips.
+  // The grid as high as its rows need (the heading row's height, a row's
+  // height for each club, and 100 twips), no higher than 0.9 of the window
+  // less the frame and 300 twips. Its frame and, where the columns are wider
+  // than the grid, its horizontal bar take room of their own: without them
+  // the last club would stand under the bar, and a vertical bar beside free room.
   const int rowHeight = cells_->verticalHeader()->defaultSectionSize();
-  const int needed = rowHeight * (cells_->rowCount() + 1) + 100 / kTwipsPerPixel;
+  const int headingHeight = cells_->horizontalHeader()->sizeHint().height();
+  const int rows = headingHeight + rowHeight * cells_->rowCount() + 100 / kTwipsPerPixel + 2 * cells_->frameWidth();
   const auto* frame = findChild<QGroupBox*>("Frame1");
   const int available = static_cast<int>(height() * 0.9) - (frame ? frame->height() : 0) - 300 / kTwipsPerPixel;
+  int columnsWidth = 0;
+  for (int c = 0; c < cols; ++c) columnsWidth += cells_->columnWidth(c);
+  const int verticalBar = rows > available ? cells_->verticalScrollBar()->sizeHint().width() : 0;
+  const int shown = cells_->width() - 2 * cells_->frameWidth() - verticalBar;
+  const int needed = rows + (columnsWidth > shown ? cells_->horizontalScrollBar()->sizeHint().height() : 0);
   cells_->setFixedHeight(std::max(rowHeight, std::min(needed, available)));
 }
 

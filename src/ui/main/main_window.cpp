@@ -342,22 +342,36 @@ int Twips(int pixels) { return pixels * kTwipsPerPixel; }
 int Pixels(int twips) { return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel)); }
 QRect Pixels(const opening::PageRect& r) { return QRect(Pixels(r.left), Pixels(r.top), Pixels(r.width), Pixels(r.height)); }
 
-// Widgets side by side from `left` at `top`, each at its own width; the
-// choosers among them narrowed alike where the room is less.
+// Widgets side by side from `left` at `top`, each at its own width; where the
+// room is less, the choosers among them keep the text they stand on whole
+// and give up what their longest entries would take, narrowed alike only
+// where even their texts do not fit.
 void Row(std::initializer_list<QWidget*> widgets, int left, int top, int room, int gap) {
-  int lists = 0, fixed = 0, shown = 0;
+  int lists = 0, texts = 0, fixed = 0, shown = 0;
   for (QWidget* w : widgets)
     if (!w->isHidden()) {
-      (qobject_cast<QComboBox*>(w) ? lists : fixed) += w->sizeHint().width();
+      if (const auto* list = qobject_cast<QComboBox*>(w)) {
+        lists += w->sizeHint().width();
+        texts += std::min(ChooserTextWidth(list), w->sizeHint().width());
+      } else {
+        fixed += w->sizeHint().width();
+      }
       ++shown;
     }
   if (shown == 0) return;
   const int listRoom = std::max(0, room - gap * (shown - 1) - fixed);
-  const double narrow = std::min(1.0, listRoom / static_cast<double>(std::max(1, lists)));
+  // A share of what lies between a list's text and its longest entry, or of its text alone.
+  const double toward = lists > texts ? std::clamp((listRoom - texts) / static_cast<double>(lists - texts), 0.0, 1.0) : 1.0;
+  const double narrow = std::min(1.0, listRoom / static_cast<double>(std::max(1, texts)));
   for (QWidget* w : widgets) {
     if (w->isHidden()) continue;
     const QSize hint = w->sizeHint();
-    const int width = qobject_cast<QComboBox*>(w) ? std::max(24, static_cast<int>(hint.width() * narrow)) : hint.width();
+    int width = hint.width();
+    if (const auto* list = qobject_cast<QComboBox*>(w)) {
+      const int text = std::min(ChooserTextWidth(list), hint.width());
+      width = listRoom >= texts ? text + static_cast<int>((hint.width() - text) * toward)
+                                : std::max(24, static_cast<int>(text * narrow));
+    }
     w->setGeometry(left, top, width, hint.height());
     left += width + gap;
   }

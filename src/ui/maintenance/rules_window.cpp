@@ -37,6 +37,7 @@
 #include "maintenance/league_logo.h"
 #include "ui/maintenance/logo_file_list.h"
 #include "ui/maintenance/open_rules.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/kept_window.h"
 
@@ -507,10 +508,8 @@ QSize RulesWindow::WholeSize() {
 // Opens large enough for every tab to show whole, inside the screen: a
 // screen too small for that scrolls the tab.
 void RulesWindow::SizeToShowEveryTab() {
-  QSize wanted = WholeSize();
-  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (screen) wanted = wanted.boundedTo(screen->availableGeometry().size());
-  resize(wanted);
+  // Its frame and title bar inside the screen too: the buttons at its foot stay in sight.
+  resize(WholeSize().boundedTo(FreeRoom(this)));
 }
 
 QWidget* RulesWindow::BuildQuickSetup() {

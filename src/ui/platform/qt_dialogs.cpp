@@ -4,14 +4,21 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QString>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "platform/encoding.h"
 
@@ -35,12 +42,32 @@ QWidget* BoxOwner(QWidget* fallback) {
   return fallback && fallback->isEnabled() ? fallback : nullptr;
 }
 
+// The room the window manager's title bar takes besides the title: the
+// window's icon and its three buttons, in heights of the title's face.
+constexpr int kTitleBarExtras = 6;
+
+// A box as wide as its title needs, so that the window manager shows it whole:
+// the box sizes itself to its text alone, and a short question under a long
+// title would have the title cut. No wider than the screen.
+void WidenForTitle(QMessageBox& box) {
+  QFont face = box.font();
+  face.setBold(true);
+  const QFontMetrics metrics(face);
+  int wanted = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarExtras * metrics.height();
+  if (const QScreen* screen = box.screen()) wanted = std::min(wanted, screen->availableGeometry().width());
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 int Shown(QWidget* parent, QMessageBox::Icon icon, std::string_view text, std::string_view title,
           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton chosen) {
   // The owner may be a passing window that goes while the box is up, taking
   // the box with it: the box is not on the stack, and a box gone answers as closed.
   QPointer<QMessageBox> box = new QMessageBox(icon, Titled(title), ToQt(text), buttons, BoxOwner(parent));
   box->setDefaultButton(chosen);
+  WidenForTitle(*box);
   const int answer = box->exec();
   delete box.data();
   return answer;

@@ -70,6 +70,14 @@ QSize WindowRoom() {
 
 QSize FittedSize(QSize wanted) { return wanted.boundedTo(WindowRoom()); }
 
+QSize FreeRoom(const QWidget* window) {
+  const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return kWindowRoom;
+  const QSize free = screen->availableGeometry().size();
+  if (QGuiApplication::platformName() == "offscreen") return free;
+  return free - (kSmallestScreen - kWindowRoom);
+}
+
 void KeepOnScreen(QWidget* window) {
   const QScreen* screen = window->screen();
   if (screen == nullptr || QGuiApplication::platformName() == "offscreen") return;

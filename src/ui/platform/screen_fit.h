@@ -20,6 +20,10 @@ inline constexpr QSize kWindowRoom{1346, 690};
 // The room on the screen the program runs on: the smallest screen's, less
 // where the screen itself is smaller.
 QSize WindowRoom();
+// The free area of the screen `window` stands on less its frame and title
+// bar (the allowance the smallest screen's room leaves); on the offscreen
+// platform, with no desk or frames, the screen's free area itself.
+QSize FreeRoom(const QWidget* window);
 // `wanted`, no wider or taller than the room.
 QSize FittedSize(QSize wanted);
 // Moves `window` so that its frame stands inside its screen's free area, its

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -41,6 +43,7 @@ const QPixmap& Brand() {
 }
 
 constexpr int kScrollStep = 20;  // 300 twips
+constexpr int kButtonPoints = 10;  // the page buttons' designed size
 
 QColor Colour(reports::BoxColour c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
@@ -191,7 +194,10 @@ BoxPagesView::BoxPagesView(QWidget* parent, PlayOpener openPlay, std::function<v
   row->setSpacing(0);
   for (int i = 1; i <= reports::kBoxPageCount; ++i) {
     auto* b = new QPushButton(this);
-    b->setFont(QFont("Arial", 10, QFont::Bold));
+    b->setFont(QFont("Arial", kButtonPoints, QFont::Bold));
+    // Each a ninth of the page's width, whatever its caption: a caption
+    // wider than that takes a smaller size (FitButtonCaptions).
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     b->setFlat(true);
     b->setAutoFillBackground(true);
     connect(b, &QPushButton::clicked, this, [this, i] { ClickPage(i); });
@@ -209,6 +215,8 @@ constexpr int kBandMargin = 7;                     // 100 twips: the team labels
 constexpr QSize kTeamLabelSize{100, 32};
 constexpr QSize kLogoSize{100, 100};
 constexpr QSize kPhotoCaptionSize{76, 30};
+constexpr int kNarrowestCaption = 44;              // a picture's caption on a small screen
+constexpr int kCellPadding = 2;                    // a line score cell's room beside its figure and margins
 constexpr double kPhotoHeightShare = 1.5;          // a batter's picture, as high to its width
 constexpr double kPitcherWidthShare = 0.666;       // a pitcher's picture, as wide to its height
 constexpr double kPitcherCaptionToLogo = 1.3;      // the pitcher captions, to the logo's width
@@ -287,6 +295,7 @@ void BoxPagesView::BuildHeader() {
     for (int j = 1; j <= 3; ++j) {
       const std::size_t c = static_cast<std::size_t>((s - 1) * 3 + j);
       photos_[c] = new QLabel(band);
+      photos_[c]->setObjectName(QString("PlayerImage%1").arg(c));
       photoCaptions_[c] = new QLabel(band);
       photoCaptions_[c]->setObjectName(QString("PlayerImageLabel%1").arg(c));
       photoCaptions_[c]->setFont(QFont("Arial", 7, QFont::Bold));
@@ -295,6 +304,7 @@ void BoxPagesView::BuildHeader() {
       // A picture as wide as its caption and half as high again.
       photos_[c]->setFixedSize(kPhotoCaptionSize.width(),
                                static_cast<int>(kPhotoHeightShare * kPhotoCaptionSize.width()));
+      photos_[c]->setScaledContents(true);
     }
   }
   static_cast<QVBoxLayout*>(layout())->addWidget(band);
@@ -313,6 +323,14 @@ void BoxPagesView::PlaceHeader() {
   grid_->move(width / 2 - grid_->width() / 2, headline_->y() + headline_->height() + Px(20));
   // The batters' pictures outward from the logos, their captions under them:
   // the visitors' rightward from the visiting logo, the home side's leftward.
+  // Three pictures a side between its logo and the line score: narrower
+  // than designed where the window is (a small screen), never past the score.
+  const int room = (width - grid_->width()) / 2 - (kBandMargin + kLogoSize.width() + Px(100)) - 3 * gap;
+  const int photoWidth = std::clamp(room / 3, kNarrowestCaption, kPhotoCaptionSize.width());
+  for (int c = 1; c <= 6; ++c) {
+    photoCaptions_[static_cast<std::size_t>(c)]->setFixedSize(photoWidth, kPhotoCaptionSize.height());
+    photos_[static_cast<std::size_t>(c)]->setFixedSize(photoWidth, static_cast<int>(kPhotoHeightShare * photoWidth));
+  }
   const int captionTop = kBandMargin + photos_[1]->height() + Px(10);
   for (int c = 1; c <= 6; ++c) {
     QLabel* caption = photoCaptions_[static_cast<std::size_t>(c)];
@@ -388,6 +406,7 @@ void BoxPagesView::SetView(reports::BoxView view) {
   PlaceHeader();
   const auto captions = reports::BoxButtonCaptions(in.sides[1].abbreviation, in.sides[2].abbreviation);
   for (int i = 1; i <= reports::kBoxPageCount; ++i) buttons_[static_cast<std::size_t>(i)]->setText(ToQt(captions[static_cast<std::size_t>(i)]));
+  FitButtonCaptions();
   markedByClick_ = false;
   ShowPage(reports::ChosenBoxPage());
 }
@@ -405,16 +424,22 @@ void BoxPagesView::FillLineScore() {
   grid_->setRowCount(4);
   grid_->setColumnCount(g.columns);
   int total = 0;
+  const QFontMetrics metrics(grid_->font());
+  // The view draws a cell's text inside the style's focus margin on either side.
+  const int padding = 2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1) + kCellPadding;
   for (int x = 0; x < g.columns; ++x) {
-    const int w = std::max(1, static_cast<int>(std::lround(g.rows[0][static_cast<std::size_t>(x)].width / kTwipsPerPixel)));
-    grid_->setColumnWidth(x, w);
-    total += w;
+    int w = std::max(1, static_cast<int>(std::lround(g.rows[0][static_cast<std::size_t>(x)].width / kTwipsPerPixel)));
     for (int r = 0; r < 4; ++r) {
       const std::string& text = g.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(x)].text;
       auto* item = new QTableWidgetItem(ToQt(x == 0 ? platform::RTrim(text) : platform::Trim(text)));
       item->setTextAlignment(x == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
       grid_->setItem(r, x, item);
+      // On a narrow window the scaled column would cut its figures ("10"
+      // hits shown as "..."): a column is at least as wide as they are.
+      if (!item->text().isEmpty()) w = std::max(w, metrics.horizontalAdvance(item->text()) + padding);
     }
+    grid_->setColumnWidth(x, w);
+    total += w;
   }
   // Shares of the grid's height: headings, the two clubs, the strip under them.
   const double shares[4] = {0.32, 0.3, 0.3, 0.08};
@@ -425,8 +450,8 @@ void BoxPagesView::FillLineScore() {
     rows += h;
   }
   grid_->setFixedSize(total + 2 * grid_->frameWidth(), rows + 2 * grid_->frameWidth());
-  // Room for both clubs' pictures on either side of the line score.
-  band_->setMinimumWidth(2 * (kBandMargin + kLogoSize.width() + Px(100) + 3 * kPhotoCaptionSize.width() + 3 * Px(30)) +
+  // Room for both clubs' pictures, at their narrowest, on either side of the line score.
+  band_->setMinimumWidth(2 * (kBandMargin + kLogoSize.width() + Px(100) + 3 * kNarrowestCaption + 3 * Px(30)) +
                          grid_->width());
 }
 
@@ -486,8 +511,23 @@ void BoxPagesView::Relayout() {
   canvas_->SetPage(&shown_);
 }
 
+void BoxPagesView::FitButtonCaptions() {
+  constexpr double kSmallest = 6, kStep = 0.5;
+  constexpr int kRoom = 10;  // the style's padding and border beside a caption
+  for (int i = 1; i <= reports::kBoxPageCount; ++i) {
+    QPushButton* b = buttons_[static_cast<std::size_t>(i)];
+    QFont f = b->font();
+    f.setPointSizeF(kButtonPoints);
+    while (f.pointSizeF() > kSmallest && QFontMetrics(f).horizontalAdvance(b->text()) + kRoom > b->width())
+      f.setPointSizeF(f.pointSizeF() - kStep);
+    if (f != b->font()) b->setFont(f);
+  }
+}
+
 void BoxPagesView::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  if (layout()) layout()->activate();
+  FitButtonCaptions();
   if (view_.ok) {
     FillLineScore();
     PlaceHeader();

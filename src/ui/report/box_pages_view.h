@@ -58,6 +58,8 @@ class BoxPagesView : public QWidget {
   void FillLineScore();
   void PlaceHeader();
   void Relayout();
+  // The page buttons' captions, each in the largest size up to the designed one its button holds.
+  void FitButtonCaptions();
 
   const PlayOpener openPlay_;
   const std::function<void()> close_;

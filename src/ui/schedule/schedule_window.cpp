@@ -165,6 +165,8 @@ void ShowLeaderPicture(QLabel* label, const season::LeaderPicture& picture, bool
 
 // A cell's room past its text: the padding and grid line on each side.
 constexpr int kCellPadding = 12;
+// The standings grids' figure headings, as they stand over the figures.
+constexpr const char* kFigureHeadings[] = {"   W", "   L", " GB"};
 
 // `text` (code page) as it fits `room` pixels in `font`: whole, or cut after a word.
 QString Fitted(const QFont& font, std::string_view text, int room) {
@@ -829,7 +831,11 @@ void ScheduleWindow::BuildStandings(QWidget* panel) {
   l->addItem(standingsLead_);
   for (int d = 1; d <= 8; ++d) {
     auto* grid = MakeGrid(panel, 10, 4, QString("StandingsGrid%1").arg(d));
-    grid->setHorizontalHeaderLabels({"", "   W", "   L", " GB"});
+    grid->setHorizontalHeaderLabels({"", kFigureHeadings[0], kFigureHeadings[1], kFigureHeadings[2]});
+    // The columns take their shares of the grid, which holds their texts: the
+    // header's own least section, wider than a share on a small window, would
+    // push the "GB" column past the grid's edge.
+    grid->horizontalHeader()->setMinimumSectionSize(1);
     grid->setFixedWidth(220);  // till the league's names size it
     grid->hide();
     standings_[Index(d)] = grid;
@@ -1433,8 +1439,13 @@ void ScheduleWindow::PaintStandings() {
     int nameWidth = 0;
     for (const auto& division : panel.divisions)
       for (const auto& row : division.rows) nameWidth = std::max(nameWidth, TextWidth(font, row.city));
-    // A figure's column holds "12.5" and its heading's letters (their leading blanks may go).
-    const int numberWidth = std::max({TextWidth(bold, "W"), TextWidth(bold, "GB"), TextWidth(font, "12.5")}) + kCellPadding / 2;
+    // A figure's column holds "12.5" and its heading as the grid writes it,
+    // its leading blanks and the heading's own margins with it: without them
+    // " GB" lost the right of its "B" and read "GE".
+    const int headingMargins =
+        2 * standings_[1]->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, standings_[1]->horizontalHeader());
+    int numberWidth = TextWidth(font, "12.5") + kCellPadding / 2;
+    for (const char* heading : kFigureHeadings) numberWidth = std::max(numberWidth, TextWidth(bold, heading) + headingMargins);
     gridWidth = windowWidth * 2940.0 / 22050.0 + 1;
     if (narrow) gridWidth *= 0.9;
     gridWidth = std::max({gridWidth, (nameWidth + kCellPadding) / 0.49, numberWidth / 0.17});
@@ -1469,7 +1480,7 @@ void ScheduleWindow::PaintStandings() {
         QString("QHeaderView::section { background: black; color: white; font-weight: %1; font-size: %2pt; }")
             .arg(narrow ? "normal" : "bold")
             .arg(heading.pointSizeF()));
-    grid->setHorizontalHeaderLabels({ToQt(division.heading), "   W", "   L", " GB"});
+    grid->setHorizontalHeaderLabels({ToQt(division.heading), kFigureHeadings[0], kFigureHeadings[1], kFigureHeadings[2]});
     for (int r = 0; r < static_cast<int>(division.rows.size()); ++r) {
       const auto& row = division.rows[Index(r)];
       SetCell(grid, r, 0, platform::Trim(row.city));

@@ -62,6 +62,7 @@
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "support/game_fixture.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/gamescreen/manager_dialogs.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/gamescreen/play_presenter.h"
@@ -132,6 +133,11 @@ TEST_F(ManagerWindowsTest, TheBullpenBringsARelieverInThroughTheSwitchBox) {
   const int rows = dialog.Grid(1)->rowCount() + dialog.Grid(2)->rowCount();
   ASSERT_GT(rows, 0);
   EXPECT_TRUE(dialog.grab().save(Shot("manager-bullpen.png"), "PNG"));
+  // Inside the room of the smallest screen it is laid out for, and no wider
+  // at its least than a 1024-pixel screen's room, its grids scrolling there.
+  EXPECT_LE(dialog.width(), kWindowRoom.width());
+  EXPECT_LE(dialog.height(), kWindowRoom.height());
+  EXPECT_LE(dialog.minimumSizeHint().width(), 1024 - (kSmallestScreen.width() - kWindowRoom.width()));
   const int hand = dialog.Grid(2)->rowCount() > 0 ? 2 : 1;
   const int before = G().FieldersByPosition[2][1];
   const int slot = game::dialogs::PitcherBattingSlot(2);
