@@ -209,9 +209,12 @@ bool PlaysTheLeague(const std::string& command) {
 }
 
 // The commands that write what they read from the league's files (a player
-// record, a page of the web site): from a damaged file they would write
-// over whole records, or report figures that are not there.
-bool BuildsFromTheLeague(const std::string& command) { return command == "import-players" || command == "website"; }
+// record, a page of the web site, the season rebuilt from its games): from a
+// damaged file they would write over whole records, or report figures that
+// are not there.
+bool BuildsFromTheLeague(const std::string& command) {
+  return command == "import-players" || command == "website" || command == "synchronize";
+}
 
 // The commands that write only a league they make (and the setup naming it
 // the current one): the open league's upkeep waits for a run that uses it.

@@ -409,7 +409,8 @@ void ResetForImport() {
 }  // namespace
 
 FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit,
-                              const std::function<void(int)>& progress) {
+                              const std::function<void(int)>& progress,
+                              const std::function<void(const std::string&, const std::string&)>& told) {
   FileImport out;
   out.file = file.string();
   const std::vector<Part> parts = CheckedParts(file, out.problems);
@@ -461,6 +462,7 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
         if (!CheckAgainstSchedule(*box, begun, firstPlayoff, message)) {
           refused.push_back("Game " + std::to_string(g + 1) + " Will Not Be Imported! " + message);
           refusals.push_back(message);
+          if (told) told(refused.back(), message);
           continue;
         }
         const int n = season::NextGameNumber();
