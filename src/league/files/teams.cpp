@@ -169,6 +169,9 @@ void CheckManagerRecords(TeamTableState& t) {
                                                     ". It has been left as it is.");
   }
   std::string updated = *contents;
+  // A club's first time zone is the load's own work on a record it finds
+  // without one (a club just made has none); only a colour past the palette is damage.
+  bool colourMended = false;
   for (int n = 1; n <= kLeagueTeams; ++n) {
     ManagerRecord& m = t.ManagerTable[n];
     leaguefile::GetRecord(*contents, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
@@ -184,6 +187,7 @@ void CheckManagerRecords(TeamTableState& t) {
     if (m.Get(manager::ThirdColor) > kColourLimit) {
       m.Set(manager::ThirdColor, 0);
       write = true;
+      colourMended = true;
     }
     if (write) leaguefile::PutRecord(updated, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
   }
@@ -191,7 +195,7 @@ void CheckManagerRecords(TeamTableState& t) {
   // An empty file is a new league's too: its clubs' first zones mend nothing.
   const bool held = existed && !contents->empty();
   leaguefile::WriteLoadedFile(file, "manager file", *contents, updated,
-                              held ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+                              held && colourMended ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
                               leaguefile::ChangedRecords(*contents, updated, ManagerRecord::kRecordLength) +
                                   " given a time zone or a readable third colour");
 }
