@@ -469,6 +469,7 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
       {"zip-league", "--games", "x"}, {"copy-league"}, {"export-players"}, {"cards", "ZZZ", "--size", "small",
       "--pdf", file}, {"website", "--bogus"}, {"create-teams", "9=1", "--yes"}, {"delete-teams", "ZZZ", "--yes"},
       {"export-games", "x", "--games", "abc"}, {"all-star", "--bogus"}, {"model-league"},
+      {"model-league", "--new", "BB1928Model"},  // no newer data named
       {"import-games", missing.string()}, {"synchronize", "--bogus"}, {"import-manager", missing.string(), "--yes"},
       {"send-test-mail"}, {"restore-program-file", "NoSuchFile"}, {"blank-sheet", "x.csv", "Bogus-Column"},
       {"import-players", missing.string()}, {"projection-update", missing.string()}, {"park-import", missing.string()},
@@ -619,7 +620,8 @@ TEST_F(AskingCommands, SayWhatTheyWouldDoAndChangeNothingUntilGivenYes) {
       {{"all-star", "--to", "C:\\vantrel-data\\baseball\\Seasons\\Taken"}, "add --yes to go ahead",
        {"autoplay", "--days", "2", "--seed", "3"}, "BB1927MajorLeagues"},
       // A folder's name alone is one of the seasons folder.
-      {{"model-league", "--new", "Taken"}, "C:\\vantrel-data\\baseball\\Seasons\\Taken\\ already exists"},
+      {{"model-league", "--new", "Taken", "--from", "BB1968AmericanLeague"},
+       "C:\\vantrel-data\\baseball\\Seasons\\Taken\\ already exists"},
       {{"copy-league", "Copy1927"}, notChanged},
       {{"export-players", "BB1968AmericanLeague", "--team", "NYA"}, notChanged},
       {{"create-teams", "1=1"}, notChanged},
