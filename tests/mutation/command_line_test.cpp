@@ -487,7 +487,8 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
       {"players"}, {"boxsearch"}, {"leaders"}, {"team-report", "NYA"}, {"league-report", "standings"},
       {"playoffs", "show"}, {"encyclopedia", "list"}, {"devtool", "list"}, {"report", "--list"},
       {"draft", "picks"}, {"report", "records", "--to", (base_ / "records.txt").string()},
-      {"report", "injuries", "--html", "--to", (base_ / "injuries.htm").string()}};
+      {"report", "injuries", "--html", "--to", (base_ / "injuries.htm").string()},
+      {"players", "--csv", (base_ / "players.csv").string()}};
   for (const char* state : {"installed", "two days played"}) {
     SCOPED_TRACE(state);
     if (std::string(state) != "installed") {
@@ -512,6 +513,7 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
     }
     // A report given a file writes it, and makes no folder for one.
     EXPECT_NE(Slurp(base_ / "records.txt").find("BB1927AmericanLeague Records"), std::string::npos);
+    EXPECT_NE(Slurp(base_ / "players.csv").find(",Basic Batting,"), std::string::npos);
     const std::string page = Slurp(base_ / "injuries.htm");
     EXPECT_TRUE(page.starts_with("<HTML>\r\n")) << page.substr(0, 80);
     EXPECT_NE(page.find("League Injury History"), std::string::npos);
