@@ -150,6 +150,7 @@ std::vector<MarkedFolder> MarkedFolders(const fs::path& league) {
 // league as it was while the new league carries its mark.
 std::string FinishSwap(const fs::path& league, const Mark& mark, fs::path& kept) {
   std::string why;
+  if (mark.kept.empty()) return "its mark names no folder for the league as it was";
   const fs::path parked = league.parent_path() / mark.copy;
   kept = league.parent_path() / mark.kept;
   if (IsFolder(parked) && !ReadMark(parked)) {

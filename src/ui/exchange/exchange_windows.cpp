@@ -425,7 +425,7 @@ std::string SynchronizeWindow::Begin() {
   if (done.rejectedLines > 0) message += "\r" + ex::RejectedLinesNote(done.rejectedLines);
   // What the import left out is in the league as it was alone.
   if (!done.refused.empty() || done.rejectedLines > 0)
-    message += "\rThe league as it was, with what was left out, is in " + platform::Utf8ToCp1252(done.kept) + ".";
+    message += "\rThe league as it was, with what was left out, is in " + platform::WindowsFormOf(done.kept) + ".";
   if (!done.note.empty()) message += "\r" + done.note;
   return message;
 }
