@@ -223,7 +223,9 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
   // A league with no box to export leaves no exchange file: nothing to post again.
   FileImport imported;
   imported.committed = true;
-  if (exported.games > 0) imported = ImportExchangeFile(exported.path, kGamesPerCommit, {}, refused);
+  // The all-time book holds these games already, and lies outside the copy:
+  // posted again, each would enter it twice, and before the swap.
+  if (exported.games > 0) imported = ImportExchangeFile(exported.path, kGamesPerCommit, {}, refused, false);
   if (!imported.committed)
     return giveUp(imported.problems.empty() ? "the games could not be imported again" : imported.problems.front());
   platform::RemoveFile(exported.path);

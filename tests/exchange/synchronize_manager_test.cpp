@@ -12,6 +12,7 @@
 #include "exchange/game_import.h"
 #include "exchange/manager_import.h"
 #include "exchange/synchronize.h"
+#include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/league_swap.h"
 #include "league/files/schedule.h"
@@ -22,6 +23,7 @@
 #include "platform/paths.h"
 #include "records/extra_player_record.h"
 #include "records/game_score_record.h"
+#include "records/league_rules_record.h"
 #include "records/schedule_game_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
@@ -69,9 +71,17 @@ TEST(Synchronize, PutsGamesThatArrivedLateBackInCalendarOrder) {
   std::vector<int> arrived = dates();
   ASSERT_FALSE(std::is_sorted(arrived.begin(), arrived.end()));
 
+  // The all-time book holds the games already (and lies outside the league):
+  // posted again, each would enter it a second time.
+  ASSERT_EQ(league::League().rules.LeagueRules.Get(records::league_rules::AllTimeRecords), 1);
+  const fs::path allTimeBook = platform::HostPath(league::AllTimeRecordsFolder()) / std::string(league::kRecordsFileName);
+  const auto bookBefore = platform::ReadWholeFile(allTimeBook);
+  ASSERT_TRUE(bookBefore.has_value());
+
   std::vector<std::string> stages;
   const Synchronization done = SynchronizeLeague([&](const std::string& s) { stages.push_back(s); });
   ASSERT_TRUE(done.done) << done.message;
+  EXPECT_EQ(platform::ReadWholeFile(allTimeBook), bookBefore);
   EXPECT_EQ(stages, (std::vector<std::string>{"Exporting games...", "Reseting statistics...", "Importing games..."}));
   EXPECT_EQ(done.games, played);
   std::vector<int> now = dates();
