@@ -27,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kMarkHeading = "halvar league swap";
+constexpr const char* kRemovalMarkSuffix = ".Swap.mark";
 
 struct Mark {
   std::string role;    // "copy": the rebuilt league
@@ -97,15 +98,42 @@ bool IsFolder(const fs::path& path) {
   return fs::symlink_status(path, ec).type() == fs::file_type::directory;
 }
 
-// Everything in the folder but its mark, then the mark, then the folder.
+// Where a working copy's mark waits while the copy, emptied, is removed: beside it.
+fs::path RemovalMarkOf(const fs::path& folder) {
+  return folder.parent_path() / (folder.filename().string() + kRemovalMarkSuffix);
+}
+
+// Everything in the folder but its mark; then the mark steps out beside it,
+// so that the folder, empty, goes while a mark still names it; then that
+// mark. A removal cut off at any step is finished by the next start, and a
+// folder someone filled meanwhile is not removed.
 bool RemoveMarkedFolder(const fs::path& folder, std::string& why) {
   std::error_code ec;
-  std::vector<fs::path> rest;
-  for (const auto& entry : fs::directory_iterator(folder, ec))
-    if (entry.path().filename() != kSwapMarkFileName) rest.push_back(entry.path());
-  for (const fs::path& p : rest) fs::remove_all(p, ec);
-  if (!ec) fs::remove(folder / kSwapMarkFileName, ec);
-  if (!ec) fs::remove(folder, ec);
+  const fs::path beside = RemovalMarkOf(folder);
+  if (IsFolder(folder)) {
+    auto there = [](const fs::path& p) {
+      std::error_code looked;
+      return fs::exists(fs::symlink_status(p, looked));
+    };
+    fs::path mark = folder / kSwapMarkFileName;
+    if (!there(mark)) mark = folder / (std::string(kSwapMarkFileName) + ".new");
+    if (there(mark)) {
+      std::vector<fs::path> rest;
+      for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path() != mark) rest.push_back(entry.path());
+      for (const fs::path& p : rest)
+        if (!ec) fs::remove_all(p, ec);
+      std::string taken;
+      if (!ec && !platform::RenameFolderToFreeName(mark, beside, taken))
+        fs::remove(mark, ec);  // the name beside is someone else's: the mark goes here, last but one
+      if (!ec) fs::remove(folder, ec);
+    } else {
+      // Its mark stepped out before a cut: only the folder left empty is this removal's.
+      std::error_code filled;
+      fs::remove(folder, filled);
+    }
+  }
+  if (!ec) fs::remove(beside, ec);  // gone already is no error
   platform::ForgetLooks();
   if (ec) {
     why = "the folder " + folder.string() + " could not be removed: " + ec.message();
@@ -139,7 +167,15 @@ std::vector<MarkedFolder> MarkedFolders(const fs::path& league) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(league.parent_path(), ec)) {
     const std::string own = entry.path().filename().string();
-    if (own.size() > name.size() && own.starts_with(name + ".")) consider(entry.path());
+    if (own.size() <= name.size() || !own.starts_with(name + ".")) continue;
+    if (!own.ends_with(kRemovalMarkSuffix)) {
+      consider(entry.path());
+      continue;
+    }
+    // A working copy's removal cut off after its mark stepped out beside it.
+    const auto mark = ReadMark(league.parent_path(), own);
+    if (mark && mark->league == name && own == mark->copy + std::string(kRemovalMarkSuffix) && !IsFolder(entry.path()))
+      found.push_back({league.parent_path() / mark->copy, *mark});
   }
   return found;
 }
@@ -308,7 +344,13 @@ std::string PutRightCutOffSwap(const fs::path& league, bool mayWrite) {
     const bool between = !IsFolder(league) && !copy->mark.kept.empty() && IsFolder(kept);
     const bool exchanged = copy->path == league || between;
     std::string text;
-    if (!mayWrite) {
+    if (!mayWrite && between) {
+      // Nothing stands at the league's name: the reader is told where both leagues are, not that it reads one.
+      text = "A synchronisation of the league " + name +
+             " was cut off between its two renames: no folder has the league's name until the next run that may"
+             " write puts the synchronised league, now in " + copy->path.filename().string() +
+             ", in its place; the league as it was is in " + kept.filename().string() + ".";
+    } else if (!mayWrite) {
       text = exchanged ? "A synchronisation of the league " + name +
                              " was cut off after the synchronised league took its place: it is read as synchronised,"
                              " and the next run that may write finishes it."

@@ -129,6 +129,32 @@ TEST_F(LeagueSwapTest, ACutAtEveryStepReadsWholeAndIsPutRightAtTheNextStart) {
   EXPECT_EQ(PutRightCutOffSwap(league_, true), "");
 }
 
+// A file system that cannot exchange two folders takes two renames: cut off
+// between them, nothing stands at the league's name. A reader is told where
+// the two leagues are (not that it reads one); the next writer finishes.
+TEST_F(LeagueSwapTest, ACutBetweenTheTwoRenamesIsToldAsItIsAndFinished) {
+  const fs::path copy = MakeCopy();
+  {
+    const platform::ScopedSeam stop(SwapStepReached, [](SwapStep s) {
+      if (s == SwapStep::CopyMarkedReady) throw CutOff{};
+    });
+    EXPECT_THROW(SwapInWorkingCopy(league_, copy, ".before-synchronize"), CutOff);
+  }
+  fs::rename(league_, seasons_ / "BB1927AmericanLeague.before-synchronize");
+
+  const Tree cut = Everything();
+  const std::string told = PutRightCutOffSwap(league_, false);
+  EXPECT_EQ(Everything(), cut);
+  EXPECT_NE(told.find("no folder has the league's name"), std::string::npos) << told;
+  EXPECT_NE(told.find("now in BB1927AmericanLeague.synchronizing,"), std::string::npos) << told;
+  EXPECT_EQ(told.find("read as synchronised"), std::string::npos) << told;
+
+  EXPECT_NE(PutRightCutOffSwap(league_, true).find("it is finished now"), std::string::npos);
+  EXPECT_EQ(Files(league_), NewLeague());
+  EXPECT_EQ(Files(seasons_ / "BB1927AmericanLeague.before-synchronize"), old_);
+  EXPECT_EQ(Beside(), (std::vector<std::string>{"BB1927AmericanLeague", "BB1927AmericanLeague.before-synchronize"}));
+}
+
 // What the swap did not make is never its to remove: a folder of the copy's
 // name is passed over, and a mark copied under another name counts for none.
 TEST_F(LeagueSwapTest, FoldersItDidNotMakeAreLeftAlone) {
@@ -157,6 +183,30 @@ TEST_F(LeagueSwapTest, FoldersItDidNotMakeAreLeftAlone) {
     if (e.path().filename() != std::string(kSwapMarkFileName) + ".new") fs::remove(e.path());
   EXPECT_NE(PutRightCutOffSwap(league_, true).find("is removed"), std::string::npos);
   EXPECT_FALSE(fs::exists(made));
+}
+
+// The removal of a copy cut off after its mark stepped out beside it (the
+// copy empty, or gone already): the next start finishes it, and an empty
+// folder of the copy's name that is a person's own stays.
+TEST_F(LeagueSwapTest, ARemovalCutOffAfterItsMarkSteppedOutIsFinished) {
+  const fs::path mine = seasons_ / "BB1927AmericanLeague.synchronizing";
+  fs::create_directories(mine);
+  for (const bool folderGone : {false, true}) {
+    SCOPED_TRACE(folderGone);
+    const fs::path copy = MakeCopy();
+    for (const auto& e : fs::directory_iterator(copy))
+      if (e.path().filename() != kSwapMarkFileName) fs::remove(e.path());
+    const fs::path beside = seasons_ / (copy.filename().string() + ".Swap.mark");
+    fs::rename(copy / kSwapMarkFileName, beside);
+    if (folderGone) fs::remove(copy);
+    const Tree cut = Everything();
+    EXPECT_NE(PutRightCutOffSwap(league_, false).find("read as it was"), std::string::npos);
+    EXPECT_EQ(Everything(), cut);
+    EXPECT_NE(PutRightCutOffSwap(league_, true).find("is removed"), std::string::npos);
+    EXPECT_EQ(Beside(), (std::vector<std::string>{"BB1927AmericanLeague", "BB1927AmericanLeague.synchronizing"}));
+    EXPECT_EQ(Files(league_), old_);
+    EXPECT_EQ(PutRightCutOffSwap(league_, true), "");
+  }
 }
 
 }  // namespace
