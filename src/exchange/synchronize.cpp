@@ -138,8 +138,10 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
     if (!missing.empty()) {
       std::string list;
       for (const auto& m : missing) list += (list.empty() ? "" : ", ") + m;
-      out.message = "Nothing was changed: the played games " + list +
-                    " have no box file, and a synchronisation would drop them from the league.";
+      const bool one = missing.size() == 1;
+      out.message = std::string("Nothing was changed: the played game") + (one ? " " : "s ") + list +
+                    (one ? " has no box file, and a synchronisation would drop it from the league."
+                         : " have no box file, and a synchronisation would drop them from the league.");
       return out;
     }
   }
