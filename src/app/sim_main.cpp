@@ -209,9 +209,12 @@ bool PlaysTheLeague(const std::string& command) {
 }
 
 // The commands that write what they read from the league's files (a player
-// record, a page of the web site): from a damaged file they would write
-// over whole records, or report figures that are not there.
-bool BuildsFromTheLeague(const std::string& command) { return command == "import-players" || command == "website"; }
+// record, a page of the web site, the season rebuilt from its games): from a
+// damaged file they would write over whole records, or report figures that
+// are not there.
+bool BuildsFromTheLeague(const std::string& command) {
+  return command == "import-players" || command == "website" || command == "synchronize";
+}
 
 // The commands that write only a league they make (and the setup naming it
 // the current one): the open league's upkeep waits for a run that uses it.
@@ -696,10 +699,10 @@ void Usage() {
       "            the all-star voting of each league made into a new league of two\n"
       "            clubs (the league's \"All Star Teams\" folder without --to), then\n"
       "            the current league; --yes writes into a folder holding files\n"
-      "  model-league --new FOLDER [--from FOLDER] [--old FOLDER] [--yes]\n"
+      "  model-league --new FOLDER --from FOLDER [--old FOLDER] [--yes]\n"
       "            the league (--old: another) one season later in a new folder, each\n"
-      "            player taken from the newer data of --from (the seasons folder\n"
-      "            without it); --yes writes into a folder holding files\n"
+      "            player taken from the newer data of the league folder --from;\n"
+      "            --yes writes into a folder holding files\n"
       "  copy-league FOLDER [--playoff] --yes\n"
       "            copy the league into a new folder and open it there (--playoff: no box\n"
       "            files, the season wiped, only the playoff bracket's clubs)\n"

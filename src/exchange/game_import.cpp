@@ -409,7 +409,9 @@ void ResetForImport() {
 }  // namespace
 
 FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit,
-                              const std::function<void(int)>& progress) {
+                              const std::function<void(int)>& progress,
+                              const std::function<void(const std::string&, const std::string&)>& told,
+                              bool allTimeBook) {
   FileImport out;
   out.file = file.string();
   const std::vector<Part> parts = CheckedParts(file, out.problems);
@@ -461,12 +463,13 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
         if (!CheckAgainstSchedule(*box, begun, firstPlayoff, message)) {
           refused.push_back("Game " + std::to_string(g + 1) + " Will Not Be Imported! " + message);
           refusals.push_back(message);
+          if (told) told(refused.back(), message);
           continue;
         }
         const int n = season::NextGameNumber();
         WriteScoresRecord(ScoresRecordOf(box->BoxSummary, box->BoxHeader, n), n);
         const int month = box->BoxSummary.bytes[kMonth];
-        const ImportedGame game{box.get(), n, static_cast<int>(records::player::MonthIndex(month))};
+        const ImportedGame game{box.get(), n, static_cast<int>(records::player::MonthIndex(month)), allTimeBook};
         if (!PostImportedGame(game)) throw std::runtime_error("game " + std::to_string(g + 1) + " names no club");
         rejectedLines += LastPostingTally().rejected;
         const bool playoff = box->BoxSummary.bytes[kPlayoffGame] == 'Y';

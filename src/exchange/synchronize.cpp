@@ -1,15 +1,18 @@
 #include "exchange/synchronize.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <system_error>
 
 #include "exchange/exchange_file.h"
 #include "exchange/game_import.h"
+#include "league/files/command_words.h"
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/league_swap.h"
 #include "league/files/named_deletions.h"
 #include "league/files/playoffs.h"
 #include "league/files/posting_journal.h"
@@ -23,6 +26,7 @@
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/box_summary_record.h"
 #include "records/game_score_record.h"
 #include "records/playoff_record.h"
 #include "season/box/box_file.h"
@@ -37,6 +41,7 @@ constexpr int kRestDays = 4;
 constexpr int kGamesPerCommit = 100;
 constexpr const char* kCopySuffix = ".synchronizing";
 constexpr const char* kKeptSuffix = ".before-synchronize";
+constexpr int kMonths = 12, kDaysAMonth = 31;
 
 // The season's lists that the import writes again from each game's box: the
 // best single-game performances and the injury history. Kept, they would
@@ -54,22 +59,14 @@ fs::path FolderOf(const std::string& windows) {
   return host;
 }
 
-std::string WithoutBackslash(std::string folder) {
-  while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
-  return folder;
-}
-
-// The league's files into a new folder beside it; the run's lock and journals stay.
+// The league's files into its working copy; the run's lock and journals stay.
 bool CopyFolder(const fs::path& from, const fs::path& to, std::string& problem) {
   std::error_code ec;
-  fs::create_directory(to, ec);
-  if (ec) {
-    problem = "the folder " + to.string() + " could not be made: " + ec.message();
-    return false;
-  }
   for (const auto& entry : fs::directory_iterator(from, ec)) {
     const std::string name = entry.path().filename().string();
-    if (!entry.is_regular_file() || name.ends_with(".lock") || name.ends_with(".jnl")) continue;
+    if (!entry.is_regular_file() || name.ends_with(".lock") || name.ends_with(".jnl") ||
+        name == league::kSwapMarkFileName)
+      continue;
     fs::copy_file(entry.path(), to / name, fs::copy_options::overwrite_existing, ec);
     if (ec) {
       problem = "the file " + name + " could not be copied: " + ec.message();
@@ -80,21 +77,36 @@ bool CopyFolder(const fs::path& from, const fs::path& to, std::string& problem) 
   return !ec;
 }
 
-// The working copy leaves the recent-leagues list; the entries after it move up.
-void ForgetRecent(const std::string& folder) {
-  auto& recent = league::League().folders.RecentLeagues;
-  std::size_t to = 1;
-  for (std::size_t from = 1; from < recent.size(); ++from) {
-    if (platform::UCase(WithoutBackslash(recent[from])) == platform::UCase(WithoutBackslash(folder))) continue;
-    recent[to++] = recent[from];
-  }
-  for (; to < recent.size(); ++to) recent[to].clear();
-  league::SaveRecentLeagues();
+// What a played game's box holds for the export: false with the reason when
+// the export would leave the game out (and a synchronisation lose it).
+struct BoxProblem {
+  std::string text;
+  bool damaged = false;
+};
+std::optional<BoxProblem> PlayedGameBoxProblem(int game, const std::string& box, season::BoxState& read) {
+  const std::string folder = league::League().folders.LeagueFolder;
+  const std::string file = folder + (box.find('.') == std::string::npos ? box + ".BOX" : box);
+  if (box.rfind("BOX", 0) != 0) return BoxProblem{"the played game " + std::to_string(game) + " has no box file", false};
+  const season::BoxFileFault fault = season::ReadBoxFile({box, false}, read).fault;
+  if (fault == season::BoxFileFault::Missing)
+    return BoxProblem{"the box file " + file + " of the played game " + std::to_string(game) + " is not there", false};
+  if (fault != season::BoxFileFault::None)
+    return BoxProblem{"the box file " + file + " of the played game " + std::to_string(game) +
+                          " is damaged and has been left as it is",
+                      true};
+  const int month = read.BoxSummary.Get(records::box_summary::GameMonth);
+  const int day = read.BoxSummary.Get(records::box_summary::GameDay);
+  if (month < 1 || month > kMonths || day < 1 || day > kDaysAMonth)
+    return BoxProblem{"the box file " + file + " of the played game " + std::to_string(game) +
+                          " is damaged (it holds no date of the calendar) and has been left as it is",
+                      true};
+  return std::nullopt;
 }
 
 }  // namespace
 
-Synchronization SynchronizeLeague(const std::function<void(const std::string&)>& stage) {
+Synchronization SynchronizeLeague(const std::function<void(const std::string&)>& stage,
+                                  const std::function<void(const std::string&, const std::string&)>& refused) {
   const auto tell = [&](const char* text) {
     if (stage) stage(text);
   };
@@ -107,19 +119,31 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
     out.message = "There must be more than one played game to use this function!";
     return out;
   }
-  // Every played game must come back: one without its box would be lost from the league.
-  std::string missing;
-  for (int n = 1; n <= played; ++n) {
-    const auto& score = std::as_const(lg.schedule).ScoresTable[static_cast<std::size_t>(n)];
-    if (score.Get(records::game_score::VisitorTeam) == 0 || score.Get(records::game_score::HomeTeam) == 0) continue;
-    const std::string box = platform::RTrim(score.Get(records::game_score::BoxFileName));
-    if (box.rfind("BOX", 0) != 0 || !platform::FileExists(season::BoxFileHostPath({box, false})))
-      missing += (missing.empty() ? "" : ", ") + std::to_string(n);
-  }
-  if (!missing.empty()) {
-    out.message = "Nothing was changed: the played games " + missing +
-                  " have no box file, and a synchronisation would drop them from the league.";
-    return out;
+  // Every played game must come back whole: one the export leaves out would be lost from the league.
+  {
+    auto box = std::make_unique<season::BoxState>();
+    std::vector<std::string> missing;
+    for (int n = 1; n <= played; ++n) {
+      const auto& score = std::as_const(lg.schedule).ScoresTable[static_cast<std::size_t>(n)];
+      if (score.Get(records::game_score::VisitorTeam) == 0 || score.Get(records::game_score::HomeTeam) == 0) continue;
+      const auto problem = PlayedGameBoxProblem(n, platform::RTrim(score.Get(records::game_score::BoxFileName)), *box);
+      if (!problem) continue;
+      if (problem->damaged) {
+        out.damaged = true;
+        out.message = "Nothing was changed: " + problem->text + ", and a synchronisation would drop the game from the league.";
+        return out;
+      }
+      missing.push_back(std::to_string(n));
+    }
+    if (!missing.empty()) {
+      std::string list;
+      for (const auto& m : missing) list += (list.empty() ? "" : ", ") + m;
+      const bool one = missing.size() == 1;
+      out.message = std::string("Nothing was changed: the played game") + (one ? " " : "s ") + list +
+                    (one ? " has no box file, and a synchronisation would drop it from the league."
+                         : " have no box file, and a synchronisation would drop them from the league.");
+      return out;
+    }
   }
   league::LoadPlayoffs();
   for (int b = 1; b <= 5; ++b)
@@ -144,18 +168,25 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
   platform::CloseFileJournal();
 
   const fs::path original = FolderOf(folder);
-  const fs::path copy = original.parent_path() / (original.filename().string() + kCopySuffix);
-  const std::string copyWindows = WithoutBackslash(folder) + kCopySuffix + "\\";
-  std::error_code ec;
-  // A copy left by a synchronisation cut off before is ours, and of no use now.
-  fs::remove_all(copy, ec);
   std::string problem;
+  // A folder of its own, made now: one already there (a user's, or another copy) is never used.
+  const fs::path copy = league::MakeWorkingCopyFolder(original, kCopySuffix, problem);
+  if (copy.empty()) {
+    out.message = "Nothing was changed: " + problem + ".";
+    return out;
+  }
+  std::string copyWindows = folder;
+  while (!copyWindows.empty() && copyWindows.back() == '\\') copyWindows.pop_back();
+  copyWindows += copy.filename().string().substr(original.filename().string().size()) + "\\";
+  // The copy is worked on as the league; the files go on naming the league itself.
+  std::optional<league::ScopedWorkingCopy> working;
+  working.emplace(copyWindows, folder);
   auto giveUp = [&](const std::string& why) {
     platform::CloseFileJournal();
+    working.reset();
     league::SwitchLeague(folder);
-    ForgetRecent(copyWindows);
-    std::error_code ignored;
-    fs::remove_all(copy, ignored);
+    std::string left;
+    league::RemoveWorkingCopy(copy, left);
     out.message = "Nothing was changed: " + why + ".";
     return out;
   };
@@ -169,6 +200,8 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
   for (int n = 1; n <= lg.schedule.ScoresCount; ++n) all.push_back(n);
   const ExportOutcome exported = ExportGames(all, "Synchronize.bbx");
   if (!exported.written) return giveUp(exported.message);
+  if (!exported.missingBoxes.empty() || !exported.unreadBoxes.empty())
+    return giveUp("a played game's box could not be read again");
 
   // The season's statistics reset, the pitchers rested four days, every injury healed.
   tell("Reseting statistics...");
@@ -187,12 +220,14 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
   if (!league::FinishDeletions(copy)) return giveUp("the old box files could not be deleted");
   if (!league::SwitchLeague(copyWindows)) return giveUp("the copy of the league could not be opened");
 
-  // The games back in.
+  // The games back in; each game refused is told as it comes.
   tell("Importing games...");
   // A league with no box to export leaves no exchange file: nothing to post again.
   FileImport imported;
   imported.committed = true;
-  if (exported.games > 0) imported = ImportExchangeFile(exported.path, kGamesPerCommit);
+  // The all-time book holds these games already, and lies outside the copy:
+  // posted again, each would enter it twice, and before the swap.
+  if (exported.games > 0) imported = ImportExchangeFile(exported.path, kGamesPerCommit, {}, refused, false);
   if (!imported.committed)
     return giveUp(imported.problems.empty() ? "the games could not be imported again" : imported.problems.front());
   platform::RemoveFile(exported.path);
@@ -200,24 +235,16 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
   out.refused = imported.refused;
   out.rejectedLines = imported.rejectedLines;
 
-  // The copy takes the league's place; the league as it was stays beside.
+  // The copy takes the league's place in one step; the league as it was keeps
+  // a name of its own beside it, the one copy of what the import left out.
   platform::CloseFileJournal();
-  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
-  fs::path kept = original.parent_path() / (original.filename().string() + kKeptSuffix);
-  if (fs::exists(kept)) kept += "-" + std::to_string(stamp);
-  fs::rename(original, kept, ec);
-  if (ec) return giveUp("the league folder could not be set aside: " + ec.message());
-  fs::rename(copy, original, ec);
-  if (ec) {
-    std::error_code back;
-    fs::rename(kept, original, back);
-    return giveUp("the new league folder could not take its place: " + ec.message());
-  }
+  const league::LeagueSwap swapped = league::SwapInWorkingCopy(original, copy, kKeptSuffix);
+  if (!swapped.done) return giveUp(swapped.why);
+  working.reset();
   league::SwitchLeague(folder);
-  ForgetRecent(copyWindows);
   out.done = true;
-  out.kept = kept.string();
+  out.kept = swapped.kept.string();
+  out.note = swapped.why;
   return out;
 }
 
@@ -226,20 +253,22 @@ int SynchronizeCommand(const std::vector<std::string>& args) {
     std::fputs("usage: halvar-sim synchronize\n", stderr);
     return 2;
   }
-  const Synchronization done = SynchronizeLeague();
+  // Each game the import refuses is told as it comes.
+  const Synchronization done = SynchronizeLeague({}, [](const std::string& line, const std::string&) {
+    std::string text = platform::Cp1252ToUtf8(line);
+    for (char& c : text)
+      if (c == '\r') c = ' ';
+    std::printf("%s\n", text.c_str());
+    std::fflush(stdout);
+  });
   if (!done.done) {
     std::fprintf(stderr, "halvar-sim: synchronize: %s\n", platform::Cp1252ToUtf8(done.message).c_str());
-    return 1;
-  }
-  for (const auto& r : done.refused) {
-    std::string line = platform::Cp1252ToUtf8(r);
-    for (char& c : line)
-      if (c == '\r') c = ' ';
-    std::printf("%s\n", line.c_str());
+    return done.damaged ? league::kExitFileLeftDamaged : 1;
   }
   std::printf("Synchronize complete! %d games posted again in calendar order; the league as it was is in %s\n",
               done.games, platform::Cp1252ToUtf8(done.kept).c_str());
   if (done.rejectedLines > 0) std::printf("%s\n", RejectedLinesNote(done.rejectedLines).c_str());
+  if (!done.note.empty()) std::fprintf(stderr, "halvar-sim: synchronize: %s\n", platform::Cp1252ToUtf8(done.note).c_str());
   return 0;
 }
 

@@ -16,6 +16,7 @@
 #include "maintenance/player_table_actions.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
+#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/address_book_record.h"
@@ -131,7 +132,7 @@ bool GridFromArguments(const std::vector<std::string>& args, pt::Grid& grid, std
 
 bool PlayerTableCommandWrites(const std::vector<std::string>& args) {
   if (args.empty()) return false;
-  if (args[0] == "players") return std::find(args.begin(), args.end(), "--csv") != args.end();
+  // "players --csv FILE" writes the file it is given alone, as a reader.
   return args[0] == "release-found" || args[0] == "delete-found" || args[0] == "zip-league" ||
          args[0] == "copy-league" || args[0] == "export-players";
 }
@@ -158,7 +159,6 @@ int PlayersCommand(const std::vector<std::string>& args) {
   }
   if (!rest.empty()) return Usage("players [--layout NAME] [--set real|replay] [--team CODE] [--csv FILE]");
   if (!csv.empty()) {
-    if (!league::StartWriting()) return 1;
     reports::ExportGrid e;
     e.Resize(grid.Rows(), grid.Cols());
     for (int c = 0; c < grid.Cols(); ++c) e.ColWidth[static_cast<std::size_t>(c)] = grid.widths[static_cast<std::size_t>(c)];
@@ -169,6 +169,9 @@ int PlayersCommand(const std::vector<std::string>& args) {
     e.ColWidth.back() = 1;
     if (grid.Cols() > 0 && platform::Trim(e.TextMatrix(0, grid.Cols() - 1)).empty()) e.TextMatrix(0, grid.Cols() - 1) = "Entry";
     const std::string text = reports::GridAsCsv(e, false);
+    // The file given is the command's one write: what the start-up changed in
+    // memory (the league's upkeep, the program folder's files) stays there.
+    if (platform::ChangesHeldInMemory()) platform::EndHold(false);
     if (!platform::WriteFileAtomically(std::filesystem::path(csv), platform::Cp1252ToUtf8(text))) {
       std::fprintf(stderr, "halvar-sim: players: the file %s could not be written\n", csv.c_str());
       return 1;

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <optional>
 
+#include "league/files/command_words.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
 #include "maintenance/league_folders.h"
@@ -236,6 +237,11 @@ int ImportTeamsCommand(const std::vector<std::string>& args) {
   if (const std::string why = OtherLeagueRefusal(folder); !why.empty()) {
     std::fprintf(stderr, "halvar-sim: import-teams: %s\n", Out(why).c_str());
     return 2;
+  }
+  // A damaged file of the league copied from is named, and nothing is copied.
+  if (const std::string damaged = OtherLeagueDamage(folder); !damaged.empty()) {
+    std::fprintf(stderr, "halvar-sim: import-teams: %s\n", Out(damaged).c_str());
+    return league::kExitFileLeftDamaged;
   }
   const std::vector<ImportableClub> clubs = ImportableTeams(folder);
   std::vector<int> places;

@@ -49,8 +49,12 @@ int AllStarCommand(const std::vector<std::string>& args) {
 }
 
 int ModelLeagueCommand(const std::vector<std::string>& args) {
-  const char* usage = "model-league --new FOLDER [--from FOLDER] [--old FOLDER] [--yes]";
+  const char* usage = "model-league --new FOLDER --from FOLDER [--old FOLDER] [--yes]";
   ModelLeagueChoice c = DefaultModelLeagueChoice();
+  // The newer data is the person's to name: without --from there is none (the
+  // window's folder list starts at the seasons folder, whose own player file a
+  // league never is).
+  c.sourceFolder.clear();
   // A folder's name alone is a folder of the seasons folder, as copy-league and delete-league take it.
   const auto folder = [](const std::string& word) {
     const std::string text = platform::Utf8ToCp1252(word);
@@ -71,7 +75,8 @@ int ModelLeagueCommand(const std::vector<std::string>& args) {
   const ModelLeagueResult r = BuildModelLeague(c, [yes](const std::string& q) { return Answer(yes, q); });
   if (!r.done) {
     if (!r.message.empty()) std::fprintf(stderr, "halvar-sim: model-league: %s\n", Out(r.message).c_str());
-    return 1;
+    // A folder not named is a usage error.
+    return r.title == "Missing folder" && c.sourceFolder.empty() ? 2 : 1;
   }
   std::printf("%d clubs, %d players of the new data, %d of them on a club.\n%s\n", r.teams, r.players, r.carried,
               Out(r.message).c_str());

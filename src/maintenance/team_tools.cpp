@@ -347,6 +347,8 @@ std::string OtherLeagueRefusal(const std::string& name) {
   return "";
 }
 
+std::string OtherLeagueDamage(const std::string& name) { return league::OtherLeagueClubFilesDamage(Folder(name)); }
+
 std::vector<ImportableClub> ImportableTeams(const std::string& name) {
   std::vector<ImportableClub> clubs;
   if (!OtherLeagueRefusal(name).empty()) return clubs;
@@ -380,6 +382,8 @@ ResetOutcome ImportTeams(const std::string& name, const std::vector<int>& places
   ResetOutcome refused;
   refused.message = OtherLeagueRefusal(name);
   if (refused.message.empty()) refused.message = ImportRefusal(static_cast<int>(places.size()));
+  // Records copied from a damaged file would be whole records of what is not there.
+  if (refused.message.empty()) refused.message = OtherLeagueDamage(name);
   if (!refused.message.empty()) return refused;
   std::vector<ImportedClub> done;
   ResetOutcome out = RunDestructiveTool("import-teams", when, [&]() -> std::string {

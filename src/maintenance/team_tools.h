@@ -59,6 +59,9 @@ ResetOutcome DeleteTeams(const std::vector<int>& places, std::time_t when);
 // Why the folder `name` of the seasons folder, or the folder of that drive
 // path ("C:\..."), may not be read from, or "". The tools below take either.
 std::string OtherLeagueRefusal(const std::string& name);
+// What is damaged in the club files of that folder (its team, manager and
+// player files), naming the file; "" when they are whole.
+std::string OtherLeagueDamage(const std::string& name);
 
 struct ImportableClub {
   int place = 0;

@@ -551,6 +551,53 @@ bool RemoveFile(const fs::path& path) {
   return removed;
 }
 
+bool ExchangeFolders(const fs::path& a, const fs::path& b, std::string& why, bool* unsupported) {
+  if (unsupported) *unsupported = false;
+  const int done = ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+  const int error = errno;
+  ForgetLooks();
+  if (done == 0) return true;
+  if (unsupported) *unsupported = error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+  why = std::strerror(error);
+  return false;
+}
+
+bool RenameFolderToFreeName(const fs::path& from, const fs::path& to, std::string& why) {
+  const int done = ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+  const int error = errno;
+  ForgetLooks();
+  if (done == 0) return true;
+  // A file system without the flag: the name looked at first, then taken.
+  if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+      why = std::strerror(EEXIST);
+      return false;
+    }
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    ForgetLooks();
+    if (!ec) return true;
+    why = ec.message();
+    return false;
+  }
+  why = std::strerror(error);
+  return false;
+}
+
+bool SyncFolderAndFiles(const fs::path& folder) {
+  if (!gDiskSync) return true;
+  std::error_code ec;
+  bool synced = true;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    if (!entry.is_regular_file()) continue;
+    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) synced = false;
+    if (fd >= 0) ::close(fd);
+  }
+  return !ec && synced && SyncFolder(folder);
+}
+
 bool CopyFileOver(const fs::path& from, const fs::path& to) {
   auto contents = ReadWholeFile(from);
   return contents && WriteFileAtomically(to, *contents);

@@ -145,6 +145,19 @@ bool MakeDirectory(const std::filesystem::path& path);  // every error ignored; 
 bool RemoveFile(const std::filesystem::path& path);     // every error ignored
 bool CopyFileOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Folder names changed in one step of the file system, never through a
+// transaction. False with the system's words in `why`.
+// The two folders trade names at once: no moment holds neither. `unsupported`
+// is set when the file system cannot (the caller then takes two renames).
+bool ExchangeFolders(const std::filesystem::path& a, const std::filesystem::path& b, std::string& why,
+                     bool* unsupported = nullptr);
+// Renames a folder to a name nothing holds; a name taken (even by an empty
+// folder) is refused, never replaced.
+bool RenameFolderToFreeName(const std::filesystem::path& from, const std::filesystem::path& to, std::string& why);
+// Waits until every file of `folder` (not its subfolders) and the folder's
+// names are on the disk; false when that fails. Nothing while the syncs are off.
+bool SyncFolderAndFiles(const std::filesystem::path& folder);
+
 // The values of a small text file written by quoted-value writes: text in
 // double quotation marks, numbers bare, separated by commas or line ends.
 class ValueReader {

@@ -45,9 +45,9 @@ int BuildSite() {
   choice.boxScores = static_cast<int>(BoxScoreChoices().size()) - 1;  // every game
   // The pages of the leader boards come with `halvar-sim website`; none is linked here.
   choice.battingLeaders = choice.pitchingLeaders = choice.teamCharts = choice.teamPages = choice.injuryReport = false;
-  if (!BuildWebSite(choice)) return 1;
-  std::printf("The web site is in %s\n", SiteFolder().string().c_str());
-  return 0;
+  WebBoxStop stop;
+  if (!BuildWebSite(choice, {}, &stop)) return 1;
+  return TellWebSiteBuilt(stop, "report");
 }
 
 // Why `--to FILE` cannot be written where it is asked, or "": a folder that

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
+#include "league/files/command_words.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
@@ -389,6 +391,7 @@ bool BuildWebSite(const WebSiteChoice& choice, const std::function<bool()>& repo
     write("allstar.htm",
           WebReportPage(" All-Star Voting", ThroughReportFile(AllStarVotingReportLines(choice.allStarClubs)), false));
   }
+  WebBoxStop stop;
   if (choice.boxScores > 0) {
     const int limit = choice.boxScores <= 5 ? 10 * choice.boxScores : 9999;
     int counted = 0;
@@ -400,16 +403,14 @@ bool BuildWebSite(const WebSiteChoice& choice, const std::function<bool()>& repo
       // Read into a box of its own: building pages changes nothing in the game.
       auto box = std::make_unique<season::BoxState>();
       if (const season::BoxFileFault fault = season::ReadBoxFile({name}, *box).fault; fault != season::BoxFileFault::None) {
-        if (boxStop) {
-          const bool missing = fault == season::BoxFileFault::Missing;
-          const std::string file = name.find('.') == std::string::npos ? name + ".BOX" : name;
-          boxStop->damaged = !missing;
-          boxStop->text = "the box pages stop at game " + std::to_string(n) + ": its box file " +
-                          platform::Trim(lg.folders.LeagueFolder) + file +
-                          (missing ? " is not there" : " is damaged and has been left as it is") +
-                          (n > 1 ? "; the pages of games 1 to " + std::to_string(n) : "; the page of game 1") +
-                          " were not written, though the home page links them";
-        }
+        const bool missing = fault == season::BoxFileFault::Missing;
+        const std::string file = name.find('.') == std::string::npos ? name + ".BOX" : name;
+        stop.damaged = !missing;
+        stop.text = "the box pages stop at game " + std::to_string(n) + ": its box file " +
+                    platform::Trim(lg.folders.LeagueFolder) + file +
+                    (missing ? " is not there" : " is damaged and has been left as it is") +
+                    (n > 1 ? "; the pages of games 1 to " + std::to_string(n) : "; the page of game 1") +
+                    " were not written, though the home page links them";
         break;
       }
       const int visitor = game.Get(records::game_score::VisitorTeam), home = game.Get(records::game_score::HomeTeam);
@@ -423,9 +424,27 @@ bool BuildWebSite(const WebSiteChoice& choice, const std::function<bool()>& repo
     platform::ShowMessage("The web page " + failed + " could not be written.", "Website Not Finished");
     return false;
   }
+  // A site whose box pages stopped short is not finished: the file that stopped them is named instead.
+  if (!stop.text.empty()) {
+    if (boxStop) *boxStop = stop;
+    else platform::ShowMessage("The web site is not finished: " + stop.text + ".", "Website Not Finished");
+    return true;
+  }
+  if (boxStop) *boxStop = {};
   lg.MessageText = "Website finished!";
   platform::ShowMessage(lg.MessageText, lg.MessageText);
   return true;
+}
+
+int TellWebSiteBuilt(const WebBoxStop& stop, const char* command) {
+  if (stop.text.empty()) {
+    std::printf("The web site is in %s\n", SiteFolder().string().c_str());
+    return 0;
+  }
+  std::printf("The web site is not finished; the pages written are in %s\n", SiteFolder().string().c_str());
+  std::fflush(stdout);
+  std::fprintf(stderr, "halvar-sim: %s: %s\n", command, platform::Cp1252ToUtf8(stop.text).c_str());
+  return stop.damaged ? league::kExitFileLeftDamaged : 1;
 }
 
 }  // namespace halvar::reports

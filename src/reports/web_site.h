@@ -87,7 +87,8 @@ std::string WebBoxPage(const std::string& title, const season::BoxState& box);
 std::string BoxPageName(int scoreEntry);
 
 // Builds the site: "Website finished!" when every page was written, else a
-// message naming the first page that was not (the pages before it stay).
+// message naming the first page that was not (the pages before it stay), or
+// the box file that stopped the box pages (given `boxStop`, the caller says it).
 // `reportPages`, called after the record book, writes the leaders, charts,
 // team and injury pages; false when one could not be written (it has said so).
 // The box pages stop at the first box file missing or damaged, as the window
@@ -98,5 +99,9 @@ struct WebBoxStop {
   bool damaged = false;
 };
 bool BuildWebSite(const WebSiteChoice& choice, const std::function<bool()>& reportPages = {}, WebBoxStop* boxStop = nullptr);
+// What a headless build of the site says once it has built it: where the
+// pages are, and what stopped the box pages (then exit code 3 for a damaged
+// box file, 1 for one not there), else 0.
+int TellWebSiteBuilt(const WebBoxStop& stop, const char* command);
 
 }  // namespace halvar::reports

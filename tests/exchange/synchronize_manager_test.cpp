@@ -2,15 +2,19 @@
 // manager import of a club's manager file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "exchange/exchange_file.h"
 #include "engine/core/game_state.h"
 #include "exchange/game_import.h"
 #include "exchange/manager_import.h"
 #include "exchange/synchronize.h"
+#include "league/files/league_records.h"
 #include "league/files/league_state.h"
+#include "league/files/league_swap.h"
 #include "league/files/schedule.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
@@ -19,6 +23,8 @@
 #include "platform/paths.h"
 #include "records/extra_player_record.h"
 #include "records/game_score_record.h"
+#include "records/league_rules_record.h"
+#include "records/schedule_game_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "rosters/roster_form_plan.h"
@@ -65,9 +71,17 @@ TEST(Synchronize, PutsGamesThatArrivedLateBackInCalendarOrder) {
   std::vector<int> arrived = dates();
   ASSERT_FALSE(std::is_sorted(arrived.begin(), arrived.end()));
 
+  // The all-time book holds the games already (and lies outside the league):
+  // posted again, each would enter it a second time.
+  ASSERT_EQ(league::League().rules.LeagueRules.Get(records::league_rules::AllTimeRecords), 1);
+  const fs::path allTimeBook = platform::HostPath(league::AllTimeRecordsFolder()) / std::string(league::kRecordsFileName);
+  const auto bookBefore = platform::ReadWholeFile(allTimeBook);
+  ASSERT_TRUE(bookBefore.has_value());
+
   std::vector<std::string> stages;
   const Synchronization done = SynchronizeLeague([&](const std::string& s) { stages.push_back(s); });
   ASSERT_TRUE(done.done) << done.message;
+  EXPECT_EQ(platform::ReadWholeFile(allTimeBook), bookBefore);
   EXPECT_EQ(stages, (std::vector<std::string>{"Exporting games...", "Reseting statistics...", "Importing games..."}));
   EXPECT_EQ(done.games, played);
   std::vector<int> now = dates();
@@ -88,6 +102,62 @@ TEST(Synchronize, PutsGamesThatArrivedLateBackInCalendarOrder) {
   EXPECT_FALSE(refused.done);
   EXPECT_NE(refused.message.find("no box file"), std::string::npos) << refused.message;
   EXPECT_EQ(dates(), now);
+}
+
+// A box the export could not read again refuses the whole before anything
+// is written; a game the import refuses is told as it is refused, and the
+// league as it was, kept beside, is the one copy of it.
+TEST(Synchronize, RefusesADamagedBoxAndTellsEachRefusedGameAsItComes) {
+  testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  ASSERT_EQ(season::AutoplayCommand({"autoplay", "--days", "2"}, 3), 0);
+  league::LoadScores();
+  const int played = league::League().schedule.ScoresCount;
+  const fs::path seasons = LeagueHost().parent_path();
+  auto beside = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(seasons)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const auto before = beside();
+  const std::string box3 = *platform::ReadWholeFile(LeagueHost() / "BOX3.BOX");
+  for (const std::string& cut : {box3.substr(0, 1000), std::string(), std::string(box3.size(), '\x41')}) {
+    ASSERT_TRUE(platform::WriteFileAtomically(LeagueHost() / "BOX3.BOX", cut));
+    const Synchronization refused = SynchronizeLeague();
+    EXPECT_FALSE(refused.done);
+    EXPECT_TRUE(refused.damaged) << cut.size();
+    EXPECT_NE(refused.message.find("BOX3.BOX of the played game 3 is damaged"), std::string::npos) << refused.message;
+    EXPECT_EQ(beside(), before) << "no copy made";
+  }
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueHost() / "BOX3.BOX", box3));
+
+  // The first game's scheduled visitor changed: its box no longer matches the schedule.
+  season::BoxState box;
+  ASSERT_EQ(season::ReadBoxFile(season::LeagueGameBox(1), box).fault, season::BoxFileFault::None);
+  const int k = box.BoxSummary.bytes[156] | (box.BoxSummary.bytes[157] << 8);
+  auto& game = league::League().schedule.ScheduleTable[static_cast<std::size_t>(k)];
+  const int visitor = game.Get(records::schedule_game::VisitorTeam);
+  game.Set(records::schedule_game::VisitorTeam, visitor == 8 ? 7 : 8);
+  ASSERT_TRUE(league::SaveSchedule());
+  std::vector<std::string> heard;
+  const Synchronization done = SynchronizeLeague(
+      [&](const std::string& stage) { heard.push_back(stage); },
+      [&](const std::string& line, const std::string& message) {
+        EXPECT_NE(line.find("Will Not Be Imported!"), std::string::npos);
+        heard.push_back("refused: " + message);
+      });
+  ASSERT_TRUE(done.done) << done.message;
+  ASSERT_EQ(heard.size(), 4u);
+  EXPECT_EQ(heard[2], "Importing games...");
+  EXPECT_NE(heard[3].find("do not match the schedule"), std::string::npos) << heard[3];
+  EXPECT_EQ(done.games, played - 1);
+  EXPECT_EQ(done.refused.size(), 1u);
+  // The game left out is in the league as it was, whole.
+  EXPECT_EQ(*platform::ReadWholeFile(fs::path(done.kept) / "BOX3.BOX"), box3);
+  EXPECT_TRUE(platform::FileExists(fs::path(done.kept) / ("BOX" + std::to_string(played) + ".BOX")));
+  EXPECT_FALSE(platform::FileExists(LeagueHost() / ("BOX" + std::to_string(played) + ".BOX")));
+  EXPECT_FALSE(platform::FileExists(LeagueHost() / league::kSwapMarkFileName));
 }
 
 TEST(ManagerImport, TakesTheClubsSettingsFromItsFileAndDeletesIt) {

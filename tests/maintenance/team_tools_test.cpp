@@ -235,6 +235,30 @@ TEST_F(TeamToolsTest, RefusalsNameWhatIsWrongAndChangeNothing) {
   EXPECT_EQ(Snapshot(LeagueDir()), before);
 }
 
+// Clubs are not copied from a league whose club files are damaged: the
+// file is named, the run ends as a damaged file's does, nothing is written.
+TEST_F(TeamToolsTest, AnImportFromADamagedLeagueNamesTheFileAndCopiesNothing) {
+  const fs::path other = CopyAsOther();
+  const Files whole = Snapshot(other);
+  const Files before = Snapshot(LeagueDir());
+  const struct {
+    const char* file;
+    std::size_t length;
+  } cuts[] = {{"BBPLAYER", 5000}, {"Teamdata", whole.at("Teamdata").size() - 100},
+              {"BBManager", whole.at("BBManager").size() - 100}, {"BBPLAYER2", whole.at("BBPLAYER2").size() - 100}};
+  for (const auto& c : cuts) {
+    SCOPED_TRACE(c.file);
+    ASSERT_TRUE(platform::WriteFileAtomically(other / c.file, whole.at(c.file).substr(0, c.length)));
+    const ResetOutcome out = ImportTeams("OtherLeague", {clubs_[0]}, 0);
+    EXPECT_FALSE(out.done);
+    EXPECT_NE(out.message.find(std::string("OtherLeague\\") + c.file + " is damaged"), std::string::npos) << out.message;
+    EXPECT_EQ(ImportTeamsCommand({"import-teams", "OtherLeague", std::to_string(clubs_[0]), "--yes"}), 3);
+    EXPECT_EQ(Snapshot(LeagueDir()), before);
+    ASSERT_TRUE(platform::WriteFileAtomically(other / c.file, whole.at(c.file)));
+  }
+  EXPECT_TRUE(ImportTeams("OtherLeague", {clubs_[0]}, 0).done) << "whole again, it is copied";
+}
+
 // Headless: a refusal or a run without --yes changes nothing; with it the
 // clubs are made, then deleted again.
 TEST_F(TeamToolsTest, TheCreateAndDeleteCommandsAskForYesAndRefuseBadWords) {

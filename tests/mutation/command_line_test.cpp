@@ -469,6 +469,7 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
       {"zip-league", "--games", "x"}, {"copy-league"}, {"export-players"}, {"cards", "ZZZ", "--size", "small",
       "--pdf", file}, {"website", "--bogus"}, {"create-teams", "9=1", "--yes"}, {"delete-teams", "ZZZ", "--yes"},
       {"export-games", "x", "--games", "abc"}, {"all-star", "--bogus"}, {"model-league"},
+      {"model-league", "--new", "BB1928Model"},  // no newer data named
       {"import-games", missing.string()}, {"synchronize", "--bogus"}, {"import-manager", missing.string(), "--yes"},
       {"send-test-mail"}, {"restore-program-file", "NoSuchFile"}, {"blank-sheet", "x.csv", "Bogus-Column"},
       {"import-players", missing.string()}, {"projection-update", missing.string()}, {"park-import", missing.string()},
@@ -486,7 +487,8 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
       {"players"}, {"boxsearch"}, {"leaders"}, {"team-report", "NYA"}, {"league-report", "standings"},
       {"playoffs", "show"}, {"encyclopedia", "list"}, {"devtool", "list"}, {"report", "--list"},
       {"draft", "picks"}, {"report", "records", "--to", (base_ / "records.txt").string()},
-      {"report", "injuries", "--html", "--to", (base_ / "injuries.htm").string()}};
+      {"report", "injuries", "--html", "--to", (base_ / "injuries.htm").string()},
+      {"players", "--csv", (base_ / "players.csv").string()}};
   for (const char* state : {"installed", "two days played"}) {
     SCOPED_TRACE(state);
     if (std::string(state) != "installed") {
@@ -511,6 +513,7 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
     }
     // A report given a file writes it, and makes no folder for one.
     EXPECT_NE(Slurp(base_ / "records.txt").find("BB1927AmericanLeague Records"), std::string::npos);
+    EXPECT_NE(Slurp(base_ / "players.csv").find(",Basic Batting,"), std::string::npos);
     const std::string page = Slurp(base_ / "injuries.htm");
     EXPECT_TRUE(page.starts_with("<HTML>\r\n")) << page.substr(0, 80);
     EXPECT_NE(page.find("League Injury History"), std::string::npos);
@@ -619,7 +622,8 @@ TEST_F(AskingCommands, SayWhatTheyWouldDoAndChangeNothingUntilGivenYes) {
       {{"all-star", "--to", "C:\\vantrel-data\\baseball\\Seasons\\Taken"}, "add --yes to go ahead",
        {"autoplay", "--days", "2", "--seed", "3"}, "BB1927MajorLeagues"},
       // A folder's name alone is one of the seasons folder.
-      {{"model-league", "--new", "Taken"}, "C:\\vantrel-data\\baseball\\Seasons\\Taken\\ already exists"},
+      {{"model-league", "--new", "Taken", "--from", "BB1968AmericanLeague"},
+       "C:\\vantrel-data\\baseball\\Seasons\\Taken\\ already exists"},
       {{"copy-league", "Copy1927"}, notChanged},
       {{"export-players", "BB1968AmericanLeague", "--team", "NYA"}, notChanged},
       {{"create-teams", "1=1"}, notChanged},

@@ -887,6 +887,9 @@ TEST_F(RefusedLeagues, TheWebSiteNamesTheBoxFileThatStoppedItsBoxPages) {
     EXPECT_EQ(run.exit, c.exit) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("the box pages stop at game 3"), std::string::npos) << run.err;
+    // A site stopped short says no success.
+    EXPECT_EQ((run.out + run.err).find("Website finished!"), std::string::npos) << run.out << run.err;
+    EXPECT_NE(run.out.find("The web site is not finished"), std::string::npos) << run.out;
     const fs::path site = root_ / kLeagueDir / "WEBSITE";
     EXPECT_TRUE(fs::exists(site / "box4.htm"));
     EXPECT_FALSE(fs::exists(site / "box3.htm"));
@@ -898,6 +901,7 @@ TEST_F(RefusedLeagues, TheWebSiteNamesTheBoxFileThatStoppedItsBoxPages) {
   Restore(root_, opened_);
   const Outcome whole = Sim(root_, Words("website"));
   EXPECT_EQ(whole.exit, 0) << whole.err;
+  EXPECT_NE(whole.err.find("Website finished!"), std::string::npos) << whole.err;
   EXPECT_TRUE(fs::exists(root_ / kLeagueDir / "WEBSITE" / "box1.htm"));
 }
 

@@ -86,12 +86,14 @@ std::string SimProgram() {
 }
 
 StartedRun StartSim(const fs::path& root, const std::vector<std::string>& args, const std::string& name,
-                    std::uint64_t fileSizeLimit, bool seeded) {
+                    std::uint64_t fileSizeLimit, bool seeded, const std::vector<std::string>& wrapper) {
   StartedRun run;
   run.out = root.parent_path() / (name + ".out");
   run.err = root.parent_path() / (name + ".err");
-  const std::string program = SimProgram();
-  std::vector<std::string> words = {program, "--drive-root", root.string()};
+  const std::string program = wrapper.empty() ? SimProgram() : wrapper.front();
+  // The wrapper's words (its program first), then the program's own.
+  std::vector<std::string> words = wrapper;
+  words.insert(words.end(), {SimProgram(), "--drive-root", root.string()});
   if (seeded) words.insert(words.end(), {"--seed", "1"});
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -152,6 +154,9 @@ Outcome WaitForSim(const StartedRun& started, std::chrono::seconds timeout) {
 }
 
 Outcome Sim(const fs::path& root, const std::vector<std::string>& args) { return WaitForSim(StartSim(root, args)); }
+Outcome SimUnder(const std::vector<std::string>& wrapper, const fs::path& root, const std::vector<std::string>& args) {
+  return WaitForSim(StartSim(root, args, "run", 0, true, wrapper));
+}
 Outcome UnseededSim(const fs::path& root, const std::vector<std::string>& args) {
   return WaitForSim(StartSim(root, args, "run", 0, false));
 }

@@ -33,12 +33,18 @@ struct StartedRun {
 // `name`.out and `name`.err beside the root; with `fileSizeLimit`, no file it
 // writes may grow past that many bytes (a write past it fails).
 StartedRun StartSim(const std::filesystem::path& root, const std::vector<std::string>& args,
-                    const std::string& name = "run", std::uint64_t fileSizeLimit = 0, bool seeded = true);
+                    const std::string& name = "run", std::uint64_t fileSizeLimit = 0, bool seeded = true,
+                    const std::vector<std::string>& wrapper = {});
 // Waits for a started run, killing it should it outlast `timeout`.
 Outcome WaitForSim(const StartedRun& run, std::chrono::seconds timeout = std::chrono::seconds(600));
 // Whether the run has ended (it is then waited for: `WaitForSim` gives its outcome).
 bool SimEnded(StartedRun& run, Outcome& outcome);
 Outcome Sim(const std::filesystem::path& root, const std::vector<std::string>& args);
+// The same run started under another program: `wrapper` (its first word the
+// program's path, the rest its words), which is given the program and its
+// words after its own (a tracer that cuts the run off at a chosen call).
+Outcome SimUnder(const std::vector<std::string>& wrapper, const std::filesystem::path& root,
+                 const std::vector<std::string>& args);
 Outcome UnseededSim(const std::filesystem::path& root, const std::vector<std::string>& args);
 // The words of `command` (split at blanks), after --league `league` when one is given.
 std::vector<std::string> CommandWords(const std::string& command, const std::string& league = {});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "platform/files.h"
 #include "records/box_header_record.h"
 #include "records/game_score_record.h"
@@ -202,6 +203,37 @@ TEST_F(WebSiteTest, BuildingWritesTheHomeAndRecordPages) {
   const auto records = platform::ReadWholeFile(SiteFolder() / "records.htm");
   ASSERT_TRUE(records);
   EXPECT_NE(records->find(" Records"), std::string::npos);
+}
+
+// A site whose box pages stop at a box file not there is not finished, and
+// the window says which file stopped them instead of "Website finished!".
+TEST_F(WebSiteTest, ABoxFileNotThereStopsTheBoxPagesAndTheSiteIsNotFinished) {
+  league.Write();
+  {
+    platform::RecordFile teams(testing::FixtureLeague::File(team::kFileName), records::TeamRecord::kRecordLength);
+    ASSERT_TRUE(teams.Write(80, records::TeamRecord{}.span()));
+    records::GameScoreRecord played;
+    played.Set(records::game_score::VisitorTeam, 1);
+    played.Set(records::game_score::HomeTeam, 2);
+    played.Set(records::game_score::Status, "P");
+    played.Set(records::game_score::BoxFileName, "BOX1");
+    platform::RecordFile scores(testing::FixtureLeague::File(league::kScoresFileName),
+                                records::game_score::kRecordLength);
+    ASSERT_TRUE(scores.Write(1, played.span()));
+  }
+  WebSiteChoice choice;
+  choice.boxScores = 6;
+  ASSERT_TRUE(BuildWebSite(choice));
+  EXPECT_FALSE(league.dialogs.Mentions("Website finished!"));
+  EXPECT_TRUE(league.dialogs.Mentions("The web site is not finished: the box pages stop at game 1: its box file "));
+  EXPECT_TRUE(league.dialogs.Titled("Website Not Finished"));
+  // Given a stop to fill, the caller says it: no message at all.
+  const std::size_t told = league.dialogs.messages.size();
+  WebBoxStop stop;
+  ASSERT_TRUE(BuildWebSite(choice, {}, &stop));
+  EXPECT_NE(stop.text.find("BOX1.BOX is not there"), std::string::npos) << stop.text;
+  EXPECT_FALSE(stop.damaged);
+  EXPECT_EQ(league.dialogs.messages.size(), told);
 }
 
 TEST_F(WebSiteTest, TheLeadersPagesLeaveTheLeaderBoardsListsWhereTheySetThem) {

@@ -28,7 +28,9 @@
 #include "platform/paths.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
+#include "records/schedule_game_record.h"
 #include "rosters/roster_form_plan.h"
+#include "season/box/box_file.h"
 #include "league/files/team_slots.h"
 #include "league/loader/team_loader.h"
 #include "engine/core/game_state.h"
@@ -153,6 +155,29 @@ TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   EXPECT_NE(settings.Save().find("No mail server"), std::string::npos);
 }
 
+
+// Each game the synchronisation's import refuses is told as it is refused,
+// with the error mark, not gathered into the closing message, which says
+// where the league as it was (the game left out with it) is kept.
+TEST_F(ExchangeWindowsTest, SynchronizeTellsEachRefusedGameAsItComes) {
+  const int played = league::League().schedule.ScoresCount;
+  season::BoxState box;
+  ASSERT_EQ(season::ReadBoxFile(season::LeagueGameBox(1), box).fault, season::BoxFileFault::None);
+  const int k = box.BoxSummary.bytes[156] | (box.BoxSummary.bytes[157] << 8);
+  auto& game = league::League().schedule.ScheduleTable[static_cast<std::size_t>(k)];
+  game.Set(records::schedule_game::VisitorTeam, game.Get(records::schedule_game::VisitorTeam) == 8 ? 7 : 8);
+  ASSERT_TRUE(league::SaveSchedule());
+  SynchronizeWindow sync;
+  sync.show();
+  const std::size_t errors = dialogs_.errors.size();
+  const std::string closing = sync.Begin();
+  ASSERT_EQ(dialogs_.errors.size(), errors + 1);
+  EXPECT_NE(dialogs_.errors.back().find("do not match the schedule"), std::string::npos) << dialogs_.errors.back();
+  EXPECT_TRUE(dialogs_.Titled("Game Will Not Be Imported!"));
+  EXPECT_TRUE(closing.starts_with("Synchronize complete!\rThe league as it was, with what was left out, is in ")) << closing;
+  EXPECT_EQ(closing.find("Will Not Be Imported"), std::string::npos) << closing;
+  EXPECT_EQ(league::League().schedule.ScoresCount, played - 1);
+}
 
 // Import > Managers: a double-click on a manager file gives its club the
 // file's settings at once (no question), deletes the file and says so.

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/league_swap.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -28,6 +30,25 @@ constexpr int kMediaEditionBase = 2015;
 namespace {
 
 FolderState& Folders() { return League().folders; }
+
+// The working copy worked on as the league, and the league (both with their final backslash).
+struct WorkingCopy {
+  std::string copy, league;
+};
+WorkingCopy gWorkingCopy;
+const platform::StateResetRegistrar kWorkingCopyReset{"working copy of the league", [] { gWorkingCopy = {}; }};
+
+std::string WithBackslash(std::string folder) {
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  return folder;
+}
+
+// The copy for the league in a list read from the files.
+std::string AsWorkedOn(const std::string& folder) {
+  if (!gWorkingCopy.copy.empty() && platform::EqualsIgnoreCase(WithBackslash(folder), gWorkingCopy.league))
+    return gWorkingCopy.copy;
+  return folder;
+}
 
 bool HasDrive(std::string_view path) {
   return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
@@ -238,12 +259,14 @@ void LoadRecentLeagues() {
         ++dropped;
         continue;
       }
-      f.RecentLeagues[static_cast<std::size_t>(++count)] = entry;
+      f.RecentLeagues[static_cast<std::size_t>(++count)] = AsWorkedOn(entry);
     }
     if (dropped > 0) DropFromRecentLeagues(*contents, dropped);
   }
   f.LeagueFolder = LeagueFolderOrSeasons(f.RecentLeagues[1]);
   NormalizeLeagueFolder();
+  // A synchronisation cut off before is put right before the league is looked at.
+  if (f.LeagueFolder != SeasonsFolderPath()) PutRightCutOffSwapOf(f.LeagueFolder);
   // A league folder that is gone (or a damaged entry) is not made again: that
   // would start a stray empty league. No league is open then.
   // One this user may not reach is named by the reason; either is told once a run.
@@ -262,6 +285,7 @@ void LoadRecentLeagues() {
 bool SaveRecentLeagues() {
   FolderState& f = Folders();
   platform::ValueWriter writer;
+  std::vector<std::string> written;
   for (std::size_t i = 1; i <= 10; ++i) {
     std::string& entry = f.RecentLeagues[i];
     bool duplicate = false;
@@ -269,7 +293,11 @@ bool SaveRecentLeagues() {
     if (entry.size() <= 10 || duplicate || !IsLeagueFolderPath(entry)) continue;
     if (entry.back() != '\\') entry += '\\';
     if (entry.ends_with("\\\\")) entry.pop_back();
-    writer.Text(entry).EndLine();
+    // A working copy is written as its league, once.
+    const std::string listed = ListedLeagueFolder(entry);
+    if (std::find(written.begin(), written.end(), listed) != written.end()) continue;
+    written.push_back(listed);
+    writer.Text(listed).EndLine();
   }
   bool ok = WriteSmallFile(RecentLeaguesFilePath(), writer);
   f.AvailablePhotosFlag = 1;
@@ -277,6 +305,22 @@ bool SaveRecentLeagues() {
   NormalizeLeagueFolder();
   MakeFolderNamed(f.LeagueFolder);
   return ok;
+}
+
+ScopedWorkingCopy::ScopedWorkingCopy(const std::string& copy, const std::string& league) {
+  gWorkingCopy = {WithBackslash(copy), WithBackslash(league)};
+}
+
+ScopedWorkingCopy::~ScopedWorkingCopy() {
+  // The list in memory names the league again where it named the copy.
+  for (std::string& entry : Folders().RecentLeagues) entry = ListedLeagueFolder(entry);
+  gWorkingCopy = {};
+}
+
+std::string ListedLeagueFolder(const std::string& folder) {
+  if (!gWorkingCopy.copy.empty() && platform::EqualsIgnoreCase(WithBackslash(folder), gWorkingCopy.copy))
+    return gWorkingCopy.league;
+  return folder;
 }
 
 void MakeFolder() {

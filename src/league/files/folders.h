@@ -72,6 +72,19 @@ void LoadRecentLeagues();
 // Writes entries 1 to 10 (normalised, without duplicates or short entries) and
 // makes entry 1 the current league; false after a message when the file could not be written.
 bool SaveRecentLeagues();
+// While a working copy of a league is worked on as the current league (the
+// synchroniser's), the files never name it: the recent-leagues list is
+// written with the league in its place and read with the copy in the
+// league's, so a run cut off meanwhile leaves the league the current one.
+class ScopedWorkingCopy {
+ public:
+  ScopedWorkingCopy(const std::string& copy, const std::string& league);  // Windows forms
+  ~ScopedWorkingCopy();
+  ScopedWorkingCopy(const ScopedWorkingCopy&) = delete;
+  ScopedWorkingCopy& operator=(const ScopedWorkingCopy&) = delete;
+};
+// The folder as the files name it: the league for its working copy, else itself.
+std::string ListedLeagueFolder(const std::string& folder);
 // Creates `FolderToMake`; every error is ignored.
 void MakeFolder();
 // Sets `FolderExistsFlag` to 1 when `FolderToTest` is an existing folder, else 0.

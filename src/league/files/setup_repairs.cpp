@@ -60,7 +60,7 @@ void EarlyRepairs(GameSetupRecord& r) {
     r.Set(NationalAnthem, 1);
     r.Set(SeventhInningStretch, 1);
   }
-  if (r.Get(LeagueFolderCopyLock) != 11) r.Set(LeagueFolderCopy, folders.LeagueFolder);
+  if (r.Get(LeagueFolderCopyLock) != 11) r.Set(LeagueFolderCopy, league::ListedLeagueFolder(folders.LeagueFolder));
   league::NormalizeLeagueFolder();
   folders.FolderToMake = folders.LeagueFolder;
   league::MakeFolder();

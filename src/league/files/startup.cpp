@@ -5,6 +5,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
+#include "league/files/league_swap.h"
 #include "league/files/names.h"
 #include "league/files/parks.h"
 #include "league/files/phrases.h"
@@ -110,6 +111,8 @@ bool SwitchLeague(const std::string& folder) {
     platform::ShowMessage("Please select a season or hit cancel.", "Please select a season or hit cancel.");
     return false;
   }
+  // A synchronisation of it cut off before is put right before it is looked at.
+  PutRightCutOffSwapOf(chosen);
   // Opening a folder that is not there would make an empty league of it.
   if (!platform::DirectoryExists(platform::HostPath(chosen))) {
     platform::ShowMessage("The league folder " + chosen + " does not exist.", "Warning!");

@@ -16,6 +16,9 @@
 #include "league/files/team_tables.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "records/pitch_count_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/player_record.h"
 
 namespace halvar::league {
@@ -169,6 +172,9 @@ void CheckManagerRecords(TeamTableState& t) {
                                                     ". It has been left as it is.");
   }
   std::string updated = *contents;
+  // A club's first time zone is the load's own work on a record it finds
+  // without one (a club just made has none); only a colour past the palette is damage.
+  bool colourMended = false;
   for (int n = 1; n <= kLeagueTeams; ++n) {
     ManagerRecord& m = t.ManagerTable[n];
     leaguefile::GetRecord(*contents, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
@@ -184,6 +190,7 @@ void CheckManagerRecords(TeamTableState& t) {
     if (m.Get(manager::ThirdColor) > kColourLimit) {
       m.Set(manager::ThirdColor, 0);
       write = true;
+      colourMended = true;
     }
     if (write) leaguefile::PutRecord(updated, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
   }
@@ -191,7 +198,7 @@ void CheckManagerRecords(TeamTableState& t) {
   // An empty file is a new league's too: its clubs' first zones mend nothing.
   const bool held = existed && !contents->empty();
   leaguefile::WriteLoadedFile(file, "manager file", *contents, updated,
-                              held ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+                              held && colourMended ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
                               leaguefile::ChangedRecords(*contents, updated, ManagerRecord::kRecordLength) +
                                   " given a time zone or a readable third colour");
 }
@@ -272,6 +279,68 @@ void RereadClubLogoName(int club) {
 }
 
 void SettleTeamSeasonFactors() { SetSeasonFactors(League().teams); }
+
+std::string OtherLeagueClubFilesDamage(const std::string& folder) {
+  std::string windows = folder;
+  if (!windows.empty() && windows.back() != '\\') windows += '\\';
+  auto problem = [&](std::string_view what, std::string_view name, const std::string& why) {
+    return "The " + std::string(what) + " " + windows + std::string(name) + " is damaged: " + why +
+           ". It has been left as it is, and nothing was copied from it.";
+  };
+  auto read = [&](std::string_view name) {
+    return leaguefile::ReadIfPresent(platform::ResolveCase(platform::HostPath(windows + std::string(name))));
+  };
+  const auto teams = read(team::kFileName);
+  if (!teams) return "";
+  if (auto damage = leaguefile::RecordLengthDamage(teams->size(), TeamRecord::kRecordLength, TeamRecord::kSize,
+                                                   kLeagueTeams))
+    return problem("team file", team::kFileName, *damage);
+  static const fieldcheck::FileRule kRule{team::kLayout, TeamRecord::kRecordLength, TeamRecord::kSize,
+                                          static_cast<std::size_t>(kLeagueTeams), true, false};
+  if (auto damage = fieldcheck::FileDamage(kRule, *teams)) return problem("team file", team::kFileName, *damage);
+  // The clubs in use there: their managers and lineups, and every player their rosters name.
+  std::int64_t lastClub = 0, highest = 0;
+  for (int n = 1; n <= kLeagueTeams; ++n) {
+    TeamRecord r;
+    leaguefile::GetRecord(*teams, TeamRecord::kRecordLength, n, r.span());
+    if (!IsActive(r) || IsBlankText(r.Get(team::City))) continue;
+    lastClub = n;
+    for (int k = 1; k <= team::kRosterPlaces; ++k)
+      highest = std::max<std::int64_t>(highest, r.Get(team::RosterRecordNumbers, static_cast<std::size_t>(k)));
+  }
+  if (lastClub == 0) return "";
+  if (const auto managers = read(manager::kFileName)) {
+    auto damage = leaguefile::RecordLengthDamage(managers->size(), ManagerRecord::kRecordLength,
+                                                 std::min(ManagerRecord::kSize, records::LineupRecord::kSize),
+                                                 manager::LineupRecordNumber(static_cast<int>(lastClub)));
+    if (!damage) damage = ManagerFileDamage(*managers);
+    if (damage) return problem("manager file", manager::kFileName, *damage);
+  }
+  struct Kind {
+    std::string_view name, what;
+    std::size_t recordLength, imageLength;
+    bool everyPlayer;
+  };
+  for (const Kind& kind :
+       {Kind{records::player::kFileName, "player file", records::player::kRecordLength, records::PlayerRecord::kSize, true},
+        Kind{records::player_extra::kFileName, "player file", records::player_extra::kRecordLength,
+             records::PlayerExtraRecord::kSize, true},
+        Kind{records::playoff_stats::kFileName, "playoff statistics file", records::playoff_stats::kRecordLength,
+             records::PlayoffStatsRecord::kSize, true},
+        // A season reset empties the pitch counts: they reach only as far as a player has any.
+        Kind{records::pitch_count::kFileName, "pitch count file", records::pitch_count::kRecordLength,
+             records::PitchCountRecord::kSize, false}}) {
+    const auto bytes = read(kind.name);
+    if (!bytes) continue;
+    if (auto damage = leaguefile::RecordLengthDamage(bytes->size(), kind.recordLength,
+                                                     std::min(kind.imageLength, kind.recordLength),
+                                                     kind.everyPlayer ? highest : 0))
+      return problem(kind.what, kind.name, *damage + (kind.everyPlayer ? ", and the clubs' rosters name player records up to " +
+                                                                             std::to_string(highest)
+                                                                       : std::string()));
+  }
+  return "";
+}
 
 void LoadLeagueTeams() {
   LeagueState& state = League();

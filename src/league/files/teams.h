@@ -104,6 +104,12 @@ struct TeamTableState {
   std::array<std::array<std::int32_t, 102>, kTeamSlots> RosterValueRatings{};
 };
 
+// What is damaged in the club files of another league folder (Windows form):
+// its team file, the manager file as far as its clubs reach, and the player
+// files as far as their rosters name; a message naming the file, or "" when
+// they are whole. Only reads.
+std::string OtherLeagueClubFilesDamage(const std::string& folder);
+
 // Reads clubs 1 to 80 of "Teamdata" into `TeamTable`, repairs them, checks two
 // fields of each manager record, works out the counts and season factors, writes
 // back what the repairs changed (keeping the file as it was beside it, and

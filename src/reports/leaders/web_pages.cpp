@@ -322,12 +322,8 @@ int WebSiteCommand(const std::vector<std::string>& args) {
   choice.boxScores = static_cast<int>(BoxScoreChoices().size()) - 1;  // every game
   WebBoxStop stop;
   if (!BuildLeagueWebSite(choice, &stop)) return 1;
-  std::printf("The web site is in %s\n", SiteFolder().string().c_str());
-  if (stop.text.empty()) return 0;
   // The site is built as the window builds it; the box file that stopped its box pages is named.
-  std::fflush(stdout);
-  std::fprintf(stderr, "halvar-sim: website: %s\n", platform::Cp1252ToUtf8(stop.text).c_str());
-  return stop.damaged ? league::kExitFileLeftDamaged : 1;
+  return TellWebSiteBuilt(stop, "website");
 }
 
 }  // namespace halvar::reports::leaders

@@ -302,6 +302,12 @@ ImportResult ImportSheet(const Sheet& sheet, int set, ImportTables& t) {
   if (!unknown.empty()) return {false, "Invalid spreadsheet column header(s): \r" + unknown};
   if (sheet.headers.empty() || Key(sheet.headers[0]) != "NAME-FIRST") return {false, "The 1st column must be NAME-FIRST"};
   if (sheet.headers.size() < 2 || Key(sheet.headers[1]) != "NAME-LAST") return {false, "The 2nd column must be NAME-LAST"};
+  // A header given twice leaves one of its columns out without a word: which one was meant is not known.
+  for (std::size_t v = 1; v < sheet.headers.size(); ++v)
+    for (std::size_t w = 0; w < v; ++w)
+      if (Key(sheet.headers[w]) == Key(sheet.headers[v]))
+        return {false, "The column header " + platform::Trim(sheet.headers[v]) + " is given twice (columns " +
+                           std::to_string(w + 1) + " and " + std::to_string(v + 1) + "); nothing was imported."};
   if (sheet.rows.size() > static_cast<std::size_t>(kMostSheetRows)) return {false, "A maximum of 5000 players may be imported!"};
   // Step 2: every value checked before anything changes.
   const std::size_t rows = sheet.rows.size();

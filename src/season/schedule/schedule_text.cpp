@@ -1,5 +1,6 @@
 #include "season/schedule/schedule_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -222,13 +223,6 @@ ScheduleImport ImportScheduleCsv(std::string_view text) {
     ++taken;
     if (GameStatus(s.ScheduleTable[static_cast<std::size_t>(i)]) == 'P') ++posted;
   }
-  // Posted games keep their places (their scores point at them) until the sorted save.
-  const int room = league::kMaxScheduleGames - (posted > 0 ? taken : 0);
-  if (count > room) {
-    out.message = "The file holds " + std::to_string(count) + " games; the schedule has room for " +
-                  std::to_string(room) + ". Nothing was imported.";
-    return out;
-  }
   std::vector<std::array<int, 4>> games(static_cast<std::size_t>(count));  // month, day, visitor, home
   for (int n = 1; n <= count; ++n) {
     const Field& month = fields[static_cast<std::size_t>(5 * (n - 1))];
@@ -261,6 +255,33 @@ ScheduleImport ImportScheduleCsv(std::string_view text) {
       games[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(2 + side)] = team;
     }
   }
+  // A game of the file that is a posted game (its date and clubs, each posted
+  // game once) is that game, kept with its result: an export read back adds
+  // no played date a second time.
+  std::vector<char> isPosted(static_cast<std::size_t>(count), 0);
+  if (posted > 0) {
+    std::vector<char> matched(static_cast<std::size_t>(s.GamesInTable()) + 1, 0);
+    for (int n = 1; n <= count; ++n) {
+      const auto& game = games[static_cast<std::size_t>(n - 1)];
+      for (int i = 1; i <= s.GamesInTable(); ++i) {
+        const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
+        if (matched[static_cast<std::size_t>(i)] || GameStatus(g) != 'P' || g.Get(sg::Month) != game[0] ||
+            g.Get(sg::Day) != game[1] || g.Get(sg::VisitorTeam) != game[2] || g.Get(sg::HomeTeam) != game[3])
+          continue;
+        matched[static_cast<std::size_t>(i)] = 1;
+        isPosted[static_cast<std::size_t>(n - 1)] = 1;
+        break;
+      }
+    }
+  }
+  const int added = count - static_cast<int>(std::count(isPosted.begin(), isPosted.end(), 1));
+  // Posted games keep their places (their scores point at them) until the sorted save.
+  const int room = league::kMaxScheduleGames - (posted > 0 ? taken : 0);
+  if (added > room) {
+    out.message = "The file holds " + std::to_string(added) + " games; the schedule has room for " +
+                  std::to_string(room) + ". Nothing was imported.";
+    return out;
+  }
   const int year = s.ScheduleCount >= 1 ? s.ScheduleTable[1].Get(sg::Year) : ScheduleYear();
   int at = 0;
   if (posted > 0) {
@@ -270,6 +291,7 @@ ScheduleImport ImportScheduleCsv(std::string_view text) {
     for (int i = 1; i <= s.GamesInTable(); ++i) s.ScheduleTable[static_cast<std::size_t>(i)] = {};
   }
   for (int n = 1; n <= count; ++n) {
+    if (isPosted[static_cast<std::size_t>(n - 1)]) continue;
     const auto& game = games[static_cast<std::size_t>(n - 1)];
     const Field& dn = fields[static_cast<std::size_t>(5 * (n - 1) + 2)];
     records::ScheduleGameRecord& g = s.ScheduleTable[static_cast<std::size_t>(++at)];
@@ -295,6 +317,9 @@ ScheduleImport ImportScheduleCsv(std::string_view text) {
   if (out.kept > 0)
     out.message += " " + std::to_string(out.kept) + " posted game" + (out.kept == 1 ? " was" : "s were") +
                    " kept with their results.";
+  if (const int same = count - added; same > 0)
+    out.message += " " + std::to_string(same) + " of the file's games " + (same == 1 ? "is a" : "are") +
+                   " posted game" + (same == 1 ? "" : "s") + " of the same date and clubs, not added again.";
   return out;
 }
 

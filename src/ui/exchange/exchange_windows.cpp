@@ -411,16 +411,22 @@ SynchronizeWindow::SynchronizeWindow(QWidget* parent) : QDialog(parent) {
 
 std::string SynchronizeWindow::Begin() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const ex::Synchronization done = ex::SynchronizeLeague([this](const std::string& stage) {
-    progress_->setText(ToQt(stage));
-    progress_->repaint();
-  });
+  const ex::Synchronization done = ex::SynchronizeLeague(
+      [this](const std::string& stage) {
+        progress_->setText(ToQt(stage));
+        progress_->repaint();
+      },
+      // Each game the import refuses is told as it is refused; the synchronisation goes on.
+      [](const std::string&, const std::string& message) { platform::ShowError(message, "Game Will Not Be Imported!"); });
   QApplication::restoreOverrideCursor();
   progress_->clear();
   if (!done.done) return done.message;
   std::string message = "Synchronize complete!";
-  for (const auto& r : done.refused) message += "\r" + r;
   if (done.rejectedLines > 0) message += "\r" + ex::RejectedLinesNote(done.rejectedLines);
+  // What the import left out is in the league as it was alone.
+  if (!done.refused.empty() || done.rejectedLines > 0)
+    message += "\rThe league as it was, with what was left out, is in " + platform::WindowsFormOf(done.kept) + ".";
+  if (!done.note.empty()) message += "\r" + done.note;
   return message;
 }
 

@@ -339,6 +339,31 @@ TEST_F(TeamTableTest, ManagerRecordsAreCheckedAndTheLineupsKept) {
   EXPECT_EQ(after[84 * 20000 + 7], 'L');
 }
 
+// A club's first time zone is the load's own work on a record that has none
+// (a club the league just made): written quietly. A colour past the palette
+// is damage: the file as it was is kept and the user told.
+TEST_F(TeamTableTest, AClubsFirstTimeZoneIsNoRepairButAColourPastThePaletteIs) {
+  Stored(2) = ActiveClub("Harbor");
+  WriteTeamFile();
+  std::string file(161 * 20000, '\0');
+  file[7] = 'x';  // a file with something in it: not a new league's
+  WriteFile(LeagueFile("BBManager"), file);
+  LoadLeagueTeams();
+  EXPECT_EQ(League().teams.ManagerTable[2].Get(manager::TimeZoneMarker), 55);
+  EXPECT_EQ(Contents(LeagueFile("BBManager"))[20000 + manager::TimeZoneMarker.offset], 55);
+  EXPECT_EQ(MessagesMentioning("BBManager was repaired"), 0);
+  EXPECT_TRUE(KeptCopies(LeagueFile("BBManager")).empty());
+
+  ManagerRecord m = League().teams.ManagerTable[2];
+  m.Set(manager::ThirdColor, 16800001);
+  file = Contents(LeagueFile("BBManager"));
+  std::copy(m.bytes.begin(), m.bytes.end(), file.begin() + 20000);
+  WriteFile(LeagueFile("BBManager"), file);
+  LoadLeagueTeams();
+  EXPECT_EQ(MessagesMentioning("BBManager was repaired"), 1);
+  EXPECT_EQ(KeptCopies(LeagueFile("BBManager")).size(), 1u);
+}
+
 TEST_F(TeamTableTest, UnreadableManagerFileIsReportedAndTheTeamsStillLoad) {
   Stored(2) = ActiveClub("Harbor");
   WriteTeamFile();

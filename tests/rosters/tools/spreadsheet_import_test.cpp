@@ -176,6 +176,9 @@ TEST(ImportSheet, RefusalsChangeNothing) {
       {"Name-First,Name-Last,Bat-AB\nJo,Abel,10\nAl,Voss,1000\n", "Invalid data for Al Voss: Bat-AB-1000"},
       {"Name-First,Name-Last,Rate-Fastball\nJo,Abel,256\n", "Invalid data for Jo Abel: Rate-Fastball-256"},
       {"Name-First,Name-Last,Bat-AB,Bat-G\nJo,Abel,10,3\nTony,Nobody,abc,1\n", "Invalid data for Tony Nobody: Bat-AB-abc"},
+      // Which of two columns of one header was meant is not known: neither is taken.
+      {"Name-First,Name-Last,Bat-AB,Bat-G,bat-ab\nJo,Abel,10,3,12\n",
+       "The column header bat-ab is given twice (columns 3 and 5); nothing was imported."},
   };
   for (const Case& c : cases) {
     Tables t;

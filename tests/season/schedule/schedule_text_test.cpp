@@ -121,6 +121,25 @@ TEST_F(ScheduleTextTest, ExportLeavesOutDeletedGamesAndImportsBack) {
   EXPECT_EQ(G(5).Get(sg::HomeTeam), 42);  // two clubs of one city: the higher number
 }
 
+// A league's own export read back gives the schedule it had: a game of the
+// file with a posted game's date and clubs is that game (each posted game
+// once, a doubleheader's two as two), and only the others are added.
+TEST_F(ScheduleTextTest, AnExportReadBackAddsNoPostedGameAgain) {
+  Put(1, 4, 7, "P");
+  Put(2, 4, 7, "P");  // the doubleheader's second game
+  Put(3, 4, 8, "U");
+  const std::string exported = ScheduleCsvText();
+  ScheduleImport r = ImportScheduleCsv(exported);
+  ASSERT_TRUE(r.done) << r.message;
+  EXPECT_EQ(r.kept, 2);
+  EXPECT_NE(r.message.find("2 of the file's games are posted games"), std::string::npos) << r.message;
+  EXPECT_EQ(ScheduleCsvText(), exported);
+  // The same date with the clubs the other way round is another game, added.
+  r = ImportScheduleCsv(exported + "4,7,D,Pell River,Harrowgate\r\n");
+  ASSERT_TRUE(r.done) << r.message;
+  EXPECT_EQ(ScheduleCsvText(), exported + "4,7,D,Pell River,Harrowgate\r\n");
+}
+
 TEST_F(ScheduleTextTest, ImportReadsTheFieldsWhateverTheLineBreaks) {
   struct Case {
     const char* name;
