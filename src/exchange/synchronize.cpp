@@ -238,7 +238,7 @@ int SynchronizeCommand(const std::vector<std::string>& args) {
     std::printf("%s\n", line.c_str());
   }
   std::printf("Synchronize complete! %d games posted again in calendar order; the league as it was is in %s\n",
-              done.games, platform::Cp1252ToUtf8(done.kept).c_str());
+              done.games, platform::ShownPathOf(done.kept).c_str());
   if (done.rejectedLines > 0) std::printf("%s\n", RejectedLinesNote(done.rejectedLines).c_str());
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "records/team_record.h"
 #include "reports/html_page.h"
 #include "reports/report_state.h"
@@ -322,7 +323,7 @@ int WebSiteCommand(const std::vector<std::string>& args) {
   choice.boxScores = static_cast<int>(BoxScoreChoices().size()) - 1;  // every game
   WebBoxStop stop;
   if (!BuildLeagueWebSite(choice, &stop)) return 1;
-  std::printf("The web site is in %s\n", SiteFolder().string().c_str());
+  std::printf("The web site is in %s\n", platform::ShownPathOf(SiteFolder()).c_str());
   if (stop.text.empty()) return 0;
   // The site is built as the window builds it; the box file that stopped its box pages is named.
   std::fflush(stdout);
