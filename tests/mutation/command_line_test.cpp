@@ -167,6 +167,70 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
   for (const auto& [file, bytes] : before) EXPECT_TRUE(after.count(file)) << file << " was removed";
 }
 
+// A refusal of one kind ends with one code whatever the command: a wrong
+// value 2, what the league holds forbidding it 1, a damaged file 3, named.
+TEST_F(CommandLine, ARefusalOfOneKindEndsWithOneCodeAcrossCommands) {
+  const fs::path seven = base_ / "Seven.MAN";
+  std::ofstream(seven, std::ios::binary) << "7 bytes";
+  const fs::path noClub = base_ / "NoClub.MAN";
+  std::ofstream(noClub, std::ios::binary) << std::string(40000, '\0');
+  struct Case {
+    std::vector<std::string> words;
+    int exit;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {{"delete-player", "NYA", "Ruth", "--yes"}, 1, "Ruth has already played games and may not be deleted!"},
+      {{"delete-teams", "NYA", "--yes"}, 1, "New York (place 5) has already played games and may not be deleted"},
+      {{"delete-teams", "NYA"}, 1, "New York (place 5) has already played games"},
+      {{"delete-league", "BB1927AmericanLeague", "--yes"}, 1, "You Can't Delete The Active League Folder!"},
+      {{"delete-teams", "40", "--yes"}, 2, "place 40 holds no club in use"},
+      {{"delete-league", "Nowhere", "--yes"}, 2, "Nowhere is no league folder."},
+      {{"model-league", "--new", "Later", "--old", "Nowhere", "--yes"}, 2,
+       "The original league folder C:\\vantrel-data\\baseball\\Seasons\\Nowhere\\ is not there."},
+      {{"import-manager", seven.string(), "--yes"}, 3,
+       "The manager file " + seven.string() + " is damaged and has been left as it is: it holds 7 bytes"},
+      {{"import-manager", noClub.string()}, 3,
+       "The manager file " + noClub.string() + " is damaged and has been left as it is: it names club 0"},
+  };
+  const Tree before = WithoutLocks(Snapshot(root_));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Described(c.words));
+    const Outcome run = Sim(root_, c.words);
+    EXPECT_EQ(run.exit, c.exit) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << "a refused command changed a file";
+  EXPECT_TRUE(fs::exists(seven) && fs::exists(noClub));
+}
+
+// The files a command wrote in the league are named as the league's files
+// are, in their Windows form; one given elsewhere as it was given.
+TEST_F(CommandLine, TheFilesACommandWroteAreNamedInTheLeagueFilesForm) {
+  const std::string folder = std::string(kLeague) + "\\";
+  const fs::path elsewhere = base_ / "records.txt";
+  struct Case {
+    std::vector<std::string> words;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {{"report", "records"}, "records written to " + folder + "QVT.txt\n"},
+      {{"report", "records", "--html"}, "records written to " + folder + "QVT.htm\n"},
+      {{"report", "records", "--to", elsewhere.string()}, "records written to " + elsewhere.string() + "\n"},
+      {{"report", "website"}, "The web site is in " + folder + "WEBSITE\n"},
+      {{"website"}, "The web site is in " + folder + "WEBSITE\n"},
+      {{"export-games", "Sent"}, "8 games exported to " + folder + "Sent.BBX\n"},
+      {{"synchronize"}, "the league as it was is in " + std::string(kLeague) + ".before-synchronize\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Described(c.words));
+    const Outcome run = Sim(root_, c.words);
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_TRUE(run.out.ends_with(c.line)) << run.out;
+  }
+}
+
 TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
   const std::string folderLine = std::string("League folder:  ") + kLeague + "\\";
   struct Case {

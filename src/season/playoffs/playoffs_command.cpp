@@ -79,15 +79,21 @@ bool PlayoffsCommandWrites(const std::vector<std::string>& args) {
   return args.size() > 1 && args[1] != "show";
 }
 
-int PlayoffsCommand(const std::vector<std::string>& args, std::optional<std::uint64_t> seed) {
+int PlayoffsCommand(const std::vector<std::string>& args, std::optional<std::uint64_t> seed, int* gamesPlayed) {
+  if (gamesPlayed) *gamesPlayed = 0;
   if (args.size() < 2) return UsageError("give show, seed, pair, play or clear");
   const std::string& verb = args[1];
   if (verb == "show") {
     if (args.size() > 3) return UsageError("show takes at most one BLOCK");
     int block = 0;
     if (args.size() == 3 && !BlockNumber(args[2], block)) return UsageError("a BLOCK is 1 to 5 (5 the finals)");
+    bool shown = false;
     for (int b = 1; b <= po::kBrackets; ++b)
-      if (block == b || (block == 0 && Seeded(b))) Show(b);
+      if (block == b || (block == 0 && Seeded(b))) {
+        Show(b);
+        shown = true;
+      }
+    if (!shown) std::printf("No playoff block is seeded: playoffs seed BLOCK --top CLUB... seeds one.\n");
     return 0;
   }
   if (verb == "clear") {
@@ -178,6 +184,7 @@ int PlayoffsCommand(const std::vector<std::string>& args, std::optional<std::uin
       }
     }
     std::printf("%d playoff games played\n", played);
+    if (gamesPlayed) *gamesPlayed = played;
     if (!league::SavePlayoffs()) return 1;
     return failed ? 1 : 0;
   }
