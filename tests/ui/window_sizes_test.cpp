@@ -2,8 +2,9 @@
 // screen the program is laid out for, and can be made no smaller than fits
 // it (the report window 0.93 of its screen's height): the main window, the
 // scheduled games, the box and report window, the
-// leader boards, the team and league reports, the encyclopedia, the draft and
-// the player card, on a bundled season a few days into its schedule.
+// leader boards, the team and league reports, the encyclopedia, the draft,
+// the player card and the playoffs (whose buttons stand under its seeds and
+// bracket), on a bundled season a few days into its schedule.
 #include <gtest/gtest.h>
 
 #include "offscreen_app.h"
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "engine/pitch/game_setup.h"
+#include "league/files/playoffs.h"
 #include "reports/leaders/leader_boards.h"
 #include "season/autoplay/day_grid.h"
 #include "support/seeded_season_run.h"
@@ -29,6 +31,7 @@
 #include "ui/main/main_window.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/report/report_window.h"
+#include "ui/schedule/playoff_window.h"
 #include "ui/schedule/schedule_window.h"
 
 namespace halvar::ui {
@@ -66,6 +69,10 @@ TEST_F(WindowSizes, EveryFiguresWindowFitsTheSmallestScreen) {
          auto card = std::make_unique<card::PlayerCardWindow>(main.get(), 1, 5, std::vector<int>{}, true);
          card->ShowPlayer(1);
          return card;
+       }},
+      {"playoffs", [&] {
+         league::LoadPlayoffs();
+         return std::make_unique<PlayoffWindow>(main.get());
        }},
   };
   for (const Case& c : cases) {
