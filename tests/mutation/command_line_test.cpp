@@ -54,6 +54,11 @@ std::string Described(const std::vector<std::string>& words) {
 }
 
 TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
+  // Manager files no roster window wrote: cut short, and naming no club.
+  const fs::path seven = base_ / "Seven.MAN";
+  std::ofstream(seven, std::ios::binary) << "7 bytes";
+  const fs::path noClub = base_ / "NoClub.MAN";
+  std::ofstream(noClub, std::ios::binary) << std::string(40000, '\0');
   // A spreadsheet whose third line holds no number where one belongs.
   const fs::path badRow = base_ / "bad-row.csv";
   std::ofstream(badRow) << "Name-First,Name-Last,Bat-AB,Bat-G\nArvel,Quintrand,120,30\nTony,Nobody,abc,1\n";
@@ -152,42 +157,16 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"gamelog", "NYA", "Nobody"}, 2, "gamelog: no player 'Nobody' on club 5 (NYA); give a roster place"},
       {{"send-test-mail", "a@example.com", "--port", "4294967297"}, 2,
        "--port takes a whole number from 1 to 65535, not '4294967297'"},
-  };
-  const Tree before = WithoutLocks(Snapshot(root_));
-  for (const auto& c : cases) {
-    SCOPED_TRACE(Described(c.words));
-    const Outcome run = Sim(root_, c.words);
-    EXPECT_EQ(run.exit, c.exit) << run.err;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-  }
-  const Tree after = WithoutLocks(Snapshot(root_));
-  for (const auto& [file, bytes] : after)
-    EXPECT_TRUE(before.count(file) && before.at(file) == bytes) << file << " was changed by a refused command";
-  for (const auto& [file, bytes] : before) EXPECT_TRUE(after.count(file)) << file << " was removed";
-}
-
-// A refusal of one kind ends with one code whatever the command: a wrong
-// value 2, what the league holds forbidding it 1, a damaged file 3, named.
-TEST_F(CommandLine, ARefusalOfOneKindEndsWithOneCodeAcrossCommands) {
-  const fs::path seven = base_ / "Seven.MAN";
-  std::ofstream(seven, std::ios::binary) << "7 bytes";
-  const fs::path noClub = base_ / "NoClub.MAN";
-  std::ofstream(noClub, std::ios::binary) << std::string(40000, '\0');
-  struct Case {
-    std::vector<std::string> words;
-    int exit;
-    std::string message;
-  };
-  const std::vector<Case> cases = {
-      {{"delete-player", "NYA", "Ruth", "--yes"}, 1, "Ruth has already played games and may not be deleted!"},
-      {{"delete-teams", "NYA", "--yes"}, 1, "New York (place 5) has already played games and may not be deleted"},
-      {{"delete-teams", "NYA"}, 1, "New York (place 5) has already played games"},
-      {{"delete-league", "BB1927AmericanLeague", "--yes"}, 1, "You Can't Delete The Active League Folder!"},
+      // A refusal of one kind ends with one code whatever the command: a place or folder that is
+      // not there 2, what the league holds forbidding it 1, a file no program wrote 3, named.
       {{"delete-teams", "40", "--yes"}, 2, "place 40 holds no club in use"},
       {{"delete-league", "Nowhere", "--yes"}, 2, "Nowhere is no league folder."},
       {{"model-league", "--new", "Later", "--old", "Nowhere", "--yes"}, 2,
        "The original league folder C:\\vantrel-data\\baseball\\Seasons\\Nowhere\\ is not there."},
+      {{"delete-player", "NYA", "Ruth", "--yes"}, 1, "Ruth has already played games and may not be deleted!"},
+      {{"delete-teams", "NYA", "--yes"}, 1, "New York (place 5) has already played games and may not be deleted"},
+      {{"delete-teams", "NYA"}, 1, "New York (place 5) has already played games"},
+      {{"delete-league", "BB1927AmericanLeague", "--yes"}, 1, "You Can't Delete The Active League Folder!"},
       {{"import-manager", seven.string(), "--yes"}, 3,
        "The manager file " + seven.string() + " is damaged and has been left as it is: it holds 7 bytes"},
       {{"import-manager", noClub.string()}, 3,
@@ -201,8 +180,11 @@ TEST_F(CommandLine, ARefusalOfOneKindEndsWithOneCodeAcrossCommands) {
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   }
-  EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << "a refused command changed a file";
-  EXPECT_TRUE(fs::exists(seven) && fs::exists(noClub));
+  const Tree after = WithoutLocks(Snapshot(root_));
+  for (const auto& [file, bytes] : after)
+    EXPECT_TRUE(before.count(file) && before.at(file) == bytes) << file << " was changed by a refused command";
+  for (const auto& [file, bytes] : before) EXPECT_TRUE(after.count(file)) << file << " was removed";
+  EXPECT_TRUE(fs::exists(seven) && fs::exists(noClub)) << "a manager file refused is left as it is";
 }
 
 // The files a command wrote in the league are named as the league's files
