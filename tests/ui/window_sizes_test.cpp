@@ -101,5 +101,19 @@ TEST_F(WindowSizes, EveryFiguresWindowFitsTheSmallestScreen) {
   }
 }
 
+// A window opened at its design size keeps it whole on a screen that holds
+// it, and is kept within a smaller one (its frame and title bar allowed for).
+TEST(DesignSize, IsKeptWholeWhereTheScreenHoldsIt) {
+  const struct {
+    QSize screen, opened;
+  } cases[] = {
+      {{1600, 1000}, {1280, 780}},
+      {{1366, 768}, {1280, 690}},
+      {{1024, 768}, {1004, 690}},
+      {{1300, 858}, {1280, 780}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DesignSizeWithin(c.screen, {1280, 780}), c.opened) << c.screen.width();
+}
+
 }  // namespace
 }  // namespace halvar::ui

@@ -123,7 +123,7 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Playoffs");
   SetBackgroundPicture(*this, league::TexturePicture());
   // The page scrolls where the screen is smaller than its seeds and bracket need.
-  auto* outer = new QVBoxLayout(ScrollingPage(this, QSize()));
+  auto* outer = new QVBoxLayout(ScrollingPage(this, QSize(0, 0)));
   auto* top = new QHBoxLayout;
   outer->addLayout(top);
   blockList_ = new QComboBox;
@@ -245,7 +245,8 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   buttons->addStretch();
   buttons->addWidget(exit);
   outer->addLayout(buttons);
-  OpenFitted(this, QSize(1280, 780));
+  // The whole bracket shows at the design size wherever the screen has the room for it.
+  OpenAtDesignSize(this, QSize(1280, 780));
 
   connect(blockList_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (filling_) return;
