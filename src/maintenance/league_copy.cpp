@@ -106,6 +106,15 @@ std::string WipeCopy(const std::string& folder) {
 
 }  // namespace
 
+std::string PlayoffCopyRefusal() {
+  for (int t : BracketTeams())
+    if (t >= 1 && t <= tm::kLeagueTeams) return "";
+  const int bracket = std::clamp(league::League().playoffs.CurrentBracket, 1, records::playoff::kBrackets);
+  const std::string name = bracket == records::playoff::kBrackets ? "Finals" : "Bracket " + std::to_string(bracket);
+  return name + " holds no club in its series, and a playoff copy keeps only those clubs: pair it first (playoffs pair " +
+         std::to_string(bracket) + "); nothing was copied.";
+}
+
 std::string ProposedCopyFolder(bool playoff) {
   return WithoutSlash(league::League().folders.LeagueFolder) + (playoff ? "PlayoffBackup\\" : "Backup\\");
 }
@@ -160,6 +169,10 @@ CopyOutcome CopyLeague(const std::string& typedTarget, bool playoff, bool overwr
   if (const std::string refusal = CopyRefusal(target, overwrite); !refusal.empty()) {
     out.message = refusal;
     return out;
+  }
+  if (playoff) {
+    out.message = PlayoffCopyRefusal();
+    if (!out.message.empty()) return out;
   }
   const std::string source = WithSlash(league::League().folders.LeagueFolder);
   const fs::path from = platform::HostPath(source);
