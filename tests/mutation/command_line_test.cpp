@@ -366,6 +366,12 @@ TEST_F(CommandLine, TheProgramsOwnBackupInstallsAndANewLeaguesFilesAreNotRepaire
   EXPECT_NE(drafted.out.find("New Folder Created!"), std::string::npos) << drafted.out;
   EXPECT_EQ(drafted.out.find("repaired"), std::string::npos) << drafted.out;
   EXPECT_EQ(drafted.err.find("repaired"), std::string::npos) << drafted.err;
+
+  // One made with no clubs ("None") holds zero bytes alone in its manager file: no damage there.
+  ASSERT_EQ(Sim(copy, {"draft", "new-league", "NoClubs"}).exit, 0);
+  const Outcome empty = Sim(copy, {"summary"});
+  EXPECT_EQ(empty.exit, 0) << empty.err;
+  EXPECT_EQ(empty.err.find("damaged"), std::string::npos) << empty.err;
 }
 
 // A chosen package's players are kept with their names trimmed, and every one
