@@ -174,6 +174,9 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
        "The manager file " + seven.string() + " is damaged and has been left as it is: it holds 7 bytes"},
       {{"import-manager", noClub.string()}, 3,
        "The manager file " + noClub.string() + " is damaged and has been left as it is: it names club 0"},
+      {{"projection-update", seven.string()}, 3,
+       seven.string() + " is damaged and has been left as it is: 7 bytes is no whole number of 1200-byte player records"},
+      {{"film", "Nowhere"}, 2, "the league has no game film named Nowhere"},
   };
   const Tree before = WithoutLocks(Snapshot(root_));
   for (const auto& c : cases) {
