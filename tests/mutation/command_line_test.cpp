@@ -209,6 +209,7 @@ TEST_F(CommandLine, TheFilesACommandWroteAreNamedInTheLeagueFilesForm) {
       {{"report", "website"}, "The web site is in " + folder + "WEBSITE\n"},
       {{"website"}, "The web site is in " + folder + "WEBSITE\n"},
       {{"export-games", "Sent"}, "8 games exported to " + folder + "Sent.BBX\n"},
+      {{"blank-sheet", "Sheet"}, folder + "Sheet.csv\n"},
       {{"synchronize"}, "the league as it was is in " + std::string(kLeague) + ".before-synchronize\n"},
   };
   for (const auto& c : cases) {
