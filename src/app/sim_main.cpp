@@ -662,7 +662,7 @@ void Usage() {
       "            players placed; --rebuild-charts builds every club's depth charts\n"
       "            again; the file is checked whole first, then written in one commit\n"
       "  playoffs show [BLOCK] | seed BLOCK --top T... [--bottom T...] |\n"
-      "           pair BLOCK [--rounds G,G,G,G] | play [BLOCK] | clear\n"
+      "           pair BLOCK [--rounds G,G,G,G] | play [BLOCK] | clear --yes\n"
       "            the playoff blocks (1 to 4, 5 the finals): shown; seeded with clubs\n"
       "            by number, code or city; series of G games a round and paired;\n"
       "            every paired series played to a champion as \"Auto\" plays it (each\n"

@@ -684,6 +684,8 @@ TEST_F(AskingCommands, SayWhatTheyWouldDoAndChangeNothingUntilGivenYes) {
       {{"create-teams", "1=1"}, notChanged},
       {{"delete-teams", "NYA"}, notChanged},
       {{"import-manager", man}, "--yes imports it"},
+      {{"playoffs", "clear"}, "Clear all pairings, results and playoff statistics? playoffs clear would reset",
+       {"playoffs", "seed", "1", "--top", "NYA", "--bottom", "PHA"}},
   };
   // Every asking command of --help has its case. The developer tools are
   // the developer window's buttons: their --yes answers a tool's own question.

@@ -150,7 +150,12 @@ TEST_F(PostedPlayoffSeries, AroundTheSeasonThePlayoffsAreShownPlayedAndCleared) 
   };
   const std::size_t between = count(Run("games").out, " P-Oct ");
   ASSERT_GE(between, 4u);
-  const Outcome cleared = Run("playoffs clear");
+  // Asked first, as the window asks: nothing is cleared without --yes.
+  const Outcome asked = Run("playoffs clear");
+  EXPECT_EQ(asked.exit, 1);
+  EXPECT_NE(asked.out.find("Nothing was changed: add --yes to go ahead."), std::string::npos) << asked.out;
+  EXPECT_EQ(count(Run("games").out, " P-Oct "), between);
+  const Outcome cleared = Run("playoffs clear --yes");
   ASSERT_EQ(cleared.exit, 0) << cleared.err;
   EXPECT_EQ(cleared.out, "The playoffs were cleared: 0 playoff games taken out of the scores. " + std::to_string(between) +
                              " playoff games lie between league games and stay in the scores, so that no league "
@@ -173,7 +178,7 @@ TEST_F(PostedPlayoffSeries, AroundTheSeasonThePlayoffsAreShownPlayedAndCleared) 
   EXPECT_NE(after.out.find("\nChampion: "), std::string::npos) << after.out;
   const std::size_t played = count(Run("games").out, " P-Oct ") - between;
   ASSERT_GE(played, 4u);
-  const Outcome again = Run("playoffs clear");
+  const Outcome again = Run("playoffs clear --yes");
   ASSERT_EQ(again.exit, 0) << again.err;
   EXPECT_TRUE(again.out.starts_with("The playoffs were cleared: " + std::to_string(played) +
                                     " playoff games taken out of the scores. "))

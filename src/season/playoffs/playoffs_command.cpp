@@ -23,7 +23,7 @@ int UsageError(const std::string& why) {
   std::fprintf(stderr, "halvar-sim: playoffs: %s\n", why.c_str());
   std::fprintf(stderr,
                "usage: halvar-sim playoffs show [BLOCK] | seed BLOCK --top T... [--bottom T...] |\n"
-               "       pair BLOCK [--rounds G,G,G,G] | play [BLOCK] | clear\n");
+               "       pair BLOCK [--rounds G,G,G,G] | play [BLOCK] | clear --yes\n");
   return 2;
 }
 
@@ -97,6 +97,15 @@ int PlayoffsCommand(const std::vector<std::string>& args, std::optional<std::uin
     return 0;
   }
   if (verb == "clear") {
+    if (args.size() > 3 || (args.size() == 3 && args[2] != "--yes")) return UsageError("clear takes only --yes");
+    // The window asks first; the command says what it would do until it is given --yes.
+    if (args.size() == 2) {
+      std::printf("Clear all pairings, results and playoff statistics? playoffs clear would reset every block's series, "
+                  "results and dates (the seeds stay), take the playoff games after the last league game out of the "
+                  "scores and zero the playoff statistics and the managers' playoff won-lost. Nothing was changed: add "
+                  "--yes to go ahead.\n");
+      return 1;
+    }
     if (!league::StartWriting()) return 1;
     const ClearedPlayoffs c = ClearPlayoffs();
     std::printf("%s\n", Out(c.message).c_str());
