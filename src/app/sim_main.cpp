@@ -710,7 +710,7 @@ void Usage() {
       "  copy-league FOLDER [--playoff] --yes\n"
       "            copy the league into a new folder and open it there (--playoff: no box\n"
       "            files, the season's statistics and scores wiped, its game films kept,\n"
-      "            only the playoff bracket's clubs)\n"
+      "            only the clubs of playoff bracket 1's series)\n"
       "  export-players FOLDER [--layout NAME] [--set S] [--team CODE] --yes\n"
       "            the players the table lists added to another season's player file as\n"
       "            free agents, each player once\n"

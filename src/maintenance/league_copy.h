@@ -26,8 +26,9 @@ std::string CopyTargetFolder(const std::string& typed);
 std::string CopyRefusal(const std::string& target, bool overwrite = false);
 bool CopyTargetHoldsFiles(const std::string& target);
 
-// Why a playoff copy may not be made ("" when it may): the bracket in use
-// holds no club in its series, so the copy would keep none.
+// Why a playoff copy may not be made ("" when it may): the brackets are
+// empty, or the bracket in use holds no club in its series, so the copy
+// would keep none.
 std::string PlayoffCopyRefusal();
 
 // The files the copy takes, in alphabetical order (a playoff copy leaves the

@@ -168,8 +168,7 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"delete-teams", "NYA"}, 1, "New York (place 5) has already played games"},
       {{"delete-league", "BB1927AmericanLeague", "--yes"}, 1, "You Can't Delete The Active League Folder!"},
       // A playoff copy of a bracket with no club would be a league of none.
-      {{"copy-league", "PlayoffCopy", "--playoff", "--yes"}, 1,
-       "Bracket 1 holds no club in its series, and a playoff copy keeps only those clubs: pair it first"},
+      {{"copy-league", "PlayoffCopy", "--playoff", "--yes"}, 1, "The playoff brackets are empty!"},
       {{"import-manager", seven.string(), "--yes"}, 3,
        "The manager file " + seven.string() + " is damaged and has been left as it is: it holds 7 bytes"},
       {{"import-manager", noClub.string()}, 3,
