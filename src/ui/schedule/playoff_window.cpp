@@ -123,7 +123,7 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Playoffs");
   SetBackgroundPicture(*this, league::TexturePicture());
   // The page scrolls where the screen is smaller than its seeds and bracket need.
-  auto* outer = new QVBoxLayout(ScrollingPage(this, QSize(0, 0)));
+  auto* outer = new QVBoxLayout(ScrollingPage(this, QSize()));
   auto* top = new QHBoxLayout;
   outer->addLayout(top);
   blockList_ = new QComboBox;
