@@ -370,6 +370,12 @@ TEST_F(CommandLine, TheProgramsOwnBackupInstallsAndANewLeaguesFilesAreNotRepaire
   EXPECT_EQ(drafted.out.find("repaired"), std::string::npos) << drafted.out;
   EXPECT_EQ(drafted.err.find("repaired"), std::string::npos) << drafted.err;
 
+  // Clubs made in a league are given their time zones by the load after it, as its own step: no repair.
+  const Outcome created = Sim(copy, {"create-teams", "1=1", "--yes"});
+  EXPECT_EQ(created.exit, 0) << created.err;
+  const Outcome after = Sim(copy, {"summary"});
+  EXPECT_EQ((created.err + after.err).find("repaired"), std::string::npos) << created.err << after.err;
+
   // One made with no clubs ("None") holds zero bytes alone in its manager file: no damage there.
   ASSERT_EQ(Sim(copy, {"draft", "new-league", "NoClubs"}).exit, 0);
   const Outcome empty = Sim(copy, {"summary"});

@@ -175,6 +175,7 @@ void CheckManagerRecords(TeamTableState& t) {
                                                     ". It has been left as it is.");
   }
   std::string updated = *contents;
+  bool mended = false;
   for (int n = 1; n <= kLeagueTeams; ++n) {
     ManagerRecord& m = t.ManagerTable[n];
     leaguefile::GetRecord(*contents, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
@@ -189,15 +190,17 @@ void CheckManagerRecords(TeamTableState& t) {
     }
     if (m.Get(manager::ThirdColor) > kColourLimit) {
       m.Set(manager::ThirdColor, 0);
-      write = true;
+      write = mended = true;
     }
     if (write) leaguefile::PutRecord(updated, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
   }
   if (damage) return;
-  // An empty file is a new league's too: its clubs' first zones mend nothing.
+  // A club's first time zone is the load's own step (a club made since the last load
+  // has none yet), not a repair; an impossible third colour cleared is one. An empty
+  // file is a new league's: its clubs' first zones mend nothing either.
   const bool held = existed && !contents->empty();
   leaguefile::WriteLoadedFile(file, "manager file", *contents, updated,
-                              held ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
+                              held && mended ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
                               leaguefile::ChangedRecords(*contents, updated, ManagerRecord::kRecordLength) +
                                   " given a time zone or a readable third colour");
 }
