@@ -588,7 +588,8 @@ void Usage() {
       "            play that stretch of the current league's schedule with nothing\n"
       "            shown (from the earliest unplayed date; --days 1 when none is\n"
       "            given) and print the standings and leaders; Ctrl-C posts the game\n"
-      "            in hand, saves and stops, and the next run goes on from there\n"
+      "            in hand, saves and stops, and the next run goes on from there;\n"
+      "            --playoffs: then every paired playoff series, after the season too\n"
       "  install-season YEAR [LEAGUE] [--replace]\n"
       "            install a bundled season (1927, 1968, 2019) into the data root's\n"
       "            seasons folder and print its league folder: with no league the\n"
@@ -597,7 +598,8 @@ void Usage() {
       "            games is left as it is unless --replace is given\n"
       "  install-season --package FILE --yes\n"
       "            install a season package chosen (a zip of a league folder's files)\n"
-      "            as the league folder of its name; a league there is backed up first\n"
+      "            as the league folder of its name, then the current league; a league\n"
+      "            there is backed up first\n"
       "  check [--figures [NL|AL]]\n"
       "            the league statistics check of the current league: real and\n"
       "            replay figures side by side, printed (nothing is written);\n"
@@ -663,12 +665,14 @@ void Usage() {
       "            players placed; --rebuild-charts builds every club's depth charts\n"
       "            again; the file is checked whole first, then written in one commit\n"
       "  playoffs show [BLOCK] | seed BLOCK --top T... [--bottom T...] |\n"
-      "           pair BLOCK [--rounds G,G,G,G] | play [BLOCK] | clear\n"
+      "           pair BLOCK [--rounds G,G,G,G] | play [BLOCK] | clear --yes\n"
       "            the playoff blocks (1 to 4, 5 the finals): shown; seeded with clubs\n"
       "            by number, code or city; series of G games a round and paired;\n"
       "            every paired series played to a champion as \"Auto\" plays it (each\n"
       "            game on its planned date or the day after both clubs' last game);\n"
-      "            cleared (autoplay --playoffs plays them after the stretch)\n"
+      "            cleared: every block's series, results and dates (the seeds stay),\n"
+      "            the playoff games after the last league game taken out of the scores\n"
+      "            (autoplay --playoffs plays them after the stretch)\n"
       "  schedule import FILE | export FILE | build [--start M/D] [--games N]\n"
       "            replace the unplayed games with a CSV or text file's (month, day,\n"
       "            D/N, visiting city, home city; a bad game refuses the whole file),\n"
@@ -693,19 +697,22 @@ void Usage() {
       "            the players the table lists released to the free agents (deleted),\n"
       "            only their team values changed, after a copy into the Backups folder\n"
       "  zip-league [--games N|all] [--name FILE] [--yes]\n"
-      "            zip the league's files and the N newest games' box and film files into\n"
-      "            the league folder (--yes replaces a zip of that name)\n"
+      "            zip the league's files and every played game's box and film files\n"
+      "            (--games N: the N newest games') into the league folder (--yes\n"
+      "            replaces a zip of that name)\n"
       "  all-star [--to FOLDER] [--yes]\n"
-      "            the all-star voting of each league made into a new league of two\n"
-      "            clubs (the league's \"All Star Teams\" folder without --to), then\n"
-      "            the current league; --yes writes into a folder holding files\n"
+      "            the all-star voting of each league of a folder holding both made into\n"
+      "            a new league of two clubs (the league's \"All Star Teams\" folder\n"
+      "            without --to), then the current league; --yes writes into a folder\n"
+      "            holding files\n"
       "  model-league --new FOLDER --from FOLDER [--old FOLDER] [--yes]\n"
       "            the league (--old: another) one season later in a new folder, each\n"
-      "            player taken from the newer data of the league folder --from;\n"
-      "            --yes writes into a folder holding files\n"
+      "            player taken from the newer data of the league folder --from, then\n"
+      "            the current league; --yes writes into a folder holding files\n"
       "  copy-league FOLDER [--playoff] --yes\n"
       "            copy the league into a new folder and open it there (--playoff: no box\n"
-      "            files, the season wiped, only the playoff bracket's clubs)\n"
+      "            files, the season's statistics and scores wiped, its game films kept,\n"
+      "            only the clubs of playoff bracket 1's series)\n"
       "  export-players FOLDER [--layout NAME] [--set S] [--team CODE] --yes\n"
       "            the players the table lists added to another season's player file as\n"
       "            free agents, each player once\n"
@@ -800,7 +807,8 @@ std::optional<std::uint64_t> SeedNumber(const std::string& text) {
   return static_cast<std::uint64_t>(n);
 }
 
-// autoplay, and with --playoffs every paired playoff block played after it.
+// autoplay, and with --playoffs every paired playoff block played after it:
+// after the season's last game too, when the stretch has nothing left to play.
 int AutoplayThenPlayoffs(const Options& o) {
   std::vector<std::string> args;
   bool playoffs = false;
@@ -813,9 +821,13 @@ int AutoplayThenPlayoffs(const Options& o) {
     if (o.args[i] == "--seed" && i + 1 < o.args.size()) seed = SeedNumber(o.args[i + 1]);
     args.push_back(o.args[i]);
   }
-  const int result = halvar::season::AutoplayCommand(args, o.seed);
-  if (!playoffs || result != 0) return result;
-  return halvar::season::PlayoffsCommand({"playoffs", "play"}, seed);
+  bool nothing = false;
+  const int result = halvar::season::AutoplayCommand(args, o.seed, &nothing);
+  if (!playoffs || (result != 0 && !nothing)) return result;
+  int played = 0;
+  const int playoffsResult = halvar::season::PlayoffsCommand({"playoffs", "play"}, seed, &played);
+  // Nothing in the stretch and no playoff game either: there was nothing to do.
+  return nothing && playoffsResult == 0 && played == 0 ? result : playoffsResult;
 }
 
 int TradeUsage() {

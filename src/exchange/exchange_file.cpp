@@ -216,7 +216,7 @@ int ExportGamesCommand(const std::vector<std::string>& args) {
   }
   for (int n : done.missingBoxes) std::printf("Game: %d has no box file and was not exported\n", n);
   for (int n : done.unreadBoxes) std::printf("Game: %d's box file could not be read and was not exported\n", n);
-  std::printf("%d games exported to %s\n", done.games, platform::Cp1252ToUtf8(done.path).c_str());
+  std::printf("%d games exported to %s\n", done.games, platform::ShownPathOf(done.path).c_str());
   return 0;
 }
 

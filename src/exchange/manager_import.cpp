@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/game_state.h"
+#include "league/files/command_words.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
@@ -40,16 +41,21 @@ struct Records {
   records::LineupRecord lineup;
 };
 
+// The file by the name a message shows, in the league files' code page.
+std::string Named(const std::filesystem::path& file) {
+  return platform::Utf8ToCp1252(platform::ShownPathOf(file));
+}
+
 bool ReadRecords(const std::filesystem::path& file, Records& out, std::string& problem) {
   const auto bytes = platform::ReadWholeFile(file);
   if (!bytes) {
-    problem = "The manager file could not be read.";
+    problem = "The manager file " + Named(file) + " could not be read; it has been left as it is.";
     return false;
   }
   // Two records; the second may end where its data does.
   if (bytes->size() < kRecordLength + out.lineup.bytes.size() || bytes->size() > 2 * kRecordLength) {
-    problem = "The manager file holds " + std::to_string(bytes->size()) +
-              " bytes: a manager file is its club's two manager records of 20000 bytes.";
+    problem = "The manager file " + Named(file) + " is damaged and has been left as it is: it holds " +
+              std::to_string(bytes->size()) + " bytes, where a manager file is its club's two manager records of 20000 bytes.";
     return false;
   }
   std::copy_n(bytes->data(), out.manager.bytes.size(), out.manager.bytes.data());
@@ -121,18 +127,23 @@ void CopyToPlayer(records::ManagerRecord& m, const records::LineupRecord& l, int
 ManagerFile ReadManagerFile(const std::filesystem::path& file) {
   ManagerFile out;
   Records recs;
-  if (!ReadRecords(file, recs, out.problem)) return out;
+  if (!ReadRecords(file, recs, out.problem)) {
+    out.damaged = true;
+    return out;
+  }
   out.read = true;
   out.team = recs.manager.Get(mr::ExportTeamNumber);
   if (out.team < 1 || out.team > records::team::kLeagueTeams) {
-    out.problem = "The manager file names club " + std::to_string(out.team) +
-                  ", which is no club 1 to 80: it was not written by a club's roster window.";
+    out.damaged = true;
+    out.problem = "The manager file " + Named(file) + " is damaged and has been left as it is: it names club " +
+                  std::to_string(out.team) + ", which is no club 1 to 80, so no club's roster window wrote it.";
     return out;
   }
   const auto& club = league::League().teams.TeamTable[Z(out.team)];
   out.city = platform::Trim(club.Get(records::team::City));
   if (out.city.empty() || club.Get(records::team::Active) != 1)
-    out.problem = "The manager file names club " + std::to_string(out.team) + ", which this league does not field.";
+    out.problem = "The manager file " + Named(file) + " names club " + std::to_string(out.team) +
+                  ", which this league does not field.";
   return out;
 }
 
@@ -212,7 +223,7 @@ int ImportManagerCommand(const std::vector<std::string>& args) {
   const ManagerFile named = ReadManagerFile(path);
   if (!named.problem.empty()) {
     std::fprintf(stderr, "halvar-sim: import-manager: %s\n", platform::Cp1252ToUtf8(named.problem).c_str());
-    return 1;
+    return named.damaged ? league::kExitFileLeftDamaged : 1;
   }
   if (!yes) {
     std::printf("%s holds the manager of club %d, %s; --yes imports it\n", name.c_str(), named.team,

@@ -15,7 +15,8 @@ struct ManagerFile {
   bool read = false;
   int team = 0;          // the club the file names
   std::string city;      // its city, trimmed
-  std::string problem;   // why it may not be imported, for a person; empty when it may
+  std::string problem;   // why it may not be imported, for a person, naming the file; empty when it may
+  bool damaged = false;  // the file is not one a roster window writes (cut, too long, no club of a league)
 };
 
 // Reads the file and names its club: refused when the file is not two

@@ -266,7 +266,7 @@ int SynchronizeCommand(const std::vector<std::string>& args) {
     return done.damaged ? league::kExitFileLeftDamaged : 1;
   }
   std::printf("Synchronize complete! %d games posted again in calendar order; the league as it was is in %s\n",
-              done.games, platform::Cp1252ToUtf8(done.kept).c_str());
+              done.games, platform::ShownPathOf(done.kept).c_str());
   if (done.rejectedLines > 0) std::printf("%s\n", RejectedLinesNote(done.rejectedLines).c_str());
   if (!done.note.empty()) std::fprintf(stderr, "halvar-sim: synchronize: %s\n", platform::Cp1252ToUtf8(done.note).c_str());
   return 0;

@@ -136,7 +136,8 @@ int FilmCommand(const std::vector<std::string>& args) {
   if (found.empty()) {
     std::fprintf(stderr, "halvar-sim film: the league has no game film named %s (halvar-sim film lists them)\n",
                  args[1].c_str());
-    return 1;
+    // A name the league does not hold, as a club or player that is not there.
+    return 2;
   }
   const GameFilmFile film = LoadGameFilm(folder, found);
   if (!film.problem.empty()) {

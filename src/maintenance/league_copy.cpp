@@ -106,6 +106,23 @@ std::string WipeCopy(const std::string& folder) {
 
 }  // namespace
 
+std::string PlayoffCopyRefusal() {
+  for (int t : BracketTeams())
+    if (t >= 1 && t <= tm::kLeagueTeams) return "";
+  const auto& table = league::League().playoffs.PlayoffTable;
+  bool any = false;
+  for (int b = 1; b <= records::playoff::kBrackets; ++b)
+    for (std::size_t i = 0; i < 16; ++i)
+      any = any || table[static_cast<std::size_t>(b)].Get(records::playoff::FirstEntrants, i) > 0 ||
+            table[static_cast<std::size_t>(b)].Get(records::playoff::SecondEntrants, i) > 0;
+  if (!any) return "The playoff brackets are empty!";
+  // Another block holds clubs, but the copy keeps the one in use's: it would hold none.
+  const int bracket = std::clamp(league::League().playoffs.CurrentBracket, 1, records::playoff::kBrackets);
+  const std::string name = bracket == records::playoff::kBrackets ? "Finals" : "Bracket " + std::to_string(bracket);
+  return name + " holds no club in its series, and a playoff copy keeps only those clubs: pair it first (playoffs pair " +
+         std::to_string(bracket) + "); nothing was copied.";
+}
+
 std::string ProposedCopyFolder(bool playoff) {
   return WithoutSlash(league::League().folders.LeagueFolder) + (playoff ? "PlayoffBackup\\" : "Backup\\");
 }
@@ -160,6 +177,10 @@ CopyOutcome CopyLeague(const std::string& typedTarget, bool playoff, bool overwr
   if (const std::string refusal = CopyRefusal(target, overwrite); !refusal.empty()) {
     out.message = refusal;
     return out;
+  }
+  if (playoff) {
+    out.message = PlayoffCopyRefusal();
+    if (!out.message.empty()) return out;
   }
   const std::string source = WithSlash(league::League().folders.LeagueFolder);
   const fs::path from = platform::HostPath(source);

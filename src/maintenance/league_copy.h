@@ -26,6 +26,11 @@ std::string CopyTargetFolder(const std::string& typed);
 std::string CopyRefusal(const std::string& target, bool overwrite = false);
 bool CopyTargetHoldsFiles(const std::string& target);
 
+// Why a playoff copy may not be made ("" when it may): the brackets are
+// empty, or the bracket in use holds no club in its series, so the copy
+// would keep none.
+std::string PlayoffCopyRefusal();
+
 // The files the copy takes, in alphabetical order (a playoff copy leaves the
 // names ending in "BOX" out; the run's lock and spent journals are no league data).
 std::vector<std::string> CopiedFiles(bool playoff);

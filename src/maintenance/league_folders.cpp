@@ -83,13 +83,17 @@ bool CreateBlankLeague(const std::string& given, std::string* message) {
   return true;
 }
 
+constexpr std::string_view kNoSeasonFolder = "Double-Click A Valid Season Folder! ";
+
+bool IsNoLeagueFolderRefusal(const std::string& refusal) { return refusal.starts_with(kNoSeasonFolder); }
+
 std::string DeleteLeagueRefusal(const std::string& name) {
-  if (const std::string why = RelativeFolderRefusal(name); !why.empty()) return "Double-Click A Valid Season Folder! " + why;
+  if (const std::string why = RelativeFolderRefusal(name); !why.empty()) return std::string(kNoSeasonFolder) + why;
   const fs::path host = platform::ResolveCase(platform::HostPath(Folder(name)));
   std::error_code ec;
   const fs::file_status st = fs::symlink_status(host, ec);
-  if (st.type() == fs::file_type::symlink) return "Double-Click A Valid Season Folder! " + name + " is a link.";
-  if (st.type() != fs::file_type::directory) return "Double-Click A Valid Season Folder! " + name + " is no league folder.";
+  if (st.type() == fs::file_type::symlink) return std::string(kNoSeasonFolder) + name + " is a link.";
+  if (st.type() != fs::file_type::directory) return std::string(kNoSeasonFolder) + name + " is no league folder.";
   std::string current = league::League().folders.LeagueFolder;
   while (!current.empty() && current.back() == '\\') current.pop_back();
   if (platform::EqualsIgnoreCase(current, Folder(name)) ||

@@ -29,6 +29,8 @@ bool CreateBlankLeague(const std::string& name, std::string* message);
 // Why the league folder `name` (its path from the seasons folder, "BB1927" or
 // "Old\BB1927") may not be deleted, or "".
 std::string DeleteLeagueRefusal(const std::string& name);
+// The refusal says `name` is no league folder there (not one refused for what it holds).
+bool IsNoLeagueFolderRefusal(const std::string& refusal);
 // The files the deletion would remove, each by its name.
 std::vector<std::string> LeagueFolderFiles(const std::string& name);
 

@@ -51,10 +51,11 @@ std::string WithBackslash(std::string s) {
   return s;
 }
 
-ModelLeagueResult Refused(std::string message, std::string title) {
+ModelLeagueResult Refused(std::string message, std::string title, bool wrongFolder = false) {
   ModelLeagueResult r;
   r.message = std::move(message);
   r.title = std::move(title);
+  r.wrongFolder = wrongFolder;
   return r;
 }
 
@@ -110,20 +111,20 @@ ModelLeagueResult BuildModelLeague(const ModelLeagueChoice& choice, const ModelO
   const std::string source = WithBackslash(RTrimmed(choice.sourceFolder));
   std::string target = RTrimmed(choice.newFolder);
   if (oldFolder.empty())
-    return Refused("You must specify an 'Original' folder for the new league file!", "Missing folder");
-  if (source.empty()) return Refused("You must specify a folder to obtain data from!", "Missing folder");
-  if (target.empty()) return Refused("You must specify a folder for the new league file!", "Missing folder");
+    return Refused("You must specify an 'Original' folder for the new league file!", "Missing folder", true);
+  if (source.empty()) return Refused("You must specify a folder to obtain data from!", "Missing folder", true);
+  if (target.empty()) return Refused("You must specify a folder for the new league file!", "Missing folder", true);
   target = WithBackslash(target);
   for (const std::string* f : {&oldFolder, &source, static_cast<const std::string*>(&target)})
     if (!league::IsLeagueFolderPath(*f))
-      return Refused("The folder " + *f + " is not a whole path with its drive.", "Invalid folder!");
+      return Refused("The folder " + *f + " is not a whole path with its drive.", "Invalid folder!", true);
   // The build only reads these two: it never writes over either.
   if (platform::EqualsIgnoreCase(target, oldFolder) || platform::EqualsIgnoreCase(target, source))
     return Refused("The new league folder " + target + " must differ from the original league and the data folder.",
-                   "Invalid folder!");
+                   "Invalid folder!", true);
   std::error_code ec;
   if (!fs::is_directory(Host(oldFolder), ec))
-    return Refused("The original league folder " + oldFolder + " is not there.", "Missing folder");
+    return Refused("The original league folder " + oldFolder + " is not there.", "Missing folder", true);
   const fs::path folder = Host(target);
   if (fs::is_directory(folder, ec) && FolderHoldsFiles(folder)) {
     const std::string question = target + " already exists, overwrite?";

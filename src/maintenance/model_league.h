@@ -27,6 +27,7 @@ struct ModelLeagueResult {
   std::string message, title;  // empty message: answered No, nothing to tell
   std::string folder;          // the new league, ending in a backslash
   int teams = 0, players = 0, carried = 0;  // clubs, new-data records, players put on a club
+  bool wrongFolder = false;    // refused for a folder given: none, not whole, not there, or the wrong one
 };
 
 using ModelOverwriteQuestion = std::function<bool(const std::string& question)>;

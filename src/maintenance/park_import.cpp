@@ -151,8 +151,7 @@ ParkOutcome ImportParks(const std::filesystem::path& source, const ParkImportCho
     const auto f = source / league::kParkLayoutsFileName;
     layouts = platform::ReadWholeFile(f);
     if (!layouts || layouts->size() < kShortestLayouts)
-      return Refuse("Parklayouts file not found in " +
-                    (platform::WindowsFormOf(f).empty() ? f.string() : platform::WindowsFormOf(f)) + "!");
+      return Refuse("Parklayouts file not found in " + platform::ShownPathOf(f) + "!");
   }
   if (league::CurrentRunAccess() == league::RunAccess::Reader)
     return Refuse("This run only reads the program's files: nothing was imported.");

@@ -275,6 +275,11 @@ int CopyLeagueCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim: copy-league: %s\n", Out(refusal).c_str());
     return 2;
   }
+  // Refused for what the league holds: a bracket with no club would make a league of none.
+  if (const std::string refusal = playoff ? PlayoffCopyRefusal() : ""; !refusal.empty()) {
+    std::fprintf(stderr, "halvar-sim: copy-league: %s\n", Out(refusal).c_str());
+    return 1;
+  }
   if (!yes) {
     const auto files = CopiedFiles(playoff);
     std::printf("copy-league would copy the %zu files of %s into %s%s and make it the current league.\n", files.size(),

@@ -205,7 +205,9 @@ int DeleteLeagueCommand(const std::vector<std::string>& args) {
   const std::string refusal = DeleteLeagueRefusal(name);
   if (!refusal.empty()) {
     std::fprintf(stderr, "halvar-sim: delete-league: %s\n", Out(refusal).c_str());
-    return 2;
+    // A name that is no league folder is a wrong value; the open league, or one holding
+    // what is no plain file, is refused for what it is.
+    return IsNoLeagueFolderRefusal(refusal) ? 2 : 1;
   }
   if (!yes) {
     const auto files = LeagueFolderFiles(name);
@@ -361,12 +363,19 @@ int DeleteTeamsCommand(const std::vector<std::string>& args) {
     if (std::find(places.begin(), places.end(), place) == places.end()) places.push_back(place);
   }
   const std::vector<int> deletable = DeletableTeams();
-  for (int p : places)
-    if (std::find(deletable.begin(), deletable.end(), p) == deletable.end()) {
-      std::fprintf(stderr, "halvar-sim: delete-teams: the club of place %d is not in use or has played games: it may not "
-                   "be deleted\n", p);
+  for (int p : places) {
+    if (!TeamPlaceInUse(p)) {
+      std::fprintf(stderr, "halvar-sim: delete-teams: place %d holds no club in use\n", p);
       return 2;
     }
+    // A club that has played is refused for what the league holds, as a player who has played is.
+    if (std::find(deletable.begin(), deletable.end(), p) == deletable.end()) {
+      const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(p)];
+      std::fprintf(stderr, "halvar-sim: delete-teams: %s (place %d) has already played games and may not be deleted\n",
+                   Out(platform::Trim(club.Get(records::team::City))).c_str(), p);
+      return 1;
+    }
+  }
   if (!yes) {
     std::printf("delete-teams would, in the league %s, free the places of:\n",
                 Out(league::League().folders.LeagueFolder).c_str());

@@ -75,8 +75,8 @@ int ModelLeagueCommand(const std::vector<std::string>& args) {
   const ModelLeagueResult r = BuildModelLeague(c, [yes](const std::string& q) { return Answer(yes, q); });
   if (!r.done) {
     if (!r.message.empty()) std::fprintf(stderr, "halvar-sim: model-league: %s\n", Out(r.message).c_str());
-    // A folder not named is a usage error.
-    return r.title == "Missing folder" && c.sourceFolder.empty() ? 2 : 1;
+    // A folder not named, or one that is not there, is a usage error.
+    return r.wrongFolder || (r.title == "Missing folder" && c.sourceFolder.empty()) ? 2 : 1;
   }
   std::printf("%d clubs, %d players of the new data, %d of them on a club.\n%s\n", r.teams, r.players, r.carried,
               Out(r.message).c_str());

@@ -112,8 +112,13 @@ std::string Move(int from, int to) {
     const int r = club.Get(tm::RosterRecordNumbers, Z(place));
     if (r <= 0 || r > count) continue;
     lf::GetRecord(p, records::player::kRecordLength, r, player.span());
-    if (player.Get(records::player::TeamNumber) != from) continue;
-    player.Set(records::player::TeamNumber, to);
+    // A player traded or released away stays on the list as a former player (the club's
+    // number + 100): he follows as the new place's, or the club's reports lose his figures
+    // and the list names a player of a club that is no longer there.
+    const int number = player.Get(records::player::TeamNumber);
+    const int former = records::player::kFormerPlayerOffset;
+    if (number != from && number != from + former) continue;
+    player.Set(records::player::TeamNumber, static_cast<std::uint8_t>(number == from ? to : to + former));
     lf::PutRecord(p, records::player::kRecordLength, r, player.span());
   }
   lf::PutRecord(t, tm::kRecordLength, to, club.span());

@@ -287,6 +287,8 @@ std::vector<int> DeletableTeams() {
   return places;
 }
 
+bool TeamPlaceInUse(int place) { return place >= 1 && place <= tm::kLeagueTeams && InUse(place); }
+
 ResetOutcome DeleteTeams(const std::vector<int>& places, std::time_t when) {
   ResetOutcome refused;
   const std::vector<int> deletable = DeletableTeams();

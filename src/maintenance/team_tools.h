@@ -50,6 +50,8 @@ ResetOutcome CreateTeams(const std::array<int, 9>& counts, std::time_t when, std
 
 // Places of the clubs in use that have not won or lost a game, by city.
 std::vector<int> DeletableTeams();
+// A club is in use at the place (active, with a city).
+bool TeamPlaceInUse(int place);
 // Frees each place: its players lose their club, its games leave the
 // schedule. A place that is not deletable refuses the whole command.
 ResetOutcome DeleteTeams(const std::vector<int>& places, std::time_t when);

@@ -545,6 +545,11 @@ std::string WindowsFormOf(const fs::path& hostPath) {
   return best;
 }
 
+std::string ShownPathOf(const fs::path& hostPath) {
+  const std::string windows = WindowsFormOf(hostPath);
+  return windows.empty() ? hostPath.string() : windows;
+}
+
 fs::path ResolveCase(const fs::path& hostPath) {
   fs::path result = hostPath.root_path();
   std::vector<std::string> parts;

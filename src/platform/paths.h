@@ -75,6 +75,9 @@ std::filesystem::path HostPath(std::string_view windowsPath);
 // The Windows form of a host path that lies on a drive ("/root/C/a/b" is
 // "C:\a\b" when drive C maps to /root/C); empty for a path on no drive.
 std::string WindowsFormOf(const std::filesystem::path& hostPath);
+// A path as the program's messages show it: its Windows form where it lies on
+// a drive, else the host path as it stands (both in the host's encoding).
+std::string ShownPathOf(const std::filesystem::path& hostPath);
 
 // Resolves each component of a host path case-insensitively against what exists.
 std::filesystem::path ResolveCase(const std::filesystem::path& hostPath);

@@ -11,6 +11,7 @@
 #include "platform/file_transaction.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "reports/dispatcher.h"
 #include "reports/html_page.h"
 #include "reports/league_report_list.h"
@@ -140,7 +141,7 @@ int ReportCommand(const std::vector<std::string>& args) {
     } else if (auto text = platform::ReadWholeFile(path)) {
       contents = *text;
     } else {
-      std::fprintf(stderr, "halvar-sim: %s could not be read\n", path.string().c_str());
+      std::fprintf(stderr, "halvar-sim: %s could not be read\n", platform::ShownPathOf(path).c_str());
       return 1;
     }
     path = to.empty() ? HtmlReportFilePath() : std::filesystem::path(to);
@@ -148,11 +149,12 @@ int ReportCommand(const std::vector<std::string>& args) {
     // made in, and the league's upkeep, stay in memory and go.
     if (!to.empty() && platform::ChangesHeldInMemory()) platform::EndHold(false);
     if (!platform::WriteFileAtomically(path, contents)) {
-      std::fprintf(stderr, "halvar-sim: %s could not be written\n", path.string().c_str());
+      std::fprintf(stderr, "halvar-sim: %s could not be written\n", platform::ShownPathOf(path).c_str());
       return 1;
     }
   }
-  std::printf("%s written to %s\n", std::string(report->name).c_str(), path.string().c_str());
+  // The league's own files by their Windows form, a file given elsewhere as it was given.
+  std::printf("%s written to %s\n", std::string(report->name).c_str(), platform::ShownPathOf(path).c_str());
   return 0;
 }
 

@@ -438,10 +438,10 @@ bool BuildWebSite(const WebSiteChoice& choice, const std::function<bool()>& repo
 
 int TellWebSiteBuilt(const WebBoxStop& stop, const char* command) {
   if (stop.text.empty()) {
-    std::printf("The web site is in %s\n", SiteFolder().string().c_str());
+    std::printf("The web site is in %s\n", platform::ShownPathOf(SiteFolder()).c_str());
     return 0;
   }
-  std::printf("The web site is not finished; the pages written are in %s\n", SiteFolder().string().c_str());
+  std::printf("The web site is not finished; the pages written are in %s\n", platform::ShownPathOf(SiteFolder()).c_str());
   std::fflush(stdout);
   std::fprintf(stderr, "halvar-sim: %s: %s\n", command, platform::Cp1252ToUtf8(stop.text).c_str());
   return stop.damaged ? league::kExitFileLeftDamaged : 1;

@@ -122,6 +122,25 @@ TEST_F(TeamMoveTest, TheClubAndAllThatNamesItFollowAndTheOldPlaceIsFree) {
   }
 }
 
+// A player traded away stays on the club's list as its former player (its
+// number + 100): moved, he is the new place's former player, so the league
+// read again is not taken for damaged and the club's reports keep him.
+TEST_F(TeamMoveTest, AFormerPlayerOnTheListFollowsAsTheNewPlacesFormerPlayer) {
+  const auto host = LeagueDir() / records::player::kFileName;
+  std::string players = *platform::ReadWholeFile(host);
+  const int r = league::League().teams.TeamTable[static_cast<std::size_t>(from_)].Get(tm::RosterRecordNumbers, 1);
+  ASSERT_GT(r, 0);
+  records::PlayerRecord player;
+  league::leaguefile::GetRecord(players, records::player::kRecordLength, r, player.span());
+  player.Set(records::player::TeamNumber, static_cast<std::uint8_t>(from_ + records::player::kFormerPlayerOffset));
+  league::leaguefile::PutRecord(players, records::player::kRecordLength, r, player.span());
+  ASSERT_TRUE(platform::WriteFileAtomically(host, players));
+  const ResetOutcome out = MoveTeam(from_, to_, 0);
+  ASSERT_TRUE(out.done) << out.message;
+  league::leaguefile::GetRecord(*platform::ReadWholeFile(host), records::player::kRecordLength, r, player.span());
+  EXPECT_EQ(player.Get(records::player::TeamNumber), to_ + records::player::kFormerPlayerOffset);
+}
+
 TEST_F(TeamMoveTest, ARefusedMoveChangesNothing) {
   const Files before = Snapshot();
   struct Case {

@@ -54,6 +54,11 @@ std::string Described(const std::vector<std::string>& words) {
 }
 
 TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
+  // Manager files no roster window wrote: cut short, and naming no club.
+  const fs::path seven = base_ / "Seven.MAN";
+  std::ofstream(seven, std::ios::binary) << "7 bytes";
+  const fs::path noClub = base_ / "NoClub.MAN";
+  std::ofstream(noClub, std::ios::binary) << std::string(40000, '\0');
   // A spreadsheet whose third line holds no number where one belongs.
   const fs::path badRow = base_ / "bad-row.csv";
   std::ofstream(badRow) << "Name-First,Name-Last,Bat-AB,Bat-G\nArvel,Quintrand,120,30\nTony,Nobody,abc,1\n";
@@ -152,6 +157,25 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"gamelog", "NYA", "Nobody"}, 2, "gamelog: no player 'Nobody' on club 5 (NYA); give a roster place"},
       {{"send-test-mail", "a@example.com", "--port", "4294967297"}, 2,
        "--port takes a whole number from 1 to 65535, not '4294967297'"},
+      // A refusal of one kind ends with one code whatever the command: a place or folder that is
+      // not there 2, what the league holds forbidding it 1, a file no program wrote 3, named.
+      {{"delete-teams", "40", "--yes"}, 2, "place 40 holds no club in use"},
+      {{"delete-league", "Nowhere", "--yes"}, 2, "Nowhere is no league folder."},
+      {{"model-league", "--new", "Later", "--old", "Nowhere", "--yes"}, 2,
+       "The original league folder C:\\vantrel-data\\baseball\\Seasons\\Nowhere\\ is not there."},
+      {{"delete-player", "NYA", "Ruth", "--yes"}, 1, "Ruth has already played games and may not be deleted!"},
+      {{"delete-teams", "NYA", "--yes"}, 1, "New York (place 5) has already played games and may not be deleted"},
+      {{"delete-teams", "NYA"}, 1, "New York (place 5) has already played games"},
+      {{"delete-league", "BB1927AmericanLeague", "--yes"}, 1, "You Can't Delete The Active League Folder!"},
+      // A playoff copy of a bracket with no club would be a league of none.
+      {{"copy-league", "PlayoffCopy", "--playoff", "--yes"}, 1, "The playoff brackets are empty!"},
+      {{"import-manager", seven.string(), "--yes"}, 3,
+       "The manager file " + seven.string() + " is damaged and has been left as it is: it holds 7 bytes"},
+      {{"import-manager", noClub.string()}, 3,
+       "The manager file " + noClub.string() + " is damaged and has been left as it is: it names club 0"},
+      {{"projection-update", seven.string()}, 3,
+       seven.string() + " is damaged and has been left as it is: 7 bytes is no whole number of 1200-byte player records"},
+      {{"film", "Nowhere"}, 2, "the league has no game film named Nowhere"},
   };
   const Tree before = WithoutLocks(Snapshot(root_));
   for (const auto& c : cases) {
@@ -165,6 +189,34 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
   for (const auto& [file, bytes] : after)
     EXPECT_TRUE(before.count(file) && before.at(file) == bytes) << file << " was changed by a refused command";
   for (const auto& [file, bytes] : before) EXPECT_TRUE(after.count(file)) << file << " was removed";
+  EXPECT_TRUE(fs::exists(seven) && fs::exists(noClub)) << "a manager file refused is left as it is";
+}
+
+// The files a command wrote in the league are named as the league's files
+// are, in their Windows form; one given elsewhere as it was given.
+TEST_F(CommandLine, TheFilesACommandWroteAreNamedInTheLeagueFilesForm) {
+  const std::string folder = std::string(kLeague) + "\\";
+  const fs::path elsewhere = base_ / "records.txt";
+  struct Case {
+    std::vector<std::string> words;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {{"report", "records"}, "records written to " + folder + "QVT.txt\n"},
+      {{"report", "records", "--html"}, "records written to " + folder + "QVT.htm\n"},
+      {{"report", "records", "--to", elsewhere.string()}, "records written to " + elsewhere.string() + "\n"},
+      {{"report", "website"}, "The web site is in " + folder + "WEBSITE\n"},
+      {{"website"}, "The web site is in " + folder + "WEBSITE\n"},
+      {{"export-games", "Sent"}, "8 games exported to " + folder + "Sent.BBX\n"},
+      {{"blank-sheet", "Sheet"}, folder + "Sheet.csv\n"},
+      {{"synchronize"}, "the league as it was is in " + std::string(kLeague) + ".before-synchronize\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Described(c.words));
+    const Outcome run = Sim(root_, c.words);
+    EXPECT_EQ(run.exit, 0) << run.err;
+    EXPECT_TRUE(run.out.ends_with(c.line)) << run.out;
+  }
 }
 
 TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
@@ -317,6 +369,18 @@ TEST_F(CommandLine, TheProgramsOwnBackupInstallsAndANewLeaguesFilesAreNotRepaire
   EXPECT_NE(drafted.out.find("New Folder Created!"), std::string::npos) << drafted.out;
   EXPECT_EQ(drafted.out.find("repaired"), std::string::npos) << drafted.out;
   EXPECT_EQ(drafted.err.find("repaired"), std::string::npos) << drafted.err;
+
+  // Clubs made in a league are given their time zones by the load after it, as its own step: no repair.
+  const Outcome created = Sim(copy, {"create-teams", "1=1", "--yes"});
+  EXPECT_EQ(created.exit, 0) << created.err;
+  const Outcome after = Sim(copy, {"summary"});
+  EXPECT_EQ((created.err + after.err).find("repaired"), std::string::npos) << created.err << after.err;
+
+  // One made with no clubs ("None") holds zero bytes alone in its manager file: no damage there.
+  ASSERT_EQ(Sim(copy, {"draft", "new-league", "NoClubs"}).exit, 0);
+  const Outcome empty = Sim(copy, {"summary"});
+  EXPECT_EQ(empty.exit, 0) << empty.err;
+  EXPECT_EQ(empty.err.find("damaged"), std::string::npos) << empty.err;
 }
 
 // A chosen package's players are kept with their names trimmed, and every one
@@ -629,6 +693,8 @@ TEST_F(AskingCommands, SayWhatTheyWouldDoAndChangeNothingUntilGivenYes) {
       {{"create-teams", "1=1"}, notChanged},
       {{"delete-teams", "NYA"}, notChanged},
       {{"import-manager", man}, "--yes imports it"},
+      {{"playoffs", "clear"}, "Clear all pairings, results and playoff statistics? playoffs clear would reset",
+       {"playoffs", "seed", "1", "--top", "NYA", "--bottom", "PHA"}},
   };
   // Every asking command of --help has its case. The developer tools are
   // the developer window's buttons: their --yes answers a tool's own question.

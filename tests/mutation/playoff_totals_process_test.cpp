@@ -119,5 +119,71 @@ TEST_F(PostedPlayoffSeries, TheClubsTotalsReadInANewRunAddUpTheSeriesBoxes) {
   EXPECT_EQ(clubs, 2) << report.out;
 }
 
+// The playoffs as a person runs them from the command line around a season:
+// shown before any seed, played before the season's last days and by
+// autoplay --playoffs once it is over, and cleared back to the seeds (which
+// stay, for pairing again at once). The playoff games posted before league
+// games stay in the scores, said so, and the league games after them keep
+// their numbers and boxes.
+TEST_F(PostedPlayoffSeries, AroundTheSeasonThePlayoffsAreShownPlayedAndCleared) {
+  ASSERT_EQ(Run("install-season 1927 AL").exit, 0);
+  const Outcome none = Run("playoffs show");
+  EXPECT_EQ(none.exit, 0) << none.err;
+  EXPECT_EQ(none.out, "No playoff block is seeded: playoffs seed BLOCK --top CLUB... seeds one.\n");
+
+  ASSERT_EQ(Run("autoplay --through 9/30").exit, 0);
+  for (const char* step : {"playoffs seed 1 --top NYA --bottom PHA", "playoffs pair 1 --rounds 7", "playoffs play"})
+    ASSERT_EQ(Run(step).exit, 0) << step;
+  const Outcome rest = Run("autoplay --season --playoffs");
+  ASSERT_EQ(rest.exit, 0) << rest.err;
+  EXPECT_NE(rest.out.find("\n0 playoff games played\n"), std::string::npos) << rest.out;
+  // Nothing is left of the season or of the playoffs: nothing to do.
+  const Outcome nothing = Run("autoplay --playoffs");
+  EXPECT_EQ(nothing.exit, 1) << nothing.out;
+  EXPECT_NE(nothing.err.find("nothing to play: the season is over"), std::string::npos) << nothing.err;
+  EXPECT_NE(nothing.out.find("\n0 playoff games played\n"), std::string::npos) << nothing.out;
+
+  auto count = [](const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; (at = text.find(part, at)) != std::string::npos; ++at) ++n;
+    return n;
+  };
+  const std::size_t between = count(Run("games").out, " P-Oct ");
+  ASSERT_GE(between, 4u);
+  // Asked first, as the window asks: nothing is cleared without --yes.
+  const Outcome asked = Run("playoffs clear");
+  EXPECT_EQ(asked.exit, 1);
+  EXPECT_NE(asked.out.find("Nothing was changed: add --yes to go ahead."), std::string::npos) << asked.out;
+  EXPECT_EQ(count(Run("games").out, " P-Oct "), between);
+  const Outcome cleared = Run("playoffs clear --yes");
+  ASSERT_EQ(cleared.exit, 0) << cleared.err;
+  EXPECT_EQ(cleared.out, "The playoffs were cleared: 0 playoff games taken out of the scores. " + std::to_string(between) +
+                             " playoff games lie between league games and stay in the scores, so that no league "
+                             "game's box loses its score.\n");
+  const Outcome seeds = Run("playoffs show");
+  EXPECT_EQ(seeds.out.substr(0, seeds.out.find("\nRound 1")), "Bracket 1\nSeeds: 1.New York 9.Philadelphia") << seeds.out;
+  EXPECT_EQ(seeds.out.find("Series "), std::string::npos) << seeds.out;
+  const int posted = 616 + static_cast<int>(between);
+  for (int n : {1, posted - 1, posted}) {
+    const Outcome box = Run("box " + std::to_string(n));
+    EXPECT_EQ(box.exit, 0) << n << ": " << box.err;
+    EXPECT_EQ(box.out.find("Playoff - Game"), std::string::npos) << n;
+  }
+
+  // Paired again at once, the series is played after the season by autoplay --playoffs,
+  // and a clear then takes its games out of the scores.
+  ASSERT_EQ(Run("playoffs pair 1").exit, 0);
+  const Outcome after = Run("autoplay --playoffs");
+  ASSERT_EQ(after.exit, 0) << after.err;
+  EXPECT_NE(after.out.find("\nChampion: "), std::string::npos) << after.out;
+  const std::size_t played = count(Run("games").out, " P-Oct ") - between;
+  ASSERT_GE(played, 4u);
+  const Outcome again = Run("playoffs clear --yes");
+  ASSERT_EQ(again.exit, 0) << again.err;
+  EXPECT_TRUE(again.out.starts_with("The playoffs were cleared: " + std::to_string(played) +
+                                    " playoff games taken out of the scores. "))
+      << again.out;
+}
+
 }  // namespace
 }  // namespace halvar::testing

@@ -73,7 +73,9 @@ def main(sim, root):
         run("--league", league, "report", name, "--html", "--to", str(pages / f"{name}.htm"))
         if b"\0" in (pages / f"{name}.txt").read_bytes():
             faults.append(f"{name}.txt: NUL bytes")
-    site = pathlib.Path(run("--league", league, "report", "website").strip().split(" is in ", 1)[1])
+    # The site's folder as the run names it, in the league files' Windows form: a folder of its drive's.
+    shown = run("--league", league, "report", "website").strip().split(" is in ", 1)[1]
+    site = root.joinpath(shown[0], *shown[3:].split("\\"))
     for name in names:
         if name != "website":
             faults += [f"{name}.htm: {fault}" for fault in report_page_faults((pages / f"{name}.htm").read_bytes())]

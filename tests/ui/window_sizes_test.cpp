@@ -2,8 +2,9 @@
 // screen the program is laid out for, and can be made no smaller than fits
 // it (the report window 0.93 of its screen's height): the main window, the
 // scheduled games, the box and report window, the
-// leader boards, the team and league reports, the encyclopedia, the draft and
-// the player card, on a bundled season a few days into its schedule.
+// leader boards, the team and league reports, the encyclopedia, the draft,
+// the player card and the playoffs (whose buttons stand under its seeds and
+// bracket), on a bundled season a few days into its schedule.
 #include <gtest/gtest.h>
 
 #include "offscreen_app.h"
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "engine/pitch/game_setup.h"
+#include "league/files/playoffs.h"
 #include "reports/leaders/leader_boards.h"
 #include "season/autoplay/day_grid.h"
 #include "support/seeded_season_run.h"
@@ -29,6 +31,7 @@
 #include "ui/main/main_window.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/report/report_window.h"
+#include "ui/schedule/playoff_window.h"
 #include "ui/schedule/schedule_window.h"
 
 namespace halvar::ui {
@@ -67,6 +70,10 @@ TEST_F(WindowSizes, EveryFiguresWindowFitsTheSmallestScreen) {
          card->ShowPlayer(1);
          return card;
        }},
+      {"playoffs", [&] {
+         league::LoadPlayoffs();
+         return std::make_unique<PlayoffWindow>(main.get());
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,6 +99,20 @@ TEST_F(WindowSizes, EveryFiguresWindowFitsTheSmallestScreen) {
     EXPECT_LE(least.height(), kWindowRoom.height());
     window->grab().save(QString(HALVAR_TEST_OUTPUT "/fitted-%1.png").arg(QString(c.name).replace(' ', '-')));
   }
+}
+
+// A window opened at its design size keeps it whole on a screen that holds
+// it, and is kept within a smaller one (its frame and title bar allowed for).
+TEST(DesignSize, IsKeptWholeWhereTheScreenHoldsIt) {
+  const struct {
+    QSize screen, opened;
+  } cases[] = {
+      {{1600, 1000}, {1280, 780}},
+      {{1366, 768}, {1280, 690}},
+      {{1024, 768}, {1004, 690}},
+      {{1300, 858}, {1280, 780}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DesignSizeWithin(c.screen, {1280, 780}), c.opened) << c.screen.width();
 }
 
 }  // namespace

@@ -125,11 +125,15 @@ bool PlayersOfClubs(const std::string& folder) {
   return false;
 }
 
-// The manager file holding what no manager or lineup is: zero bytes alone,
-// bytes past the last club's lineups, or a name that is not text.
-std::optional<std::string> ManagerFileDamage(const std::string& contents) {
+// The manager file holding what no manager or lineup is: zero bytes alone
+// where the league has a club (a league made with none, for a draft, holds
+// nothing else), bytes past the last club's lineups, or a name that is not text.
+std::optional<std::string> ManagerFileDamage(const std::string& contents, bool clubs) {
   if (contents.empty()) return std::nullopt;
-  if (fieldcheck::OnlyZeroBytes(contents)) return std::string("it holds nothing but zero bytes");
+  if (fieldcheck::OnlyZeroBytes(contents)) {
+    if (!clubs) return std::nullopt;
+    return std::string("it holds nothing but zero bytes");
+  }
   // The last record is a manager's (records 1 to 80) or a club's lineups, each
   // with its own length of data.
   const std::size_t last = (contents.size() - 1) / ManagerRecord::kRecordLength + 1;
@@ -166,7 +170,9 @@ void CheckManagerRecords(TeamTableState& t) {
   // A cut record is past mending: the checks run in memory and nothing is written.
   auto damage = leaguefile::RecordLengthDamage(contents->size(), ManagerRecord::kRecordLength,
                                                std::min(ManagerRecord::kSize, records::LineupRecord::kSize), 0);
-  if (!damage) damage = ManagerFileDamage(*contents);
+  bool clubs = false;
+  for (int n = 1; n <= kLeagueTeams && !clubs; ++n) clubs = IsActive(t.TeamTable[n]) && !IsBlankText(t.TeamTable[n].Get(team::City));
+  if (!damage) damage = ManagerFileDamage(*contents, clubs);
   if (damage) {
     leaguefile::ReportDamaged(file.windowsPath, "The manager file " + file.windowsPath + " is damaged: " + *damage +
                                                     ". It has been left as it is.");
@@ -195,7 +201,9 @@ void CheckManagerRecords(TeamTableState& t) {
     if (write) leaguefile::PutRecord(updated, ManagerRecord::kRecordLength, manager::ManagerRecordNumber(n), m.span());
   }
   if (damage) return;
-  // An empty file is a new league's too: its clubs' first zones mend nothing.
+  // A club's first time zone is the load's own step (a club made since the last load
+  // has none yet), not a repair; an impossible third colour cleared is one. An empty
+  // file is a new league's: its clubs' first zones mend nothing either.
   const bool held = existed && !contents->empty();
   leaguefile::WriteLoadedFile(file, "manager file", *contents, updated,
                               held && colourMended ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "records/team_record.h"
 #include "reports/html_page.h"
 #include "reports/report_state.h"

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/core/game_state.h"
+#include "league/files/command_words.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -288,8 +289,10 @@ class Update {
 
 }  // namespace
 
-bool ReadUpdateFile(const std::filesystem::path& file, std::vector<PlayerRecord>& out, std::string& error) {
+bool ReadUpdateFile(const std::filesystem::path& file, std::vector<PlayerRecord>& out, std::string& error,
+                    bool* damaged) {
   out.clear();
+  if (damaged) *damaged = false;
   const std::string name = file.filename().string();
   const auto bytes = platform::ReadWholeFile(file);
   if (!bytes) {
@@ -297,8 +300,11 @@ bool ReadUpdateFile(const std::filesystem::path& file, std::vector<PlayerRecord>
     return false;
   }
   if (bytes->empty() || bytes->size() % player::kRecordLength != 0) {
-    error = name + " is no player file: " + std::to_string(bytes->size()) + " bytes is no whole number of " +
-            std::to_string(player::kRecordLength) + "-byte records; the league was not changed.";
+    // Cut short or no player file at all, as a damaged manager or exchange file is: named whole.
+    if (damaged) *damaged = true;
+    error = platform::Utf8ToCp1252(platform::ShownPathOf(file)) + " is damaged and has been left as it is: " +
+            std::to_string(bytes->size()) + " bytes is no whole number of " + std::to_string(player::kRecordLength) +
+            "-byte player records; the league was not changed.";
     return false;
   }
   const std::size_t count = bytes->size() / player::kRecordLength;
@@ -331,7 +337,7 @@ bool ReadUpdateFile(const std::filesystem::path& file, std::vector<PlayerRecord>
 ProjectionOutcome UpdateProjection(const std::filesystem::path& file, const std::function<bool()>& rebuildCharts) {
   ProjectionOutcome out;
   std::vector<PlayerRecord> records;
-  if (!ReadUpdateFile(file, records, out.message)) return out;
+  if (!ReadUpdateFile(file, records, out.message, &out.damaged)) return out;
   // The whole file read and checked: only now is anything written.
   if (!league::StartWriting()) {
     out.message = "The league could not be written; it was not changed.";
@@ -375,7 +381,7 @@ int ProjectionUpdateCommand(const std::vector<std::string>& args) {
   const ProjectionOutcome out = UpdateProjection(file, [rebuild] { return rebuild; });
   if (!out.done) {
     std::fprintf(stderr, "halvar-sim: projection-update: %s\n", platform::Cp1252ToUtf8(out.message).c_str());
-    return 1;
+    return out.damaged ? league::kExitFileLeftDamaged : 1;
   }
   std::printf("%s\n%d refreshed, %d moved, %d added, %d free agents dropped\n", out.message.c_str(), out.refreshed,
               out.moved, out.added, out.dropped);

@@ -22,7 +22,7 @@ inline constexpr int kMostUpdateRecords = 5000;
 // to 80, 99, or a club + 100) and a name. False with `error` naming the
 // record and what is wrong; `records` then holds nothing.
 bool ReadUpdateFile(const std::filesystem::path& file, std::vector<records::PlayerRecord>& records,
-                    std::string& error);
+                    std::string& error, bool* damaged = nullptr);
 
 struct ProjectionOutcome {
   bool done = false;
@@ -31,6 +31,7 @@ struct ProjectionOutcome {
   int moved = 0;        // players appended on their new club (or as free agents)
   int added = 0;        // players the league lacked
   int dropped = 0;      // free agents taken out of the pool
+  bool damaged = false;  // the file is no whole number of player records: named and left as it is
 };
 
 // The whole update of the current league from `file`. `rebuildCharts` is

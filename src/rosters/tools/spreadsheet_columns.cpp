@@ -169,10 +169,11 @@ int BlankSheetCommand(const std::vector<std::string>& args) {
   if (!file.has_parent_path()) file = platform::HostPath(league::League().folders.LeagueFolder) / file;
   if (!league::StartWriting()) return 1;
   if (!platform::WriteFileAtomically(file, line + "\r\n")) {
-    std::fprintf(stderr, "halvar-sim: blank-sheet: %s could not be written\n", file.string().c_str());
+    std::fprintf(stderr, "halvar-sim: blank-sheet: %s could not be written\n", platform::ShownPathOf(file).c_str());
     return 1;
   }
-  std::printf("%s\n", file.string().c_str());
+  // The league's own files by their Windows form, a file given elsewhere as it was given.
+  std::printf("%s\n", platform::ShownPathOf(file).c_str());
   return 0;
 }
 

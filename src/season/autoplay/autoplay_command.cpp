@@ -84,7 +84,8 @@ class ProgressLine {
 
 }  // namespace
 
-int AutoplayCommand(const std::vector<std::string>& args, std::optional<std::uint64_t> seed) {
+int AutoplayCommand(const std::vector<std::string>& args, std::optional<std::uint64_t> seed, bool* nothingToPlay) {
+  if (nothingToPlay) *nothingToPlay = false;
   RunRequest request;
   int stretches = 0;
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -139,6 +140,7 @@ int AutoplayCommand(const std::vector<std::string>& args, std::optional<std::uin
   line.End();
   if (report.gamesToPlay == 0 && !report.failed) {
     std::fprintf(stderr, "halvar-sim: autoplay: nothing to play: %s\n", NothingToPlayReason(request).c_str());
+    if (nothingToPlay) *nothingToPlay = true;
     return kNothingToPlay;
   }
 

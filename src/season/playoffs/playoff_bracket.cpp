@@ -386,7 +386,8 @@ ClearedPlayoffs ClearPlayoffs() {
                 (removed == 1 ? "" : "s") + " taken out of the scores.";
   if (between > 0)
     out.message += " " + std::to_string(between) + " playoff game" + (between == 1 ? " lies" : "s lie") +
-                   " between league games and stays, so that no league game's box loses its score.";
+                   " between league games and " + (between == 1 ? "stays" : "stay") +
+                   " in the scores, so that no league game's box loses its score.";
   return out;
 }
 

@@ -23,7 +23,7 @@ int UsageError(const std::string& why) {
   std::fprintf(stderr, "halvar-sim: playoffs: %s\n", why.c_str());
   std::fprintf(stderr,
                "usage: halvar-sim playoffs show [BLOCK] | seed BLOCK --top T... [--bottom T...] |\n"
-               "       pair BLOCK [--rounds G,G,G,G] | play [BLOCK] | clear\n");
+               "       pair BLOCK [--rounds G,G,G,G] | play [BLOCK] | clear --yes\n");
   return 2;
 }
 
@@ -79,18 +79,33 @@ bool PlayoffsCommandWrites(const std::vector<std::string>& args) {
   return args.size() > 1 && args[1] != "show";
 }
 
-int PlayoffsCommand(const std::vector<std::string>& args, std::optional<std::uint64_t> seed) {
+int PlayoffsCommand(const std::vector<std::string>& args, std::optional<std::uint64_t> seed, int* gamesPlayed) {
+  if (gamesPlayed) *gamesPlayed = 0;
   if (args.size() < 2) return UsageError("give show, seed, pair, play or clear");
   const std::string& verb = args[1];
   if (verb == "show") {
     if (args.size() > 3) return UsageError("show takes at most one BLOCK");
     int block = 0;
     if (args.size() == 3 && !BlockNumber(args[2], block)) return UsageError("a BLOCK is 1 to 5 (5 the finals)");
+    bool shown = false;
     for (int b = 1; b <= po::kBrackets; ++b)
-      if (block == b || (block == 0 && Seeded(b))) Show(b);
+      if (block == b || (block == 0 && Seeded(b))) {
+        Show(b);
+        shown = true;
+      }
+    if (!shown) std::printf("No playoff block is seeded: playoffs seed BLOCK --top CLUB... seeds one.\n");
     return 0;
   }
   if (verb == "clear") {
+    if (args.size() > 3 || (args.size() == 3 && args[2] != "--yes")) return UsageError("clear takes only --yes");
+    // The window asks first; the command says what it would do until it is given --yes.
+    if (args.size() == 2) {
+      std::printf("Clear all pairings, results and playoff statistics? playoffs clear would reset every block's series, "
+                  "results and dates (the seeds stay), take the playoff games after the last league game out of the "
+                  "scores and zero the playoff statistics and the managers' playoff won-lost. Nothing was changed: add "
+                  "--yes to go ahead.\n");
+      return 1;
+    }
     if (!league::StartWriting()) return 1;
     const ClearedPlayoffs c = ClearPlayoffs();
     std::printf("%s\n", Out(c.message).c_str());
@@ -178,6 +193,7 @@ int PlayoffsCommand(const std::vector<std::string>& args, std::optional<std::uin
       }
     }
     std::printf("%d playoff games played\n", played);
+    if (gamesPlayed) *gamesPlayed = played;
     if (!league::SavePlayoffs()) return 1;
     return failed ? 1 : 0;
   }

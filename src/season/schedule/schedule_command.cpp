@@ -165,7 +165,7 @@ bool ScheduleCommandWrites(const std::vector<std::string>& args) {
 }
 
 int ScheduleCommand(const std::vector<std::string>& args) {
-  if (args.size() < 2) return UsageError("give import, export or build");
+  if (args.size() < 2) return UsageError("give import, export, build, develop or simple");
   const std::string& verb = args[1];
   if (verb == "import" || verb == "export") {
     if (args.size() != 3) return UsageError(verb + " needs one FILE");

@@ -90,6 +90,19 @@ void KeepOnScreen(QWidget* window) {
 
 void OpenFitted(QWidget* window, QSize wanted) { window->resize(FittedSize(wanted)); }
 
+QSize DesignSizeWithin(QSize screen, QSize design) {
+  return design.boundedTo((screen - (kSmallestScreen - kWindowRoom)).expandedTo(QSize(1, 1)));
+}
+
+void OpenAtDesignSize(QWidget* window, QSize design) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr || QGuiApplication::platformName() == "offscreen") {
+    window->resize(design.boundedTo(kWindowRoom));
+    return;
+  }
+  window->resize(DesignSizeWithin(screen->availableGeometry().size(), design));
+}
+
 void SetBackgroundPicture(QWidget& window, const std::filesystem::path& file) {
   QPixmap picture;
   if (!picture.load(QString::fromStdString(file.string())) || picture.isNull()) return;

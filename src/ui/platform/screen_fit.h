@@ -31,6 +31,13 @@ QSize FittedSize(QSize wanted);
 void KeepOnScreen(QWidget* window);
 // Resizes `window` to the fitted size of `wanted`.
 void OpenFitted(QWidget* window, QSize wanted);
+// `design` within the room a window's own area has on a screen whose free
+// area is `screen` (its frame and title bar less): the design size itself
+// where that screen holds it.
+QSize DesignSizeWithin(QSize screen, QSize design);
+// Resizes `window` to its design size, kept within the screen it opens on
+// (an offscreen picture within the smallest screen's room).
+void OpenAtDesignSize(QWidget* window, QSize design);
 // The window's background tiled with the picture in `file`; a missing or
 // unreadable picture leaves the background it has, and nothing is said.
 void SetBackgroundPicture(QWidget& window, const std::filesystem::path& file);

@@ -102,7 +102,8 @@ QWidget* ScrollingPage(QWidget* window, QSize page) {
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   auto* content = new QWidget(scroll);
-  content->setMinimumSize(page);
+  // An empty size asks for no minimum of its own (Qt warns at a negative one).
+  if (page.isValid()) content->setMinimumSize(page);
   scroll->setWidget(content);
   outer->addWidget(scroll);
   return content;

@@ -28,8 +28,8 @@ QSize ScreenShareSize(QSize screen, QSize room, QSize design, double share);
 void SizeToScreenShare(QWidget* window, QSize design, double share);
 
 // A scroll area filling `window`, its page a widget of its own with the
-// minimum size `page` (a window's grids keep their rows there): the window
-// lays its controls on the widget returned.
+// minimum size `page` (none where it is empty; a window's grids keep their
+// rows there): the window lays its controls on the widget returned.
 QWidget* ScrollingPage(QWidget* window, QSize page);
 
 // A page laid out at its `design` size and shown whole in `window`, scaled

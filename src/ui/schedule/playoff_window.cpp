@@ -39,6 +39,7 @@
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/platform/faces.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui {
 
@@ -121,7 +122,8 @@ class PlayoffFormatDialog : public QDialog {
 PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Playoffs");
   SetBackgroundPicture(*this, league::TexturePicture());
-  auto* outer = new QVBoxLayout(this);
+  // The page scrolls where the screen is smaller than its seeds and bracket need.
+  auto* outer = new QVBoxLayout(ScrollingPage(this, QSize()));
   auto* top = new QHBoxLayout;
   outer->addLayout(top);
   blockList_ = new QComboBox;
@@ -243,7 +245,8 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   buttons->addStretch();
   buttons->addWidget(exit);
   outer->addLayout(buttons);
-  resize(1280, 780);
+  // The whole bracket shows at the design size wherever the screen has the room for it.
+  OpenAtDesignSize(this, QSize(1280, 780));
 
   connect(blockList_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (filling_) return;

@@ -140,7 +140,8 @@ TEST_F(ProjectionUpdateTest, AMalformedFileIsRefusedWhole) {
   };
   const Case cases[] = {
       {"missing", [](auto) { return std::string(); }, "could not be read"},
-      {"cut short", [](auto r) { return Image(r).substr(0, 1000); }, "1000 bytes is no whole number of 1200-byte records"},
+      {"cut short", [](auto r) { return Image(r).substr(0, 1000); },
+       "is damaged and has been left as it is: 1000 bytes is no whole number of 1200-byte player records"},
       {"a club the league lacks",
        [](auto r) {
          r.back().Set(player::TeamNumber, 45);
