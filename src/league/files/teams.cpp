@@ -321,7 +321,7 @@ std::string OtherLeagueClubFilesDamage(const std::string& folder) {
     auto damage = leaguefile::RecordLengthDamage(managers->size(), ManagerRecord::kRecordLength,
                                                  std::min(ManagerRecord::kSize, records::LineupRecord::kSize),
                                                  manager::LineupRecordNumber(static_cast<int>(lastClub)));
-    if (!damage) damage = ManagerFileDamage(*managers);
+    if (!damage) damage = ManagerFileDamage(*managers, true);
     if (damage) return problem("manager file", manager::kFileName, *damage);
   }
   struct Kind {
