@@ -161,7 +161,7 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       // not there 2, what the league holds forbidding it 1, a file no program wrote 3, named.
       {{"delete-teams", "40", "--yes"}, 2, "place 40 holds no club in use"},
       {{"delete-league", "Nowhere", "--yes"}, 2, "Nowhere is no league folder."},
-      {{"model-league", "--new", "Later", "--old", "Nowhere", "--yes"}, 2,
+      {{"model-league", "--new", "Later", "--from", "Elsewhere", "--old", "Nowhere", "--yes"}, 2,
        "The original league folder C:\\vantrel-data\\baseball\\Seasons\\Nowhere\\ is not there."},
       {{"delete-player", "NYA", "Ruth", "--yes"}, 1, "Ruth has already played games and may not be deleted!"},
       {{"delete-teams", "NYA", "--yes"}, 1, "New York (place 5) has already played games and may not be deleted"},
