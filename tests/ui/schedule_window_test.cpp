@@ -888,6 +888,10 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
     if (auto* preferences = dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget())) {
       EXPECT_EQ(preferences->MainButton()->text(), "Play!");
       EXPECT_TRUE(preferences->HumanOption(2)->isChecked()) << "the tile's home manager";
+      // The screen's reset for its game has taken the load caption's trailing blank away.
+      if (!preferencesConfirmed) {
+        EXPECT_EQ(window->Screen()->windowTitle(), "Halvar! PC Baseball");
+      }
       preferencesConfirmed = true;
       preferences->MainButton()->click();
       return;

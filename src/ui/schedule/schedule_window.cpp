@@ -1892,6 +1892,7 @@ bool ScheduleWindow::PlayOnScreen(int game) {
     platform::ShowMessage(problem, "Scheduled Games");
     return false;
   }
+  screen_->ResetGameScreen();
   return RunScreen(game);
 }
 
@@ -1934,6 +1935,7 @@ void ScheduleWindow::JoinLiveGame() {
   screen_ = std::make_unique<GameScreenWindow>(this);
   screen_->SetAskPreferences(false);
   screen_->Session().TakeResumedGame();
+  screen_->ResetGameScreen();
   if (RunScreen(game) && !season::Autoplay().RunEndedDuringScreenGame && MarkedGames() > 0) {
     QTimer::singleShot(0, this, [this] { AfterRunStep(season::PlayCommandChosen()); });
     Refresh();
