@@ -191,7 +191,7 @@ BoxPagesView::BoxPagesView(QWidget* parent, PlayOpener openPlay, std::function<v
   row->setSpacing(0);
   for (int i = 1; i <= reports::kBoxPageCount; ++i) {
     auto* b = new QPushButton(this);
-    b->setFont(QFont("Arial", 10, QFont::Bold));
+    b->setFont(QFont("Arial", 12, QFont::Bold));
     b->setFlat(true);
     b->setAutoFillBackground(true);
     connect(b, &QPushButton::clicked, this, [this, i] { ClickPage(i); });
