@@ -999,6 +999,17 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   const int visitor = season::ScheduledGame(game).Get(sg::VisitorTeam), home = season::ScheduledGame(game).Get(sg::HomeTeam);
   const int winsBefore = Wins(visitor) + Wins(home);
 
+  // The captions the screen takes: its load's, then its reset's for the game
+  // (without the trailing blank), then the game's own.
+  struct Captions : QObject {
+    QStringList seen;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+      if (e->type() == QEvent::WindowTitleChange && dynamic_cast<GameScreenWindow*>(watched))
+        seen << static_cast<QWidget*>(watched)->windowTitle();
+      return false;
+    }
+  } captions;
+  qApp->installEventFilter(&captions);
   // The person at the screen: Play! on the game preferences it opens with,
   // then button 1 whenever his call is due.
   int calls = 0;
@@ -1008,10 +1019,6 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
     if (auto* preferences = dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget())) {
       EXPECT_EQ(preferences->MainButton()->text(), "Play!");
       EXPECT_TRUE(preferences->HumanOption(2)->isChecked()) << "the tile's home manager";
-      // The screen's reset for its game has taken the load caption's trailing blank away.
-      if (!preferencesConfirmed) {
-        EXPECT_EQ(window->Screen()->windowTitle(), "Halvar! PC Baseball");
-      }
       preferencesConfirmed = true;
       preferences->MainButton()->click();
       return;
@@ -1026,6 +1033,10 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   person.start(0);
   tile->play->click();
   person.stop();
+  qApp->removeEventFilter(&captions);
+  ASSERT_GE(captions.seen.size(), 3);
+  EXPECT_EQ(captions.seen[0], "Halvar! PC Baseball ");
+  EXPECT_EQ(captions.seen[1], "Halvar! PC Baseball");
 
   EXPECT_TRUE(preferencesConfirmed);
   EXPECT_GT(calls, 20);
