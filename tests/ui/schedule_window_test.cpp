@@ -380,7 +380,12 @@ TEST_F(ScheduleWindowTest, ATallWindowShowsThreeWholeTilesAndNoScrollBars) {
   EXPECT_FALSE(leftArea->verticalScrollBar()->isVisible());
   EXPECT_EQ(leftArea->width(), left->width());
   ASSERT_GE(ShownTiles(), 3);
-  EXPECT_LE(window->Tiles()[2]->geometry().right(), inner->width() - 1) << "inner panel " << inner->width();
+  const auto* outer = window->findChild<QFrame*>("AutoplayOutsidePicture");
+  const auto* bar = window->findChild<QScrollBar*>("AutoPlayScroll");
+  ASSERT_TRUE(outer && bar);
+  EXPECT_LE(window->Tiles()[2]->mapTo(outer, QPoint(window->Tiles()[2]->width(), 0)).x(), bar->x())
+      << "the row stands whole beside the bar";
+  EXPECT_FALSE(window->findChild<QScrollBar*>("TilesAcrossScroll")->isVisible());
   EXPECT_TRUE(SaveWindowPicture(*window, "desktop-schedule-window-1594x940.png"));
 }
 
