@@ -39,6 +39,7 @@
 #include "season/setup/game_start.h"
 #include "season/setup/game_start_state.h"
 #include "season/setup/off_schedule_game.h"
+#include "season/setup/pending_game.h"
 #include "season/setup/preferences.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
@@ -252,8 +253,12 @@ TEST_F(PreferencesWindowTest, TheVoiceListHoldsTheEnginesVoices) {
 
 // A park whose pictures are not in the ballparks folder (a fresh league's,
 // none drawn yet) leaves the three images as the activation cleared them.
+// The game's stand-in park picture is not the preferences': a park whose
+// pictures are missing shows none, the stand-in there or not.
 TEST_F(PreferencesWindowTest, AParkPictureMissingLeavesItsImageEmpty) {
+  MakeDefaultParkPicture();
   ASSERT_TRUE(engine::SetUpGame({.visitor = 1, .home = 2}).Ok());
+  for (int kind = 0; kind < 3; ++kind) ASSERT_TRUE(season::AssignPendingParkPhoto(kind, "Missing Park.jpg"));
   engine::TheGame().GameType = league::GameKind::Exhibition;
   Open(PreferencesRole::Play, [](const PreferencesChoice&) { return true; });
   for (int kind = 0; kind < 3; ++kind) EXPECT_TRUE(window->ParkPicture(kind)->pixmap().isNull()) << "kind " << kind;

@@ -81,10 +81,10 @@ QString Swatch(int bgr) { return QString("background-color: %1; border: 1px soli
 
 records::GameSetupRecord& Setup() { return season::EditedPreferences(); }
 
-// The picture file of a park's configuration and kind by the game's one
-// rule; null when the park has none that can be loaded.
+// The park's own picture file of a configuration and kind (no stand-in
+// park's); null when the park has none that can be loaded.
 QPixmap ParkPictureFile(int park, int configuration, int kind) {
-  const std::string name = season::GameParkPicture(park, configuration, kind);
+  const std::string name = season::ParkOwnPicture(park, configuration, kind);
   if (!season::ParkPictureUsable(name)) return {};
   const auto path = platform::HostPath(platform::JoinWindows(league::BallparksFolderPath(), name));
   QPixmap picture;
