@@ -12,9 +12,9 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/state_reset.h"
+#include "reports/leaders/league_reports.h"
 #include "records/game_setup_record.h"
 #include "records/stat_lines.h"
-#include "season/autoplay/standings_panel.h"
 #include "season/box/box_score.h"
 #include "season/box/box_state.h"
 #include "season/box/game_reports.h"
@@ -253,10 +253,11 @@ std::vector<std::string> ReportTabRows(Tab tab) {
       lines = season::WriteScorecardReport() ? season::ReadReportFile() : ScorecardLinesForDisplay();
       break;
     case Tab::Standings:
-      // From the table in memory: a reread of the team file mid-game would
-      // reload the league's tables under the game. The file is emptied and
-      // takes the standings report alone.
-      lines = listed(season::StandingsLines(season::StandingsOfTeamTable()));
+      // The league's standings report, from the tables in memory: a reread
+      // of the team and manager files at each refresh would reload the
+      // league's tables under the game. The file is emptied and takes the
+      // standings report alone.
+      lines = listed(reports::leaders::LoadedStandingsReportLines());
       lead = "  ";
       break;
     case Tab::BattingLeaders:

@@ -30,6 +30,7 @@
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/team_record.h"
+#include "reports/leaders/league_reports.h"
 #include "season/box/box_score.h"
 #include "season/box/box_state.h"
 #include "season/box/report_text.h"
@@ -256,6 +257,10 @@ TEST_F(GameViewTest, TheReportTabsListTheirLines) {
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], c.lead + written[i]);
     if (c.tab == Tab::BattingLeaders || c.tab == Tab::PitchingLeaders) {
       EXPECT_EQ(rows.size(), 45u);
+    }
+    // The standings are the league reports' standings report.
+    if (c.tab == Tab::Standings) {
+      EXPECT_EQ(written, reports::leaders::LoadedStandingsReportLines());
     }
   }
 }
