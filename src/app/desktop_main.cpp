@@ -802,6 +802,7 @@ std::optional<int> OpenCommandLineGame(const DesktopOptions& o, halvar::ui::Main
     std::fprintf(stderr, "halvar: --game: %s\n", problem.c_str());
     return 1;
   }
+  gameScreen->ResetGameScreen();
   // A computer game given on the command line is there to be watched.
   if (o.managed == halvar::game::Managed::None) gameScreen->Session().WatchComputerGame(true);
   // A picture waits on no window: the preferences are taken as they stand

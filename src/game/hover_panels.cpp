@@ -12,6 +12,7 @@
 #include "records/team_record.h"
 #include "season/box/box_score.h"
 #include "season/box/box_state.h"
+#include "season/box/report_text.h"
 
 namespace halvar::game {
 namespace {
@@ -60,7 +61,15 @@ int LastBoxLineShown(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> MouseOverBoxLines() {
-  std::vector<std::string> lines = season::BoxScoreLines(season::BoxPreferencesOf(league::League().setup.GameSetup));
+  // Written for the screen (its optional batting columns left out) to the
+  // report file, and read back from it.
+  auto& box = season::Box();
+  box.CompactBoxScore = 1;
+  const bool written = season::WriteBoxScore();
+  box.CompactBoxScore = 0;
+  std::vector<std::string> lines =
+      written ? season::ReadReportFile()
+              : season::BoxScoreLines(season::CurrentBoxPreferences(), true, season::SideFiles::Skipped);
   lines.resize(static_cast<std::size_t>(LastBoxLineShown(lines)));
   return lines;
 }
@@ -69,7 +78,7 @@ MouseOverBoxLayout LayOutMouseOverBox(const Rect& parkImage, const Rect& scorePi
                                       double hideWidth, double hideHeight) {
   MouseOverBoxLayout l;
   l.fontSize = std::min(fontSize, kLargestBoxFont);
-  l.panel.width = std::max(0.0, parkImage.width * 0.9 - scorePicture.height * 0.5);
+  l.panel.width = parkImage.width * 0.9 - scorePicture.height * 0.5;
   l.panel.left = scorePicture.left + scorePicture.width / 2 - l.panel.width / 2;
   l.panel.top = scorePicture.top + scorePicture.height;
   l.panel.height = lines * l.fontSize * kBoxLineHeightPerPoint + kBoxMargin;

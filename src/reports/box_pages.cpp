@@ -52,6 +52,8 @@ int Twips(double v) { return static_cast<int>(std::nearbyint(v)); }
 class Layout {
  public:
   explicit Layout(const BoxPageInput& in) : in_(in), w_(in.width) {
+    for (int side = 1; side <= 2; ++side)
+      colours_[Z(side)] = {in.sides[Z(side)].fore, in.sides[Z(side)].back, in.sides[Z(side)].clubFore};
     int choice = in.fontChoice >= 3 || in.fontChoice < 0 ? 0 : in.fontChoice;
     // The label size follows the canvas width; small and large are two points either side.
     double size = w_ * 0.96 / 14678 * 10 + (choice * 2 - 2);
@@ -65,6 +67,8 @@ class Layout {
 
   const BoxPageInput& in_;
   double w_;
+  // The sides' heading colours, the team file's once a label has read them again.
+  mutable std::array<BoxSideColours, 3> colours_{};
   BoxPage page_;
   int labelHeight_ = 0;
   int rowStep_ = 0;
@@ -105,13 +109,23 @@ class Layout {
     return At(std::move(text), width, align, left);
   }
 
-  // The heading colours of side `slot_` in the chosen scheme.
+  // The heading colours of side `slot_` in the chosen scheme. A club's
+  // colours that are one colour make the label black on white, and both
+  // clubs' colours are read again from the team file for it.
   void Highlight(BoxCell& c) const {
     switch (in_.colourScheme) {
       case 0:
         if (slot_ == 1 || slot_ == 2) {
-          c.back = in_.sides[Z(slot_)].back;
-          c.fore = in_.sides[Z(slot_)].fore;
+          c.back = colours_[Z(slot_)].back;
+          c.fore = colours_[Z(slot_)].fore;
+          if (colours_[Z(slot_)].clubFore == c.back) {
+            c.fore = kBoxBlack, c.back = kBoxWhite;
+            if (in_.rereadKnown) {
+              colours_ = in_.reread;
+              c.back = colours_[Z(slot_)].back;
+              c.fore = colours_[Z(slot_)].fore;
+            }
+          }
         }
         break;
       case 1: c.back = kBoxBlack, c.fore = kBoxWhite; break;

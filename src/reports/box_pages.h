@@ -40,7 +40,12 @@ inline constexpr int kBoxPageCount = 9;
 struct BoxSideInfo {
   std::string city;          // trimmed
   std::string abbreviation;  // trimmed
-  BoxColour fore = kBoxBlack, back = kBoxWhite;
+  BoxColour fore = kBoxBlack, back = kBoxWhite;  // the text colour made to read on the back
+  BoxColour clubFore = kBoxBlack;                 // the club's own text colour
+};
+// A side's heading colours as its club's record gives them.
+struct BoxSideColours {
+  BoxColour fore = kBoxBlack, back = kBoxWhite, clubFore = kBoxBlack;
 };
 
 // One entry of a game film: its heading and its 34 lines as stored.
@@ -63,6 +68,10 @@ struct BoxPageInput {
   int fontChoice = 1;            // 0 small, 1 medium, 2 large
   int colourScheme = 0;          // 0 team colours, 1 black/white, 2 navy/white
   std::array<BoxSideInfo, 3> sides;  // 1 visitor, 2 home
+  // Both clubs' colours read again from their team file, for a heading label
+  // of scheme 0 that would stand in one colour; unknown when it cannot be read.
+  bool rereadKnown = false;
+  std::array<BoxSideColours, 3> reread;
   int lastInning = 9;
   bool gameInProgress = false;
   // The film of the game; `filmFound` false when neither name held one.

@@ -118,6 +118,15 @@ bool ClubOfFolder(const std::string& folder, int team, records::TeamRecord& club
   return true;
 }
 
+// A club's heading colours: its text colour made to read on its back.
+BoxSideColours SideColours(const records::TeamRecord& club) {
+  BoxSideColours c;
+  c.back = static_cast<BoxColour>(club.Get(tm::BackgroundColor));
+  c.clubFore = static_cast<BoxColour>(club.Get(tm::ForegroundColor));
+  c.fore = league::ReadableTextColour(c.clubFore, c.back);
+  return c;
+}
+
 void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
   const auto& box = season::Box();
   const auto& s = box.BoxSummary;
@@ -127,18 +136,6 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
   in.gameInProgress = gameInProgress;
   in.lastInning = context.internetGame ? context.liveInning : s.Get(bs::Inning);
   const bool exhibition = context.exhibitionInProgress;
-  // A visiting club whose text and background colours are alike may be a
-  // stale copy: both clubs of the game are read again from the team file.
-  if (const records::TeamRecord* v0 = Club(s.Get(bs::VisitorTeamNumber));
-      v0 && v0->Get(tm::ForegroundColor) == v0->Get(tm::BackgroundColor)) {
-    auto& table = league::League().teams.TeamTable;
-    for (int side = 1; side <= 2; ++side) {
-      const int t = game.SideTeamNumber[Z(side)];
-      records::TeamRecord again;
-      if (t >= 1 && Z(t) < table.size() && ClubOfFolder(league::League().folders.LeagueFolder, t, again))
-        table[Z(t)] = again;
-    }
-  }
   for (int side = 1; side <= 2; ++side) {
     // The clubs the box's summary names, a head-to-head game's too: there the
     // clubs loaded on this computer need not be the game's.
@@ -151,9 +148,10 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
     if (const auto* club = own) {
       in.sides[Z(side)].city = platform::Trim(club->Get(tm::City));
       in.sides[Z(side)].abbreviation = platform::Trim(club->Get(tm::Abbreviation));
-      in.sides[Z(side)].back = static_cast<BoxColour>(club->Get(tm::BackgroundColor));
-      in.sides[Z(side)].fore =
-          league::ReadableTextColour(static_cast<BoxColour>(club->Get(tm::ForegroundColor)), in.sides[Z(side)].back);
+      const BoxSideColours colours = SideColours(*club);
+      in.sides[Z(side)].back = colours.back;
+      in.sides[Z(side)].fore = colours.fore;
+      in.sides[Z(side)].clubFore = colours.clubFore;
       const std::string logo = platform::Trim(club->Get(tm::LogoName));
       const std::string& folder = league::League().folders.TeamLogosFolder;
       if (logo.size() >= 6 && platform::IsPlainFileName(logo) && !folder.empty()) {
@@ -251,6 +249,27 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
     }
   const auto& setup = league::League().setup.GameSetup;
   in.colourScheme = setup.Get(records::game_setup::BoxColorScheme);
+  // A club in one colour, in the team colours' scheme: a heading label of it
+  // turns black on white and has both clubs of the game read again from the
+  // team file (their own folders' for an exhibition's), the league's table
+  // taking the league's own.
+  in.rereadKnown = false;
+  if (in.colourScheme == 0 && std::any_of(in.sides.begin() + 1, in.sides.end(),
+                                          [](const BoxSideInfo& side) { return side.clubFore == side.back; })) {
+    auto& table = league::League().teams.TeamTable;
+    in.rereadKnown = true;
+    for (int side = 1; side <= 2; ++side) {
+      const int t = game.SideTeamNumber[Z(side)];
+      const std::string folder = exhibition ? SideFolder(context, side) : league::League().folders.LeagueFolder;
+      records::TeamRecord again;
+      if (t < 1 || Z(t) >= table.size() || !ClubOfFolder(folder, t, again)) {
+        in.rereadKnown = false;
+        continue;
+      }
+      if (platform::UCase(folder) == platform::UCase(league::League().folders.LeagueFolder)) table[Z(t)] = again;
+      in.reread[Z(side)] = SideColours(again);
+    }
+  }
   in.recapShown = setup.Get(records::game_setup::BoxStyle) != 0;
   // An exhibition going on between clubs of two folders is not told; the
   // report of the game on the screen stops before its decisions, except once

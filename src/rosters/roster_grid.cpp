@@ -521,9 +521,9 @@ int OpenGames(int team) {
   return open;
 }
 
-// The club's part in the playoff brackets: whether it plays under the playoff
-// half of the usage rules (brackets 1 to 4), the games its series may take
-// and the games of its last series (brackets 1 to 5).
+// The club's part in the playoff brackets: its standing in a series of
+// brackets 1 to 4 raises the playoff mark (never lowers it), the games its
+// series may take and the games of its last series (brackets 1 to 5).
 void PlayoffPart(int team, bool& playoffMode, int& possible, int& played) {
   namespace po = records::playoff;
   const auto& table = league::League().playoffs.PlayoffTable;
@@ -637,7 +637,10 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
   const auto& L = league::League();
   pass.hideReal = pass.rules.Get(lr::HideRealStats) == 1;
   pass.gameInProgress = league::Game().GameInProgress;
-  PlayoffPart(view.team, pass.playoffMode, out.playoffGamesPossible, out.playoffGamesPlayed);
+  // The league's playoff mark, as the scores' load left it, raised by the club's own series.
+  bool& playoffMode = league::League().schedule.PlayoffMode;
+  PlayoffPart(view.team, playoffMode, out.playoffGamesPossible, out.playoffGamesPlayed);
+  pass.playoffMode = playoffMode;
   out.statSet = pass.hideReal ? 2 : (view.statSet == 2 ? 2 : 1);
   out.shown = true;
   pass.usageScale = L.teams.TeamSeasonFactor[static_cast<std::size_t>(view.team)];

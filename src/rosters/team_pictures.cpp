@@ -167,6 +167,7 @@ TeamTitle TeamTitleOf(int slot, int team) {
   if (place >= 1 && place <= 10) title += "     " + OrdinalOf(place) + " Place";
   out.title = title;
   const std::string manager = platform::Trim(club.Get(tm::ManagerName));
+  out.manager = manager;
   out.coach = "  " + manager + "  ";
   const int streak = club.Get(tm::Streak);
   if (streak >= 3) out.streak = " " + std::to_string(streak) + " Game Winning Streak ";

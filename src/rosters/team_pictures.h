@@ -35,12 +35,12 @@ HeaderPictures HeaderPicturesOf(int team);
 
 // The header's texts of club `team` (its players in team slot `slot`):
 // the title (year and city, the nickname unless the city holds it, the
-// record and the division place), the title's tool tip, the manager's name,
-// the streak line (the club's run of three or more, or a player's hitting
+// record and the division place), the title's tool tip, the manager's name
+// (trimmed, and as the header shows it), the streak line (the club's run of three or more, or a player's hitting
 // streak of ten or more beyond twice it; empty for none) and the window's
 // caption.
 struct TeamTitle {
-  std::string title, tooltip, coach, streak, caption;
+  std::string title, tooltip, manager, coach, streak, caption;
 };
 TeamTitle TeamTitleOf(int slot, int team);
 

@@ -38,8 +38,8 @@ BoxPageInput InputOf(const std::vector<std::string>& lines) {
   BoxPageInput in;
   in.lines.assign(1, "");
   in.lines.insert(in.lines.end(), lines.begin(), lines.end());
-  in.sides[1] = {"Boston", "BOS", 0x0000FF, 0xFFFFFF};
-  in.sides[2] = {"Chicago", "CHA", 0xFFFFFF, 0x800000};
+  in.sides[1] = {"Boston", "BOS", 0x0000FF, 0xFFFFFF, 0x0000FF};
+  in.sides[2] = {"Chicago", "CHA", 0xFFFFFF, 0x800000, 0xFFFFFF};
   return in;
 }
 
@@ -225,6 +225,52 @@ TEST(BoxPageTest, PlayRowsCarryTheirPlayNumberAndNotesTheirSidesColours) {
   EXPECT_EQ(pinch[0]->width, static_cast<int>(std::nearbyint(0.75 * in.width)));
   const auto homeNote = Row(page, tops[5]);
   EXPECT_EQ(homeNote[0]->back, in.sides[2].back);
+}
+
+// A heading label of a club in one colour (team colours' scheme) turns black
+// on white and takes both clubs' colours as the team file holds them, the
+// other club's later labels too; unread, it stays black on white.
+TEST(BoxPageTest, AHeadingLabelOfAClubInOneColourIsRepaired) {
+  auto play = [](const std::string& result) {
+    std::string l = " 1   0  0-1    -   0-0";
+    l.resize(26, ' ');
+    return l + result;
+  };
+  const std::vector<std::string> lines = {
+      "Inn Out B-S  On  BOS-CHA", play("Single to left"), std::string(26, ' ') + "Boston", play("Fly out"),
+      std::string(26, ' ') + "Lineup change for Chicago", "",
+  };
+  struct Case {
+    const char* name;
+    int scheme;
+    bool reread;
+    BoxColour visitorFore, visitorBack, homeBack;
+  };
+  constexpr BoxColour kGreen = 0x00FF00, kDeep = 0x400000, kTeal = 0x808000;
+  const Case cases[] = {
+      {"read again", 0, true, kGreen, kDeep, kTeal},
+      {"the file unread", 0, false, kBoxBlack, kBoxWhite, 0x800000},
+      {"black and white", 1, true, kBoxWhite, kBoxBlack, kBoxBlack},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoxPageInput in = InputOf(lines);
+    in.colourScheme = c.scheme;
+    in.sides[1] = {"Boston", "BOS", 0xFFFFFF, 0x000080, 0x000080};  // navy text on navy
+    in.rereadKnown = c.reread;
+    in.reread[1] = {kGreen, kDeep, kGreen};
+    in.reread[2] = {kBoxWhite, kTeal, kBoxWhite};
+    const BoxPage page = BuildBoxPage(in, "Play-By-Play");
+    std::vector<int> tops;
+    for (const BoxCell& cell : page.cells)
+      if (std::find(tops.begin(), tops.end(), cell.top) == tops.end()) tops.push_back(cell.top);
+    ASSERT_EQ(tops.size(), 5u);
+    const auto visitorNote = Row(page, tops[2]);
+    const auto homeNote = Row(page, tops[4]);
+    EXPECT_EQ(visitorNote[0]->fore, c.visitorFore);
+    EXPECT_EQ(visitorNote[0]->back, c.visitorBack);
+    EXPECT_EQ(homeNote[0]->back, c.homeBack);
+  }
 }
 
 TEST(BoxPageTest, ScoresheetShowsColumnTenWholeAndMarksInningStarts) {

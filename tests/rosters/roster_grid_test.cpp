@@ -13,6 +13,7 @@
 #include "platform/basic.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"
+#include "records/playoff_record.h"
 #include "records/pitch_count_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
@@ -275,6 +276,35 @@ TEST_F(RosterGridTest, UsagePanelScalesThePenaltyStartByTheClubsSeason) {
     ASSERT_TRUE(r.usagePanelShown);
     EXPECT_EQ(r.usage.batting, std::string("Batting penalties start at ") + percent + "% of total real life (AB).");
   }
+}
+
+// Once the league's playoffs are under way (the scores' load marks it) the
+// usage lines read the playoff half of the penalty tables, for a club in no
+// series too; a club in a series of the first four brackets marks it itself.
+TEST_F(RosterGridTest, TheUsagePanelReadsThePlayoffHalfOnceThePlayoffsAreUnderWay) {
+  namespace lr = records::league_rules;
+  namespace po = records::playoff;
+  auto& rules = league::League().rules.LeagueRules;
+  for (std::size_t i = 0; i < 80; ++i) rules.Set(lr::BatPenalties, i, std::uint8_t{0});
+  rules.Set(lr::BatPenalties, 19, std::uint8_t{3});
+  rules.Set(lr::BatPenalties, 40 + 9, std::uint8_t{3});
+  rules.Set(lr::UsageCarryOver, std::uint8_t{0});
+  rules.Set(lr::AbPa, std::uint8_t{0});
+  league::League().teams.TeamSeasonFactor[kHouston] = 1.0;
+  view.tab = kUsageTab;
+  auto& mode = league::League().schedule.PlayoffMode;
+  mode = false;
+  EXPECT_EQ(BuildRosterGrid(view).usage.batting, "Batting penalties start at 100% of total real life (AB).");
+  mode = true;
+  EXPECT_EQ(BuildRosterGrid(view).usage.batting, "Batting penalties start at 50% of total real life (AB).");
+  mode = false;
+  auto& bracket = league::League().playoffs.PlayoffTable[2];
+  bracket.Set(po::FirstEntrants, 1, std::int16_t{kHouston});
+  EXPECT_EQ(BuildRosterGrid(view).usage.batting, "Batting penalties start at 50% of total real life (AB).");
+  bracket.Set(po::FirstEntrants, 1, std::int16_t{0});
+  EXPECT_TRUE(mode) << "kept once raised";
+  EXPECT_EQ(BuildRosterGrid(view).usage.batting, "Batting penalties start at 50% of total real life (AB).");
+  mode = false;
 }
 
 // "Usage!" marks a batter past the penalty limit, unless his real-life use

@@ -67,6 +67,7 @@
 #include "ui/gamescreen/play_presenter.h"
 #include "ui/gamescreen/pregame_frame.h"
 #include "ui/gamescreen/screen_painter.h"
+#include "game/hover_panels.h"
 #include "ui/gamescreen/manager_dialogs.h"
 #include "ui/gamescreen/replay_text_list.h"
 #include "ui/platform/qt_dialogs.h"
@@ -605,6 +606,18 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(box->isVisible());
   EXPECT_GE(box->geometry().top(), field->mapTo(&screen, board.bottomLeft()).y());
+  // Sized by the park's and the board's twips alone: nine tenths of the park
+  // less half the board's height across, 32 twips a line per point of its
+  // type and 300 more down, centred under the board.
+  {
+    const double twips = 15;
+    const double width = field->ParkRect().width() * twips * 0.9 - board.height() * twips * 0.5;
+    const auto lines = static_cast<double>(game::MouseOverBoxLines().size());
+    const double points = std::min(9.0, box->findChild<QLabel*>()->font().pointSizeF());
+    EXPECT_NEAR(box->width(), width / twips, 1.0);
+    EXPECT_NEAR(box->height(), (lines * points * 32 + 300) / twips, 1.0);
+    EXPECT_NEAR(box->geometry().center().x(), field->mapTo(&screen, board.center()).x(), 2.0);
+  }
   // The reports' box panel, its "Hide" at its foot.
   auto* hideBox = box->findChild<QPushButton*>("HideBoxPictureCommand");
   ASSERT_NE(hideBox, nullptr);
@@ -639,15 +652,21 @@ TEST_F(GameScreenMenus, TheScoreboardsHoverPanelsAndTheRightButtonsMenus) {
     EXPECT_EQ(heading.pixelColor(1, 1), QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
     EXPECT_NE(ink, back);
   }
-  // The board's width; each play whole inside it, the foot 200 twips under the last.
+  // The board's width; each play on its own label at its designed top, one
+  // line high, the foot 200 twips under the last.
   EXPECT_EQ(half->width(), board.width());
+  const DayLabelPlaces places = DayLabelPlacesOf(field->font(), header->geometry().bottom());
   int lastBottom = header->geometry().bottom();
+  int shown = 0;
   for (const QLabel* play : half->findChildren<QLabel*>("BatterDayLabel")) {
     if (!play->isVisibleTo(half)) continue;
-    EXPECT_TRUE(half->rect().contains(play->geometry())) << play->text().toStdString();
-    EXPECT_GE(play->height(), play->heightForWidth(play->width())) << play->text().toStdString();
+    EXPECT_EQ(play->y(), places.Top(shown)) << play->text().toStdString();
+    EXPECT_EQ(play->height(), places.height) << play->text().toStdString();
+    EXPECT_FALSE(play->wordWrap());
     lastBottom = std::max(lastBottom, play->geometry().bottom());
+    ++shown;
   }
+  EXPECT_GT(shown, 0);
   EXPECT_NEAR(half->height() - 1 - lastBottom, 200.0 / 15, 1.0);
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-hover-inning-1927.png"));
   // A click on its heading puts it away; the cell shows it again.

@@ -39,10 +39,12 @@
 #include "season/setup/game_start.h"
 #include "season/setup/game_start_state.h"
 #include "season/setup/off_schedule_game.h"
+#include "season/setup/pending_game.h"
 #include "season/setup/preferences.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
+#include "ui/gamescreen/park_maker.h"
 #include "ui/main/main_window.h"
 #include "ui/setup/column_window.h"
 #include "ui/setup/preferences_window.h"
@@ -249,7 +251,22 @@ TEST_F(PreferencesWindowTest, TheVoiceListHoldsTheEnginesVoices) {
   EXPECT_EQ(List("NarratorVoice")->count(), 0) << "no engine, no voices";
 }
 
+// A park whose pictures are not in the ballparks folder (a fresh league's,
+// none drawn yet) leaves the three images as the activation cleared them.
+// The game's stand-in park picture is not the preferences': a park whose
+// pictures are missing shows none, the stand-in there or not.
+TEST_F(PreferencesWindowTest, AParkPictureMissingLeavesItsImageEmpty) {
+  MakeDefaultParkPicture();
+  ASSERT_TRUE(engine::SetUpGame({.visitor = 1, .home = 2}).Ok());
+  for (int kind = 0; kind < 3; ++kind) ASSERT_TRUE(season::AssignPendingParkPhoto(kind, "Missing Park.jpg"));
+  engine::TheGame().GameType = league::GameKind::Exhibition;
+  Open(PreferencesRole::Play, [](const PreferencesChoice&) { return true; });
+  for (int kind = 0; kind < 3; ++kind) EXPECT_TRUE(window->ParkPicture(kind)->pixmap().isNull()) << "kind " << kind;
+}
+
 TEST_F(PreferencesWindowTest, PlayRoleShowsTheGameAndHandsBackTheChoice) {
+  // The park's pictures as the program draws them where the park has none of its own.
+  MakeDefaultParkPicture();
   ASSERT_TRUE(engine::SetUpGame({.visitor = 1, .home = 2}).Ok());
   engine::TheGame().GameType = league::GameKind::Exhibition;
   engine::TheGame().ManagerKind[1] = league::ManagerKind::Human;
@@ -266,7 +283,7 @@ TEST_F(PreferencesWindowTest, PlayRoleShowsTheGameAndHandsBackTheChoice) {
   EXPECT_TRUE(window->ComputerOption(2)->isChecked());
   EXPECT_TRUE(window->WeatherFrame()->isEnabled());
   EXPECT_TRUE(window->GameEraList()->isEnabled());  // an exhibition game may choose its era
-  // The park pictures are there, drawn by the program where the park has no file.
+  // The park pictures are there.
   for (int kind = 0; kind < 3; ++kind) EXPECT_FALSE(window->ParkPicture(kind)->pixmap().isNull());
   EXPECT_FALSE(window->ParkEffectFrame()->isHidden());
   EXPECT_TRUE(window->ParkEffectFrame()->title().endsWith("-1927")) << window->ParkEffectFrame()->title().toStdString();

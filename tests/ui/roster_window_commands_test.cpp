@@ -1238,6 +1238,24 @@ TEST_F(RosterInGameTest, ViewOpponentShutsCancelChangesAndListsTheSavedLineupsBy
   for (int k = 0; k < next->count(); ++k) EXPECT_FALSE(next->itemText(k).contains('(')) << next->itemText(k).toStdString();
 }
 
+// In a game the lineup card's three position lists, the daily and saved
+// lineups' too, hold the positions the side plays (nine without the
+// designated hitter), one nobody holds marked "?".
+TEST_F(RosterInGameTest, ThePositionListsFollowTheSidesGame) {
+  auto& g = engine::TheGame();
+  g.FieldersByPosition[1][7] = 0;
+  OpenFor(1);
+  const int shown = g.SideUsesDH[1] ? 10 : 9;
+  for (const char* name : {"PositionList", "DailyPositionList", "PreSetPositionList"}) {
+    SCOPED_TRACE(name);
+    auto* list = window->findChild<QListWidget*>(name);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), shown);
+    EXPECT_EQ(list->item(0)->text(), g.FieldersByPosition[1][1] == 0 ? "P?" : "P");
+    EXPECT_EQ(list->item(6)->text(), "LF?");
+  }
+}
+
 // The commands each phase of the game offers the window's side.
 TEST_F(RosterInGameTest, EachPhaseOffersItsCommands) {
   auto& g = engine::TheGame();

@@ -961,6 +961,22 @@ TEST_F(RosterWindowTest, TheHeaderNamesReadAndTheGameCommandsWaitForAGame) {
   }
 }
 
+// The manager's label shows his name; a club without one (a generated draft
+// league's) leaves the label too narrow, and it ends hidden.
+TEST_F(RosterWindowTest, AClubWithoutAManagersNameHidesItsManagerLabel) {
+  auto& club = league::League().teams.TeamTable[1];
+  ASSERT_FALSE(platform::Trim(club.Get(records::team::ManagerName)).empty());
+  ASSERT_TRUE(window->ShowTeam(1));
+  auto* label = window->findChild<QLabel*>("CoachLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(label->isHidden());
+  club.Set(records::team::ManagerName, "");
+  ASSERT_TRUE(window->ShowTeam(2));
+  ASSERT_TRUE(window->ShowTeam(1));
+  EXPECT_TRUE(label->isHidden());
+  EXPECT_EQ(label->text(), "    ");
+}
+
 TEST_F(RosterWindowTest, UsageAndAvailabilityNeedARosterDisplay) {
   ASSERT_TRUE(window->ShowTab("Notes"));
   EXPECT_FALSE(window->OpenUsageOfFirstPlayer());

@@ -25,7 +25,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -36,7 +38,9 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWheelEvent>
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -186,7 +190,13 @@ TEST_F(ScheduleWindowTest, OpensOnTheFirstDayWithItsGamesInTiles) {
     const auto& g = season::ScheduledGame(tile.game);
     const std::string city =
         platform::Trim(league::League().teams.TeamTable[g.Get(sg::VisitorTeam)].Get(records::team::City));
-    EXPECT_EQ(window->Tiles()[static_cast<std::size_t>(k)]->visitorName->text().toStdString(), city);
+    // The city as its label's designed width holds it, whole in its tool tip.
+    const QLabel* name = window->Tiles()[static_cast<std::size_t>(k)]->visitorName;
+    EXPECT_EQ(name->toolTip().toStdString(), "  " + city + "  ");
+    QString shown = name->text();
+    if (shown.endsWith(QString::fromUtf8("\u2026"))) shown.chop(1);
+    EXPECT_TRUE(QString::fromStdString(city).startsWith(shown)) << name->text().toStdString();
+    EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width());
     EXPECT_EQ(tile.visitorRecord, "0-0");
     EXPECT_TRUE(window->Tiles()[static_cast<std::size_t>(k)]->autoPlay->isVisible());
   }
@@ -238,10 +248,12 @@ TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
     EXPECT_FALSE(text.contains(ellipsis)) << where.toStdString() << ": " << text.toStdString();
     EXPECT_LE(QFontMetrics(font).horizontalAdvance(text), room) << where.toStdString() << ": " << text.toStdString();
   };
+  // A tile's names keep their labels' designed widths: a longer city is cut
+  // to it (whole in the tool tip), never drawn past it.
   for (int k = 0; k < ShownTiles(); ++k) {
     const auto* tile = window->Tiles()[static_cast<std::size_t>(k)];
     for (const QLabel* name : {tile->visitorName, tile->homeName})
-      fits(name->font(), name->text(), name->width(), "tile " + QString::number(k));
+      EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width()) << name->text().toStdString();
   }
   const auto gridFits = [&](const QTableWidget* grid, const QString& where) {
     QFont bold = grid->horizontalHeader()->font();
@@ -364,29 +376,105 @@ TEST_F(ScheduleWindowTest, ATallWindowShowsThreeWholeTilesAndNoScrollBars) {
   for (int k = 0; k < 5; ++k) QApplication::processEvents();
   const auto* leftArea = window->findChild<QScrollArea*>("Frame2Area");
   const auto* left = window->findChild<QWidget*>("Frame2");
-  const auto* tiles = window->findChild<QScrollArea*>("AutoplayOutsidePicture");
-  ASSERT_TRUE(leftArea && left && tiles);
+  const auto* inner = window->findChild<QWidget*>("AutoplayInsidePicture");
+  ASSERT_TRUE(leftArea && left && inner);
   EXPECT_FALSE(leftArea->verticalScrollBar()->isVisible());
   EXPECT_EQ(leftArea->width(), left->width());
-  EXPECT_FALSE(tiles->horizontalScrollBar()->isVisible()) << "tile area " << tiles->viewport()->width();
   ASSERT_GE(ShownTiles(), 3);
-  const int right = window->Tiles()[2]->mapTo(tiles->viewport(), QPoint(window->Tiles()[2]->width(), 0)).x();
-  EXPECT_LE(right, tiles->viewport()->width());
+  const auto* outer = window->findChild<QFrame*>("AutoplayOutsidePicture");
+  const auto* bar = window->findChild<QScrollBar*>("AutoPlayScroll");
+  auto* across = window->findChild<QScrollBar*>("TilesAcrossScroll");
+  ASSERT_TRUE(outer && bar && across);
+  const auto thirdRight = [&] { return window->Tiles()[2]->mapTo(outer, QPoint(window->Tiles()[2]->width(), 0)).x(); };
+  // In the program's own faces the row stands whole beside the bar. A
+  // machine without them draws in the platform's face, whose taller lines
+  // may widen the side panels past the row's room: the bar across then
+  // brings the third tile whole.
+  const bool ownFaces = QFontDatabase::hasFamily("DejaVu Sans") || QFontDatabase::hasFamily("Liberation Sans");
+  const bool past = window->Tiles()[2]->geometry().right() + 1 > outer->contentsRect().width() - bar->width();
+  if (ownFaces) {
+    EXPECT_FALSE(past) << "three whole tiles";
+  }
+  EXPECT_EQ(across->isVisible(), past);
+  if (past) across->setValue(across->maximum());
+  EXPECT_LE(thirdRight(), bar->x()) << "the row stands whole beside the bar";
+  across->setValue(0);
   EXPECT_TRUE(SaveWindowPicture(*window, "desktop-schedule-window-1594x940.png"));
 }
 
-// At 690 lines the side panels take scroll bars; the tile gaps shrink so the
-// third column still stands whole inside what the tile area shows.
-TEST_F(ScheduleWindowTest, ALowWindowKeepsTheThirdTileColumnWhole) {
-  window->resize(1600, 690);
-  for (int k = 0; k < 5; ++k) QApplication::processEvents();
-  const auto* tiles = window->findChild<QScrollArea*>("AutoplayOutsidePicture");
-  ASSERT_TRUE(tiles);
-  ASSERT_GE(ShownTiles(), 3);
-  const int right = window->Tiles()[2]->mapTo(tiles->viewport(), QPoint(window->Tiles()[2]->width(), 0)).x();
-  EXPECT_LE(right, tiles->viewport()->width());
-  EXPECT_FALSE(tiles->horizontalScrollBar()->isVisible()) << "tile area " << tiles->viewport()->width();
-  EXPECT_TRUE(SaveWindowPicture(*window, "desktop-schedule-window-1600x690.png"));
+// The tiles stand by the spacing unit s, 0.03 of what the outer panel holds
+// past its scroll bar and three tiles (twips): the gaps are the first tile's
+// left plus 4 s across and 12 s down, so a narrower panel brings the tiles
+// closer, till they touch (never over one another, where they would cover
+// each other's commands); a row standing past the panel's edge is reached
+// with a bar across its foot. The scroll bar runs down the panel's right
+// edge; each of its units (the wheel's notch too) moves the tiles up a
+// tile's height and 0.26 of that room; fourteen games give it one.
+TEST_F(ScheduleWindowTest, TheTilesStandByTheSpacingUnitAndScrollARowStepAUnit) {
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
+  int moved = 0;
+  for (int i = 1; i <= league::League().schedule.ScheduleCount && ShownTiles() + moved < 14; ++i) {
+    if (season::GameDateKey(i) == season::DateKey(month, day)) continue;
+    season::ScheduledGame(i).Set(sg::Month, static_cast<std::uint8_t>(month));
+    season::ScheduledGame(i).Set(sg::Day, static_cast<std::uint8_t>(day));
+    ++moved;
+  }
+  window->ChooseDate(month, day);
+  ASSERT_EQ(ShownTiles(), 14);
+  auto* outer = window->findChild<QFrame*>("AutoplayOutsidePicture");
+  auto* bar = window->findChild<QScrollBar*>("AutoPlayScroll");
+  auto* inner = window->findChild<QWidget*>("AutoplayInsidePicture");
+  ASSERT_TRUE(outer && bar && inner);
+  struct Case {
+    int width, height;
+  };
+  bool narrowSeen = false;
+  for (const Case c : {Case{1594, 940}, Case{1600, 690}, Case{1200, 700}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    window->resize(c.width, c.height);
+    for (int k = 0; k < 5; ++k) QApplication::processEvents();
+    const QRect room = outer->contentsRect();
+    const double s = 0.03 * ((room.width() - bar->width()) * 15.0 - 3 * 3840);
+    std::array<double, 3> lefts{45};
+    for (std::size_t col = 1; col < 3; ++col)
+      lefts[col] = std::nearbyint(lefts[col - 1] + 3840 + std::max(0.0, 45 + 4 * s));
+    for (int k = 0; k < ShownTiles(); ++k) {
+      const QWidget* tile = window->Tiles()[static_cast<std::size_t>(k)];
+      EXPECT_NEAR(tile->x(), lefts[static_cast<std::size_t>(k % 3)] / 15, 1.0) << "tile " << k;
+      EXPECT_NEAR(tile->y(), (45 + (k / 3) * (1635 + std::max(0.0, 12 * s))) / 15, 1.0) << "tile " << k;
+    }
+    if (45 + 4 * s < 0) {
+      narrowSeen = true;
+      EXPECT_EQ(window->Tiles()[1]->x(), window->Tiles()[0]->geometry().right() + 1) << "touching";
+    }
+    EXPECT_EQ(bar->geometry().right(), room.right());
+    EXPECT_EQ(bar->height(), room.height());
+    // A row standing past the panel's edge is brought into reach by a bar across its foot.
+    auto* across = window->findChild<QScrollBar*>("TilesAcrossScroll");
+    ASSERT_NE(across, nullptr);
+    const int rowRight = window->Tiles()[2]->geometry().right() + 1;
+    const bool past = rowRight > room.width() - bar->width();
+    EXPECT_EQ(across->isVisible(), past);
+    EXPECT_EQ(inner->width(), std::max(room.width() - bar->width(), rowRight)) << "inner panel";
+    if (past) {
+      across->setValue(across->maximum());
+      EXPECT_LE(window->Tiles()[2]->mapTo(outer, QPoint(window->Tiles()[2]->width(), 0)).x(), bar->x());
+      across->setValue(0);
+    }
+    ASSERT_EQ(bar->maximum(), 1);
+    bar->setValue(0);
+    const int top = inner->y();
+    bar->setValue(1);
+    EXPECT_NEAR(top - inner->y(), (1635 + 0.26 * (s / 0.03)) / 15, 1.0);
+    bar->setValue(0);
+    QWheelEvent notch(QPointF(5, 5), inner->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(inner, &notch);
+    EXPECT_EQ(bar->value(), 1) << "a notch of the wheel";
+    bar->setValue(0);
+  }
+  EXPECT_TRUE(narrowSeen) << "the narrowest window has the tiles touching";
+  EXPECT_TRUE(SaveWindowPicture(*window, "desktop-schedule-window-narrow-tiles.png"));
 }
 
 TEST_F(ScheduleWindowTest, PlayingADayPostsItsGamesAndTheTilesAndStandingsFollow) {
@@ -722,6 +810,56 @@ TEST_F(ScheduleWindowTest, TheReturnFromAReportRebuildsTheFavouriteListAndAStray
   bound.reset();
 }
 
+// An activation while a game is in progress, or while a run goes on, still
+// disables Join, reloads the options and rebuilds the menus' captions and the
+// favourite-team list; it stops before the club lists and the date.
+TEST_F(ScheduleWindowTest, AnActivationDuringAGameOrARunRefreshesTheOptionsButKeepsTheDate) {
+  auto* favourite = window->findChild<QComboBox*>("FavoriteTeamList");
+  ASSERT_NE(favourite, nullptr);
+  const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
+  struct Case {
+    const char* name;
+    bool gameInProgress, autoplayOn;
+  };
+  for (const Case c : {Case{"a game in progress", true, false}, Case{"a run going on", false, true}}) {
+    SCOPED_TRACE(c.name);
+    favourite->clear();
+    favourite->addItem("a list left as it was");
+    window->Live()->Button(LivePanel::JoinCommand)->setEnabled(true);
+    league::Game().GameInProgress = c.gameInProgress;
+    season::Autoplay().AutoplayOn = c.autoplayOn;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window.get(), &activate);
+    league::Game().GameInProgress = false;
+    season::Autoplay().AutoplayOn = false;
+    EXPECT_EQ(favourite->count(), 9);
+    EXPECT_EQ(favourite->itemText(0), "None");
+    EXPECT_FALSE(window->Live()->Button(LivePanel::JoinCommand)->isEnabled());
+    EXPECT_EQ(engine::CurrentGameDay().month, month);
+    EXPECT_EQ(engine::CurrentGameDay().day, day);
+  }
+}
+
+// The league's name, the calendar and the date stand centred in the left
+// panel, one below the other 30 twips apart, the name and the date as wide
+// as the calendar.
+TEST_F(ScheduleWindowTest, TheCalendarBlockStandsCentredThirtyTwipsApart) {
+  QApplication::processEvents();
+  auto* panel = window->findChild<QWidget*>("Frame2");
+  auto* name = window->findChild<QLabel*>("LeagueNameLabel");
+  auto* calendar = window->findChild<QCalendarWidget*>("MonthView");
+  auto* date = window->findChild<QLabel*>("DateLabel");
+  ASSERT_TRUE(panel && name && calendar && date);
+  const auto in = [&](const QWidget* w) { return QRect(w->mapTo(panel, QPoint(0, 0)), w->size()); };
+  EXPECT_NEAR(in(calendar).center().x(), panel->width() / 2.0, 1.0);
+  EXPECT_EQ(name->width(), calendar->width());
+  EXPECT_EQ(in(name).left(), in(calendar).left());
+  EXPECT_EQ(in(calendar).top() - in(name).bottom() - 1, 2) << "30 twips";
+  EXPECT_EQ(date->size(), name->size());
+  EXPECT_EQ(in(date).left(), in(name).left());
+  EXPECT_EQ(in(date).top() - in(calendar).bottom() - 1, 2) << "30 twips";
+}
+
 // The Tools menu's set-all-managers commands wait only for a held game, the
 // home one only for a game in progress: between the games of a run, and the
 // home one over a held game, they act.
@@ -777,7 +915,7 @@ TEST_F(ScheduleWindowTest, TheLeagueAndDateCaptionStandsAtTheFootOfTheTilesUpToT
   window->ChooseDate(month, day);
   ASSERT_LE(ShownTiles(), 13);
   EXPECT_TRUE(box->isVisible());
-  const auto* tiles = window->findChild<QScrollArea*>("AutoplayOutsidePicture");
+  const auto* tiles = window->findChild<QWidget*>("AutoplayOutsidePicture");
   ASSERT_NE(tiles, nullptr);
   ASSERT_EQ(box->parentWidget(), tiles->parentWidget());
   const QRect area = tiles->geometry();
@@ -879,6 +1017,17 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   const int visitor = season::ScheduledGame(game).Get(sg::VisitorTeam), home = season::ScheduledGame(game).Get(sg::HomeTeam);
   const int winsBefore = Wins(visitor) + Wins(home);
 
+  // The captions the screen takes: its load's, then its reset's for the game
+  // (without the trailing blank), then the game's own.
+  struct Captions : QObject {
+    QStringList seen;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+      if (e->type() == QEvent::WindowTitleChange && dynamic_cast<GameScreenWindow*>(watched))
+        seen << static_cast<QWidget*>(watched)->windowTitle();
+      return false;
+    }
+  } captions;
+  qApp->installEventFilter(&captions);
   // The person at the screen: Play! on the game preferences it opens with,
   // then button 1 whenever his call is due.
   int calls = 0;
@@ -902,6 +1051,10 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   person.start(0);
   tile->play->click();
   person.stop();
+  qApp->removeEventFilter(&captions);
+  ASSERT_GE(captions.seen.size(), 3);
+  EXPECT_EQ(captions.seen[0], "Halvar! PC Baseball ");
+  EXPECT_EQ(captions.seen[1], "Halvar! PC Baseball");
 
   EXPECT_TRUE(preferencesConfirmed);
   EXPECT_GT(calls, 20);

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
@@ -89,6 +91,21 @@ TEST_F(TeamToolsWindowsTest, CreateTeamsOffersTheFreePlacesOfEachDivision) {
   ASSERT_GT(full, 0);
   EXPECT_TRUE(window.CurrentTeams(full).contains(" - "));
   EXPECT_EQ(window.Choices(3).mid(0, 3), (QStringList{"None", "1 Team", "2 Teams"}));
+  // Each row 2.5 of row 1's division label's height below the one above, its
+  // list and club line at its label's top.
+  const auto labels = window.findChildren<QLabel*>("DivLabel");
+  const auto lists = window.findChildren<QComboBox*>("CreateTeamList");
+  const auto clubs = window.findChildren<QLabel*>("CurrentTeamsListLabel");
+  ASSERT_EQ(labels.size(), 8);
+  ASSERT_EQ(lists.size(), 8);
+  ASSERT_EQ(clubs.size(), 8);
+  for (int d = 0; d < 8; ++d) {
+    EXPECT_NEAR(labels[d]->y(), labels[0]->y() + d * 2.5 * labels[0]->height(), 1.0) << d;
+    EXPECT_EQ(labels[d]->x(), labels[0]->x());
+    EXPECT_EQ(lists[d]->y(), labels[d]->y());
+    EXPECT_EQ(clubs[d]->y(), labels[d]->y());
+    EXPECT_EQ(lists[d]->x(), lists[0]->x());
+  }
   Save(window, "create-teams-window.png");
   window.Choose(3, 2);
   ASSERT_TRUE(window.Create());

@@ -12,9 +12,9 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/state_reset.h"
+#include "reports/leaders/league_reports.h"
 #include "records/game_setup_record.h"
 #include "records/stat_lines.h"
-#include "season/autoplay/standings_panel.h"
 #include "season/box/box_score.h"
 #include "season/box/box_state.h"
 #include "season/box/game_reports.h"
@@ -234,18 +234,30 @@ std::vector<std::string> ReportTabRows(Tab tab) {
   std::vector<std::string> lines;
   std::string lead = " ";
   auto& lg = league::League();
+  // Each report is written to the report file and listed as read back from
+  // it; where the file cannot be written the lines are listed as made.
+  const auto listed = [](std::vector<std::string> made) {
+    return season::WriteReportFile(made) ? season::ReadReportFile() : made;
+  };
   switch (tab) {
     // Redrawn after every pitch, the side files with it.
     case Tab::Box:
-      lines = season::BoxScoreLines(season::BoxPreferencesOf(lg.setup.GameSetup), false, season::SideFiles::Written);
+      if (season::WriteBoxScore()) {
+        lines = season::ReadReportFile();
+      } else {
+        lines = season::BoxScoreLines(season::CurrentBoxPreferences(), season::Box().CompactBoxScore == 1,
+                                      season::SideFiles::Skipped);
+      }
       break;
     case Tab::Scoresheet:
-      lines = ScorecardLinesForDisplay();
+      lines = season::WriteScorecardReport() ? season::ReadReportFile() : ScorecardLinesForDisplay();
       break;
     case Tab::Standings:
-      // From the table in memory: a reread of the team file mid-game would
-      // reload the league's tables under the game.
-      lines = season::StandingsLines(season::StandingsOfTeamTable());
+      // The league's standings report, from the tables in memory: a reread
+      // of the team and manager files at each refresh would reload the
+      // league's tables under the game. The file is emptied and takes the
+      // standings report alone.
+      lines = listed(reports::leaders::LoadedStandingsReportLines());
       lead = "  ";
       break;
     case Tab::BattingLeaders:
@@ -254,9 +266,7 @@ std::vector<std::string> ReportTabRows(Tab tab) {
       if (!t.built) break;
       LeaderInput in{t.grids.batters, t.grids.pitchers, t.players, lg.teams.TeamTable, t.statisticSet};
       in.leagueChoice = lg.setup.GameSetup.Get(records::game_setup::LeaderLeagueChoice);
-      lines = tab == Tab::BattingLeaders ? BattingLeaderLines(in) : PitchingLeaderLines(in);
-      // The tab lists what the report file holds, as a printout of it would.
-      if (season::WriteReportFile(lines)) lines = season::ReadReportFile();
+      lines = listed(tab == Tab::BattingLeaders ? BattingLeaderLines(in) : PitchingLeaderLines(in));
       break;
     }
     case Tab::Game: break;

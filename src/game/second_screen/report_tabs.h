@@ -1,8 +1,8 @@
 // The second screen's report tabs: the box score and scorecard of the game
 // in memory, the league standings, and the batting and pitching leaders (the
 // top 20 of ten categories from the opening page's player tables), as the
-// lines its one grid lists. Built in memory: no file is written and no
-// shared table is left changed.
+// lines its one grid lists: each written to the report file and read back
+// from it, as the reports are; no shared table is left changed.
 #pragma once
 
 #include <cstddef>

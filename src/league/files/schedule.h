@@ -51,6 +51,11 @@ struct ScheduleState {
   // Entries above this one are known to be empty, so a reload clears only
   // what an earlier load (or a poster filling the next entry) may have left.
   std::size_t ScoresClearedAbove = 0;
+  // Set once the league's playoffs are under way (a series begun, as the
+  // scores' load finds it): the usage penalties take their playoff half. A
+  // club's roster shown while it stands in a series of brackets 1 to 4 sets
+  // it too; nothing but a switch to another league clears it.
+  bool PlayoffMode = false;
 
   // Host path of a schedule file the last load could not read. The schedule is
   // not saved over it until a later load succeeds, so nothing on disk is lost.

@@ -184,6 +184,7 @@ void LoadScores() {
                                                     " could not be read. The scores have not been loaded and the file"
                                                     " has been left as it is.");
     LoadPlayoffFile();
+    if (PlayoffsSetUp()) s.PlayoffMode = true;
     return;
   }
   if (damage) {
@@ -252,6 +253,7 @@ void LoadScores() {
 
   LoadPlayoffFile();
   if (PlayoffsSetUp()) {
+    s.PlayoffMode = true;
     gScoresInStep.known = false;
     gScoresSteps.anchor = 0;
     CorrectGameKinds();

@@ -130,6 +130,8 @@ bool SwitchLeague(const std::string& folder) {
   std::erase_if(damaged, [&](const std::string& path) {
     return !previous.empty() && platform::UCase(path).starts_with(previous);
   });
+  // The playoffs under way were the other league's.
+  League().schedule.PlayoffMode = false;
   PutRecentLeagueFirst(chosen);
   SaveRecentLeagues();
   SaveGameSetup();

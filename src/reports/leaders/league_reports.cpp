@@ -314,6 +314,10 @@ std::vector<std::string> LeagueStandingsReportLines(int reportLeague) {
   if (const std::string& folder = league::League().folders.LeagueFolder;
       !folder.empty() && platform::FileExists(league::leaguefile::InFolder(folder, tm::kFileName).host))
     league::LoadLeagueTeams();
+  return LoadedStandingsReportLines(reportLeague);
+}
+
+std::vector<std::string> LoadedStandingsReportLines(int reportLeague) {
   const auto& lg = league::League();
   return StandingsLines(reportLeague, std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size()),
                         FieldText(lg.records.LeagueDisplayName) + " Standings", 0);

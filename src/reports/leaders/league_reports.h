@@ -35,6 +35,9 @@ int MagicNumber(const StandingsClub& leader, const std::vector<StandingsClub>& d
 // tables; `reportLeague` 1 the first league's clubs (1 to 40) only, 2 the
 // second's (41 to 80), another value every club.
 std::vector<std::string> LeagueStandingsReportLines(int reportLeague = 0);
+// The same report from the tables as they stand in memory, nothing read again
+// or written: for a view redrawn while a game is played on them.
+std::vector<std::string> LoadedStandingsReportLines(int reportLeague = 0);
 // The same report as the standings stood at the end of month/day (replayed
 // from the won-lost file; the league's table is not touched), titled
 // "<league> Standings on <Mon> <day>"; a single line, the refusal, for a date

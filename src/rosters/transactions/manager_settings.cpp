@@ -22,6 +22,7 @@
 #include "records/stat_lines.h"
 #include "records/team_record.h"
 #include "rosters/computer_saved_lineups.h"
+#include "rosters/lineup_displays.h"
 #include "rosters/transactions/club_commit.h"
 #include "rosters/transactions/record_numbers.h"
 #include "rosters/transactions/trade.h"
@@ -182,14 +183,10 @@ std::vector<std::string> NextLineupItems(int t, bool vsRight, bool fixedNames, i
   if (!Club(t)) return items;
   const int loaded = countSlot > 0 && countSlot <= 2 ? countSlot : LoadedSlotOf(t);
   const int owner = countSlot > 0 && countSlot <= 2 ? league::Game().SideTeamNumber[Z(countSlot)] : t;
-  const auto& slot = league::TeamLoader().GamePlayers[Z(loaded)];
+  // The distinct batting slots the club's players fill in each lineup.
+  const std::array<int, 11> counts = CountSavedLineupPlayers(loaded, owner);
   for (int k = vsRight ? 6 : 1, last = k + 4; k <= last; ++k) {
-    int count = 0;
-    for (int p = 1; loaded > 0 && p <= kPlaces; ++p) {
-      const records::PlayerRecord& rec = slot[Z(p)];
-      const int order = rec.Get(player::SavedLineupOrder, Z(k));
-      if (rec.Get(player::TeamNumber) == owner && order >= 1 && order <= 10) ++count;
-    }
+    const int count = counts[Z(k)];
     const std::string name = fixedNames ? std::to_string(vsRight ? k - 5 : k) + (vsRight ? " vs R" : " vs L")
                                         : platform::Trim(LineupOf(t).Get(lr::LineupNames, Z(k)));
     items.push_back(name + " (" + std::to_string(count) + ")");

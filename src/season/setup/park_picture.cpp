@@ -25,14 +25,16 @@ std::string CheckedParkPicture(const std::string& name) {
   return ParkPictureUsable(name) ? name : std::string(kDefaultParkPicture);
 }
 
-std::string GameParkPicture(int park, int configuration, int kind) {
+std::string ParkOwnPicture(int park, int configuration, int kind) {
   const auto& parks = league::League().parks.ParkTable;
   if (park < 1 || static_cast<std::size_t>(park) >= parks.size() || configuration < 0 || configuration > 3 ||
       kind < kDayPicture || kind > kAlternatePicture)
-    return kDefaultParkPicture;
-  const std::string name =
-      platform::Trim(parks[static_cast<std::size_t>(park)].Get(records::park::ConfigPhotos(configuration, kind)));
-  return CheckedParkPicture(name);
+    return {};
+  return platform::Trim(parks[static_cast<std::size_t>(park)].Get(records::park::ConfigPhotos(configuration, kind)));
+}
+
+std::string GameParkPicture(int park, int configuration, int kind) {
+  return CheckedParkPicture(ParkOwnPicture(park, configuration, kind));
 }
 
 }  // namespace halvar::season

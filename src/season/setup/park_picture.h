@@ -26,6 +26,9 @@ bool ParkPictureUsable(const std::string& name);
 // alternate): the park's trimmed picture name, or "Camden.JPG" when the name
 // is blank, the file unusable, or the park, configuration or kind out of range.
 std::string GameParkPicture(int park, int configuration, int kind);
+// The same park's trimmed picture name as it stands, with no stand-in: empty
+// when the park, configuration or kind is out of range.
+std::string ParkOwnPicture(int park, int configuration, int kind);
 
 // `name` when it is usable, else "Camden.JPG": the check made again before
 // the picture is shown.

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -91,6 +92,14 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->verticalHeader()->hide();
   grid_->verticalHeader()->setDefaultSectionSize(20);
+  // The columns keep their designed widths (350 twips hold three digits):
+  // the grid's small type, no cell margin past a pixel and nothing cut to "...".
+  QFont small = grid_->font();
+  small.setPointSizeF(8);
+  grid_->setFont(small);
+  grid_->horizontalHeader()->setFont(small);
+  grid_->setTextElideMode(Qt::ElideNone);
+  grid_->setStyleSheet("QTableWidget::item { padding: 1px; }");
   page->addWidget(grid_, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -124,8 +133,9 @@ void StatEditorWindow::DisplayRoster() {
   QStringList headers;
   for (int c = 0; c < model_.Columns(); ++c) {
     const auto& col = model_.columns[static_cast<std::size_t>(c)];
-    headers << QString::fromStdString(col.header).trimmed();
-    grid_->setColumnWidth(c, col.width / kTwipsPerPixel + 8);
+    // The headers keep their leading blanks (" G", " H").
+    headers << QString::fromStdString(col.header);
+    grid_->setColumnWidth(c, static_cast<int>(std::lround(static_cast<double>(col.width) / kTwipsPerPixel)));
     grid_->setColumnHidden(c, col.width == 0);
   }
   grid_->setHorizontalHeaderLabels(headers);
@@ -137,10 +147,6 @@ void StatEditorWindow::DisplayRoster() {
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       grid_->setItem(r, c, item);
     }
-  // The designed widths at the least, wider where this font needs it.
-  grid_->resizeColumnsToContents();
-  for (int c = 0; c < model_.Columns(); ++c)
-    grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), model_.columns[static_cast<std::size_t>(c)].width / kTwipsPerPixel + 8));
   filling_ = false;
 }
 

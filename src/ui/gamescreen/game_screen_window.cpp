@@ -279,8 +279,7 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
       hooks_(std::make_unique<Hooks>(*this)),
       link_(&link),
       chatOpener_(openChat ? std::move(openChat) : std::function<void()>(&QApplication::beep)) {
-  // The window is made for the game it shows: the caption is the one the screen's reset
-  // before that game gives it, without the load caption's trailing blank.
+  // The load caption; the reset for the game to come takes its trailing blank away.
   setWindowTitle("Halvar! PC Baseball ");
   BuildMenus();
   BuildControls();
@@ -1056,6 +1055,8 @@ void GameScreenWindow::SaveHighlight() {
   const engine::HighlightMenuResult saved = engine::SaveHighlightFromMenu(Presenting());
   if (saved == engine::HighlightMenuResult::Busy) QApplication::beep();
 }
+
+void GameScreenWindow::ResetGameScreen() { setWindowTitle("Halvar! PC Baseball"); }
 
 void GameScreenWindow::ResetDisplay() {
   LayOut();

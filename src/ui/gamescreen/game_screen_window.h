@@ -102,6 +102,9 @@ class GameScreenWindow : public QDialog {
   void Activate();
   // Paints everything from the session.
   void Refresh();
+  // The screen made ready for the game just set up on it, before it is shown:
+  // its caption loses the load caption's trailing blank.
+  void ResetGameScreen();
 
   // The controls' commands, as clicks and keys call them.
   void PlayButton(int button);

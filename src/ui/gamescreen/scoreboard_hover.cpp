@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -63,7 +62,6 @@ void ScoreboardHover::BuildPanels() {
     auto* line = new QLabel(half_);
     line->setObjectName("BatterDayLabel");
     line->setTextFormat(Qt::PlainText);
-    line->setWordWrap(true);
     line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     line->setStyleSheet("color: black;");
     line->hide();
@@ -130,21 +128,11 @@ void ScoreboardHover::ShowBox() {
   const game::MouseOverBoxLayout l =
       game::LayOutMouseOverBox(twips(park), twips(board), static_cast<int>(lines.size()), font.pointSizeF(),
                                hide->sizeHint().width() * kTwips, hide->sizeHint().height() * kTwips);
-  // At least as wide and high as its lines and "Hide" need, whatever the font set.
-  const QFontMetrics fm(font);
-  int widest = 0;
-  for (const std::string& line : lines)
-    widest = std::max(widest, fm.horizontalAdvance(" " + Q(platform::Cp1252ToUtf8(line))));
-  const int needH = static_cast<int>(lines.size()) * fm.lineSpacing() + 8 + hide->sizeHint().height() + 8;
-  const int w = std::max(widest + 12, static_cast<int>(std::lround(l.panel.width / kTwips)));
-  const int h = std::max(needH, static_cast<int>(std::lround(l.panel.height / kTwips)));
-  const int left = std::clamp(board.left() + board.width() / 2 - w / 2, 0, std::max(0, field_->width() - w));
-  // Over the screen's panels too: placed in the window, where the field stands in it.
-  const QRect at(field_->mapTo(box_->parentWidget(), QPoint(left, board.bottom() + 1)), QSize(w, h));
-  // "Hide" centred, lifted from the foot as the layout lifts it.
-  const int lift = static_cast<int>(std::lround((l.panel.height - l.hideTop) / kTwips));
-  const QPoint hideAt(w / 2 - hide->sizeHint().width() / 2, h - lift);
-  box_->ShowLines(lines, at, hideAt);
+  const auto px = [](double t) { return static_cast<int>(std::lround(t / kTwips)); };
+  // Placed in the window, where the field stands in it: over the screen's panels too.
+  const QRect at(field_->mapTo(box_->parentWidget(), QPoint(px(l.panel.left), px(l.panel.top))),
+                 QSize(px(l.panel.width), px(l.panel.height)));
+  box_->ShowLines(lines, at, QPoint(px(l.hideLeft), px(l.hideTop)));
 }
 
 void ScoreboardHover::OverGrid(QPointF within) {
@@ -180,12 +168,16 @@ void ScoreboardHover::OverGrid(QPointF within) {
   header_->setStyleSheet("background: " + Css(static_cast<unsigned>(back)) + "; color: " + Css(static_cast<unsigned>(ink)) +
                          "; font-weight: bold;");
   // The board's width; the heading and the plays inset as the form has them,
-  // each play wrapped within its line rather than cut; the foot 200 twips under the last.
+  // each play on its own label, one line at its designed top; the foot 200
+  // twips under the last.
   const QRect board = field_->ScoreboardRect();
   const int w = board.width();
   const int left = static_cast<int>(std::lround(kHalfInset / kTwips));
   const int lineW = std::max(1, w - static_cast<int>(std::lround(kHalfNarrower / kTwips)));
-  header_->setGeometry(left, left, lineW, header_->sizeHint().height());
+  DayLabelPlaces places = DayLabelPlacesOf(field_->font(), 0);
+  header_->setFont(places.headingFont);
+  header_->setGeometry(left, left, lineW, places.headingHeight);
+  places = DayLabelPlacesOf(field_->font(), header_->geometry().bottom());
   int bottom = header_->geometry().bottom() + 1;
   for (std::size_t k = 0; k < plays_.size(); ++k) {
     QLabel* line = plays_[k];
@@ -193,8 +185,9 @@ void ScoreboardHover::OverGrid(QPointF within) {
       line->hide();
       continue;
     }
+    line->setFont(places.font);
     line->setText(Q(platform::Cp1252ToUtf8(texts.plays[k])));
-    line->setGeometry(left, bottom, lineW, line->heightForWidth(lineW));
+    line->setGeometry(left, places.Top(static_cast<int>(k)), lineW, places.height);
     line->show();
     bottom = line->geometry().bottom() + 1;
   }

@@ -443,17 +443,6 @@ void GameScreenWindow::ApplyLayout(int top) {
                            ? QRectF(Pixels(c.scorePicture.at))
                            : QRectF(field_->ScoreboardRect());
   QRect pause = pauseAt(board);
-  // The ticker's line keeps under the stat boxes that stand below the line score.
-  int below = -1;
-  const QRect under(park.left() + static_cast<int>(board.left()), park.top() + static_cast<int>(board.bottom()) + 1,
-                    static_cast<int>(board.width()), 1);
-  for (int side = 1; side <= 2; ++side) {
-    const QRect at = statPanels_[Z(side)]->geometry();
-    if (!statPanels_[Z(side)]->isVisibleTo(this)) continue;
-    if (at.left() < under.right() && at.right() > under.left() && at.top() <= under.top() + 40)
-      below = std::max(below, at.bottom() + 2 - park.top());
-  }
-  ticker_->KeepBelow(below);
   ticker_->CentreTickerLabel();
   pause_->setGeometry(pause);
   pause_->raise();

@@ -1454,6 +1454,20 @@ class DayPicture : public QFrame {
 };
 }  // namespace
 
+DayLabelPlaces DayLabelPlacesOf(const QFont& base, int headingBottom) {
+  const auto px = [](double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); };
+  DayLabelPlaces places;
+  places.font = base;
+  places.font.setPointSize(8);
+  places.headingFont = places.font;
+  places.headingFont.setBold(true);
+  places.headingHeight = QFontMetrics(places.headingFont).height() + 4;
+  places.height = QFontMetrics(places.font).height() + 2;
+  places.firstTop = headingBottom + 1 + px(100);
+  places.step = places.height + px(100);
+  return places;
+}
+
 // Over the name line and as wide, its foot 20 twips above the line's; the
 // heading and the lines 55 twips in and 240 narrower, the foot 250 twips under the last.
 void PaintedField::ShowDayList() {
@@ -1477,30 +1491,26 @@ void PaintedField::ShowDayList() {
   const game::PaintedScreen& s = screen_;
   const QRectF name = BatterCaptionRect();
   const auto px = [](double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); };
-  QFont font = this->font();
-  font.setPointSize(8);
-  QFont bold = font;
-  bold.setBold(true);
-  dayHeader_->setFont(bold);
+  const int inset = px(55), width = std::max(1, static_cast<int>(name.width()) - px(240));
+  DayLabelPlaces places = DayLabelPlacesOf(this->font(), 0);
+  dayHeader_->setFont(places.headingFont);
   const QString caption = laidOut_ ? places_.nameText : Q(s.batter.caption);
   dayHeader_->setText(caption);
   QPalette palette = dayHeader_->palette();
   palette.setColor(QPalette::Window, laidOut_ ? places_.nameBack : FromRgb(s.teamColours[Z(s.battingSide)]));
   palette.setColor(QPalette::WindowText, laidOut_ ? places_.nameInk : FromRgb(s.teamTextColours[Z(s.battingSide)]));
   dayHeader_->setPalette(palette);
-  const int inset = px(55), width = std::max(1, static_cast<int>(name.width()) - px(240));
-  const int lineHeight = QFontMetrics(font).height() + 2;
-  dayHeader_->setGeometry(inset, inset, width, QFontMetrics(bold).height() + 4);
-  int top = dayHeader_->geometry().bottom() + 1 + px(100), bottom = dayHeader_->geometry().bottom() + 1;
+  dayHeader_->setGeometry(inset, inset, width, places.headingHeight);
+  places = DayLabelPlacesOf(this->font(), dayHeader_->geometry().bottom());
+  int bottom = dayHeader_->geometry().bottom() + 1;
   for (std::size_t k = 0; k < dayLines_.size(); ++k) {
     QLabel* line = dayLines_[k];
-    line->setFont(font);
+    line->setFont(places.font);
     line->setVisible(k < s.dayList.lines.size());
     if (k >= s.dayList.lines.size()) continue;
     line->setText(Q(s.dayList.lines[k]));
-    line->setGeometry(inset, top, width, lineHeight);
-    bottom = top + lineHeight;
-    top = bottom + px(100);
+    line->setGeometry(inset, places.Top(static_cast<int>(k)), width, places.height);
+    bottom = line->geometry().bottom() + 1;
   }
   const int height = bottom + px(250);
   const QPoint corner = mapTo(holder, QPoint(static_cast<int>(name.left()), 0));

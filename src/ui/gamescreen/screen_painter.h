@@ -5,6 +5,7 @@
 // headless painted screen (game/screen_paint_screen.h).
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -29,6 +30,19 @@ class QLabel;
 namespace halvar::ui {
 
 class PlayerPopupCard;
+
+// The batter's-day picture's heading and line labels as designed (the
+// half-inning's plays stand on the same labels): their type, 8 points (the
+// heading bold), the heading's height, and line n (from 0) one line high,
+// the first 100 twips under the heading and each next one a line and 100
+// twips under the one before.
+struct DayLabelPlaces {
+  QFont font, headingFont;
+  int headingHeight = 0;
+  int firstTop = 0, height = 0, step = 0;
+  int Top(int n) const { return firstTop + n * step; }
+};
+DayLabelPlaces DayLabelPlacesOf(const QFont& base, int headingBottom);
 
 class PaintedField : public QWidget {
  public:

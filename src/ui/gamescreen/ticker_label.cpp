@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QWidget>
 
-#include <algorithm>
-
 #include "platform/encoding.h"
 #include "ui/gamescreen/scoreboard_place.h"
 
@@ -31,7 +29,7 @@ void TickerLabel::CentreTickerLabel() {
   const QRectF board = PaintedScoreboard(*field_);
   if (board.width() <= 0) return;
   label_->move(static_cast<int>(board.left() + board.width() / 2 - label_->width() / 2.0),
-               std::max(static_cast<int>(board.bottom()), below_));
+               static_cast<int>(board.top() + board.height()));
   label_->raise();
 }
 

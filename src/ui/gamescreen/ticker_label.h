@@ -21,14 +21,10 @@ class TickerLabel : public engine::TickerView {
   void SetTickerCaption(const std::string& caption) override;
   void CentreTickerLabel() override;
   QLabel* Label() const { return label_; }
-  // The line stands no higher than `top` (the field's pixels): under the
-  // stat boxes the layout put below the line score. -1: right under it.
-  void KeepBelow(int top) { below_ = top; }
 
  private:
   QWidget* field_;
   QLabel* label_;
-  int below_ = -1;
   platform::ScopedBinding<engine::TickerView> bound_;  // the engine's ticker while the label lives
 };
 

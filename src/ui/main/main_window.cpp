@@ -1592,6 +1592,7 @@ void MainWindow::ResumeGameCommand() {
   season::SettleResumedParkPicture();
   gameScreen_ = std::make_unique<GameScreenWindow>(this);
   gameScreen_->Session().TakeResumedGame();
+  gameScreen_->ResetGameScreen();
   gameScreen_->ReviewResumedPreferences();
   gameScreen_->show();
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -11,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 
@@ -70,38 +70,44 @@ CreateTeamsWindow::CreateTeamsWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Create New Teams");
   setObjectName("BBCreateNewTeams2021");
   if (parent) setWindowIcon(parent->windowIcon());
-  auto* page = new QVBoxLayout(this);
-  auto* grid = new QGridLayout;
+  // The window's design in twips (15 to a pixel): the headings, row 1 and the commands.
+  const auto px = [](double twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+  constexpr double kDivLeft = 240, kRowTop = 600, kDivWidth = 3600, kDivHeight = 285;
+  constexpr double kListLeft = 3960, kListWidth = 1500, kCurrentLeft = 5640, kCurrentWidth = 5400;
+  constexpr double kHeadingTop = 240, kFormWidth = 11280;
   auto* heading1 = new QLabel("Create Teams", this);
   heading1->setObjectName("Label1");
+  heading1->setGeometry(px(kListLeft), px(kHeadingTop), px(kListWidth), px(kDivHeight));
   auto* heading2 = new QLabel("Curent Teams", this);
   heading2->setObjectName("Label2");
-  grid->addWidget(heading1, 0, 1);
-  grid->addWidget(heading2, 0, 2);
+  heading2->setGeometry(px(kCurrentLeft), px(kHeadingTop), px(kCurrentWidth), px(kDivHeight));
+  // Rows 2 to 8 stand 2.5 of row 1's division label's height below the row
+  // above, each list and club line at its division label's top.
+  double top = kRowTop;
   for (int d = 1; d <= 8; ++d) {
     const auto i = static_cast<std::size_t>(d);
+    if (d > 1) top += 2.5 * kDivHeight;
     labels_[i] = new QLabel(this);
     labels_[i]->setObjectName("DivLabel");
+    labels_[i]->setGeometry(px(kDivLeft), px(top), px(kDivWidth), px(kDivHeight));
     lists_[i] = new QComboBox(this);
     lists_[i]->setObjectName("CreateTeamList");
+    lists_[i]->setGeometry(px(kListLeft), px(top), px(kListWidth), lists_[i]->sizeHint().height());
     current_[i] = new QLabel(this);
     current_[i]->setObjectName("CurrentTeamsListLabel");
-    grid->addWidget(labels_[i], d, 0);
-    grid->addWidget(lists_[i], d, 1);
-    grid->addWidget(current_[i], d, 2);
+    current_[i]->setGeometry(px(kCurrentLeft), px(top), px(kCurrentWidth), px(kDivHeight));
   }
-  grid->setColumnStretch(2, 1);
-  page->addLayout(grid);
-  auto* foot = new QHBoxLayout;
-  foot->addStretch();
   auto* create = Button(this, "Create Teams", "CreateCommand");
   auto* exit = Button(this, "Exit", "ExitCommand");
-  foot->addWidget(create);
-  foot->addWidget(exit);
-  page->addLayout(foot);
+  const double commandsTop = top + 3 * kDivHeight;
+  const int commandHeight = std::max(px(375), exit->sizeHint().height());
+  const int exitWidth = std::max(px(1200), exit->sizeHint().width());
+  const int createWidth = std::max(px(1800), create->sizeHint().width());
+  exit->setGeometry(px(kFormWidth - 240) - exitWidth, px(commandsTop), exitWidth, commandHeight);
+  create->setGeometry(exit->x() - px(120) - createWidth, px(commandsTop), createWidth, commandHeight);
   connect(create, &QPushButton::clicked, this, [this] { Create(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-  resize(620, 360);
+  setFixedSize(px(kFormWidth), exit->geometry().bottom() + 1 + px(240));
   Activate();
 }
 

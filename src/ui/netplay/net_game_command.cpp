@@ -656,6 +656,7 @@ std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, i
     league::Game().GameInProgress = false;
     return problem;
   }
+  screen.ResetGameScreen();
   screen.SetAskPreferences(false);
   screen.SetShowGameOverWindow(!pressCalls);
   QEventLoop loop;

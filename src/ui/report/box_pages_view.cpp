@@ -43,7 +43,7 @@ const QPixmap& Brand() {
 }
 
 constexpr int kScrollStep = 20;  // 300 twips
-constexpr int kButtonPoints = 10;  // the page buttons' designed size
+constexpr int kButtonPoints = 12;  // the page buttons' designed size
 
 QColor Colour(reports::BoxColour c) {
   return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));

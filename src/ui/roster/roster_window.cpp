@@ -132,6 +132,7 @@ constexpr int kPhotoSlots = 20;
 constexpr int kPhotoWidth = 64;
 constexpr int kPhotoLeft = 4;
 constexpr double kTwipsPerPixel = 15.0;  // the grid widths are in twips at 96 dots an inch
+constexpr double kNarrowestCoachLabelTwips = 200;
 const char* const kNoPanelYet = "This page is not available in this version";
 // The pages' size at which every grid shows its rows; a smaller screen scrolls.
 // Narrow enough for a screen 800 wide; the title and the tab strip take a
@@ -1928,8 +1929,13 @@ void RosterWindow::Redraw() {
 
 void RosterWindow::DrawLineupCard() {
   const rosters::LineupCard card = rosters::BuildLineupCard(view_.slot, view_.team);
-  positionList2_->clear();
-  for (const std::string& p : card.positions) positionList2_->addItem(Text(p));
+  // The daily and saved lineups' position lists are filled as the card's
+  // (a card of no club leaves them as they are).
+  for (QListWidget* list : {dailyPositionList_, savedPositions_, positionList2_}) {
+    if (!list || (list != positionList2_ && card.positions.empty())) continue;
+    list->clear();
+    for (const std::string& p : card.positions) list->addItem(Text(p));
+  }
   lineupList_->clear();
   for (const std::string& l : card.lines) lineupList_->addItem(Text(l));
   lineupValueLabel_->setText(Text(card.value));
@@ -2276,9 +2282,12 @@ void RosterWindow::DrawTeamHeader() {
     headerImages_[k]->setPixmap(picture);
   }
   headerImages_[3]->setToolTip(Text(" " + pictures.parkName + " "));
-  // The manager's name and the streak line in the grid header's colours.
+  // The manager's picture step shows the name between single blanks and
+  // hides the label again when that is narrower than 200 twips (no name);
+  // the header then writes it between two blanks each side.
+  coachLabel_->setText(Text(" " + title.manager + " "));
+  coachLabel_->setVisible(view_.team > 0 && coachLabel_->sizeHint().width() * kTwipsPerPixel >= kNarrowestCoachLabelTwips);
   coachLabel_->setText(Text(title.coach));
-  coachLabel_->setVisible(view_.team > 0);
   streakLabel_->setText(Text(title.streak));
   streakLabel_->setVisible(!title.streak.empty());
   FitHeader();

@@ -380,7 +380,7 @@ class RosterWindow : public QDialog {
   QLabel* managerDate_;
   QLabel* gamesHeader_;
   QListWidget* boxList_;
-  QListWidget* positionList2_;
+  QListWidget* positionList2_ = nullptr;
   QListWidget* lineupList_;
   QLabel* lineupValueLabel_;
   QPushButton* opponentCommand_ = nullptr;
@@ -402,7 +402,7 @@ class RosterWindow : public QDialog {
   QListWidget* dailyGameList_;
   QLabel* dailyLineupLabel_;
   QListWidget* dailySlotList_;
-  QListWidget* dailyPositionList_;
+  QListWidget* dailyPositionList_ = nullptr;
   QLabel* assignLabel_;
   QComboBox* assignList_;
   QLabel* starterImages_[7];
@@ -416,7 +416,7 @@ class RosterWindow : public QDialog {
   QTableWidget* reliefGrid_;
   QComboBox* savedChoice_;
   QListWidget* savedList_;
-  QListWidget* savedPositions_;
+  QListWidget* savedPositions_ = nullptr;
   QTableWidget* teamGrids_[3];  // batting leaders, pitching leaders, team figures
   QWidget* otherPanel_;  // the "History" tab
   QComboBox* historySeasons_;

@@ -290,6 +290,7 @@ void ExhibitionWindow::PlayCommand() {
     platform::ShowMessage(problem, "Invalid Game Information");
     return;
   }
+  screen.ResetGameScreen();
   hide();
   screen.exec();
   const bool finished = screen.Session().Finished();

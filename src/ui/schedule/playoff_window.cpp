@@ -514,6 +514,7 @@ void PlayoffWindow::PlayCommand(int series) {
     Tell(refused);
     return;
   }
+  screen.ResetGameScreen();
   screen.exec();
   if (!screen.Session().Finished()) league::Game().GameInProgress = false;
   season::EndPlayoffGameForScreen();

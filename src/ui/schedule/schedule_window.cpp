@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGraphicsView>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -36,6 +37,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "engine/core/game_state.h"
 #include "game/roster_form_ingame.h"
@@ -296,27 +298,28 @@ GameTileWidget::GameTileWidget(QWidget* parent, bool first) : QWidget(parent) {
   // Offsets from the tile's frame, in twips: each side's switch, its name bar
   // (the name and record inside it) and its logo beside the bar.
   auto makeSide = [this](QPushButton*& manager, QWidget*& bar, QLabel*& name, QLabel*& record, QLabel*& logo,
-                         double top, double nameLeft) {
+                         double top, double nameLeft, double nameWidth) {
     manager = new QPushButton("C", this);
     manager->setGeometry(Tw(90), Tw(top), Tw(285), Tw(285));
     manager->setToolTip(" Computer\\Human Coach ");
     bar = new QWidget(this);
     constexpr double kBarLeft = 417.75, kBarWidth = 2085;
     bar->setGeometry(Tw(kBarLeft), Tw(top), Tw(kBarWidth), Tw(465));
+    // The name and the record at their designed places and sizes; a long
+    // city is cut at a word to the name's width.
     name = new QLabel(bar);
-    // The name runs to the bar's end, so a long city is not cut at the design width.
-    name->setGeometry(Tw(nameLeft - kBarLeft), 0, Tw(kBarLeft + kBarWidth - nameLeft), Tw(240));
+    name->setGeometry(Tw(nameLeft - kBarLeft), 0, Tw(nameWidth), Tw(240));
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
     record = new QLabel(bar);
-    record->setGeometry(Tw(900 - kBarLeft), Tw(225), Tw(kBarLeft + kBarWidth - 900), Tw(225));
+    record->setGeometry(Tw(900 - kBarLeft), Tw(225), Tw(1185), Tw(195));
     logo = new QLabel(this);
     logo->setGeometry(Tw(2512.75), Tw(top), Tw(465), Tw(465));
     logo->setScaledContents(true);
   };
-  makeSide(visitorManager, visitorBar, visitorName, visitorRecord, visitorLogo, 90, 915);
-  makeSide(homeManager, homeBar, homeName, homeRecord, homeLogo, 585, 900);
+  makeSide(visitorManager, visitorBar, visitorName, visitorRecord, visitorLogo, 90, 915, 1140);
+  makeSide(homeManager, homeBar, homeName, homeRecord, homeLogo, 585, 900, 1110);
   visitorManager->setObjectName("VisitorGameCoachCommand");
   homeManager->setObjectName("HomeGameCoachCommand");
   play = new QPushButton("Play", this);
@@ -433,6 +436,8 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   leftPanel_ = left;
   // As wide as the calendar's seven days need, and no wider.
   left->setFixedWidth(std::max(240, left->layout()->minimumSize().width()));
+  left->layout()->activate();
+  PlaceCalendarBlock();
   QScrollArea* leftArea = Scrolled(left);
   leftArea->setObjectName("Frame2Area");
   leftArea_ = leftArea;
@@ -448,10 +453,13 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   auto* centre = new QWidget(this);
   auto* centreLayout = new QVBoxLayout(centre);
   centreLayout->setContentsMargins(0, 0, 0, 0);
-  scroll_ = new QScrollArea(centre);
-  scroll_->setObjectName("AutoplayOutsidePicture");
-  scroll_->setWidgetResizable(true);
-  tilePanel_ = new QWidget(scroll_);
+  // The day grid: the outer panel holds the inner panel of the tiles and,
+  // down its right edge, the scroll bar that moves the inner panel a tile row
+  // step at a time.
+  tileArea_ = new QFrame(centre);
+  tileArea_->setObjectName("AutoplayOutsidePicture");
+  tileArea_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  tilePanel_ = new QWidget(tileArea_);
   tilePanel_->setObjectName("AutoplayInsidePicture");
   tilePanel_->setAutoFillBackground(true);
   QPalette light = tilePanel_->palette();
@@ -461,9 +469,24 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   noGames_->setStyleSheet("background: black; color: white; font: bold 14pt; padding: 6px;");
   noGames_->adjustSize();
   noGames_->move(Tw(kTileLeftTwips), Tw(kTileLeftTwips));
-  scroll_->setWidget(tilePanel_);
-  scroll_->viewport()->installEventFilter(this);
-  centreLayout->addWidget(scroll_, 1);
+  tileScroll_ = new QScrollBar(Qt::Vertical, tileArea_);
+  tileScroll_->setObjectName("AutoPlayScroll");
+  tileScroll_->setRange(0, 0);
+  tileScroll_->setSingleStep(1);
+  tileScroll_->setPageStep(1);
+  tileScroll_->setFixedWidth(ScrollBarWidth(tileScroll_));
+  connect(tileScroll_, &QScrollBar::valueChanged, this, [this] { ScrollTiles(); });
+  // Where the row of three stands past the panel's edge (a panel narrower
+  // than the tiles, as on the smallest screens) a bar across its foot brings
+  // the last column's commands into reach.
+  tileAcross_ = new QScrollBar(Qt::Horizontal, tileArea_);
+  tileAcross_->setObjectName("TilesAcrossScroll");
+  tileAcross_->setFixedHeight(ScrollBarWidth(tileAcross_));
+  tileAcross_->hide();
+  connect(tileAcross_, &QScrollBar::valueChanged, this, [this] { ScrollTiles(); });
+  tileArea_->installEventFilter(this);
+  tilePanel_->installEventFilter(this);
+  centreLayout->addWidget(tileArea_, 1);
   // The league-and-date picture stands over the bottom of the tile area, nine
   // tenths of a tile wide and four tenths of its height; its caption fills it.
   leagueAndDateBox_ = new QWidget(centre);
@@ -524,23 +547,31 @@ void ScheduleWindow::InstallView() {
 void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   auto* l = new QVBoxLayout(panel);
   l->setSpacing(4);
-  leagueName_ = new QLabel("League", panel);
+  // The league's name, the calendar and the date stand in a block of their
+  // own, placed by the activation's twips (PlaceCalendarBlock).
+  calendarBlock_ = new QWidget(panel);
+  calendarBlock_->setObjectName("CalendarBlock");
+  leagueName_ = new QLabel("League", calendarBlock_);
   leagueName_->setObjectName("LeagueNameLabel");
   leagueName_->setAlignment(Qt::AlignCenter);
   leagueName_->setStyleSheet("background: black; color: white; font: bold 12pt;");
-  l->addWidget(leagueName_);
-  calendar_ = new QCalendarWidget(panel);
+  calendar_ = new QCalendarWidget(calendarBlock_);
   calendar_->setObjectName("MonthView");
   calendar_->setGridVisible(true);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   // Seven day names of three letters whole ("Wed" the widest), not cut to "W...".
   calendar_->setMinimumWidth(7 * (QFontMetrics(calendar_->font()).horizontalAdvance("Wed") + 14));
-  l->addWidget(calendar_);
-  dateLabel_ = new QLabel("Today", panel);
+  calendar_->resize(calendar_->minimumSizeHint().expandedTo(calendar_->minimumSize()));
+  // The label's designed height, 330 twips, or its type's where that is taller.
+  leagueName_->resize(calendar_->width(), std::max(Tw(330), leagueName_->sizeHint().height()));
+  dateLabel_ = new QLabel("Today", calendarBlock_);
   dateLabel_->setObjectName("DateLabel");
   dateLabel_->setAlignment(Qt::AlignCenter);
   dateLabel_->setStyleSheet("background: black; color: white; font: bold 10pt;");
-  l->addWidget(dateLabel_);
+  leagueName_->move(0, Tw(45));
+  calendarBlock_->setMinimumWidth(calendar_->width());
+  l->addWidget(calendarBlock_);
+  PlaceCalendarBlock();
   auto* buttons = new QGridLayout;
   const std::array<const char*, 5> captions = {"", "Play Day", "Play Through", "Play Month", "Play All Games"};
   for (int i = 1; i <= 4; ++i) {
@@ -657,6 +688,21 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
     if (date.month() == shown.month && date.day() == shown.day) return;
     ChooseDate(date.month(), date.month() != shown.month ? 1 : date.day());
   });
+}
+
+// The calendar block, in twips of the left panel: the league's name as wide
+// as the calendar, the calendar centred in the panel 30 below the name, the
+// name centred over it, and the date as wide and high as the name, 30 below
+// the calendar at the name's left.
+void ScheduleWindow::PlaceCalendarBlock() {
+  const int offset = calendarBlock_->x();  // the block's left in the panel
+  leagueName_->resize(calendar_->width(), leagueName_->height());
+  calendar_->move(leftPanel_ ? leftPanel_->width() / 2 - calendar_->width() / 2 - offset : 0,
+                  leagueName_->y() + leagueName_->height() + Tw(30));
+  leagueName_->move(calendar_->x() + calendar_->width() / 2 - leagueName_->width() / 2, leagueName_->y());
+  dateLabel_->resize(leagueName_->size());
+  dateLabel_->move(leagueName_->x(), calendar_->y() + calendar_->height() + Tw(30));
+  calendarBlock_->setMinimumHeight(dateLabel_->geometry().bottom() + 1);
 }
 
 void ScheduleWindow::BuildTabs() {
@@ -861,10 +907,10 @@ void ScheduleWindow::PlaceStandings() {
     if (!standings_[Index(d)]->isHidden()) across += standings_[Index(d)]->width() + spacing;
   if (!upcoming_->isHidden()) across += upcoming_->width() + 2 * spacing;
   // The page the panels stand on: the window, or its scaled page.
-  const QWidget* page = scroll_->window();
-  const int tilesLeft = scroll_->mapTo(page, QPoint(0, 0)).x();
-  const int left =
-      across < scroll_->width() ? tilesLeft + scroll_->width() / 2 - across / 2 : page->width() / 2 - across / 2 - spacing;
+  const QWidget* page = tileArea_->window();
+  const int tilesLeft = tileArea_->mapTo(page, QPoint(0, 0)).x();
+  const int left = across < tileArea_->width() ? tilesLeft + tileArea_->width() / 2 - across / 2
+                                               : page->width() / 2 - across / 2 - spacing;
   // The lead stands before the first grid, a spacing and the panel's margin apart from it.
   const int lead = left - standingsPanel_->x() - l->contentsMargins().left();
   standingsLead_->changeSize(std::max(0, lead), 0, QSizePolicy::Preferred, QSizePolicy::Minimum);
@@ -961,7 +1007,8 @@ void ScheduleWindow::ShowSpeed() {
 bool ScheduleWindow::RunGoing() const { return season::Autoplay().AutoplayOn || GameInProgress(); }
 
 bool ScheduleWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !RunGoing()) Activate();
+  // Every activation, a run going or not: its own steps say where it stops.
+  if (e->type() == QEvent::WindowActivate) Activate();
   // While the window is up a finished game keeps its saved game (a minimised
   // window is still up).
   if (e->type() == QEvent::Show || e->type() == QEvent::Hide) season::Posting().ScheduledGamesWindowVisible = isVisible();
@@ -974,10 +1021,19 @@ void ScheduleWindow::Activate() {
     skipNextActivation_ = false;
     return;
   }
+  // The leader pictures two thirds as wide as they are high.
+  for (QLabel* picture : {pitcherPictures_[0], pitcherPictures_[1], batterPictures_[0], batterPictures_[1]})
+    picture->setFixedWidth(static_cast<int>(0.66 * picture->height()));
   livePanel_->Button(LivePanel::JoinCommand)->setEnabled(false);
+  leagueAndDate_->show();
+  leagueAndDate_->move(0, 0);
   // Over a game screen still shown, its game holds the options and the date.
   if (screen_ && screen_->isVisible()) return;
+  PlaceCalendarBlock();
   auto& a = season::Autoplay();
+  filling_ = true;
+  if (league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kThisWindowOpens) opening_->setChecked(true);
+  filling_ = false;
   league::LoadAddressBook();
   season::SettleCalendarSeasonYear();
   league::LoadGameSetup();
@@ -986,7 +1042,6 @@ void ScheduleWindow::Activate() {
   filling_ = true;
   a.PlayHumanGamesLast = league::ProgramSetup().Get(records::game_setup::HumanGamesNotLast) == 1 ? 0 : 1;
   humanLast_->setChecked(a.PlayHumanGamesLast == 1);
-  if (league::ProgramSetup().Get(records::game_setup::OpeningScreen) == kThisWindowOpens) opening_->setChecked(true);
   for (int k = 0; k <= 2; ++k) leagueDisplayActions_[Index(k)]->setChecked(k == a.LeagueDisplay);
   for (int n = 1; n <= 2; ++n)
     leagueDisplayActions_[Index(n)]->setText(ToQt("League " + std::to_string(n) + " " + platform::ShownField(league::LeagueName(n))));
@@ -996,7 +1051,9 @@ void ScheduleWindow::Activate() {
   RebuildFavouriteList();
   ShowLeaderTabChoice();
   // Back from a report opened here: the date and the selection lists stay.
-  if (skipActivateRefresh_ || GameInProgress()) return;
+  // So they do while a game is in progress, and while a run goes on: the
+  // run, which goes on past a game played on the screen, moves the date.
+  if (skipActivateRefresh_ || GameInProgress() || a.AutoplayOn) return;
   // A quit mark left by the roster window belongs to the game it quit.
   rosters::ClearGameQuitFromRoster();
   a.CalledFromTimer = false;
@@ -1033,12 +1090,12 @@ void ScheduleWindow::OpenToThreeTiles() {
   // The panels stand on the window's scrolling page: its own layout places them.
   if (auto* page = findChild<QScrollArea*>("ScrollingPage"); page && page->widget()->layout())
     page->widget()->layout()->activate();
-  const int tiles = Tw(kTileLeftTwips + kTileColumns * (kTileWidthTwips + kTileLeftTwips)) +
-                    scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_) + 2 * scroll_->frameWidth();
-  int wanted = width() - scroll_->width() + tiles;
+  const int tiles = Tw(kTileLeftTwips + kTileColumns * (kTileWidthTwips + kTileLeftTwips)) + tileScroll_->width() +
+                    2 * tileArea_->frameWidth();
+  int wanted = width() - tileArea_->width() + tiles;
   // A page that scrolls on a small screen widens instead of the window.
   if (auto* page = findChild<QScrollArea*>("ScrollingPage"))
-    page->widget()->setMinimumWidth(std::max(page->widget()->minimumWidth(), page->widget()->width() - scroll_->width() + tiles));
+    page->widget()->setMinimumWidth(std::max(page->widget()->minimumWidth(), page->widget()->width() - tileArea_->width() + tiles));
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
   const QRect room = screen->availableGeometry();
@@ -1194,8 +1251,8 @@ void ScheduleWindow::ShowHiddenFrame() {
   // Without the developer folder nothing happens.
   if (!league::DeveloperFolderExists()) return;
   hiddenFrame_->adjustSize();
-  const QPoint corner = hiddenFrame_->parentWidget()->mapFromGlobal(scroll_->mapToGlobal(QPoint(0, 0)));
-  hiddenFrame_->move(corner.x() + scroll_->width() / 2 - hiddenFrame_->width() / 2, corner.y() + 20);
+  const QPoint corner = hiddenFrame_->parentWidget()->mapFromGlobal(tileArea_->mapToGlobal(QPoint(0, 0)));
+  hiddenFrame_->move(corner.x() + tileArea_->width() / 2 - hiddenFrame_->width() / 2, corner.y() + 20);
   hiddenFrame_->show();
   hiddenFrame_->raise();
 }
@@ -1272,43 +1329,79 @@ bool ScheduleWindow::eventFilter(QObject* watched, QEvent* e) {
     focusStandingsPending_ = false;
     if (standings_[1]) standings_[1]->setFocus();
   }
-  if (e->type() == QEvent::Resize && scroll_ && watched == scroll_->viewport()) {
+  if (e->type() == QEvent::Resize && tileArea_ && watched == tileArea_) {
     PlaceTiles();
     PlaceStandings();
     PlaceLeagueAndDate();
+  }
+  // The wheel over the day grid moves its scroll bar a unit a notch.
+  if (e->type() == QEvent::Wheel && tileArea_ && (watched == tileArea_ || watched == tilePanel_)) {
+    auto* wheel = static_cast<QWheelEvent*>(e);
+    wheelTurn_ += wheel->angleDelta().y();
+    const int notches = wheelTurn_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelTurn_ -= notches * QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0) tileScroll_->setValue(tileScroll_->value() - notches);
+    return true;
   }
   return QDialog::eventFilter(watched, e);
 }
 
 
-// Three tiles a row, in twips: the gaps follow the area's width (the spacing
-// unit is 0.03 of what the outer panel holds past its scroll bar and three
-// tiles). Where that would carry the third column past what the area shows,
-// the gaps shrink until it stands whole; a panel too narrow for three tiles
-// gives no gap rather than laying one tile over the next one's buttons, and
-// then scrolls across.
+// Twips across the outer panel, its scroll bar and three tiles, and the
+// spacing unit: 0.03 of what the outer panel holds past its bar and three tiles.
+double ScheduleWindow::TileSpacingUnit() const {
+  const double outer = tileArea_->contentsRect().width() * 15.0;
+  const double bar = tileScroll_->width() * 15.0;
+  return 0.03 * (outer - bar - kTileColumns * kTileWidthTwips);
+}
+
+// Three tiles a row, in twips: the gaps are the first tile's left plus four
+// spacing units across and twelve down, so a panel narrower than three tiles
+// and its bar brings them closer. They close no further than the tiles'
+// touching: over one another a tile would cover the commands of the one
+// beside or above it (on the smallest screens most of the day's). The inner
+// panel runs down the outer one's left to its bar.
 void ScheduleWindow::PlaceTiles() {
-  const double bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_) * 15.0;
-  const double outer = (scroll_->width() - 2 * scroll_->frameWidth()) * 15.0;
-  const double unit = 0.03 * (outer - bar - kTileColumns * kTileWidthTwips);
-  const double shown = scroll_->viewport()->width() * 15.0;
-  const double fitting = std::floor((shown - kTileLeftTwips - kTileColumns * kTileWidthTwips) / (kTileColumns - 1) / 15.0) * 15.0;
-  const double across = std::max(0.0, std::min(kTileLeftTwips + 4 * unit, fitting));
+  const QRect inside = tileArea_->contentsRect();
+  tileScroll_->setGeometry(inside.right() + 1 - tileScroll_->width(), inside.top(), tileScroll_->width(), inside.height());
+  const double unit = TileSpacingUnit();
+  const double across = std::max(0.0, kTileLeftTwips + 4 * unit);
   const double down = kTileHeightTwips + std::max(0.0, 12 * unit);
   std::array<double, kTileColumns> lefts{kTileLeftTwips};
   for (std::size_t c = 1; c < lefts.size(); ++c) lefts[c] = std::nearbyint(lefts[c - 1] + kTileWidthTwips + across);
   for (int k = 0; k < static_cast<int>(tiles_.size()); ++k)
     tiles_[Index(k)]->move(Tw(lefts[Index(k % kTileColumns)]), Tw(kTileLeftTwips + (k / kTileColumns) * down));
-  // The panel reaches to the day's last row.
   const int rows = (static_cast<int>(shownGrid_.tiles.size()) + kTileColumns - 1) / kTileColumns;
-  tilePanel_->setMinimumSize(Tw(lefts.back() + kTileWidthTwips), Tw(kTileLeftTwips + rows * down));
+  rowsHeight_ = Tw(kTileLeftTwips + rows * down + kTileLeftTwips);
+  const int room = std::max(1, inside.width() - tileScroll_->width());
+  rowsWidth_ = std::max(room, Tw(lefts.back() + kTileWidthTwips));
+  tileAcross_->setRange(0, rowsWidth_ - room);
+  tileAcross_->setPageStep(room);
+  tileAcross_->setSingleStep(Tw(kTileLeftTwips + kTileWidthTwips) / 4);
+  tileAcross_->setGeometry(inside.left(), inside.bottom() + 1 - tileAcross_->height(), room, tileAcross_->height());
+  tileAcross_->setVisible(rowsWidth_ > room);
+  tileAcross_->raise();
+  ScrollTiles();
+}
+
+// `AutoPlayScroll`'s change: the inner panel's top is minus the bar's value
+// times a tile row step, a tile's height and 0.26 of what the outer panel
+// holds past its bar and three tiles.
+void ScheduleWindow::ScrollTiles() {
+  const double step = kTileHeightTwips + 2 * 0.13 * (TileSpacingUnit() / 0.03);
+  const QRect inside = tileArea_->contentsRect();
+  const int up = Tw(tileScroll_->value() * step);
+  const int across = tileAcross_->isVisibleTo(tileArea_) ? tileAcross_->value() : 0;
+  // As tall as the day's rows need, and past the outer panel's foot however far it is moved.
+  tilePanel_->setGeometry(inside.left() - across, inside.top() - up,
+                          std::max(rowsWidth_, inside.width() - tileScroll_->width()), std::max(rowsHeight_, inside.height() + up));
 }
 
 // At the bottom centre of the tile area: 0.49 of its width less half the
 // picture's, its height less 1.2 of the picture's.
 void ScheduleWindow::PlaceLeagueAndDate() {
-  if (!leagueAndDateBox_ || !scroll_) return;
-  const QRect area = scroll_->geometry();
+  if (!leagueAndDateBox_ || !tileArea_) return;
+  const QRect area = tileArea_->geometry();
   leagueAndDateBox_->move(static_cast<int>(std::lround(area.left() + 0.49 * area.width() - leagueAndDateBox_->width() / 2.0)),
                           static_cast<int>(std::lround(area.top() + area.height() - 1.2 * leagueAndDateBox_->height())));
   leagueAndDateBox_->raise();
@@ -1335,6 +1428,8 @@ void ScheduleWindow::PaintDayGrid() {
     connect(tile->box, &QPushButton::clicked, this, [this, k] { ShowTileBox(k); });
     tiles_.push_back(tile);
   }
+  // The rows of three beyond the first four.
+  tileScroll_->setMaximum(count >= 12 ? static_cast<int>((count - 12) / 3.0 + 0.99) : 0);
   PlaceTiles();
   for (int k = 0; k < static_cast<int>(tiles_.size()); ++k) {
     auto* tile = tiles_[Index(k)];
@@ -1354,7 +1449,11 @@ void ScheduleWindow::PaintDayGrid() {
       tile->status->setText("******** Now Playing ********");
       tile->status->setStyleSheet("background: white; color: black; font-weight: bold;");
       tile->Forget();
-      scroll_->ensureWidgetVisible(tile);
+      // Its row brought into view: from the fifth row on, the bar goes to the row less four.
+      if (const int row = k / kTileColumns + 1; row >= 5) {
+        tileScroll_->setMaximum(std::max(tileScroll_->maximum(), row - 4));
+        tileScroll_->setValue(row - 4);
+      }
     }
   }
   noGames_->setVisible(count == 0);
@@ -1698,6 +1797,7 @@ void ScheduleWindow::PlayDay(int range) {
   season::Autoplay().FollowLive = tabs_->currentIndex() == liveTab_;
   const auto step = season::PlayDayCommand(static_cast<season::PlayRange>(range));
   season::Autoplay().FollowLive = false;
+  tileScroll_->setValue(0);
   if (step == season::StepResult::GamePlayed) runTotal_ = 1;
   AfterRunStep(step);
 }
@@ -1903,6 +2003,7 @@ bool ScheduleWindow::PlayOnScreen(int game) {
     platform::ShowMessage(problem, "Scheduled Games");
     return false;
   }
+  screen_->ResetGameScreen();
   return RunScreen(game);
 }
 
@@ -1945,6 +2046,7 @@ void ScheduleWindow::JoinLiveGame() {
   screen_ = std::make_unique<GameScreenWindow>(this);
   screen_->SetAskPreferences(false);
   screen_->Session().TakeResumedGame();
+  screen_->ResetGameScreen();
   if (RunScreen(game) && !season::Autoplay().RunEndedDuringScreenGame && MarkedGames() > 0) {
     QTimer::singleShot(0, this, [this] { AfterRunStep(season::PlayCommandChosen()); });
     Refresh();

@@ -23,7 +23,9 @@ class QLabel;
 class QMenuBar;
 class QProgressBar;
 class QPushButton;
+class QFrame;
 class QScrollArea;
+class QScrollBar;
 class QSpacerItem;
 class QTabWidget;
 class QTableWidget;
@@ -97,7 +99,10 @@ class ScheduleWindow : public QDialog {
   void InstallView();
   void PaintDayGrid();
   void PlaceTiles();
+  double TileSpacingUnit() const;
+  void ScrollTiles();
   void PlaceLeagueAndDate();
+  void PlaceCalendarBlock();
   void OpenToThreeTiles();
   void PlaceStandings();
   void FitScrolledWidths();
@@ -131,6 +136,7 @@ class ScheduleWindow : public QDialog {
   void JoinLiveGame();
 
   QMenuBar* menus_ = nullptr;
+  QWidget* calendarBlock_ = nullptr;  // the league's name, the calendar and the date
   QLabel* leagueName_ = nullptr;
   QCalendarWidget* calendar_ = nullptr;
   QLabel* dateLabel_ = nullptr;
@@ -156,7 +162,12 @@ class ScheduleWindow : public QDialog {
   QLabel* status_ = nullptr;
   QLabel* seasonComplete_ = nullptr;
   QProgressBar* progress_ = nullptr;
-  QScrollArea* scroll_ = nullptr;
+  QFrame* tileArea_ = nullptr;     // the outer picture of the day grid
+  QScrollBar* tileScroll_ = nullptr;
+  int wheelTurn_ = 0;              // the wheel's turn short of a notch
+  int rowsHeight_ = 0;             // the inner panel's height the day's tile rows need
+  int rowsWidth_ = 0;              // and its width, past the outer panel's where the row stands past it
+  QScrollBar* tileAcross_ = nullptr;  // across the foot where the row stands past the panel
   QWidget* tilePanel_ = nullptr;
   QLabel* noGames_ = nullptr;
   QWidget* leagueAndDateBox_ = nullptr;  // the caption's picture box

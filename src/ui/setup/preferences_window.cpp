@@ -15,8 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -83,51 +81,10 @@ QString Swatch(int bgr) { return QString("background-color: %1; border: 1px soli
 
 records::GameSetupRecord& Setup() { return season::EditedPreferences(); }
 
-// A park picture the program draws itself: the field seen from behind home
-// plate, its sky by the kind (day, night, alternate), the park's name below.
-QPixmap DrawnParkPicture(int kind, const QString& parkName) {
-  QPixmap picture(kParkPictureWidth, kParkPictureHeight);
-  QPainter p(&picture);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor skies[] = {QColor(135, 190, 235), QColor(18, 24, 60), QColor(240, 150, 80)};
-  p.fillRect(picture.rect(), skies[kind]);
-  const int w = kParkPictureWidth, h = kParkPictureHeight;
-  // The stands and the outfield fence as arcs, the grass and the infield.
-  p.setBrush(QColor(90, 90, 100));
-  p.setPen(Qt::NoPen);
-  p.drawEllipse(QPointF(w / 2.0, h * 0.95), w * 0.62, h * 0.72);
-  p.setBrush(QColor(40, 120, 50));
-  p.drawEllipse(QPointF(w / 2.0, h * 0.95), w * 0.52, h * 0.6);
-  p.setPen(QPen(QColor(20, 70, 30), 3));
-  p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(w / 2.0 - w * 0.52, h * 0.95 - h * 0.6, w * 1.04, h * 1.2), 0, 180 * 16);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(170, 120, 70));
-  QPolygonF infield;
-  infield << QPointF(w / 2.0, h * 0.92) << QPointF(w * 0.68, h * 0.7) << QPointF(w / 2.0, h * 0.5)
-          << QPointF(w * 0.32, h * 0.7);
-  p.drawPolygon(infield);
-  p.setBrush(QColor(40, 120, 50));
-  QPolygonF grass;
-  grass << QPointF(w / 2.0, h * 0.86) << QPointF(w * 0.62, h * 0.7) << QPointF(w / 2.0, h * 0.56)
-        << QPointF(w * 0.38, h * 0.7);
-  p.drawPolygon(grass);
-  p.setBrush(Qt::white);
-  for (const QPointF& base : {infield[0], infield[1], infield[2], infield[3]}) p.drawRect(QRectF(base.x() - 2, base.y() - 2, 4, 4));
-  if (kind == 1) {
-    // Light towers at night.
-    p.setBrush(QColor(255, 250, 200));
-    for (double x : {0.12, 0.88}) p.drawEllipse(QPointF(w * x, h * 0.12), 6, 4);
-  }
-  p.setPen(kind == 1 ? Qt::white : Qt::black);
-  p.drawText(QRect(0, h - 18, w, 16), Qt::AlignCenter, parkName);
-  return picture;
-}
-
-// The picture file of a park's configuration and kind by the game's one
-// rule; null when the park has none that can be loaded.
+// The park's own picture file of a configuration and kind (no stand-in
+// park's); null when the park has none that can be loaded.
 QPixmap ParkPictureFile(int park, int configuration, int kind) {
-  const std::string name = season::GameParkPicture(park, configuration, kind);
+  const std::string name = season::ParkOwnPicture(park, configuration, kind);
   if (!season::ParkPictureUsable(name)) return {};
   const auto path = platform::HostPath(platform::JoinWindows(league::BallparksFolderPath(), name));
   QPixmap picture;
@@ -827,10 +784,9 @@ void PreferencesWindow::ShowParkPictures() {
 
 void PreferencesWindow::DisplayPark(int kind) {
   const season::PendingPark park = season::ShownPendingPark();
-  QPixmap picture = ParkPictureFile(park.index, park.configuration, kind);
-  // A park without a picture of its own gets one the program draws.
-  if (picture.isNull()) picture = DrawnParkPicture(kind, ToQt(park.name));
-  parkImage_[static_cast<std::size_t>(kind)]->setPixmap(picture);
+  const QPixmap picture = ParkPictureFile(park.index, park.configuration, kind);
+  // A picture missing or unreadable leaves the image as it was.
+  if (!picture.isNull()) parkImage_[static_cast<std::size_t>(kind)]->setPixmap(picture);
 }
 
 // --- the handlers ----------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/team_record.h"
+#include "reports/leaders/league_reports.h"
 #include "season/box/box_score.h"
 #include "season/box/box_state.h"
 #include "season/box/report_text.h"
@@ -237,22 +238,31 @@ TEST_F(GameViewTest, TheLineScoresInningBlocks) {
   EXPECT_FALSE(BuildGameView(s).painted);
 }
 
+// Every report tab has its report written to the report file and lists the
+// file's lines after its lead-in (two blanks for the standings).
 TEST_F(GameViewTest, TheReportTabsListTheirLines) {
-  const auto box = ReportTabRows(Tab::Box);
-  ASSERT_FALSE(box.empty());
-  EXPECT_EQ(box[0][0], ' ');
-  const auto standings = ReportTabRows(Tab::Standings);
-  ASSERT_FALSE(standings.empty());
-  EXPECT_EQ(standings[0].substr(0, 2), "  ");
-  for (Tab tab : {Tab::BattingLeaders, Tab::PitchingLeaders}) {
-    const auto rows = ReportTabRows(tab);
-    EXPECT_EQ(rows.size(), 45u);
-    // The leaders are written to the report file and listed from it.
+  struct Case {
+    Tab tab;
+    const char* lead;
+  };
+  for (const Case c : {Case{Tab::Box, " "}, Case{Tab::Scoresheet, " "}, Case{Tab::Standings, "  "},
+                       Case{Tab::BattingLeaders, " "}, Case{Tab::PitchingLeaders, " "}}) {
+    SCOPED_TRACE(static_cast<int>(c.tab));
+    // A stale report first: the tab writes its own over it.
+    ASSERT_TRUE(season::WriteReportFile({"an older report"}));
+    const auto rows = ReportTabRows(c.tab);
+    ASSERT_FALSE(rows.empty());
     const auto written = season::ReadReportFile();
     ASSERT_EQ(written.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], " " + written[i]);
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], c.lead + written[i]);
+    if (c.tab == Tab::BattingLeaders || c.tab == Tab::PitchingLeaders) {
+      EXPECT_EQ(rows.size(), 45u);
+    }
+    // The standings are the league reports' standings report.
+    if (c.tab == Tab::Standings) {
+      EXPECT_EQ(written, reports::leaders::LoadedStandingsReportLines());
+    }
   }
-  EXPECT_FALSE(ReportTabRows(Tab::Scoresheet).empty());
 }
 
 // --- a seeded game with and without the second screen ---

@@ -608,9 +608,11 @@ TEST_F(PlayoffKindTest, KindsFollowTheScheduleOnceThePlayoffsAreSetUp) {
   for (int n = 1; n <= 6; ++n) {
     EXPECT_EQ(Kind(n), scores[n - 1].Get(gs::GameKind)) << "no series set up: score " << n;
   }
+  EXPECT_FALSE(Schedule().PlayoffMode) << "no series begun";
 
   StartSeries();
   league::LoadScores();
+  EXPECT_TRUE(Schedule().PlayoffMode) << "a series begun: the playoffs are under way";
   EXPECT_EQ(Kind(1), "L");
   EXPECT_EQ(Kind(2), "P");
   EXPECT_EQ(Kind(3), "P");

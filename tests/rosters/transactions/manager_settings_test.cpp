@@ -165,6 +165,28 @@ TEST(ComputerSavedLineupsTest, LineupsOneAndSixAreBuiltAndTheOthersEmptied) {
   EXPECT_EQ(items.front().find("(0)"), std::string::npos) << items.front() << ": the count reads the built lineup";
 }
 
+// The next-lineup lists count the batting slots a lineup fills: two players
+// recorded in one slot count once, another club's players not at all.
+TEST(ComputerSavedLineupsTest, TheNextLineupCountsAreTheSlotsFilled) {
+  FixtureLeague league;
+  league.Write();
+  TableOf(league);
+  ASSERT_TRUE(LoadClubInto(1, 1));
+  auto& slot = league::TeamLoader().GamePlayers[1];
+  for (auto& rec : slot)
+    for (std::size_t k = 1; k <= 10; ++k) rec.Set(player::SavedLineupOrder, k, std::uint8_t{0});
+  std::vector<int> own;
+  for (int p = 1; p <= 100; ++p)
+    if (slot[static_cast<std::size_t>(p)].Get(player::TeamNumber) == 1) own.push_back(p);
+  ASSERT_GE(own.size(), 4u);
+  for (int i = 0; i < 3; ++i) slot[static_cast<std::size_t>(own[static_cast<std::size_t>(i)])].Set(player::SavedLineupOrder, 2, std::uint8_t{4});
+  slot[static_cast<std::size_t>(own[3])].Set(player::SavedLineupOrder, 2, std::uint8_t{7});
+  const auto items = NextLineupItems(1, false, true);
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_EQ(items[0], "1 vs L (0)");
+  EXPECT_EQ(items[1], "2 vs L (2)") << "slot 4 held thrice, slot 7 once";
+}
+
 // The default manager's "Create Lineups": all ten built, each from its own
 // run, the designated hitter's tenth slot kept when the league uses one.
 TEST(ComputerSavedLineupsTest, TheDefaultManagersLineupsAreAllTen) {

@@ -24,6 +24,7 @@
 #include "formulas/random.h"
 #include "game/display_options.h"
 #include "game/hover_panels.h"
+#include "season/box/report_text.h"
 #include "game/ingame_reports.h"
 #include "game/replay_frame.h"
 #include "game/ingame_state.h"
@@ -198,6 +199,10 @@ TEST_P(InGameWindowsTest, TheMouseOverBoxEndsWithTheSecondSidesPitchers) {
   const auto cut = game::MouseOverBoxLines();
   ASSERT_FALSE(cut.empty());
   EXPECT_LE(cut.size(), full.size());
+  // Written to the report file, as the screen writes a report, and read back.
+  const auto written = season::ReadReportFile();
+  ASSERT_GE(written.size(), cut.size());
+  EXPECT_TRUE(std::equal(cut.begin(), cut.end(), written.begin()));
   InGameReportDialog box;
   box.ShowLines("Box Score", cut);
   box.show();
