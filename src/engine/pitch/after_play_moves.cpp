@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/after_play_view.h"
+#include "engine/finder/setup.h"
 #include "engine/finder/stages.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
@@ -296,7 +297,13 @@ bool RunAfterPlayStage() {
 
 void RunStepEpilogue() {
   auto& g = TheGame();
-  if (!Quick()) TheAfterPlayView().RefreshGameScreen();
+  if (!Quick()) {
+    // The repaint's alignment pass sets the match-up's hands (a zoom paints
+    // nothing); taken here, where every shown step repaints, so that a game on
+    // the screen and one played headless take them alike.
+    if (!Zooming()) TakeMatchupHands();
+    TheAfterPlayView().RefreshGameScreen();
+  }
   UpdateSaveCandidate();
   if (!Quick()) SetAlignmentLabels();
   g.PitchingMode = PitchingMode::Normal;
