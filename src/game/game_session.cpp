@@ -330,10 +330,7 @@ void GameSession::TakeResumedGame() {
     }
     playByPlay_.push_back(kEmptyReplayLine);
   }
-  if (AnyPersonSide()) {
-    saverBound_.emplace(engine::GameSaverBinding(), UndoSaver());
-    TakeAppendedFileMarks();
-  }
+  if (AnyPersonSide()) saverBound_.emplace(engine::GameSaverBinding(), UndoSaver());
 }
 
 void GameSession::Begin(Managed managed) {
