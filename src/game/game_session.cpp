@@ -1087,14 +1087,16 @@ bool GameSession::Zoom(int item) {
   engine::SetUpNextPlay();
   chainStarted_ = true;
   CollectLines(false);
-  // Every game but an exhibition is saved where the zoom stopped: a person's
-  // through his after-play save, a watched one by itself.
-  if (g.GameType != league::GameKind::Exhibition) {
-    if (AnyPersonSide()) engine::AutoSaveGame();
-    else season::SaveGame();
-  }
   AfterAction();
   return true;
+}
+
+void GameSession::SaveWhereZoomStopped() {
+  // Every game but an exhibition: a person's through his after-play save, a
+  // watched one by itself.
+  if (Over() || G().GameType == league::GameKind::Exhibition) return;
+  if (AnyPersonSide()) engine::AutoSaveGame();
+  else season::SaveGame();
 }
 
 // --- changes from the panels ---

@@ -490,6 +490,7 @@ TEST(WatchedZoom, SavesALeagueGameWhereItStopped) {
   engine::TheGame().GameType = league::GameKind::League;
   ASSERT_TRUE(session.Zoom(3));
   EXPECT_GE(engine::TheGame().Inning, 4);
+  session.SaveWhereZoomStopped();  // after "Zoom Complete!"
   const std::string saved = engine::TheGame().SavedGameFile;
   ASSERT_FALSE(saved.empty());
   EXPECT_GT(std::filesystem::file_size(season::LeagueFolderFile(saved)), 1000u);
