@@ -151,12 +151,14 @@ void SetEmergencyPitchCounts(int slot) {
   for (int p = 1; p <= kRosterPlaceCount; ++p) {
     const std::size_t i = static_cast<std::size_t>(p);
     d.EmergencyOnly[s][i] = 0;
+    d.EpcEstimated[s][i] = 0;
     if (!IsDailyPitcher(slot, p) || d.PermanentEPC[s][i] != 0) continue;
 
     const records::PlayerRecord& rec = players[i];
     const int r = formulas::RandomNumber(10);
     d.DailyForm[s][i] = r == 1 ? 0 : r <= 3 ? -2 : -1;
     d.EmergencyOnly[s][i] = 1;
+    d.EpcEstimated[s][i] = 1;
     if (d.UsageSeasonGames[s][i] < 30) d.UsageSeasonGames[s][i] = 30;
     d.PitchesPerBatter[s][i] = PitchCountFigure(p, slot, 3);
 
@@ -181,19 +183,6 @@ void SetEmergencyPitchCounts(int slot) {
 
     d.GameEPC[s][i] = RoundUpToFive(ge);
     d.PermanentEPC[s][i] = d.GameEPC[s][i];
-  }
-}
-
-void MarkEstimatedPitchCounts(int slot) {
-  if (League().teams.GameType == league::GameKind::Exhibition && Game().GameInProgress) return;
-  if (slot < 0 || slot >= kExtraSlots) return;
-  const std::size_t s = static_cast<std::size_t>(slot);
-  DailyStatusState& d = DailyStatus();
-  const auto& players = TeamLoader().GamePlayers[s];
-  for (int p = 1; p <= kRosterPlaceCount; ++p) {
-    const std::size_t i = static_cast<std::size_t>(p);
-    // A count the manager typed in is no estimate.
-    d.EpcEstimated[s][i] = IsDailyPitcher(slot, p) && players[i].Get(pr::PermanentPitchCount) == 0 ? 1 : 0;
   }
 }
 

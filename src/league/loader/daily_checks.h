@@ -12,13 +12,9 @@ namespace halvar::league {
 void ApplyDailyPlayerChecks(int slot);
 
 // Gives every pitcher of team slot `slot` who must rest today (`PermanentEPC` 0) a
-// reduced emergency count, a poor form and `EmergencyOnly` 1; clears the mark
-// for the others. Does nothing during an exhibition game in progress.
+// reduced emergency count, a poor form, `EmergencyOnly` 1 and `EpcEstimated` 1;
+// clears both marks for the others. Does nothing during an exhibition game in
+// progress.
 void SetEmergencyPitchCounts(int slot);
-
-// At a club's load: `EpcEstimated` 1 for each of the slot's pitchers (real
-// games pitched) whose count is an estimate, no pitch count typed in for him;
-// 0 for everyone else. Does nothing during an exhibition game in progress.
-void MarkEstimatedPitchCounts(int slot);
 
 }  // namespace halvar::league

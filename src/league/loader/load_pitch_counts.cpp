@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "league/loader/daily_checks.h"
 #include "league/loader/daily_status.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
@@ -340,7 +339,6 @@ bool FinishDailyStatusStage(const LoadTarget& target) {
   }
   SetPitchCountData(slot);
   UpdateDailyRosterStatus(n, slot, target.today);
-  MarkEstimatedPitchCounts(slot);
 
   const bool fatigueRule = League().rules.LeagueRules.Get(records::league_rules::CatcherFatigue) == 1;
   auto& needsRest = PitchCountLoad().CatcherNeedsRest[At(slot)];

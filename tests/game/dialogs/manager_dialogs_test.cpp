@@ -725,7 +725,7 @@ TEST_F(ManagerDialogsTest, EpcEntriesKeepTheirTextOutsideTheRange) {
   for (const auto& c : cases) {
     league::DailyStatus().PermanentEPC[2][20] = 90;
     league::DailyStatus().GameEPC[2][20] = 90;
-    league::DailyStatus().EpcEstimated[2][20] = 1;  // the club load's estimate
+    league::DailyStatus().EpcEstimated[2][20] = 1;  // the club load's emergency estimate
     EXPECT_EQ(SaveEpc(2, 20, c.text), c.refusal) << c.text;
     EXPECT_EQ(league::DailyStatus().PermanentEPC[2][20], c.stored) << c.text;
     EXPECT_EQ(league::DailyStatus().GameEPC[2][20], c.stored) << c.text;

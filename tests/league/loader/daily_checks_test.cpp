@@ -150,6 +150,7 @@ TEST_F(DailyChecksTest, EmergencyCountsOfRestingPitchers) {
     EXPECT_EQ(Permanent(1), c.expected);
     EXPECT_EQ(GameCount(1), c.expected);
     EXPECT_EQ(DailyStatus().EmergencyOnly[kSlot][1], 1);
+    EXPECT_EQ(DailyStatus().EpcEstimated[kSlot][1], 1);  // the finder tires him by the estimate
     EXPECT_DOUBLE_EQ(DailyStatus().PitchesPerBatter[kSlot][1], 3.8);
   }
 }
@@ -159,6 +160,7 @@ TEST_F(DailyChecksTest, EmergencyFormAndSeasonGames) {
   MakePitcher(2, 30, 30, 900);
   Permanent(2) = 60;  // available: not touched
   DailyStatus().EmergencyOnly[kSlot][2] = 1;
+  DailyStatus().EpcEstimated[kSlot][2] = 1;
   struct Case {
     int draw, form;
   } cases[] = {{1, 0}, {2, -2}, {3, -2}, {4, -1}, {10, -1}};
@@ -170,6 +172,7 @@ TEST_F(DailyChecksTest, EmergencyFormAndSeasonGames) {
     EXPECT_EQ(Form(1), c.form) << c.draw;
     EXPECT_EQ(DailyStatus().UsageSeasonGames[kSlot][1], 30);
     EXPECT_EQ(DailyStatus().EmergencyOnly[kSlot][2], 0);
+    EXPECT_EQ(DailyStatus().EpcEstimated[kSlot][2], 0);
     EXPECT_EQ(Permanent(2), 60);
   }
 }
@@ -195,23 +198,6 @@ TEST_F(DailyChecksTest, EveryDrawOfAJoinedTestIsTaken) {
   ApplyDailyPlayerChecks(kSlot);
   const std::uint64_t draws = formulas::RandomDrawCount();
   EXPECT_TRUE(draws == 9 || draws == 10) << draws;  // one more when the form needs its second draw
-}
-
-// Every pitcher whose count is estimated is marked, rested or not; a count
-// typed in for him is no estimate, and a player who never pitched is none.
-TEST_F(DailyChecksTest, EveryPitcherWithoutATypedInCountIsMarkedEstimated) {
-  MakePitcher(1, 30, 30, 900);
-  MakePitcher(2, 30, 30, 900);
-  MakePitcher(3, 30, 30, 900);
-  Player(3).Set(pr::PermanentPitchCount, 85);
-  Permanent(1) = 0;   // resting
-  Permanent(2) = 95;  // ready
-  DailyStatus().EpcEstimated[kSlot][4] = 1;  // a position player
-  MarkEstimatedPitchCounts(kSlot);
-  EXPECT_EQ(DailyStatus().EpcEstimated[kSlot][1], 1);
-  EXPECT_EQ(DailyStatus().EpcEstimated[kSlot][2], 1);
-  EXPECT_EQ(DailyStatus().EpcEstimated[kSlot][3], 0);
-  EXPECT_EQ(DailyStatus().EpcEstimated[kSlot][4], 0);
 }
 
 }  // namespace
