@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/finder/stages.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "formulas/splits.h"
@@ -159,6 +160,11 @@ void TakeMatchupHands() {
   if (bats == 'L') g.BatterHand = 1;
   else if (bats == 'R') g.BatterHand = 2;
   else g.BatterHand = g.PitcherHand == 1 ? 2 : 1;
+}
+
+void RepaintGameScreen() {
+  if (!TheGame().QuickZoomTarget.has_value()) TakeMatchupHands();
+  TheAfterPlayView().RefreshGameScreen();
 }
 
 std::string LastNameOf(const records::PlayerRecord& player) {

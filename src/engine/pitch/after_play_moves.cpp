@@ -297,13 +297,7 @@ bool RunAfterPlayStage() {
 
 void RunStepEpilogue() {
   auto& g = TheGame();
-  if (!Quick()) {
-    // The repaint's alignment pass sets the match-up's hands (a zoom paints
-    // nothing); taken here, where every shown step repaints, so that a game on
-    // the screen and one played headless take them alike.
-    if (!Zooming()) TakeMatchupHands();
-    TheAfterPlayView().RefreshGameScreen();
-  }
+  if (!Quick()) RepaintGameScreen();
   UpdateSaveCandidate();
   if (!Quick()) SetAlignmentLabels();
   g.PitchingMode = PitchingMode::Normal;
