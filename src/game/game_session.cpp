@@ -330,10 +330,7 @@ void GameSession::TakeResumedGame() {
     }
     playByPlay_.push_back(kEmptyReplayLine);
   }
-  if (AnyPersonSide()) {
-    saverBound_.emplace(engine::GameSaverBinding(), UndoSaver());
-    TakeAppendedFileMarks();
-  }
+  if (AnyPersonSide()) saverBound_.emplace(engine::GameSaverBinding(), UndoSaver());
 }
 
 void GameSession::Begin(Managed managed) {
@@ -1090,14 +1087,16 @@ bool GameSession::Zoom(int item) {
   engine::SetUpNextPlay();
   chainStarted_ = true;
   CollectLines(false);
-  // Every game but an exhibition is saved where the zoom stopped: a person's
-  // through his after-play save, a watched one by itself.
-  if (g.GameType != league::GameKind::Exhibition) {
-    if (AnyPersonSide()) engine::AutoSaveGame();
-    else season::SaveGame();
-  }
   AfterAction();
   return true;
+}
+
+void GameSession::SaveWhereZoomStopped() {
+  // Every game but an exhibition: a person's through his after-play save, a
+  // watched one by itself.
+  if (Over() || G().GameType == league::GameKind::Exhibition) return;
+  if (AnyPersonSide()) engine::AutoSaveGame();
+  else season::SaveGame();
 }
 
 // --- changes from the panels ---

@@ -238,6 +238,9 @@ class GameSession {
   bool PitchByPitch() const;
   // Plays ahead to item 1..27's stop. True when "Zoom Complete!" is to be said.
   bool Zoom(int item);
+  // After "Zoom Complete!": a game that is not an exhibition is saved where
+  // the zoom stopped.
+  void SaveWhereZoomStopped();
 
   // --- changes from the panels ---
   Permission PinchHitterAsked(int side, int player) const;

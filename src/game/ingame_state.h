@@ -1,6 +1,6 @@
 // What the game screen's in-game pieces keep between clicks beside the game
-// state: the bullpen panel, the mound trip owed to the host, the undo's marks
-// and the hover panel's cell. Reset with the rest of the program state.
+// state: the bullpen panel, the mound trip owed to the host, the undo menu
+// item and the hover panel's cell. Reset with the rest of the program state.
 #pragma once
 
 #include <array>
@@ -8,15 +8,6 @@
 #include <string>
 
 namespace halvar::game {
-
-// The lengths of the league files a play appends to, taken when a save was made.
-struct AppendedFileMarks {
-  bool taken = false;
-  std::uint64_t highlights = 0;
-  std::uint64_t injuryHistory = 0;
-  std::uint64_t ticker = 0;
-  std::int32_t tickerCount = 0;
-};
 
 struct InGameState {
   std::int32_t BullpenPanelClosed = 0;  // 1 after the panel's "X"; the painter then hides it
@@ -41,8 +32,6 @@ struct InGameState {
   // was shown, by side: a pinch hitter's or runner's slot keeps the one its
   // fielder left (the double switch's "Lineup Change?" offer reads it).
   std::array<std::array<std::int32_t, 10>, 3> LastFieldPositions{};
-  AppendedFileMarks marksAtLastSave;   // the files as the latest save left them
-  AppendedFileMarks marksAtUndoPoint;  // the files as the undo copy's save left them
 };
 
 InGameState& InGame();

@@ -130,7 +130,7 @@ bool Available(int side, int p) {
   if (r.Get(pr::Inactive) == 1) return Refuse(platform::Trim(r.Get(pr::LastName)) + " is not available!");
   if (Underway()) {
     if (r.Pitching(3).Get(pl::Games) != 0 || g.LineupEntryByPlayer[Z(side)][Z(p)] >= 1 ||
-        r.Pitching(3).Get(pl::BattersFaced) >= 1 || engine::HasLeftGame(side, p))
+        r.Pitching(3).Get(pl::BattersFaced) >= 1)
       return RefuseStop(name + " has already played!", "Already played!");
     for (int k = 1; k <= 10; ++k)
       if (g.BattingOrder[Z(side)][Z(k)] == p) return RefuseStop(name + " is already in the lineup!", "Already in the lineup!");
@@ -266,12 +266,13 @@ void EnterBatterOrRunner(int side, int p, int slot) {
   const int base = RunnerBaseOf(replaced);
   if (base > 0) {
     // A runner for the designated hitter is "PR" as well; the slot is the DH's again at the half-inning's end.
-    engine::PutPlayerInGame({.side = side, .player = p, .position = kPinchRunner,
-                             .slot = slot, .kind = engine::EntryKind::PinchRunner, .replaced = replaced, .base = base});
+    // The card's pinch runner and pinch hitter go into no play-log entry.
+    engine::PutPlayerInGame({.side = side, .player = p, .position = kPinchRunner, .slot = slot,
+                             .kind = engine::EntryKind::PinchRunner, .replaced = replaced, .base = base, .logged = false});
     engine::SetRunnerStealChances();
   } else {
     engine::PutPlayerInGame({.side = side, .player = p, .position = position == kDesignatedHitter ? kDesignatedHitter : kPinchHitter,
-                             .slot = slot, .kind = engine::EntryKind::PinchHitter, .replaced = replaced});
+                             .slot = slot, .kind = engine::EntryKind::PinchHitter, .replaced = replaced, .logged = false});
     g.CurrentBatter = p;
   }
   if (position >= 1 && position <= 9) g.FieldersByPosition[Z(side)][Z(position)] = 0;

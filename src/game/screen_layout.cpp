@@ -1,5 +1,6 @@
 #include "game/screen_layout.h"
 
+#include "engine/core/game_state.h"
 #include "platform/basic.h"
 
 namespace halvar::game {
@@ -131,6 +132,13 @@ void DisplayPlayCallPanel(ScreenLayout& layout) {
 
   // Again, so that what is placed beside another control sits beside its final place.
   RunScreenSizeLayout(layout);
+}
+
+void TakeLayoutSides(const LayoutGame& game) {
+  engine::GameState& g = engine::TheGame();
+  if (g.BattingSide != 0 || game.battingSide == 0) return;
+  g.BattingSide = game.battingSide;
+  g.FieldingSide = game.fieldingSide;
 }
 
 }  // namespace halvar::game

@@ -48,7 +48,7 @@ Permission TickerMenuTest(const ScreenTurn& turn) {
   return {Verdict::Allowed, "", "", 0};
 }
 
-bool TickerRefilledAfterZoom() {
+bool TickerShownAfterZoom() {
   return engine::TheGame().GameType != league::GameKind::Exhibition &&
          league::League().rules.LeagueRules.Get(records::league_rules::Ticker) == 1;
 }

@@ -17,9 +17,9 @@ inline constexpr const char* kTickerNotAvailable = "The ten minute ticker is not
 // The Reports menu's "Ticker": a beep while the turn light is red; the
 // message while the game offers no ticker or the league plays without it.
 Permission TickerMenuTest(const ScreenTurn& turn = {});
-// Whether a zoom to an inning fills the panel again: a game that is not an
+// Whether a zoom to an inning shows the panel: a game that is not an
 // exhibition, with the league's ten-minute ticker on.
-bool TickerRefilledAfterZoom();
+bool TickerShownAfterZoom();
 
 // One row of the grid: "Inn", "Score", "Pitching".
 struct TickerRow {

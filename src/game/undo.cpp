@@ -15,9 +15,7 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "records/highlight_record.h"
 #include "records/league_rules_record.h"
-#include "records/ticker_record.h"
 #include "season/saves/resume_game.h"
 #include "season/saves/saved_game.h"
 
@@ -27,30 +25,9 @@ namespace {
 engine::GameState& G() { return engine::TheGame(); }
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
-constexpr std::string_view kInjuryHistoryFile = "BBInjuryHistory.txt";
 constexpr int kPlayLines = 30;
 
 std::filesystem::path LeagueFile(std::string_view name) { return season::LeagueFolderFile(name); }
-
-AppendedFileMarks CurrentMarks() {
-  AppendedFileMarks m;
-  m.taken = true;
-  m.highlights = platform::FileLength(LeagueFile(records::highlight::kFileName));
-  m.injuryHistory = platform::FileLength(LeagueFile(kInjuryHistoryFile));
-  m.ticker = platform::FileLength(LeagueFile(records::ticker::kFileName));
-  m.tickerCount = G().TickerCount;
-  return m;
-}
-
-// Cuts a file back to `length`; a file already that short is left alone.
-bool CutBack(std::string_view name, std::uint64_t length) {
-  const auto path = LeagueFile(name);
-  if (platform::FileLength(path) <= length) return true;
-  auto bytes = platform::ReadWholeFile(path);
-  if (!bytes) return false;
-  bytes->resize(static_cast<std::size_t>(length));
-  return platform::WriteFileAtomically(path, *bytes);
-}
 
 // What the reload must not change, and the deleted play's own texts.
 struct KeptAside {
@@ -130,19 +107,11 @@ void LogTheDeletedPlay(const KeptAside& k) {
 
 struct UndoTrackingSaver : engine::GameSaver {
   void SaveGame(bool keepUndo) override {
-    auto& s = InGame();
     season::SaveGame(keepUndo);
-    // The undo copy is the previous save, so its files are as that save left
-    // them. A save that keeps none (the pitcher in the field has not thrown)
-    // leaves the copy of an earlier play: it goes, or an undo would take back
-    // two plays.
-    if (keepUndo) {
-      s.marksAtUndoPoint = s.marksAtLastSave;
-    } else {
-      platform::RemoveFile(LeagueFile(season::kUndoFileName));
-      s.marksAtUndoPoint = AppendedFileMarks{};
-    }
-    s.marksAtLastSave = CurrentMarks();
+    // A save that keeps no undo copy (the pitcher in the field has not
+    // thrown) leaves the copy of an earlier play: it goes, or an undo would
+    // take back two plays.
+    if (!keepUndo) platform::RemoveFile(LeagueFile(season::kUndoFileName));
   }
 };
 UndoTrackingSaver gSaver;
@@ -174,7 +143,6 @@ bool DeleteLastPlayMenuEnabled() {
 UndoOutcome DeleteLastPlay() {
   if (DeleteLastPlayTest().verdict != Verdict::Allowed) return {false, "Unable to delete last play!"};
   const KeptAside kept = KeepAside();
-  auto& state = InGame();
 
   // Step 1. The game from the undo copy, the film and log kept in memory. A
   // copy that cannot be resumed changes nothing.
@@ -182,17 +150,7 @@ UndoOutcome DeleteLastPlay() {
   auto& g = G();
   if (!resumed.ok) return {false, resumed.message};
 
-  // Step 2. What the play appended to the league's files goes too.
-  const AppendedFileMarks marks = state.marksAtUndoPoint;
-  if (marks.taken) {
-    CutBack(records::highlight::kFileName, marks.highlights);
-    CutBack(kInjuryHistoryFile, marks.injuryHistory);
-    CutBack(records::ticker::kFileName, marks.ticker);
-    g.TickerCount = std::min(g.TickerCount, marks.tickerCount);
-    if (g.TickerRecords.size() > Z(g.TickerCount)) g.TickerRecords.resize(Z(g.TickerCount));
-  }
-
-  // Step 3. The deleted play kept in the film and the log, and what the reload
+  // Step 2. The deleted play kept in the film and the log, and what the reload
   // must not change put back.
   FilmTheDeletedPlay(kept);
   LogTheDeletedPlay(kept);
@@ -204,19 +162,16 @@ UndoOutcome DeleteLastPlay() {
   g.QuickZoomTarget.reset();
   g.LastPlayDeleted = true;
 
-  // Step 4. Saved at once, so the saved game no longer holds the deleted play;
-  // one level of undo: the copy goes.
+  // Step 3. Saved at once: the next save's undo copy is the last save, which
+  // must not be the deleted play's, nor may a game closed now resume with it.
+  // One level of undo: the copy goes.
   season::SaveGame(false);
   // The opponent of a head-to-head game gets the corrected situation at once.
   if (g.InternetConnected) engine::TheHeadToHeadLink().SendGameUpdate();
   platform::RemoveFile(LeagueFile(season::kUndoFileName));
-  state.marksAtLastSave = CurrentMarks();
-  state.marksAtUndoPoint = AppendedFileMarks{};
   return {true, ""};
 }
 
 engine::GameSaver& UndoSaver() { return gSaver; }
-
-void TakeAppendedFileMarks() { InGame().marksAtLastSave = CurrentMarks(); }
 
 }  // namespace halvar::game

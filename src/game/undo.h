@@ -30,16 +30,13 @@ struct UndoOutcome {
 // caller repaints and runs the step between plays.
 UndoOutcome DeleteLastPlay();
 
-// The saves behind the engine's autosave, noting after each save how long
-// the files a play appends to are, so an undo can cut them back. The game
-// session puts it in force in place of the plain saves.
+// The saves behind the engine's autosave, which drop an undo copy older than
+// the last play. The game session puts it in force in place of the plain saves.
 engine::GameSaver& UndoSaver();
 // The engine's word on the "Delete Last Play" menu item after each play,
 // kept for the game screen.
 engine::InjuryStageView& UndoMenuView();
 // Whether the menu item is enabled now.
 bool DeleteLastPlayMenuEnabled();
-// Notes the files' lengths now (a resumed game, before its first play).
-void TakeAppendedFileMarks();
 
 }  // namespace halvar::game

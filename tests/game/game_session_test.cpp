@@ -337,7 +337,9 @@ TEST_F(SessionTest, ASecondSessionLeavesTheFirstOnesSavesInForce) {
 // "Delete Last Play" puts the score, count, runners, lineups and pitch
 // counts back as they stood before the pitch, and the defence calls again.
 TEST_F(SessionTest, DeleteLastPlayPutsTheGameBackBeforeThePitch) {
+  league::League().rules.LeagueRules.Set(records::league_rules::DeleteLastPlay, std::uint8_t{1});
   EXPECT_EQ(session.DeleteLastPlayAsked().verdict, Verdict::Message);  // no play yet
+  EXPECT_FALSE(DeleteLastPlayMenuEnabled());
   const auto& g = engine::TheGame();
   const auto stand = [&] {
     return std::tuple{g.Inning, g.BattingSide, g.Outs, g.Balls, g.Strikes, g.RunsBySide, g.RunnerOnBase,
@@ -360,13 +362,20 @@ TEST_F(SessionTest, DeleteLastPlayPutsTheGameBackBeforeThePitch) {
   ASSERT_NE(stand(), before);
   const Permission asked = session.DeleteLastPlayAsked();
   ASSERT_TRUE(asked.Allowed()) << asked.text;
+  EXPECT_TRUE(DeleteLastPlayMenuEnabled());
   EXPECT_EQ(session.TakeBackLastPlay(), "");
   EXPECT_EQ(stand(), before);
   EXPECT_EQ(session.PlayByPlay().size(), lines);
   EXPECT_TRUE(session.CallAwaited());
   EXPECT_FALSE(session.OffenceCalls());
-  // One level of undo.
+  // One level of undo: the item is off until the next play.
   EXPECT_NE(session.DeleteLastPlayAsked().verdict, Verdict::Allowed);
+  EXPECT_FALSE(DeleteLastPlayMenuEnabled());
+  ASSERT_FALSE(session.CallButton(1).refused);
+  while (!session.CallAwaited()) ASSERT_TRUE(session.StepWatched());
+  ASSERT_FALSE(session.CallButton(1).refused);
+  while (!session.CallAwaited()) ASSERT_TRUE(session.StepWatched());
+  EXPECT_TRUE(DeleteLastPlayMenuEnabled());
 }
 
 // At the first batter the computer's starter on short rest is put to the
@@ -481,6 +490,7 @@ TEST(WatchedZoom, SavesALeagueGameWhereItStopped) {
   engine::TheGame().GameType = league::GameKind::League;
   ASSERT_TRUE(session.Zoom(3));
   EXPECT_GE(engine::TheGame().Inning, 4);
+  session.SaveWhereZoomStopped();  // after "Zoom Complete!"
   const std::string saved = engine::TheGame().SavedGameFile;
   ASSERT_FALSE(saved.empty());
   EXPECT_GT(std::filesystem::file_size(season::LeagueFolderFile(saved)), 1000u);

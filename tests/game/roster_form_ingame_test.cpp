@@ -208,15 +208,33 @@ TEST(GameRosterCardTest, SubstitutionsFollowTheGamesRules) {
   EXPECT_EQ(EnterOnLineupCard(1, 6), CardEntry::Refused);
   EXPECT_TRUE(game.Dialogs().Mentions("You may only replace the batter or base runners while at bat!"));
 
+  // A league game: a bench player the roster date leaves out is not
+  // available for the date; he has not played.
+  const int away = BenchPlayer(1, false, bench);
+  ASSERT_GT(away, 0);
+  const league::GameKind kind = g.GameType;
+  g.GameType = league::GameKind::League;
+  league::TeamLoader().OutOfGame[1][Z(away)] = 1;
+  form.HighlightedPlayer = away;
+  EXPECT_EQ(EnterOnLineupCard(1, 2), CardEntry::Refused);
+  const std::string awayName = platform::RTrim(league::TeamLoader().GamePlayers[1][Z(away)].Get(records::player::ShortName));
+  EXPECT_TRUE(game.Dialogs().Mentions(awayName + " is not available for this date"));
+  EXPECT_FALSE(game.Dialogs().Mentions(awayName + " has already played!"));
+  league::TeamLoader().OutOfGame[1][Z(away)] = 0;
+  g.GameType = kind;
+
   game.Dialogs().useDefault = false;
   game.Dialogs().answer = true;
   form.HighlightedPlayer = bench;
+  const int logBefore = g.PlayLogCount;
   ASSERT_EQ(EnterOnLineupCard(1, 2), CardEntry::Entered);
   EXPECT_EQ(g.BattingOrder[1][2], bench);
   EXPECT_EQ(g.SlotPositions[1][2], 11);
   EXPECT_EQ(form.HighlightedPlayer, 0);
+  EXPECT_EQ(g.PlayLogCount, logBefore) << "the card's pinch hitter goes into no log entry";
   // He has played now: he cannot come in again.
   const int replaced = orderBefore[1][2];
+  g.LineupEntryByPlayer[1][Z(replaced)] = 41;  // the entry a game's start gives a starter
   form.HighlightedPlayer = replaced;
   EXPECT_EQ(EnterOnLineupCard(1, 3), CardEntry::Refused);
   EXPECT_TRUE(game.Dialogs().Mentions(" has already played!"));

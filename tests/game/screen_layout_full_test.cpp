@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/game_state.h"
+
 namespace halvar::game {
 namespace {
 
@@ -219,6 +221,27 @@ TEST(FullScreen, LineupBoxesBySetting) {
       EXPECT_EQ(l.game.fieldingSide, 2);
     }
   }
+}
+
+// "Team At Bat" before any game state: the visitors at bat become the game's
+// sides too; a game with its sides keeps them.
+TEST(FullScreen, TeamAtBatGivesAGameWithoutSidesItsSides) {
+  auto& g = engine::TheGame();
+  const int batting = g.BattingSide, fielding = g.FieldingSide;
+  for (const int before : {0, 2}) {
+    g.BattingSide = before;
+    g.FieldingSide = before == 0 ? 0 : 3 - before;
+    ScreenLayout l = FullScreen();
+    l.settings.lineupBox = 1;
+    l.game.battingSide = g.BattingSide;
+    l.game.fieldingSide = g.FieldingSide;
+    LayOutFullScreen(l);
+    TakeLayoutSides(l.game);
+    EXPECT_EQ(g.BattingSide, before == 0 ? 1 : 2) << before;
+    EXPECT_EQ(g.FieldingSide, before == 0 ? 2 : 1) << before;
+  }
+  g.BattingSide = batting;
+  g.FieldingSide = fielding;
 }
 
 TEST(FullScreen, LineupBoxSizeAndCorners) {

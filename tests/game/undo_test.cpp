@@ -1,6 +1,6 @@
 // Taking back the last play of a seeded game of the bundled 1927 American
 // League: the game and its save as they stood before the play, the deleted
-// play kept in the film and the log, and what the play appended cut back.
+// play kept in the film and the log, and the league's other files as they are.
 #include "game/undo.h"
 
 #include <gtest/gtest.h>
@@ -178,33 +178,32 @@ TEST_F(UndoTest, EachPlayTakenBackLeavesTheGameAndItsSaveAsBefore) {
     EXPECT_EQ(engine::TheGame().PlayLog[static_cast<std::size_t>(engine::TheGame().PlayLogCount)].Description,
               description + " *DELETED*");
     engine::TheGame().ScreenlessPlay = 0;  // shown on the screen again
-    TakeAppendedFileMarks();
     saver_.atSave = watch;
     Play(2);
   }
   EXPECT_GE(undone, 5);
 }
 
-TEST_F(UndoTest, WhatThePlayAppendedToTheLeaguesFilesIsCutBack) {
+// The undo takes back the game alone: a highlight saved before the play and
+// what the play itself wrote to the highlights and the injury history stay.
+TEST_F(UndoTest, TheLeaguesHighlightsAndInjuryHistoryStayAsTheyAre) {
   StartGame();
-  // Stand-ins for a play's highlight and injury-history line, appended after
-  // the save and before the next play.
-  const auto append = [] {
-    platform::AppendToFile(season::LeagueFolderFile(records::highlight::kFileName), std::string(1700, 'h'));
+  const auto append = [](std::size_t bytes) {
+    platform::AppendToFile(season::LeagueFolderFile(records::highlight::kFileName), std::string(bytes, 'h'));
     platform::AppendToFile(season::LeagueFolderFile("BBInjuryHistory.txt"), "04/05   Boston line\r\n");
   };
   Play(2);
-  // Onto a play with an undo point (its pitcher had thrown before it).
-  std::uint64_t highlights = 0, injuries = 0;
+  // Onto a play with an undo point (its pitcher had thrown before it), a
+  // highlight saved by hand before it and the play's own lines after it.
   for (int tries = 0; tries < 10; ++tries) {
-    highlights = Length(records::highlight::kFileName);
-    injuries = Length("BBInjuryHistory.txt");
-    append();
+    append(1700);
     Play(1);
     if (saver_.keptUndo) break;
   }
   ASSERT_TRUE(saver_.keptUndo);
-  ASSERT_GT(Length(records::highlight::kFileName), highlights);
+  append(1700);
+  const std::uint64_t highlights = Length(records::highlight::kFileName);
+  const std::uint64_t injuries = Length("BBInjuryHistory.txt");
   const UndoOutcome undone = DeleteLastPlay();
   ASSERT_TRUE(undone.ok) << undone.message;
   EXPECT_EQ(Length(records::highlight::kFileName), highlights);

@@ -39,10 +39,12 @@
 #include "league/files/game_globals.h"
 #include "game/sound/announcements.h"
 #include "season/box/box_file.h"
+#include "season/saves/saved_game.h"
 #include "season/setup/game_start_state.h"
 #include "support/game_fixture.h"
 #include "support/open_positions.h"
 #include "league/files/league_state.h"
+#include "league/files/rules.h"
 #include "records/game_setup_record.h"
 #include "reports/dispatcher.h"
 #include "ui/card/card_window.h"
@@ -250,6 +252,43 @@ TEST_F(WatchedOnScreen, TheZoomMenuPlaysAhead) {
   ASSERT_NE(pregame, nullptr);
   EXPECT_FALSE(pregame->isVisible()) << "the welcome goes when the game is played ahead";
   Save(screen, "game-screen-1927-zoomed.png");
+}
+
+// A league game with the ten-minute ticker: "Zoom Complete!" comes while the
+// window is still disabled and before the save; the ticker panel is shown,
+// though it was never opened, and the window is enabled last.
+TEST_F(WatchedOnScreen, AfterTheZoomTheMessageThenTheTickerAndTheSave) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(3);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 4, game::Managed::Visitor), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  engine::TheGame().GameType = league::GameKind::League;
+  league::SetTenMinuteTicker(true);
+  const auto panelShown = [&] {
+    for (QWidget* w : screen.findChildren<QWidget*>())
+      if (dynamic_cast<TickerPanel*>(w) && w->isVisible()) return true;
+    return false;
+  };
+  ASSERT_FALSE(panelShown());
+  bool disabledAtMessage = false;
+  std::uint64_t savesAtMessage = 0;
+  season.Dialogs().onMessage = [&](std::string_view text) {
+    if (text != game::kZoomCompleteText) return;
+    disabledAtMessage = !screen.isEnabled();
+    savesAtMessage = season::SavesMade();
+  };
+  screen.Command("Quick/Zoom/End of 3rd Inning")->trigger();
+  season.Dialogs().onMessage = nullptr;
+  ASSERT_TRUE(season.Dialogs().Mentions(game::kZoomCompleteText));
+  EXPECT_TRUE(disabledAtMessage);
+  EXPECT_GT(season::SavesMade(), savesAtMessage);
+  EXPECT_TRUE(panelShown());
+  EXPECT_TRUE(screen.isEnabled());
+  league::SetTenMinuteTicker(false);
 }
 
 // With the narrator's "Pre-Game" on, the welcome is written and said once

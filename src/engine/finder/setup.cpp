@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/finder/stages.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "formulas/splits.h"
@@ -150,6 +151,22 @@ records::PlayerRecord& CurrentPitcherRecord() {
   return MatchupPlayer(g.FieldingSide, g.CurrentPitcher);
 }
 
+void TakeMatchupHands() {
+  GameState& g = TheGame();
+  const char throws = FirstLetter(CurrentPitcherRecord().Get(records::player::Throws));
+  const char bats = FirstLetter(CurrentBatterRecord().Get(records::player::Bats));
+  if (throws == 'L') g.PitcherHand = 1;
+  else if (throws == 'R') g.PitcherHand = 2;
+  if (bats == 'L') g.BatterHand = 1;
+  else if (bats == 'R') g.BatterHand = 2;
+  else g.BatterHand = g.PitcherHand == 1 ? 2 : 1;
+}
+
+void RepaintGameScreen() {
+  if (!TheGame().QuickZoomTarget.has_value()) TakeMatchupHands();
+  TheAfterPlayView().RefreshGameScreen();
+}
+
 std::string LastNameOf(const records::PlayerRecord& player) {
   // Cut in place, as RTrim cuts: asked on every play.
   const auto field = records::player::LastName;
@@ -236,11 +253,7 @@ void SetMatchupInputs() {
   // 1. Hands, then the working lines.
   const char throws = FirstLetter(pitcher.Get(records::player::Throws));
   const char bats = FirstLetter(batter.Get(records::player::Bats));
-  if (throws == 'L') g.PitcherHand = 1;
-  else if (throws == 'R') g.PitcherHand = 2;
-  if (bats == 'L') g.BatterHand = 1;
-  else if (bats == 'R') g.BatterHand = 2;
-  else g.BatterHand = g.PitcherHand == 1 ? 2 : 1;
+  TakeMatchupHands();
   const char side = bats == 'L' || bats == 'R' ? bats : (throws == 'R' ? 'L' : 'R');
   f.MatchupHands = std::string(1, side) + throws;
 

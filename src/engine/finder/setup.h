@@ -27,6 +27,14 @@ void DeriveGameEraSeason();
 records::PlayerRecord& MatchupPlayer(int side, int player);
 records::PlayerRecord& CurrentBatterRecord();
 records::PlayerRecord& CurrentPitcherRecord();
+// PitcherHand (1 left, 2 right) from the current pitcher's throwing arm, left
+// as it was for any other letter; BatterHand from the current batter's side,
+// a switch hitter batting against the pitcher's hand.
+void TakeMatchupHands();
+// The engine's repaint of the game screen: its alignment pass sets the
+// match-up's hands (a zoom paints nothing), so they are taken here, where a
+// game on the screen and one played headless alike call for the repaint.
+void RepaintGameScreen();
 
 // Fills the real split lines against right-handed opponents of a side's
 // player (batting and pitching allowed) from his real totals through the

@@ -6,6 +6,7 @@
 #include "engine/manager/manager_common.h"
 #include "engine/manager/tactics_decisions.h"
 #include "engine/core/after_play_view.h"
+#include "engine/finder/setup.h"
 
 namespace halvar::engine {
 namespace {
@@ -175,7 +176,7 @@ void SetDefensiveAlignment() {
                                     g.InfieldAlignment != InfieldAlign::Normal);
     if (!Zooming() && (g.InfieldAlignment != infieldBefore || g.OutfieldAlignment != outfieldBefore)) {
       view.PlaceFieldersOnPark();
-      view.RefreshGameScreen();
+      RepaintGameScreen();
     }
   }
 }

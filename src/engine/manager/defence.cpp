@@ -7,6 +7,7 @@
 
 #include "engine/core/after_play_view.h"
 #include "engine/core/club_summary.h"
+#include "engine/finder/setup.h"
 #include "engine/manager/bench.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/manager_state.h"
@@ -825,7 +826,7 @@ void AssignComputerDefense(int side) {
   if (c.positions == 10 && Fielder(c.side, 10) == 0) ChooseDesignatedHitter(c);
   FallbackFill(c);
   if (c.atStart && g.ManagerKind[Z(c.side)] == league::ManagerKind::Computer && g.UseDH) ExchangeDesignatedHitter(c);
-  if (c.underway && !QuickPlay()) TheAfterPlayView().RefreshGameScreen();
+  if (c.underway && !QuickPlay()) RepaintGameScreen();
 }
 
 void RepairComputerDefence(int side) {

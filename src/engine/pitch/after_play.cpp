@@ -14,6 +14,7 @@
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "engine/core/injury_stage_view.h"
+#include "engine/pitch/game_state_reset.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/core/step_internal.h"
 #include "formulas/random.h"
@@ -357,7 +358,10 @@ void RunPlayNotesStage(bool wrapUpAfterReview) {
   PlayPresenter& presenter = ThePlayPresenter();
   presenter.PlayResolved();
   ThePlayShownNote().PlayShown();
-  if (PlayIsShown()) presenter.ShowPlay();
+  if (PlayIsShown()) {
+    NotePlayShown();
+    presenter.ShowPlay();
+  }
   // With no presenter to resume it after the lines, a decision the play left
   // pending is settled here, so the runners never wait for nobody.
   if (!presenter.ShowsPlays()) SettleContinuationAtOnce();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/after_play_view.h"
+#include "engine/finder/setup.h"
 #include "engine/finder/stages.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_services.h"
@@ -296,7 +297,7 @@ bool RunAfterPlayStage() {
 
 void RunStepEpilogue() {
   auto& g = TheGame();
-  if (!Quick()) TheAfterPlayView().RefreshGameScreen();
+  if (!Quick()) RepaintGameScreen();
   UpdateSaveCandidate();
   if (!Quick()) SetAlignmentLabels();
   g.PitchingMode = PitchingMode::Normal;

@@ -28,6 +28,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/state_reset.h"
 #include "platform/system_version.h"
 #include "league/loader/daily_status.h"
 #include "league/files/folders.h"
@@ -356,9 +357,18 @@ void KeepPlayoffLinesAtStart(GameState& g) {
                         g.GameStatLines[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)]);
 }
 
+namespace {
+bool gPlayShown = false;
+const platform::StateResetRegistrar kPlayShownReset{"play shown since the reset", [] { gPlayShown = false; }};
+}  // namespace
+
+bool PlayShownSinceReset() { return gPlayShown; }
+void NotePlayShown() { gPlayShown = true; }
+
 void ResetGameState() {
   GameState& g = TheGame();
   if (g.NewsPageTeamsLoaded == 1) return;
+  gPlayShown = false;
 
   auto& globals = league::Game();
   const auto& rules = league::League().rules.LeagueRules;

@@ -7,6 +7,10 @@ namespace halvar::engine {
 // Brings every item of the game state to its start value before a game is
 // played, resumed or rebuilt. Skipped whole when `NewsPageTeamsLoaded` is 1.
 void ResetGameState();
+// Whether a play has been shown since the last reset (which empties the game
+// screen's play-by-play rows; a resume and an undo reset too), and its note.
+bool PlayShownSinceReset();
+void NotePlayShown();
 
 // The game's start time and clock from its day or night and its schedule
 // entry, for a set-up that learns them after the reset (the reset keeps the

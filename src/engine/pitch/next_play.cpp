@@ -8,7 +8,9 @@
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/next_play_state.h"
 #include "engine/core/game_services.h"
+#include "engine/core/injury_stage_view.h"
 #include "engine/pitch/game_setup.h"
+#include "engine/pitch/game_state_reset.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/core/step_internal.h"
@@ -17,7 +19,9 @@
 #include "league/files/game_globals.h"
 #include "league/loader/daily_status.h"
 #include "platform/basic.h"
+#include "league/files/league_state.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 
 namespace halvar::engine {
 
@@ -68,6 +72,22 @@ void PrepareTheStep() {
   g.DayNightCode = g.DayNight == league::DayNight::Night ? 2 : 1;
   next.PitcherBatsWarned = 0;
   if (g.ShowComputerPlays == 1 && !TheNextPlayView().SpectatorPauseVisible()) g.SpectatorPaused = false;
+}
+
+// Stage 12: the "Delete Last Play" item, on the screen only and under the
+// league's rule: not again after an undo, not before a person's game has
+// shown a play, not for a stored game's own name or a head-to-head client,
+// and not when the last log entry tells nothing.
+void SetDeleteLastPlayItem() {
+  const auto& g = G();
+  bool enabled = g.PlayLogCount >= 1 && !Screenless();
+  if (enabled) {
+    const bool blankLast = g.PlayLogCount <= kMaxPlayLog && platform::Trim(g.PlayLog[Index(g.PlayLogCount)].Description).empty();
+    if (g.LastPlayDeleted || (AnyHuman() && !PlayShownSinceReset()) || g.PlainBoxFileName || InternetClient() ||
+        blankLast || league::League().rules.LeagueRules.Get(records::league_rules::DeleteLastPlay) != 1)
+      enabled = false;
+  }
+  TheInjuryStageView().SetDeleteLastPlayEnabled(enabled);
 }
 
 // Stages 13 to 22: the peer, the bases, the runner holding, the batter due and the weather.
@@ -178,6 +198,7 @@ NextPlayOutcome RunTheStep() {
   }
   PrepareTheStep();                                                                  // 7 to 10
   if (BothComputer() && g.SpectatorPaused) return NextPlayOutcome::SpectatorPaused;  // 11
+  SetDeleteLastPlayItem();                                                           // 12
   RefreshBetweenPlays();                                                             // 13 to 22
   KeepPinchHitExchangeToItsBatter();
   if (!InternetClient() && !g.GameOver && BaseCoach().BaseCoachShowing == 1)  // 23

@@ -39,10 +39,10 @@ RepaintStep AfterGameScreenRepaint(bool visible) {
     step.refresh = true;
     return step;
   }
-  // The preference switched off clears the mark even for a window the user
-  // closed, so switching it on again shows the window.
-  if (!PreferenceOn() && gState.SecondScreenShown == 1) {
-    step.hide = visible;
+  // The preference switched off hides a window still up and clears the mark;
+  // one the user closed stays closed for the game.
+  if (visible && !PreferenceOn() && gState.SecondScreenShown == 1) {
+    step.hide = true;
     gState.SecondScreenShown = 0;
   }
   return step;

@@ -37,24 +37,25 @@ int SetupValue(const auto& field) { return static_cast<int>(league::League().set
 
 bool BothComputer(const engine::GameState& g) { return g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer; }
 
-// The park picture of the pending game for the chosen kind, in the park's
-// configuration of the home club's season, and the park's layout for it.
-void SettleParkPicture(int kind) {
+// The park picture for the chosen kind, in the park's configuration of the
+// home club's season when a game is pending (the first otherwise), and the
+// park's layout for it.
+void SettleParkPicture(int kind, bool pending) {
   auto& parks = league::League().parks;
-  league::SelectParkConfiguration();
+  if (pending) league::SelectParkConfiguration();
+  else parks.ParkConfiguration = 0;
   auto& globals = league::Game();
   globals.ParkImageFile = GameParkPicture(globals.ParkIndex, parks.ParkConfiguration, kind);
   league::SetGameParkLayout();
 }
 
-// The rules keep the game era; they are written only when it changed.
+// The rules as the file holds them take the chosen game era and are written
+// back (a start with no era list, the headless one's, leaves them alone).
 void SettleGameEra(int era) {
   if (era < 0) return;
-  auto& rules = league::League().rules.LeagueRules;
-  if (rules.Get(lr::GameEra) != era) {
-    rules.Set(lr::GameEra, static_cast<std::int16_t>(era));
-    league::SaveLeagueRules();
-  }
+  league::LoadLeagueRules();
+  league::League().rules.LeagueRules.Set(lr::GameEra, static_cast<std::int16_t>(era));
+  league::SaveLeagueRules();
   engine::TheGame().GameEraCode = era;
 }
 
@@ -171,20 +172,23 @@ GameStartOutcome StartGame(const GameStartChoices& choices, GameStartView& view)
   g.SpectatorPaused = false;
   auto& setup = league::League().setup.GameSetup;
   if (choices.controls) CopyOkPreferences(*choices.controls, setup, OkCopy::Display, headToHead);
-  if (pending) {
-    GameStart().ParkImageKind = choices.parkPicture;
-    SettleParkPicture(choices.parkPicture);
-    g.QuickZoomTarget.reset();
-  }
+  GameStart().ParkImageKind = choices.parkPicture;
+  SettleParkPicture(choices.parkPicture, pending);
+  g.QuickZoomTarget.reset();
   SettleGameEra(choices.gameEra);
+  g.PlayCallTurn = engine::PlayCallTurn::Defense;
+  for (int side = 1; side <= engine::kSides; ++side)
+    g.ManagerKind[Index(side)] = choices.managerKind[Index(side)] == league::ManagerKind::Computer ? league::ManagerKind::Computer : league::ManagerKind::Human;
   if (pending) {
-    g.PlayCallTurn = engine::PlayCallTurn::Defense;
-    for (int side = 1; side <= engine::kSides; ++side)
-      g.ManagerKind[Index(side)] = choices.managerKind[Index(side)] == league::ManagerKind::Computer ? league::ManagerKind::Computer : league::ManagerKind::Human;
-    // A game under way keeps its rosters: the review moves players on and
-    // off the active roster and picks a new lineup, which would undo the
-    // lineups in play.
-    if (!underway) ReviewComputerRosters(g);
+    // Under way the general manager's review keeps the game as it stands (it
+    // acts only before the first pitch): the roster limit and the count are
+    // taken again, and the lineups in play stay.
+    if (underway) {
+      engine::ReviewRostersBeforeGame(g.ManagerKind[1] == league::ManagerKind::Computer,
+                                      g.ManagerKind[2] == league::ManagerKind::Computer);
+    } else {
+      ReviewComputerRosters(g);
+    }
   }
 
   // Asked once the managers, the park, the era and the rosters are settled:

@@ -759,18 +759,30 @@ void GameScreenWindow::DeleteLastPlay() {
 }
 
 void GameScreenWindow::HoldingClicked(int which) {
-  // Nothing changes while a play is shown: the offence's call stands, so the
-  // hold beeps and the depths are left as they are.
+  const game::ScreenTurn turn = TurnOf(field_);
+  // While a play is shown its base-running decisions still read the depths
+  // the fielders played: the hold beeps, and so do the depths while the light
+  // is red; otherwise their captions are written again and nothing moves.
   if (Presenting()) {
-    if (which == 0) QApplication::beep();
+    if (which == 0 || turn.turnLightRed) {
+      QApplication::beep();
+      return;
+    }
+    game::KeepClickCaptions(which, holdingCaptionSize_);
+    ShowDepthCaptions();
     return;
   }
-  const game::ScreenTurn turn = TurnOf(field_);
   const game::Permission result =
       which == 0 ? game::HoldClick() : which == 1 ? game::InfieldClick(turn) : game::OutfieldClick(turn);
   if (result.verdict != game::Verdict::Beep) game::KeepClickCaptions(which, holdingCaptionSize_);
   Refused(result);
   Refresh();
+}
+
+void GameScreenWindow::ShowDepthCaptions() {
+  const game::ShownCaptions& shown = game::CurrentShownCaptions();
+  holding_[1]->setText(Q(shown.infield.value_or(game::InfieldCaption(holdingCaptionSize_))));
+  holding_[2]->setText(Q(shown.outfield.value_or(game::OutfieldCaption(holdingCaptionSize_))));
 }
 
 void GameScreenWindow::BuildControls() {
@@ -1088,12 +1100,9 @@ void GameScreenWindow::ShowForcedResults() {
   forcedPanel_->raise();
 }
 
-// The mode switch of the call panel, refused while a head-to-head link is open.
+// The mode switch of the call panel does nothing while a head-to-head link is open.
 void GameScreenWindow::SwitchPitchMode() {
-  if (link_->LinkedSide() != 0 || game::dialogs::HeadToHead()) {
-    QApplication::beep();
-    return;
-  }
+  if (link_->LinkedSide() != 0 || game::dialogs::HeadToHead()) return;
   session_.TogglePitchByPitch();
   Refresh();
   ReturnFocus();
@@ -1233,8 +1242,7 @@ void GameScreenWindow::Refresh() {
   // Each caption as its last moment set it: a click, or the wrap-up after a play.
   const game::ShownCaptions& shown = game::CurrentShownCaptions();
   holding_[0]->setToolTip(session_.Underway() ? Q(shown.holdTip.value_or(game::HoldToolTip())) : QString("Hold/Behind Runner"));
-  holding_[1]->setText(Q(shown.infield.value_or(game::InfieldCaption(holdingCaptionSize_))));
-  holding_[2]->setText(Q(shown.outfield.value_or(game::OutfieldCaption(holdingCaptionSize_))));
+  ShowDepthCaptions();
   // The hold and depth buttons stay pressable: their refusals beep.
   for (QPushButton* b : holding_) b->setEnabled(true);
   if (forcedPanel_ && forcedPanel_->isVisible()) forcedPanel_->ShowWrittenBack();
@@ -1587,9 +1595,10 @@ void GameScreenWindow::Zoom(int item) {
   HidePregame();
   setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool overBefore = session_.Over();
   const bool complete = session_.Zoom(item);
-  QApplication::restoreOverrideCursor();
-  setEnabled(true);
+  // Played ahead to its stop, or to the game's end on the way.
+  const bool playedAhead = complete || (!overBefore && session_.Over());
   // The marker of the last play seen goes with a zoom to an inning, the game
   // over or not; "End of Game" leaves it as it stands.
   const bool toInning = item != game::kZoomEndOfGameItem;
@@ -1597,10 +1606,15 @@ void GameScreenWindow::Zoom(int item) {
   // The box shows where the game now stands, not the last play seen.
   presenter_->ShowLastLines(session_.PlayByPlay(), true);
   Refresh();
-  // The out-of-town panel, where it was opened, at the game's new clock.
-  if (toInning && tickerPanel_ && game::TickerRefilledAfterZoom())
-    tickerPanel_->DisplayTicker(PaintedScoreboard(*field_).toRect());
+  QApplication::restoreOverrideCursor();
   if (complete) platform::ShowMessage(game::kZoomCompleteText, game::kZoomCompleteText);
+  Refresh();
+  if (toInning && playedAhead) {
+    // The out-of-town panel at the game's new clock, opened if it was not.
+    if (game::TickerShownAfterZoom()) OpenTickerPanel();
+    session_.SaveWhereZoomStopped();
+  }
+  setEnabled(true);
   AfterAction();
 }
 

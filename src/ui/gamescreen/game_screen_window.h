@@ -134,6 +134,8 @@ class GameScreenWindow : public QDialog {
   void MoundTrip();
   void DeleteLastPlay();
   void HoldingClicked(int which);
+  // The infield and outfield buttons' captions as their last moment set them.
+  void ShowDepthCaptions();
   // The last play again on the park (the "V" button and key); refused while
   // a play is shown.
   void VideoReplay();

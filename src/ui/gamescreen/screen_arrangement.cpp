@@ -283,6 +283,7 @@ void GameScreenWindow::LayOut() {
   // Shown again at each pass: the layout hides what its view does not show.
   for (game::Control& panel : layout_->controls.picture1) panel.visible = true;
   game::DisplayPlayCallPanel(*layout_);
+  game::TakeLayoutSides(layout_->game);
   ApplyLayout(top);
   laidOut_ = true;
 }

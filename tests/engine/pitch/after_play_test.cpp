@@ -4,6 +4,7 @@
 
 #include "engine/core/after_play_view.h"
 #include "engine/core/game_services.h"
+#include "engine/finder/setup.h"
 #include "engine/pitch/after_play_internal.h"
 #include "engine/pitch/step_stages.h"
 #include "engine/pitch/step_test_support.h"
@@ -339,6 +340,42 @@ TEST_F(AfterPlayTest, EachNewBatterGetsTheModeThePreferencesGiveHim) {
   RunPlateAppearanceEnd();
   RefreshRunnersAndPitchMode();
   EXPECT_EQ(g.PitchByPitchMode, 1) << "the batter after a plate appearance in the 7th";
+}
+
+// The hands of the match-up at bat are the game's once a shown step has
+// repainted (the alignment pass sets them), a switch hitter batting against
+// the pitcher's arm; a step nobody sees leaves them to the next pitch's set-up.
+TEST_F(AfterPlayTest, AShownStepLeavesTheMatchUpsHandsInTheGame) {
+  for (const int screenless : {0, 1}) {
+    auto& g = BatterUp(4, Single, 0, 0);
+    g.ScreenlessPlay = screenless;
+    g.GameOver = true;  // no late-inning moves
+    g.FieldersByPosition[2][1] = 1;
+    g.CurrentPitcher = 1;
+    Player(2, 1).Set(records::player::Throws, std::string("L"));
+    Player(1, 4).Set(records::player::Bats, std::string("B"));
+    g.PitcherHand = g.BatterHand = 0;
+    RunStepEpilogue();
+    EXPECT_EQ(g.PitcherHand, screenless ? 0 : 1) << screenless;
+    EXPECT_EQ(g.BatterHand, screenless ? 0 : 2) << screenless;
+  }
+}
+
+// Every repaint the engine calls for (a pinch hitter's, a reliever's) takes
+// the hands of the match-up it paints; a zoom paints nothing and leaves them.
+TEST_F(AfterPlayTest, TheEnginesRepaintTakesTheHandsOutsideAZoom) {
+  for (const bool zooming : {false, true}) {
+    auto& g = BatterUp(4, Single, 0, 0);
+    g.FieldersByPosition[2][1] = 1;
+    g.CurrentPitcher = 1;
+    Player(2, 1).Set(records::player::Throws, std::string("R"));
+    Player(1, 4).Set(records::player::Bats, std::string("B"));
+    g.PitcherHand = g.BatterHand = 0;
+    if (zooming) g.QuickZoomTarget = 5;
+    RepaintGameScreen();
+    EXPECT_EQ(g.PitcherHand, zooming ? 0 : 2) << zooming;
+    EXPECT_EQ(g.BatterHand, zooming ? 0 : 1) << zooming;
+  }
 }
 
 }  // namespace

@@ -64,6 +64,13 @@ TEST_F(SecondScreenRulesTest, ShownOnceRefreshedAndHiddenByItsRules) {
   EXPECT_FALSE(AfterGameScreenRepaint(false).hide);
   SetPreference(true);
   EXPECT_TRUE(AfterGameScreenRepaint(false).show);
+  // Closed by the user and the preference then switched off and on: the mark
+  // stands, the window stays closed.
+  SetPreference(false);
+  EXPECT_FALSE(AfterGameScreenRepaint(false).hide);
+  EXPECT_EQ(SecondScreen().SecondScreenShown, 1);
+  SetPreference(true);
+  EXPECT_FALSE(AfterGameScreenRepaint(false).show);
 
   // The close keeps the mark; the main window and the game's end clear it.
   EXPECT_TRUE(GameLeft(true));

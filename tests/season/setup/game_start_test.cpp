@@ -95,6 +95,8 @@ TEST_F(GameStartTest, PlayAndOkOverTheirSituations) {
     auto& g = engine::TheGame();
     g.GameType = league::GameKindOfLetter(c.type);
     g.GameUnderway = c.underway;
+    g.PlayCallTurn = engine::PlayCallTurn::Offense;
+    league::League().parks.ParkConfiguration = 2;
     if (!c.pending) league::Game().GameInProgress = false;
     const int era = league::League().rules.LeagueRules.Get(lr::GameEra);
     const int before[3] = {0, ActivateEveryone(1), ActivateEveryone(2)};
@@ -124,9 +126,14 @@ TEST_F(GameStartTest, PlayAndOkOverTheirSituations) {
         EXPECT_EQ(ActiveCount(side), before[side]) << "side " << side;
       }
     }
+    // The managers are set before the question, with a game pending or not.
+    EXPECT_EQ(g.ManagerKind[1], league::ManagerKindOfLetter(c.visitor));
+    EXPECT_EQ(g.ManagerKind[2], league::ManagerKindOfLetter(c.home));
+    EXPECT_EQ(g.PlayCallTurn, engine::PlayCallTurn::Defense);
+    if (!c.pending) {
+      EXPECT_EQ(league::League().parks.ParkConfiguration, 0);
+    }
     if (c.outcome == GameStartOutcome::Started) {
-      EXPECT_EQ(g.ManagerKind[1], league::ManagerKindOfLetter(c.visitor));
-      EXPECT_EQ(g.ManagerKind[2], league::ManagerKindOfLetter(c.home));
       EXPECT_EQ(GameStart().ChosenManagerKind[1], league::ManagerKindOfLetter(c.visitor));
       EXPECT_EQ(g.GameEraCode, era + 1);
     }

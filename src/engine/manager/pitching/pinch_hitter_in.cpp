@@ -7,7 +7,7 @@
 #include "engine/core/club_summary.h"
 #include "engine/core/game_services_more.h"
 #include "engine/running/base_coach.h"
-#include "engine/core/after_play_view.h"
+#include "engine/finder/setup.h"
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "engine/finder/finder.h"
@@ -153,8 +153,7 @@ void ApplyPinchHitter() {
   g.IntentionalWalkOn = CallState::Off;
   g.PickoffThrow = CallState::Off;
   FindNewMatchupChances();
-  if (!Quick())
-    TheAfterPlayView().RefreshGameScreen();
+  if (!Quick()) RepaintGameScreen();
 }
 
 void FillEmptyBattingSlot() {

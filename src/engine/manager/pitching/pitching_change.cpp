@@ -2,7 +2,7 @@
 // reliever and the announcement.
 #include "engine/manager/pitching/change_context.h"
 #include "engine/manager/pitching/reliever.h"
-#include "engine/core/after_play_view.h"
+#include "engine/finder/setup.h"
 #include "engine/core/game_services.h"
 #include "engine/core/game_state.h"
 #include "engine/running/base_coach.h"
@@ -70,7 +70,7 @@ void MakePitchingChange(ChangeContext& c) {
     if (after != before && m.ChangeApproved == 1 && !Quick()) {
       m.LastSubstitutionKind = kNewPitcherKind;
       if (!engine::TheGame().Today.headToHead) Announce(side);
-      TheAfterPlayView().RefreshGameScreen();
+      RepaintGameScreen();
     }
   }
 }

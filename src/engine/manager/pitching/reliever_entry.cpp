@@ -5,7 +5,7 @@
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/reliever.h"
 #include "engine/manager/substitution.h"
-#include "engine/core/after_play_view.h"
+#include "engine/finder/setup.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
 
@@ -166,8 +166,7 @@ void ConfirmComputerReliever(int reliever) {
   g.PitchersUsed[Index(side)][Index(count)] = reliever;
   if (reliever <= kLineupPlayers) g.PitcherBalls[Index(side)][Index(reliever)] = 0;
 
-  if (!Quick())
-    TheAfterPlayView().RefreshGameScreen();
+  if (!Quick()) RepaintGameScreen();
   g.RecentPitchSpeeds[Index(side)] = {};
   RepairDefence(side);
 }

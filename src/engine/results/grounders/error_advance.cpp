@@ -100,7 +100,9 @@ void TwoBaseError() {
     default: NewLine(name + " gets all the way to second"); break;
   }
   TargetBall(LineNumber(), 2);
-  TargetRunnersOn(LineNumber(), 2);
+  // The first two runner pictures only: a runner from third scored on his own line.
+  TargetRunner(LineNumber(), 1, 3);
+  TargetRunner(LineNumber(), 2, kHomePlateBase);
   CueIfNone(13);
   Mark(",B2");
   if (!Sacrifice())

@@ -349,13 +349,15 @@ bool MoveRunners() {
 
 // --- step 7, the stretch and the send home ---
 
-void LeaveDecision() {
+// True when the decision was taken at once, which ends the double: nobody
+// watches, so no presenter is left to resume it.
+bool LeaveDecision() {
   auto& g = G();
   const int a = R(5), b = R(10);
   int stretchTry = g.DeepDouble == HitDepth::Deep && !RunnerOn(3) && a == 1 && BatterSpeed() >= b && g.BasesBeforePlay.empty() ? 1 : 0;
   if (!g.BasesOccupied.empty() && g.Inning >= 9 && g.BattingSide == 2) stretchTry = 0;
   if (stretchTry == 1) Append(Finder().BatterName + " " + PhraseRTrimmed(219));
-  if (g.DeepDouble != HitDepth::Deep) return;
+  if (g.DeepDouble != HitDepth::Deep) return false;
   g.ContinuationCode = stretchTry == 1 ? StretchDouble : None;
   SP().BaseCoachQuestion.clear();
   if (g.ContinuationCode == StretchDouble) {
@@ -368,6 +370,7 @@ void LeaveDecision() {
     SP().RunnerName = RunnerLastName(3);
     Append(SP().RunnerName + " " + PhraseTrimmed(220));
   }
+  return SettleContinuationIfUnwatched();
 }
 
 // --- step 8, the batter reaches second ---
@@ -512,8 +515,9 @@ void DoubleStumble() {
   auto& g = G();
   const int savedBallFielder = g.BallFielder;
   const int r = R(1000);
-  // Not while the batter's try for third is pending: the stumble needs him standing on second.
-  if (g.BasesOccupied.empty() && r == 1 && g.Outs <= 2 && RunnerOn(2) && g.ContinuationCode == None) {
+  if (g.BasesOccupied.empty() && r == 1 && g.Outs <= 2 && RunnerOn(2)) {
+    // A batter tagged out off the bag has no try for third left to make.
+    if (g.ContinuationCode == StretchDouble) g.ContinuationCode = None;
     g.BallFielder = R(2) == 1 ? 6 : 4;
     const int tagger = g.BallFielder;
     // The tagger's own putout, as the notation writes it.
@@ -552,12 +556,10 @@ void ResolveDouble() {
   Describe();
   if (MoveRunners()) return;
   if (KindIs(DoubleType::GroundRuleFly) || KindIs(DoubleType::GroundRuleInterference)) return;
-  LeaveDecision();
+  if (LeaveDecision()) return;
   std::string name;
   BatterReachesSecond(name);
   WrapUp(name);
-  // The decision comes where the presenter would take it, after the play's lines.
-  SettleContinuationIfUnwatched();
 }
 
 }  // namespace halvar::engine

@@ -5,7 +5,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/phrasing/pickers.h"
-#include "engine/core/after_play_view.h"
+#include "engine/finder/setup.h"
 #include "engine/core/injuries_internal.h"
 #include "engine/core/injury_stage_view.h"
 #include "engine/core/play_values.h"
@@ -217,7 +217,7 @@ void RecordTheInjury(const Injured& who) {
   ClearInjuryFlag(who.side, who.player);
   league::TeamLoader().OutOfGame[Z(who.side)][Z(who.player)] = 1;
   if (who.position == 1) g.PitcherForcedOut = 1;
-  if (!NobodyWatchesPlay()) TheAfterPlayView().RefreshGameScreen();
+  if (!NobodyWatchesPlay()) RepaintGameScreen();
   if (g.ResultCode == ResultCode::Single && g.CollisionOnPlay) g.HighlightPlay = true;
 }
 

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/core/finder_state.h"
-#include "engine/core/after_play_view.h"
 #include "engine/core/play_values.h"
 #include "engine/results/odd_plays/odd_plays_common.h"
 #include "engine/results/common/play_snapshot.h"
@@ -107,7 +106,7 @@ void StartReplayChallenge() {
   // A game between two computer managers shown on the screen has no review.
   if (g.ManagerKind[1] == league::ManagerKind::Computer && g.ManagerKind[2] == league::ManagerKind::Computer) return;
   auto& view = TheReplayChallengeView();
-  TheAfterPlayView().RefreshGameScreen();
+  RepaintGameScreen();
   if (BatterOnBase()) view.HideBatterFigure();
   view.ShowChallengeDialog();
 }

@@ -4,6 +4,7 @@
 // record, and the settlement of a catcher's error worth two bases.
 #include "engine/results/grounders/grounder_fixture.h"
 
+#include "engine/phrasing/ball_marker.h"
 #include "engine/phrasing/play_lines.h"
 #include "engine/results/common/result_tallies.h"
 #include "engine/core/running_state.h"
@@ -234,6 +235,29 @@ TEST_F(GrounderErrorTest, BothRunnersOnContactMoveWithoutOneLandingOnTheOther) {
   EXPECT_EQ(Bases(), (testing::Runners{0, 0, 2}));
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Cole scores!", "Baker goes to third!"}));
   EXPECT_EQ(Cell(), ",3H,23 ");
+}
+
+// The batter's line of an error worth two bases sends the first two runner
+// pictures on (to third and home) and no other: the runner from third has
+// scored on a line of his own.
+TEST_F(GrounderErrorTest, ATwoBaseErrorsBatterLineMovesTheFirstTwoRunnerPicturesOnly) {
+  Ball(6, 6);
+  Situation({.third = 3});
+  Shared().ErrorExtraBases = 2;
+  for (int base = 1; base <= 4; ++base) {
+    TheMarkerGeometry().BaseSpotX[Z(base)] = 100 * base;
+    TheMarkerGeometry().BaseSpotY[Z(base)] = 50 * base;
+  }
+  formulas::SeedRandom(5);
+  AdvanceOnGroundBallError();
+  EXPECT_EQ(Runs(1), 1);
+  int line = 0;
+  for (int k = 1; k <= G().PlayLineCount && line == 0; ++k)
+    if (Line(k).find("second") != std::string::npos) line = k;
+  ASSERT_GT(line, 0);
+  EXPECT_TRUE(RunnerTargeted(line, 1));
+  EXPECT_TRUE(RunnerTargeted(line, 2));
+  EXPECT_FALSE(RunnerTargeted(line, 3));
 }
 
 }  // namespace

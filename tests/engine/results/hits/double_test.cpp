@@ -94,6 +94,7 @@ TEST_F(DoubleTest, AGameEndingRunFromThirdEndsThePlayAtOnce) {
 }
 
 TEST_F(DoubleTest, ADeepDoubleWithARunnerFromFirstLeavesHisTryForHome) {
+  std::uint64_t draws[2] = {};
   for (const bool watched : {true, false}) {
     SCOPED_TRACE(watched);
     BaseOut s = On("1");
@@ -103,6 +104,7 @@ TEST_F(DoubleTest, ADeepDoubleWithARunnerFromFirstLeavesHisTryForHome) {
     GiveTheBatterARealSeason();
     ScriptAFlyDouble();
     ResolveDouble();
+    draws[watched] = DrawsTaken();
     EXPECT_EQ(G().DoubleHitKind, DoubleType::Fly);
     EXPECT_EQ(G().DeepDouble, HitDepth::Deep);
     EXPECT_EQ(Bases(), (Runners{0, 4, 1}));
@@ -110,6 +112,9 @@ TEST_F(DoubleTest, ADeepDoubleWithARunnerFromFirstLeavesHisTryForHome) {
     EXPECT_EQ(G().ContinuationCode, watched ? DoubleContinue : None);
     EXPECT_EQ(calls, watched ? 0 : 1);
   }
+  // Decided at once, the double ends there: the wrap-up's stumble draw is the
+  // watched play's alone.
+  EXPECT_EQ(draws[1], draws[0] + 1);
 }
 
 // The batter's close arrival at second, "safe!", carries the crowd's cheer
@@ -137,26 +142,23 @@ TEST_F(DoubleTest, TheSafeCallAtSecondCarriesTheCrowdsReaction) {
   EXPECT_GT(safeCalls, 0);
 }
 
-TEST_F(DoubleTest, TheStumbleOffSecondIsTheTaggersPutoutAndWaitsForNoStretch) {
-  struct Case {
-    ResultCode pending;
-    bool out;
-  } cases[] = {{None, true}, {StretchDouble, false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.out);
+// The stumble is the tagger's putout; a try for third still pending goes
+// with him, as a batter tagged out has no base left to try for.
+TEST_F(DoubleTest, TheStumbleOffSecondIsTheTaggersPutoutAndEndsAPendingStretch) {
+  for (const ResultCode pending : {None, StretchDouble}) {
+    SCOPED_TRACE(static_cast<int>(pending));
     Situation(On(""));
     PlaceBatterOnBase(2);
-    G().ContinuationCode = c.pending;
+    G().ContinuationCode = pending;
     Script({R(1000, 1), R(2, 1), R(10, 5)});
     hits::DoubleStumble();
-    EXPECT_EQ(Outs(), c.out ? 1 : 0);
-    EXPECT_EQ(Bases()[1], c.out ? 0 : 4);
-    EXPECT_EQ(FieldingCount(6, records::fielding_line::Putouts), c.out ? 1 : 0);
+    EXPECT_EQ(Outs(), 1);
+    EXPECT_EQ(Bases()[1], 0);
+    EXPECT_EQ(G().ContinuationCode, None);
+    EXPECT_EQ(FieldingCount(6, records::fielding_line::Putouts), 1);
     EXPECT_EQ(FieldingCount(6, records::fielding_line::Assists), 0);
-    EXPECT_EQ(PitcherOuts(), c.out ? 1 : 0);
-    if (c.out) {
-      EXPECT_EQ(Cell(), ",6u ");
-    }
+    EXPECT_EQ(PitcherOuts(), 1);
+    EXPECT_EQ(Cell(), ",6u ");
   }
 }
 
