@@ -1,5 +1,6 @@
 #include "maintenance/team_moves.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "league/files/league_file_io.h"
@@ -10,6 +11,7 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/draft_log_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
@@ -64,20 +66,26 @@ std::string Move(int from, int to) {
     return "the schedule";
   if (!Rewrite(InLeague("BBSCORES"), [&](std::string& s) { RenumberBytes(s, 1000, {0, 1}, from, to); }))
     return "the scores";
-  // Box files name the two clubs in their first record.
+  // Beyond the schedule and the scores, what else names the club by its place
+  // follows it too, since each would otherwise credit the club's games to the
+  // free place: a box file names its two clubs in its first record (read
+  // by the box score, the game logs, the players' rest after recent games
+  // and the standings' splits by date).
   for (const std::string& box : league::FilesEndingIn(platform::HostPath(league::League().folders.LeagueFolder), ".BOX"))
     if (!Rewrite(InLeague(box), [&](std::string& s) {
           for (std::size_t at = 0; at < 2 && at < s.size(); ++at)
             if (ByteAt(s, at) == from) ByteAt(s, at) = static_cast<std::uint8_t>(to);
         }))
       return box;
-  // Won-lost history: a 2-byte club number in each 40-byte record.
+  // Won-lost history, which the standings on a past date replay: a 2-byte
+  // club number in each 40-byte record.
   if (!Rewrite(InLeague("BBWL"), [&](std::string& s) {
         for (std::size_t b = 0; b + 4 <= s.size(); b += 40)
           if (Int16At(s, b + 2) == from) SetInt16At(s, b + 2, to);
       }))
     return "the won-lost history";
-  // Brackets: seeds (bytes from 1), first and second entrants (2-byte, from 17 and 49).
+  // Brackets, whose series the playoffs play: seeds (bytes from 1), first
+  // and second entrants (2-byte, from 17 and 49).
   if (!Rewrite(InLeague("BBPLAYOFFS"), [&](std::string& s) {
         for (std::size_t b = 0; b + 81 <= s.size(); b += 30000)
           for (std::size_t i = 0; i < 16; ++i) {
@@ -87,15 +95,21 @@ std::string Move(int from, int to) {
           }
       }))
     return "the playoff brackets";
-  // Draft log: 50 rounds a club, the round varying fastest, from 4011.
-  if (!Rewrite(InLeague("DRAFTLOG"), [&](std::string& s) {
-        constexpr std::size_t kPicks = 4011;
-        if (s.size() < kPicks + 2 * 50 * 80) return;
-        for (int r = 0; r < 50; ++r) {
-          const std::size_t a = kPicks + 2 * Z(r + 50 * (from - 1)), b = kPicks + 2 * Z(r + 50 * (to - 1));
-          SetInt16At(s, b, Int16At(s, a));
-          SetInt16At(s, a, 0);
-        }
+  // Draft log: the picks the club owns in the order the draft goes on with,
+  // and its general manager's kind and needs. The players taken stay with
+  // their picks.
+  if (!Rewrite(InLeague(records::draft_log::kFileName), [&](std::string& s) {
+        namespace dl = records::draft_log;
+        records::DraftLogRecord log;
+        if (s.size() < log.bytes.size()) return;
+        std::copy_n(s.begin(), log.bytes.size(), log.bytes.begin());
+        for (int r = 1; r <= dl::kRounds; ++r)
+          for (int p = 1; p <= dl::kPicks; ++p)
+            if (log.Get(dl::DraftOrder(r, p)) == from) log.Set(dl::DraftOrder(r, p), static_cast<std::uint8_t>(to));
+        log.Set(dl::GeneralManagerKind, Z(to), log.Get(dl::GeneralManagerKind, Z(from)));
+        for (int k = 1; k <= dl::kNeeds; ++k)
+          log.Set(dl::GeneralManagerPriority(to, k), log.Get(dl::GeneralManagerPriority(from, k)));
+        std::copy(log.bytes.begin(), log.bytes.end(), s.begin());
       }))
     return "the draft log";
   // The club's record goes to its new place; the old one is left unused.
@@ -157,14 +171,16 @@ std::vector<std::string> DescribeMove(int from, int to) {
           "place " + std::to_string(from) + " is left free"};
 }
 
-ResetOutcome MoveTeam(int from, int to, std::time_t when) {
+ResetOutcome MoveTeam(int from, int to) {
   const std::string refusal = MoveRefusal(from, to);
   if (!refusal.empty()) {
     ResetOutcome out;
     out.message = refusal;
     return out;
   }
-  return RunDestructiveTool("move", when, [&] { return Move(from, to); });
+  // One commit: a move that fails leaves every file as it was, so no copy of
+  // the league is made first.
+  return RunToolInOneCommit("move", [&] { return Move(from, to); });
 }
 
 }  // namespace halvar::maintenance

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <ctime>
 
 #include "league/files/teams.h"
 #include "maintenance/team_moves.h"
@@ -75,7 +74,7 @@ bool TeamMoveWindow::Release(int place) {
     return false;
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const hm::ResetOutcome out = hm::MoveTeam(source_, place, std::time(nullptr));
+  const hm::ResetOutcome out = hm::MoveTeam(source_, place);
   source_ = 0;
   BuildTeamList();
   QApplication::restoreOverrideCursor();
