@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/named_deletions.h"
 #include "league/files/schedule.h"
+#include "league/files/team_slots.h"
 #include "league/files/teams.h"
+#include "league/loader/kept_club_records.h"
+#include "league/loader/team_loader.h"
+#include "league/loader/team_saver.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -66,12 +72,37 @@ std::string Move(int from, int to) {
     return "the schedule";
   if (!Rewrite(InLeague("BBSCORES"), [&](std::string& s) { RenumberBytes(s, 1000, {0, 1}, from, to); }))
     return "the scores";
+  // The club is loaded into slot 1 as it stands, its players take the new
+  // place, its records go to the new place as loaded, and the slot is saved
+  // back as the freed old place (which so keeps its roster list and a copy of
+  // its manager and lineup records).
+  auto& lg = league::League();
+  league::Game().SideTeamNumber[1] = from;
+  if (!league::LoadTeam(from, 1, engine::TheGame().Today)) return "loading the club";
+  auto& players = league::TeamLoader().GamePlayers[1];
+  for (int place = 1; place <= league::kRosterPlaceCount; ++place)
+    if (players[Z(place)].Get(records::player::TeamNumber) == from)
+      players[Z(place)].Set(records::player::TeamNumber, to);
+  const auto teams = lf::ReadIfPresent(InLeague(tm::kFileName));
+  const auto managers = lf::ReadIfPresent(InLeague(records::manager::kFileName));
+  if (!teams || !managers) return "reading the club's files";
+  std::string t = *teams, m = *managers;
+  lf::PutRecord(t, tm::kRecordLength, to, lg.teams.TeamTable[Z(from)].span());
+  lf::PutRecord(m, records::manager::kRecordLength, to, lg.teams.ManagerTable[Z(from)].span());
+  lf::PutRecord(m, records::manager::kRecordLength, to + 80, lg.teams.LineupTable[Z(from)].span());
+  if (!platform::WriteFileAtomically(InLeague(tm::kFileName), t) ||
+      !platform::WriteFileAtomically(InLeague(records::manager::kFileName), m))
+    return "writing the club's files";
+  league::FreeTeamRecord(lg.teams.TeamTable[Z(from)]);
+  league::Game().SideTeamNumber[1] = from;
+  if (!league::SaveTeam(from, 1)) return "saving the club";
+  league::DropKeptRecordsOfClub(from);
   // Beyond the schedule and the scores, what else names the club by its place
   // follows it too, since each would otherwise credit the club's games to the
   // free place: a box file names its two clubs in its first record (read
   // by the box score, the game logs, the players' rest after recent games
   // and the standings' splits by date).
-  for (const std::string& box : league::FilesEndingIn(platform::HostPath(league::League().folders.LeagueFolder), ".BOX"))
+  for (const std::string& box : league::FilesEndingIn(platform::HostPath(lg.folders.LeagueFolder), ".BOX"))
     if (!Rewrite(InLeague(box), [&](std::string& s) {
           for (std::size_t at = 0; at < 2 && at < s.size(); ++at)
             if (ByteAt(s, at) == from) ByteAt(s, at) = static_cast<std::uint8_t>(to);
@@ -112,39 +143,6 @@ std::string Move(int from, int to) {
         std::copy(log.bytes.begin(), log.bytes.end(), s.begin());
       }))
     return "the draft log";
-  // The club's record goes to its new place; the old one is left unused.
-  const auto teams = lf::ReadIfPresent(InLeague(tm::kFileName));
-  const auto players = lf::ReadIfPresent(InLeague(records::player::kFileName));
-  const auto managers = lf::ReadIfPresent(InLeague(records::manager::kFileName));
-  if (!teams || !players || !managers) return "reading the club's files";
-  std::string t = *teams, p = *players, m = *managers;
-  records::TeamRecord club;
-  lf::GetRecord(t, tm::kRecordLength, from, club.span());
-  records::PlayerRecord player;
-  const std::int64_t count = lf::CountWithSlack(p.size(), records::player::kRecordLength, 600);
-  for (int place = 1; place <= tm::kRosterPlaces; ++place) {
-    const int r = club.Get(tm::RosterRecordNumbers, Z(place));
-    if (r <= 0 || r > count) continue;
-    lf::GetRecord(p, records::player::kRecordLength, r, player.span());
-    if (player.Get(records::player::TeamNumber) != from) continue;
-    player.Set(records::player::TeamNumber, to);
-    lf::PutRecord(p, records::player::kRecordLength, r, player.span());
-  }
-  lf::PutRecord(t, tm::kRecordLength, to, club.span());
-  // The old place keeps the rest of its record (its roster list among them:
-  // a club made there empties it) and its manager and lineup records.
-  records::TeamRecord freed = club;
-  league::FreeTeamRecord(freed);
-  lf::PutRecord(t, tm::kRecordLength, from, freed.span());
-  records::ManagerRecord record;
-  for (int k : {0, 80}) {
-    lf::GetRecord(m, records::manager::kRecordLength, from + k, record.span());
-    lf::PutRecord(m, records::manager::kRecordLength, to + k, record.span());
-  }
-  if ((t != *teams && !platform::WriteFileAtomically(InLeague(tm::kFileName), t)) ||
-      (p != *players && !platform::WriteFileAtomically(InLeague(records::player::kFileName), p)) ||
-      (m != *managers && !platform::WriteFileAtomically(InLeague(records::manager::kFileName), m)))
-    return "writing the club's files";
   return "";
 }
 
@@ -160,6 +158,10 @@ std::string MoveListEntry(int place) {
 
 std::string MoveRefusal(int from, int to) {
   if (from < 1 || from > tm::kLeagueTeams || !InUse(from)) return "Please select a team to move!";
+  return DestinationRefusal(to);
+}
+
+std::string DestinationRefusal(int to) {
   if (to < 1 || to > tm::kLeagueTeams || InUse(to)) return "Please select an available location!";
   return "";
 }

@@ -18,6 +18,8 @@ std::string MoveListEntry(int place);
 
 // Why club `from` may not go to `to`, or "" when it may.
 std::string MoveRefusal(int from, int to);
+// Why no club may go to `to` (a place in use), or "" when one may.
+std::string DestinationRefusal(int to);
 
 // What a move would change, for a person to read.
 std::vector<std::string> DescribeMove(int from, int to);
