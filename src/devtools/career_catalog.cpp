@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "devtools/history_folders.h"
-#include "devtools/history_people.h"
 #include "devtools/season_merge.h"
 #include "devtools/tool_window.h"
 #include "engine/core/game_state.h"
@@ -213,7 +212,9 @@ int CareerCatalogTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     out.Message("Give the first and the last season of the catalog, from " + std::to_string(kFirstCatalogYear) + ".");
     return 2;
   }
-  // Unasked, as the step always ran: the catalog it replaces is kept beside it.
+  // Unasked, as the step always ran. The catalog is rebuilt whole on every
+  // run and written over the last one; the atomic write keeps that one whole
+  // until the new one is in place.
   out.SetBusy(true);
   CatalogBuild built;
   std::string error;
@@ -225,8 +226,7 @@ int CareerCatalogTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     return 1;
   }
   const fs::path catalog = platform::HostPath(CareerCatalogFile());
-  std::string kept;
-  if (!KeepReplacedBeside(catalog, &kept) || !platform::WriteFileAtomically(catalog, built.catalog) ||
+  if (!platform::WriteFileAtomically(catalog, built.catalog) ||
       !platform::WriteFileAtomically(platform::HostPath(CareerPlayerFile()), "") ||
       !platform::WriteFileAtomically(
           platform::HostPath(platform::JoinWindows(league::League().folders.ProgramFolder, kAbbreviationsFile)),

@@ -43,7 +43,7 @@ std::vector<std::string> WhatIfSourceFolders() {
 bool IsWhatIfLeague(const std::string& leagueFolder) { return leagueFolder.ends_with("WHAT-IF\\"); }
 
 const WhatIfNameTables& ShippedWhatIfNameTables() {
-  static const WhatIfNameTables tables;  // no row names a person by hand
+  static const WhatIfNameTables tables;  // empty: see the header for why
   return tables;
 }
 

@@ -20,7 +20,13 @@ std::vector<std::string> WhatIfSourceFolders();
 // A league folder ending in "WHAT-IF\" is a what-if league; any other a projection league.
 bool IsWhatIfLeague(const std::string& leagueFolder);
 
-// Name fixes and weight overrides keyed by full name ("First Last"); shipped empty.
+// Name fixes and weight overrides keyed by full name ("First Last"). They ship
+// empty, and cannot be filled here: the fixes mend a name the source seasons'
+// files spell otherwise than the league (a shorter first name; a double
+// surname hyphenated), and the override a player whose last source season is
+// to weigh 0.2. The public record this program's seasons come from gives each
+// person one name form and no such judgement, so which players the rows name
+// is not to be found in it; the steps that use them act on any row added.
 struct WhatIfNameTables {
   std::map<std::string, std::string> sourceFirstNames;  // source full name -> first name
   std::map<std::string, std::string> sourceLastNames;   // source full name -> last name

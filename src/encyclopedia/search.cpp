@@ -575,19 +575,44 @@ void TeamHeaders(ResultGrid& grid, ReportKind kind) {
   std::vector<std::string> heads;
   std::vector<int> widths;
   switch (kind) {
-    case ReportKind::Batting:
-      heads = {"", "", "", "", "     G", "    PA", "    AB", "     H", "    2B", "    3B", "    HR", "    TB", "     R",
-               "   RBI", "    BB", "     K", " Hbp", "    SH", "    SF", "    SB", "    CS", "  Avg", "  OB", "  Slg", " OPS"};
+    case ReportKind::Batting: {
+      // Columns 4 to 20 are headed by the expanded batting layout, so an
+      // edited layout renames them; a name past three letters goes after the
+      // three blanks.
+      heads.assign(25, "");
       widths.assign(25, 580);
+      for (int c = 1; c <= 17; ++c) {
+        const std::string name = LayoutStatName(kExpandedBattingLayout, c);
+        heads[static_cast<std::size_t>(c + 3)] = "   " + std::string(name.size() < 3 ? 3 - name.size() : 0, ' ') + name;
+      }
+      const auto& names = league::League().names.StatNames;
+      heads[16] = " Hbp";
+      heads[21] = "  " + names[15];
+      heads[22] = "  " + names[16];
+      heads[23] = "  " + names[17];
+      heads[24] = " OPS";
       for (int c = 21; c <= 24; ++c) widths[static_cast<std::size_t>(c)] = 550;
       break;
+    }
     case ReportKind::Pitching:
-      heads = {"", "", "", "", "    G", "   GS", "   CG", "     IP", "    H", "    R", "   ER", "   HR", "   SH",
-               "   SF", "   HP", "   BB", "    K", "   IB", "    W", "    L", "  Pct", "   Sv", " WHIP", "  Avg", "  ERA"};
+      // Columns 4 to 21 by the expanded pitching layout, widths by the name.
+      heads.assign(25, "");
       widths.assign(25, 560);
-      widths[5] = 0;
-      widths[7] = 650;
-      widths[20] = 575;
+      for (int c = 1; c <= 18; ++c) {
+        const auto at = static_cast<std::size_t>(c + 3);
+        const std::string name = LayoutStatName(kExpandedPitchingLayout, c);
+        std::string head = " " + std::string(name.size() < 4 ? 4 - name.size() : 0, ' ') + name;
+        if (name == "IP") head = "  " + head;
+        if (name == "ERA") head = " " + head;
+        if (name == "GS") widths[at] = 0;
+        const std::string key = platform::UCase(platform::Trim(head));
+        if (key == "IP") widths[at] = 650;
+        else if (key == "ERA" || key == "PCT") widths[at] = 575;
+        heads[at] = head;
+      }
+      heads[22] = " WHIP";
+      heads[23] = "  Avg";
+      heads[24] = "  ERA";
       widths[22] = 625;
       widths[23] = widths[24] = 575;
       break;

@@ -181,17 +181,16 @@ int MoveTeamCommand(const std::vector<std::string>& args) {
   if (!yes) {
     std::printf("move-team would, in the league %s:\n", Out(league::League().folders.LeagueFolder).c_str());
     for (const std::string& line : DescribeMove(from, to)) std::printf("  %s\n", Out(line).c_str());
-    std::printf("after a copy of the league into %s. Nothing was changed: add --yes to go ahead.\n",
-                Out(BackupsFolderPath()).c_str());
+    std::printf("in one commit. Nothing was changed: add --yes to go ahead.\n");
     return 1;
   }
   if (!league::StartWriting()) return 1;
-  const ResetOutcome done = MoveTeam(from, to, std::time(nullptr));
+  const ResetOutcome done = MoveTeam(from, to);
   if (!done.done) {
     std::fprintf(stderr, "halvar-sim: move-team: %s\n", Out(done.message).c_str());
     return 1;
   }
-  std::printf("%s\nthe league as it was: %s\n", Out(MoveListEntry(to)).c_str(), Out(done.backup.windowsPath).c_str());
+  std::printf("%s\n", Out(MoveListEntry(to)).c_str());
   return 0;
 }
 

@@ -577,7 +577,12 @@ ResetOutcome ResetLeague(const ResetOptions& o, std::time_t when) {
   });
 }
 
-ResetOutcome RunDestructiveTool(const std::string& tool, std::time_t when, const std::function<std::string()>& change) {
+namespace {
+
+// The change of a tool in one commit, after any pending commit is finished;
+// with `when`, the league is first copied into the backups folder.
+ResetOutcome RunLeagueChange(const std::string& tool, std::optional<std::time_t> when,
+                             const std::function<std::string()>& change) {
   ResetOutcome out;
   const std::string folder = league::League().folders.LeagueFolder;
   const fs::path host = LeagueHost();
@@ -588,10 +593,12 @@ ResetOutcome RunDestructiveTool(const std::string& tool, std::time_t when, const
       return out;
     }
   }
-  out.backup = BackUpLeague(folder, tool, when);
-  if (!out.backup.ok) {
-    out.message = "Nothing was changed: " + out.backup.error + ".";
-    return out;
+  if (when) {
+    out.backup = BackUpLeague(folder, tool, *when);
+    if (!out.backup.ok) {
+      out.message = "Nothing was changed: " + out.backup.error + ".";
+      return out;
+    }
   }
   // Whatever the tool changes or a failure reloads, the draft's pool is rebuilt from the files.
   league::League().rules.AgentsLoaded = false;
@@ -600,8 +607,8 @@ ResetOutcome RunDestructiveTool(const std::string& tool, std::time_t when, const
   if (!failed.empty()) {
     platform::AbortFileTransaction();
     ReloadLeague();
-    out.message = "The " + tool + " stopped at " + failed + "; nothing was changed. The copy " + out.backup.windowsPath +
-                  " holds the league as it was.";
+    out.message = "The " + tool + " stopped at " + failed + "; nothing was changed." +
+                  (when ? " The copy " + out.backup.windowsPath + " holds the league as it was." : "");
     return out;
   }
   const platform::CommitResult r = platform::CommitFileTransaction(league::PostingJournalPath());
@@ -639,6 +646,16 @@ ResetOutcome RunDestructiveTool(const std::string& tool, std::time_t when, const
   out.deleted = std::move(listed);
   out.done = true;
   return out;
+}
+
+}  // namespace
+
+ResetOutcome RunDestructiveTool(const std::string& tool, std::time_t when, const std::function<std::string()>& change) {
+  return RunLeagueChange(tool, when, change);
+}
+
+ResetOutcome RunToolInOneCommit(const std::string& tool, const std::function<std::string()>& change) {
+  return RunLeagueChange(tool, std::nullopt, change);
 }
 
 ResetOutcome EditTeamsAndPlayers(bool clearPreviousTeams, bool teamYear, bool playerYear, int year, std::time_t when) {

@@ -68,6 +68,8 @@ ResetOutcome EditTeamsAndPlayers(bool clearPreviousTeams, bool teamYear, bool pl
 // one transaction (it returns "" or the step that failed), the commit, the
 // deletions it named, and the league's tables read again.
 ResetOutcome RunDestructiveTool(const std::string& tool, std::time_t when, const std::function<std::string()>& change);
+// The same without the copy, for a tool that keeps none.
+ResetOutcome RunToolInOneCommit(const std::string& tool, const std::function<std::string()>& change);
 
 // While one lives, the reset's steps tell `caption` (and a listener that was
 // there before it) what they are doing

@@ -1,15 +1,23 @@
 #include "maintenance/team_moves.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/named_deletions.h"
 #include "league/files/schedule.h"
+#include "league/files/team_slots.h"
 #include "league/files/teams.h"
+#include "league/loader/kept_club_records.h"
+#include "league/loader/team_loader.h"
+#include "league/loader/team_saver.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/draft_log_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
@@ -64,20 +72,57 @@ std::string Move(int from, int to) {
     return "the schedule";
   if (!Rewrite(InLeague("BBSCORES"), [&](std::string& s) { RenumberBytes(s, 1000, {0, 1}, from, to); }))
     return "the scores";
-  // Box files name the two clubs in their first record.
-  for (const std::string& box : league::FilesEndingIn(platform::HostPath(league::League().folders.LeagueFolder), ".BOX"))
+  // The club is loaded into slot 1 as it stands, its players take the new
+  // place, its records go to the new place as loaded, and the slot is saved
+  // back as the freed old place (which so keeps its roster list and a copy of
+  // its manager and lineup records).
+  auto& lg = league::League();
+  league::Game().SideTeamNumber[1] = from;
+  if (!league::LoadTeam(from, 1, engine::TheGame().Today)) return "loading the club";
+  auto& players = league::TeamLoader().GamePlayers[1];
+  // A player traded or released away stays on the list as a former player (the
+  // club's number + 100): he follows as the new place's, or the club's reports
+  // lose his figures and the list names a player of a club that is no longer there.
+  constexpr int kFormer = records::player::kFormerPlayerOffset;
+  for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
+    const int number = players[Z(place)].Get(records::player::TeamNumber);
+    if (number == from) players[Z(place)].Set(records::player::TeamNumber, to);
+    else if (number == from + kFormer) players[Z(place)].Set(records::player::TeamNumber, to + kFormer);
+  }
+  const auto teams = lf::ReadIfPresent(InLeague(tm::kFileName));
+  const auto managers = lf::ReadIfPresent(InLeague(records::manager::kFileName));
+  if (!teams || !managers) return "reading the club's files";
+  std::string t = *teams, m = *managers;
+  lf::PutRecord(t, tm::kRecordLength, to, lg.teams.TeamTable[Z(from)].span());
+  lf::PutRecord(m, records::manager::kRecordLength, to, lg.teams.ManagerTable[Z(from)].span());
+  lf::PutRecord(m, records::manager::kRecordLength, to + 80, lg.teams.LineupTable[Z(from)].span());
+  if (!platform::WriteFileAtomically(InLeague(tm::kFileName), t) ||
+      !platform::WriteFileAtomically(InLeague(records::manager::kFileName), m))
+    return "writing the club's files";
+  league::FreeTeamRecord(lg.teams.TeamTable[Z(from)]);
+  league::Game().SideTeamNumber[1] = from;
+  if (!league::SaveTeam(from, 1)) return "saving the club";
+  league::DropKeptRecordsOfClub(from);
+  // Beyond the schedule and the scores, what else names the club by its place
+  // follows it too, since each would otherwise credit the club's games to the
+  // free place: a box file names its two clubs in its first record (read
+  // by the box score, the game logs, the players' rest after recent games
+  // and the standings' splits by date).
+  for (const std::string& box : league::FilesEndingIn(platform::HostPath(lg.folders.LeagueFolder), ".BOX"))
     if (!Rewrite(InLeague(box), [&](std::string& s) {
           for (std::size_t at = 0; at < 2 && at < s.size(); ++at)
             if (ByteAt(s, at) == from) ByteAt(s, at) = static_cast<std::uint8_t>(to);
         }))
       return box;
-  // Won-lost history: a 2-byte club number in each 40-byte record.
+  // Won-lost history, which the standings on a past date replay: a 2-byte
+  // club number in each 40-byte record.
   if (!Rewrite(InLeague("BBWL"), [&](std::string& s) {
         for (std::size_t b = 0; b + 4 <= s.size(); b += 40)
           if (Int16At(s, b + 2) == from) SetInt16At(s, b + 2, to);
       }))
     return "the won-lost history";
-  // Brackets: seeds (bytes from 1), first and second entrants (2-byte, from 17 and 49).
+  // Brackets, whose series the playoffs play: seeds (bytes from 1), first
+  // and second entrants (2-byte, from 17 and 49).
   if (!Rewrite(InLeague("BBPLAYOFFS"), [&](std::string& s) {
         for (std::size_t b = 0; b + 81 <= s.size(); b += 30000)
           for (std::size_t i = 0; i < 16; ++i) {
@@ -87,55 +132,23 @@ std::string Move(int from, int to) {
           }
       }))
     return "the playoff brackets";
-  // Draft log: 50 rounds a club, the round varying fastest, from 4011.
-  if (!Rewrite(InLeague("DRAFTLOG"), [&](std::string& s) {
-        constexpr std::size_t kPicks = 4011;
-        if (s.size() < kPicks + 2 * 50 * 80) return;
-        for (int r = 0; r < 50; ++r) {
-          const std::size_t a = kPicks + 2 * Z(r + 50 * (from - 1)), b = kPicks + 2 * Z(r + 50 * (to - 1));
-          SetInt16At(s, b, Int16At(s, a));
-          SetInt16At(s, a, 0);
-        }
+  // Draft log: the picks the club owns in the order the draft goes on with,
+  // and its general manager's kind and needs. The players taken stay with
+  // their picks.
+  if (!Rewrite(InLeague(records::draft_log::kFileName), [&](std::string& s) {
+        namespace dl = records::draft_log;
+        records::DraftLogRecord log;
+        if (s.size() < log.bytes.size()) return;
+        std::copy_n(s.begin(), log.bytes.size(), log.bytes.begin());
+        for (int r = 1; r <= dl::kRounds; ++r)
+          for (int p = 1; p <= dl::kPicks; ++p)
+            if (log.Get(dl::DraftOrder(r, p)) == from) log.Set(dl::DraftOrder(r, p), static_cast<std::uint8_t>(to));
+        log.Set(dl::GeneralManagerKind, Z(to), log.Get(dl::GeneralManagerKind, Z(from)));
+        for (int k = 1; k <= dl::kNeeds; ++k)
+          log.Set(dl::GeneralManagerPriority(to, k), log.Get(dl::GeneralManagerPriority(from, k)));
+        std::copy(log.bytes.begin(), log.bytes.end(), s.begin());
       }))
     return "the draft log";
-  // The club's record goes to its new place; the old one is left unused.
-  const auto teams = lf::ReadIfPresent(InLeague(tm::kFileName));
-  const auto players = lf::ReadIfPresent(InLeague(records::player::kFileName));
-  const auto managers = lf::ReadIfPresent(InLeague(records::manager::kFileName));
-  if (!teams || !players || !managers) return "reading the club's files";
-  std::string t = *teams, p = *players, m = *managers;
-  records::TeamRecord club;
-  lf::GetRecord(t, tm::kRecordLength, from, club.span());
-  records::PlayerRecord player;
-  const std::int64_t count = lf::CountWithSlack(p.size(), records::player::kRecordLength, 600);
-  for (int place = 1; place <= tm::kRosterPlaces; ++place) {
-    const int r = club.Get(tm::RosterRecordNumbers, Z(place));
-    if (r <= 0 || r > count) continue;
-    lf::GetRecord(p, records::player::kRecordLength, r, player.span());
-    // A player traded or released away stays on the list as a former player (the club's
-    // number + 100): he follows as the new place's, or the club's reports lose his figures
-    // and the list names a player of a club that is no longer there.
-    const int number = player.Get(records::player::TeamNumber);
-    const int former = records::player::kFormerPlayerOffset;
-    if (number != from && number != from + former) continue;
-    player.Set(records::player::TeamNumber, static_cast<std::uint8_t>(number == from ? to : to + former));
-    lf::PutRecord(p, records::player::kRecordLength, r, player.span());
-  }
-  lf::PutRecord(t, tm::kRecordLength, to, club.span());
-  // The old place keeps the rest of its record (its roster list among them:
-  // a club made there empties it) and its manager and lineup records.
-  records::TeamRecord freed = club;
-  league::FreeTeamRecord(freed);
-  lf::PutRecord(t, tm::kRecordLength, from, freed.span());
-  records::ManagerRecord record;
-  for (int k : {0, 80}) {
-    lf::GetRecord(m, records::manager::kRecordLength, from + k, record.span());
-    lf::PutRecord(m, records::manager::kRecordLength, to + k, record.span());
-  }
-  if ((t != *teams && !platform::WriteFileAtomically(InLeague(tm::kFileName), t)) ||
-      (p != *players && !platform::WriteFileAtomically(InLeague(records::player::kFileName), p)) ||
-      (m != *managers && !platform::WriteFileAtomically(InLeague(records::manager::kFileName), m)))
-    return "writing the club's files";
   return "";
 }
 
@@ -151,6 +164,10 @@ std::string MoveListEntry(int place) {
 
 std::string MoveRefusal(int from, int to) {
   if (from < 1 || from > tm::kLeagueTeams || !InUse(from)) return "Please select a team to move!";
+  return DestinationRefusal(to);
+}
+
+std::string DestinationRefusal(int to) {
   if (to < 1 || to > tm::kLeagueTeams || InUse(to)) return "Please select an available location!";
   return "";
 }
@@ -162,14 +179,16 @@ std::vector<std::string> DescribeMove(int from, int to) {
           "place " + std::to_string(from) + " is left free"};
 }
 
-ResetOutcome MoveTeam(int from, int to, std::time_t when) {
+ResetOutcome MoveTeam(int from, int to) {
   const std::string refusal = MoveRefusal(from, to);
   if (!refusal.empty()) {
     ResetOutcome out;
     out.message = refusal;
     return out;
   }
-  return RunDestructiveTool("move", when, [&] { return Move(from, to); });
+  // One commit: a move that fails leaves every file as it was, so no copy of
+  // the league is made first.
+  return RunToolInOneCommit("move", [&] { return Move(from, to); });
 }
 
 }  // namespace halvar::maintenance

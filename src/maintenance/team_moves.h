@@ -1,10 +1,10 @@
 // Team moves: a club taken from its place to a free place of the league,
 // with everything that names it by its place (schedule, scores, players,
-// brackets, draft log, won-lost history, box files). The freed place is
-// left as an unused one, its roster list and manager records emptied.
+// brackets, draft order, won-lost history, box files). The freed place is
+// left unused, its names emptied; it keeps the rest of its record and its
+// manager and lineup records.
 #pragma once
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -18,11 +18,13 @@ std::string MoveListEntry(int place);
 
 // Why club `from` may not go to `to`, or "" when it may.
 std::string MoveRefusal(int from, int to);
+// Why no club may go to `to` (a place in use), or "" when one may.
+std::string DestinationRefusal(int to);
 
 // What a move would change, for a person to read.
 std::vector<std::string> DescribeMove(int from, int to);
 
-// Backs the league up and moves the club in one commit.
-ResetOutcome MoveTeam(int from, int to, std::time_t when);
+// Moves the club in one commit.
+ResetOutcome MoveTeam(int from, int to);
 
 }  // namespace halvar::maintenance

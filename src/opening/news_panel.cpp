@@ -39,11 +39,13 @@ NewsModel BuildNewsModelFrom(int view, const StandingsInput& input) {
 }  // namespace
 
 NewsModel BuildNewsModel(int view, int standingsPage) {
+  ApplyOneDivisionRule();
   return BuildNewsModelFrom(view, StandingsInputFromLeague(standingsPage));
 }
 
 NewsModel BuildNewsModelOnDate(int view, int standingsPage, std::span<const records::TeamRecord> clubs, int month,
                                int day) {
+  ApplyOneDivisionRule();
   StandingsInput input = StandingsInputFromLeague(standingsPage);
   input.clubs = clubs;
   std::vector<records::ScheduleGameRecord> schedule(input.schedule.begin(), input.schedule.end());

@@ -126,7 +126,7 @@ void KeepLeagueSums(const LeagueTotals& totals) {
   }
 }
 
-NewsTables BuildNewsTables() {
+NewsTables BuildNewsTables(ClubRepairs repairs) {
   auto& lg = league::League();
   NewsTables t;
   const auto clubs = std::span<const records::TeamRecord>(lg.teams.TeamTable.data(), lg.teams.TeamTable.size());
@@ -140,7 +140,12 @@ NewsTables BuildNewsTables() {
   t.norms = ComputeLeagueNorms(t.grids.totals);
   t.leaders = BuildLeaderLists(t.grids.batters);
   t.noHitters = BuildNoHitterTexts(t.players, t.extras, clubs, t.fileCount);
-  t.teams = BuildTeamFacts(clubs, t.statisticSet);
+  if (repairs == ClubRepairs::kInLeague) {
+    t.teams = BuildTeamFacts(lg.teams.TeamTable, t.statisticSet);
+  } else {
+    auto copy = lg.teams.TeamTable;
+    t.teams = BuildTeamFacts(copy, t.statisticSet);
+  }
   return t;
 }
 

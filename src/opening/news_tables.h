@@ -35,7 +35,10 @@ struct NewsTables {
   mutable std::map<int, std::string> photoNames;
 };
 
-NewsTables BuildNewsTables();
+// Where the club facts' repairs of damaged totals go: into the league's club
+// table for the news refresh, into a copy for a window that only shows them.
+enum class ClubRepairs { kInLeague, kOnCopy };
+NewsTables BuildNewsTables(ClubRepairs repairs = ClubRepairs::kInLeague);
 
 // The sums of the page's player pass over a table in memory (entries 1..n of
 // the player file, extras beside them): the league's fielding totals and

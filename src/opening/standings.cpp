@@ -110,7 +110,7 @@ Standings BuildStandings(const StandingsInput& in) {
   const int known = std::min<int>(kClubs, static_cast<int>(clubs.size()) - 1);
   auto active = [&](int t) { return t >= 1 && t <= known && Active(club(t)); };
 
-  // The one-division rule works on a copy: the league's divisions stay.
+  // A given input may not have been through the league's rule yet.
   std::array<int, 81> division = in.division;
   if (in.asOneDivision) {
     division.fill(0);
@@ -214,6 +214,14 @@ Standings BuildStandings(const StandingsInput& in) {
     out.blocks.push_back(std::move(block));
   }
   return out;
+}
+
+void ApplyOneDivisionRule() {
+  auto& lg = league::League();
+  if (lg.rules.LeagueRules.Get(records::league_rules::StandingsAsOneDivision) != 1) return;
+  lg.teams.TeamDivision.fill(0);
+  for (int t = 1; t <= kClubs; ++t)
+    if (Active(lg.teams.TeamTable[At(t)])) lg.teams.TeamDivision[At(t)] = t >= kFirstSecondLeagueClub ? 2 : 1;
 }
 
 StandingsInput StandingsInputFromLeague(int page) {

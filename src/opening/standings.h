@@ -1,7 +1,8 @@
 // The opening page's standings: which won-lost record it shows, the order of
 // divisions and clubs, games behind, the leader's clinch number ("x-") and
 // the others' elimination numbers, and the texts of each cell. Worked out
-// from copies of the clubs and the schedule; nothing of the league changes.
+// from copies of the clubs and the schedule; of the league only the clubs'
+// divisions change, by the one-division rule.
 #pragma once
 
 #include <array>
@@ -73,6 +74,12 @@ double PercentKey(const records::TeamRecord& club, bool realRecords);
 
 // The whole panel's data for one paint, its blocks in the order painted.
 Standings BuildStandings(const StandingsInput& in);
+
+// "Display League Standings As One Division": when the rule is on, the
+// league's clubs' divisions become 1 (clubs 1..40) and 2 (41..80) for the
+// active ones and none for the others, and stay so until the clubs are
+// loaded again. Each paint of the standings runs it first.
+void ApplyOneDivisionRule();
 
 // The input from the league as loaded: clubs, divisions, schedule, rules, setup.
 // The schedule span points into the loaded table: the input lives no longer.

@@ -421,7 +421,7 @@ void FillClubFigures(TeamFacts& row, records::TeamRecord& c, int k) {
   row.ops = platform::Format(ob + sl, "#.##0");
 }
 
-std::vector<TeamFacts> BuildTeamFacts(std::span<const records::TeamRecord> clubs, int k) {
+std::vector<TeamFacts> BuildTeamFacts(std::span<records::TeamRecord> clubs, int k) {
   std::vector<TeamFacts> out;
   bool played = false;
   for (int t = 1; t <= team::kLeagueTeams && At(t) < clubs.size(); ++t) {
@@ -430,7 +430,7 @@ std::vector<TeamFacts> BuildTeamFacts(std::span<const records::TeamRecord> clubs
   }
   for (int t = 1; t <= team::kLeagueTeams && At(t) < clubs.size(); ++t) {
     if (clubs[At(t)].Get(team::Active) != 1) continue;
-    records::TeamRecord c = clubs[At(t)];  // the repairs below stay in this copy
+    records::TeamRecord& c = clubs[At(t)];
     TeamFacts row;
     row.club = t;
     row.city = platform::Trim(c.Get(team::City));

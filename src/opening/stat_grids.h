@@ -2,7 +2,8 @@
 // and active club, from which the standings, the snapshot pages and the
 // leader lists rank; the league's fielding totals by position and its
 // per-league norms; the five leader lists the broadcast and the game screen
-// read; the no-hitter line. Built from copies: the league is not changed.
+// read; the no-hitter line. Built from copies of the players: the league is
+// not changed, but for the club facts' repairs of damaged totals.
 //
 // A ranking orders by the column's value (best first), and among equal values
 // the higher player (or club) number first; a rate with no value sorts last.
@@ -136,8 +137,11 @@ struct TeamFacts {
 // in statistic set `k`; damaged totals are cleared in `c` first, as the
 // figures that read them are worked out.
 void FillClubFigures(TeamFacts& row, records::TeamRecord& c, int k);
-// `statisticSet` is the set the batting and pitching figures come from.
-std::vector<TeamFacts> BuildTeamFacts(std::span<const records::TeamRecord> clubs, int statisticSet);
+// `statisticSet` is the set the batting and pitching figures come from. The
+// repairs of damaged pitching, fielding and opponent totals are made in
+// `clubs` itself, so the league's table carries them to the club file when
+// it is next saved.
+std::vector<TeamFacts> BuildTeamFacts(std::span<records::TeamRecord> clubs, int statisticSet);
 
 // The team ranking for a team column (6 batting average, 7 ERA ascending,
 // 8 fielding descending, clubs without a chance last), by the hidden grid's

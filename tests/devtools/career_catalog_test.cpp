@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "devtools/devtools_fixture.h"
 #include "devtools/history_folders.h"
 #include "devtools/tool_window.h"
@@ -98,6 +100,9 @@ TEST_F(CareerCatalogTest, TheToolWritesTheCatalogWhole) {
   EXPECT_EQ(out.last, std::to_string(ToolWindow().CatalogRecordCount) + " Player Records In The Catalog!");
   EXPECT_EQ(platform::FileLength(platform::HostPath(CareerCatalogFile())),
             static_cast<std::uint64_t>(ToolWindow().CatalogRecordCount) * pr::kRecordLength);
+  // Written over: no copy of the catalog it replaced is left beside it.
+  for (const auto& e : std::filesystem::directory_iterator(platform::HostPath(CareerCatalogFile()).parent_path()))
+    EXPECT_EQ(e.path().filename().string().find(".replaced-"), std::string::npos) << e.path();
 }
 
 }  // namespace

@@ -162,6 +162,49 @@ TEST(TeamSeasonSearch, OneYearOfReplayBattingEndsInATotalsRowSortedByYear) {
   EXPECT_EQ(r.label, " 2 Records Found ");
 }
 
+// The team kinds' Batting and Pitching headers come from the expanded
+// layouts as the player search's do: the defaults read as the standard
+// grid, and an edited layout renames the column, its width going by the name.
+TEST(TeamSeasonSearch, HeadersFollowTheExpandedLayouts) {
+  LoadLayouts();
+  std::string teams;
+  AppendImage(teams, MakeTeam("Alpha", "AAA", 1927, 74, 80));
+  SearchPanel batting{.report = ReportKind::Batting, .statSet = 2};
+  auto r = SeasonDisplayTeam(teams, batting);
+  const std::vector<std::string> battingHead = {
+      "", "Batting", "", "", "     G", "    PA", "    AB", "     H", "    2B", "    3B", "    HR", "    TB", "     R",
+      "   RBI", "    BB", "     K", " Hbp", "    SH", "    SF", "    SB", "    CS", "  Avg", "  OB", "  Slg", " OPS"};
+  EXPECT_EQ(r.grid.cells[0], battingHead);
+  SearchPanel pitching{.report = ReportKind::Pitching, .statSet = 2};
+  r = SeasonDisplayTeam(teams, pitching);
+  const std::vector<std::string> pitchingHead = {
+      "", "Pitching", "", "", "    G", "   GS", "   CG", "     IP", "    H", "    R", "   ER", "   HR", "   SH",
+      "   SF", "   HP", "   BB", "    K", "   IB", "    W", "    L", "  Pct", "   Sv", " WHIP", "  Avg", "  ERA"};
+  EXPECT_EQ(r.grid.cells[0], pitchingHead);
+  EXPECT_EQ(r.grid.widths[5], 0) << "GS hidden";
+  EXPECT_EQ(r.grid.widths[7], 650);
+  EXPECT_EQ(r.grid.widths[20], 575);
+
+  auto& setup = league::League().setup.GameSetup;
+  const auto battingColumn = records::game_setup::ReportLayoutColumn(1, 3);
+  const auto pitchingColumn = records::game_setup::ReportLayoutColumn(3, 2);
+  const auto battingBefore = setup.Get(battingColumn), pitchingBefore = setup.Get(pitchingColumn);
+  const auto& names = league::League().names.StatNames;
+  const auto era = static_cast<std::int16_t>(std::find(names.begin(), names.end(), "ERA") - names.begin());
+  ASSERT_LT(static_cast<std::size_t>(era), names.size());
+  setup.Set(battingColumn, std::int16_t{15});
+  setup.Set(pitchingColumn, era);
+  league::League().names.StatNames[15] = "Avrg";
+  r = SeasonDisplayTeam(teams, batting);
+  EXPECT_EQ(r.grid.At(0, 6), "   Avrg") << "a name past three letters after the three blanks";
+  r = SeasonDisplayTeam(teams, pitching);
+  EXPECT_EQ(r.grid.At(0, 5), "   ERA");
+  EXPECT_EQ(r.grid.widths[5], 575) << "the hidden GS column is now ERA's";
+  setup.Set(battingColumn, battingBefore);
+  setup.Set(pitchingColumn, pitchingBefore);
+  league::LoadStatCategoryNames();
+}
+
 TEST(CareerSearch, HeadersFollowTheLayoutsAndCatchersShowPassedBalls) {
   LoadLayouts();
   std::string bytes;

@@ -17,7 +17,9 @@
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/draft_log_record.h"
 #include "records/manager_record.h"
+#include "league/files/league_backup.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "support/game_fixture.h"
@@ -69,7 +71,7 @@ TEST_F(TeamMoveTest, TheClubAndAllThatNamesItFollowAndTheOldPlaceIsFree) {
     games += static_cast<std::uint8_t>(before.at("SKED.SKD")[at]) == from_ ||
              static_cast<std::uint8_t>(before.at("SKED.SKD")[at + 1]) == from_;
   ASSERT_GT(games, 0);
-  const ResetOutcome out = MoveTeam(from_, to_, 0);
+  const ResetOutcome out = MoveTeam(from_, to_);
   ASSERT_TRUE(out.done) << out.message;
   const auto& teams = league::League().teams.TeamTable;
   EXPECT_EQ(teams[static_cast<std::size_t>(to_)].Get(tm::City), city);
@@ -135,10 +137,43 @@ TEST_F(TeamMoveTest, AFormerPlayerOnTheListFollowsAsTheNewPlacesFormerPlayer) {
   player.Set(records::player::TeamNumber, static_cast<std::uint8_t>(from_ + records::player::kFormerPlayerOffset));
   league::leaguefile::PutRecord(players, records::player::kRecordLength, r, player.span());
   ASSERT_TRUE(platform::WriteFileAtomically(host, players));
-  const ResetOutcome out = MoveTeam(from_, to_, 0);
+  const ResetOutcome out = MoveTeam(from_, to_);
   ASSERT_TRUE(out.done) << out.message;
   league::leaguefile::GetRecord(*platform::ReadWholeFile(host), records::player::kRecordLength, r, player.span());
   EXPECT_EQ(player.Get(records::player::TeamNumber), to_ + records::player::kFormerPlayerOffset);
+}
+
+// The draft order's picks of the club go with it, with its general manager's
+// settings; the players taken stay with their picks. The one commit is the
+// whole safeguard: no copy of the league goes to the backups folder.
+TEST_F(TeamMoveTest, TheDraftOrderFollowsTheClubAndNoCopyIsMade) {
+  namespace dl = records::draft_log;
+  records::DraftLogRecord log;
+  log.Set(dl::DraftOrder(1, 3), static_cast<std::uint8_t>(from_));
+  log.Set(dl::DraftOrder(2, 5), static_cast<std::uint8_t>(from_));
+  log.Set(dl::DraftedPlayer(1, static_cast<std::size_t>(from_)), std::int16_t{77});
+  log.Set(dl::GeneralManagerKind, static_cast<std::size_t>(from_), static_cast<std::uint8_t>(dl::kComputerManager));
+  log.Set(dl::GeneralManagerPriority(from_, 2), std::uint8_t{4});
+  std::string bytes(log.bytes.begin(), log.bytes.end());
+  bytes.resize(dl::kRecordLength, '\0');
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueDir() / std::string(dl::kFileName), bytes));
+  const fs::path backups = platform::HostPath(league::BackupsFolderPath());
+  const auto copies = [&] {
+    std::error_code ec;
+    return fs::exists(backups, ec) ? std::distance(fs::directory_iterator(backups), fs::directory_iterator{}) : 0;
+  };
+  const auto before = copies();
+  ASSERT_TRUE(MoveTeam(from_, to_).done);
+  EXPECT_EQ(copies(), before);
+  const std::string after = *platform::ReadWholeFile(LeagueDir() / std::string(dl::kFileName));
+  ASSERT_EQ(after.size(), dl::kRecordLength);
+  std::copy_n(after.begin(), log.bytes.size(), log.bytes.begin());
+  EXPECT_EQ(log.Get(dl::DraftOrder(1, 3)), to_);
+  EXPECT_EQ(log.Get(dl::DraftOrder(2, 5)), to_);
+  EXPECT_EQ(log.Get(dl::DraftedPlayer(1, static_cast<std::size_t>(from_))), 77) << "the pick's player stays";
+  EXPECT_EQ(log.Get(dl::DraftedPlayer(1, static_cast<std::size_t>(to_))), 0);
+  EXPECT_EQ(log.Get(dl::GeneralManagerKind, static_cast<std::size_t>(to_)), dl::kComputerManager);
+  EXPECT_EQ(log.Get(dl::GeneralManagerPriority(to_, 2)), 4);
 }
 
 TEST_F(TeamMoveTest, ARefusedMoveChangesNothing) {
@@ -149,7 +184,7 @@ TEST_F(TeamMoveTest, ARefusedMoveChangesNothing) {
   };
   for (const Case c : {Case{to_, to_ + 1, "Please select a team to move!"}, Case{from_, from_, "Please select an available location!"},
                        Case{from_, 0, "Please select an available location!"}, Case{0, to_, "Please select a team to move!"}}) {
-    const ResetOutcome out = MoveTeam(c.from, c.to, 0);
+    const ResetOutcome out = MoveTeam(c.from, c.to);
     EXPECT_FALSE(out.done);
     EXPECT_EQ(out.message, c.message);
   }
@@ -163,7 +198,7 @@ TEST_F(TeamMoveTest, AMoveFailedAtEachWriteLeavesTheLeagueAsItWas) {
     SCOPED_TRACE("write " + std::to_string(n));
     platform::ResetDiskWriteCount();
     platform::FailDiskWrite(n, true);
-    const ResetOutcome out = MoveTeam(from_, to_, 0);
+    const ResetOutcome out = MoveTeam(from_, to_);
     platform::FailDiskWrite(0);
     platform::CloseFileJournal();
     if (out.done) done = true;

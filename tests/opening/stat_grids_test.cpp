@@ -271,8 +271,9 @@ TEST(StatGrids, TeamFactsInStandingsOrder) {
   EXPECT_DOUBLE_EQ(facts[0].fieldingPct, 1000);
   EXPECT_EQ(facts[2].onBase, ".000");
   EXPECT_EQ(RankTeams(facts, kTeamEra).front()->club, 1);  // equal ERAs: the lower club first
-  // The league's stored club is untouched.
-  EXPECT_EQ(f.clubs[2].TeamPitching(2).Get(tp::EarnedRuns), 3000);
+  // The repair is made in the clubs given (the league's table), to reach the club file at its next save.
+  EXPECT_EQ(f.clubs[2].TeamPitching(2).Get(tp::EarnedRuns), 0);
+  EXPECT_EQ(f.clubs[2].TeamFielding(2).Get(tf::Errors), 0);
 }
 
 // The ranking compares the grid's keys, figure × scale + club: the club number

@@ -29,6 +29,7 @@
 #include <optional>
 
 #include "devtools/season_import_commands.h"
+#include "league/corrections/corrections.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/program_files.h"
@@ -40,6 +41,7 @@
 #include "platform/paths.h"
 #include "platform/files.h"
 #include "records/player_record.h"
+#include "rosters/card/projection.h"
 #include "rosters/editors/modify_player.h"
 #include "rosters/editors/editor_kinds.h"
 #include "rosters/transactions/club_commit.h"
@@ -267,7 +269,8 @@ TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
 }
 
 // The real-or-replay chooser closed with its close box opens no editor before
-// any set was chosen in the run, and afterwards the editor on the set chosen last.
+// any set was chosen in the run, and afterwards the editor on the set chosen
+// last; a projection adjustment on a card leaves the editors' set at real.
 TEST_F(StatEditorWindowTest, TheChooserClosedByItsCloseBoxLeavesTheSetChosenLast) {
   bool pressReplay = false;
   std::vector<int> opened;
@@ -288,6 +291,9 @@ TEST_F(StatEditorWindowTest, TheChooserClosedByItsCloseBoxLeavesTheSetChosenLast
     }
   });
   look.start();
+  // The club's load may have estimated split lines, which leaves the real set:
+  // a run in which nothing has set the editors' set yet starts from none.
+  league::corrections::Shared().EditStatSet = 0;
   EXPECT_FALSE(OpenStatEditor(nullptr, rosters::editors::BattingEditorKind(), 1, club, places));
   EXPECT_TRUE(opened.empty()) << "no set chosen yet: no editor";
   pressReplay = true;
@@ -299,6 +305,10 @@ TEST_F(StatEditorWindowTest, TheChooserClosedByItsCloseBoxLeavesTheSetChosenLast
   EXPECT_EQ(opened, (std::vector<int>{2, 2})) << "the close box leaves the replay set chosen last";
   ASSERT_EQ(choosers.size(), 3u);
   EXPECT_TRUE(choosers[0] == choosers[1] && choosers[1] == choosers[2]) << "one chooser, only hidden between uses";
+  records::PlayerRecord adjusted = First();
+  ASSERT_TRUE(rosters::card::ApplyProjection(adjusted, true, "10").applied);
+  OpenStatEditor(nullptr, rosters::editors::PitchingEditorKind(), 1, club, places);
+  EXPECT_EQ(opened, (std::vector<int>{2, 2, 1})) << "after the projection's split the real set";
 }
 
 // Showing the real set, the pitching editor splits a real intentional-walk

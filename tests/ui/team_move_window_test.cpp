@@ -41,6 +41,10 @@ TEST_F(TeamMoveWindowTest, AClubDraggedToAFreePlaceMovesAndRefusalsSaySo) {
   const QString name = window.Entry(club).mid(3);
   window.Press(47);
   EXPECT_TRUE(dialogs_.Mentions("Please select a team to move!"));
+  // A release on a club is refused whatever the press picked.
+  EXPECT_FALSE(window.Release(club));
+  EXPECT_TRUE(dialogs_.Mentions("Please select an available location!"));
+  dialogs_.messages.clear();
   window.Press(club);
   EXPECT_FALSE(window.Release(club));
   EXPECT_TRUE(dialogs_.Mentions("Please select an available location!"));

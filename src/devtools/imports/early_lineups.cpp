@@ -8,7 +8,6 @@
 #include "devtools/devtool_tools.h"
 #include "devtools/imports/club_codes.h"
 #include "devtools/imports/import_input.h"
-#include "devtools/imports/program_commit.h"
 #include "devtools/imports/season_schedules.h"
 #include "engine/core/game_state.h"
 #include "league/corrections/corrections.h"
@@ -318,8 +317,13 @@ int SeamheadsDailysTool(const DevtoolSettings& settings, DevtoolOutput& out) {
       schedule.push_back(
           NewScheduleGame(clubs[i][0], clubs[i][1], (*games)[i].month, (*games)[i].day, 0, gameOfDay[i]));
     }
-    if (!ReplaceKeepingCopy(league::leaguefile::InLeagueFolder(scheduleName), ScheduleImage(schedule), problem))
+    // The as-played schedule is written over: the tool emptied it first, so
+    // it keeps no copy of what it held.
+    const auto scheduleFile = league::leaguefile::InLeagueFolder(scheduleName);
+    if (!platform::WriteFileAtomically(scheduleFile.host, ScheduleImage(schedule))) {
+      *problem = "The file " + scheduleFile.windowsPath + " could not be written.";
       return false;
+    }
     lg.rules.LeagueRules.Set(records::league_rules::ScheduleFileNameRule, scheduleName);
     lg.rules.LeagueRules.Set(records::league_rules::UseDailyLineups, 1);
     if (!league::SaveLeagueRules()) {

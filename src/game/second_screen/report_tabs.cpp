@@ -51,7 +51,8 @@ const opening::NewsTables& Tables() {
   const platform::FileStamp stamp = platform::StampOf(season::LeagueFolderFile(pr::kFileName));
   const std::uint64_t changes = platform::ChangeCountOfLayer();
   if (!gCache.tables || gCache.folder != folder || !(gCache.players == stamp) || gCache.changes != changes) {
-    gCache.tables = opening::BuildNewsTables();
+    // Shown beside a game: the league's clubs are left as they are.
+    gCache.tables = opening::BuildNewsTables(opening::ClubRepairs::kOnCopy);
     gCache.folder = folder;
     gCache.players = stamp;
     gCache.changes = changes;

@@ -93,8 +93,10 @@ T Fit(long long v) {
 long long WholePart(double v);
 
 // Working values the passes share and leave set: the statistic set a
-// correction names and the position a count stopped past. Only the passes
-// read them; the statistic editors keep the set they show as their own.
+// correction names and the position a count stopped past. The set is also
+// the statistic editors': the real-or-replay chooser sets it, and the passes
+// that name it and the card's projection leave it at 1 (the loader's and the
+// card's estimate of suspect split lines leaves it as it was).
 struct CorrectionGlobals {
   std::int32_t EditStatSet = 0;  // 1 real, 2 replay, 3 current game
   std::int32_t LoopIndex = 0;    // left past the last position counted

@@ -232,7 +232,7 @@ void EstimateDatabaseSplits(PlayerRecord& p) {
 }  // namespace splits
 
 void EstimatePlayerSplits(PlayerRecord& p) {
-  corrections::Shared().EditStatSet = 1;
+  // The statistic editors' set is left as the person chose it.
   try {
     splits::EstimateRosterSplits(p);
   } catch (const platform::OverflowError&) {

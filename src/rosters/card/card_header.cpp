@@ -201,7 +201,7 @@ std::string NoHitterText(int noHitters, int perfectGames) {
   std::string perfect;
   if (perfectGames != 0) {
     if (perfectGames == noHitters) perfect = perfectGames == 1 ? "(Perfect Game)" : "(Perfect Games)";
-    else perfect = perfectGames == 1 ? "(1 Perfect Game)" : "(" + std::to_string(perfectGames) + "Perfect Games)";
+    else perfect = perfectGames == 1 ? "(1 Perfect Game)" : "(" + std::to_string(perfectGames) + " Perfect Games)";
   }
   return platform::Trim(text + perfect);
 }

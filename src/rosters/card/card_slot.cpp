@@ -1,6 +1,7 @@
 #include "rosters/card/card_slot.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "league/corrections/home_parks.h"
@@ -11,6 +12,8 @@
 #include "league/loader/finish_roster_services.h"
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
+#include "records/team_record.h"
 
 namespace halvar::rosters::card {
 
@@ -42,11 +45,36 @@ KeptDate::~KeptDate() {
   engine::TheGame().Today.day = day_;
 }
 
-LonePlayer::LonePlayer(int recordNumber) { Load(recordNumber, nullptr); }
+const SinglePlayerRepairs& ShippedSinglePlayerRepairs() {
+  static const SinglePlayerRepairs names;
+  return names;
+}
 
-LonePlayer::LonePlayer(int recordNumber, const records::PlayerRecord& shown) { Load(recordNumber, &shown); }
+void ApplySinglePlayerRepairs(records::PlayerRecord& p, const SinglePlayerRepairs& names, int club1Year,
+                              const std::string& club1City) {
+  namespace pl = records::player;
+  const int year = p.Get(pl::Year);
+  const std::string first = platform::Trim(p.Get(pl::FirstName));
+  const std::string name = first + " " + platform::Trim(p.Get(pl::LastName));
+  if (year == 1930 && !names.lowerCaseFirstName1930.empty() && first == names.lowerCaseFirstName1930) {
+    std::string stored = p.Get(pl::FirstName);
+    if (const auto at = stored.find_first_not_of(' '); at != std::string::npos)
+      stored[at] = static_cast<char>(std::toupper(static_cast<unsigned char>(stored[at])));
+    p.Set(pl::FirstName, stored);
+  }
+  if (year == 2009 && !names.freeAgent2009.empty() && name == names.freeAgent2009 &&
+      p.Get(pl::TeamNumber) == records::team::kFreeAgentTeam && club1City == "Arizona" && club1Year == 2010)
+    p.Set(pl::TeamNumber, 0);
+  if (year == 2016 && !names.catcherArm2016.empty() && name == names.catcherArm2016) p.Set(pl::CatcherArm, 1);
+}
 
-void LonePlayer::Load(int recordNumber, const records::PlayerRecord* given) {
+LonePlayer::LonePlayer(int recordNumber, LoneRepairs repairs) { Load(recordNumber, nullptr, repairs); }
+
+LonePlayer::LonePlayer(int recordNumber, const records::PlayerRecord& shown) {
+  Load(recordNumber, &shown, LoneRepairs::kHomePark);
+}
+
+void LonePlayer::Load(int recordNumber, const records::PlayerRecord* given, LoneRepairs repairs) {
   auto& t = league::TeamLoader();
   keptPlayer_ = std::as_const(t.GamePlayers[kSlot])[kPlace];
   keptExtra_ = std::as_const(t.GamePlayers2[kSlot])[kPlace];
@@ -63,10 +91,14 @@ void LonePlayer::Load(int recordNumber, const records::PlayerRecord* given) {
   ReadRecord(records::player_extra::kFileName, records::player_extra::kRecordLength, recordNumber, extra);
   records::PlayoffStatsRecord playoff;
   ReadRecord(records::playoff_stats::kFileName, records::playoff_stats::kRecordLength, recordNumber, playoff);
-  // The card's copy alone takes the listed home park of a record left with the
-  // placeholder; corrections keyed on one named player are made from the
-  // correction lists only, and no list names one for this card. A copy given
-  // is shown as its holder keeps it.
+  // His club is the team number as stored, before the repairs below.
+  team_ = player.Get(records::player::TeamNumber);
+  // The card's copy alone is repaired; a copy given is shown as its holder keeps it.
+  if (!given && repairs == LoneRepairs::kDatabaseView) {
+    const auto& club1 = league::League().teams.TeamTable[1];
+    ApplySinglePlayerRepairs(player, ShippedSinglePlayerRepairs(), club1.Get(records::team::Year),
+                             platform::Trim(club1.Get(records::team::City)));
+  }
   if (!given) league::corrections::CorrectHomePark2010(player);
   t.GamePlayers[kSlot][kPlace] = player;
   t.GamePlayers2[kSlot][kPlace] = extra;
@@ -86,7 +118,6 @@ void LonePlayer::Load(int recordNumber, const records::PlayerRecord* given) {
   if (pitch < 100 || pitch > 150) league::SetSpecialPitch(shown);
   const int speed = shown.Get(records::player::FastballSpeed);
   if (speed < 50 || speed > 100) league::SetFastballSpeed(shown);
-  team_ = player.Get(records::player::TeamNumber) % 100;
   loaded_ = true;
 }
 

@@ -32,12 +32,33 @@ class KeptDate {
   std::int32_t month_, day_;
 };
 
+// The built-in repairs of single historical players the database view's card
+// makes in its copy: a 1930 first name stored in lower case gets its capital
+// initial; a 2009 free agent (trimmed "First Last") in a league whose club 1
+// is Arizona's of 2010 gets team 0; a 2016 player gets catcher arm 1. The
+// shipped names are empty: the records they mend belong to another data
+// source's seasons, which name none of them, and the public record this
+// program's seasons are built from holds no such fault.
+struct SinglePlayerRepairs {
+  std::string lowerCaseFirstName1930;  // as stored, trimmed
+  std::string freeAgent2009, catcherArm2016;
+};
+const SinglePlayerRepairs& ShippedSinglePlayerRepairs();
+// `club1Year` and `club1City` (trimmed) are those of the league's club 1.
+void ApplySinglePlayerRepairs(records::PlayerRecord& p, const SinglePlayerRepairs& names, int club1Year,
+                              const std::string& club1City);
+
+// Which repairs the card's copy of a player read by number gets: the 2010
+// home park, or for the database view those of single players before it.
+enum class LoneRepairs { kHomePark, kDatabaseView };
+
 // League player `recordNumber` of "BBPLAYER" (with his "BBPLAYER2" and
 // "BBPLAYER-Playoff" records) in the lone-player place; the place and the
-// date are put back when it goes. Nothing is written to a file.
+// date are put back when it goes. Nothing is written to a file. His team is
+// his record's team number as stored, taken before any repair.
 class LonePlayer {
  public:
-  explicit LonePlayer(int recordNumber);
+  explicit LonePlayer(int recordNumber, LoneRepairs repairs = LoneRepairs::kHomePark);
   // The copy `shown` of league player `recordNumber` (a draft pool's entry,
   // as the pool holds it) in place of his file record; his extra and playoff
   // records are read by the number.
@@ -51,7 +72,7 @@ class LonePlayer {
   int Team() const { return team_; }
 
  private:
-  void Load(int recordNumber, const records::PlayerRecord* given);
+  void Load(int recordNumber, const records::PlayerRecord* given, LoneRepairs repairs);
   KeptDate date_;
   records::PlayerRecord keptPlayer_;
   records::PlayerExtraRecord keptExtra_;

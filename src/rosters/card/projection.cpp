@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "league/corrections/corrections.h"
 #include "platform/basic.h"
 
 namespace halvar::rosters::card {
@@ -182,6 +183,8 @@ ProjectionResult ApplyProjection(PlayerRecord& record, bool raise, const std::st
     result.message = "The adjustment would leave a figure its field cannot hold; nothing was changed.";
     return result;
   }
+  // The split step works on the real set and leaves the editors' set there.
+  league::corrections::Shared().EditStatSet = 1;
   record = p;
   result.applied = true;
   return result;

@@ -58,13 +58,15 @@ std::vector<std::string> LeagueScheduleListing() {
   const auto& s = league::League().schedule;
   ReportText text;
   Heading(text, "League Schedule");
-  int lastMonth = -1;
+  int lastMonth = 0;
   for (int i = 1; i <= s.GamesInTable(); ++i) {
     const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
     const int month = g.Get(sg::Month);
-    if (lastMonth >= 0 && month != lastMonth) text.Add(std::string(79, '_')).End().End();
-    lastMonth = month;
     WriteGameLine(text, g);
+    // The bar follows a new month's first game, and only from the third game
+    // on: a month change between the first two games gets none.
+    if (i >= 3 && month != lastMonth) text.End().Add(std::string(79, '_')).End();
+    lastMonth = month;
     text.End();
   }
   return std::move(text).Lines();

@@ -67,8 +67,9 @@ void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int
   Show(parent, slot, team, player, std::move(listed), editable, start);
 }
 
-void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft, CardStart start) {
-  const rosters::card::LonePlayer lone(recordNumber);
+namespace {
+
+void ShowLone(QWidget* parent, const rosters::card::LonePlayer& lone, bool fromDraft, CardStart start) {
   if (!lone.Loaded()) {
     platform::ShowMessage(lone.Message(), "Player Card");
     return;
@@ -77,23 +78,23 @@ void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft, Car
        fromDraft);
 }
 
+}  // namespace
+
+void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft, CardStart start) {
+  ShowLone(parent, rosters::card::LonePlayer(recordNumber), fromDraft, start);
+}
+
+void OpenDatabasePlayerCard(QWidget* parent, int recordNumber) {
+  ShowLone(parent, rosters::card::LonePlayer(recordNumber, rosters::card::LoneRepairs::kDatabaseView), false,
+           CardStart::ByRealGamesPitched);
+}
+
 void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry, CardStart start) {
-  const rosters::card::LonePlayer lone(recordNumber, entry);
-  if (!lone.Loaded()) {
-    platform::ShowMessage(lone.Message(), "Player Card");
-    return;
-  }
-  Show(parent, rosters::card::kLonePlayerSlot, lone.Team(), rosters::card::kLonePlayerIndex, {}, false, start);
+  ShowLone(parent, rosters::card::LonePlayer(recordNumber, entry), false, start);
 }
 
 void OpenFreeAgentCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry) {
-  const rosters::card::LonePlayer lone(recordNumber, entry);
-  if (!lone.Loaded()) {
-    platform::ShowMessage(lone.Message(), "Player Card");
-    return;
-  }
-  Show(parent, rosters::card::kLonePlayerSlot, lone.Team(), rosters::card::kLonePlayerIndex, {}, false,
-       CardStart::ByPosition, true);
+  ShowLone(parent, rosters::card::LonePlayer(recordNumber, entry), true, CardStart::ByPosition);
 }
 
 void OpenGameLogWindow(QWidget* parent, int team) {

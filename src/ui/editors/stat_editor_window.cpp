@@ -20,12 +20,13 @@
 #include <map>
 #include <utility>
 
+#include "league/corrections/corrections.h"
 #include "league/files/rules.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
-#include "platform/state_reset.h"
+#include "records/stat_lines.h"
 #include "records/league_rules_record.h"
 #include "rosters/editors/editor_save.h"
 #include "ui/platform/kept_window.h"
@@ -301,13 +302,6 @@ void StatEditorWindow::MoveOnEnter() {
   if (auto* line = grid_->findChild<QLineEdit*>()) line->installEventFilter(this);
 }
 
-namespace {
-// The set last chosen in the run: the chooser closed with its close box leaves it for the editor.
-int lastChosenSet = 0;
-void ResetLastChosenSet() { lastChosenSet = 0; }
-const platform::StateResetRegistrar kLastChosenSetReset{"real-or-replay chooser's last set", &ResetLastChosenSet};
-}  // namespace
-
 int ChooseStatSetWindow(QWidget* parent) {
   // Kept for the run: a choice hides it, and so does its close box.
   static QPointer<QDialog> kept;
@@ -324,15 +318,18 @@ int ChooseStatSetWindow(QWidget* parent) {
       QObject::connect(button, &QPushButton::clicked, chooser, [chooser, index] {
         const int chosen = ed::ChooseStatSet(index, league::RealStatsHidden());
         if (chosen == 0) return;
-        lastChosenSet = chosen;
+        league::corrections::Shared().EditStatSet = chosen;
         chooser->accept();
       });
     }
     return chooser;
   };
   ExecKept(kept, parent, make, [](QDialog&) {});
-  // Closed with its close box: the set chosen last, none (and no editor) before the first choice.
-  return lastChosenSet;
+  // Closed with its close box: the editors' set as it stands (the last
+  // choice, or 1 after a split estimate); none, and no editor, while it holds
+  // neither the real nor the replay set.
+  const int set = league::corrections::Shared().EditStatSet;
+  return set == records::stat_set::kReal || set == records::stat_set::kReplay ? set : 0;
 }
 
 bool OpenStatEditor(QWidget* parent, const ed::EditorKind& kind, int slot, int club, const std::vector<int>& places) {

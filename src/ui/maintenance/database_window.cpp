@@ -531,7 +531,7 @@ int DatabaseWindow::EntryAtRow(int row) const {
 void DatabaseWindow::OpenRow(int row) {
   const int entry = EntryAtRow(row);
   if (entry <= 0) return;
-  card::OpenLeaguePlayerCard(this, entry, false, card::CardStart::ByRealGamesPitched);
+  card::OpenDatabasePlayerCard(this, entry);
 }
 
 void DatabaseWindow::ReleaseFound(bool deleting) {

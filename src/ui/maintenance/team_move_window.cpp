@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <ctime>
 
 #include "league/files/teams.h"
 #include "maintenance/team_moves.h"
@@ -68,14 +67,17 @@ void TeamMoveWindow::Press(int place) {
 }
 
 bool TeamMoveWindow::Release(int place) {
-  if (source_ == 0 || place < 1) return false;
-  const std::string refusal = hm::MoveRefusal(source_, place);
+  if (place < 1) return false;
+  // A place in use is refused whatever the press picked; after a press that
+  // picked no club nothing moves.
+  const std::string refusal = source_ != 0 ? hm::MoveRefusal(source_, place) : hm::DestinationRefusal(place);
   if (!refusal.empty()) {
     platform::ShowMessage(refusal, refusal);
     return false;
   }
+  if (source_ == 0) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const hm::ResetOutcome out = hm::MoveTeam(source_, place, std::time(nullptr));
+  const hm::ResetOutcome out = hm::MoveTeam(source_, place);
   source_ = 0;
   BuildTeamList();
   QApplication::restoreOverrideCursor();

@@ -116,6 +116,18 @@ TEST_F(EarlyLineupsTest, TheGamesLineupsReachBothClubsAndTheScheduleIsAsPlayed) 
   EXPECT_EQ(s.ScheduleTable[3].Get(sg::Month), 11);
 }
 
+
+// A second run writes the as-played schedule over: no copy of the first is kept.
+TEST_F(EarlyLineupsTest, ASecondRunKeepsNoCopyOfTheSchedule) {
+  Write(Good());
+  ASSERT_EQ(SeamheadsDailysTool({}, out), 0) << out.Last();
+  ASSERT_EQ(SeamheadsDailysTool({}, out), 0) << out.Last();
+  int schedules = 0;
+  for (const auto& e : std::filesystem::directory_iterator(LeagueHost()))
+    schedules += e.path().filename().string().starts_with("BB1927-AS-PLAYED-SCHEDULE.SKD");
+  EXPECT_EQ(schedules, 1);
+  EXPECT_EQ(league::League().schedule.ScheduleCount, 3);
+}
 // A batter the file names otherwise than his record takes the record's name
 // from the program's lineup-name list, and the league-wide table holds the
 // corrected records afterwards.

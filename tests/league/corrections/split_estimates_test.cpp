@@ -284,7 +284,7 @@ TEST_F(SplitEstimateTest, RosterEntryWorksOnThePlayerItIsGiven) {
   corrections::Shared().EditStatSet = 3;
   EstimatePlayerSplits(Roster());
   EXPECT_EQ(Roster().Batting(1).Get(bl::AtBats), 64);
-  EXPECT_EQ(corrections::Shared().EditStatSet, 1);
+  EXPECT_EQ(corrections::Shared().EditStatSet, 3) << "the statistic editors' set is left alone";
   EXPECT_TRUE(dialogs_.messages.empty());
   // A player of another slot is split alone.
   TeamLoader().GamePlayers[4][7] = Batter("S", 100, 50, 5);

@@ -88,7 +88,7 @@ TEST(CardHighlightTest, NoHittersAndPerfectGames) {
       {1, 1, "1 No Hitter(Perfect Game)"},
       {2, 1, "2 No Hitters(1 Perfect Game)"},
       {2, 2, "2 No Hitters(Perfect Games)"},
-      {3, 2, "3 No Hitters(2Perfect Games)"},  // no blank before the word
+      {3, 2, "3 No Hitters(2 Perfect Games)"},  // a blank before the word
   };
   for (const auto& c : cases) EXPECT_EQ(NoHitterText(c.noHitters, c.perfect), c.text) << c.noHitters << "/" << c.perfect;
 }

@@ -54,24 +54,27 @@ class ScheduleTextTest : public testing::FreshStateTest {
   }
 };
 
-TEST_F(ScheduleTextTest, LeagueListingPutsTheSeparatorBeforeAMonthsFirstGame) {
+// The bar and its empty line follow the line of a new month's first game,
+// from the third game on: the month change at the second game gets none.
+TEST_F(ScheduleTextTest, LeagueListingPutsTheSeparatorAfterAMonthsFirstGame) {
   Put(1, 4, 5, "U");
   Put(2, 5, 1, "U");
   Put(3, 5, 2, "D");
   Put(4, 6, 1, "P");
+  Put(5, 6, 2, "U");
   G(4).Set(sg::TeamTotals, sg::kVisitorRuns, 5);
   G(4).Set(sg::TeamTotals, sg::kHomeRuns, 3);
   const std::vector<std::string> lines = LeagueScheduleListing();
   const std::string bar(79, '_');
-  ASSERT_EQ(lines.size(), 9u);
+  ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0].substr(0, 15), "League Schedule");
   EXPECT_EQ(lines[1].substr(0, 32), "Apr 5    Harrowgate @ Pell River");
-  EXPECT_EQ(lines[2], bar);
-  EXPECT_EQ(lines[3], "");
-  EXPECT_EQ(lines[4].substr(0, 9), "May 1    ");
-  EXPECT_EQ(lines[5].find_last_not_of(' '), 4u);  // a deleted game: its date alone
-  EXPECT_EQ(lines[6], bar);
-  EXPECT_EQ(lines[8].substr(9, 35), std::string("Harrowgate 5 Pell River 3") + std::string(10, ' '));
+  EXPECT_EQ(lines[2].substr(0, 9), "May 1    ");
+  EXPECT_EQ(lines[3].find_last_not_of(' '), 4u);  // a deleted game: its date alone
+  EXPECT_EQ(lines[4].substr(9, 35), std::string("Harrowgate 5 Pell River 3") + std::string(10, ' '));
+  EXPECT_EQ(lines[5], bar);
+  EXPECT_EQ(lines[6], "");
+  EXPECT_EQ(lines[7].substr(0, 9), "Jun 2    ");
 }
 
 // A posted game without a save keeps that place's NULs on file; the listing
