@@ -60,7 +60,12 @@ int LastBoxLineShown(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> MouseOverBoxLines() {
-  std::vector<std::string> lines = season::BoxScoreLines(season::BoxPreferencesOf(league::League().setup.GameSetup));
+  // The compact box: the batting columns stop after the walks and strikeouts.
+  auto& compact = season::Box().CompactBoxScore;
+  compact = 1;
+  std::vector<std::string> lines =
+      season::BoxScoreLines(season::BoxPreferencesOf(league::League().setup.GameSetup), compact == 1);
+  compact = 0;
   lines.resize(static_cast<std::size_t>(LastBoxLineShown(lines)));
   return lines;
 }
