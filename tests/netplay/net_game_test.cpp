@@ -28,6 +28,7 @@
 #include "netplay/situation.h"
 #include "platform/state_reset.h"
 #include "engine/pitch/headless_game.h"
+#include "engine/running/chance_state.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
@@ -108,6 +109,7 @@ class ScriptedClient : public Link, public EventPump {
   // Base-running questions put, the closings heard, and questions still open
   // at the next question or call.
   int questions = 0, closes = 0, questionsLeftOpen = 0;
+  int stealChoicesOtherThanTheHosts = 0;  // the delayed double steal the question carries
   bool questionOpen = false;
   bool closed = false;
 
@@ -205,6 +207,9 @@ class ScriptedClient : public Link, public EventPump {
       case Keyword::BaseCoach:
         if (questionOpen) ++questionsLeftOpen;
         ++questions;
+        // The host's game is this process's: the question carries its delayed double steal.
+        if (const auto q = ReadBaseCoach(frame); !q || q.value->stealChoice != engine::ChanceDecisions().DelayedDoubleSteal)
+          ++stealChoicesOtherThanTheHosts;
         questionOpen = true;
         queued_.push_back(BaseCoachChoiceMessage(false));
         return;
@@ -277,6 +282,7 @@ TEST_F(HostGameTest, AnAnsweringClientPlaysTheGameWithTheHost) {
   EXPECT_GT(client.questions, 0) << "the client's manager was asked about his runners";
   EXPECT_GT(client.closes, 0);
   EXPECT_EQ(client.questionsLeftOpen, 0) << "each question is closed at the step after its play";
+  EXPECT_EQ(client.stealChoicesOtherThanTheHosts, 0);
   // The step before each call sends its box, the host's calls' too, which
   // the client takes without offering a call.
   EXPECT_GT(client.boxesOf[1], 20) << "the host's calls reach the client as boxes";
@@ -670,7 +676,7 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     int ordinary;
   } cases[] = {{false, 2, 0, 0}, {false, 3, 1, 0}, {false, 4, 0, 0}, {false, 5, 2, 1}, {false, 10, 2, 1},
                {false, 12, 1, 0}, {false, 14, 1, 0}, {false, 16, 0, 0}, {true, 2, 1, 0}, {true, 3, 2, 0},
-               {true, 4, 2, 1}, {true, 5, 2, 0}, {true, 14, 1, 0}, {true, 37, 1, 0}};
+               {true, 4, 2, 1}, {true, 5, 2, 0}, {true, 14, 0, 0}, {true, 37, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
@@ -1097,9 +1103,10 @@ TEST_F(ClientGameTest, TheBaseRunningQuestionIsPutToTheManagerAndAnsweredOnce) {
   StillPump pump;
   ClientGame client(link, pump, "Abe", scratch_, screen, false);
   Join(client);
-  const BaseCoachQuestion question{"Send Ruth home? Safe chance 62%.", 2, 8, 14, "Gehrig singles to center", 0};
+  const BaseCoachQuestion question{"Send Ruth home? Safe chance 62%.", 2, 8, 14, "Gehrig singles to center", 1};
   client.Session().BytesArrived(BaseCoachMessage(question), 3);
   ASSERT_EQ(screen.asked, 1);
+  EXPECT_EQ(engine::ChanceDecisions().DelayedDoubleSteal, 1);
   EXPECT_EQ(engine::BaseCoach().BaseCoachQuestion, question.question);
   EXPECT_EQ(engine::BaseCoach().BaseCoachSide, 2);
   EXPECT_EQ(engine::BaseCoach().BaseCoachRunner, 14);
