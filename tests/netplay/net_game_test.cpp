@@ -1694,13 +1694,14 @@ struct HostedGame {
   std::vector<std::string> box;
   std::string boxImage;  // the six records of its finished box
 };
-HostedGame HostAGame() {
+HostedGame HostAGame(std::uint64_t seed = 3093) {
   HostedGame hosted;
   testing::SeasonGame season;
   if (!season.Installed()) return hosted;
-  // Seed 3093's game holds every note of the box the copy cannot have (a
-  // catcher's interference is the rare one); it moves when the engine's draws do.
-  formulas::SeedRandom(3093);
+  // Seed 3093's game holds every note of the box the copy cannot have but a
+  // further runner's steal (a catcher's interference is the rare one), which
+  // seed 12's has; they move when the engine's draws do.
+  formulas::SeedRandom(seed);
   RecordingClient client;
   HostGame host(client, client);
   if (!AnswerCall(client, host).empty() || !host.Play(1, 2, 2).empty()) return hosted;
@@ -1895,13 +1896,21 @@ TEST_F(ClientGameOverTest, AReportThatCannotBeWrittenIsSaid) {
 // pitchers, clubs' men left on base, scorecard and plays are the box's, but
 // each batter's men left on base, the steals, the runners caught stealing,
 // the home runs' notes with their pitchers, the pinch hitter's note, the
-// catcher's interference and the game's most valuable player were kept by
-// the host's game alone.
+// catcher's interference, the outs when the winning run scored and the
+// game's most valuable player were kept by the host's game alone.
 TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
+  // Seed 12's game is the one compared; a note it lacks is the fixture's
+  // game's (so rare a set of notes seldom falls in one game). It is hosted
+  // with the caller's league put away.
+  mine_.reset();
+  const HostedGame compared = HostAGame(12);
+  ASSERT_FALSE(compared.sent.empty());
+  mine_.emplace("1927", "NL");
+  ASSERT_TRUE(mine_->Installed());
   league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
-  const auto reportOf = [this](bool withBox) {
+  const auto reportOf = [this](bool withBox, const HostedGame& hosted) {
     std::vector<std::string> sends;
-    for (const std::string& message : hosted_.sent)
+    for (const std::string& message : hosted.sent)
       if (withBox || !message.starts_with(KeywordField(Keyword::GameBox))) sends.push_back(message);
     SentLink link;
     StillPump pump;
@@ -1914,10 +1923,12 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
     return lines;
   };
   std::vector<std::string> host;
-  for (const std::string& line : hosted_.box) host.push_back(platform::RTrim(line));
-  const std::vector<std::string> shown = reportOf(true);
-  const std::vector<std::string> copy = reportOf(false);
+  for (const std::string& line : compared.box) host.push_back(platform::RTrim(line));
+  const std::vector<std::string> shown = reportOf(true, compared);
+  const std::vector<std::string> copy = reportOf(false, compared);
   ASSERT_FALSE(copy.empty());
+  const std::vector<std::string> furtherShown = reportOf(true, hosted_);
+  const std::vector<std::string> furtherCopy = reportOf(false, hosted_);
   EXPECT_TRUE(shown == host) << "the report shown is the host's box, line by line";
 
   // The notes of the box score the host's game alone kept, and what the
@@ -1930,6 +1941,7 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
   // A home run's note names its pitcher, inning and distance, which the
   // host's game alone keeps; its further home runs stand under it.
   const std::regex moreHomeRuns(R"(^    [A-Z]+ .+\(\d+\) off .+ in the \d+(st|nd|rd|th).* feet$)");
+  const std::regex winningRunOuts(R"(^\d out when winning run scored$)");
   const struct {
     const char* what;
     std::function<bool(const std::string&)> is;
@@ -1943,13 +1955,17 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
       {"a further home run's note", [&](const std::string& line) { return std::regex_match(line, moreHomeRuns); }, nullptr},
       {"a pinch hitter's note", [&](const std::string& line) { return std::regex_match(line, pinchHitter); }, nullptr},
       {"a catcher's interference", [](const std::string& line) { return line.starts_with("Catcher Int-"); }, nullptr},
+      // The outs when a last half's winning run scored, which the host's game alone kept.
+      {"the outs of the winning run", [&](const std::string& line) { return std::regex_match(line, winningRunOuts); }, nullptr},
       {"the game's most valuable player",
        [](const std::string& line) { return line.starts_with("Game MVP:") && line.size() > 9; }, "Game MVP:"},
   };
   for (const auto& note : boxOnly) {
-    const auto inBox = std::ranges::find_if(shown, note.is);
-    ASSERT_NE(inBox, shown.end()) << "the game played has " << note.what;
-    EXPECT_TRUE(std::ranges::none_of(copy, note.is)) << note.what << ": " << *inBox;
+    const bool first = std::ranges::any_of(shown, note.is);
+    const std::vector<std::string>& box = first ? shown : furtherShown;
+    const auto inBox = std::ranges::find_if(box, note.is);
+    ASSERT_NE(inBox, box.end()) << "a game played has " << note.what;
+    EXPECT_TRUE(std::ranges::none_of(first ? copy : furtherCopy, note.is)) << note.what << ": " << *inBox;
   }
 
   // Each batter's men left on base: the batting lines' LOB column, under its
