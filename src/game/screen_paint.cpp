@@ -249,13 +249,6 @@ ChanceValues CurrentChances() {
   return v;
 }
 
-ChanceValues LineupClickChances() {
-  auto& g = engine::TheGame();
-  g.IntentionalWalkOn = engine::CallState::Off;
-  g.PickoffThrow = engine::CallState::Off;
-  return CurrentChances();
-}
-
 // --- pictures ---
 
 namespace {

@@ -107,9 +107,6 @@ ChanceGridText ChanceGridTexts(const ChanceValues& v, bool pitchByPitch, int bal
 // The chances of the coming plate appearance (or pitch) as the result finder
 // works them out, with the game's draws and state left exactly as they were.
 ChanceValues CurrentChances();
-// A line-up row clicked: the intentional walk and the pickoff throw called
-// for the coming pitch are taken back, and the chances are found again.
-ChanceValues LineupClickChances();
 
 // --- pictures ---
 

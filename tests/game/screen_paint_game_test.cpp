@@ -90,29 +90,6 @@ TEST(PaintedGame, LeavesTheBoxOfAGameNeverPainted) {
   }
 }
 
-// A line-up row clicked between plays takes back the intentional walk and
-// the pickoff throw called for the coming pitch and finds the chances again,
-// drawing nothing of the game's sequence.
-TEST(PaintedGame, ALineupClickTakesBackTheWalkAndPickoffCalls) {
-  halvar::testing::SeasonGame season("1927", "AL");
-  ASSERT_TRUE(season.Installed());
-  int clicks = 0;
-  PlayWatched(5, false, [&](GameSession& session, int tick) {
-    if (session.Over() || tick % 25 != 3) return;
-    auto& g = engine::TheGame();
-    g.IntentionalWalkOn = engine::CallState::On;
-    g.PickoffThrow = engine::CallState::On;
-    const formulas::RandomStreamPosition before = formulas::CurrentRandomStream();
-    const ChanceGridText chances = ChanceGridTexts(LineupClickChances(), false, 0, 0);
-    EXPECT_EQ(formulas::CurrentRandomStream(), before);
-    EXPECT_TRUE(chances.ok);
-    EXPECT_EQ(g.IntentionalWalkOn, engine::CallState::Off);
-    EXPECT_EQ(g.PickoffThrow, engine::CallState::Off);
-    ++clicks;
-  });
-  EXPECT_GT(clicks, 3);
-}
-
 // What only shows a game draws from the display's source: the chance grid,
 // the box score so far and a save for later looked at after its plays, and
 // the game-over window and its report at its end, leave the box of the same

@@ -41,7 +41,6 @@
 #include "game/ingame_reports.h"
 #include "game/mound_visits.h"
 #include "game/screen_layout.h"
-#include "game/screen_paint.h"
 #include "game/screen_reads.h"
 #include "game/substitution_rules.h"
 #include "game/sound/announcements.h"
@@ -1744,7 +1743,6 @@ void GameScreenWindow::PanelRowClicked(int side, int row) {
     return;
   }
   constexpr int kPitcherRow = 9;
-  if (shown == game::PanelList::Lineup) game::LineupClickChances();
   const bool pitching = shown == game::PanelList::Bullpen || (shown == game::PanelList::Lineup && row == kPitcherRow);
   OpenPlayerCard(side, rows[Z(row)].player, pitching);
 }

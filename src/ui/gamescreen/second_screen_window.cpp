@@ -21,7 +21,6 @@
 #include "engine/core/game_state.h"
 #include "game/game_session.h"
 #include "game/player_popup.h"
-#include "game/screen_paint.h"
 #include "game/second_screen/game_snapshot.h"
 #include "game/second_screen/report_tabs.h"
 #include "game/second_screen/second_screen.h"
@@ -420,7 +419,6 @@ void SecondScreenWindow::LineupRowClicked(int side, int row) {
     QApplication::beep();
     return;
   }
-  game::LineupClickChances();
   screen_->ClickPlayerLabel(game::PanelRowCard(side, player, row == 10));
   Display();
 }
