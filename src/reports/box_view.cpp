@@ -352,10 +352,13 @@ BoxView LoadBoxView(int gameNumber) {
   if (season::BoxInCurrentLayout(mark)) {
     v = LoadShownBoxView(name);
   } else {
-    // An older box is not read: the report is empty, and still shown.
+    // An older box is not read: the report is empty, and still shown under
+    // the game's headline as the scores keep it.
     v.ok = season::WriteReportFile({});
     if (!v.ok) v.message = "The report file could not be written.";
     season::Box().ShownBoxName.clear();
+    if (v.ok && gameNumber >= 1 && gameNumber <= schedule.ScoresCount && Z(gameNumber) < schedule.ScoresTable.size())
+      season::Box().BoxReportCaption = schedule.ScoresTable[Z(gameNumber)].Get(records::game_score::Headline);
   }
   v.gameNumber = gameNumber;
   return v;

@@ -179,6 +179,9 @@ StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
   // A stored game is dated by its box, not by the scheduled game last in hand.
   const HeldTickerMark ticker;
   auto& g = engine::TheGame();
+  // Its caption is its own: the read gives the one of its schedule entry, a
+  // game without one (a playoff game) none, never an earlier game's.
+  Box().BoxReportCaption.clear();
   const BoxLoadResult read = LoadBoxScore(name, g, false, {}, resultMark);
   if (!read.Ok()) {
     report.message = read.message;
