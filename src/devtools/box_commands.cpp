@@ -16,6 +16,7 @@
 #include "devtools/finder_commands.h"
 #include "engine/pitch/game_setup.h"
 #include "season/box/game_logs.h"
+#include "season/box/box_save.h"
 #include "season/box/games_summary.h"
 #include "season/box/report_text.h"
 #include "season/box/versus.h"
@@ -70,6 +71,8 @@ int BoxCommand(const std::vector<std::string>& args) {
   }
   if (kinds.empty()) kinds.push_back(season::StoredReport::BoxScore);
   season::BoxFileName name;
+  // A posted game's box is read only in the format its result mark gives.
+  int resultMark = records::schedule_game::kResultStored;
   if (which.empty()) return BoxUsage();
   if (which == "last") {
     // The game played last: play-game's own, or the last an autoplay posted.
@@ -92,10 +95,11 @@ int BoxCommand(const std::vector<std::string>& args) {
       return 2;
     }
     name = season::LeagueGameBox(number);
+    resultMark = season::ScoreResultMark(number);
   }
   std::vector<season::StoredGameReport> reports;
   for (const season::StoredReport kind : kinds) {
-    reports.push_back(season::ShowStoredGame(name, kind));
+    reports.push_back(season::UseStoredGame(name, kind, nullptr, resultMark));
     if (!reports.back().ok) {
       std::fflush(stdout);
       std::fprintf(stderr, "halvar-sim: %s\n", platform::Cp1252ToUtf8(reports.back().message).c_str());

@@ -7,6 +7,7 @@
 
 #include "game/panel_rows.h"
 #include "league/files/league_state.h"
+#include "league/files/parks.h"
 #include "records/game_setup_record.h"
 
 namespace halvar::game {
@@ -243,6 +244,8 @@ DisplayClick ToggleScreenSize(const ScreenTurn& turn) {
   if (turn.turnLightRed) return {DisplayEffect::Beep, ""};
   const int size = Get("ScreenSize");
   if (size == 0 || size == 1) Set("ScreenSize", 1 - size);
+  // The markers of the game's park are laid out afresh for the other size.
+  league::SetGameParkLayout();
   return kChanged;
 }
 

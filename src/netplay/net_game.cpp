@@ -26,6 +26,7 @@
 #include "engine/manager/pitching/empty_mound.h"
 #include "engine/manager/pitching/pitching_state.h"
 #include "engine/manager/tactics.h"
+#include "engine/running/chance_state.h"
 #include "netplay/game_box.h"
 #include "netplay/game_lineups.h"
 #include "netplay/planned_changes.h"
@@ -499,6 +500,8 @@ void HostGame::AskBaseCoach() {
   const int fielder = engine::TheGame().BallFielder;
   question.fielder = fielder >= 1 && fielder <= 9 ? fielder : 2;
   question.lastPlay = engine::Finder().LastPlayText.substr(0, 50);
+  // The steal window's delayed double steal, that the question window shows.
+  question.stealChoice = engine::ChanceDecisions().DelayedDoubleSteal != 0 ? 1 : 0;
   runnerSent_.reset();
   session_.SendBaseCoach(question, pump_.Now());
   WaitUntil([this] { return runnerSent_.has_value(); }, Wait::BaseCoachChoice);
@@ -1246,6 +1249,7 @@ void ClientGame::BaseCoach(const BaseCoachQuestion& question) {
   coach.BaseCoachRunner = question.runner;
   engine::TheGame().BallFielder = question.fielder;
   engine::Finder().LastPlayText = platform::Utf8ToCp1252(question.lastPlay);
+  engine::ChanceDecisions().DelayedDoubleSteal = question.stealChoice;
   // A computer making this manager's calls gives the window's own answer at once: hold him.
   if (automatic_) {
     session_.SendBaseCoachChoice(false);

@@ -28,6 +28,7 @@
 #include "records/schedule_game_record.h"
 #include "reports/report_state.h"
 #include "season/box/box_lines.h"
+#include "season/box/box_save.h"
 #include "season/box/box_state.h"
 #include "season/box/report_text.h"
 #include "season/box/stored_game.h"
@@ -357,15 +358,6 @@ BoxView LoadBoxView(const std::string& name) {
   return v;
 }
 
-bool BoxInCurrentLayout(int resultMark) {
-  if (resultMark == records::schedule_game::kResultStored) return true;
-  constexpr int kCurrentLayoutSeason = 2003;
-  const auto& clubs = league::League().teams.TeamTable;
-  for (int sample : {1, 11, 41, 51})
-    if (Z(sample) < clubs.size() && clubs[Z(sample)].Get(records::team::Year) >= kCurrentLayoutSeason) return true;
-  return false;
-}
-
 BoxView LoadBoxView(int gameNumber) {
   const auto& schedule = league::League().schedule;
   std::string name = "BOX" + std::to_string(gameNumber);
@@ -374,7 +366,19 @@ BoxView LoadBoxView(int gameNumber) {
     const std::string stored = platform::Trim(schedule.ScoresTable[Z(gameNumber)].Get(records::game_score::BoxFileName));
     if (!stored.empty() && platform::IsPlainFileName(stored)) name = stored;
   }
-  BoxView v = LoadShownBoxView(name);
+  const int mark = season::ScoreResultMark(gameNumber);
+  BoxView v;
+  if (season::BoxInCurrentLayout(mark)) {
+    v = LoadShownBoxView(name);
+  } else {
+    // An older box is not read: the report is empty, and still shown under
+    // the game's headline as the scores keep it.
+    v.ok = season::WriteReportFile({});
+    if (!v.ok) v.message = "The report file could not be written.";
+    season::Box().ShownBoxName.clear();
+    if (v.ok && gameNumber >= 1 && gameNumber <= schedule.ScoresCount && Z(gameNumber) < schedule.ScoresTable.size())
+      season::Box().BoxReportCaption = schedule.ScoresTable[Z(gameNumber)].Get(records::game_score::Headline);
+  }
   v.gameNumber = gameNumber;
   return v;
 }

@@ -50,11 +50,9 @@ struct BoxView {
 
 // Game `gameNumber` of the scores file (its stored box name): its box report
 // written to the report file as the box-score command writes it, and all the pages need.
+// A box of an older format (season::BoxInCurrentLayout of the game's result
+// mark) is not read: the report file is left empty, and the view holds no lines.
 BoxView LoadBoxView(int gameNumber);
-// Whether a game's box is read in the current layout: its result carries the
-// stored result's mark, or one of the sample clubs 1, 11, 41, 51 is of a
-// season from 2003 on. Older boxes give no lines.
-bool BoxInCurrentLayout(int resultMark);
 // The stored box `name` ("BOX57"), the report file left alone.
 BoxView LoadBoxView(const std::string& name);
 // The stored box `name` as the window shows it: its report written to the

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "records/park_record.h"
 #include "platform/state_reset.h"
 #include "records/game_setup_record.h"
 #include "support/fresh_state.h"
@@ -89,6 +91,17 @@ TEST_F(DisplayOptionsTest, TheScreenSizeSwapsAndItsCaptionFollows) {
   ToggleScreenSize();
   EXPECT_EQ(SetupRecord().Get(gs::DiamondDisplay), 7);
   EXPECT_EQ(ToggleScreenSize({.turnLightRed = true}).effect, DisplayEffect::Beep);
+}
+
+// The other size lays out the game park's markers afresh (here, with no
+// layout file, the default spots).
+TEST_F(DisplayOptionsTest, TheScreenSizeLaysOutTheParksMarkersAgain) {
+  league::Game().ParkIndex = 0;
+  auto& park = league::League().parks.ParkTable[1];
+  park.Set(records::park::FielderX, 3, std::uint8_t{77});
+  EXPECT_EQ(ToggleScreenSize().effect, DisplayEffect::Changed);
+  EXPECT_EQ(league::Game().ParkIndex, 1);
+  EXPECT_EQ(park.Get(records::park::FielderX, 3), 30);
 }
 
 TEST_F(DisplayOptionsTest, OnlyTheRightButtonOpensAMenu) {

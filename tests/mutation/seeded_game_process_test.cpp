@@ -306,8 +306,8 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
                          ::testing::Values(SeededGame{"McManusAfterWarner", "play-game 8 4 --seed 34 --pbp",
                                                       "McManus squares to bunt", "Warner squares to bunt"},
-                                           SeededGame{"StewartAfterReeves", "play-game 8 4 --seed 2182 --pbp",
-                                                      "Stewart squares to bunt", "Reeves squares to bunt"}),
+                                           SeededGame{"RubleAfterWarner", "play-game 8 4 --seed 3528 --pbp",
+                                                      "Ruble squares to bunt", "Warner squares to bunt"}),
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, NextBatterNamed,

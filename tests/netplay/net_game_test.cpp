@@ -28,6 +28,7 @@
 #include "netplay/situation.h"
 #include "platform/state_reset.h"
 #include "engine/pitch/headless_game.h"
+#include "engine/running/chance_state.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
@@ -108,6 +109,7 @@ class ScriptedClient : public Link, public EventPump {
   // Base-running questions put, the closings heard, and questions still open
   // at the next question or call.
   int questions = 0, closes = 0, questionsLeftOpen = 0;
+  int stealChoicesOtherThanTheHosts = 0;  // the delayed double steal the question carries
   bool questionOpen = false;
   bool closed = false;
 
@@ -205,6 +207,9 @@ class ScriptedClient : public Link, public EventPump {
       case Keyword::BaseCoach:
         if (questionOpen) ++questionsLeftOpen;
         ++questions;
+        // The host's game is this process's: the question carries its delayed double steal.
+        if (const auto q = ReadBaseCoach(frame); !q || q.value->stealChoice != engine::ChanceDecisions().DelayedDoubleSteal)
+          ++stealChoicesOtherThanTheHosts;
         questionOpen = true;
         queued_.push_back(BaseCoachChoiceMessage(false));
         return;
@@ -277,6 +282,7 @@ TEST_F(HostGameTest, AnAnsweringClientPlaysTheGameWithTheHost) {
   EXPECT_GT(client.questions, 0) << "the client's manager was asked about his runners";
   EXPECT_GT(client.closes, 0);
   EXPECT_EQ(client.questionsLeftOpen, 0) << "each question is closed at the step after its play";
+  EXPECT_EQ(client.stealChoicesOtherThanTheHosts, 0);
   // The step before each call sends its box, the host's calls' too, which
   // the client takes without offering a call.
   EXPECT_GT(client.boxesOf[1], 20) << "the host's calls reach the client as boxes";
@@ -670,7 +676,7 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     int ordinary;
   } cases[] = {{false, 2, 0, 0}, {false, 3, 1, 0}, {false, 4, 0, 0}, {false, 5, 2, 1}, {false, 10, 2, 1},
                {false, 12, 1, 0}, {false, 14, 1, 0}, {false, 16, 0, 0}, {true, 2, 1, 0}, {true, 3, 2, 0},
-               {true, 4, 2, 1}, {true, 5, 2, 0}, {true, 14, 1, 0}, {true, 37, 1, 0}};
+               {true, 4, 2, 1}, {true, 5, 2, 0}, {true, 14, 0, 0}, {true, 37, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
@@ -1097,9 +1103,10 @@ TEST_F(ClientGameTest, TheBaseRunningQuestionIsPutToTheManagerAndAnsweredOnce) {
   StillPump pump;
   ClientGame client(link, pump, "Abe", scratch_, screen, false);
   Join(client);
-  const BaseCoachQuestion question{"Send Ruth home? Safe chance 62%.", 2, 8, 14, "Gehrig singles to center", 0};
+  const BaseCoachQuestion question{"Send Ruth home? Safe chance 62%.", 2, 8, 14, "Gehrig singles to center", 1};
   client.Session().BytesArrived(BaseCoachMessage(question), 3);
   ASSERT_EQ(screen.asked, 1);
+  EXPECT_EQ(engine::ChanceDecisions().DelayedDoubleSteal, 1);
   EXPECT_EQ(engine::BaseCoach().BaseCoachQuestion, question.question);
   EXPECT_EQ(engine::BaseCoach().BaseCoachSide, 2);
   EXPECT_EQ(engine::BaseCoach().BaseCoachRunner, 14);
@@ -1687,13 +1694,14 @@ struct HostedGame {
   std::vector<std::string> box;
   std::string boxImage;  // the six records of its finished box
 };
-HostedGame HostAGame() {
+HostedGame HostAGame(std::uint64_t seed = 3093) {
   HostedGame hosted;
   testing::SeasonGame season;
   if (!season.Installed()) return hosted;
-  // Seed 3093's game holds every note of the box the copy cannot have (a
-  // catcher's interference is the rare one); it moves when the engine's draws do.
-  formulas::SeedRandom(3093);
+  // Seed 3093's game holds every note of the box the copy cannot have but a
+  // further runner's steal (a catcher's interference is the rare one), which
+  // seed 12's has; they move when the engine's draws do.
+  formulas::SeedRandom(seed);
   RecordingClient client;
   HostGame host(client, client);
   if (!AnswerCall(client, host).empty() || !host.Play(1, 2, 2).empty()) return hosted;
@@ -1888,13 +1896,21 @@ TEST_F(ClientGameOverTest, AReportThatCannotBeWrittenIsSaid) {
 // pitchers, clubs' men left on base, scorecard and plays are the box's, but
 // each batter's men left on base, the steals, the runners caught stealing,
 // the home runs' notes with their pitchers, the pinch hitter's note, the
-// catcher's interference and the game's most valuable player were kept by
-// the host's game alone.
+// catcher's interference, the outs when the winning run scored and the
+// game's most valuable player were kept by the host's game alone.
 TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
+  // Seed 12's game is the one compared; a note it lacks is the fixture's
+  // game's (so rare a set of notes seldom falls in one game). It is hosted
+  // with the caller's league put away.
+  mine_.reset();
+  const HostedGame compared = HostAGame(12);
+  ASSERT_FALSE(compared.sent.empty());
+  mine_.emplace("1927", "NL");
+  ASSERT_TRUE(mine_->Installed());
   league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
-  const auto reportOf = [this](bool withBox) {
+  const auto reportOf = [this](bool withBox, const HostedGame& hosted) {
     std::vector<std::string> sends;
-    for (const std::string& message : hosted_.sent)
+    for (const std::string& message : hosted.sent)
       if (withBox || !message.starts_with(KeywordField(Keyword::GameBox))) sends.push_back(message);
     SentLink link;
     StillPump pump;
@@ -1907,10 +1923,12 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
     return lines;
   };
   std::vector<std::string> host;
-  for (const std::string& line : hosted_.box) host.push_back(platform::RTrim(line));
-  const std::vector<std::string> shown = reportOf(true);
-  const std::vector<std::string> copy = reportOf(false);
+  for (const std::string& line : compared.box) host.push_back(platform::RTrim(line));
+  const std::vector<std::string> shown = reportOf(true, compared);
+  const std::vector<std::string> copy = reportOf(false, compared);
   ASSERT_FALSE(copy.empty());
+  const std::vector<std::string> furtherShown = reportOf(true, hosted_);
+  const std::vector<std::string> furtherCopy = reportOf(false, hosted_);
   EXPECT_TRUE(shown == host) << "the report shown is the host's box, line by line";
 
   // The notes of the box score the host's game alone kept, and what the
@@ -1923,6 +1941,7 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
   // A home run's note names its pitcher, inning and distance, which the
   // host's game alone keeps; its further home runs stand under it.
   const std::regex moreHomeRuns(R"(^    [A-Z]+ .+\(\d+\) off .+ in the \d+(st|nd|rd|th).* feet$)");
+  const std::regex winningRunOuts(R"(^\d out when winning run scored$)");
   const struct {
     const char* what;
     std::function<bool(const std::string&)> is;
@@ -1936,13 +1955,17 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
       {"a further home run's note", [&](const std::string& line) { return std::regex_match(line, moreHomeRuns); }, nullptr},
       {"a pinch hitter's note", [&](const std::string& line) { return std::regex_match(line, pinchHitter); }, nullptr},
       {"a catcher's interference", [](const std::string& line) { return line.starts_with("Catcher Int-"); }, nullptr},
+      // The outs when a last half's winning run scored, which the host's game alone kept.
+      {"the outs of the winning run", [&](const std::string& line) { return std::regex_match(line, winningRunOuts); }, nullptr},
       {"the game's most valuable player",
        [](const std::string& line) { return line.starts_with("Game MVP:") && line.size() > 9; }, "Game MVP:"},
   };
   for (const auto& note : boxOnly) {
-    const auto inBox = std::ranges::find_if(shown, note.is);
-    ASSERT_NE(inBox, shown.end()) << "the game played has " << note.what;
-    EXPECT_TRUE(std::ranges::none_of(copy, note.is)) << note.what << ": " << *inBox;
+    const bool first = std::ranges::any_of(shown, note.is);
+    const std::vector<std::string>& box = first ? shown : furtherShown;
+    const auto inBox = std::ranges::find_if(box, note.is);
+    ASSERT_NE(inBox, box.end()) << "a game played has " << note.what;
+    EXPECT_TRUE(std::ranges::none_of(first ? copy : furtherCopy, note.is)) << note.what << ": " << *inBox;
   }
 
   // Each batter's men left on base: the batting lines' LOB column, under its

@@ -11,16 +11,20 @@
 #include "engine/core/play_values.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/files.h"
+#include "records/game_score_record.h"
 #include "records/lineup_record.h"
 #include "records/manager_record.h"
+#include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "season/box/box_file.h"
 #include "season/box/box_save.h"
+#include "season/box/report_text.h"
 #include "season/box/stored_game.h"
 #include "support/game_fixture.h"
 #include "season/setup/off_schedule_game.h"
@@ -389,6 +393,84 @@ TEST_F(BoxStoreTest, AMissingLeagueFolderWritesNothingAndSaysSo) {
   EXPECT_FALSE(saved.ok);
   EXPECT_NE(saved.message.find("BOX1.BOX"), std::string::npos);
   league::League().folders.LeagueFolder = folder;
+}
+
+// The reader's gate: a box whose game lacks the current result mark is read
+// only in a league of a season of 2003 or later (clubs 1, 11, 41 or 51); a
+// game's report by its number is then empty, and still written.
+TEST_F(BoxStoreTest, ABoxOfAnOlderFormatIsNotRead) {
+  ASSERT_TRUE(PlayGame(13));
+  const int number = 14;
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(number)).ok);
+  auto& schedule = league::League().schedule;
+  auto& clubs = league::League().teams.TeamTable;
+  const auto keptCount = schedule.ScoresCount;
+  schedule.ScoresCount = std::max(schedule.ScoresCount, number);
+  struct Case {
+    int mark;
+    int club;  // given the season 2003; 0 none
+    bool read;
+  };
+  for (const Case c : {Case{2004, 0, true}, Case{0, 0, false}, Case{1999, 0, false}, Case{0, 11, true}, Case{0, 51, true}}) {
+    SCOPED_TRACE(::testing::Message() << "mark " << c.mark << ", club " << c.club);
+    const auto keptYear = c.club ? clubs[static_cast<std::size_t>(c.club)].Get(records::team::Year) : 0;
+    if (c.club) clubs[static_cast<std::size_t>(c.club)].Set(records::team::Year, std::int16_t{2003});
+    auto into = std::make_unique<engine::GameState>();
+    into->Inning = 42;
+    Box().BoxSummary.Clear();
+    const auto read = LoadBoxScore(LeagueGameBox(number), *into, false, {}, c.mark);
+    EXPECT_TRUE(read.Ok());
+    EXPECT_EQ(read.read, c.read);
+    EXPECT_EQ(into->Inning == 42, !c.read);
+    EXPECT_EQ(Box().BoxSummary.Get(bs::Complete), c.read ? 1 : 0);
+
+    schedule.ScoresTable[number].Set(records::game_score::ResultMark, static_cast<std::int16_t>(c.mark));
+    ASSERT_TRUE(WriteReportFile({"left over"}));
+    const auto report = ShowStoredGame(number, StoredReport::BoxScore);
+    ASSERT_TRUE(report.ok) << report.message;
+    EXPECT_EQ(report.lines.empty(), !c.read);
+    EXPECT_EQ(ReadReportFile().empty(), !c.read);
+    if (c.club) clubs[static_cast<std::size_t>(c.club)].Set(records::team::Year, keptYear);
+  }
+  schedule.ScoresTable[number].Set(records::game_score::ResultMark, std::int16_t{0});
+  schedule.ScoresCount = keptCount;
+}
+
+// The read takes the day's schedule index from the box and captions its
+// report by that entry's headline; a box of an older layout keeps no innings'
+// counts nor the pitchers' season figures: they read as none.
+TEST_F(BoxStoreTest, TheScheduleEntryAndAnOlderLayoutsFigures) {
+  ASSERT_TRUE(PlayGame(17));
+  const auto name = LeagueGameBox(15);
+  ASSERT_TRUE(SaveBoxScore(name).ok);
+  auto& schedule = league::League().schedule;
+  ASSERT_GE(schedule.GamesInTable(), 3);
+  schedule.ScheduleTable[3].Set(records::schedule_game::Headline, "Visitors edge the hosts");
+  Box().BoxSummary.Set(bs::HeadScheduleGameIndex, std::int16_t{3});
+  auto& h = Box().BoxHeader;
+  h.Set(h.Tail(bh::RecapMark), std::uint8_t{0});
+  h.Set(h.Tail(bh::WinningPitcherWins), std::uint8_t{9});
+  h.Set(h.Tail(bh::SavePitcherSaves), std::uint8_t{4});
+  h.Set(h.Tail(bh::HitsByInning(1, 1)), std::uint8_t{3});
+  ASSERT_TRUE(WriteBoxFile(name, Box()));
+  auto& daily = league::DailyStatus();
+  const auto keptIndex = daily.ScheduleGameIndex;
+  daily.ScheduleGameIndex = 0;
+  auto into = std::make_unique<engine::GameState>();
+  ASSERT_TRUE(LoadBoxScore(name, *into).Ok());
+  EXPECT_EQ(daily.ScheduleGameIndex, 3);
+  EXPECT_EQ(platform::RTrim(Box().BoxReportCaption), "Visitors edge the hosts");
+  EXPECT_EQ(h.Get(h.Tail(bh::WinningPitcherWins)), 0);
+  EXPECT_EQ(h.Get(h.Tail(bh::SavePitcherSaves)), 0);
+  EXPECT_EQ(into->HitsByInning[1][1], 0);
+  EXPECT_EQ(into->HitsByInning[1][0], Box().BoxSummary.Get(bs::Hits(1)));
+
+  // Viewing a stored box leaves the day's game in hand on its own entry.
+  daily.ScheduleGameIndex = 5;
+  ASSERT_TRUE(ShowStoredGame(name, StoredReport::BoxScore).ok);
+  EXPECT_EQ(daily.ScheduleGameIndex, 5);
+  daily.ScheduleGameIndex = keptIndex;
+  schedule.ScheduleTable[3].Set(records::schedule_game::Headline, "");
 }
 
 }  // namespace

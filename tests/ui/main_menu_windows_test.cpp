@@ -53,6 +53,8 @@
 #include "offscreen_app.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/basic.h"
+#include "records/game_score_record.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
@@ -452,19 +454,26 @@ TEST_F(MainMenuWindowsTest, TheWebSiteWindowKeepsItsChoicesForTheNextOpening) {
 }
 
 TEST_F(MainMenuWindowsTest, ABoxScoresHeaderHoldsItsHeadlineAndATeamReportItsClub) {
-  QString title;
-  // The first posted game from its day's report.
+  QString title, headline;
+  league::LoadScores();
+  ASSERT_GE(league::League().schedule.ScoresCount, 1);
+  const QString gameHeadline =
+      QString::fromStdString(platform::RTrim(league::League().schedule.ScoresTable[1].Get(records::game_score::Headline)));
+  // The first posted game from its day's report: captioned by the game's
+  // headline, its header holding the score between the clubs.
   ReportWindow* reports = window_->Reports();
   OnModal<ReportWindow>(
       [&](ReportWindow& w) {
         title = w.windowTitle();
         EXPECT_TRUE(w.Header()->isVisible());
-        EXPECT_EQ(w.findChild<QLabel*>("HeadlineLabel")->text(), title) << "the score between the clubs";
+        headline = w.findChild<QLabel*>("HeadlineLabel")->text();
         SaveWindowPicture(w, "report-box-header.png");
         w.accept();
       },
       [&] { ShowStoredBoxScore("BOX1"); });
-  EXPECT_TRUE(title.startsWith("  ")) << title.toStdString();
+  EXPECT_FALSE(gameHeadline.isEmpty());
+  EXPECT_EQ(title, gameHeadline);
+  EXPECT_TRUE(headline.startsWith("  ")) << headline.toStdString();
   EXPECT_NE(reports, nullptr);
   EXPECT_EQ(reports::Viewer().ReportKind, "DATA");
   // A report that is no box has neither header nor headline.

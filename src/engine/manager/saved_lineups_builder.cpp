@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "engine/core/game_state.h"
 #include "engine/manager/manager_state.h"
@@ -30,6 +31,10 @@ void EmptyGameLineups() {
     g.BattingOrder[Z(side)].fill(0);
     g.SlotPositions[Z(side)].fill(0);
     g.FieldersByPosition[Z(side)].fill(0);
+    // A player's entry and positions of an earlier game would keep him out of the defence.
+    g.LineupEntryByPlayer[Z(side)].fill(0);
+    g.PositionsPlayedByPlayer[Z(side)].fill(std::string());
+    g.PlayingHurt[Z(side)].fill(std::string());
   }
   for (auto& marks : league::TeamLoader().OutOfGame) marks.fill(0);
   // The defence reads each pitcher's count; the lineups are built without the day's.
@@ -54,9 +59,8 @@ bool BuildSavedLineups(int side, std::initializer_list<int> lineups, int lastSlo
   // The default lineups are for any day: nobody is left out for the date shown.
   if (anyDay)
     for (auto& marks : s.UnavailableToday) marks.fill(0);
-  // The hand is the builder's only while it builds: a later lineup takes the game's again.
+  // Left at the last lineup's hand, against right-handed starters.
   auto& hand = ComputerManager().lineups.LineupHand;
-  const std::int32_t keptHand = hand;
   // The day's pitch counts stay for the day's games and the roster's columns.
   const league::DailyLongTable keptCounts = league::DailyStatus().PermanentEPC;
   for (const int lineup : lineups) {
@@ -78,7 +82,6 @@ bool BuildSavedLineups(int side, std::initializer_list<int> lineups, int lastSlo
       if (position > 0) players[Z(p)].Set(player::SavedLineupPosition, Z(lineup), static_cast<std::uint8_t>(position));
     }
   }
-  hand = keptHand;
   league::DailyStatus().PermanentEPC = keptCounts;
   return true;
 }

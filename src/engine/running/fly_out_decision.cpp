@@ -157,7 +157,8 @@ bool ComputerSendsLead(int lead, int c) {
   bool sent = false;
   const int a = R(5);
   if ((g.Outs == 0 || g.Outs == 2) && c >= 65 + a + eTerm) sent = true;
-  if (g.Outs == 1 && c >= 63 + a + eTerm) sent = true;
+  const int a1 = R(5);
+  if (g.Outs == 1 && c >= 63 + a1 + eTerm) sent = true;
   const int second = R(4);
   if (lead == 2 && c > 60 + second + eTerm) sent = true;
   const int b = R(7);

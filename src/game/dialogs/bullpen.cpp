@@ -502,11 +502,11 @@ bool HalfInningUnderWay() {
 // The reliever's entry with the computer manager's bookkeeping.
 void EnterReliever(int side, int p, int slot, int outgoing) {
   auto& g = G();
+  // The pitcher taken out leaves for good: with the designated hitter he has
+  // no batting entry, and only this mark keeps him off the pinch-hitter list.
   if (outgoing > 0 && outgoing != p) engine::TakePlayerOutOfGame(side, outgoing);
+  // Slot 10 is his only with the designated hitter, when it is his batting slot.
   engine::PutPlayerInGame({.side = side, .player = p, .position = 1, .slot = slot, .kind = engine::EntryKind::Reliever});
-  // As the computer's reliever: the pitcher's place in slot 10 is always his.
-  g.BattingOrder[Z(side)][10] = p;
-  g.SlotPositions[Z(side)][10] = 1;
   g.FieldersByPosition[Z(side)][1] = p;
   g.CurrentPitcher = p;
   league::TeamLoader().GamePlayers[Z(side)][Z(p)].Pitching(3).Set(pl::Games, std::uint8_t{1});

@@ -15,6 +15,7 @@
 #include "reports/box_view.h"
 #include "reports/report_state.h"
 #include "season/box/box_file.h"
+#include "season/box/box_save.h"
 #include "season/box/box_state.h"
 #include "season/box/report_text.h"
 #include "season/box/stored_game.h"
@@ -104,7 +105,7 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
       // The box score lines kept with the game's first box record; a box that
       // cannot be read gives none. The report file is not touched.
       const std::string name = platform::Trim(platform::FieldText(game.Get(sg::BoxFileName)));
-      if (BoxInCurrentLayout(game.Get(sg::ResultMark)) && !name.empty() && platform::IsPlainFileName(name) &&
+      if (season::BoxInCurrentLayout(game.Get(sg::ResultMark)) && !name.empty() && platform::IsPlainFileName(name) &&
           season::ReadBoxFile({name, false}, *box).fault == season::BoxFileFault::None) {
         const auto lines = season::StoredBoxScoreLines(*box, false);
         out.insert(out.end(), lines.begin(), lines.end());

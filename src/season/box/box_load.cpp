@@ -1,13 +1,20 @@
 // The box file reader: a stored game restored from its six records.
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/play_values.h"
 #include "engine/core/game_state.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "records/game_score_record.h"
+#include "records/schedule_game_record.h"
+#include "records/team_record.h"
 #include "season/box/box_save.h"
 
 namespace halvar::season {
@@ -140,7 +147,8 @@ void RestoreGame(const BoxState& box, engine::GameState& g, const BoxSideTargets
         g.WalksByInning[Z(side)][Z(i)] = h.Get(h.Tail(bh::WalksByInning(i, side)));
       }
     } else {
-      // An older box keeps only the side's hits: the line score shows them whole.
+      // An older box keeps no innings' counts, only the side's hits: they
+      // stand where the sum that is the side's hits finds them.
       g.HitsByInning[Z(side)][0] = s.Get(bs::Hits(side));
     }
     for (int p = 1; p <= 100; ++p) {
@@ -206,14 +214,54 @@ BoxLoadResult TakeRead(const BoxFileRead& read, std::string message, engine::Gam
     for (auto& log : box.BoxPlayLog) log.Clear();
   }
   RestoreGame(box, into, to);
+  // A record of an older layout holds other figures where the pitchers'
+  // season figures stand now.
+  if (box.BoxHeader.Get(box.BoxHeader.Tail(bh::RecapMark)) != bh::kRecapPresent)
+    for (const auto field : {bh::SavePitcherSaves, bh::WinningPitcherWins, bh::WinningPitcherLosses,
+                             bh::LosingPitcherWins, bh::LosingPitcherLosses})
+      box.BoxHeader.Set(box.BoxHeader.Tail(field), std::uint8_t{0});
   return result;
+}
+
+// The day's game is the box's scheduled one; the report of it is captioned by
+// its schedule entry's headline.
+void TakeScheduleEntry(const BoxState& box) {
+  auto& daily = league::DailyStatus();
+  daily.ScheduleGameIndex = box.BoxSummary.Get(bs::HeadScheduleGameIndex);
+  const auto& schedule = league::League().schedule;
+  const int index = daily.ScheduleGameIndex;
+  if (index > 0 && index <= schedule.ScheduleCount && Z(index) < schedule.ScheduleTable.size())
+    Box().BoxReportCaption = schedule.ScheduleTable[Z(index)].Get(records::schedule_game::Headline);
 }
 
 }  // namespace
 
-BoxLoadResult LoadBoxScore(const BoxFileName& name, engine::GameState& into, bool fast, const BoxSideTargets& to) {
+bool BoxInCurrentLayout(int resultMark) {
+  if (resultMark == records::schedule_game::kResultStored) return true;
+  constexpr int kCurrentLayoutSeason = 2003;
+  const auto& clubs = league::League().teams.TeamTable;
+  for (const int sample : {1, 11, 41, 51})
+    if (Z(sample) < clubs.size() && clubs[Z(sample)].Get(records::team::Year) >= kCurrentLayoutSeason) return true;
+  return false;
+}
+
+int ScoreResultMark(int gameNumber) {
+  const auto& schedule = league::League().schedule;
+  if (gameNumber < 1 || gameNumber > schedule.ScoresCount || Z(gameNumber) >= schedule.ScoresTable.size()) return 0;
+  return schedule.ScoresTable[Z(gameNumber)].Get(records::game_score::ResultMark);
+}
+
+BoxLoadResult LoadBoxScore(const BoxFileName& name, engine::GameState& into, bool fast, const BoxSideTargets& to,
+                           int resultMark) {
+  if (!BoxInCurrentLayout(resultMark)) {
+    BoxLoadResult closed;
+    closed.read = false;
+    return closed;
+  }
   const BoxFileRead read = ReadBoxFile(name, Box());
-  return TakeRead(read, BoxFileFaultMessage(name, read.fault), into, fast, to);
+  BoxLoadResult result = TakeRead(read, BoxFileFaultMessage(name, read.fault), into, fast, to);
+  if (result.Ok() && !fast) TakeScheduleEntry(Box());
+  return result;
 }
 
 BoxLoadResult LoadBoxImage(std::string_view image, engine::GameState& into) {

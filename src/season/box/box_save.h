@@ -9,6 +9,7 @@
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
+#include "records/schedule_game_record.h"
 #include "season/box/box_file.h"
 
 namespace halvar::season {
@@ -50,8 +51,17 @@ struct BoxLoadResult {
   BoxFileFault fault = BoxFileFault::None;
   bool complete = false;
   std::string message;
+  // False when the box is of an older format: nothing was read or restored.
+  bool read = true;
   bool Ok() const { return fault == BoxFileFault::None; }
 };
+
+// Whether a box whose game carries result mark `resultMark` is in the
+// current format: the mark 2004, or a league whose clubs 1, 11, 41 or 51
+// play a season of 2003 or later (every box of theirs is).
+bool BoxInCurrentLayout(int resultMark);
+// The result mark of game `gameNumber` of the scores; 0 outside them.
+int ScoreResultMark(int gameNumber);
 
 // Where a read puts the finder's weather and the play values' notes the box
 // keeps beside the game state; null: the game's own.
@@ -62,12 +72,14 @@ struct BoxSideTargets {
 
 // Reads box file `name` into the buffers and restores the stored game into
 // `into`: its team numbers, line score, lineups, notes, scorecard and play
-// log. `fast` restores only the team numbers, runs and game-winning RBI. A
+// log, and the day's schedule index (and the report caption of its entry).
+// `fast` restores only the team numbers, runs and game-winning RBI. A
 // missing or damaged file is reported and changes nothing: no file is made,
 // the buffers and `into` stay as they were. The league date is never moved:
-// the game's date goes into `into`.
+// the game's date goes into `into`. A box whose game's `resultMark` is of
+// an older format (BoxInCurrentLayout) is not read: nothing changes.
 BoxLoadResult LoadBoxScore(const BoxFileName& name, engine::GameState& into, bool fast = false,
-                           const BoxSideTargets& to = {});
+                           const BoxSideTargets& to = {}, int resultMark = records::schedule_game::kResultStored);
 // The same from a box file's bytes held in memory.
 BoxLoadResult LoadBoxImage(std::string_view image, engine::GameState& into);
 

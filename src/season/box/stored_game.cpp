@@ -84,16 +84,24 @@ class HeldGame {
   formulas::DisplayDraws random_;
 };
 
-// The mark of a scheduled game in hand, off while a stored game is shown.
+// The mark of a scheduled game in hand, off while a stored game is shown,
+// and its schedule index, which the read takes from the stored box: the game
+// in hand posts to its own entry afterwards.
 class HeldTickerMark {
  public:
-  HeldTickerMark() : kept_(std::exchange(league::DailyStatus().TickerAvailable, false)) {}
-  ~HeldTickerMark() { league::DailyStatus().TickerAvailable = kept_; }
+  HeldTickerMark()
+      : kept_(std::exchange(league::DailyStatus().TickerAvailable, false)),
+        index_(league::DailyStatus().ScheduleGameIndex) {}
+  ~HeldTickerMark() {
+    league::DailyStatus().TickerAvailable = kept_;
+    league::DailyStatus().ScheduleGameIndex = index_;
+  }
   HeldTickerMark(const HeldTickerMark&) = delete;
   HeldTickerMark& operator=(const HeldTickerMark&) = delete;
 
  private:
   bool kept_;
+  std::int32_t index_;
 };
 
 // The league's records of the stored game's two clubs and the roster date,
@@ -165,15 +173,30 @@ StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind) {
 }
 
 StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
-                               const std::function<void(StoredGameReport&)>& use) {
+                               const std::function<void(StoredGameReport&)>& use, int resultMark) {
   StoredGameReport report;
   HeldGame held;
   // A stored game is dated by its box, not by the scheduled game last in hand.
   const HeldTickerMark ticker;
   auto& g = engine::TheGame();
-  const BoxLoadResult read = LoadBoxScore(name, g);
+  // Its caption is its own: the read gives the one of its schedule entry, a
+  // game without one (a playoff game) none, never an earlier game's.
+  Box().BoxReportCaption.clear();
+  const BoxLoadResult read = LoadBoxScore(name, g, false, {}, resultMark);
   if (!read.Ok()) {
     report.message = read.message;
+    return report;
+  }
+  // A box of an older format is not read: its report is empty, and shown.
+  if (!read.read) {
+    report.ok = true;
+    if (use) {
+      use(report);
+      return report;
+    }
+    report.ok = WriteReportFile(report.lines);
+    if (!report.ok) report.message = "The report file could not be written.";
+    Box().ShownBoxName.clear();
     return report;
   }
   const auto& box = Box();
@@ -224,7 +247,7 @@ StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
 }
 
 StoredGameReport ShowStoredGame(int gameNumber, StoredReport kind) {
-  auto report = ShowStoredGame(LeagueGameBox(gameNumber), kind);
+  auto report = UseStoredGame(LeagueGameBox(gameNumber), kind, nullptr, ScoreResultMark(gameNumber));
   // The report window's caption: the game's headline as the scores keep it.
   const auto& schedule = league::League().schedule;
   if (report.ok && gameNumber >= 1 && gameNumber <= schedule.ScoresCount &&

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "records/schedule_game_record.h"
 #include "season/box/box_file.h"
 
 namespace halvar::season {
@@ -28,8 +29,11 @@ StoredGameReport ShowStoredGame(const BoxFileName& name, StoredReport kind);
 // The same without the report file: `use` runs while the stored game is
 // loaded (its box, its clubs in team slots 1 and 2, its date) and gets its
 // report, before all is put back.
+// `resultMark` is the game's score entry's: a box of an older format gives
+// an empty report.
 StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
-                               const std::function<void(StoredGameReport&)>& use);
+                               const std::function<void(StoredGameReport&)>& use,
+                               int resultMark = records::schedule_game::kResultStored);
 
 // The box score text the box in the buffers keeps (the summary's 80 lines
 // when it is not complete); the second form reads another box's.

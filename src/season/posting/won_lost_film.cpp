@@ -34,7 +34,6 @@ namespace tp = records::team_pitching;
 namespace {
 
 constexpr int kFilmLinesWritten = 30;
-constexpr int kMaxFilmNameNumber = 99;
 constexpr std::size_t kCacheLine = 64;
 constexpr std::size_t kFilmTextsEnd = fe::EntryCount.offset;
 static_assert(fe::Heading.offset == 0 && fe::Lines[1].offset == fe::kLineWidth &&
@@ -110,8 +109,7 @@ void AppendWonLostRecords() {
 
 namespace {
 
-// The film's name and the host file it is: the look that finds a free name
-// already gives the file, so it is not looked up a second time.
+// The film's name and the host file it is.
 struct FilmFile {
   std::string name;
   std::filesystem::path host;
@@ -121,20 +119,17 @@ struct FilmFile {
 // club shares it (the box's clicked play, the film page and the zip look for it so).
 std::string City(int team) { return league::TrimmedClubCity(league::League().teams.TeamTable, team); }
 
+// One name per date, clubs and game of the day: a film already under it is
+// written over, so the box's clicked play and the zip, which build the same
+// name, reach this game's film.
 FilmFile ChooseFilmFile(int month, int day) {
   const auto& names = league::League().names.MonthNames;
   const std::string monthName = month >= 1 && month <= 12 ? names[At(month)] : std::string();
-  const std::string base = TwoDigits(month) + TwoDigits(day) + " " + monthName + platform::Str(day) + " " +
-                           City(league::Game().SideTeamNumber[1]) + " at " + City(league::Game().SideTeamNumber[2]);
-  int number = engine::SecondGameOfDay() ? 2 : 1;
-  auto name = [&](int n) { return base + (n >= 2 ? "-" + Digits(n) : std::string()) + ".flm"; };
   FilmFile film;
-  film.name = name(number);
+  film.name = TwoDigits(month) + TwoDigits(day) + " " + monthName + platform::Str(day) + " " +
+              City(league::Game().SideTeamNumber[1]) + " at " + City(league::Game().SideTeamNumber[2]) +
+              (engine::SecondGameOfDay() ? "-2" : "") + ".flm";
   film.host = LeagueFile(film.name);
-  while (number < kMaxFilmNameNumber && platform::FileExists(film.host)) {
-    film.name = name(++number);
-    film.host = LeagueFile(film.name);
-  }
   return film;
 }
 
@@ -172,8 +167,8 @@ void SaveGameFilm() {
   const int count = std::clamp(g.FilmEntryCount, 0, engine::kMaxFilmEntries);
   if (count == 0) return;
   // A new film, the usual case, is laid entry by entry into the bytes the file
-  // layer is handed and keeps as they are; a film already there (every free
-  // name taken) has the entries gathered over what it holds.
+  // layer is handed and keeps as they are; a film already there under the
+  // name has the entries gathered over what it holds, its later records kept.
   if (file.Length() == 0) {
     std::string bytes;
     bytes.reserve(At(count - 1) * fe::kRecordLength + fe::kSize);

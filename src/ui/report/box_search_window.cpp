@@ -336,19 +336,6 @@ void BoxSearchWindow::OpenRow(int row) {
     QApplication::beep();
     return;
   }
-  const auto& schedule = league::League().schedule;
-  const int mark = game >= 1 && game <= schedule.ScoresCount && static_cast<std::size_t>(game) < schedule.ScoresTable.size()
-                       ? schedule.ScoresTable[static_cast<std::size_t>(game)].Get(records::game_score::ResultMark)
-                       : 0;
-  // A box of an older layout is not read: the report shows empty.
-  if (!reports::BoxInCurrentLayout(mark)) {
-    if (!season::WriteReportFile({})) {
-      platform::ShowMessage("The report file could not be written.", "Box Score");
-      return;
-    }
-    ShowReport("BOX");
-    return;
-  }
   const reports::BoxView view = reports::LoadBoxView(game);
   if (!view.ok) {
     platform::ShowMessage(view.message, "Box Score");

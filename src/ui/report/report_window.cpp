@@ -271,16 +271,27 @@ void ReportWindow::LoadReport() {
   if (boxKind) {
     lines.assign(v.ReportLines.begin() + 1, v.ReportLines.begin() + 1 + v.ReportLineTotal);
     const std::string& stored = season::Box().ShownBoxName;
-    if (!stored.empty()) {
+    // A stored game's report is captioned by the headline its opening gave
+    // it (its entry in the scores or the schedule); the box read again here
+    // for the pages leaves that caption as it was.
+    const std::string given = platform::RTrim(season::Box().BoxReportCaption);
+    bool storedShown = false;
+    if (!lines.empty() && !stored.empty()) {
       view = reports::LoadBoxView(stored);
+      season::Box().BoxReportCaption = given;
       for (std::size_t k = 1; view.ok && k <= 3; ++k)
         if (k < view.input.lines.size() && k <= lines.size() &&
             platform::RTrim(view.input.lines[k]) != platform::RTrim(lines[k - 1]))
           view.ok = false;
+      storedShown = view.ok;
     }
-    if (!view.ok)
+    // A stored game of an older format is not read: its empty report is
+    // shown under its caption, with no game drawn above it.
+    const bool unread = lines.empty() && !given.empty();
+    if (!view.ok && !unread)
       view = reports::BoxViewOfLoadedGame(lines, league::Game().GameInProgress, reports::CurrentBoxGameContext());
-    if (v.ReportKind == "BOX" && view.ok) v.BoxHeadline = view.headline;
+    if (v.ReportKind == "BOX" && (storedShown || unread) && !given.empty()) v.BoxHeadline = given;
+    else if (v.ReportKind == "BOX" && view.ok) v.BoxHeadline = view.headline;
   }
   const std::string& caption = v.ReportKind == "BOX" && !v.ReportHeadline.empty() ? v.ReportHeadline : v.BoxHeadline;
   setWindowTitle(v.ReportKind == "BOX" && !caption.empty() ? ToQt(caption) : QString("Halvar! PC Baseball Stat Report"));

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "engine/core/game_state.h"
+#include "engine/manager/manager_state.h"
+#include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "league/files/team_slots.h"
@@ -40,6 +45,39 @@ TEST_F(DefaultSavedLineupsTest, EachLineupReadsTheRulesFileAgain) {
       if (league::TeamLoader().GamePlayers[1][Z(p)].Get(pr::SavedLineupPosition, Z(k)) == 10) ++hitters;
     EXPECT_EQ(hitters, 1) << "lineup " << k;
   }
+}
+
+// The computer's two lineups are built as for a game not yet begun: an
+// earlier game's entries and position texts keep nobody out, and they are
+// emptied; the hand is left at the last lineup's, against right-handers.
+TEST_F(DefaultSavedLineupsTest, TheComputersLineupsIgnoreAnEarlierGamesEntries) {
+  ASSERT_TRUE(season_.Installed());
+  ASSERT_TRUE(season_.LoadClub(1, kClub));
+  auto lineups = [] {
+    std::array<std::array<int, 11>, league::kRosterPlaceCount + 1> kept{};
+    for (int p = 1; p <= league::kRosterPlaceCount; ++p)
+      for (int k = 1; k <= 10; ++k) kept[Z(p)][Z(k)] = league::TeamLoader().GamePlayers[1][Z(p)].Get(pr::SavedLineupOrder, Z(k));
+    return kept;
+  };
+  formulas::SeedRandom(7);
+  ASSERT_TRUE(BuildComputerSavedLineups(1));
+  const auto fresh = lineups();
+  GameState& g = TheGame();
+  for (int p = 1; p <= league::kRosterPlaceCount; ++p) {
+    g.LineupEntryByPlayer[1][Z(p)] = 21;
+    g.PositionsPlayedByPlayer[1][Z(p)] = "PH-LF";
+    g.PlayingHurt[1][Z(p)] = "1";
+  }
+  ComputerManager().lineups.LineupHand = 1;
+  formulas::SeedRandom(7);
+  ASSERT_TRUE(BuildComputerSavedLineups(1));
+  EXPECT_EQ(lineups(), fresh);
+  for (int p = 1; p <= league::kRosterPlaceCount; ++p) {
+    EXPECT_EQ(g.LineupEntryByPlayer[1][Z(p)], 0) << p;
+    EXPECT_EQ(g.PositionsPlayedByPlayer[1][Z(p)], "") << p;
+    EXPECT_EQ(g.PlayingHurt[1][Z(p)], "") << p;
+  }
+  EXPECT_EQ(ComputerManager().lineups.LineupHand, 2);
 }
 
 }  // namespace

@@ -266,6 +266,7 @@ TEST_F(ManagerDialogsTest, APitchingChangeKeepsTheComputersBookkeeping) {
   EXPECT_EQ(g.FieldersByPosition[2][1], 20);
   EXPECT_EQ(g.BattingOrder[2][9], 20);
   EXPECT_EQ(g.SlotPositions[2][9], 1);
+  EXPECT_NE(g.BattingOrder[2][10], 20) << "slot 10 is the pitcher's only with the designated hitter";
   EXPECT_EQ(g.PitchersUsedCount[2], 2);
   EXPECT_EQ(g.PitchersUsed[2][2], 20);
   EXPECT_EQ(league::TeamLoader().OutOfGame[2][9], 1);

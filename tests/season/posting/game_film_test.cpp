@@ -54,10 +54,10 @@ TEST_F(GameFilmTest, EveryEntryLandsAtItsRecordAndTheFileEndsAtTheLastImage) {
   }
 }
 
-// A film of the same clubs on the same date never overwrites one already
-// there: each takes the next number free, and the film written is the file
-// its name names.
-TEST_F(GameFilmTest, AFilmOfTheSameClubsThatDayTakesTheNextFreeName) {
+// A film of the same clubs on the same date is written over in place, under
+// the one name the box and the zip build: the entries land at their records
+// and an older, longer film's later records stay as they were.
+TEST_F(GameFilmTest, AFilmOfTheSameClubsThatDayIsWrittenOverInPlace) {
   auto keepFilms = [] {
     league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsComputer, 1);
     league::League().rules.LeagueRules.Set(records::league_rules::GameFilmsHuman, 1);
@@ -66,28 +66,31 @@ TEST_F(GameFilmTest, AFilmOfTheSameClubsThatDayTakesTheNextFreeName) {
   keepFilms();
   ASSERT_TRUE(PostBothClubs());
   const std::string first = Posting().FilmFileName;
-  auto host = [](const std::string& name) {
-    return league::leaguefile::InFolder(league::League().folders.LeagueFolder, name).host;
-  };
-  ASSERT_TRUE(platform::FileExists(host(first)));
-  const std::string written = *platform::ReadWholeFile(host(first));
-
-  // The first film has no number of its own ("... at City.flm") or "-2".
-  const std::size_t dash = first.rfind('-');
-  const bool numbered = dash != std::string::npos && first.size() - dash == 6;
-  const std::string base = first.substr(0, numbered ? dash : first.size() - 4);
-  const int next = numbered ? 3 : 2;
-  // The next number is taken already: the same clubs' next film that day takes the one after it.
-  const std::string taken = base + "-" + std::to_string(next) + ".flm";
-  ASSERT_TRUE(platform::WriteFileAtomically(host(taken), "taken"));
+  EXPECT_EQ(first.find("-2.flm"), std::string::npos) << first;
+  const auto host = league::leaguefile::InFolder(league::League().folders.LeagueFolder, first).host;
+  // An older film longer than any game's: every record filled.
+  constexpr std::size_t kOldRecords = 301;
+  const std::string older(kOldRecords * fe::kRecordLength, 'A');
+  ASSERT_TRUE(platform::WriteFileAtomically(host, older));
   pristine_ = testing::SnapshotLeague();
   PlayGame(1927);
   keepFilms();
+  const int count = G().FilmEntryCount;
+  ASSERT_GT(count, 2);
   ASSERT_TRUE(PostBothClubs());
-  EXPECT_EQ(Posting().FilmFileName, base + "-" + std::to_string(next + 1) + ".flm");
-  EXPECT_TRUE(platform::FileExists(host(Posting().FilmFileName)));
-  EXPECT_EQ(*platform::ReadWholeFile(host(first)), written);
-  EXPECT_EQ(*platform::ReadWholeFile(host(taken)), "taken");
+  EXPECT_EQ(Posting().FilmFileName, first);
+  const auto film = platform::ReadWholeFile(host);
+  ASSERT_TRUE(film);
+  ASSERT_EQ(film->size(), older.size());
+  for (int k = 1; k <= count; ++k) {
+    SCOPED_TRACE(k);
+    records::FilmEntryRecord r;
+    std::memcpy(r.bytes.data(), film->data() + static_cast<std::size_t>(k - 1) * fe::kRecordLength, fe::kSize);
+    EXPECT_EQ(r.Get(fe::EntryCount), count);
+    EXPECT_EQ(r.Get(fe::Heading), std::string(std::as_const(G().GameFilm)[At(k)].Heading()));
+  }
+  const std::size_t rest = static_cast<std::size_t>(count) * fe::kRecordLength;
+  EXPECT_EQ(film->substr(rest), older.substr(rest));
 }
 
 // The film is named by the clubs' trimmed cities, also where another active

@@ -38,7 +38,7 @@ class PlayoffGameFiguresTest : public ::testing::Test {
     // Set up as the playoffs set up a game: a playoff game before the set-up
     // (its reset takes the playoff lines' copy) and after it.
     engine::TheGame().Today.playoff = true;
-    formulas::SeedRandom(12);
+    formulas::SeedRandom(13);
     ASSERT_TRUE(SetUpOffScheduleGame({.visitor = 1, .home = 2, .reviewRosters = true}).Ok());
     engine::TheGame().Today.playoff = true;
     league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::League;

@@ -38,6 +38,7 @@
 #include "support/game_fixture.h"
 #include "reports/box_pages.h"
 #include "season/box/box_save.h"
+#include "season/box/box_score.h"
 #include "season/box/box_state.h"
 #include "ui/gamescreen/display_options_dialog.h"
 #include "ui/gamescreen/game_over_window.h"
@@ -196,13 +197,27 @@ TEST_P(InGameWindowsTest, TheReplayListShowsOneLineOfHyphensUntilALineIsShown) {
 
 TEST_P(InGameWindowsTest, TheMouseOverBoxEndsWithTheSecondSidesPitchers) {
   const auto full = game::InGameReportLines(game::InGameReport::BoxScore);
+  // The full box's batting columns, so that the compact one visibly lacks them.
+  auto& setup = league::League().setup.GameSetup;
+  const auto keptSetup = setup;
+  for (const auto flag : {records::game_setup::BoxExtraBaseHits, records::game_setup::BoxFieldingStats})
+    setup.Set(flag, std::uint8_t{1});
   const auto cut = game::MouseOverBoxLines();
+  const season::BoxPreferences pref = season::BoxPreferencesOf(setup);
+  setup = keptSetup;
   ASSERT_FALSE(cut.empty());
   EXPECT_LE(cut.size(), full.size());
   // Written to the report file, as the screen writes a report, and read back.
   const auto written = season::ReadReportFile();
   ASSERT_GE(written.size(), cut.size());
   EXPECT_TRUE(std::equal(cut.begin(), cut.end(), written.begin()));
+  // The compact box: its batting header stops after the walks and strikeouts.
+  const std::string compact = season::BoxBattingHeader(pref, true);
+  const auto header = std::find_if(cut.begin(), cut.end(), [&](const std::string& l) { return l.find(compact) != std::string::npos; });
+  ASSERT_NE(header, cut.end());
+  EXPECT_EQ(header->find("2B 3B HR"), std::string::npos) << *header;
+  EXPECT_EQ(header->find(" PO  A  E"), std::string::npos) << *header;
+  EXPECT_EQ(season::Box().CompactBoxScore, 0);
   InGameReportDialog box;
   box.ShowLines("Box Score", cut);
   box.show();

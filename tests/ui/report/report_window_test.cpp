@@ -32,13 +32,16 @@
 #include "league/files/league_state.h"
 #include "league/files/league_records.h"
 #include "league/files/setup.h"
+#include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/address_book_record.h"
+#include "records/game_score_record.h"
 #include "records/game_setup_record.h"
 #include "reports/box_view.h"
 #include "reports/report_mail.h"
 #include "reports/report_state.h"
+#include "season/box/box_file.h"
 #include "season/box/report_text.h"
 #include "season/box/stored_game.h"
 #include "support/seeded_season_run.h"
@@ -395,6 +398,33 @@ TEST_F(ReportWindowTest, TheFileMenuHoldsTheBoxScoresCommands) {
     EXPECT_FALSE(information->isEnabled());
   }
   league::Game().GameInProgress = false;
+}
+
+// A stored game opened by its number is captioned by its headline as the
+// scores keep it; one whose result lacks the current mark (a league of
+// seasons before 2003) shows an empty report under the same caption and no
+// game above it; a game opened by its box name after it takes its own.
+TEST_F(ReportWindowTest, AStoredGameIsCaptionedByItsHeadline) {
+  league::LoadScores();
+  auto& schedule = league::League().schedule;
+  ASSERT_GE(schedule.ScoresCount, 2);
+  const auto headline = [&](int game) {
+    return QString::fromStdString(platform::RTrim(schedule.ScoresTable[static_cast<std::size_t>(game)].Get(records::game_score::Headline)));
+  };
+  ASSERT_NE(headline(1), headline(2));
+  ReportWindow window;
+  const auto shownAs = [&](const season::StoredGameReport& stored) {
+    EXPECT_TRUE(stored.ok) << stored.message;
+    ShowAs(window, "BOX", {1000, 700});
+    return window.windowTitle();
+  };
+  EXPECT_EQ(shownAs(season::ShowStoredGame(1, season::StoredReport::BoxScore)), headline(1));
+  const auto kept = schedule.ScoresTable[2].Get(records::game_score::ResultMark);
+  schedule.ScoresTable[2].Set(records::game_score::ResultMark, std::int16_t{0});
+  EXPECT_EQ(shownAs(season::ShowStoredGame(2, season::StoredReport::BoxScore)), headline(2));
+  EXPECT_EQ(reports::Viewer().ReportLineTotal, 0);
+  schedule.ScoresTable[2].Set(records::game_score::ResultMark, kept);
+  EXPECT_EQ(shownAs(season::ShowStoredGame(season::LeagueGameBox(1), season::StoredReport::BoxScore)), headline(1));
 }
 
 // The header dialog: Enter takes both boxes as typed, Esc presses Cancel and

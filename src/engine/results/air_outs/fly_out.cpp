@@ -201,8 +201,7 @@ bool air_outs::TagUpFirstToThird(int fielder) {
   if (SharedPlay().RunnerSafe == Ruling::Safe) {
     SafeCall();
     MoveRunnerOneBase(2);
-    // 1926-30 scored any runner's advance on a caught fly as a sacrifice, not only a run.
-    if ((season >= 1908 && season <= 1930) || season == 1939) CreditSacrificeHit("/13SH");
+    if ((season >= 1908 && season <= 1925) || season == 1939) CreditSacrificeHit("/13SH");
     else NoteInBatterCell("/13");
     Append("great hustle by " + runner + "!");
   } else {

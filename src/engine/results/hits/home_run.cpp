@@ -126,10 +126,9 @@ void Flight() {
     const int a = R(10), b = R(50), c = R(100);
     if ((fc > 400 + b && a <= 9) || (fc > 500 && c <= 99)) {
       SetBall(s.field, s.field);
-      if (R(2) == 1) {
-        g.BallLocation = s.gap;
-        if (R(2) == 1) g.BallFielder = 8;
-      }
+      if (R(2) == 1) g.BallLocation = s.gap;
+      // The fielder's draw is taken whether or not the ball went to the gap.
+      if (R(2) == 1) g.BallFielder = 8;
     }
   } else if (g.BallLocation == 78 || g.BallLocation == 89) {
     const bool left = g.BallLocation == 78;

@@ -101,12 +101,12 @@ TEST_F(AirBallGameTest, ASeededGamePlaysItsAirBallsTheSameDrawForDraw) {
       "FO draws 89 outs 2 bases 1 [  F7 ] Hartley flied to left",
       "LO draws 120 outs 3 bases 12 [  L4 ] Wiltse lined to second",
       "LO draws 107 outs 1 bases  [3>L7 ] Gehrig lined to left",
-      "FO draws 178 outs 3 bases  [  Fvd9/94 ] Ruth flied to very deep right, Lazzeri out at 2nd",
-      "FO draws 109 outs 2 bases 2 [  F9,3H/SH ] Collins flied to right, sacrifice, Koenig scored",
-      "FO draws 65 outs 1 bases  [4>F8 ] Tobin flied to center",
-      "FO draws 59 outs 2 bases  [  F9 ] Gehrig flied to right",
-      "FOUL draws 20 outs 2 bases 1 [  ] ",
-      "FO draws 87 outs 3 bases 1 [  Fvd9 ] Ruth flied to very deep right",
+      "FO draws 183 outs 3 bases  [  Fvd9/94 ] Ruth flied to very deep right, Lazzeri out at 2nd",
+      "PO draws 28 outs 2 bases  [  P5 ] Myer popped to third",
+      "FO draws 64 outs 2 bases  [  Fd7 ] Meusel flied to deep left center",
+      "FO draws 87 outs 1 bases 1 [  F8 ] Shaner flied to left center",
+      "FO draws 67 outs 3 bases 1 [  Fd8 ] Hartley flied to deep center",
+      "FO draws 71 outs 3 bases 123 [  Fd8 ] Meusel flied to deep center",
   };
 
   EXPECT_EQ(first, pinned);

@@ -104,7 +104,7 @@ TEST_F(FirstToThirdTest, SafeAtThirdIsASacrificeHitOnlyInTheSeasonsThatScoredItS
     int sacrifice;
   };
   for (const Case& c : {Case{1920, 0, "Fvd9/13SH ", 1}, Case{1939, 0, "Fvd9/13SH ", 1}, Case{1990, 0, "Fvd9/13 ", 0},
-                        Case{1926, 0, "Fvd9/13SH ", 1}, Case{1930, 0, "Fvd9/13SH ", 1},
+                        Case{1925, 0, "Fvd9/13SH ", 1}, Case{1926, 0, "Fvd9/13 ", 0}, Case{1930, 0, "Fvd9/13 ", 0},
                         Case{1931, 0, "Fvd9/13 ", 0}, Case{1907, 0, "Fvd9/13 ", 0}, Case{1920, 1, "Fvd9/13 ", 0}}) {
     SetUpPlay(0, 50);
     Season(c.year, c.option);
