@@ -153,6 +153,15 @@ TEST_F(TeamToolsTest, TheDeletionListSortsByCityAsEachPlaceTakesALaterSmallerCit
 
 TEST_F(TeamToolsTest, ADeletedClubFreesItsPlaceAndItsGamesAndItsPlayersLoseTheirClub) {
   const int gone = clubs_[2];
+  {
+    // One of its places holds a former player of the club (club + 100): he leaves it too.
+    const records::TeamRecord club = Club(gone);
+    std::string players = *platform::ReadWholeFile(LeagueDir() / "BBPLAYER");
+    records::PlayerRecord former = PlayerOf(players, club.Get(tm::RosterRecordNumbers, 3));
+    former.Set(pl::TeamNumber, static_cast<std::uint8_t>(gone + 100));
+    lf::PutRecord(players, pl::kRecordLength, club.Get(tm::RosterRecordNumbers, 3), former.span());
+    ASSERT_TRUE(platform::WriteFileAtomically(LeagueDir() / "BBPLAYER", players));
+  }
   const Files before = Snapshot(LeagueDir());
   ASSERT_GT(GamesNaming(Schedule(), gone), 0);
   const auto deletable = DeletableTeams();
