@@ -403,7 +403,10 @@ ResetOutcome ImportTeams(const std::string& name, const std::vector<int>& places
       ImportedClub club{from, to, 0, {}};
       records::TeamRecord team = source;
       const std::int64_t otherCount = other.PlayerCount();
-      std::int64_t next = here.PlayerCount();
+      // Each player goes behind the league's last record at his roster place:
+      // an empty place leaves its record between them unwritten (zero bytes,
+      // a record of no club).
+      const std::int64_t last = here.PlayerCount();
       for (int r = 1; r <= tm::kRosterPlaces; ++r) {
         const int record = source.Get(tm::RosterRecordNumbers, Z(r));
         team.Set(tm::RosterRecordNumbers, Z(r), 0);
@@ -416,8 +419,8 @@ ResetOutcome ImportTeams(const std::string& name, const std::vector<int>& places
                                (record > otherCount ? "past the player file" : "a player of another club") + "; left behind");
           continue;
         }
-        if (next + 1 > kLeaguePlayerLimit) return "the player file, full at " + std::to_string(kLeaguePlayerLimit) + " players";
-        ++next;
+        const std::int64_t next = last + r;
+        if (next > kLeaguePlayerLimit) return "the player file, full at " + std::to_string(kLeaguePlayerLimit) + " players";
         player.Set(pl::TeamNumber, to);
         player.Set(pl::RecordNumber, next);
         lf::PutRecord(here.Bytes(ClubFiles::kPlayers), pl::kRecordLength, next, player.span());

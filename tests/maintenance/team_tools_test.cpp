@@ -320,17 +320,24 @@ TEST_F(TeamToolsTest, AnImportedClubTakesTheLowestFreePlaceItsPlayersAppendedAnd
   EXPECT_EQ(Snapshot(other), there);
 
   const Files after = Snapshot(LeagueDir());
-  EXPECT_EQ(lf::CountWithSlack(after.at("BBPLAYER").size(), pl::kRecordLength, 600), count + listed);
+  int lastPlace = 0;
+  for (int r = 1; r <= tm::kRosterPlaces; ++r)
+    if (source.Get(tm::RosterRecordNumbers, Z(r)) > 0 && r != emptyPlace) lastPlace = r;
+  EXPECT_EQ(lf::CountWithSlack(after.at("BBPLAYER").size(), pl::kRecordLength, 600), count + lastPlace);
   EXPECT_EQ(after.at("BBPLAYER").substr(0, before.at("BBPLAYER").size()), before.at("BBPLAYER")) << "no player overwritten";
   EXPECT_EQ(platform::Trim(Club(to).Get(tm::City)), platform::Trim(source.Get(tm::City)));
-  int next = static_cast<int>(count);
   for (int r = 1; r <= tm::kRosterPlaces; ++r) {
     const int record = Club(to).Get(tm::RosterRecordNumbers, Z(r));
     if (r == emptyPlace) {
+      // The place left behind leaves its record unwritten: zero bytes, no club.
       EXPECT_EQ(record, 0);
+      if (r < lastPlace) {
+        EXPECT_EQ(PlayerOf(after.at("BBPLAYER"), static_cast<int>(count) + r).Get(pl::TeamNumber), 0);
+      }
     }
     if (record == 0) continue;
-    EXPECT_EQ(record, ++next);
+    // Each player at the league's last record plus his roster place.
+    EXPECT_EQ(record, count + r);
     const records::PlayerRecord p = PlayerOf(after.at("BBPLAYER"), record);
     EXPECT_EQ(p.Get(pl::TeamNumber), to);
     EXPECT_EQ(p.Get(pl::RecordNumber), record);
@@ -339,7 +346,7 @@ TEST_F(TeamToolsTest, AnImportedClubTakesTheLowestFreePlaceItsPlayersAppendedAnd
   // The extra records come along at the same numbers.
   const std::size_t x = records::player_extra::kRecordLength;
   if (before.count("BBPLAYER2") && before.at("BBPLAYER2").size() >= static_cast<std::size_t>(count) * x) {
-    EXPECT_EQ(after.at("BBPLAYER2").size(), static_cast<std::size_t>(count + listed) * x);
+    EXPECT_EQ(after.at("BBPLAYER2").size(), static_cast<std::size_t>(count + lastPlace) * x);
   }
 }
 
