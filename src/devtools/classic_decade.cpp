@@ -361,12 +361,9 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     if (y < year - 9 || y > year) continue;
     const std::string full = platform::Trim(p.Get(pr::FirstName)) + " " + platform::Trim(p.Get(pr::LastName));
     bool renamed = false;
-    if (const auto it = fixes.firstNames.find(full); it != fixes.firstNames.end()) {
-      p.Set(pr::FirstName, it->second);
-      renamed = true;
-    }
-    if (const auto it = fixes.lastNames.find(full); it != fixes.lastNames.end()) {
-      p.Set(pr::LastName, it->second);
+    for (const ClassicNameFix& fix : fixes.rows) {
+      if (fix.fullName != full || y < fix.fromYear || y > fix.toYear) continue;
+      p.Set(fix.lastName ? pr::LastName : pr::FirstName, fix.replacement);
       renamed = true;
     }
     if (renamed) intake.renamed.emplace_back(r, p);
