@@ -230,7 +230,7 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
   // The players, every one a free agent but the partial records of traded players.
   // Only the player file is copied: the new league's extra records start
   // empty, as the loader makes them.
-  std::string players, pitchCounts, playoffs;
+  std::string players, playoffs;
   if (!o.playersFrom.empty()) {
     const auto source = ReadSource(o.playersFrom, pl::kFileName);
     if (!source) return Refused("The player file of " + o.playersFrom + " could not be read.");
@@ -248,8 +248,9 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
       p.Set(pl::InjuredUntilDay, 0);
       league::ZeroPlayerRecords(p, extra, 2, {});
     }
-    // Every record a roster may come to name has its pitch counts and playoff line.
-    pitchCounts.assign(Z(count) * records::pitch_count::kRecordLength, '\0');
+    // Every record a roster may come to name has its playoff line: the wipe
+    // below leaves an empty playoff file, which the first load of a drafted
+    // club refuses as cut. The pitch counts fill in as each club is saved.
     playoffs.assign(Z(count) * records::playoff_stats::kRecordLength, '\0');
     out.partialRecords = static_cast<int>(DeletePartialPlayers(table).size());
     players = *source;
@@ -265,9 +266,10 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
   if (!fs::create_directory(building, ec))
     return Refused("The folder " + league::SeasonsFolderPath() + name + " could not be made.");
   const std::pair<std::string_view, const std::string*> files[] = {
-      {tm::kFileName, &teams},          {pl::kFileName, &players},
-      {records::pitch_count::kFileName, &pitchCounts},
-      {records::playoff_stats::kFileName, &playoffs}, {records::manager::kFileName, &managers}};
+      {tm::kFileName, &teams},
+      {pl::kFileName, &players},
+      {records::playoff_stats::kFileName, &playoffs},
+      {records::manager::kFileName, &managers}};
   bool written = true;
   for (const auto& [file, bytes] : files)
     if (!bytes->empty()) written = written && platform::WriteFileAtomically(building / std::string(file), *bytes);

@@ -424,13 +424,15 @@ ResetOutcome ImportTeams(const std::string& name, const std::vector<int>& places
         player.Set(pl::TeamNumber, to);
         player.Set(pl::RecordNumber, next);
         lf::PutRecord(here.Bytes(ClubFiles::kPlayers), pl::kRecordLength, next, player.span());
-        // The records kept beside the player file come along where the league keeps them.
-        for (int f : {ClubFiles::kExtra, ClubFiles::kPlayoff, ClubFiles::kPitchCounts}) {
+        // His extra and playoff records start empty, as none past a file's end
+        // reads: the league's files must still reach his record, or the next
+        // start-up takes them for cut ones, and a record left there from before
+        // would be another man's. The pitch counts fill in as the club is saved.
+        for (int f : {ClubFiles::kExtra, ClubFiles::kPlayoff}) {
           auto& mine = here.files[Z(f)];
           if (!mine.present) continue;
-          std::vector<std::uint8_t> image(mine.length, 0);
-          if (other.files[Z(f)].present) lf::GetRecord(other.files[Z(f)].now, mine.length, record, image);
-          lf::PutRecord(mine.now, mine.length, next, image);
+          const std::vector<std::uint8_t> empty(mine.length, 0);
+          lf::PutRecord(mine.now, mine.length, next, empty);
         }
         team.Set(tm::RosterRecordNumbers, Z(r), next);
         ++club.players;

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
@@ -29,6 +30,7 @@
 #include "records/extra_player_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/team_record.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
@@ -343,10 +345,17 @@ TEST_F(TeamToolsTest, AnImportedClubTakesTheLowestFreePlaceItsPlayersAppendedAnd
     EXPECT_EQ(p.Get(pl::RecordNumber), record);
     EXPECT_EQ(p.Get(pl::LastName), PlayerOf(there.at("BBPLAYER"), source.Get(tm::RosterRecordNumbers, Z(r))).Get(pl::LastName));
   }
-  // The extra records come along at the same numbers.
-  const std::size_t x = records::player_extra::kRecordLength;
-  if (before.count("BBPLAYER2") && before.at("BBPLAYER2").size() >= static_cast<std::size_t>(count) * x) {
-    EXPECT_EQ(after.at("BBPLAYER2").size(), static_cast<std::size_t>(count + lastPlace) * x);
+  // The extra and playoff files reach the new records, each one empty (what
+  // the club had there stays behind); the pitch counts are left as they were.
+  for (const auto& [name, x] : {std::pair<std::string, std::size_t>{"BBPLAYER2", records::player_extra::kRecordLength},
+                                {"BBPLAYER-Playoff", records::playoff_stats::kRecordLength}}) {
+    if (!before.count(name) || before.at(name).size() < static_cast<std::size_t>(count) * x) continue;
+    ASSERT_EQ(after.at(name).size(), static_cast<std::size_t>(count + lastPlace) * x) << name;
+    const std::string added = after.at(name).substr(static_cast<std::size_t>(count) * x);
+    EXPECT_TRUE(std::all_of(added.begin(), added.end(), [](char c) { return c == '\0'; })) << name;
+  }
+  if (before.count("BBPitchCounts")) {
+    EXPECT_TRUE(after.at("BBPitchCounts") == before.at("BBPitchCounts"));
   }
 }
 
