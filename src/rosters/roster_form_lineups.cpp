@@ -279,8 +279,8 @@ bool ComputerLineup(LoadedClub shown) {
     league::Game().SideTeamNumber[1] = shown.club;
     ZeroGameSet(side);
     league::LoadLeagueRules();
+    // The card alone is redrawn: the pick stays as it was.
     ComputerDefenceAgainst(side, kVersusRight);
-    RosterForm().HighlightedPlayer = 0;
     return true;
   }
   engine::GameState& g = G();
