@@ -30,7 +30,7 @@ import sys
 from collections import defaultdict
 
 NAME_WIDTH = 15  # the player file's name fields
-LONGEST_NICKNAME = 23  # the stored nickname with its two apostrophes fills 25
+LONGEST_NICKNAME = 28  # the entry holds it whole; its stored copy keeps 25 characters with the apostrophes
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 

@@ -92,10 +92,12 @@ constexpr FranchiseMove kClassicMoves[] = {
 
 // The same moves in the codes the program's own seasons carry; Washington's
 // 1960s club goes to the decade's end club of the city, as the former codes had it.
+// The catalog codes the New York Giants by their city (NYG), whose franchise
+// code (SF) no imported league has: theirs is SFN.
 constexpr FranchiseMove kProgramMoves[] = {
-    {"FLO", 2010, 2019, "MIA"}, {"NY1", 1950, 1959, "SFN"}, {"PHA", 1950, 1959, "KC1"}, {"SLA", 1950, 1959, "BAL"},
-    {"BSN", 1950, 1959, "MLN"}, {"KC1", 1960, 1969, "OAK"}, {"MLN", 1960, 1969, "ATL"}, {"WS1", 1960, 1969, "WS2"},
-    {"WS2", 1970, 1979, "TEX"}};
+    {"FLO", 2010, 2019, "MIA"}, {"NY1", 1950, 1959, "SFN"}, {"NYG", 1950, 1959, "SFN"}, {"PHA", 1950, 1959, "KC1"},
+    {"SLA", 1950, 1959, "BAL"}, {"BSN", 1950, 1959, "MLN"}, {"KC1", 1960, 1969, "OAK"}, {"MLN", 1960, 1969, "ATL"},
+    {"WS1", 1960, 1969, "WS2"}, {"WS2", 1970, 1979, "TEX"}};
 
 }  // namespace
 
@@ -361,12 +363,9 @@ int ClassicDecadeTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     if (y < year - 9 || y > year) continue;
     const std::string full = platform::Trim(p.Get(pr::FirstName)) + " " + platform::Trim(p.Get(pr::LastName));
     bool renamed = false;
-    if (const auto it = fixes.firstNames.find(full); it != fixes.firstNames.end()) {
-      p.Set(pr::FirstName, it->second);
-      renamed = true;
-    }
-    if (const auto it = fixes.lastNames.find(full); it != fixes.lastNames.end()) {
-      p.Set(pr::LastName, it->second);
+    for (const ClassicNameFix& fix : fixes.rows) {
+      if (fix.fullName != full || y < fix.fromYear || y > fix.toYear) continue;
+      p.Set(fix.lastName ? pr::LastName : pr::FirstName, fix.replacement);
       renamed = true;
     }
     if (renamed) intake.renamed.emplace_back(r, p);

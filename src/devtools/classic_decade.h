@@ -22,9 +22,17 @@ std::string ClassicFranchiseCode(const std::string& code, int year);
 std::string ProgramFranchiseCode(const std::string& code, int year);
 
 // Name fixes keyed by "First Last" as the catalog has it; shipped empty.
+// One correction of a catalog name: the record whose trimmed first name, one
+// blank and trimmed last name are `fullName` (exactly) takes `replacement` as
+// its first name, or its last name, in the seasons `fromYear` to `toYear`.
+struct ClassicNameFix {
+  std::string fullName;
+  bool lastName = false;
+  std::string replacement;
+  int fromYear = 0, toYear = 9999;
+};
 struct ClassicNameTables {
-  std::map<std::string, std::string> firstNames;  // full name -> first name
-  std::map<std::string, std::string> lastNames;   // full name -> last name
+  std::vector<ClassicNameFix> rows;
 };
 const ClassicNameTables& ShippedClassicNameTables();
 

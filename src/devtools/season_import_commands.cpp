@@ -19,6 +19,7 @@
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "league/files/startup.h"
+#include "league/loader/player_nicknames.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
 #include "league/files/team_slots.h"
@@ -303,6 +304,10 @@ namespace {
 // league is unpacked, before it is put in place.
 bool SettleInstalledClubs(const std::string& folder) {
   if (!league::SwitchLeague(folder)) return false;
+  // The nicknames' alternates drawn at these first loads come from the
+  // install's own source, always started alike.
+  constexpr std::uint64_t kInstallSeed = 1927;
+  const league::InstallNicknameDraws nicknameDraws(kInstallSeed);
   league::Game().GameInProgress = false;
   bool ok = true;
   for (int club = 1; club <= records::team::kLeagueTeams; ++club) {

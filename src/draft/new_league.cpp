@@ -22,12 +22,9 @@
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "records/address_book_record.h"
 #include "records/extra_player_record.h"
 #include "records/pitch_count_record.h"
 #include "records/playoff_stats_record.h"
-#include "season/schedule/schedule_editing.h"
-#include "season/schedule/simple_scheduler.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
@@ -49,11 +46,12 @@ constexpr int kColourDraw = 32000;
 constexpr int kAtBatCeiling = 1500;
 constexpr std::string_view kBuildingSuffix = ".building";
 constexpr std::string_view kScheduleFile = "SKED.SKD";
-// The files a build writes, each removed by its own name when a build was cut off.
+// The files a build writes (and an earlier one wrote), each removed by its own
+// name when a build was cut off.
 constexpr std::string_view kBuiltFiles[] = {records::team::kFileName, records::player::kFileName,
                                             records::player_extra::kFileName, records::pitch_count::kFileName,
-                                            records::playoff_stats::kFileName, kScheduleFile,
-                                            league::kAddressBookFileName};
+                                            records::playoff_stats::kFileName, records::manager::kFileName,
+                                            kScheduleFile, league::kAddressBookFileName};
 
 std::string RTrimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -196,10 +194,6 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
       lf::GetRecord(teams, tm::kRecordLength, t, club.span());
       club.Set(tm::Year, o.year);
       for (int k = 1; k <= tm::kRosterPlaces; ++k) club.Set(tm::RosterRecordNumbers, Z(k), 0);
-      // Its real won-lost belongs to the roster it no longer has: the new
-      // league's page would show that season's standings as its own.
-      club.Set(tm::RealWins, 0);
-      club.Set(tm::RealLosses, 0);
       if (club.Get(tm::Active) == 1) ++out.teams;
       lf::PutRecord(teams, tm::kRecordLength, t, club.span());
       records::ManagerRecord kept, fresh;
@@ -236,7 +230,7 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
   // The players, every one a free agent but the partial records of traded players.
   // Only the player file is copied: the new league's extra records start
   // empty, as the loader makes them.
-  std::string players, pitchCounts, playoffs;
+  std::string players, playoffs;
   if (!o.playersFrom.empty()) {
     const auto source = ReadSource(o.playersFrom, pl::kFileName);
     if (!source) return Refused("The player file of " + o.playersFrom + " could not be read.");
@@ -254,21 +248,15 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
       p.Set(pl::InjuredUntilDay, 0);
       league::ZeroPlayerRecords(p, extra, 2, {});
     }
-    // Every record a roster may come to name has its pitch counts and playoff line.
-    pitchCounts.assign(Z(count) * records::pitch_count::kRecordLength, '\0');
+    // Every record a roster may come to name has its playoff line: the wipe
+    // below leaves an empty playoff file, which the first load of a drafted
+    // club refuses as cut. The pitch counts fill in as each club is saved.
     playoffs.assign(Z(count) * records::playoff_stats::kRecordLength, '\0');
     out.partialRecords = static_cast<int>(DeletePartialPlayers(table).size());
     players = *source;
     for (int n = 1; n <= count; ++n) lf::PutRecord(players, pl::kRecordLength, n, table[Z(n)].span());
     out.players = count - out.partialRecords;
   }
-
-  // The league's name, the folder's as typed: a league with no address book
-  // would be titled by its year twice.
-  records::AddressBookRecord book;
-  book.Set(records::address_book::LeagueName, platform::FixedText(name, 40));
-  book.Set(records::address_book::FormatMark, records::address_book::kNameRepaired);
-  const std::string addressBook(book.bytes.begin(), book.bytes.end());
 
   // Built beside its place, then renamed into it.
   const fs::path target = platform::HostPath(league::SeasonsFolderPath() + name);
@@ -277,13 +265,11 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
   std::error_code ec;
   if (!fs::create_directory(building, ec))
     return Refused("The folder " + league::SeasonsFolderPath() + name + " could not be made.");
-  // Imported clubs keep their schedule; its results are cleared below.
-  const std::string schedule = o.teamsFrom.empty() ? "" : ReadSource(o.teamsFrom, kScheduleFile).value_or("");
   const std::pair<std::string_view, const std::string*> files[] = {
-      {tm::kFileName, &teams},          {pl::kFileName, &players},
-      {records::pitch_count::kFileName, &pitchCounts},
-      {records::playoff_stats::kFileName, &playoffs}, {kScheduleFile, &schedule},
-      {league::kAddressBookFileName, &addressBook}, {records::manager::kFileName, &managers}};
+      {tm::kFileName, &teams},
+      {pl::kFileName, &players},
+      {records::playoff_stats::kFileName, &playoffs},
+      {records::manager::kFileName, &managers}};
   bool written = true;
   for (const auto& [file, bytes] : files)
     if (!bytes->empty()) written = written && platform::WriteFileAtomically(building / std::string(file), *bytes);
@@ -322,14 +308,6 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
     return Refused("The statistics of the new league " + folder + " could not be cleared.");
   league::League().rules.LeagueRules.Set(records::league_rules::StandingsAsOneDivision, 0);
   if (!league::SaveLeagueRules()) return Refused("The rules of the new league " + folder + " could not be written.");
-  // Generated clubs have no season yet: the simple scheduler gives them one.
-  if (o.generateTeams) {
-    season::SimpleSchedulerChoices c;
-    c.gamesPerTeam = league::League().rules.LeagueRules.Get(records::league_rules::SeasonGames);
-    c.fillDivisional = c.fillIntraLeague = true;
-    if (!season::BuildSimpleSchedule(c).built || !season::SaveSortedSchedule())
-      return Refused("The schedule of the new league " + folder + " could not be made.");
-  }
   // Nothing of the league left carries over; the run's seed does.
   const auto seed = Draft().Seed;
   ResetDraftState();

@@ -1,7 +1,7 @@
 // The historical team colours import.
 #include "maintenance/historical_colors.h"
 
-#include <charconv>
+#include <algorithm>
 
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -50,51 +50,36 @@ std::vector<std::string> Fields(std::string_view text) {
   return fields;
 }
 
-bool WholeNumber(const std::string& text, int& value) {
-  value = 0;
-  if (text.empty()) return false;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size();
+// A field's number as the file means it: its leading whole number (an
+// optional sign, then digits), 0 when it begins with none or is empty.
+int LeadingWhole(const std::string& text) {
+  std::size_t at = 0;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
+  long long value = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+    value = std::min<long long>(value * 10 + (text[at] - '0'), 2147483647);
+  return static_cast<int>(negative ? -value : value);
 }
 
 }  // namespace
 
 ColorFile ParseColorFile(std::string_view text) {
   ColorFile out;
-  const std::vector<std::string> fields = Fields(text);
-  if (fields.size() % kFields != 0) {
-    out.problem = "record " + std::to_string(fields.size() / kFields + 1) + " has only " +
-                  std::to_string(fields.size() % kFields) + " of its 18 fields";
-    return out;
-  }
+  std::vector<std::string> fields = Fields(text);
+  // A last record cut short keeps its missing fields empty.
+  if (fields.size() % kFields != 0) fields.resize((fields.size() / kFields + 1) * kFields);
   for (std::size_t r = 0; r * kFields < fields.size(); ++r) {
     const std::string* field = &fields[r * kFields];
-    const std::string where = "record " + std::to_string(r + 1);
     ColorRecord record;
     record.key = platform::UCase(field[0]);
-    if (!WholeNumber(field[1], record.firstYear)) {
-      out = {};
-      out.problem = where + ": the first season \"" + field[1] + "\" is not a year";
-      return out;
-    }
-    int last = 0;
-    if (!field[2].empty() && !WholeNumber(field[2], last)) {
-      out = {};
-      out.problem = where + ": the last season \"" + field[2] + "\" is not a year";
-      return out;
-    }
+    record.firstYear = LeadingWhole(field[1]);
+    const int last = LeadingWhole(field[2]);
     record.lastYear = last < 1880 ? 9999 : last;
     for (int c = 0; c < 5; ++c) {
       int rgb[3] = {0, 0, 0};
-      for (int k = 0; k < 3; ++k) {
-        const int at = 3 + 3 * c + k;
-        if (!WholeNumber(field[at], rgb[k]) || rgb[k] < 0 || rgb[k] > 255) {
-          out = {};
-          out.problem = where + ", field " + std::to_string(at + 1) + ": \"" + field[at] +
-                        "\" is not a colour component of 0 to 255";
-          return out;
-        }
-      }
+      // A component past 0..255 would spill into the next one's byte: it is held to the range.
+      for (int k = 0; k < 3; ++k) rgb[k] = std::clamp(LeadingWhole(field[3 + 3 * c + k]), 0, 255);
       record.colors[Z(c)] = rgb[0] + 256 * rgb[1] + 65536 * rgb[2];
     }
     out.records.push_back(std::move(record));

@@ -23,10 +23,12 @@ struct ColorRecord {
 
 struct ColorFile {
   std::vector<ColorRecord> records;
-  std::string problem;  // "" when every record is whole and sound
+  std::string problem;  // "" unless the file holds no record
 };
 
-// The records of a file's text; the first fault found is named and no record kept.
+// The records of a file's text: every record is read on, a short last one with
+// its missing fields empty and a field that is not a number as its leading
+// number or 0.
 ColorFile ParseColorFile(std::string_view text);
 
 // The alternate key of a club's city ("" for a city with none).

@@ -4,12 +4,18 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
+#include "league/files/team_slots.h"
 #include "league/files/teams.h"
+#include "league/loader/kept_club_records.h"
+#include "league/loader/team_loader.h"
+#include "league/loader/team_saver.h"
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -110,16 +116,21 @@ struct ClubFiles {
   }
 };
 
+// The daily lineups of a club's manager and lineup records emptied, the rest kept:
+// months 3 to 10 in the manager record, the others in the lineup record.
+void ClearDailyLineupBytes(std::span<std::uint8_t> manager, std::span<std::uint8_t> lineup) {
+  constexpr std::size_t kMiddle = 8 * 31 * 10 * 2, kEdge = 2 * 31 * 10 * 2;
+  std::memset(manager.data() + 747, 0, kMiddle);
+  std::memset(manager.data() + 5707, 0, kMiddle);
+  for (std::size_t at : {1204u, 2444u, 3684u, 4924u}) std::memset(lineup.data() + at, 0, kEdge);
+}
+
 // A place's daily lineups cleared, the rest of its manager and lineup records kept.
 void ClearDailyLineups(ClubFiles& files, int place) {
   records::ManagerRecord m = files.Manager(mg::ManagerRecordNumber(place));
   records::LineupRecord l;
   lf::GetRecord(files.Bytes(ClubFiles::kManagers), mg::kRecordLength, mg::LineupRecordNumber(place), l.span());
-  // Months 3 to 10 in the manager record, the others in the lineup record.
-  constexpr std::size_t kMiddle = 8 * 31 * 10 * 2, kEdge = 2 * 31 * 10 * 2;
-  std::memset(m.span().data() + 747, 0, kMiddle);
-  std::memset(m.span().data() + 5707, 0, kMiddle);
-  for (std::size_t at : {1204u, 2444u, 3684u, 4924u}) std::memset(l.span().data() + at, 0, kEdge);
+  ClearDailyLineupBytes(m.span(), l.span());
   files.PutManager(mg::ManagerRecordNumber(place), m.span());
   files.PutManager(mg::LineupRecordNumber(place), l.span());
 }
@@ -298,31 +309,26 @@ ResetOutcome DeleteTeams(const std::vector<int>& places, std::time_t when) {
       refused.message = "The club of place " + std::to_string(p) + " is not in use or has played games: it may not be deleted.";
   if (!refused.message.empty()) return refused;
   ResetOutcome out = RunDestructiveTool("delete-teams", when, [&]() -> std::string {
-    ClubFiles files;
-    if (!files.Read(LeagueHost())) return "reading the club files";
-    const std::int64_t count = files.PlayerCount();
+    auto& lg = league::League();
+    auto& slot = league::TeamLoader();
     for (int n : places) {
-      const records::TeamRecord club = files.Team(n);
-      records::PlayerRecord player;
-      for (int r = 1; r <= tm::kRosterPlaces; ++r) {
-        const int record = club.Get(tm::RosterRecordNumbers, Z(r));
-        if (record <= 0 || record > count) continue;
-        lf::GetRecord(files.Bytes(ClubFiles::kPlayers), pl::kRecordLength, record, player.span());
-        // A place listing another club's player leaves him with his club.
-        if (player.Get(pl::TeamNumber) != n) continue;
-        player.Set(pl::TeamNumber, 0);
-        lf::PutRecord(files.Bytes(ClubFiles::kPlayers), pl::kRecordLength, record, player.span());
-      }
-      // The place keeps its other fields and its manager and lineup records;
-      // only the daily lineups go, with the replay statistics.
-      ClearDailyLineups(files, n);
-      records::TeamRecord freed = club;
+      // Through the team's own load and save: every place the load brings,
+      // his former players' records too, leaves the club.
+      league::Game().SideTeamNumber[1] = n;
+      if (!league::LoadTeam(n, 1, engine::TheGame().Today)) return "loading club " + std::to_string(n);
+      for (int k = 1; k <= tm::kRosterPlaces; ++k) slot.GamePlayers[1][Z(k)].Set(pl::TeamNumber, 0);
+      ClearDailyLineupBytes(lg.teams.ManagerTable[Z(n)].span(), lg.teams.LineupTable[Z(n)].span());
+      if (!league::SaveTeam(n, 1)) return "saving club " + std::to_string(n);
+      league::DropKeptRecordsOfClub(n);
+      // The place keeps its other fields and its manager and lineup records.
+      records::TeamRecord& freed = lg.teams.TeamTable[Z(n)];
       league::FreeTeamRecord(freed);
       league::ZeroTeam(freed);
-      files.PutTeam(n, freed);
       if (!DropScheduledGames(n)) return "the schedule";
     }
-    return files.Write() ? "" : "writing the club files";
+    if (!league::SaveLeagueTeams()) return "writing the team file";
+    league::LoadLeagueTeams();
+    return "";
   });
   if (out.done) out.message = "Teams Deleted: " + std::to_string(places.size());
   return out;
@@ -403,7 +409,10 @@ ResetOutcome ImportTeams(const std::string& name, const std::vector<int>& places
       ImportedClub club{from, to, 0, {}};
       records::TeamRecord team = source;
       const std::int64_t otherCount = other.PlayerCount();
-      std::int64_t next = here.PlayerCount();
+      // Each player goes behind the league's last record at his roster place:
+      // an empty place leaves its record between them unwritten (zero bytes,
+      // a record of no club).
+      const std::int64_t last = here.PlayerCount();
       for (int r = 1; r <= tm::kRosterPlaces; ++r) {
         const int record = source.Get(tm::RosterRecordNumbers, Z(r));
         team.Set(tm::RosterRecordNumbers, Z(r), 0);
@@ -416,18 +425,20 @@ ResetOutcome ImportTeams(const std::string& name, const std::vector<int>& places
                                (record > otherCount ? "past the player file" : "a player of another club") + "; left behind");
           continue;
         }
-        if (next + 1 > kLeaguePlayerLimit) return "the player file, full at " + std::to_string(kLeaguePlayerLimit) + " players";
-        ++next;
+        const std::int64_t next = last + r;
+        if (next > kLeaguePlayerLimit) return "the player file, full at " + std::to_string(kLeaguePlayerLimit) + " players";
         player.Set(pl::TeamNumber, to);
         player.Set(pl::RecordNumber, next);
         lf::PutRecord(here.Bytes(ClubFiles::kPlayers), pl::kRecordLength, next, player.span());
-        // The records kept beside the player file come along where the league keeps them.
-        for (int f : {ClubFiles::kExtra, ClubFiles::kPlayoff, ClubFiles::kPitchCounts}) {
+        // His extra and playoff records start empty, as none past a file's end
+        // reads: the league's files must still reach his record, or the next
+        // start-up takes them for cut ones, and a record left there from before
+        // would be another man's. The pitch counts fill in as the club is saved.
+        for (int f : {ClubFiles::kExtra, ClubFiles::kPlayoff}) {
           auto& mine = here.files[Z(f)];
           if (!mine.present) continue;
-          std::vector<std::uint8_t> image(mine.length, 0);
-          if (other.files[Z(f)].present) lf::GetRecord(other.files[Z(f)].now, mine.length, record, image);
-          lf::PutRecord(mine.now, mine.length, next, image);
+          const std::vector<std::uint8_t> empty(mine.length, 0);
+          lf::PutRecord(mine.now, mine.length, next, empty);
         }
         team.Set(tm::RosterRecordNumbers, Z(r), next);
         ++club.players;

@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "records/manager_record.h"
 
 namespace halvar::opening {
 
@@ -297,7 +298,15 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
     return FavouriteTeamPage(in, club, width, height);
   }
   const PageMaker maker = MakerOf(name);
-  return (maker != nullptr ? maker : DefaultSnapshot)(in, width, height);
+  SnapshotPage page = (maker != nullptr ? maker : DefaultSnapshot)(in, width, height);
+  // The repaired playoff won-lost stays in the manager table, as the page took it.
+  for (int t : page.playoffWonLostRepaired) {
+    if (At(t) >= lg.teams.ManagerTable.size()) continue;
+    auto& m = lg.teams.ManagerTable[At(t)];
+    m.Set(records::manager::PlayoffWins, 0);
+    m.Set(records::manager::PlayoffLosses, 0);
+  }
+  return page;
 }
 
 }  // namespace

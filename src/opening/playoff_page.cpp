@@ -147,8 +147,9 @@ void ClubColumn(Builder& b) {
   const int left = Round(b.page.width * kTeamLeftShare);
   struct Table { const char* caption; int column; int count; };
   bool first = true;
-  // Damaged won-lost counts are taken as 0 and 0 for the clubs the batting table
-  // reaches; the later tables read the others as they are stored.
+  // Damaged won-lost counts become 0 and 0 for the clubs the batting table
+  // reaches (the caller stores them so); the later tables read the others as
+  // they are stored.
   std::array<bool, 81> repaired{};
   for (const Table k : {Table{"Playoff Team Batting", kTeamBatting, 10}, Table{"Playoff Team Pitching", kTeamEra, 10},
                         Table{"Playoff Team Fielding", kTeamFielding, 5}}) {
@@ -159,7 +160,10 @@ void ClubColumn(Builder& b) {
     for (const TeamFacts* f : RankTeams(g.teams, k.column)) {
       const int t = f->club;
       const PlayoffClubTotals& c = g.totals[At(t)];
-      if (batting && c.damaged) repaired[At(t)] = true;
+      if (batting && c.damaged && !repaired[At(t)]) {
+        repaired[At(t)] = true;
+        b.page.playoffWonLostRepaired.push_back(t);
+      }
       if (repaired[At(t)] || c.wins + c.losses < 1 || !b.ClubShown(t)) continue;
       ++rank;
       const std::size_t firstLabel = b.page.labels.size();

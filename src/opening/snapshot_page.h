@@ -41,6 +41,9 @@ struct SnapshotPage {
   std::vector<PageLabel> labels;
   std::vector<PageRect> borders;           // shown frames; at most 30
   std::vector<LeaderPictureSlot> pictures; // at most 34
+  // Clubs whose stored playoff won-lost the playoff page took as damaged: their
+  // manager records are to hold 0 and 0 from then on.
+  std::vector<int> playoffWonLostRepaired;
 };
 
 // What the snapshot reads, gathered so a test can give its own.

@@ -206,6 +206,9 @@ bool RosterLimitByComputerGM(LoadedClub shown, int which) {
   engine::ReviewComputerRoster(shown.slot);
   gm.ForceComputerGM = 0;
   ForgetKeptClub(shown.club);
+  // The limits are set again from the rules as the league's file holds them,
+  // whatever the forced review left in memory.
+  league::LoadLeagueRules();
   CountRosterAgainstLimits(shown);
   return true;
 }

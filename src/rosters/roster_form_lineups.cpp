@@ -14,6 +14,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "league/files/rules.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
@@ -211,6 +212,19 @@ void EmptyCard(int side) {
   engine::Finder().SavedLineupInUse[Z(side)] = 0;
 }
 
+// Outside a game the computer lineup commands start from empty game tables
+// for every side: no card, no one out of the game, no pitch count of the day
+// (and, for Computer Lineup, no batting-order entries).
+void EmptyGameTables(bool battingEntries) {
+  engine::GameState& g = G();
+  g.BattingOrder = {};
+  g.SlotPositions = {};
+  g.FieldersByPosition = {};
+  if (battingEntries) g.LineupEntryByPlayer = {};
+  league::TeamLoader().OutOfGame = {};
+  league::DailyStatus().PermanentEPC = {};
+}
+
 void ZeroGameSet(int side) {
   for (int p = 1; p <= kPlaces; ++p) {
     records::PlayerRecord& rec = league::TeamLoader().GamePlayers[Z(side)][Z(p)];
@@ -247,7 +261,10 @@ bool ComputerVsLineup(LoadedClub shown, int hand) {
   const int side = shown.slot;
   if (!Side(side) || (hand != 1 && hand != kVersusRight)) return false;
   EmptyCard(side);
+  if (!InGame()) EmptyGameTables(false);
+  league::LoadLeagueRules();
   ZeroGameSet(side);
+  league::LoadLeagueRules();
   ComputerDefenceAgainst(side, hand);
   RosterForm().HighlightedPlayer = 0;
   return true;
@@ -256,7 +273,16 @@ bool ComputerVsLineup(LoadedClub shown, int hand) {
 bool ComputerLineup(LoadedClub shown) {
   const int side = shown.slot;
   if (!Side(side)) return false;
-  if (!InGame()) return ComputerVsLineup(shown, kVersusRight);
+  if (!InGame()) {
+    EmptyCard(side);
+    EmptyGameTables(true);
+    league::Game().SideTeamNumber[1] = shown.club;
+    ZeroGameSet(side);
+    league::LoadLeagueRules();
+    // The card alone is redrawn: the pick stays as it was.
+    ComputerDefenceAgainst(side, kVersusRight);
+    return true;
+  }
   engine::GameState& g = G();
   auto& loader = league::TeamLoader();
   const int team = league::Game().SideTeamNumber[Z(side)];

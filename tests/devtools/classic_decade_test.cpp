@@ -56,6 +56,25 @@ TEST(ClassicDecade, FranchiseCodesByYear) {
   EXPECT_EQ(ClassicTeamCode("Bos"), "BOS");
 }
 
+// A league of the 1950s as the program imports it (the public database's codes)
+// finds the club of every season the catalog coded by its city.
+TEST(ClassicDecade, CatalogSeasonsFindTheClubsOfALeagueInItsOwnCodes) {
+  const std::vector<ClassicTeam> teams = {{1, "SFN", "San Francisco"}, {2, "ML1", "Milwaukee"}, {3, "LAN", "Los Angeles"},
+                                          {41, "KC1", "Kansas City"},  {42, "BAL", "Baltimore"},  {43, "WS1", "Washington"}};
+  const struct {
+    const char* code;
+    int year;
+    int club;
+  } cases[] = {{"NYG", 1955, 1}, {"SFN", 1959, 1}, {"BSN", 1952, 2}, {"Mbr", 1957, 2}, {"Bro", 1955, 3},
+               {"LAN", 1959, 3}, {"PHA", 1953, 41}, {"KC1", 1957, 41}, {"SLB", 1952, 42}, {"WSS", 1955, 43}};
+  for (const auto& c : cases) {
+    bool dropped = true;
+    const ClassicTeam* club = ClassicTeamOfSeason(teams, c.code, c.year, &dropped);
+    EXPECT_FALSE(dropped) << c.code << c.year;
+    EXPECT_EQ(club ? club->number : 0, c.club) << c.code << c.year;
+  }
+}
+
 PlayerRecord Season(const char* first, const char* last, int year, int age, const char* team) {
   PlayerRecord p;
   p.Set(pr::FirstName, first);

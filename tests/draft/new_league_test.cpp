@@ -107,13 +107,16 @@ TEST(NewDraftLeague, ImportedClubsKeepTheirNamesWithEmptyRosters) {
     EXPECT_EQ(Club(t).Get(tm::Abbreviation), theirs.Get(tm::Abbreviation)) << t;
     for (auto f : {tm::BackgroundColor, tm::ForegroundColor, tm::RoadBackgroundColor, tm::RoadForegroundColor})
       EXPECT_EQ(Club(t).Get(f), theirs.Get(f)) << t;
+    // Its real won-lost stays as the source has it.
+    EXPECT_EQ(Club(t).Get(tm::RealWins), theirs.Get(tm::RealWins)) << t;
+    EXPECT_EQ(Club(t).Get(tm::RealLosses), theirs.Get(tm::RealLosses)) << t;
   }
-  // Of the source's files only the players and the schedule come along: the
-  // source's extra records (nickname stamps, notes) stay behind.
+  // Of the source's files only the teams and the players come along: its
+  // schedule and its extra records (nickname stamps, notes) stay behind.
   const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
   const auto source = platform::HostPath(league::SeasonsFolderPath() + "BB1968AmericanLeague");
   std::error_code ec;
-  EXPECT_TRUE(std::filesystem::exists(folder / "SKED.SKD", ec));
+  EXPECT_EQ(std::filesystem::file_size(folder / "SKED.SKD", ec), 0u);
   const auto theirs = platform::ReadWholeFile(source / "BBPLAYER2");
   const auto ours = platform::ReadWholeFile(folder / "BBPLAYER2");
   ASSERT_TRUE(theirs && ours);

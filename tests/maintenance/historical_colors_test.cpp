@@ -95,12 +95,25 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RefusedColorsTest,
     ::testing::Values(
         RefusedCase{"Missing", "", false, "Unable to locate colors.txt"},
-        RefusedCase{"ComponentTooLarge", "Boston,1901,,300,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n", true,
-                    "colors.txt was not imported: record 1, field 4: \"300\" is not a colour component of 0 to 255."},
-        RefusedCase{"ShortRecord", Record("Boston", "1901", "", 1) + "Detroit,1901\n", true,
-                    "colors.txt was not imported: record 2 has only 2 of its 18 fields."},
         RefusedCase{"Empty", "\n", true, "colors.txt was not imported: it holds no record."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The file is read on past an odd record: a field that is not a number counts
+// as its leading number or 0, a short last record keeps its missing fields
+// empty, and every record is applied.
+TEST_F(HistoricalColorsTest, OddRecordsAreReadOnAndEveryRecordApplies) {
+  ASSERT_TRUE(season_.Installed());
+  const int boston = TeamOf("Boston"), detroit = TeamOf("Detroit"), chicago = TeamOf("Chicago");
+  ASSERT_GT(boston * detroit * chicago, 0);
+  Write("Boston,19x,,300,7b,x,0,0,0,0,0,0,0,0,0,0,0,0\n" + Record("Chicago", "1901", "", 1) + "Detroit,1901\n");
+  const ColorImportResult r = ImportHistoricalColors(file_, "colors.txt");
+  EXPECT_EQ(r.message, "3 teams found and updated!");
+  league::LoadLeagueTeams();
+  const auto& teams = league::League().teams.TeamTable;
+  EXPECT_EQ(teams[static_cast<std::size_t>(boston)].Get(tm::BackgroundColor), Rgb(255, 7, 0));
+  EXPECT_EQ(teams[static_cast<std::size_t>(chicago)].Get(tm::BackgroundColor), Rgb(1, 2, 3));
+  EXPECT_EQ(teams[static_cast<std::size_t>(detroit)].Get(tm::BackgroundColor), 0);
+}
 
 TEST_F(HistoricalColorsTest, NoImportWhileAGameIsPlayed) {
   ASSERT_TRUE(season_.Installed());

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
@@ -29,6 +30,7 @@
 #include "records/extra_player_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/team_record.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
@@ -153,6 +155,15 @@ TEST_F(TeamToolsTest, TheDeletionListSortsByCityAsEachPlaceTakesALaterSmallerCit
 
 TEST_F(TeamToolsTest, ADeletedClubFreesItsPlaceAndItsGamesAndItsPlayersLoseTheirClub) {
   const int gone = clubs_[2];
+  {
+    // One of its places holds a former player of the club (club + 100): he leaves it too.
+    const records::TeamRecord club = Club(gone);
+    std::string players = *platform::ReadWholeFile(LeagueDir() / "BBPLAYER");
+    records::PlayerRecord former = PlayerOf(players, club.Get(tm::RosterRecordNumbers, 3));
+    former.Set(pl::TeamNumber, static_cast<std::uint8_t>(gone + 100));
+    lf::PutRecord(players, pl::kRecordLength, club.Get(tm::RosterRecordNumbers, 3), former.span());
+    ASSERT_TRUE(platform::WriteFileAtomically(LeagueDir() / "BBPLAYER", players));
+  }
   const Files before = Snapshot(LeagueDir());
   ASSERT_GT(GamesNaming(Schedule(), gone), 0);
   const auto deletable = DeletableTeams();
@@ -335,26 +346,40 @@ TEST_F(TeamToolsTest, AnImportedClubTakesTheLowestFreePlaceItsPlayersAppendedAnd
   EXPECT_EQ(Snapshot(other), there);
 
   const Files after = Snapshot(LeagueDir());
-  EXPECT_EQ(lf::CountWithSlack(after.at("BBPLAYER").size(), pl::kRecordLength, 600), count + listed);
+  int lastPlace = 0;
+  for (int r = 1; r <= tm::kRosterPlaces; ++r)
+    if (source.Get(tm::RosterRecordNumbers, Z(r)) > 0 && r != emptyPlace) lastPlace = r;
+  EXPECT_EQ(lf::CountWithSlack(after.at("BBPLAYER").size(), pl::kRecordLength, 600), count + lastPlace);
   EXPECT_EQ(after.at("BBPLAYER").substr(0, before.at("BBPLAYER").size()), before.at("BBPLAYER")) << "no player overwritten";
   EXPECT_EQ(platform::Trim(Club(to).Get(tm::City)), platform::Trim(source.Get(tm::City)));
-  int next = static_cast<int>(count);
   for (int r = 1; r <= tm::kRosterPlaces; ++r) {
     const int record = Club(to).Get(tm::RosterRecordNumbers, Z(r));
     if (r == emptyPlace) {
+      // The place left behind leaves its record unwritten: zero bytes, no club.
       EXPECT_EQ(record, 0);
+      if (r < lastPlace) {
+        EXPECT_EQ(PlayerOf(after.at("BBPLAYER"), static_cast<int>(count) + r).Get(pl::TeamNumber), 0);
+      }
     }
     if (record == 0) continue;
-    EXPECT_EQ(record, ++next);
+    // Each player at the league's last record plus his roster place.
+    EXPECT_EQ(record, count + r);
     const records::PlayerRecord p = PlayerOf(after.at("BBPLAYER"), record);
     EXPECT_EQ(p.Get(pl::TeamNumber), to);
     EXPECT_EQ(p.Get(pl::RecordNumber), record);
     EXPECT_EQ(p.Get(pl::LastName), PlayerOf(there.at("BBPLAYER"), source.Get(tm::RosterRecordNumbers, Z(r))).Get(pl::LastName));
   }
-  // The extra records come along at the same numbers.
-  const std::size_t x = records::player_extra::kRecordLength;
-  if (before.count("BBPLAYER2") && before.at("BBPLAYER2").size() >= static_cast<std::size_t>(count) * x) {
-    EXPECT_EQ(after.at("BBPLAYER2").size(), static_cast<std::size_t>(count + listed) * x);
+  // The extra and playoff files reach the new records, each one empty (what
+  // the club had there stays behind); the pitch counts are left as they were.
+  for (const auto& [name, x] : {std::pair<std::string, std::size_t>{"BBPLAYER2", records::player_extra::kRecordLength},
+                                {"BBPLAYER-Playoff", records::playoff_stats::kRecordLength}}) {
+    if (!before.count(name) || before.at(name).size() < static_cast<std::size_t>(count) * x) continue;
+    ASSERT_EQ(after.at(name).size(), static_cast<std::size_t>(count + lastPlace) * x) << name;
+    const std::string added = after.at(name).substr(static_cast<std::size_t>(count) * x);
+    EXPECT_TRUE(std::all_of(added.begin(), added.end(), [](char c) { return c == '\0'; })) << name;
+  }
+  if (before.count("BBPitchCounts")) {
+    EXPECT_TRUE(after.at("BBPitchCounts") == before.at("BBPitchCounts"));
   }
 }
 

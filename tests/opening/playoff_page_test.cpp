@@ -206,6 +206,8 @@ TEST(PlayoffPage, DamagedWonLostHiddenLeaguesAndFavourites) {
   SnapshotPage page = PlayoffPage(in, kWidth, kHeight);
   EXPECT_EQ(ListUnder(page, "Playoff Team Pitching"), std::vector<std::string>{Padded("Harbor") + "=3.68 "});
   EXPECT_EQ(ListUnder(page, "Playoff Team Fielding"), std::vector<std::string>{Padded("Harbor") + "=.947 "});
+  // The page names the club whose counts it took as 0 and 0, for the caller to store.
+  EXPECT_EQ(page.playoffWonLostRepaired, std::vector<int>{2});
   f.managers[2].Set(mg::PlayoffWins, 1);
   f.Rebuild();
   // With only the other league shown, nobody of league 1 is listed.

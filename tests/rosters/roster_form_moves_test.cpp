@@ -168,6 +168,7 @@ TEST(RosterMovesTest, CreateTakesAFormerPlayersPlaceKeepingWhatItsSetupDoesNotNa
   MovesLeague::Place(kPlayed).Set(player::DisplayWithBatters, std::uint8_t{1});
   MovesLeague::Place(kPlayed).Set(player::AvailableFromMonth, std::uint8_t{0});
   MovesLeague::Place(kPlayed).Set(player::AvailableToMonth, std::uint8_t{0});
+  league::TeamLoader().PlayerNicknames[1][std::size_t(kPlayed)] = "'Slim'";
   const std::int64_t n = TakeNewPlayerRecordNumber().number;
   const int p = CreatePlayer(kShown, kPitchersTab);
   ASSERT_EQ(p, kPlayed) << "the lowest place not holding the club's own player";
@@ -187,6 +188,7 @@ TEST(RosterMovesTest, CreateTakesAFormerPlayersPlaceKeepingWhatItsSetupDoesNotNa
   EXPECT_EQ(platform::Trim(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n)
                                .Get(records::player_extra::Notes)),
             "");
+  EXPECT_EQ(league::TeamLoader().PlayerNicknames[1][std::size_t(kPlayed)], "") << "nor the former player's nickname";
   // The former player's own record is not written over.
   EXPECT_EQ(platform::Trim(MovesLeague::Read<records::PlayerRecord>(player::kFileName, kPlayed).Get(player::ShortName)), "Pellow");
 }

@@ -196,6 +196,18 @@ TEST(ShownLineupTest, AnEmptyCardIsFilledAlikeEveryTimeWithoutTouchingTheGamesDr
   for (int k = 1; k <= 9; ++k)
     if (TheGame().BattingOrder[1][static_cast<std::size_t>(k)] != 0) ++named;
   EXPECT_EQ(named, 9) << "against a left-hander";
+  // Outside a game the command starts from empty game tables: the day's pitch
+  // counts and out-of-game marks left from before do not shape the card.
+  formulas::SeedRandom(78);
+  ASSERT_TRUE(ComputerVsLineup({1, 1}, 1));
+  const auto versusLeft = TheGame().BattingOrder[1];
+  const auto positions = TheGame().SlotPositions[1];
+  for (auto& side : league::DailyStatus().PermanentEPC) side.fill(60);
+  for (auto& side : league::TeamLoader().OutOfGame) side.fill(1);
+  formulas::SeedRandom(78);
+  ASSERT_TRUE(ComputerVsLineup({1, 1}, 1));
+  EXPECT_EQ(TheGame().BattingOrder[1], versusLeft);
+  EXPECT_EQ(TheGame().SlotPositions[1], positions);
 }
 
 // "View/Print Pre-Set Lineups": the city's title, then each hand's five

@@ -217,6 +217,12 @@ TEST_F(PlayerToolWindowsTest, ImportFromTheLeagueItselfOntoTheClub) {
   EXPECT_EQ(Last(dialogs.irreversibleQuestions), "Import 2 Players?") << "asked with the stop sign";
   EXPECT_EQ(Last(dialogs.messages), "2 Players Imported!");
   EXPECT_EQ(platform::FileLength(LeagueHost(player::kFileName)), before + 2 * player::kRecordLength);
+  // Both lists are left empty, the button reads 0 and is off.
+  EXPECT_EQ(w.Pitchers()->count(), 0);
+  EXPECT_EQ(w.Batters()->count(), 0);
+  EXPECT_EQ(w.ImportButton()->text(), "Import Players: 0");
+  EXPECT_FALSE(w.ImportButton()->isEnabled());
+  EXPECT_GT(w.Teams()->count(), 0);
 }
 
 TEST_F(PlayerToolWindowsTest, ImportIntoTheFreeAgentsHasNoLimit) {

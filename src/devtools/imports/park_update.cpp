@@ -110,10 +110,11 @@ bool ReadRows(const std::string& contents, const std::string& shownName, int fie
   return true;
 }
 
-std::optional<int> WholeNumber(const std::string& field) {
-  const auto v = DirectNumber(field);
-  if (!v || *v < -2147483648.0 || *v > 2147483647.0) return std::nullopt;
-  return static_cast<int>(platform::RoundHalfEven(*v));
+// A field's numeric value as the files mean it: its leading number (0 when it
+// has none), to the nearest whole number.
+int WholeNumber(const std::string& field) {
+  const double v = std::clamp(LeadingNumber(field), -2147483648.0, 2147483647.0);
+  return static_cast<int>(platform::RoundHalfEven(v));
 }
 
 std::optional<std::string> ReadProgramInput(const std::string& name, std::string* shown, std::string* error) {
@@ -206,27 +207,15 @@ std::optional<std::vector<ParkUpdateRow>> ReadParkUpdate(const std::string& cont
                                                          std::string* error) {
   std::vector<ParkUpdateRow> rows;
   const bool ok = ReadRows(contents, shownName, 12, kUpdateRows, error,
-                           [&](const std::vector<std::string>& f, std::int64_t line, std::string* why) {
+                           [&](const std::vector<std::string>& f, std::int64_t line, std::string*) {
                              ParkUpdateRow r;
                              r.line = line;
-                             const auto year = WholeNumber(f[0]), games = WholeNumber(f[3]);
-                             if (!year || !games) {
-                               *why = "has \"" + (year ? f[3] : f[0]) + "\" where a number belongs.";
-                               return false;
-                             }
-                             r.year = *year;
-                             r.games = *games;
+                             r.year = WholeNumber(f[0]);
+                             r.games = WholeNumber(f[3]);
                              r.id = f[1];
-                             for (int k = 0; k < 8; ++k) {
-                               const auto v = WholeNumber(f[static_cast<std::size_t>(4 + k)]);
-                               if (!v) {
-                                 *why = "has \"" + f[static_cast<std::size_t>(4 + k)] + "\" in field " +
-                                        std::to_string(5 + k) + ", where a factor belongs.";
-                                 return false;
-                               }
-                               // A factor past the park table's range is held to its nearer end.
-                               r.factors[static_cast<std::size_t>(k)] = std::clamp(*v, kLowestFactor, kHighestFactor);
-                             }
+                             // A factor past the park table's range is held to its nearer end.
+                             for (std::size_t k = 0; k < 8; ++k)
+                               r.factors[k] = std::clamp(WholeNumber(f[4 + k]), kLowestFactor, kHighestFactor);
                              rows.push_back(std::move(r));
                              return true;
                            });
@@ -238,13 +227,8 @@ std::optional<std::vector<ParkConfigRow>> ReadParkConfig(const std::string& cont
                                                          std::string* error) {
   std::vector<ParkConfigRow> rows;
   const bool ok = ReadRows(contents, shownName, 26, static_cast<std::size_t>(-1), error,
-                           [&](const std::vector<std::string>& f, std::int64_t, std::string* why) {
-                             const auto year = WholeNumber(f[2]), capacity = WholeNumber(f[3]);
-                             if (!year || !capacity || *capacity < 0) {
-                               *why = "has \"" + (year ? f[3] : f[2]) + "\" where a year or a capacity belongs.";
-                               return false;
-                             }
-                             rows.push_back({f[0], *year, *capacity});
+                           [&](const std::vector<std::string>& f, std::int64_t, std::string*) {
+                             rows.push_back({f[0], WholeNumber(f[2]), WholeNumber(f[3])});
                              return true;
                            });
   if (!ok) return std::nullopt;

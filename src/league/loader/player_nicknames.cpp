@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "formulas/random.h"
 #include "league/files/program_files.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -85,6 +86,7 @@ using NicknameCache = CachedTable<NicknameRow, TableFile<NicknameRow> (*)(std::s
 using UniformCache = CachedTable<UniformNumberRow, TableFile<UniformNumberRow> (*)(std::string_view)>;
 
 NicknameCache gNicknames{kPlayerNicknamesFileName, &ParseNicknameTable};
+InstallNicknameDraws* gInstallDraws = nullptr;
 UniformCache gUniforms{kUniformNumbersFileName, &ParseUniformNumberTable};
 
 const platform::StateResetRegistrar kStateReset{"nickname tables", [] {
@@ -174,18 +176,19 @@ std::string DrawNickname(const NicknameRow& row, const std::function<int(int)>& 
   return choice;
 }
 
-int PlayerDraw(std::string_view key, int alternate, int drawSize) {
-  if (drawSize < 1) return 1;
-  // FNV-1a over the key and the alternate's place, well spread over 1..n.
-  std::uint64_t hash = 14695981039346656037ull;
-  const auto mix = [&hash](unsigned char c) {
-    hash ^= c;
-    hash *= 1099511628211ull;
-  };
-  for (char c : key) mix(static_cast<unsigned char>(c));
-  mix(static_cast<unsigned char>(alternate));
-  hash ^= hash >> 29;
-  return static_cast<int>(hash % static_cast<std::uint64_t>(drawSize)) + 1;
+InstallNicknameDraws::InstallNicknameDraws(std::uint64_t seed) : state_(seed), outer_(gInstallDraws) {
+  gInstallDraws = this;
+}
+InstallNicknameDraws::~InstallNicknameDraws() { gInstallDraws = outer_; }
+
+int InstallNicknameDraws::Draw(int n) {
+  // splitmix64: a well-spread 64-bit value, its top 53 bits a value of 0 to 1.
+  std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  const double u = static_cast<double>(z >> 11) * 0x1.0p-53;
+  return n >= 1 ? std::min(n, static_cast<int>(u * n) + 1) : 1;
 }
 
 const TableFile<NicknameRow>& PlayerNicknameTable() { return gNicknames.Get(); }
@@ -215,11 +218,9 @@ void AssignPlayerNickname(int slot, int place) {
   const NicknameRow* row = FindNicknameRow(PlayerNicknameTable().rows, key, year);
   if (row == nullptr) row = FindNicknameRow(KnownNicknameTable(), key, year);
   if (row == nullptr) return;
-  // Drawn by the player's own name: the install loads its clubs before any
-  // seed, so the game's source would name a package's players differently at
-  // each install and a seeded season would not repeat.
-  int alternate = 0;
-  std::string choice = DrawNickname(*row, [&](int n) { return PlayerDraw(key, alternate++, n); });
+  // The game's own draws, but for an install's clubs (see InstallNicknameDraws).
+  const std::string choice = DrawNickname(
+      *row, [](int n) { return gInstallDraws != nullptr ? gInstallDraws->Draw(n) : formulas::RandomNumber(n); });
   if (!choice.empty()) entry = "'" + choice + "'";
 }
 

@@ -4,6 +4,7 @@
 // runs with them.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -54,10 +55,6 @@ const NicknameRow* FindNicknameRow(const std::vector<NicknameRow>& rows, std::st
 // The row's nickname with each alternate's own draw of 1 to its draw size
 // (a later hit wins).
 std::string DrawNickname(const NicknameRow& row, const std::function<int(int drawSize)>& draw);
-// The team load's draw for alternate `alternate` (0 the first) of the player
-// keyed `key`: fixed by the two, so a league installed twice from one package
-// names its players alike.
-int PlayerDraw(std::string_view key, int alternate, int drawSize);
 
 // The tables of the program folder, read on first use and again when their
 // file has changed.
@@ -71,9 +68,26 @@ const std::vector<NicknameRow>& KnownNicknameTable();
 const std::vector<UniformNumberRow>& KnownUniformNumberTable();
 
 // `PlayerNicknames`(slot, place) emptied, then filled from the program
-// folder's table, else the program's own (each alternate drawn by the
-// player's name), cut to 23 characters and put between apostrophes.
+// folder's table, else the program's own (each alternate a draw of
+// `RandomNumber`), whole and put between apostrophes.
 void AssignPlayerNickname(int slot, int place);
+// While one lives, the alternates of `AssignPlayerNickname` draw from a
+// source of their own started from `seed` instead of `RandomNumber`: an
+// install settles its clubs under one, so a package installs alike however
+// the run was seeded, and the game's sequence is left where it was.
+class InstallNicknameDraws {
+ public:
+  explicit InstallNicknameDraws(std::uint64_t seed);
+  ~InstallNicknameDraws();
+  InstallNicknameDraws(const InstallNicknameDraws&) = delete;
+  InstallNicknameDraws& operator=(const InstallNicknameDraws&) = delete;
+  int Draw(int n);
+
+ private:
+  std::uint64_t state_;
+  InstallNicknameDraws* outer_;
+};
+
 // Uniform numbers of the players of `club` in team slot `slot` loaded for the
 // first time: the program folder's table first, then the program's own.
 void AssignUniformNumbers(int club, int slot);

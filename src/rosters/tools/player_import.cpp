@@ -181,12 +181,11 @@ int ImportOpenPlaces(int slot, int club) {
 
 PlayerImportOutcome ImportChosenPlayers(const ImportSource& source, std::vector<int> chosen, int target) {
   PlayerImportOutcome out;
-  // A player chosen as batter and as pitcher comes once.
-  std::vector<int> once;
+  // In the lists' order, pitchers first: a player ticked in both lists comes twice, as two records.
+  std::vector<int> picked;
   for (int rec : chosen)
-    if (rec > 0 && Z(rec) < source.players.size() && std::find(once.begin(), once.end(), rec) == once.end())
-      once.push_back(rec);
-  const int n = static_cast<int>(once.size());
+    if (rec > 0 && Z(rec) < source.players.size()) picked.push_back(rec);
+  const int n = static_cast<int>(picked.size());
   if (n == 0) {
     out.message = "No Players Selected!";
     return out;
@@ -212,14 +211,14 @@ PlayerImportOutcome ImportChosenPlayers(const ImportSource& source, std::vector<
   }
   auto append = [&]() {
     std::set<std::int64_t> taken;
-    for (std::size_t i = 0; i < once.size(); ++i) {
+    for (std::size_t i = 0; i < picked.size(); ++i) {
       const NewRecordNumber number = TakeNewPlayerRecordNumber(taken);
       if (number.number == 0) {
         out.message = number.refusal + " Nothing was imported.";
         return false;
       }
       taken.insert(number.number);
-      PlayerRecord rec = source.players[Z(once[i])];
+      PlayerRecord rec = source.players[Z(picked[i])];
       rec.Set(player::TeamNumber, static_cast<std::uint8_t>(target));
       rec.Set(player::RecordNumber, static_cast<std::int16_t>(number.number));
       // The source's extra, playoff and pitch-count records are not brought: the new ones start clear.

@@ -67,7 +67,7 @@ struct PlayerImportOutcome {
   std::vector<int> newRecords;  // the records appended, in order
 };
 // Imports the chosen source records (pitchers' rows first, a player in both
-// lists once) into club `target` (1 to 80, loaded into team slot 1 here) or
+// lists twice) into club `target` (1 to 80, loaded into team slot 1 here) or
 // the free agents (99). Refused before anything is written when the club has
 // fewer empty places than players chosen, or the player file would pass
 // 32767 records. Every new record's extra, playoff and pitch-count records

@@ -60,13 +60,15 @@ bool WritePlayerRecords(std::int64_t number, const records::PlayerRecord& rec, c
                      pitches.span());
 }
 
-// Fresh extra, playoff and pitch-count records in the place: a new player
-// never inherits the figures of whoever held it.
+// Fresh extra, playoff and pitch-count records in the place, and no
+// nickname in the loaded table beside them: a new player never inherits the
+// figures or the nickname of whoever held it.
 void FreshSideRecords(int slot, int p) {
   auto& s = league::TeamLoader();
   s.GamePlayers2[Z(slot)][Z(p)] = records::PlayerExtraRecord{};
   s.GamePlayoffStats[Z(slot)][Z(p)] = records::PlayoffStatsRecord{};
   s.PitchCountRecords[Z(slot)][Z(p)] = records::PitchCountRecord{};
+  if (Z(p) < s.PlayerNicknames[Z(slot)].size()) s.PlayerNicknames[Z(slot)][Z(p)].clear();
 }
 
 std::string Abbreviation(int slot) {

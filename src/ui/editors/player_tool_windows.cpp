@@ -521,11 +521,17 @@ bool PlayerImportWindow::Import() {
   const std::string question = "Import " + std::to_string(n) + (n == 1 ? " Player?" : " Players?");
   if (!platform::AskYesNoIrreversible(question, "Import Players?", true)) return false;
   const tools::PlayerImportOutcome out = tools::ImportChosenPlayers(source_, chosen, target_);
-  platform::ShowMessage(out.message, out.message);
-  if (!out.done) return false;
+  if (!out.done) {
+    platform::ShowMessage(out.message, out.message);
+    return false;
+  }
+  // The open places counted anew, both lists emptied and the source's team
+  // list read again before the count is told; a team, a listing or a filter
+  // fills the lists once more.
   if (target_ >= 1 && target_ <= team::kLeagueTeams) openPlaces_ = tools::ImportOpenPlaces(1, target_);
-  SelectAll(false);
-  Refill();
+  EmptyLists();
+  FillTeamList();
+  platform::ShowMessage(out.message, out.message);
   return true;
 }
 

@@ -148,8 +148,6 @@ TEST_F(ParkUpdateTest, AMalformedFileChangesNoPark) {
   const Case cases[] = {
       {"short row", list, good + "2020,\"ASH01\",\"p\",81,100\n", config, "Line 3"},
       {"extra field", list, good + "2020,\"ASH01\",\"p\",81,100,100,100,100,100,100,100,100,9\n", config, "Line 3"},
-      {"text in a number", list, good + UpdateRow(2020, "ASH01", 81).replace(0, 4, "20x4"), config, "Line 3"},
-      {"a capacity that is text", list, good, config + ConfigRow("ASH01", 2005, 1).replace(15, 1, "many"), "Line 3"},
       {"a list row short", list + "\"X\",\"Y\"\n", good, config, "Line 7"},
   };
   const auto before = Files(ProgramHost());
@@ -166,6 +164,23 @@ TEST_F(ParkUpdateTest, AMalformedFileChangesNoPark) {
   platform::RemoveFile(folder_ / kParkConfigFile);
   EXPECT_EQ(SeamheadsParkTool({}, out), 1);
   EXPECT_NE(out.Last().find(kParkConfigFile), std::string::npos) << out.Last();
+}
+
+// A field that is not a number counts as its leading number, 0 when it has
+// none, and the update goes on: a row whose year or games fall short changes
+// nothing, a later row still counts.
+TEST_F(ParkUpdateTest, AFieldThatIsNotANumberCountsAsItsLeadingNumber) {
+  Write(ParkUpdateFileName(2020), Header(12) + UpdateRow(2020, "ASH01", 81).replace(0, 4, "20x4") +
+                                      "2020,\"TOL01\",\"p\",81,95x,101,102,103,,105,106,90\n");
+  Write(kParkConfigFile, Header(26) + ConfigRow("ASH01", 2005, 15000) +
+                             "\"ASH01\",x,2010," + std::string(22, ',') + "\n" + ConfigRow("TOL01", 2005, 40000));
+  ASSERT_EQ(SeamheadsParkTool({}, out), 0) << out.Last();
+  league::LoadParks();
+  EXPECT_EQ(Park(904).Get(pk::LastYear), 2019);  // its year read as 20
+  EXPECT_EQ(Park(904).Get(pk::Capacity), 0);     // the 2010 row's empty capacity
+  EXPECT_EQ(Park(900).Get(pk::HitsFactor(1, 2020)), 95);     // "95x"
+  EXPECT_EQ(Park(900).Get(pk::TriplesFactor(1, 2020)), 25);  // empty: 0, held to 25
+  EXPECT_EQ(Park(900).Get(pk::Capacity), 40000);
 }
 
 TEST_F(ParkUpdateTest, EachFailedWriteLeavesTheParkFilesAsTheyWere) {

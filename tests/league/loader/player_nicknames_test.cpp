@@ -123,23 +123,26 @@ TEST_F(AssignNicknameTest, AnEmptyEntryGetsTheNicknameBetweenApostrophes) {
 }
 
 // The lookup decides anew: a typed nickname gives way to the table's, or to
-// none when no row applies; a row's alternates are drawn by the player's name
-// and take nothing from the game's chances.
+// none when no row applies; each alternate of the row is a draw of the game's
+// own, a row without alternates and a name without a row draw nothing.
 TEST_F(AssignNicknameTest, ATypedNicknameIsReplacedOrEmptied) {
   const struct {
     const char* first;
     const char* last;
-    const char* entry;  // nullptr: one of the row's nicknames
-  } cases[] = {{"Cy", "Fern", nullptr}, {"Amos", "Quill", "'Inkwell'"}, {"Nobody", "Known", ""}};
+    const char* entry;
+    std::uint64_t drawn;
+  } cases[] = {{"Cy", "Fern", "'Bud'", 2}, {"Amos", "Quill", "'Inkwell'", 0}, {"Nobody", "Known", "", 0}};
   for (const auto& c : cases) {
     Named(c.first, c.last);
     Entry() = "'Typed'";
+    formulas::ClearQueuedRandomValues();
+    formulas::QueueRandomValues({0.1, 0.9});
     formulas::ResetRandomDrawCount();
     AssignPlayerNickname(1, 3);
-    if (c.entry) EXPECT_EQ(Entry(), c.entry) << c.first;
-    else EXPECT_TRUE(Entry() == "'Sprout'" || Entry() == "'Bud'" || Entry() == "'Stem'") << Entry();
-    EXPECT_EQ(formulas::RandomDrawCount(), 0u) << c.first;
+    EXPECT_EQ(Entry(), c.entry) << c.first;
+    EXPECT_EQ(formulas::RandomDrawCount(), c.drawn) << c.first;
   }
+  formulas::ClearQueuedRandomValues();
 }
 
 // The loaded entry keeps the whole nickname; only the stored field is cut.
@@ -204,17 +207,20 @@ class KnownPlayerTest : public halvar::testing::FreshStateTest {
 TEST_F(KnownPlayerTest, TheProgramsRowNamesHimUnlessTheUsersOwnRowDoes) {
   Write(kPlayerNicknamesFileName, "AMOSQUILL,,Inkwell\n");
   Write(kUniformNumbersFileName, "Amos Quill,7\n");
+  // His row's two alternates (1 in 5, then 1 in 3) are two draws of the game's
+  // own: the second hit wins.
+  formulas::ClearQueuedRandomValues();
+  formulas::QueueRandomValues({0.1, 0.1});
   formulas::ResetRandomDrawCount();
   AssignPlayerNickname(1, 3);
   AssignUniformNumbers(5, 1);
-  EXPECT_TRUE(Entry() == "'The Bambino'" || Entry() == "'The Sultan of Swat'" || Entry() == "'The Babe'") << Entry();
+  EXPECT_EQ(Entry(), "'The Babe'");
+  EXPECT_EQ(formulas::RandomDrawCount(), 2u);
   EXPECT_EQ(Number(), 3);
-  // His alternates are drawn by his name: a second load names him alike and
-  // takes nothing from the game's chances.
-  const std::string first = Entry();
+  formulas::QueueRandomValues({0.1, 0.9});
   AssignPlayerNickname(1, 3);
-  EXPECT_EQ(Entry(), first);
-  EXPECT_EQ(formulas::RandomDrawCount(), 0u);
+  EXPECT_EQ(Entry(), "'The Sultan of Swat'");
+  formulas::ClearQueuedRandomValues();
 
   Entry().clear();
   TeamLoader().GamePlayers[1][3].Set(records::player::UniformNumber, 101);

@@ -140,10 +140,14 @@ TEST_F(PlayerImportTest, IntoAClubsLowestEmptyPlacesPitcherFirst) {
   // Record 7 of club 2 chosen as pitcher and batter, record 1 as pitcher.
   const PlayerImportOutcome out = ImportChosenPlayers(s, {7, 1, 7}, 1);
   ASSERT_TRUE(out.done) << out.message;
-  EXPECT_EQ(out.message, "2 Players Imported!");
-  EXPECT_EQ(out.newRecords, (std::vector<int>{15, 16}));
+  EXPECT_EQ(out.message, "3 Players Imported!");
+  EXPECT_EQ(out.newRecords, (std::vector<int>{15, 16, 17}));
   EXPECT_EQ(Entry(1, 6), 15);
   EXPECT_EQ(Entry(1, 7), 16);
+  // Ticked in both lists, he comes twice, as two records.
+  EXPECT_EQ(Entry(1, 8), 17);
+  EXPECT_EQ(FixtureLeague::ReadRecord<PlayerRecord>(player::kFileName, 17).Get(player::LastName),
+            league.Player(7).Get(player::LastName));
   const auto first = FixtureLeague::ReadRecord<PlayerRecord>(player::kFileName, 15);
   EXPECT_EQ(first.Get(player::TeamNumber), 1);
   EXPECT_EQ(first.Get(player::RecordNumber), 15);
