@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProcess>
 #include <QFile>
 #include <QFontDatabase>
@@ -1117,7 +1118,9 @@ TEST_F(ScheduledGameOnScreenTest, BoxesOfThePersonsDaysKeepTheirGamesDates) {
   } handBack;
   handBack.to = window.get();
   int screens = 0;
-  GameScreenWindow* seen = nullptr;
+  // Held weakly: the next day's screen may be made at the address the last
+  // one was freed from, which a plain pointer would take for the same screen.
+  QPointer<GameScreenWindow> seen;
   QTimer person;
   QObject::connect(&person, &QTimer::timeout, [&] {
     if (auto* preferences = dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget())) {
