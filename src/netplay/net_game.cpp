@@ -488,6 +488,14 @@ bool HostGame::AwaitCaller(std::string& why) {
   return !session_.Ended();
 }
 
+void HostGame::AnswerNotTaken(Keyword keyword, const std::string&) {
+  // A call the game cannot take is the computer's; a base-running answer is
+  // the question window's own, hold him; a review's answer is the computer's
+  // (the session marks it for the review's wait).
+  if (keyword == Keyword::PlayCall) callNotTaken_ = true;
+  if (keyword == Keyword::BaseCoachChoice) runnerSent_ = false;
+}
+
 void HostGame::AskBaseCoach() {
   const auto& coach = engine::BaseCoach();
   if (!Linked() || coach.BaseCoachSide != clientSide_) return engine::ChanceView::AskBaseCoach();
@@ -698,16 +706,16 @@ void HostGame::ClientCalls() {
   ReliefBeforeTheCallersCall();
   for (;;) {
     call_.reset();
-    changeTaken_ = false;
+    changeTaken_ = callNotTaken_ = false;
     if (!Linked()) break;
     lines_->OfferChances();
     session_.SendPlayBox(PlayBoxNow(), pump_.Now());
-    WaitUntil([this] { return call_.has_value() || changeTaken_; }, Wait::PlayCall);
-    if (call_ || !changeTaken_) break;
+    WaitUntil([this] { return call_.has_value() || changeTaken_ || callNotTaken_; }, Wait::PlayCall);
+    if (call_ || callNotTaken_ || !changeTaken_) break;
     // The client's change stands: the call is his again, unless the defence answered it.
     if (!game_->CallAwaited() || game_->CallingSide() != clientSide_) return;
   }
-  // No call (the link gone, or it never came): the computer calls this one.
+  // No call (the link gone, it never came, or it failed its checks): the computer calls this one.
   if (call_) {
     game_->SetNoThrow(call_->noThrow);
     TakeCallersSettings(*call_);
