@@ -32,6 +32,7 @@
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
 #include "support/game_fixture.h"
+#include "support/open_positions.h"
 #include "support/temp_drive.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
@@ -340,9 +341,9 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    // Seed 6's game has a review of a call against the client's side (the
+    // Seed 5's game has a review of a call against the client's side (the
     // seed moves whenever the engine's draws change).
-    formulas::SeedRandom(6);
+    formulas::SeedRandom(5);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -550,6 +551,8 @@ TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
           link.ActionDone();
           reliefSeen = client.updates - before;
         }
+        halvar::testing::FillOpenMound(screen);
+        halvar::testing::FillOpenPositions(screen);
         screen.CallButton(1);
       }
       link.ActionDone();
@@ -636,7 +639,7 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
 // The host's computer changes pitchers in its defence turn, as a screen of
 // one computer does before a person's call: a reliever for a pitcher it
 // batted for in its half-inning, and an ordinary change of a pitcher still
-// on the mound (the host's screen's seed 4 has two relievers, one of them such
+// on the mound (the host's screen's seed 1 has two relievers, one of them such
 // a change; before the host's computer
 // kept its side through the step it made none). The client hears of each
 // reliever before he is asked to call, and the call is taken. The host's
@@ -668,9 +671,9 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 2, 0, 0}, {false, 3, 1, 0}, {false, 4, 0, 0}, {false, 5, 2, 1}, {false, 10, 2, 1},
-               {false, 12, 1, 0}, {false, 14, 1, 0}, {false, 16, 0, 0}, {true, 2, 1, 0}, {true, 3, 2, 0},
-               {true, 4, 2, 1}, {true, 5, 2, 0}, {true, 14, 1, 0}, {true, 37, 1, 0}};
+  } cases[] = {{false, 2, 1, 0}, {false, 3, 1, 1}, {false, 4, 0, 0}, {false, 9, 2, 0}, {false, 17, 3, 2},
+               {false, 27, 2, 1}, {false, 14, 1, 0}, {false, 35, 2, 2}, {true, 2, 1, 0}, {true, 3, 0, 0},
+               {true, 1, 2, 1}, {true, 6, 4, 0}, {true, 23, 2, 1}, {true, 37, 5, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
@@ -777,12 +780,12 @@ TEST_F(HostGameTest, TheCallersOpenPlaceIsHisToFillBeforeTheHostsNextCall) {
 
 // "No Computer Subs (Human Subs Only)" leaves a computer club's changes to
 // the person at this screen: the host's computer, playing the caller, has
-// nobody here to make them, and makes them itself (seed 10 of the table above:
+// nobody here to make them, and makes them itself (seed 9 of the table above:
 // two relievers, the caller told of each).
 TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
   auto& setup = league::League().setup.GameSetup;
   setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{1});
-  formulas::SeedRandom(10);
+  formulas::SeedRandom(9);
   ScriptedClient client;
   HostGame host(client, client);
   ASSERT_EQ(Play(client, host), "");

@@ -627,6 +627,9 @@ void GameScreenWindow::BuildMenus() {
   connect(pitchByPitch_, &QAction::triggered, this, [this] {
     session_.TogglePitchByPitch();
     Refresh();
+    // The item shows the mode label, at full screen too where the repaint
+    // shows it only with the outfield button: the next repaint decides again.
+    pitchMode_->show();
   });
   quick->addAction("Park Layout", this, parkLayout);
   quick->addAction("Game Preferences", this, preferences);
