@@ -799,7 +799,7 @@ TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
 // squeeze of the kind he named, an intentional walk he confirmed on his own
 // screen (the host's user is asked nothing).
 TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
-  formulas::SeedRandom(7);  // a game with the situations asked for (it moves when the engine's draws do)
+  formulas::SeedRandom(4);  // a game with the situations asked for (it moves when the engine's draws do)
   ScriptedClient client;
   int squeezes = 0, walks = 0;
   client.onTurn = [&](const PlayBoxRecord& box) {
@@ -1690,13 +1690,11 @@ struct HostedGame {
   std::vector<std::string> box;
   std::string boxImage;  // the six records of its finished box
 };
-HostedGame HostAGame() {
+HostedGame HostAGame(std::uint64_t seed) {
   HostedGame hosted;
   testing::SeasonGame season;
   if (!season.Installed()) return hosted;
-  // Seed 3093's game holds every note of the box the copy cannot have (a
-  // catcher's interference is the rare one); it moves when the engine's draws do.
-  formulas::SeedRandom(3093);
+  formulas::SeedRandom(seed);
   RecordingClient client;
   HostGame host(client, client);
   if (!AnswerCall(client, host).empty() || !host.Play(1, 2, 2).empty()) return hosted;
@@ -1709,8 +1707,17 @@ HostedGame HostAGame() {
 class ClientGameOverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    hosted_ = HostAGame();
+    hosted_ = HostAGame(3093);
     ASSERT_FALSE(hosted_.sent.empty());
+    // The games that hold between them every note of the box the copy cannot
+    // have (a catcher's interference and a second runner caught stealing are
+    // the rare ones), hosted once; they move when the engine's draws do.
+    static const std::vector<HostedGame> notes = [] {
+      std::vector<HostedGame> games;
+      for (const std::uint64_t seed : kNoteGameSeeds) games.push_back(HostAGame(seed));
+      return games;
+    }();
+    noteGames_ = &notes;
     scratch_ = std::filesystem::temp_directory_path() / ("halvar-client-over-" + std::to_string(::getpid()));
     mine_.emplace("1927", "NL");
     ASSERT_TRUE(mine_->Installed());
@@ -1734,7 +1741,9 @@ class ClientGameOverTest : public ::testing::Test {
       client.Session().BytesArrived(sent[k], at++);
     }
   }
+  static constexpr std::uint64_t kNoteGameSeeds[] = {3093, 673, 944, 16};
   HostedGame hosted_;
+  const std::vector<HostedGame>* noteGames_ = nullptr;
   std::optional<testing::SeasonGame> mine_;
   std::filesystem::path scratch_;
 };
@@ -1890,14 +1899,15 @@ TEST_F(ClientGameOverTest, AReportThatCannotBeWrittenIsSaid) {
 // without the box gives a report from the copy alone: its line score,
 // pitchers, clubs' men left on base, scorecard and plays are the box's, but
 // each batter's men left on base, the steals, the runners caught stealing,
-// the home runs' notes with their pitchers, the pinch hitter's note, the
-// catcher's interference and the game's most valuable player were kept by
-// the host's game alone.
+// the home runs' notes with their pitchers, the pinch hitters' notes, the
+// outs when the winning run scored, the catcher's interference and the
+// game's most valuable player were kept by the host's game alone (each note
+// in one of a few seeded games at least).
 TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
   league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
-  const auto reportOf = [this](bool withBox) {
+  const auto reportOf = [this](bool withBox, const HostedGame& hosted) {
     std::vector<std::string> sends;
-    for (const std::string& message : hosted_.sent)
+    for (const std::string& message : hosted.sent)
       if (withBox || !message.starts_with(KeywordField(Keyword::GameBox))) sends.push_back(message);
     SentLink link;
     StillPump pump;
@@ -1911,14 +1921,16 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
   };
   std::vector<std::string> host;
   for (const std::string& line : hosted_.box) host.push_back(platform::RTrim(line));
-  const std::vector<std::string> shown = reportOf(true);
-  const std::vector<std::string> copy = reportOf(false);
+  const std::vector<std::string> shown = reportOf(true, hosted_);
+  const std::vector<std::string> copy = reportOf(false, hosted_);
   ASSERT_FALSE(copy.empty());
   EXPECT_TRUE(shown == host) << "the report shown is the host's box, line by line";
 
   // The notes of the box score the host's game alone kept, and what the
   // copy's report has in their place (none: no line).
   const std::regex pinchHitter(R"(^[A-Z]+: .+ hit for .+ in the \d+(st|nd|rd|th)$)");
+  // A pinch hitter's note's further pinch hitters, each on a line of his own under it.
+  const std::regex morePinchHitters(R"(^     .+ hit for .+ in the \d+(st|nd|rd|th)$)");
   // A steal note's further runners, each on a line of his own under it.
   const std::regex moreSteals(R"(^    [A-Z]+ .+\(\d+\) (off|by) .+, \d+(st|nd|rd|th)$)");
   // A caught-stealing note's further runners, under it without a club.
@@ -1938,14 +1950,24 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
       {"a home run's note with its pitcher", [](const std::string& line) { return line.starts_with(" HR-"); }, nullptr},
       {"a further home run's note", [&](const std::string& line) { return std::regex_match(line, moreHomeRuns); }, nullptr},
       {"a pinch hitter's note", [&](const std::string& line) { return std::regex_match(line, pinchHitter); }, nullptr},
+      {"a further pinch hitter's note", [&](const std::string& line) { return std::regex_match(line, morePinchHitters); }, nullptr},
+      {"the outs when the winning run scored", [](const std::string& line) { return line.ends_with(" out when winning run scored"); }, nullptr},
       {"a catcher's interference", [](const std::string& line) { return line.starts_with("Catcher Int-"); }, nullptr},
       {"the game's most valuable player",
        [](const std::string& line) { return line.starts_with("Game MVP:") && line.size() > 9; }, "Game MVP:"},
   };
+  // Each note is in one of the games at least, and in no copy's report.
+  std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> reports;  // the box's, the copy's
+  for (const HostedGame& game : *noteGames_) reports.emplace_back(reportOf(true, game), reportOf(false, game));
   for (const auto& note : boxOnly) {
-    const auto inBox = std::ranges::find_if(shown, note.is);
-    ASSERT_NE(inBox, shown.end()) << "the game played has " << note.what;
-    EXPECT_TRUE(std::ranges::none_of(copy, note.is)) << note.what << ": " << *inBox;
+    bool held = false;
+    for (const auto& [box, ownCopy] : reports) {
+      const auto inBox = std::ranges::find_if(box, note.is);
+      if (inBox == box.end()) continue;
+      held = true;
+      EXPECT_TRUE(std::ranges::none_of(ownCopy, note.is)) << note.what << ": " << *inBox;
+    }
+    EXPECT_TRUE(held) << "a game played has " << note.what;
   }
 
   // Each batter's men left on base: the batting lines' LOB column, under its
