@@ -1359,7 +1359,7 @@ int main(int argc, char** argv) {
   if (!ResolveLeague(o, false)) return kLeagueRefused;
 
   // The windows' background picture is the program's own, drawn where the
-  // program folder lacks one (a joined client writes nothing outside its scratch folder).
+  // program folder lacks one (a joined client writes only the game's own files).
   if (!o.joinGame) halvar::ui::MakeTexturePicture(halvar::league::TexturePicture());
   // A picture run answers like the headless program: nobody is there to close
   // a message box. A host at his game screen answers its windows himself.
@@ -1383,8 +1383,9 @@ int main(int argc, char** argv) {
     app.processEvents();
   };
   if (const std::optional<int> ended = StartProgram(o, showSplash)) return *ended;
-  // The client of a head-to-head game opens no league: what it keeps of the
-  // host's game goes to a folder of its own, and its league stays as it is.
+  // The client of a head-to-head game opens no league window: what it keeps of
+  // the host's game are the game's own files in the league folder, no league
+  // record among them.
   if (o.joinGame) {
     // The game's files go into the league folder: a league with a file found
     // damaged is named and left as it is, as every run leaves one, and the

@@ -456,7 +456,7 @@ bool GameSession::Underway() const { return underway_ || G().GameUnderway; }
 bool GameSession::AnyPersonSide() const { return G().ManagerKind[1] == league::ManagerKind::Human || G().ManagerKind[2] == league::ManagerKind::Human; }
 bool GameSession::BothComputer() const { return G().ManagerKind[1] == league::ManagerKind::Computer && G().ManagerKind[2] == league::ManagerKind::Computer; }
 int GameSession::CallingSide() const { return game::CallingSide(); }
-bool GameSession::OffenceCalls() const { return G().PlayCallTurn == engine::PlayCallTurn::Offense; }
+bool GameSession::OffenceCalls() const { return game::OffenceCallsShown(); }
 int GameSession::PitchesThrown() const {
   int thrown = 0;
   for (int side = 1; side <= 2; ++side)
@@ -793,7 +793,7 @@ bool PitcherBatsWarning() {
   auto& g = G();
   auto& next = engine::NextPlay();
   const int bs = g.BattingSide;
-  if (g.PlayCallTurn != engine::PlayCallTurn::Offense || !IsSide(bs)) return false;
+  if (!OffenceCallsShown() || !IsSide(bs)) return false;
   const int slot = std::clamp(g.BattingSlot[Z(bs)], 1, 10);
   if (g.SlotPositions[Z(bs)][Z(slot)] != 1 || g.Balls != 0 || g.Strikes != 0) return false;
   if (league::League().setup.GameSetup.Get(gs::WarnBeforeMyPitcherBats) != 1 || next.PitcherBatsWarned != 0)
@@ -890,6 +890,9 @@ bool GameSession::ComputerCall() {
   pregameShown_ = false;
   g.ManagerKind[Z(side)] = league::ManagerKind::Computer;
   g.ComputerForOnePlay[Z(side)] = 1;
+  // The offence's call handed over is the one the computer makes: the turn,
+  // the defence's again once it handed over, is the offence's for this step.
+  if (side == g.BattingSide) g.PlayCallTurn = engine::PlayCallTurn::Offense;
   if (engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue) PlayPendingPitch();
   CollectLines(false);
   AfterAction();

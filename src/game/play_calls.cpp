@@ -220,15 +220,27 @@ int CarryOutHandOver(CallHandOver handOver, int maxPitches) {
   switch (handOver) {
     case CallHandOver::None:
       return 0;
-    case CallHandOver::Pitching:
+    case CallHandOver::Pitching: {
+      // The offence is offered its calls (a computer's makes its own); the
+      // turn is the defence's again, so the pitch after the offence's call
+      // begins with the defence's call.
+      g.PlayCallTurn = engine::PlayCallTurn::Offense;
+      const bool pitchDue = engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue;
+      g.PlayCallTurn = engine::PlayCallTurn::Defense;
+      return PlayOn(pitchDue, maxPitches);
+    }
     case CallHandOver::OffenceAfterThrow:
+      // After a throw over is chosen the turn stays the offence's.
       g.PlayCallTurn = engine::PlayCallTurn::Offense;
       return PlayOn(engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue, maxPitches);
     case CallHandOver::DefenceAgain:
       g.PlayCallTurn = engine::PlayCallTurn::Defense;
       return PlayOn(engine::SetUpNextPlay() == engine::NextPlayOutcome::PitchDue, maxPitches);
-    case CallHandOver::Play:
-      return PlayOn(true, maxPitches);
+    case CallHandOver::Play: {
+      const int pitches = PlayOn(true, maxPitches);
+      g.PlayCallTurn = engine::PlayCallTurn::Defense;
+      return pitches;
+    }
   }
   return 0;
 }

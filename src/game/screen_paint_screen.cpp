@@ -505,7 +505,7 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
     label.left = Trim(p.Get(pr::Throws)) == "L";
     // The pitcher's label names the bullpen it leads to (the batting side's while the offence calls).
     if (position == 1) {
-      const records::TeamRecord* team = Team(g.PlayCallTurn == engine::PlayCallTurn::Offense ? bs : fs);
+      const records::TeamRecord* team = Team(OffenceCallsShown() ? bs : fs);
       if (team) label.toolTip = Out(" Click to access " + Trim(team->Get(tr::City)) + " bullpen. ");
     }
   }

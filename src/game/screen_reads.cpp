@@ -15,6 +15,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/running/base_coach.h"
 #include "game/sound/announcements.h"
+#include "game/substitution_rules.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -114,7 +115,7 @@ int PitcherOnMound() {
 bool NewPitcherNoteDue() {
   const auto& g = engine::TheGame();
   const int pitcher = PitcherOnMound();
-  return g.PlayCallTurn == engine::PlayCallTurn::Offense && pitcher >= 1 &&
+  return OffenceCallsShown() && pitcher >= 1 &&
          g.PitchesThrown[Z(g.FieldingSide)][Z(pitcher)] == 0 && g.PitchersUsedCount[Z(g.FieldingSide)] > 1;
 }
 UsageMarks CurrentUsageMarks() {
@@ -251,7 +252,7 @@ bool ExhibitionGame() { return engine::TheGame().GameType == league::GameKind::E
 bool GameInProgress() { return league::Game().GameInProgress; }
 bool GameUnderway() { return engine::TheGame().GameUnderway; }
 bool GameIsOver() { return engine::TheGame().GameOver; }
-bool OffenceCallsNow() { return engine::TheGame().PlayCallTurn == engine::PlayCallTurn::Offense; }
+bool OffenceCallsNow() { return OffenceCallsShown(); }
 bool HeadToHeadDay() { return engine::CurrentGameDay().headToHead; }
 bool PlayoffDay() { return engine::CurrentGameDay().playoff; }
 const std::string& PitchTypeNow() { return engine::SharedPlay().PitchType; }

@@ -99,10 +99,12 @@ void AddPlayLines(const std::string& text) {
 
 int CallingSide() {
   const auto& g = G();
+  const int deciding = engine::NextPlay().DecidingSide;
+  if (IsSide(deciding) && (deciding == g.BattingSide || deciding == g.FieldingSide)) return deciding;
   return g.PlayCallTurn == engine::PlayCallTurn::Offense ? g.BattingSide : g.FieldingSide;
 }
 
-bool OffenceCallsShown() { return G().PlayCallTurn == engine::PlayCallTurn::Offense; }
+bool OffenceCallsShown() { return CallingSide() == G().BattingSide; }
 
 Permission BatterClickTest(BatterControl control, const ScreenTurn& turn) {
   const auto& g = G();

@@ -30,8 +30,10 @@ struct ScreenTurn {
   int netClientSide = 0;      // the side managed on the joining computer; 0 outside such games
 };
 
-// The side whose call is due: the fielding side while the defence calls,
-// the batting side while the offence does.
+// The side whose call is due, as the step between plays last offered it:
+// the fielding side while the defence calls, the batting side while the
+// offence does. The turn itself is the defence's again once the defence has
+// handed over, so the next pitch begins with its call.
 int CallingSide();
 // The play-call buttons show the offence's calls ("1 Hit" first).
 bool OffenceCallsShown();

@@ -50,6 +50,7 @@ void HostSession::SendBaseCoach(const BaseCoachQuestion& question, Milliseconds 
 void HostSession::SendReplay(const ReplayReview& review, Milliseconds now) {
   replayOpen_ = true;
   challengeAnswer_.reset();
+  challengeNotTaken_ = false;
   StartWait(Wait::ClientGotReplay, now);
   Send(ReplayMessage(review));
 }
@@ -114,8 +115,11 @@ void HostSession::HandleGameMessage(const Frame& frame) {
     case Keyword::ClientChallenge: {
       if (!replayOpen_) return Refuse("CLIENT-CHALLENGE arrived with no replay review open.");
       const auto answer = ReadClientChallenge(frame);
-      if (!answer) return Refuse(answer.problem);
       replayOpen_ = false;
+      if (!answer) {
+        challengeNotTaken_ = true;
+        return NotTaken(frame.keyword, answer.problem);
+      }
       challengeAnswer_ = *answer.value;
       events_->ChallengeAnswered(*answer.value);
       return;
@@ -123,8 +127,8 @@ void HostSession::HandleGameMessage(const Frame& frame) {
     case Keyword::BaseCoachChoice: {
       if (!Waiting(Wait::BaseCoachChoice)) return Refuse("BASECOACHCHOICE arrived with no question asked.");
       const auto answer = ReadBaseCoachChoice(frame);
-      if (!answer) return Refuse(answer.problem);
       EndWait(Wait::BaseCoachChoice);
+      if (!answer) return NotTaken(frame.keyword, answer.problem);
       events_->BaseCoachAnswered(*answer.value);
       return;
     }
@@ -139,9 +143,9 @@ void HostSession::HandleGameMessage(const Frame& frame) {
     case Keyword::PlayCall: {
       if (!clientsTurn_) return Refuse("PLAYCALL arrived when it was not the other manager's turn.");
       const auto call = ReadPlayCall(frame);
-      if (!call) return Refuse(call.problem);
       clientsTurn_ = false;
       EndWait(Wait::PlayCall);
+      if (!call) return NotTaken(frame.keyword, call.problem);
       pendingCall_ = *call.value;
       return;
     }
@@ -150,6 +154,16 @@ void HostSession::HandleGameMessage(const Frame& frame) {
     default:
       return Refuse(name + " is not a message the host takes.");
   }
+}
+
+// The host waits for this answer: refused and left there, it would hold the
+// game until the wait's limit, with the caller never told why.
+void HostSession::NotTaken(Keyword keyword, const std::string& why) {
+  Refuse(why);
+  if (Ended()) return;
+  // One chat line names the message and its fault (a chat line keeps 60 characters).
+  Send(ChatMessage("Host refused " + why));
+  if (!Ended()) events_->AnswerNotTaken(keyword, why);
 }
 
 void HostSession::ArrivalDone(Milliseconds) {

@@ -35,6 +35,10 @@ class HostEvents {
   virtual void PlayCalled(const PlayCallRecord& /*call*/) {}
   virtual void BaseCoachAnswered(bool /*sendRunner*/) {}
   virtual void ChallengeAnswered(bool /*challenge*/) {}
+  // An answer the host waits for (PLAYCALL, BASECOACHCHOICE, CLIENT-CHALLENGE)
+  // that failed its checks: the wait is over, the caller has been told, and
+  // the host answers for him as for a call the game does not take.
+  virtual void AnswerNotTaken(Keyword /*keyword*/, const std::string& /*why*/) {}
   virtual void Refused(const std::string& /*why*/) {}
   virtual void LinkEnded(const std::string& /*why*/) {}
 };
@@ -65,6 +69,8 @@ class HostSession : public Peer {
   // The client's answer to the replay review last sent: challenge or not;
   // empty until it arrives.
   std::optional<bool> ChallengeAnswer() const { return challengeAnswer_; }
+  // The answer to the review last sent came and failed its checks.
+  bool ChallengeNotTaken() const { return challengeNotTaken_; }
   bool GameStarted() const { return gameStarted_; }
   void SetGameStarted(bool started) { gameStarted_ = started; }
 
@@ -93,6 +99,7 @@ class HostSession : public Peer {
   void Refused(const std::string& why) override { events_->Refused(why); }
   void LinkEnded(const std::string& why) override { events_->LinkEnded(why); }
   void HandleGameMessage(const Frame& frame);
+  void NotTaken(Keyword keyword, const std::string& why);
 
   HostEvents* events_;
   HostState state_ = HostState::Listening;
@@ -103,6 +110,7 @@ class HostSession : public Peer {
   bool clientsTurn_ = false;
   bool replayOpen_ = false;
   std::optional<bool> challengeAnswer_;
+  bool challengeNotTaken_ = false;
   std::optional<PlayCallRecord> pendingCall_;
 };
 

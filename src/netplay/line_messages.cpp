@@ -363,10 +363,12 @@ bool HostLines::SendRulingAndWait(int ruling) {
 bool HostLines::ReviewOnLink() {
   if (!SendReplayAndWait() || engine::Finder().ReviewingSide != session_.ClientSide()) return false;
   // The client's manager challenges or lets the call pass; on no answer in
-  // time the link is gone and the review goes on as the computer's would.
-  // The review itself is the engine's, seen or not.
-  if (AwaitUntil([this] { return session_.ChallengeAnswer().has_value(); }, Wait::ClientGotReplay) &&
-      !*session_.ChallengeAnswer()) {
+  // time the link is gone, and on an answer refused for its checks, the
+  // review goes on as the computer's would. The review itself is the
+  // engine's, seen or not.
+  if (AwaitUntil([this] { return session_.ChallengeAnswer().has_value() || session_.ChallengeNotTaken(); },
+                 Wait::ClientGotReplay) &&
+      session_.ChallengeAnswer() && !*session_.ChallengeAnswer()) {
     ReviewSettled(false);
     return true;
   }

@@ -21,8 +21,10 @@
 #include "game/game_session.h"
 #include "game/play_calls.h"
 #include "game/play_options.h"
+#include "game/substitution_rules.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/next_play.h"
+#include "engine/manager/next_play_state.h"
 #include "engine/manager/pitching/empty_mound.h"
 #include "engine/manager/pitching/pitching_state.h"
 #include "engine/manager/tactics.h"
@@ -75,7 +77,8 @@ const records::TeamRecord* TeamOfSide(int side) {
 PlayBoxRecord PlayBoxNow() {
   const auto& g = engine::TheGame();
   PlayBoxRecord box;
-  box.playCallTurn = g.PlayCallTurn == engine::PlayCallTurn::Offense ? "OFFENSE" : "DEFENSE";
+  // The turn the step offered: the defence's hand-over leaves the turn itself the defence's.
+  box.playCallTurn = game::OffenceCallsShown() ? "OFFENSE" : "DEFENSE";
   box.battingSide = g.BattingSide;
   box.fieldingSide = g.FieldingSide;
   box.infieldAlignment = engine::InfieldAlignWord(g.InfieldAlignment);
@@ -489,6 +492,14 @@ bool HostGame::AwaitCaller(std::string& why) {
   return !session_.Ended();
 }
 
+void HostGame::AnswerNotTaken(Keyword keyword, const std::string&) {
+  // A call the game cannot take is the computer's; a base-running answer is
+  // the question window's own, hold him; a review's answer is the computer's
+  // (the session marks it for the review's wait).
+  if (keyword == Keyword::PlayCall) callNotTaken_ = true;
+  if (keyword == Keyword::BaseCoachChoice) runnerSent_ = false;
+}
+
 void HostGame::AskBaseCoach() {
   const auto& coach = engine::BaseCoach();
   if (!Linked() || coach.BaseCoachSide != clientSide_) return engine::ChanceView::AskBaseCoach();
@@ -624,7 +635,7 @@ void HostGame::ReliefBeforeTheCallersCall() {
   const auto& fielders = g.FieldersByPosition[Z(hostSide)];
   // The link keeps the host's side a person's: the computer's own side is
   // known from the set-up, a person's side that left this call to it by the decider.
-  if (g.FieldingSide != hostSide || g.PlayCallTurn != engine::PlayCallTurn::Offense || (g.DefenseDecider != league::ManagerKind::Computer && !hostComputer_)) return;
+  if (g.FieldingSide != hostSide || !game::OffenceCallsShown() || (g.DefenseDecider != league::ManagerKind::Computer && !hostComputer_)) return;
   bool changed = false;
   if (fielders[1] == 0) {
     engine::FillEmptyMound();
@@ -650,7 +661,7 @@ void HostGame::ReliefBeforeTheCallersCall() {
 // a call that still leaves it open is the computer's, which fills it.
 void HostGame::CallersDefenceFillsItsPlace() {
   auto& g = engine::TheGame();
-  if (hostComputer_ || !Linked() || !game_->CallAwaited() || g.PlayCallTurn != engine::PlayCallTurn::Offense ||
+  if (hostComputer_ || !Linked() || !game_->CallAwaited() || !game::OffenceCallsShown() ||
       g.FieldingSide != clientSide_)
     return;
   const auto& fielders = g.FieldersByPosition[Z(clientSide_)];
@@ -672,7 +683,7 @@ void HostGame::TakeCallersSettings(const PlayCallRecord& call) {
         g.StealSuccessChance[1] = std::clamp(g.StealSuccessChance[1] + (hold == engine::RunnerHold::Behind ? 15 : -15), 1, 99);
     }
   }
-  if (g.PlayCallTurn != engine::PlayCallTurn::Defense) return;
+  if (game::OffenceCallsShown()) return;
   if (!call.infieldAlignment.empty()) g.InfieldAlignment = engine::InfieldAlignOfWord(call.infieldAlignment);
   if (!call.outfieldAlignment.empty()) g.OutfieldAlignment = engine::OutfieldAlignOfWord(call.outfieldAlignment);
 }
@@ -701,27 +712,28 @@ void HostGame::ClientCalls() {
   ReliefBeforeTheCallersCall();
   for (;;) {
     call_.reset();
-    changeTaken_ = false;
+    changeTaken_ = callNotTaken_ = false;
     if (!Linked()) break;
     lines_->OfferChances();
     session_.SendPlayBox(PlayBoxNow(), pump_.Now());
-    WaitUntil([this] { return call_.has_value() || changeTaken_; }, Wait::PlayCall);
-    if (call_ || !changeTaken_) break;
+    WaitUntil([this] { return call_.has_value() || changeTaken_ || callNotTaken_; }, Wait::PlayCall);
+    if (call_ || callNotTaken_ || !changeTaken_) break;
     // The client's change stands: the call is his again, unless the defence answered it.
     if (!game_->CallAwaited() || game_->CallingSide() != clientSide_) return;
   }
-  // No call (the link gone, or it never came): the computer calls this one.
+  // No call (the link gone, it never came, or it failed its checks): the computer calls this one.
   if (call_) {
     game_->SetNoThrow(call_->noThrow);
     TakeCallersSettings(*call_);
     const int pitches = game_->PitchesPlayed();
-    const engine::PlayCallTurn turn = engine::TheGame().PlayCallTurn;
+    const bool offence = game::OffenceCallsShown();
+    const int stepsBefore = engine::NextPlay().SetUpsRun;
     // The caller's own answers travel with his call; a pitchout with three balls is a pitch.
     game::CallAnswers answers;
     if (!call_->squeezeType.empty()) answers.squeeze = call_->squeezeType;
     answers.pickoffBase = call_->pickoffBase;
     std::string called = call_->playCall;
-    if (called == "6 PitchOut" && turn == engine::PlayCallTurn::Defense && engine::TheGame().Balls > 2) called = "1 Pitch";
+    if (called == "6 PitchOut" && !offence && engine::TheGame().Balls > 2) called = "1 Pitch";
     if (const int thrown = game_->PitchesThrown(); thrown != pitchesAtLastThrow_)
       pitchesAtLastThrow_ = thrown, throwsSincePitch_ = 0;
     if (called.rfind("5 PickOff", 0) == 0 && ++throwsSincePitch_ > kThrowsOverBetweenPitches) {
@@ -732,9 +744,11 @@ void HostGame::ClientCalls() {
       return;
     }
     const game::CallRefusal refusal = game_->Call(called, answers);
-    // A call that changed nothing (one the panel does not offer) is not taken either.
-    const bool unchanged = game_->PitchesPlayed() == pitches && game_->CallAwaited() &&
-                           game_->CallingSide() == clientSide_ && engine::TheGame().PlayCallTurn == turn;
+    // A call that changed nothing (one the panel does not offer) is not taken
+    // either: no pitch and no step between plays came of it. (A step may give
+    // the caller's defence its call again, to answer a pinch hitter.)
+    const bool unchanged = game_->PitchesPlayed() == pitches && engine::NextPlay().SetUpsRun == stepsBefore &&
+                           game_->CallAwaited() && game_->CallingSide() == clientSide_;
     if (!refusal.refused && !unchanged) return;
     // A call the game does not take is the other manager's to make again.
     refusals_.push_back("PLAYCALL: the game does not take \"" + call_->playCall + "\"; the computer made the call");
@@ -1179,6 +1193,8 @@ void ClientGame::PlayBox(const PlayBoxRecord& box) {
   auto& state = engine::TheGame();
   // A blank arrives as the defence's turn.
   state.PlayCallTurn = box.playCallTurn == "OFFENSE" ? engine::PlayCallTurn::Offense : engine::PlayCallTurn::Defense;
+  // The side the box offers the call to, as the step between plays sets it on one screen.
+  engine::NextPlay().DecidingSide = state.PlayCallTurn == engine::PlayCallTurn::Offense ? box.battingSide : box.fieldingSide;
   // The fielding side's settings as the host has them; this manager changes them before his call.
   if (!box.infieldAlignment.empty()) state.InfieldAlignment = engine::InfieldAlignOfWord(box.infieldAlignment);
   if (!box.outfieldAlignment.empty()) state.OutfieldAlignment = engine::OutfieldAlignOfWord(box.outfieldAlignment);

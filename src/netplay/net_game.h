@@ -115,6 +115,7 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   void PlayCalled(const PlayCallRecord& call) override { call_ = call; }
   void TakeCallersSettings(const PlayCallRecord& call);
   void BaseCoachAnswered(bool sendRunner) override { runnerSent_ = sendRunner; }
+  void AnswerNotTaken(Keyword keyword, const std::string& why) override;
   void OpponentReady() override;
   // The client's lineup: its starting lineup before the game, a pitching
   // change or a pinch hitter during it, each made as the game screen makes
@@ -198,6 +199,7 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   game::GameSession* game_ = nullptr;
   ScreenSide screenLink_{*this};
   std::optional<PlayCallRecord> call_;
+  bool callNotTaken_ = false;  // the caller's PLAYCALL failed its checks: the computer calls this one
   std::optional<bool> runnerSent_;
   std::string linkNote_, finalText_;
   std::vector<std::string> refusals_;

@@ -76,6 +76,7 @@ inline constexpr At<std::uint8_t> Finished{kStart + 1};    // record 5: 1 once t
 inline constexpr TextAt<80> FilmFileName{kStart + 2};      // record 5
 inline constexpr At<std::int32_t> NextValue{kStart + 82};  // record 5
 inline constexpr At<std::uint64_t> DrawsTaken{kStart + 86};  // record 5
+inline constexpr At<std::uint8_t> StateKept{kStart + 1};   // record 6: 1 when the save's state file was written with it
 inline constexpr std::size_t kWordsStart = kStart + 94;    // the record's half of the words
 inline constexpr std::size_t kEnd = kWordsStart + 8 * kWordsPerRecord;
 static_assert(kEnd <= box_play_log::kSize);

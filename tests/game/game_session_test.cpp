@@ -132,8 +132,8 @@ TEST(InstantGame, IsPlayedToItsEndInOneActivation) {
   EXPECT_EQ(FinishedBox(), headless);
 }
 
-// Plays the person's calls (button 1, once more after a warning; a position
-// his side left open, a fielder hurt, filled first) and lets the computer's
+// Plays the person's calls (button 1, once more after a warning; the mound
+// or a position his side left open, a fielder hurt, filled first) and lets the computer's
 // pitches run, until the game ends; `each` sees every turn.
 template <typename Each>
 int PlayOut(GameSession& session, Each each) {
@@ -142,6 +142,7 @@ int PlayOut(GameSession& session, Each each) {
     each();
     if (session.Over()) break;
     if (session.CallAwaited()) {
+      halvar::testing::FillOpenMound(session);
       halvar::testing::FillOpenPositions(session);
       const CallRefusal refused = session.CallButton(1);
       if (refused.refused && !refused.beep) {
@@ -305,6 +306,48 @@ class SessionTest : public ::testing::Test {
   halvar::testing::SeasonGame season;
   GameSession session;
 };
+
+// Both sides a person's, pitch by pitch: each pitch begins with the
+// defence's call, which hands over to the offence's; the offence's call
+// plays the pitch and the defence calls again.
+TEST(PlayCallTurns, EachPitchBeginsWithTheDefencesCall) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(11);
+  GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(1, 3, Managed::Both), "");
+  Start(session);
+  if (!session.PitchByPitch()) session.TogglePitchByPitch();
+  const auto& g = engine::TheGame();
+  for (int pitch = 0; pitch < 30 && !session.Over(); ++pitch) {
+    SCOPED_TRACE("pitch " + std::to_string(pitch));
+    halvar::testing::FillOpenMound(session);
+    halvar::testing::FillOpenPositions(session);
+    ASSERT_TRUE(session.CallAwaited());
+    ASSERT_FALSE(session.OffenceCalls()) << "the defence calls first";
+    EXPECT_EQ(session.CallingSide(), g.FieldingSide);
+    ASSERT_FALSE(session.CallButton(1).refused);  // "1 Pitch"
+    ASSERT_TRUE(session.CallAwaited());
+    EXPECT_TRUE(session.OffenceCalls()) << "then the offence";
+    EXPECT_EQ(session.CallingSide(), g.BattingSide);
+    EXPECT_EQ(session.Options().buttons[0].call, "1 Hit");
+    const int before = session.PitchesPlayed();
+    CallRefusal swing = session.CallButton(1);  // "1 Hit"
+    if (swing.refused && swing.text == "My Pitcher Is About To Hit!") swing = session.CallButton(1);
+    ASSERT_FALSE(swing.refused) << swing.text;
+    EXPECT_EQ(session.PitchesPlayed(), before + 1) << "one pitch";
+  }
+  // The offence's call handed to the computer ("C") is made at once: the pitch
+  // comes, and the defence calls the next one.
+  ASSERT_FALSE(session.Over());
+  ASSERT_FALSE(session.CallButton(1).refused);
+  ASSERT_TRUE(session.OffenceCalls());
+  const int before = session.PitchesPlayed();
+  EXPECT_TRUE(session.Key('C'));
+  EXPECT_EQ(session.PitchesPlayed(), before + 1);
+  EXPECT_FALSE(session.OffenceCalls());
+  EXPECT_EQ(session.ManagerKind(g.BattingSide), league::ManagerKind::Human) << "for that one call";
+}
 
 // "Are you sure?" answered No keeps the game under way, so the next
 // activation does not set the lineups up again; Yes ends it.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "mutation/sim_runs.h"
+#include "records/box_play_log_record.h"
 
 namespace halvar::testing {
 namespace {
@@ -214,9 +215,10 @@ TEST_P(ResumedEnd, TheEndIsWrittenWholeOrTheGameStaysToResume) {
   EXPECT_NE(Sim(root, {"saved-games"}).out.find("No saved games."), std::string::npos);
 }
 
-// A saved game whose file or state file is cut is named and left as it is:
-// nothing is resumed or written, and the run ends with the code of a damaged
-// file. A state file moved away resumes the game from its box alone.
+// A saved game whose file or state file is cut or missing is named and left
+// as it is: nothing is resumed or written, and the run ends with the code of a
+// damaged file. A save of an older build, which kept no state file, resumes
+// from its box alone.
 using DamagedSave = SeededGameProcess;
 
 TEST_P(DamagedSave, ACutSaveOrStateFileIsNamedAndNothingIsWritten) {
@@ -251,6 +253,19 @@ TEST_P(DamagedSave, ACutSaveOrStateFileIsNamedAndNothingIsWritten) {
     std::ofstream(league / c.file, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   fs::remove(league / state);
+  const Tree withoutState = WithoutLocks(Snapshot(root));
+  const Outcome missing = Sim(root, {"resume-game", name});
+  EXPECT_EQ(missing.exit, 3) << missing.err;
+  EXPECT_NE(missing.err.find("The state file " + state + " of the saved game " + name + " is missing"), std::string::npos)
+      << missing.err;
+  EXPECT_EQ(missing.out.find("Final after "), std::string::npos) << missing.out;
+  EXPECT_TRUE(WithoutLocks(Snapshot(root)) == withoutState);
+  // An older save: no state file, and no mark that one was written with it.
+  {
+    std::fstream saved(league / name, std::ios::binary | std::ios::in | std::ios::out);
+    saved.seekp(static_cast<std::streamoff>(5 * records::box_file::kRecordLength + records::saved_game_spare::StateKept.offset));
+    saved.put('\0');
+  }
   const Outcome fromTheBox = Sim(root, {"resume-game", name});
   EXPECT_EQ(fromTheBox.exit, 0) << fromTheBox.err;
   EXPECT_NE(fromTheBox.out.find("Final after "), std::string::npos) << fromTheBox.out;

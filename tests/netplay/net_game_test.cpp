@@ -33,6 +33,7 @@
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
 #include "support/game_fixture.h"
+#include "support/open_positions.h"
 #include "support/temp_drive.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
@@ -346,9 +347,9 @@ TEST(HostGameReplays, EachReviewAndItsRulingReachTheClient) {
   ASSERT_TRUE(season.Installed());
   for (const bool challenge : {true, false}) {
     SCOPED_TRACE(challenge ? "the client challenges" : "the client lets the calls pass");
-    // Seed 6's game has a review of a call against the client's side (the
+    // Seed 5's game has a review of a call against the client's side (the
     // seed moves whenever the engine's draws change).
-    formulas::SeedRandom(6);
+    formulas::SeedRandom(5);
     ScriptedClient client;
     client.challenge = challenge;
     HostGame host(client, client);
@@ -556,6 +557,8 @@ TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
           link.ActionDone();
           reliefSeen = client.updates - before;
         }
+        halvar::testing::FillOpenMound(screen);
+        halvar::testing::FillOpenPositions(screen);
         screen.CallButton(1);
       }
       link.ActionDone();
@@ -642,7 +645,7 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
 // The host's computer changes pitchers in its defence turn, as a screen of
 // one computer does before a person's call: a reliever for a pitcher it
 // batted for in its half-inning, and an ordinary change of a pitcher still
-// on the mound (the host's screen's seed 4 has two relievers, one of them such
+// on the mound (the host's screen's seed 1 has two relievers, one of them such
 // a change; before the host's computer
 // kept its side through the step it made none). The client hears of each
 // reliever before he is asked to call, and the call is taken. The host's
@@ -674,9 +677,9 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     std::uint64_t seed;
     int relievers;
     int ordinary;
-  } cases[] = {{false, 2, 0, 0}, {false, 3, 1, 0}, {false, 4, 0, 0}, {false, 5, 2, 1}, {false, 10, 2, 1},
-               {false, 12, 1, 0}, {false, 14, 1, 0}, {false, 16, 0, 0}, {true, 2, 1, 0}, {true, 3, 2, 0},
-               {true, 4, 2, 1}, {true, 5, 2, 0}, {true, 14, 0, 0}, {true, 37, 1, 0}};
+  } cases[] = {{false, 2, 1, 0}, {false, 3, 1, 1}, {false, 4, 0, 0}, {false, 9, 2, 0}, {false, 17, 3, 2},
+               {false, 27, 2, 1}, {false, 14, 1, 0}, {false, 35, 2, 2}, {true, 2, 1, 0}, {true, 3, 0, 0},
+               {true, 1, 2, 1}, {true, 6, 4, 0}, {true, 23, 2, 1}, {true, 37, 5, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
@@ -783,12 +786,12 @@ TEST_F(HostGameTest, TheCallersOpenPlaceIsHisToFillBeforeTheHostsNextCall) {
 
 // "No Computer Subs (Human Subs Only)" leaves a computer club's changes to
 // the person at this screen: the host's computer, playing the caller, has
-// nobody here to make them, and makes them itself (seed 10 of the table above:
+// nobody here to make them, and makes them itself (seed 9 of the table above:
 // two relievers, the caller told of each).
 TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
   auto& setup = league::League().setup.GameSetup;
   setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{1});
-  formulas::SeedRandom(10);
+  formulas::SeedRandom(9);
   ScriptedClient client;
   HostGame host(client, client);
   ASSERT_EQ(Play(client, host), "");
@@ -802,7 +805,7 @@ TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
 // squeeze of the kind he named, an intentional walk he confirmed on his own
 // screen (the host's user is asked nothing).
 TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
-  formulas::SeedRandom(7);  // a game with the situations asked for (it moves when the engine's draws do)
+  formulas::SeedRandom(4);  // a game with the situations asked for (it moves when the engine's draws do)
   ScriptedClient client;
   int squeezes = 0, walks = 0;
   client.onTurn = [&](const PlayBoxRecord& box) {
@@ -1694,13 +1697,10 @@ struct HostedGame {
   std::vector<std::string> box;
   std::string boxImage;  // the six records of its finished box
 };
-HostedGame HostAGame(std::uint64_t seed = 3093) {
+HostedGame HostAGame(std::uint64_t seed) {
   HostedGame hosted;
   testing::SeasonGame season;
   if (!season.Installed()) return hosted;
-  // Seed 3093's game holds every note of the box the copy cannot have but a
-  // further runner's steal (a catcher's interference is the rare one), which
-  // seed 12's has; they move when the engine's draws do.
   formulas::SeedRandom(seed);
   RecordingClient client;
   HostGame host(client, client);
@@ -1714,8 +1714,17 @@ HostedGame HostAGame(std::uint64_t seed = 3093) {
 class ClientGameOverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    hosted_ = HostAGame();
+    hosted_ = HostAGame(3093);
     ASSERT_FALSE(hosted_.sent.empty());
+    // The games that hold between them every note of the box the copy cannot
+    // have (a catcher's interference and a second runner caught stealing are
+    // the rare ones), hosted once; they move when the engine's draws do.
+    static const std::vector<HostedGame> notes = [] {
+      std::vector<HostedGame> games;
+      for (const std::uint64_t seed : kNoteGameSeeds) games.push_back(HostAGame(seed));
+      return games;
+    }();
+    noteGames_ = &notes;
     scratch_ = std::filesystem::temp_directory_path() / ("halvar-client-over-" + std::to_string(::getpid()));
     mine_.emplace("1927", "NL");
     ASSERT_TRUE(mine_->Installed());
@@ -1739,7 +1748,9 @@ class ClientGameOverTest : public ::testing::Test {
       client.Session().BytesArrived(sent[k], at++);
     }
   }
+  static constexpr std::uint64_t kNoteGameSeeds[] = {3093, 673, 944, 16};
   HostedGame hosted_;
+  const std::vector<HostedGame>* noteGames_ = nullptr;
   std::optional<testing::SeasonGame> mine_;
   std::filesystem::path scratch_;
 };
@@ -1895,18 +1906,11 @@ TEST_F(ClientGameOverTest, AReportThatCannotBeWrittenIsSaid) {
 // without the box gives a report from the copy alone: its line score,
 // pitchers, clubs' men left on base, scorecard and plays are the box's, but
 // each batter's men left on base, the steals, the runners caught stealing,
-// the home runs' notes with their pitchers, the pinch hitter's note, the
-// catcher's interference, the outs when the winning run scored and the
-// game's most valuable player were kept by the host's game alone.
+// the home runs' notes with their pitchers, the pinch hitters' notes, the
+// outs when the winning run scored, the catcher's interference and the
+// game's most valuable player were kept by the host's game alone (each note
+// in one of a few seeded games at least).
 TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
-  // Seed 12's game is the one compared; a note it lacks is the fixture's
-  // game's (so rare a set of notes seldom falls in one game). It is hosted
-  // with the caller's league put away.
-  mine_.reset();
-  const HostedGame compared = HostAGame(12);
-  ASSERT_FALSE(compared.sent.empty());
-  mine_.emplace("1927", "NL");
-  ASSERT_TRUE(mine_->Installed());
   league::League().setup.GameSetup.Set(records::game_setup::AutoShowBoxAfterGame, 1);
   const auto reportOf = [this](bool withBox, const HostedGame& hosted) {
     std::vector<std::string> sends;
@@ -1923,17 +1927,17 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
     return lines;
   };
   std::vector<std::string> host;
-  for (const std::string& line : compared.box) host.push_back(platform::RTrim(line));
-  const std::vector<std::string> shown = reportOf(true, compared);
-  const std::vector<std::string> copy = reportOf(false, compared);
+  for (const std::string& line : hosted_.box) host.push_back(platform::RTrim(line));
+  const std::vector<std::string> shown = reportOf(true, hosted_);
+  const std::vector<std::string> copy = reportOf(false, hosted_);
   ASSERT_FALSE(copy.empty());
-  const std::vector<std::string> furtherShown = reportOf(true, hosted_);
-  const std::vector<std::string> furtherCopy = reportOf(false, hosted_);
   EXPECT_TRUE(shown == host) << "the report shown is the host's box, line by line";
 
   // The notes of the box score the host's game alone kept, and what the
   // copy's report has in their place (none: no line).
   const std::regex pinchHitter(R"(^[A-Z]+: .+ hit for .+ in the \d+(st|nd|rd|th)$)");
+  // A pinch hitter's note's further pinch hitters, each on a line of his own under it.
+  const std::regex morePinchHitters(R"(^     .+ hit for .+ in the \d+(st|nd|rd|th)$)");
   // A steal note's further runners, each on a line of his own under it.
   const std::regex moreSteals(R"(^    [A-Z]+ .+\(\d+\) (off|by) .+, \d+(st|nd|rd|th)$)");
   // A caught-stealing note's further runners, under it without a club.
@@ -1941,7 +1945,6 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
   // A home run's note names its pitcher, inning and distance, which the
   // host's game alone keeps; its further home runs stand under it.
   const std::regex moreHomeRuns(R"(^    [A-Z]+ .+\(\d+\) off .+ in the \d+(st|nd|rd|th).* feet$)");
-  const std::regex winningRunOuts(R"(^\d out when winning run scored$)");
   const struct {
     const char* what;
     std::function<bool(const std::string&)> is;
@@ -1954,18 +1957,24 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
       {"a home run's note with its pitcher", [](const std::string& line) { return line.starts_with(" HR-"); }, nullptr},
       {"a further home run's note", [&](const std::string& line) { return std::regex_match(line, moreHomeRuns); }, nullptr},
       {"a pinch hitter's note", [&](const std::string& line) { return std::regex_match(line, pinchHitter); }, nullptr},
+      {"a further pinch hitter's note", [&](const std::string& line) { return std::regex_match(line, morePinchHitters); }, nullptr},
+      {"the outs when the winning run scored", [](const std::string& line) { return line.ends_with(" out when winning run scored"); }, nullptr},
       {"a catcher's interference", [](const std::string& line) { return line.starts_with("Catcher Int-"); }, nullptr},
-      // The outs when a last half's winning run scored, which the host's game alone kept.
-      {"the outs of the winning run", [&](const std::string& line) { return std::regex_match(line, winningRunOuts); }, nullptr},
       {"the game's most valuable player",
        [](const std::string& line) { return line.starts_with("Game MVP:") && line.size() > 9; }, "Game MVP:"},
   };
+  // Each note is in one of the games at least, and in no copy's report.
+  std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> reports;  // the box's, the copy's
+  for (const HostedGame& game : *noteGames_) reports.emplace_back(reportOf(true, game), reportOf(false, game));
   for (const auto& note : boxOnly) {
-    const bool first = std::ranges::any_of(shown, note.is);
-    const std::vector<std::string>& box = first ? shown : furtherShown;
-    const auto inBox = std::ranges::find_if(box, note.is);
-    ASSERT_NE(inBox, box.end()) << "a game played has " << note.what;
-    EXPECT_TRUE(std::ranges::none_of(first ? copy : furtherCopy, note.is)) << note.what << ": " << *inBox;
+    bool held = false;
+    for (const auto& [box, ownCopy] : reports) {
+      const auto inBox = std::ranges::find_if(box, note.is);
+      if (inBox == box.end()) continue;
+      held = true;
+      EXPECT_TRUE(std::ranges::none_of(ownCopy, note.is)) << note.what << ": " << *inBox;
+    }
+    EXPECT_TRUE(held) << "a game played has " << note.what;
   }
 
   // Each batter's men left on base: the batting lines' LOB column, under its

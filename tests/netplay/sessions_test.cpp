@@ -37,6 +37,9 @@ struct HostLog : HostEvents {
   void PlayCalled(const PlayCallRecord& call) override { log.push_back("play " + call.playCall); }
   void BaseCoachAnswered(bool send) override { log.push_back(send ? "coach Y" : "coach N"); }
   void ChallengeAnswered(bool challenge) override { log.push_back(challenge ? "challenge Y" : "challenge N"); }
+  void AnswerNotTaken(Keyword keyword, const std::string& why) override {
+    log.push_back("not taken " + std::string(Entry(keyword).text) + " (" + why + ")");
+  }
   void Refused(const std::string& why) override { refused.push_back(why); }
   void LinkEnded(const std::string& why) override { ended.push_back(why); }
   std::vector<std::string> log, refused, ended;
@@ -184,6 +187,49 @@ TEST_F(ConnectedHost, AnswersEndTheirWaits) {
   host.Tick(10'000'000);
   EXPECT_FALSE(host.Ended()) << "nothing left to wait for";
   EXPECT_EQ(events.log, (std::vector<std::string>{"named Abe", "coach Y", "challenge N"}));
+}
+
+// An answer the host waits for that fails its checks ends the wait at once:
+// the caller is told by a chat line, and the game answers for him.
+TEST_F(ConnectedHost, AnAwaitedAnswerFailingItsChecksEndsTheWaitAndTellsTheCaller) {
+  PlayCallRecord pickoff = Call("5 PickOff-9");
+  pickoff.pickoffBase = 9;
+  const struct {
+    const char* name;
+    Wait wait;
+    std::string bytes;
+    std::string why;
+  } cases[] = {
+      {"an empty play call", Wait::PlayCall, PlayCallMessage(Call("")), "PLAYCALL: no play is called"},
+      {"a pickoff of base 9", Wait::PlayCall, PlayCallMessage(pickoff), "PLAYCALL: pickoff base 9 is not 0 to 3"},
+      {"a base-coach answer of Q", Wait::BaseCoachChoice, BaseCoachChoiceMessage(true).substr(0, 20) + "Q",
+       "BASECOACHCHOICE: the answer is neither Y nor N"},
+      {"a challenge answer of Q", Wait::ClientGotReplay, ClientChallengeMessage(true).substr(0, 20) + "Q",
+       "CLIENT-CHALLENGE: the answer is neither Y nor N"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    events.log.clear();
+    link.sent.clear();
+    if (c.wait == Wait::PlayCall) host.SendPlayBox(Box("DEFENSE", 1), 100);
+    if (c.wait == Wait::BaseCoachChoice) host.SendBaseCoach({"Send Gehrig home?", 2, 8, 4, "", 0}, 100);
+    if (c.wait == Wait::ClientGotReplay) host.SendReplay({"STEAL-SAFE", 7, 2, false, false, "Ruth"}, 100);
+    const std::size_t refused = events.refused.size();
+    host.BytesArrived(c.bytes, 101);
+    ASSERT_EQ(events.refused.size(), refused + 1);
+    EXPECT_EQ(events.refused.back(), c.why);
+    EXPECT_EQ(events.log, std::vector<std::string>{"not taken " + c.why.substr(0, c.why.find(':')) + " (" + c.why + ")"});
+    ASSERT_FALSE(link.sent.empty());
+    EXPECT_EQ(link.sent.back(), ChatMessage("Host refused " + c.why));
+    if (c.wait == Wait::ClientGotReplay) {
+      EXPECT_TRUE(host.ChallengeNotTaken());
+      EXPECT_FALSE(host.ChallengeAnswer().has_value());
+    } else {
+      EXPECT_FALSE(host.Waiting(c.wait));
+    }
+    EXPECT_FALSE(host.ClientsTurn());
+    EXPECT_FALSE(host.Ended());
+  }
 }
 
 TEST_F(ConnectedHost, OnlyAChatSayingTheCallerDisconnectedEndsTheLink) {

@@ -526,6 +526,50 @@ TEST_F(GameScreenMenus, KeysAfterAMenuAndTheModeSwitch) {
   EXPECT_FALSE(session.PitchByPitch());
 }
 
+// Enter is no call on the game screen: not with the keyboard back after a
+// window, nor after a call button was clicked, which keeps no keys (the blank
+// is then still the computer's call, not that button's).
+TEST_F(GameScreenMenus, EnterMakesNoCallAndTheBlankStaysTheComputers) {
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  ASSERT_NO_FATAL_FAILURE(OpenPersonsGame(screen, 9, 1, 2, game::Managed::Both));
+  screen.activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(session.CallAwaited());
+  const auto keyTarget = [&]() -> QWidget* {
+    return QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(&screen);
+  };
+  const auto pressEnters = [&] {
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+      QKeyEvent enter(QEvent::KeyPress, key, Qt::NoModifier, "\r");
+      QApplication::sendEvent(keyTarget(), &enter);
+    }
+  };
+  const auto unchanged = [&](const char* when) {
+    const bool offence = session.OffenceCalls();
+    const int pitches = session.PitchesPlayed();
+    pressEnters();
+    EXPECT_EQ(session.OffenceCalls(), offence) << when;
+    EXPECT_EQ(session.PitchesPlayed(), pitches) << when;
+    EXPECT_TRUE(session.CallAwaited()) << when;
+  };
+  unchanged("Enter on the screen");
+  EXPECT_TRUE(WeatherOpens([&] { screen.Command("Reports/Weather")->trigger(); }));
+  for (int k = 0; k < 20; ++k) QApplication::processEvents();
+  unchanged("Enter after a window closed");
+
+  // The defence's call clicked: the offence's turn; Enter still calls nothing.
+  ASSERT_FALSE(session.OffenceCalls());
+  QPushButton* first = screen.CallButton(1);
+  Click(first, first->rect().center());
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(first->rect().center()),
+                      first->mapToGlobal(QPointF(first->rect().center())), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(first, &release);
+  ASSERT_TRUE(session.OffenceCalls());
+  unchanged("Enter after a call button was clicked");
+  EXPECT_NE(keyTarget(), first) << "the clicked call button took the keys (its blank would be its own call)";
+}
+
 // When a plate appearance ends the engine writes the mode item's own caption
 // for the next batter ("Turn ON/OFF Pitch-By-Pitch Mode") and the mode label;
 // the screen's repaint after the play reads "Pitch-By-Pitch Mode", checked

@@ -448,6 +448,7 @@ bool AcceptCaller(HostWindow& host, NetLink& link) {
 }
 
 using halvar::testing::FillOpenPositions;
+using halvar::testing::FillOpenMound;
 
 // A screen game here ends in seconds; the limit is far past that.
 constexpr int kScreenGameSeconds = 240;
@@ -622,7 +623,7 @@ TEST_F(NetplayWindowsTest, TheHostsGameScreenCallsItsSideAgainstAJoinedClient) {
 // joined client as it does from the unseen host, and the game is the same.
 TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
   // A seed whose game holds a replay review; it moves when the engine's draws do.
-  constexpr int kReviewedGameSeed = 1;
+  constexpr int kReviewedGameSeed = 2;
   halvar::testing::SeasonGame season("2019", "AL");
   ASSERT_TRUE(season.Installed());
   const std::filesystem::path clientRoot = drive.Root() / "client";
@@ -651,6 +652,7 @@ TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
         auto* screen = dynamic_cast<GameScreenWindow*>(w);
         if (!screen || !screen->isVisible() || screen->PlayShowing() || screen->LinkedTurn()) continue;
         if (!screen->Session().CallAwaited() || !screen->CallButton(1)->isEnabled()) continue;
+        FillOpenMound(screen->Session());
         FillOpenPositions(screen->Session());
         screen->CallButton(1)->click();
       }

@@ -1134,6 +1134,7 @@ TEST_F(ScheduledGameOnScreenTest, BoxesOfThePersonsDaysKeepTheirGamesDates) {
       screen->installEventFilter(&handBack);
     }
     if (!screen || !screen->isVisible() || !screen->Session().CallAwaited()) return;
+    testing::FillOpenMound(screen->Session());
     testing::FillOpenPositions(screen->Session());
     screen->CallButton(1)->click();
   });

@@ -153,6 +153,10 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
     if (g.DefenseDecider == league::ManagerKind::Computer) {
       CallIsDue();
       RunComputerDefenseTurn();
+      // This turn was the defence's answer to a pinch hitter, if one was due:
+      // a person's side the computer calls for (both sides a person's) would
+      // otherwise be handed the answer again on every pass, and never pitch.
+      NextPlay().PinchHitterDefenseTurn = 0;
       g.PlayCallTurn = engine::PlayCallTurn::Offense;
       g.PlayCall = "1 Pitch";
       return PassEnd::NextPass;

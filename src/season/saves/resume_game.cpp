@@ -221,8 +221,17 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
     const std::string stateName = StateImageName(name);
     return {false, "Game unavailable!",
             "The state file " + stateName + " of the saved game " + name +
-                " is damaged and has been left as it is; the game has not been resumed. Without " + stateName +
-                " (moved away) the game is resumed from its box alone.",
+                " is damaged and has been left as it is; the game has not been resumed.",
+            false, true};
+  }
+  // A save written with its state file and found without it: from its box
+  // alone it would go on as another game than the one saved.
+  if (!stateRead && spare.stateKept) {
+    const std::string stateName = StateImageName(name);
+    return {false, "Game unavailable!",
+            "The state file " + stateName + " of the saved game " + name +
+                " is missing; the game has not been resumed. Put " + stateName +
+                " back beside it: the one without the other is another game.",
             false, true};
   }
   if (spare.finished) return {false, "Game Already Completed!", "The game saved as " + name + " is over.", true};

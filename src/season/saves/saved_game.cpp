@@ -168,6 +168,7 @@ SavedGameSpare ReadSavedGameSpare(std::string_view image) {
   if (first.Get(sp::Mark) != sp::kPresent || second.Get(sp::Mark) != sp::kPresent) return spare;
   spare.present = true;
   spare.finished = first.Get(sp::Finished) == 1;
+  spare.stateKept = second.Get(sp::StateKept) == 1;
   spare.filmFileName = platform::Trim(first.Get(sp::FilmFileName));
   spare.random.next = first.Get(sp::NextValue);
   spare.random.draws = first.Get(sp::DrawsTaken);
@@ -186,6 +187,7 @@ void LaySavedGameSpare(std::string& image, const SavedGameSpare& spare) {
   first.Set(sp::Mark, sp::kPresent);
   second.Set(sp::Mark, sp::kPresent);
   first.Set(sp::Finished, static_cast<std::uint8_t>(spare.finished ? 1 : 0));
+  second.Set(sp::StateKept, static_cast<std::uint8_t>(spare.stateKept ? 1 : 0));
   first.Set(sp::FilmFileName, spare.filmFileName);
   first.Set(sp::NextValue, spare.random.next);
   first.Set(sp::DrawsTaken, spare.random.draws);
@@ -240,6 +242,7 @@ SaveOutcome SaveGame(bool keepUndo) {
   SavedGameSpare spare;
   spare.present = true;
   spare.finished = g.GameOver;
+  spare.stateKept = true;
   spare.filmFileName = g.SavedFilmFile;
   spare.random = formulas::CurrentRandomStream();
   std::string image;

@@ -46,6 +46,7 @@ std::string FilmNameForSave(const std::string& savedName);
 struct SavedGameSpare {
   bool present = false;
   bool finished = false;
+  bool stateKept = false;  // its state file (".hst") was written with it; older saves have none
   std::string filmFileName;
   formulas::RandomStreamPosition random;
 };

@@ -346,6 +346,15 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
   // of its own and keeps the design size.
   if (QGuiApplication::platformName() == "offscreen") resize(1280, 800);
   else FitToScreen(this, {1280, 800});
+  // The screen's keys are its calls' keys: no button is the default one that
+  // Enter clicks wherever the focus is, and the play-call box's buttons keep
+  // no focus, so the blank key stays the computer's call after a click.
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    if (b->window() != this) continue;
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
+  for (QPushButton* b : callPanel_->findChildren<QPushButton*>()) b->setFocusPolicy(Qt::NoFocus);
   if (RealSoundWanted()) {
     players_ = std::make_unique<MediaPlayers>(this);
     voice_ = std::make_unique<Voice>(this);
@@ -626,6 +635,9 @@ void GameScreenWindow::BuildMenus() {
   connect(pitchByPitch_, &QAction::triggered, this, [this] {
     session_.TogglePitchByPitch();
     Refresh();
+    // The item shows the mode label, at full screen too where the repaint
+    // shows it only with the outfield button: the next repaint decides again.
+    pitchMode_->show();
   });
   quick->addAction("Park Layout", this, parkLayout);
   quick->addAction("Game Preferences", this, preferences);
@@ -1778,6 +1790,14 @@ void GameScreenWindow::ClickPlayerLabel(const game::PopupRequest& request) {
 void GameScreenWindow::keyPressEvent(QKeyEvent* e) {
   // The replay list's keys are the list's: none calls a play.
   if (replayList_->isVisible() && replayList_->isAncestorOf(focusWidget())) return;
+  // Enter is no call: it clicks only a button that holds the focus ("Play
+  // Ball!"), never a default one (an Enter just after a question would make
+  // a call the person did not choose).
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    if (focused && focused->isVisible() && focused->isEnabled()) focused->click();
+    return;
+  }
   const QString text = e->text();
   if (text.size() == 1 && HandleKey(static_cast<char>(text.at(0).toUpper().toLatin1()))) return;
   QDialog::keyPressEvent(e);

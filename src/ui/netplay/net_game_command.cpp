@@ -761,7 +761,8 @@ np::EndOfGameWindows HideEndOfGameWindows() {
 namespace {
 
 std::filesystem::path ClientScratch() {
-  // The game's files: a folder of the data root's own, never the league's.
+  // The pictures drawn for the game's screen: a folder of the data root's own
+  // (the game's received files go in the league folder).
   return game::InternetGameFolder();
 }
 

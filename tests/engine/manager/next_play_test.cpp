@@ -164,6 +164,29 @@ TEST_F(NextPlayStepTest, WithNobodyToAnswerAPersonsCallGoesToTheComputerForThatP
   EXPECT_EQ(G().ComputerForOnePlay[2], 1);
 }
 
+// Both sides a person's with both "computer manages" preferences on (the
+// headless stand-in's game): the computer's pinch hitter against a pitcher
+// who has faced a batter is answered once by the defence, then pitched to.
+TEST_F(NextPlayStepTest, AComputerDefenceAnswersTheComputersPinchHitterOnceAndThePitchComes) {
+  G().Inning = 6;
+  G().ManagerKind[1] = league::ManagerKind::Human;
+  G().ManagerKind[2] = league::ManagerKind::Human;
+  Preference(gs::ComputerManagesBothOffenses, 1);
+  Preference(gs::ComputerManagesBothDefenses, 1);
+  platform::ScopedSeam<void()> sent(engine::manager_seam::DecidePinchHitter, [this] {
+    consulted.push_back("pinch hitter");
+    NextPlay().PinchHitterSent = 1;
+    NextPlay().PinchHitterDefenseTurn = 1;
+  });
+  EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::PitchDue);
+  EXPECT_EQ(consulted, (std::vector<std::string>{"alignment", "pitching change", "pinch hitter", "alignment",
+                                                 "pitching change"}));
+  EXPECT_EQ(NextPlay().PitchDue, 1);
+  EXPECT_TRUE(view.offered.empty());
+  Preference(gs::ComputerManagesBothOffenses, 0);
+  Preference(gs::ComputerManagesBothDefenses, 0);
+}
+
 TEST_F(NextPlayStepTest, AFieldingSlotWithoutAPositionGetsTheFielderMissingFromTheOrder) {
   struct Case {
     std::vector<int> missing;  // positions whose fielder is not in the batting order

@@ -41,6 +41,7 @@
 #include "season/saves/saved_games_list.h"
 #include "season/saves/saved_play.h"
 #include "support/game_fixture.h"
+#include "support/older_save.h"
 #include "support/state_diff.h"
 #include "season/setup/off_schedule_game.h"
 
@@ -280,32 +281,40 @@ TEST_P(ResumeExactTest, ASaveWithoutItsOwnStateImageResumesFromItsBoxRecords) {
   const struct {
     const char* what;
     std::string image;  // empty: no image file
-    bool damaged;       // refused, the image named and left as it is
+    const char* refusal;  // refused, the image named (and left as it is, when there)
   } cases[] = {
-      {"an older save, with none", "", false},
-      {"another save's image", earlier, false},
-      {"an image cut short", own.substr(0, own.size() / 2), true},
-      {"an image with a byte changed", std::string(own).replace(own.size() / 3, 1, 1, own[own.size() / 3] ^ 0x20), true},
+      {"an older save, with none", "", nullptr},
+      {"another save's image", earlier, nullptr},
+      {"its own image missing", "", " is missing"},
+      {"an image cut short", own.substr(0, own.size() / 2), " is damaged and has been left as it is"},
+      {"an image with a byte changed", std::string(own).replace(own.size() / 3, 1, 1, own[own.size() / 3] ^ 0x20),
+       " is damaged and has been left as it is"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     // The game as saved after its twentieth play, each time.
     ASSERT_TRUE(platform::WriteFileAtomically(saved, savedBytes));
     ASSERT_TRUE(platform::WriteFileAtomically(film, filmBytes));
-    if (c.image.empty()) platform::RemoveFile(state);
-    else ASSERT_TRUE(platform::WriteFileAtomically(state, c.image));
+    if (c.image.empty()) {
+      platform::RemoveFile(state);
+    } else {
+      ASSERT_TRUE(platform::WriteFileAtomically(state, c.image));
+    }
+    if (c.image.empty() && !c.refusal) {
+      ASSERT_TRUE(testing::MakeOlderSave(name));
+    }
     NewRun();
-    if (c.damaged) {
+    if (c.refusal) {
       const ResumeOutcome refused = ResumeGame(name);
       EXPECT_FALSE(refused.ok);
       EXPECT_TRUE(refused.damaged);
-      EXPECT_NE(refused.message.find("The state file " + StateImageName(name) + " of the saved game " + name +
-                                     " is damaged and has been left as it is"),
+      EXPECT_NE(refused.message.find("The state file " + StateImageName(name) + " of the saved game " + name + c.refusal),
                 std::string::npos)
           << refused.message;
       EXPECT_EQ(platform::ReadWholeFile(state).value_or(""), c.image);
-      // Moved away, the game is resumed from its box records.
-      platform::RemoveFile(state);
+      EXPECT_EQ(platform::ReadWholeFile(saved).value_or(""), savedBytes);
+      // Made an older save, the game is resumed from its box records.
+      ASSERT_TRUE(testing::MakeOlderSave(name));
       NewRun();
     }
     ASSERT_EQ(Resume(), "");
@@ -334,7 +343,7 @@ TEST_P(ResumeExactTest, FromTheBoxAloneAWrongScorecardColumnIsPutRight) {
   bytes[29906] = static_cast<char>(columns[1] + 5);
   bytes[29907] = static_cast<char>(columns[2] + 5);
   ASSERT_TRUE(platform::WriteFileAtomically(saved, bytes));
-  platform::RemoveFile(LeagueFolderFile(StateImageName(name)));
+  ASSERT_TRUE(testing::MakeOlderSave(name));
   NewRun();
   ASSERT_EQ(Resume(), "");
   EXPECT_EQ(engine::TheGame().ScorecardColumn[1], columns[1]);
@@ -377,7 +386,7 @@ TEST_P(ResumeExactTest, APlayoffGameResumedFromItsBoxRecordsKeepsItsPlayedPartIn
   PlaySaving(25);
   const std::string atSave = lines();
   ASSERT_NE(atSave, before) << "the game's plays reach the playoff lines";
-  platform::RemoveFile(LeagueFolderFile(StateImageName(engine::TheGame().SavedGameFile)));
+  ASSERT_TRUE(testing::MakeOlderSave(engine::TheGame().SavedGameFile));
   NewRun();
   ASSERT_EQ(Resume(), "");
   EXPECT_TRUE(engine::TheGame().Today.playoff);

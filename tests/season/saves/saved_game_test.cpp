@@ -41,6 +41,7 @@
 #include "league/files/team_slots.h"
 #include "records/player_record.h"
 #include "support/game_fixture.h"
+#include "support/older_save.h"
 #include "season/setup/off_schedule_game.h"
 
 namespace halvar::season {
@@ -775,7 +776,7 @@ TEST_F(SavedGameTest, AResumedGameCreditsItsStartersOnce) {
   for (const bool withState : {true, false}) {
     SCOPED_TRACE(withState ? "with the state" : "from the box alone");
     if (withState) ASSERT_TRUE(platform::WriteFileAtomically(LeagueFolderFile(StateImageName(name)), state));
-    else ASSERT_TRUE(platform::RemoveFile(LeagueFolderFile(StateImageName(name))));
+    else ASSERT_TRUE(testing::MakeOlderSave(name));
     engine::Finder().StartingFielders = {};
     const ResumeOutcome resumed = ResumeGame(name);
     ASSERT_TRUE(resumed.ok) << resumed.message;
