@@ -1167,6 +1167,11 @@ TEST_F(HubWindowsTest, RenameLineupsRefusesABlankNameAndSavesTheRest) {
   transactions::RenameLineupsDialog window(nullptr, kHouston);
   window.show();
   QApplication::processEvents();
+  // The boxes stand beside the numbers 1 to 5 alone, in two columns.
+  QStringList captions;
+  for (const QLabel* label : window.findChildren<QLabel*>()) captions << label->text();
+  captions.sort();
+  EXPECT_EQ(captions, QStringList({"1", "1", "2", "2", "3", "3", "4", "4", "5", "5"}));
   window.NameBox(3)->setText("Platoon A");
   window.NameBox(8)->setText("  ");
   EXPECT_FALSE(window.Save());
