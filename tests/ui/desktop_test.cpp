@@ -787,9 +787,16 @@ TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {
 // The Internet menu: its links, this machine's addresses, and what taking a
 // call needs here, said for the person (no port is opened by the program).
 TEST_F(DesktopTest, TheInternetMenuHostsJoinsAndSaysHowToTakeACall) {
-  for (const char* entry : {"Host Game Session", "Join Game Session", "Disconnect", "Find IP Address", "Open Port 1452",
-                            "Forward Port 1452", "Chat"})
-    EXPECT_NE(window->Command(QString("Internet/") + entry), nullptr) << entry;
+  // The menu's entries in their order; the address book is Organize's, built hidden.
+  QStringList entries;
+  for (QAction* a : window->Command("Internet")->menu()->actions())
+    if (!a->isSeparator()) entries << a->text();
+  EXPECT_EQ(entries, QStringList({"Host Game Session", "Join Game Session", "Find IP Address", "Disconnect",
+                                  "Open Port 1452", "Forward Port 1452", "Chat"}));
+  QAction* book = window->Command("Organize/League Address Book");
+  ASSERT_NE(book, nullptr);
+  EXPECT_FALSE(book->isVisible());
+  EXPECT_EQ(window->Command("Utilities/Web Photo Search Address"), nullptr);
   QAction* find = window->Command("Internet/Find IP Address");
   ASSERT_NE(find, nullptr);
   find->trigger();

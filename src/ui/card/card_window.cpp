@@ -1405,7 +1405,7 @@ bool PlayerCardWindow::AdjustProjection(bool raise, const std::string& percent) 
 void PlayerCardWindow::WebSearch() {
   const auto& p = *Source().record;
   // The hourglass while the browser is asked; put back before any message.
-  // The search service is the person's setting (Utilities > "Web Photo Search Address").
+  // The search service of the program folder's setting, the default without one.
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto base = league::UsableWebSearchAddress(league::WebSearchBaseAddress());
   const bool opened = base && OpenWebPage(rc::WebSearchAddress(*base, p));

@@ -367,7 +367,7 @@ void ModifyPlayerWindow::RestoreOriginalPhoto() {
 }
 
 std::string ModifyPlayerWindow::SearchAddress() const {
-  // The person's search setting (Utilities > "Web Photo Search Address"); one
+  // The search setting of the program folder (the default without one); one
   // that is no web address gives none.
   const auto base = league::UsableWebSearchAddress(league::WebSearchBaseAddress());
   if (!base) return {};

@@ -14,7 +14,6 @@
 #include "ui/editors/era_editor_window.h"
 #include "ui/editors/free_agent_deletion_window.h"
 #include "ui/editors/photo_assignments_window.h"
-#include "ui/editors/web_search_window.h"
 #include "ui/editors/player_tool_windows.h"
 #include "ui/editors/picture_cleaning_window.h"
 #include "ui/editors/spreadsheet_import_window.h"
@@ -744,6 +743,8 @@ void MainWindow::BuildMenus() {
   Add(organize, "Transactions And Roster Tools", [this] {
     if (LeaveInternetGame()) transactions::OpenTransactionsWindow(this);
   });
+  // Built hidden: nothing shows it.
+  Add(organize, "League Address Book", [this] { netplay::OpenLeagueAddressBook(this); })->setVisible(false);
   Add(organize, "Edit Player Nicknames", [this] { maintenance::OpenNicknameWindow(this); });
 
   QMenu* reportsMenu = menuBar()->addMenu("Reports");
@@ -951,7 +952,6 @@ void MainWindow::BuildMenus() {
   });
   utilities->addSeparator();
   Add(utilities, "League Mail Settings", [this] { mail::OpenMailSettingsWindow(this); });
-  Add(utilities, "Web Photo Search Address", [this] { editors::OpenWebSearchWindow(this); });
 
   QMenu* install = menuBar()->addMenu("Install");
   gameMenus_.push_back(install);
