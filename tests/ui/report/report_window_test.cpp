@@ -459,9 +459,7 @@ class RecordingMailer : public reports::ReportMailer {
     sent.push_back(mail);
     return true;
   }
-  const std::string& LastError() const override { return none; }
   std::vector<reports::ReportMail> sent;
-  std::string none;
 };
 
 TEST_F(ReportWindowTest, EmailLeagueMembersSendsTheReportThroughTheSessionBoundAfterTheWindow) {
