@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QListWidget>
+#include <QBuffer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -768,6 +769,59 @@ TEST_F(DesktopTest, TheSplashStandsOverTheNewsPage) {
   window->SetSplash(splash.get());
   window->RepaintOpeningPage();
   EXPECT_FALSE(splash->isVisible());
+}
+
+// Every player of the league given `photo`, a file of the photo folder
+// holding `bytes`.
+void GiveEveryPlayerThePhoto(const std::string& photo, const std::string& bytes) {
+  const auto folder = platform::HostPath(league::PlayerPhotoFolderPath());
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / photo, bytes));
+  const auto file = platform::HostPath(league::LeagueFolderPath()) / records::player::kFileName;
+  platform::RecordFile players(file, records::player::kRecordLength);
+  const auto count = static_cast<int>(std::filesystem::file_size(file) / records::player::kRecordLength);
+  ASSERT_GE(count, 100);
+  for (int n = 1; n <= count; ++n) {
+    records::PlayerRecord r;
+    ASSERT_TRUE(players.Read(n, r.span()));
+    r.Set(records::player::PhotoFile, photo);
+    r.Set(records::player::TeamNumber, std::uint8_t{1});
+    ASSERT_TRUE(players.Write(n, r.span()));
+  }
+}
+
+// A photo file long enough that does not load leaves its place hidden, and
+// the empty place hides the places after it; eleven photos that load all
+// show. Only a click on the park picture hides the splash: one on a photo,
+// the logo or the "Loading" line leaves it.
+TEST_F(DesktopTest, TheSplashShowsThePhotosThatLoadAndAClickOnTheParkHidesIt) {
+  GiveEveryPlayerThePhoto("broken.jpg", std::string(400, 'x'));
+  for (const auto& photo : ChooseSplashContent().photos) EXPECT_FALSE(photo.Shown()) << photo.file.string();
+  QImage picture(40, 60, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(picture.save(&buffer, "PNG"));
+  GiveEveryPlayerThePhoto("player.jpg", png.toStdString());
+  const SplashContent content = ChooseSplashContent();
+  for (const auto& photo : content.photos) EXPECT_TRUE(photo.Shown());
+  const QRect area(0, 0, 800, 600);
+  std::unique_ptr<QWidget> splash(MakeSplashWindow(content, area));
+  splash->show();
+  const SplashPlaces places = SplashPlacesOn(splash->size());
+  auto click = [&](QPointF at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, splash->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(splash.get(), &press);
+    return !splash->isVisible();
+  };
+  const QLabel* photo = splash->findChild<QLabel*>();
+  ASSERT_NE(photo, nullptr);
+  EXPECT_FALSE(click(QPointF(photo->geometry().center())));
+  EXPECT_FALSE(click(places.logo.center()));
+  EXPECT_FALSE(click(places.loading.center()));
+  EXPECT_FALSE(click(QPointF(1, 1))) << "the margin outside the park picture";
+  EXPECT_TRUE(click(QPointF(area.width() * 0.2, area.height() * 0.8)));
 }
 
 TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {
