@@ -918,8 +918,8 @@ TEST_F(DesktopTest, TheReportsMenuReachesTheBoardsAndTheTeamAndLeagueReports) {
                             "Reports/Games/Box Search", "Reports/Games/Game Films", "Reports/Teams/Roster Analysis",
                             "Utilities/Update Projection Data"})
     EXPECT_NE(window->Command(entry), nullptr) << entry;
-  // Two entries are built hidden; the league reports window is Team Compare's alone.
-  for (const char* hidden : {"Setup/Sound Effects", "Utilities/Create Playoff Data Base"}) {
+  // Three entries are built hidden; the league reports window is Team Compare's alone.
+  for (const char* hidden : {"Setup/Sound Effects", "Utilities/Create Playoff Data Base", "Organize/League Address Book"}) {
     ASSERT_NE(window->Command(hidden), nullptr) << hidden;
     EXPECT_FALSE(window->Command(hidden)->isVisible()) << hidden;
   }
@@ -935,7 +935,7 @@ TEST_F(DesktopTest, TheReportsMenuReachesTheBoardsAndTheTeamAndLeagueReports) {
   EXPECT_EQ(organize, QStringList({"Team Information", "Rosters", "Managers", "League Tools", "Rules",
                                    "Historical Era Data", "Schedule", "Edit Records", "Generate Default", "Player Search",
                                    "Model League", "Create All-Star Teams", "Transactions And Roster Tools",
-                                   "Edit Player Nicknames"}));
+                                   "League Address Book", "Edit Player Nicknames"}));
 }
 
 }  // namespace
