@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QCheckBox>
 #include <QTimer>
+
+#include <functional>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -38,7 +40,10 @@
 
 #include "devtools/season_import_commands.h"
 #include "league/files/club_face.h"
+#include "engine/core/game_state.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
+#include "reports/report_state.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
@@ -1036,14 +1041,74 @@ TEST_F(HubWindowsTest, TheListOpensOnItsFirstClubAndTakesTargetsAsTheCardDoes) {
   EXPECT_EQ(label->text().toStdString(), " Available Dates ");
 }
 
+// The modal window `command` opens, handed to `seen` and closed.
+void WhileModal(const std::function<void()>& command, const std::function<void(QWidget*)>& seen) {
+  bool handled = false;
+  QTimer timer;
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || handled) return;
+    handled = true;
+    seen(modal);
+    modal->close();
+  });
+  timer.start();
+  command();
+  EXPECT_TRUE(handled) << "no window came up";
+}
+
+// Play opens the scheduled games on no game over or in progress, the
+// spectator paused, no ticker and no game played without the screen, the
+// clubs' daily status worked out; afterwards the opening page paints again.
 TEST_F(HubWindowsTest, PlayOpensTheScheduledGamesInTheHubsPlaceAndToolsIsThere) {
   HubWindow hub;
   hub.show();
   EXPECT_TRUE(hub.ToolsButton()->isEnabled());
   Save(&hub, "hub-buttons");
-  CloseNextModal();
-  hub.Play();
+  auto& g = engine::TheGame();
+  auto& daily = league::DailyStatus();
+  g.GameOver = true;
+  g.SpectatorPaused = false;
+  g.QuickPlayOn = 1;
+  daily.TickerAvailable = true;
+  daily.OpeningPagePreview = 1;
+  reports::Viewer().NewsRefreshHeld = 1;
+  WhileModal([&] { hub.Play(); },
+             [&](QWidget*) {
+               EXPECT_FALSE(g.GameOver);
+               EXPECT_FALSE(league::Game().GameInProgress);
+               EXPECT_TRUE(g.SpectatorPaused);
+               EXPECT_EQ(g.QuickPlayOn, 0);
+               EXPECT_FALSE(daily.TickerAvailable);
+               EXPECT_EQ(daily.OpeningPagePreview, 0);
+             });
   EXPECT_FALSE(hub.isVisible()) << "the hub stays closed after the scheduled games";
+  EXPECT_EQ(reports::Viewer().NewsRefreshHeld, 0);
+}
+
+// Exhibition opens the clubs' choice on an exhibition in progress with no
+// clubs, no schedule game, nothing under way and the last game over.
+TEST_F(HubWindowsTest, ExhibitionOpensTheChoiceOfClubsOnAnExhibitionInProgress) {
+  HubWindow hub;
+  hub.show();
+  league::Game().SideTeamNumber = {0, kHouston, kHouston + 1, 0, 0};
+  league::DailyStatus().ScheduleGameIndex = 12;
+  engine::TheGame().GameOver = false;
+  engine::TheGame().GameUnderway = true;
+  WhileModal([&] { hub.Exhibition(); },
+             [&](QWidget* modal) {
+               EXPECT_EQ(modal->windowTitle(), "Choose Teams For An Exhibition Game.");
+               EXPECT_TRUE(league::Game().GameInProgress);
+               EXPECT_EQ(league::League().teams.GameType, league::GameKind::Exhibition);
+               EXPECT_EQ(league::Game().SideTeamNumber[1], 0);
+               EXPECT_EQ(league::Game().SideTeamNumber[2], 0);
+               EXPECT_EQ(league::DailyStatus().ScheduleGameIndex, 0);
+               EXPECT_TRUE(engine::TheGame().GameOver);
+               EXPECT_FALSE(engine::TheGame().GameUnderway);
+             });
+  EXPECT_FALSE(hub.isVisible());
+  EXPECT_FALSE(league::Game().GameInProgress) << "closed without a game";
 }
 
 // The hub's commands: its buttons and menu items, the team commands refused

@@ -1548,11 +1548,7 @@ void MainWindow::ChangeDataDrive(const std::string& drive) {
 }
 
 void MainWindow::ShowScheduledGames() {
-  season::LoadScheduledGames();
   // The window starts from no game on and no game of the day in progress.
-  engine::TheGame().GameOver = false;
-  league::Game().GameInProgress = false;
-  league::DailyStatus().TickerAvailable = false;
   ExecScheduleWindow(this);
   // What the window held or skipped of the opening page does not outlast it.
   reports::Viewer().SkipNewsRefresh = 0;
