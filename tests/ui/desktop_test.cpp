@@ -582,8 +582,9 @@ TEST_F(DesktopTest, TeamCompareRebuildsTheClubsTotalsAndOpensTheLeagueReports) {
   for (int hand = 1; hand <= 2; ++hand) club.Set(records::team::BattingSplits(records::team::kSplitAtBats, 1, hand), 0);
   QAction* compare = window->Command("Reports/Teams/Team Compare");
   ASSERT_NE(compare, nullptr);
-  WithModal([&] { compare->trigger(); }, [&](QWidget*) {});
-  EXPECT_GT(atBats(), 4000);
+  int shown = 0;
+  WithModal([&] { compare->trigger(); }, [&](QWidget*) { shown = atBats(); });
+  EXPECT_GT(shown, 4000) << "the totals the league reports show";
 }
 
 TEST_F(DesktopTest, ADamagedLeagueChosenInTheWindowIsRefusedAndTheOpenOneStays) {

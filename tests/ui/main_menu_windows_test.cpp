@@ -785,6 +785,7 @@ TEST_F(MainMenuWindowsTest, TheOpeningPagesNoticesFollowTheLeague) {
   // A league of free agents only.
   for (int t = 1; t <= records::team::kLeagueTeams; ++t)
     league::League().teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Active, std::uint8_t{0});
+  ASSERT_TRUE(league::SaveLeagueTeams());  // the refresh reads the clubs from their file
   window_->RepaintOpeningPage();
   EXPECT_TRUE(shown("NoTeamsLabel"));
   EXPECT_TRUE(window_->findChild<QLabel*>("NoTeamsLabel")->text().startsWith("This league only contains free agents."));

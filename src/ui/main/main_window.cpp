@@ -1061,7 +1061,12 @@ QAction* MainWindow::Command(const QString& path) const {
 }
 
 bool MainWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
+  // The window system can hand this window an activation once a window
+  // opened over it has begun its modal show; that is no return to the page:
+  // the activation comes when that window closes. Run now, its refresh would
+  // reload the clubs under the window, which may hold them rebuilt in memory.
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (e->type() == QEvent::WindowActivate && (!modal || modal == this)) {
     SecondScreenWindow::HideForMainWindow();
     Activate();
   }
@@ -1188,11 +1193,14 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
   // A refresh of the page keeps the league's stored players up: the repairs
   // with no mark of their own find what changed since the last one.
   if (!date) {
-    // The news build reads the name tables and the program setup afresh; the
-    // clubs stay as held: what windows rebuilt in memory alone (the clubs'
-    // real-life totals Team Compare's reports read) would be lost to a load.
+    // The news build reads the name tables and the program setup afresh and
+    // the clubs from their file, before the player passes and again after
+    // them; with no league open there is no team file to read.
     league::RefreshNameTables();
+    const bool leagueOpen = league::IsLeagueFolderPath(league::LeagueFolderPath());
+    if (leagueOpen) league::LoadLeagueTeams();
     KeepUpLeague();
+    if (leagueOpen) league::LoadLeagueTeams();
   }
   const opening::LeagueTitle league = opening::OpeningTitle();
   title_->setText(" " + ToQt(league.name) + " ");
