@@ -447,7 +447,10 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
       const records::PlayerRecord& p = Player(bs, runner);
       RunnerLabelInput in;
       in.shortName = p.Get(pr::ShortName);
+      in.firstName = p.Get(pr::FirstName);
+      in.lastName = p.Get(pr::LastName);
       in.rating = p.Get(pr::BaseRunningRating);
+      in.uniform = p.Get(pr::UniformNumber);
       const std::string& hurt = g.PlayingHurt[Z(bs)][Z(runner)];
       in.hurt = !hurt.empty() && platform::Val(hurt) == 1;
       in.hideReal = Rule(lr::HideRealStats) == 1;
@@ -458,6 +461,7 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
       in.outOfGame = league::TeamLoader().OutOfGame[Z(bs)][Z(runner)] == 1;
       in.ejected = base == 1 && engine::Finder().PlayHadEjection == 1;
       label.text = Out(RunnerLabelText(in));
+      label.narrow = Out(RunnerIconCaption(in));
       label.toolTip = Out("Click to pinch run for " + platform::RTrim(p.Get(pr::ShortName)) + ".");
       label.photo = Trim(p.Get(pr::PhotoFile));
     }

@@ -753,6 +753,35 @@ TEST(RunnerLabelText, TellsHisRunning) {
     EXPECT_EQ(JumpLevel(chance, good), level) << chance << (good ? " good" : "");
 }
 
+// The box on the runner's icon: his uniform number below 100, else his
+// rating (three quarters when hurt), his initials where real figures are
+// hidden; the whole runner text in the other style.
+TEST(RunnerIconCaption, IsHisNumberRatingOrInitials) {
+  struct Case {
+    int uniform;
+    bool hurt, hideReal, narrowUniform;
+    int style;
+    const char* caption;
+  };
+  for (const Case& c : {Case{24, false, false, true, 1, "24"}, Case{24, false, true, true, 1, "24"},
+                        Case{100, false, false, true, 1, "7"}, Case{101, true, false, true, 1, "5"},
+                        Case{101, false, true, true, 1, "CG"}, Case{24, false, false, false, 1, "7"},
+                        Case{24, false, false, true, 0, "Gehringer, C 7 J5"}}) {
+    RunnerLabelInput in;
+    in.shortName = "Gehringer, C  ";
+    in.firstName = " Charlie ";
+    in.lastName = "Gehringer      ";
+    in.rating = 7;
+    in.stealChance = 65;
+    in.uniform = c.uniform;
+    in.hurt = c.hurt;
+    in.hideReal = c.hideReal;
+    in.narrowUniform = c.narrowUniform;
+    in.style = c.style;
+    EXPECT_EQ(RunnerIconCaption(in), c.caption) << c.uniform << " " << c.style;
+  }
+}
+
 TEST(BuntRatingText, FollowsTheSituation) {
   EXPECT_EQ(BuntRatingText(false, 0, 106, 108, 5), " Bunt: 6 ");
   EXPECT_EQ(BuntRatingText(true, 1, 106, 108, 5), " Bunt: 8  H/R: 5 ");

@@ -505,7 +505,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
       styled(looks->runner[Z(base)], scene_->Runner(base),
              [&](double x, double y) { return an::PlacedRunnerIcon(*looks, base, x, y); },
              Photo(s.runners[Z(base - 1)].photo, photoFolder, static_cast<int>(game::PictureKind::Runner)),
-             PlayerFigure::BaseRunner, batFill, batInk, QColor(250, 220, 40));
+             PlayerFigure::BaseRunner, batFill, batInk, batBorder);
     for (int side = 1; side <= 2; ++side)
       styled(looks->batter[Z(side)], scene_->Batter(side),
              [&](double x, double y) { return an::PlacedBatterIcon(*looks, side, x, y); },
@@ -533,7 +533,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(10 + base)]) : Q(" " + r.text + " ");
     box.setWidth(MarkerWidth(r, Advance(fm, text) + LabelPad()));
     icon(box, text, Photo(r.photo, photoFolder, static_cast<int>(game::PictureKind::Runner)), PlayerFigure::BaseRunner,
-         runnerPhoto, game::animation::IconKind::Runner, base, batFill, batInk, QColor(250, 220, 40), true, 10,
+         runnerPhoto, game::animation::IconKind::Runner, base, batFill, batInk, batBorder, true, 10,
          UniformFigure(bs));
   }
 
