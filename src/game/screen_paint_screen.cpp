@@ -643,12 +643,10 @@ ScoreboardInput ScoreboardOfGame() {
     out.leftOnBase = g.LeftOnBase[Z(side)];
     sb.nameChoice[Z(side - 1)] = Setup(records::game_setup::ScoreboardNameChoices[Z(side)]) == 1 ? 1 : 0;
   }
-  // The game's last play ends no plate appearance, so the engine keeps the
-  // count it was made on; once the game is over the lights show none.
-  sb.balls = g.GameOver ? 0 : g.Balls;
-  sb.strikes = g.GameOver ? 0 : g.Strikes;
+  // The lights show the count and the outs as the game holds them, over or not.
+  sb.balls = g.Balls;
+  sb.strikes = g.Strikes;
   sb.outs = g.Outs;
-  sb.over = g.GameOver;
   return sb;
 }
 

@@ -176,15 +176,15 @@ TEST(Scoreboard, InningBlocksAndCells) {
   EXPECT_EQ(out.cell[0][1], "1");
   EXPECT_EQ(out.cell[0][11], "9");
 
-  // The game over after the home side's scoreless ninth: its 0 shows, as in
-  // the box; over after the visitors' ninth, the home side's stays empty.
+  // The half-inning at bat shows no 0, the game over or not: in the bottom
+  // of the ninth the visitors' 0 shows and the home side's scoreless half is
+  // empty; in the top the visitors' is empty until they score.
   for (const int last : {2, 1}) {
     SCOPED_TRACE(last);
     in = Board(9, last);
-    in.over = true;
     out = PaintScoreboardCells(in);
-    EXPECT_EQ(out.cell[1][11], "0");
-    EXPECT_EQ(out.cell[2][11], last == 2 ? "0" : "");
+    EXPECT_EQ(out.cell[1][11], last == 2 ? "0" : "");
+    EXPECT_EQ(out.cell[2][11], "");
   }
 }
 
