@@ -217,9 +217,19 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
 void ReportWindow::BuildMenu() {
   auto* bar = static_cast<QMenuBar*>(layout()->menuBar());
   QMenu* file = bar->addMenu("&File");
-  file->addAction("&Print", this, [this] { PrintCommand(); });
-  file->addAction("&Disk", this, [this] { SaveTextCommand(); });
-  file->addAction("&Html", this, [this] { SaveHtmlCommand(); });
+  // Each command gives the wheel list the focus back, so the wheel scrolls the report again.
+  file->addAction("&Print", this, [this] {
+    PrintCommand();
+    SetWheelFocus();
+  });
+  file->addAction("&Disk", this, [this] {
+    SaveTextCommand();
+    SetWheelFocus();
+  });
+  file->addAction("&Html", this, [this] {
+    SaveHtmlCommand();
+    SetWheelFocus();
+  });
   fontMenu_ = file->addMenu("Report Font Size");
   for (int size = 6; size <= 20; ++size) {
     QAction* item = fontMenu_->addAction(QString());
@@ -234,6 +244,9 @@ void ReportWindow::BuildMenu() {
       league::SetSetupChoice(records::game_setup::ReportPrintFontSize, size);
       league::SaveGameSetup();
       RefreshFontMenu();
+      reports::Viewer().ReportScrolled = 0;
+      ShowReport();
+      SetWheelFocus();
     });
   }
   // The mail command comes with a mail session to send it through.
@@ -245,8 +258,14 @@ void ReportWindow::BuildMenu() {
       else reports::ChooseBoxFont(k);
     });
   // Sent through the mail session bound when the command is chosen (the program binds it after this window is built).
-  file->addAction("&Email League Members", this, [] { reports::MailReportToLeague(); });
-  file->addAction("Report Header", this, [this] { HeaderCommand(); });
+  file->addAction("&Email League Members", this, [this] {
+    reports::MailReportToLeague();
+    SetWheelFocus();
+  });
+  file->addAction("Report Header", this, [this] {
+    HeaderCommand();
+    SetWheelFocus();
+  });
   // Offered for a stored box score, not while a game holds the box in memory.
   boxInformation_ = file->addAction("Boxscore Information", this, [this] {
     platform::ShowMessage(FromQt(BoxscoreInformation()), "Boxscore Information");
