@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QCheckBox>
@@ -1041,8 +1042,9 @@ TEST_F(HubWindowsTest, TheListOpensOnItsFirstClubAndTakesTargetsAsTheCardDoes) {
   EXPECT_EQ(label->text().toStdString(), " Available Dates ");
 }
 
-// The modal window `command` opens, handed to `seen` and closed.
-void WhileModal(const std::function<void()>& command, const std::function<void(QWidget*)>& seen) {
+// The modal window `command` opens, handed to `seen` and closed (by its
+// close box unless `seen` ends it itself).
+void WhileModal(const std::function<void()>& command, const std::function<void(QWidget*)>& seen, bool closeIt = true) {
   bool handled = false;
   QTimer timer;
   timer.setInterval(20);
@@ -1051,7 +1053,7 @@ void WhileModal(const std::function<void()>& command, const std::function<void(Q
     if (!modal || handled) return;
     handled = true;
     seen(modal);
-    modal->close();
+    if (closeIt) modal->close();
   });
   timer.start();
   command();
@@ -1060,7 +1062,8 @@ void WhileModal(const std::function<void()>& command, const std::function<void(Q
 
 // Play opens the scheduled games on no game over or in progress, the
 // spectator paused, no ticker and no game played without the screen, the
-// clubs' daily status worked out; afterwards the opening page paints again.
+// clubs' daily status worked out; afterwards the opening page paints again
+// and the clubs' in-game marks are gone.
 TEST_F(HubWindowsTest, PlayOpensTheScheduledGamesInTheHubsPlaceAndToolsIsThere) {
   HubWindow hub;
   hub.show();
@@ -1074,6 +1077,7 @@ TEST_F(HubWindowsTest, PlayOpensTheScheduledGamesInTheHubsPlaceAndToolsIsThere) 
   daily.TickerAvailable = true;
   daily.OpeningPagePreview = 1;
   reports::Viewer().NewsRefreshHeld = 1;
+  g.ClubInGameMarker[3] = 1;
   WhileModal([&] { hub.Play(); },
              [&](QWidget*) {
                EXPECT_FALSE(g.GameOver);
@@ -1085,6 +1089,7 @@ TEST_F(HubWindowsTest, PlayOpensTheScheduledGamesInTheHubsPlaceAndToolsIsThere) 
              });
   EXPECT_FALSE(hub.isVisible()) << "the hub stays closed after the scheduled games";
   EXPECT_EQ(reports::Viewer().NewsRefreshHeld, 0);
+  EXPECT_EQ(g.ClubInGameMarker[3], 0) << "the clubs' in-game marks end with the window";
 }
 
 // Exhibition opens the clubs' choice on an exhibition in progress with no
@@ -1109,6 +1114,26 @@ TEST_F(HubWindowsTest, ExhibitionOpensTheChoiceOfClubsOnAnExhibitionInProgress) 
              });
   EXPECT_FALSE(hub.isVisible());
   EXPECT_FALSE(league::Game().GameInProgress) << "closed without a game";
+  // Cancel and Esc end it without a game too: the main window is no game's.
+  for (const char* way : {"Cancel", "Esc"}) {
+    // The window the close box let go is gone before the next opening, as it is between a person's clicks.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    HubWindow again;
+    again.show();
+    WhileModal([&] { again.Exhibition(); },
+               [&](QWidget* modal) {
+                 EXPECT_TRUE(league::Game().GameInProgress) << way;
+                 if (std::string(way) == "Esc") {
+                   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                   QApplication::sendEvent(modal, &esc);
+                   return;
+                 }
+                 for (QPushButton* b : modal->findChildren<QPushButton*>())
+                   if (b->text() == "&Cancel") b->click();
+               },
+               false);
+    EXPECT_FALSE(league::Game().GameInProgress) << way;
+  }
 }
 
 // The hub's commands: its buttons and menu items, the team commands refused

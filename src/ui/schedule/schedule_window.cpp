@@ -517,6 +517,8 @@ void ExecScheduleWindow(QWidget* parent) {
   ScheduleWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new ScheduleWindow(owner); });
   window.OpenAfresh();
   window.exec();
+  // The marks of the clubs that played while it was up end with it.
+  g.ClubInGameMarker.fill(0);
 }
 
 void ScheduleWindow::OpenAfresh() {

@@ -210,7 +210,8 @@ class ScheduleWindow : public QDialog {
 // A Play command's opening: the news, setup, scores and schedule read again,
 // no game over or in progress, the spectator paused, no ticker, no game
 // played without the screen, the clubs' daily status worked out on their
-// loads. Shown modally; returns when it is hidden.
+// loads; the clubs' in-game marks cleared once it closes. Shown modally;
+// returns when it is hidden.
 void ExecScheduleWindow(QWidget* parent);
 
 // One game's tile; it repaints only when what it shows has changed.
