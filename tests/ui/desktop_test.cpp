@@ -842,7 +842,7 @@ TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {
 // The Internet menu: its links, this machine's addresses, and what taking a
 // call needs here, said for the person (no port is opened by the program).
 TEST_F(DesktopTest, TheInternetMenuHostsJoinsAndSaysHowToTakeACall) {
-  // The menu's entries in their order; the address book is Organize's, built hidden.
+  // The menu's entries in their order; the address book is Organize's, in sight.
   QStringList entries;
   for (QAction* a : window->Command("Internet")->menu()->actions())
     if (!a->isSeparator()) entries << a->text();
@@ -850,7 +850,7 @@ TEST_F(DesktopTest, TheInternetMenuHostsJoinsAndSaysHowToTakeACall) {
                                   "Open Port 1452", "Forward Port 1452", "Chat"}));
   QAction* book = window->Command("Organize/League Address Book");
   ASSERT_NE(book, nullptr);
-  EXPECT_FALSE(book->isVisible());
+  EXPECT_TRUE(book->isVisible()) << "the one way to the address book";
   EXPECT_EQ(window->Command("Utilities/Web Photo Search Address"), nullptr);
   QAction* find = window->Command("Internet/Find IP Address");
   ASSERT_NE(find, nullptr);
@@ -919,8 +919,8 @@ TEST_F(DesktopTest, TheReportsMenuReachesTheBoardsAndTheTeamAndLeagueReports) {
                             "Reports/Games/Box Search", "Reports/Games/Game Films", "Reports/Teams/Roster Analysis",
                             "Utilities/Update Projection Data"})
     EXPECT_NE(window->Command(entry), nullptr) << entry;
-  // Three entries are built hidden; the league reports window is Team Compare's alone.
-  for (const char* hidden : {"Setup/Sound Effects", "Utilities/Create Playoff Data Base", "Organize/League Address Book"}) {
+  // Two entries are built hidden; the league reports window is Team Compare's alone.
+  for (const char* hidden : {"Setup/Sound Effects", "Utilities/Create Playoff Data Base"}) {
     ASSERT_NE(window->Command(hidden), nullptr) << hidden;
     EXPECT_FALSE(window->Command(hidden)->isVisible()) << hidden;
   }

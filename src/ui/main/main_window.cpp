@@ -743,8 +743,9 @@ void MainWindow::BuildMenus() {
   Add(organize, "Transactions And Roster Tools", [this] {
     if (LeaveInternetGame()) transactions::OpenTransactionsWindow(this);
   });
-  // Built hidden: nothing shows it.
-  Add(organize, "League Address Book", [this] { netplay::OpenLeagueAddressBook(this); })->setVisible(false);
+  // Shown, not hidden: it is the one way to the address book, whose members,
+  // names and report marks the league mail reads and no other window sets.
+  Add(organize, "League Address Book", [this] { netplay::OpenLeagueAddressBook(this); });
   Add(organize, "Edit Player Nicknames", [this] { maintenance::OpenNicknameWindow(this); });
 
   QMenu* reportsMenu = menuBar()->addMenu("Reports");
