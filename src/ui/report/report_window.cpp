@@ -174,7 +174,9 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   // The window's own scroll bar moves the lines; the wheel list has the keys.
+  // The lines are cut at the page's right edge, as wide as the window allows.
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text_->setFocusPolicy(Qt::NoFocus);
   text_->setFrameStyle(QFrame::NoFrame);
   // A right click anywhere in the report closes it, and so does a left click on its lines.
