@@ -54,6 +54,7 @@
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
+#include "records/park_record.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
@@ -1184,6 +1185,33 @@ TEST_F(MainMenuWindowsTest, TheScheduledGamesWindowIsKeptBetweenOpenings) {
   EXPECT_EQ(second, first);
   EXPECT_EQ(shownWidth, leftWidth);
   EXPECT_GT(tiles, 0);
+}
+
+// Play > Scheduled League Game reads the parks again before the scheduled
+// games open; the button bar's Play opens them on the parks as held.
+TEST_F(MainMenuWindowsTest, TheMenusScheduledGamesReadTheParksAndTheBarsPlayKeepsThem) {
+  auto& park = league::League().parks.ParkTable[1];
+  const std::string stored = park.Get(records::park::ParkName);
+  const auto buttons = window_->findChildren<QPushButton*>("MainCommand");
+  ASSERT_EQ(buttons.size(), 13);
+  const struct {
+    const char* way;
+    std::function<void()> open;
+    bool readAgain;
+  } ways[] = {{"menu", [&] { Command("Play/Scheduled League Game")->trigger(); }, true},
+              {"button bar", [&] { buttons[0]->click(); }, false}};
+  for (const auto& w : ways) {
+    park.Set(records::park::ParkName, "Held In Memory");
+    std::string seen;
+    ASSERT_TRUE(OnModal<ScheduleWindow>(
+        [&](ScheduleWindow& shown) {
+          seen = park.Get(records::park::ParkName);
+          shown.Cancel();
+        },
+        w.open))
+        << w.way;
+    EXPECT_EQ(seen == stored, w.readAgain) << w.way << ": " << seen;
+  }
 }
 
 TEST_F(MainMenuWindowsTest, TheFreeAgentDeletionKeepsItsBoxesBetweenOpenings) {

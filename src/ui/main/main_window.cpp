@@ -694,7 +694,7 @@ void MainWindow::BuildMenus() {
     OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition);
   });
   Add(play, "Unscheduled League Game", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::League); });
-  Add(play, "Scheduled League Game", [this] { ShowScheduledGames(); });
+  Add(play, "Scheduled League Game", [this] { ShowScheduledGames(true); });
   Add(play, "Resume Game", [this] { ResumeGameCommand(); });
   Add(play, "Playoff Game", [this] { OpenPlayoffWindow(this); });
 
@@ -1264,7 +1264,7 @@ void MainWindow::OpenStartUpScreen() {
   if (startUpShown_ || GameInProgress()) return;
   startUpShown_ = true;
   switch (league::ProgramSetup().Get(records::game_setup::OpeningScreen)) {
-    case 1: ShowScheduledGames(); break;
+    case 1: ShowScheduledGames(true); break;
     case 2: hub::OpenLeagueHub(this); break;
     case 3: maintenance::OpenDatabaseWindow(this); break;
     case 4: leaders::OpenLeaderBoards(this); break;
@@ -1556,7 +1556,9 @@ void MainWindow::ChangeDataDrive(const std::string& drive) {
   league::ChangeDataDrive(drive);
 }
 
-void MainWindow::ShowScheduledGames() {
+void MainWindow::ShowScheduledGames(bool readParks) {
+  // The menu's command reads the parks as well; the button bar's Play does not.
+  if (readParks) league::LoadParks();
   // The window starts from no game on and no game of the day in progress.
   ExecScheduleWindow(this);
   // What the window held or skipped of the opening page does not outlast it.
