@@ -157,9 +157,8 @@ ScoreboardCells PaintScoreboardCells(const ScoreboardInput& in) {
       const int runs = RunsOf(in.side[static_cast<std::size_t>(s - 1)], n);
       const std::string text = runs > 9 ? "*" : Whole(runs);
       std::string& target = cell[static_cast<std::size_t>(s)][col];
-      // The half-inning at bat shows its runs once it has scored; a finished
-      // game's last half shows them, none included, as its box does.
-      const std::string atBat = runs > 0 || in.over ? text : "";
+      // The half-inning at bat shows its runs once it has scored, the game over or not.
+      const std::string atBat = runs > 0 ? text : "";
       if (n < in.inning) target = text;
       else if (n > in.inning) target.clear();
       else if (s == 1) target = in.battingSide == 1 ? atBat : text;

@@ -79,7 +79,6 @@ struct ScoreboardInput {
   std::array<int, 2> nameChoice{0, 0};  // 0 city, 1 nickname
   double fontSize = 11;
   int balls = 0, strikes = 0, outs = 0;
-  bool over = false;        // the game is over: its last half-inning is whole
 };
 struct ScoreboardCells {
   std::array<std::array<std::string, kScoreColumns>, 3> cell;  // rows 0 header, 1 visitors, 2 home

@@ -372,6 +372,17 @@ std::string RunnerLabelText(const RunnerLabelInput& in) {
   return text;
 }
 
+std::string RunnerIconCaption(const RunnerLabelInput& in) {
+  if (in.style == 0) return RunnerLabelText(in);
+  if (in.narrowUniform && in.uniform < 100) return std::to_string(in.uniform);
+  if (in.hideReal) {
+    const std::string first = platform::Trim(in.firstName), last = platform::Trim(in.lastName);
+    return first.substr(0, 1) + last.substr(0, 1);
+  }
+  const double factor = in.hurt ? 0.75 : 1.0;
+  return std::to_string(static_cast<int>(std::floor(in.rating * factor + 0.5)));
+}
+
 std::string BuntRatingText(bool runnersOn, int outs, int buntHitStored, int buntSacStored, int hitAndRun) {
   const auto str = [](int n) { return (n < 0 ? "" : " ") + std::to_string(n); };
   if (!runnersOn) return " Bunt:" + str(buntHitStored - 100) + " ";

@@ -67,15 +67,23 @@ std::string PinchHittingLine(int hits, int atBats, int homeRuns, int runsBattedI
 // "Injured!" or "Ejected!" once he is out of the game.
 struct RunnerLabelInput {
   std::string shortName;
+  std::string firstName, lastName;  // as stored
   int rating = 0;
+  int uniform = 100;
   bool hurt = false;
   bool hideReal = false;
   bool showStealPercent = false;
   int stealChance = 0;
   bool goodJump = false;
   bool outOfGame = false, ejected = false;
+  int style = 1;              // the icon's box: 0 the whole text, 1 a number
+  bool narrowUniform = true;  // with style 1: the uniform number rather than the rating
 };
 std::string RunnerLabelText(const RunnerLabelInput& in);
+// The caption of the small box on the runner's icon: with style 1 his
+// uniform number (below 100), else his rating, or his initials where real
+// figures are hidden; with style 0 the runner's text.
+std::string RunnerIconCaption(const RunnerLabelInput& in);
 // The jump level 0..9 of a steal chance, on the good-jump scale or not.
 int JumpLevel(int stealChance, bool goodJump);
 // The bunt and hit-and-run label beside the batter: with runners on the

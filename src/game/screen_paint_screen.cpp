@@ -447,7 +447,10 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
       const records::PlayerRecord& p = Player(bs, runner);
       RunnerLabelInput in;
       in.shortName = p.Get(pr::ShortName);
+      in.firstName = p.Get(pr::FirstName);
+      in.lastName = p.Get(pr::LastName);
       in.rating = p.Get(pr::BaseRunningRating);
+      in.uniform = p.Get(pr::UniformNumber);
       const std::string& hurt = g.PlayingHurt[Z(bs)][Z(runner)];
       in.hurt = !hurt.empty() && platform::Val(hurt) == 1;
       in.hideReal = Rule(lr::HideRealStats) == 1;
@@ -458,6 +461,7 @@ void PaintMarkers(PaintedScreen& s, const PaintMemory& memory, const Rect& parkI
       in.outOfGame = league::TeamLoader().OutOfGame[Z(bs)][Z(runner)] == 1;
       in.ejected = base == 1 && engine::Finder().PlayHadEjection == 1;
       label.text = Out(RunnerLabelText(in));
+      label.narrow = Out(RunnerIconCaption(in));
       label.toolTip = Out("Click to pinch run for " + platform::RTrim(p.Get(pr::ShortName)) + ".");
       label.photo = Trim(p.Get(pr::PhotoFile));
     }
@@ -639,12 +643,10 @@ ScoreboardInput ScoreboardOfGame() {
     out.leftOnBase = g.LeftOnBase[Z(side)];
     sb.nameChoice[Z(side - 1)] = Setup(records::game_setup::ScoreboardNameChoices[Z(side)]) == 1 ? 1 : 0;
   }
-  // The game's last play ends no plate appearance, so the engine keeps the
-  // count it was made on; once the game is over the lights show none.
-  sb.balls = g.GameOver ? 0 : g.Balls;
-  sb.strikes = g.GameOver ? 0 : g.Strikes;
+  // The lights show the count and the outs as the game holds them, over or not.
+  sb.balls = g.Balls;
+  sb.strikes = g.Strikes;
   sb.outs = g.Outs;
-  sb.over = g.GameOver;
   return sb;
 }
 

@@ -42,6 +42,7 @@ struct PanelPaint {
 struct BaseLabel {
   bool occupied = false;
   std::string text;                 // the runner's label (UTF-8)
+  std::string narrow;               // the caption of the box on his icon (UTF-8)
   std::string toolTip;              // "Click to pinch run for ..."
   std::string photo;                // his photo file's name as stored, trimmed
   double widestTwips = 0;           // a cut of the label's width; 0 none

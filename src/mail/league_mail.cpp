@@ -33,13 +33,8 @@ std::optional<std::string> LeagueMailer::Password() {
 
 SendResult LeagueMailer::SendMessage(const Message& message) {
   const auto password = Password();
-  if (!password) {
-    error_ = "No password was given.";
-    return {false, error_};
-  }
-  SendResult r = SendMail(LoadMailSettings(), *password, message);
-  error_ = r.error;
-  return r;
+  if (!password) return {false, "No password was given."};
+  return SendMail(LoadMailSettings(), *password, message);
 }
 
 bool LeagueMailer::Send(const reports::ReportMail& mail) {

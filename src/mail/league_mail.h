@@ -26,15 +26,12 @@ class LeagueMailer : public reports::ReportMailer, public season::GameMailer {
   season::MailOutcome MailBoxScore(const std::string& subject, const std::string& boxText) override;
   season::MailOutcome SendStatisticianZip(const std::string& zipPath, const std::string& subject,
                                           const std::string& text) override;
-  // The last send's error, for a person.
-  const std::string& LastError() const override { return error_; }
   SendResult SendMessage(const Message& message);
 
  private:
   std::optional<std::string> Password();
   PasswordSource password_;
   std::optional<std::string> cached_;
-  std::string error_;
 };
 
 // `mailer` as the report and game mailers while this lives.

@@ -84,6 +84,7 @@ void StatReportXXX() {
   v.ReportKind = "DATA";
   v.ReportHeadline.clear();
   v.ReportHeaderTeam = 0;
+  v.ReportHeaderCaption.clear();
   dialogs.SetBusy(false);
 }
 

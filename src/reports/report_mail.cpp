@@ -14,8 +14,6 @@ namespace {
 // No mail session: nothing is offered, and nothing would be sent.
 struct NoMailer : ReportMailer {
   bool Send(const ReportMail&) override { return false; }
-  const std::string& LastError() const override { return why; }
-  std::string why = "No mail session is open.";
 };
 NoMailer gNoMailer;
 platform::Binding<ReportMailer> gMailer{gNoMailer};
@@ -37,17 +35,10 @@ std::optional<ReportMail> ComposeReportMail(const std::vector<std::string>& line
     anyone = takesPart(m) && platform::FieldText(book.Get(ab::ContactNames, m)).size() > 2 && address(m).size() > 6;
   if (!anyone) return std::nullopt;
   ReportMail mail;
-  // A box score goes under its headline; any other report under its title line,
-  // never under the headline of a box shown before it.
-  if (Viewer().ReportKind.starts_with("BOX") && !platform::Trim(Viewer().BoxHeadline).empty()) {
-    mail.subject = Viewer().BoxHeadline;
-  } else {
-    for (const auto& line : lines)
-      if (!platform::Trim(line).empty()) {
-        mail.subject = platform::Trim(line);
-        break;
-      }
-  }
+  // The subject is the headline of the box score last shown, as it stands,
+  // whatever the report; without one, the report's first line that is not blank.
+  mail.subject = Viewer().BoxHeadline;
+  for (std::size_t k = 0; mail.subject.empty() && k < lines.size(); ++k) mail.subject = platform::Trim(lines[k]);
   for (const auto& line : lines) mail.text += "\r\n" + line;
   mail.text += std::string(12, ' ');
   for (std::size_t m = 1; m <= 50; ++m)
@@ -56,21 +47,17 @@ std::optional<ReportMail> ComposeReportMail(const std::vector<std::string>& line
 }
 
 bool MailReportToLeague() {
-  ReportMailer* mailer = CurrentReportMailer();
-  if (!mailer) return false;
   const auto lines = season::ReadReportFile();
   league::LoadAddressBook();
   const auto mail = ComposeReportMail(lines);
   if (!mail) return false;
+  // No mail session, or a send that fails, ends the command without a word.
+  ReportMailer* mailer = CurrentReportMailer();
+  if (!mailer) return false;
   auto& dialogs = platform::CurrentDialogs();
   dialogs.SetBusy(true);
   const bool sent = mailer->Send(*mail);
   dialogs.SetBusy(false);
-  if (!sent) {
-    const std::string& why = mailer->LastError();
-    platform::ShowMessage("The report could not be mailed to the league members." + (why.empty() ? "" : " " + why),
-                          "Report Not Mailed");
-  }
   return sent;
 }
 

@@ -11,7 +11,7 @@
 namespace halvar::reports {
 
 struct ReportMail {
-  std::string subject;  // the headline of the box score last shown
+  std::string subject;  // the headline of the box score last shown, else the report's first line
   std::string text;     // a line break before each report line, twelve blanks at the end
   std::vector<std::string> recipients;
 };
@@ -21,8 +21,6 @@ class ReportMailer {
   virtual ~ReportMailer() = default;
   // Sends without asking; false when it could not.
   virtual bool Send(const ReportMail& mail) = 0;
-  // Why the last send failed, for a person.
-  virtual const std::string& LastError() const = 0;
 };
 
 // The mailer in force; nullptr while none is (the headless program): the
@@ -35,8 +33,8 @@ platform::Binding<ReportMailer>& ReportMailerBinding();
 // contact name, so nobody would know who sent it.
 std::optional<ReportMail> ComposeReportMail(const std::vector<std::string>& lines);
 
-// Reads the report file and the address book and sends the message; a failed
-// send is told, with the mailer's reason. False when nothing was sent.
+// Reads the report file and the address book and sends the message, asking
+// and telling nothing. False when nothing was sent.
 bool MailReportToLeague();
 
 }  // namespace halvar::reports

@@ -3,6 +3,7 @@
 // page's repaint holds that showing a report sets.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ struct ReportViewerState {
   // The club of a one-club team report, for the report's header (its logo and
   // colours); 0 for none. The dispatcher clears it once the report is shown.
   int ReportHeaderTeam = 0;
+  // A team report's headline as the team reports window's club label shows
+  // it: its caption, the label club's season and the label's colours (stored
+  // colour values, red in the low byte). The dispatcher clears the caption.
+  std::string ReportHeaderCaption;
+  int ReportHeaderYear = 0;
+  std::uint32_t ReportHeaderForeColour = 0, ReportHeaderBackColour = 0xFFFFFF;
   // 1 while the report window shows a report of the game on the game screen
   // or just ended (the recap then leaves out what is not decided yet).
   int CurrentGameReport = 0;

@@ -178,15 +178,15 @@ TEST(Scoreboard, InningBlocksAndCells) {
   EXPECT_EQ(out.cell[0][1], "1");
   EXPECT_EQ(out.cell[0][11], "9");
 
-  // The game over after the home side's scoreless ninth: its 0 shows, as in
-  // the box; over after the visitors' ninth, the home side's stays empty.
+  // The half-inning at bat shows no 0, the game over or not: in the bottom
+  // of the ninth the visitors' 0 shows and the home side's scoreless half is
+  // empty; in the top the visitors' is empty until they score.
   for (const int last : {2, 1}) {
     SCOPED_TRACE(last);
     in = Board(9, last);
-    in.over = true;
     out = PaintScoreboardCells(in);
-    EXPECT_EQ(out.cell[1][11], "0");
-    EXPECT_EQ(out.cell[2][11], last == 2 ? "0" : "");
+    EXPECT_EQ(out.cell[1][11], last == 2 ? "0" : "");
+    EXPECT_EQ(out.cell[2][11], "");
   }
 }
 
@@ -753,6 +753,35 @@ TEST(RunnerLabelText, TellsHisRunning) {
   for (const auto& [chance, good, level] : {std::tuple{30, false, 0}, std::tuple{31, false, 2}, std::tuple{95, false, 6},
                                             std::tuple{95, true, 9}, std::tuple{10, true, 5}, std::tuple{71, true, 7}})
     EXPECT_EQ(JumpLevel(chance, good), level) << chance << (good ? " good" : "");
+}
+
+// The box on the runner's icon: his uniform number below 100, else his
+// rating (three quarters when hurt), his initials where real figures are
+// hidden; the whole runner text in the other style.
+TEST(RunnerIconCaption, IsHisNumberRatingOrInitials) {
+  struct Case {
+    int uniform;
+    bool hurt, hideReal, narrowUniform;
+    int style;
+    const char* caption;
+  };
+  for (const Case& c : {Case{24, false, false, true, 1, "24"}, Case{24, false, true, true, 1, "24"},
+                        Case{100, false, false, true, 1, "7"}, Case{101, true, false, true, 1, "5"},
+                        Case{101, false, true, true, 1, "CG"}, Case{24, false, false, false, 1, "7"},
+                        Case{24, false, false, true, 0, "Gehringer, C 7 J5"}}) {
+    RunnerLabelInput in;
+    in.shortName = "Gehringer, C  ";
+    in.firstName = " Charlie ";
+    in.lastName = "Gehringer      ";
+    in.rating = 7;
+    in.stealChance = 65;
+    in.uniform = c.uniform;
+    in.hurt = c.hurt;
+    in.hideReal = c.hideReal;
+    in.narrowUniform = c.narrowUniform;
+    in.style = c.style;
+    EXPECT_EQ(RunnerIconCaption(in), c.caption) << c.uniform << " " << c.style;
+  }
 }
 
 TEST(BuntRatingText, FollowsTheSituation) {

@@ -324,8 +324,8 @@ TEST(LeagueMail, TheBoxScoreNeedsANamedMemberWhoTakesTheReports) {
   EXPECT_TRUE(asked);
 }
 
-// A report mailing that fails tells the person why, in the mailer's words.
-TEST(LeagueMail, AReportThatCannotBeMailedSaysWhy) {
+// A report mailing that fails ends without a word, as one that is sent does.
+TEST(LeagueMail, AReportThatCannotBeMailedSaysNothing) {
   namespace ab = records::address_book;
   testing::SeasonGame season{"1927", "AL"};
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
@@ -342,9 +342,7 @@ TEST(LeagueMail, AReportThatCannotBeMailedSaysWhy) {
   LeagueMailer mailer([]() -> std::optional<std::string> { return std::nullopt; });
   const LeagueMailInForce inForce(mailer);
   EXPECT_FALSE(reports::MailReportToLeague());
-  EXPECT_TRUE(dialogs.Titled("Report Not Mailed"));
-  EXPECT_TRUE(dialogs.Mentions("The report could not be mailed to the league members. No password was given."))
-      << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
 }
 
 }  // namespace

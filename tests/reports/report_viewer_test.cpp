@@ -269,11 +269,13 @@ TEST_F(ReportMailTest, RecipientsAreTheMembersWhoTakeReportsOnceOneHasAName) {
   Member(6, 1, 0, "No Reports", "quiet@league.org");
   Member(7, 1, 1, "Short Mail", "a@b.co");
   Member(51, 1, 1, "Far Away", "far@league.org");
-  // A box score goes under its headline; any other report under its title
-  // line, never under the headline of a box shown before it.
-  Viewer().BoxHeadline = "  Able 3 Baker 2  ";
+  // The subject is the headline of the box shown last, as it stands, for any
+  // report; only without one the report's first line that is not blank.
+  Viewer().BoxHeadline = "";
   Viewer().ReportKind = "LEAGUE";
   EXPECT_EQ(ComposeReportMail({"", " Standings ", "line 2"})->subject, "Standings");
+  Viewer().BoxHeadline = "  Able 3 Baker 2  ";
+  EXPECT_EQ(ComposeReportMail({"", " Standings ", "line 2"})->subject, "  Able 3 Baker 2  ");
   Viewer().ReportKind = "BOX";
   const auto mail = ComposeReportMail({"line 1", "line 2", "line 3"});
   ASSERT_TRUE(mail);

@@ -166,39 +166,60 @@ TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
   EXPECT_EQ(reopened.BoxPages()->PageCaption(), "Misc");
 }
 
-// A page taller than its place scrolls in steps of 300 twips (20 pixels): a
-// wheel notch moves it one step, a dragged bar stops on a step or at the
-// foot; a page button shows its page from the top with the wheel on it.
+// The window's scroll bar moves a page taller than its frame 300 twips (20
+// pixels) a step past the first, held where its foot meets the frame's; a
+// wheel notch turns the hidden wheel list a step, one list step a stretch of
+// the bar. A page button starts the bar at 1 and the list at its first item,
+// with the focus. The nine buttons stand along the window's foot, each a
+// ninth of the page's width.
 TEST_F(BoxWindowsTest, APageScrollsInItsStepsAndAPageButtonStartsItAtTheTop) {
   ReportWindow window;
   BoxPagesView* pages = ShowFirstBox(window, {1280, 640});
   ASSERT_NE(pages, nullptr);
   auto* scroll = pages->findChild<QScrollArea*>();
   ASSERT_NE(scroll, nullptr);
-  QScrollBar* bar = scroll->verticalScrollBar();
+  QScrollBar* page = scroll->verticalScrollBar();
+  QScrollBar* bar = window.findChild<QScrollBar*>("VScroll1");
+  EXPECT_EQ(bar->maximum(), reports::Viewer().ReportLineTotal) << "as far as the box report's last line";
   int tall = 0;
   for (int n = 1; n <= reports::kBoxPageCount && tall == 0; ++n) {
     pages->ClickPage(n);
     QApplication::processEvents();
-    if (bar->maximum() > 100) tall = n;
+    if (page->maximum() > 100) tall = n;
   }
   ASSERT_GT(tall, 0) << "a page taller than the window";
-  EXPECT_EQ(bar->value(), 0);
+  pages->ClickPage(tall == 1 ? 2 : 1);
+  pages->ClickPage(tall);
+  QApplication::processEvents();
+  EXPECT_EQ(bar->value(), 1);
+  EXPECT_EQ(page->value(), 0);
+  bar->setValue(3);
+  EXPECT_EQ(page->value(), 40) << "two steps of 300 twips";
+  bar->setValue(bar->maximum());
+  EXPECT_EQ(page->value(), page->maximum()) << "held at the page's foot";
+  // A notch down takes the list's next item: its step of the bar.
+  window.findChild<QComboBox*>("WheelList")->setCurrentIndex(0);
   const QPoint at(10, 10);
   QWheelEvent notch(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
   QApplication::sendEvent(scroll->viewport(), &notch);
-  EXPECT_EQ(bar->value(), 20) << "one notch, one step";
-  bar->setValue(37);
-  EXPECT_EQ(bar->value(), 40);
-  bar->setValue(bar->maximum());
-  EXPECT_EQ(bar->value(), bar->maximum()) << "the foot of the page";
-  EXPECT_EQ(bar->singleStep(), 20);
+  EXPECT_EQ(window.findChild<QComboBox*>("WheelList")->currentIndex(), 1);
+  const int most = bar->maximum(), steps = std::clamp(most, 1, 50);
+  EXPECT_EQ(bar->value(), std::max(1, most / steps));
   pages->ClickPage(tall == 1 ? 2 : 1);
   pages->ClickPage(tall);
   QApplication::processEvents();
-  EXPECT_EQ(bar->value(), 0) << "a page switch starts at the top";
-  EXPECT_EQ(window.focusWidget(), scroll) << "the wheel and keys go to the page";
+  EXPECT_EQ(bar->value(), 1);
+  EXPECT_EQ(page->value(), 0) << "a page switch starts at the top";
+  EXPECT_EQ(window.findChild<QComboBox*>("WheelList")->currentIndex(), 0);
+  EXPECT_EQ(window.focusWidget(), window.findChild<QComboBox*>("WheelList")) << "the wheel and keys go to the list";
+  const int width = scroll->width();
+  for (int i = 1; i <= reports::kBoxPageCount; ++i) {
+    const QRect button = pages->Button(i)->geometry();
+    EXPECT_NEAR(button.width(), width / 9.0, 1) << i;
+    EXPECT_NEAR(button.x(), (i - 1) * width / 9.0, 1) << i;
+    EXPECT_NEAR(button.y(), pages->height() - (330 + 20) / 15.0, 1) << i;
+  }
 }
 
 // The pitchers of record stand under the line score, flush with its edges,

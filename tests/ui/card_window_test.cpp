@@ -787,7 +787,7 @@ TEST_F(CardWindowTest, TheCatcherInterferenceLineStandsALineUnderTheFieldingGrid
   const QPoint gridBottom = grid->mapTo(&window, QPoint(0, grid->height()));
   const QPoint lineTop = line->mapTo(&window, QPoint(0, 0));
   EXPECT_EQ(lineTop.x(), gridBottom.x());
-  EXPECT_GE(lineTop.y() - gridBottom.y(), line->sizeHint().height());
+  EXPECT_EQ(lineTop.y() - gridBottom.y(), line->height()) << "one label height of gap";
   const QImage picture = line->grab().toImage();
   EXPECT_EQ(picture.pixelColor(1, 1), grid->horizontalHeader()->grab().toImage().pixelColor(3, 3))
       << "the heading cells' background";

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QListWidget>
+#include <QBuffer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -581,8 +582,9 @@ TEST_F(DesktopTest, TeamCompareRebuildsTheClubsTotalsAndOpensTheLeagueReports) {
   for (int hand = 1; hand <= 2; ++hand) club.Set(records::team::BattingSplits(records::team::kSplitAtBats, 1, hand), 0);
   QAction* compare = window->Command("Reports/Teams/Team Compare");
   ASSERT_NE(compare, nullptr);
-  WithModal([&] { compare->trigger(); }, [&](QWidget*) {});
-  EXPECT_GT(atBats(), 4000);
+  int shown = 0;
+  WithModal([&] { compare->trigger(); }, [&](QWidget*) { shown = atBats(); });
+  EXPECT_GT(shown, 4000) << "the totals the league reports show";
 }
 
 TEST_F(DesktopTest, ADamagedLeagueChosenInTheWindowIsRefusedAndTheOpenOneStays) {
@@ -770,6 +772,59 @@ TEST_F(DesktopTest, TheSplashStandsOverTheNewsPage) {
   EXPECT_FALSE(splash->isVisible());
 }
 
+// Every player of the league given `photo`, a file of the photo folder
+// holding `bytes`.
+void GiveEveryPlayerThePhoto(const std::string& photo, const std::string& bytes) {
+  const auto folder = platform::HostPath(league::PlayerPhotoFolderPath());
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / photo, bytes));
+  const auto file = platform::HostPath(league::LeagueFolderPath()) / records::player::kFileName;
+  platform::RecordFile players(file, records::player::kRecordLength);
+  const auto count = static_cast<int>(std::filesystem::file_size(file) / records::player::kRecordLength);
+  ASSERT_GE(count, 100);
+  for (int n = 1; n <= count; ++n) {
+    records::PlayerRecord r;
+    ASSERT_TRUE(players.Read(n, r.span()));
+    r.Set(records::player::PhotoFile, photo);
+    r.Set(records::player::TeamNumber, std::uint8_t{1});
+    ASSERT_TRUE(players.Write(n, r.span()));
+  }
+}
+
+// A photo file long enough that does not load leaves its place hidden, and
+// the empty place hides the places after it; eleven photos that load all
+// show. Only a click on the park picture hides the splash: one on a photo,
+// the logo or the "Loading" line leaves it.
+TEST_F(DesktopTest, TheSplashShowsThePhotosThatLoadAndAClickOnTheParkHidesIt) {
+  GiveEveryPlayerThePhoto("broken.jpg", std::string(400, 'x'));
+  for (const auto& photo : ChooseSplashContent().photos) EXPECT_FALSE(photo.Shown()) << photo.file.string();
+  QImage picture(40, 60, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(picture.save(&buffer, "PNG"));
+  GiveEveryPlayerThePhoto("player.jpg", png.toStdString());
+  const SplashContent content = ChooseSplashContent();
+  for (const auto& photo : content.photos) EXPECT_TRUE(photo.Shown());
+  const QRect area(0, 0, 800, 600);
+  std::unique_ptr<QWidget> splash(MakeSplashWindow(content, area));
+  splash->show();
+  const SplashPlaces places = SplashPlacesOn(splash->size());
+  auto click = [&](QPointF at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, splash->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(splash.get(), &press);
+    return !splash->isVisible();
+  };
+  const QLabel* photo = splash->findChild<QLabel*>();
+  ASSERT_NE(photo, nullptr);
+  EXPECT_FALSE(click(QPointF(photo->geometry().center())));
+  EXPECT_FALSE(click(places.logo.center()));
+  EXPECT_FALSE(click(places.loading.center()));
+  EXPECT_FALSE(click(QPointF(1, 1))) << "the margin outside the park picture";
+  EXPECT_TRUE(click(QPointF(area.width() * 0.2, area.height() * 0.8)));
+}
+
 TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {
   struct Case {
     const char* name;
@@ -787,9 +842,16 @@ TEST(SplashTest, OnlyPicturesOfLeagueOrReleasedPlayersWithSoundNamesAreShown) {
 // The Internet menu: its links, this machine's addresses, and what taking a
 // call needs here, said for the person (no port is opened by the program).
 TEST_F(DesktopTest, TheInternetMenuHostsJoinsAndSaysHowToTakeACall) {
-  for (const char* entry : {"Host Game Session", "Join Game Session", "Disconnect", "Find IP Address", "Open Port 1452",
-                            "Forward Port 1452", "Chat"})
-    EXPECT_NE(window->Command(QString("Internet/") + entry), nullptr) << entry;
+  // The menu's entries in their order; the address book is Organize's, in sight.
+  QStringList entries;
+  for (QAction* a : window->Command("Internet")->menu()->actions())
+    if (!a->isSeparator()) entries << a->text();
+  EXPECT_EQ(entries, QStringList({"Host Game Session", "Join Game Session", "Find IP Address", "Disconnect",
+                                  "Open Port 1452", "Forward Port 1452", "Chat"}));
+  QAction* book = window->Command("Organize/League Address Book");
+  ASSERT_NE(book, nullptr);
+  EXPECT_TRUE(book->isVisible()) << "the one way to the address book";
+  EXPECT_EQ(window->Command("Utilities/Web Photo Search Address"), nullptr);
   QAction* find = window->Command("Internet/Find IP Address");
   ASSERT_NE(find, nullptr);
   find->trigger();
@@ -874,7 +936,7 @@ TEST_F(DesktopTest, TheReportsMenuReachesTheBoardsAndTheTeamAndLeagueReports) {
   EXPECT_EQ(organize, QStringList({"Team Information", "Rosters", "Managers", "League Tools", "Rules",
                                    "Historical Era Data", "Schedule", "Edit Records", "Generate Default", "Player Search",
                                    "Model League", "Create All-Star Teams", "Transactions And Roster Tools",
-                                   "Edit Player Nicknames"}));
+                                   "League Address Book", "Edit Player Nicknames"}));
 }
 
 }  // namespace

@@ -123,6 +123,10 @@ TEST_F(ScreenLabels, TheTickerShowsAnotherGameUnderTheLineScore) {
   ASSERT_TRUE(PlayUntil(screen, [&] { return ticker->isVisible(); }, 100));
   EXPECT_NE(ticker->text().indexOf("(3)"), -1) << ticker->text().toStdString();
   const QRect board = screen.Field()->ScoreboardRect();
+  // The board as wide as its columns' twips and 40 more; as high as the grid
+  // (705 twips), the count's strip (250) and 50 more.
+  EXPECT_NEAR(board.width(), screen.Field()->Screen().scoreboard.gridWidth / 15, 1);
+  EXPECT_EQ(board.height(), (705 + 250 + 50) / 15);
   EXPECT_LE(std::abs(ticker->geometry().center().x() - board.center().x()), 1);
   EXPECT_EQ(ticker->y(), board.bottom() + 1);
   EXPECT_TRUE(SaveWindowPicture(screen, "game-screen-ticker-1927.png"));

@@ -10,10 +10,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QCheckBox>
 #include <QTimer>
+
+#include <functional>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -38,7 +41,10 @@
 
 #include "devtools/season_import_commands.h"
 #include "league/files/club_face.h"
+#include "engine/core/game_state.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
+#include "reports/report_state.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
@@ -1036,14 +1042,98 @@ TEST_F(HubWindowsTest, TheListOpensOnItsFirstClubAndTakesTargetsAsTheCardDoes) {
   EXPECT_EQ(label->text().toStdString(), " Available Dates ");
 }
 
+// The modal window `command` opens, handed to `seen` and closed (by its
+// close box unless `seen` ends it itself).
+void WhileModal(const std::function<void()>& command, const std::function<void(QWidget*)>& seen, bool closeIt = true) {
+  bool handled = false;
+  QTimer timer;
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || handled) return;
+    handled = true;
+    seen(modal);
+    if (closeIt) modal->close();
+  });
+  timer.start();
+  command();
+  EXPECT_TRUE(handled) << "no window came up";
+}
+
+// Play opens the scheduled games on no game over or in progress, the
+// spectator paused, no ticker and no game played without the screen, the
+// clubs' daily status worked out; afterwards the opening page paints again
+// and the clubs' in-game marks are gone.
 TEST_F(HubWindowsTest, PlayOpensTheScheduledGamesInTheHubsPlaceAndToolsIsThere) {
   HubWindow hub;
   hub.show();
   EXPECT_TRUE(hub.ToolsButton()->isEnabled());
   Save(&hub, "hub-buttons");
-  CloseNextModal();
-  hub.Play();
+  auto& g = engine::TheGame();
+  auto& daily = league::DailyStatus();
+  g.GameOver = true;
+  g.SpectatorPaused = false;
+  g.QuickPlayOn = 1;
+  daily.TickerAvailable = true;
+  daily.OpeningPagePreview = 1;
+  reports::Viewer().NewsRefreshHeld = 1;
+  g.ClubInGameMarker[3] = 1;
+  WhileModal([&] { hub.Play(); },
+             [&](QWidget*) {
+               EXPECT_FALSE(g.GameOver);
+               EXPECT_FALSE(league::Game().GameInProgress);
+               EXPECT_TRUE(g.SpectatorPaused);
+               EXPECT_EQ(g.QuickPlayOn, 0);
+               EXPECT_FALSE(daily.TickerAvailable);
+               EXPECT_EQ(daily.OpeningPagePreview, 0);
+             });
   EXPECT_FALSE(hub.isVisible()) << "the hub stays closed after the scheduled games";
+  EXPECT_EQ(reports::Viewer().NewsRefreshHeld, 0);
+  EXPECT_EQ(g.ClubInGameMarker[3], 0) << "the clubs' in-game marks end with the window";
+}
+
+// Exhibition opens the clubs' choice on an exhibition in progress with no
+// clubs, no schedule game, nothing under way and the last game over.
+TEST_F(HubWindowsTest, ExhibitionOpensTheChoiceOfClubsOnAnExhibitionInProgress) {
+  HubWindow hub;
+  hub.show();
+  league::Game().SideTeamNumber = {0, kHouston, kHouston + 1, 0, 0};
+  league::DailyStatus().ScheduleGameIndex = 12;
+  engine::TheGame().GameOver = false;
+  engine::TheGame().GameUnderway = true;
+  WhileModal([&] { hub.Exhibition(); },
+             [&](QWidget* modal) {
+               EXPECT_EQ(modal->windowTitle(), "Choose Teams For An Exhibition Game.");
+               EXPECT_TRUE(league::Game().GameInProgress);
+               EXPECT_EQ(league::League().teams.GameType, league::GameKind::Exhibition);
+               EXPECT_EQ(league::Game().SideTeamNumber[1], 0);
+               EXPECT_EQ(league::Game().SideTeamNumber[2], 0);
+               EXPECT_EQ(league::DailyStatus().ScheduleGameIndex, 0);
+               EXPECT_TRUE(engine::TheGame().GameOver);
+               EXPECT_FALSE(engine::TheGame().GameUnderway);
+             });
+  EXPECT_FALSE(hub.isVisible());
+  EXPECT_FALSE(league::Game().GameInProgress) << "closed without a game";
+  // Cancel and Esc end it without a game too: the main window is no game's.
+  for (const char* way : {"Cancel", "Esc"}) {
+    // The window the close box let go is gone before the next opening, as it is between a person's clicks.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    HubWindow again;
+    again.show();
+    WhileModal([&] { again.Exhibition(); },
+               [&](QWidget* modal) {
+                 EXPECT_TRUE(league::Game().GameInProgress) << way;
+                 if (std::string(way) == "Esc") {
+                   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                   QApplication::sendEvent(modal, &esc);
+                   return;
+                 }
+                 for (QPushButton* b : modal->findChildren<QPushButton*>())
+                   if (b->text() == "&Cancel") b->click();
+               },
+               false);
+    EXPECT_FALSE(league::Game().GameInProgress) << way;
+  }
 }
 
 // The hub's commands: its buttons and menu items, the team commands refused
@@ -1167,6 +1257,11 @@ TEST_F(HubWindowsTest, RenameLineupsRefusesABlankNameAndSavesTheRest) {
   transactions::RenameLineupsDialog window(nullptr, kHouston);
   window.show();
   QApplication::processEvents();
+  // The boxes stand beside the numbers 1 to 5 alone, in two columns.
+  QStringList captions;
+  for (const QLabel* label : window.findChildren<QLabel*>()) captions << label->text();
+  captions.sort();
+  EXPECT_EQ(captions, QStringList({"1", "1", "2", "2", "3", "3", "4", "4", "5", "5"}));
   window.NameBox(3)->setText("Platoon A");
   window.NameBox(8)->setText("  ");
   EXPECT_FALSE(window.Save());

@@ -458,7 +458,7 @@ TEST_F(InternetMenuTest, FindIpAddressAndTheAddressBookOpenFromTheMenu) {
 
   Script script;
   AddressBookWindow* first = nullptr;
-  script.Then([&] { Trigger(window, "League Address Book"); }, "the menu entry");
+  script.Then([&] { window.Command("Organize/League Address Book")->trigger(); }, "the menu entry");
   script.Then([] { return dynamic_cast<AddressBookWindow*>(QApplication::activeModalWidget()) != nullptr; },
               [&] {
                 auto* book = first = dynamic_cast<AddressBookWindow*>(QApplication::activeModalWidget());
@@ -472,7 +472,7 @@ TEST_F(InternetMenuTest, FindIpAddressAndTheAddressBookOpenFromTheMenu) {
 
   Script reopened;
   std::string listed;
-  reopened.Then([&] { Trigger(window, "League Address Book"); }, "the menu entry");
+  reopened.Then([&] { window.Command("Organize/League Address Book")->trigger(); }, "the menu entry");
   reopened.Then([] { return dynamic_cast<AddressBookWindow*>(QApplication::activeModalWidget()) != nullptr; },
                 [&] {
                   auto* book = dynamic_cast<AddressBookWindow*>(QApplication::activeModalWidget());

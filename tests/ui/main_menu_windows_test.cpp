@@ -58,6 +58,7 @@
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/manager_record.h"
+#include "records/park_record.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
@@ -796,6 +797,7 @@ TEST_F(MainMenuWindowsTest, TheOpeningPagesNoticesFollowTheLeague) {
   // A league of free agents only.
   for (int t = 1; t <= records::team::kLeagueTeams; ++t)
     league::League().teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Active, std::uint8_t{0});
+  ASSERT_TRUE(league::SaveLeagueTeams());  // the refresh reads the clubs from their file
   window_->RepaintOpeningPage();
   EXPECT_TRUE(shown("NoTeamsLabel"));
   EXPECT_TRUE(window_->findChild<QLabel*>("NoTeamsLabel")->text().startsWith("This league only contains free agents."));
@@ -1213,6 +1215,33 @@ TEST_F(MainMenuWindowsTest, TheScheduledGamesWindowIsKeptBetweenOpenings) {
   EXPECT_EQ(second, first);
   EXPECT_EQ(shownWidth, leftWidth);
   EXPECT_GT(tiles, 0);
+}
+
+// Play > Scheduled League Game reads the parks again before the scheduled
+// games open; the button bar's Play opens them on the parks as held.
+TEST_F(MainMenuWindowsTest, TheMenusScheduledGamesReadTheParksAndTheBarsPlayKeepsThem) {
+  auto& park = league::League().parks.ParkTable[1];
+  const std::string stored = park.Get(records::park::ParkName);
+  const auto buttons = window_->findChildren<QPushButton*>("MainCommand");
+  ASSERT_EQ(buttons.size(), 13);
+  const struct {
+    const char* way;
+    std::function<void()> open;
+    bool readAgain;
+  } ways[] = {{"menu", [&] { Command("Play/Scheduled League Game")->trigger(); }, true},
+              {"button bar", [&] { buttons[0]->click(); }, false}};
+  for (const auto& w : ways) {
+    park.Set(records::park::ParkName, "Held In Memory");
+    std::string seen;
+    ASSERT_TRUE(OnModal<ScheduleWindow>(
+        [&](ScheduleWindow& shown) {
+          seen = park.Get(records::park::ParkName);
+          shown.Cancel();
+        },
+        w.open))
+        << w.way;
+    EXPECT_EQ(seen == stored, w.readAgain) << w.way << ": " << seen;
+  }
 }
 
 TEST_F(MainMenuWindowsTest, TheFreeAgentDeletionKeepsItsBoxesBetweenOpenings) {

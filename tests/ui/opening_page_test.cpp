@@ -900,7 +900,7 @@ TEST_F(OpeningPageTest, TheStandingsScrollShowsTheOtherDivisions) {
   QScrollBar* scroll = window->findChild<QScrollBar*>("StandingsScroll");
   ASSERT_NE(scroll, nullptr);
   // The thirty clubs fit one page; eleven more, copies of the first ones in
-  // free places of their divisions, held in memory alone, make two.
+  // free places of their divisions, make two.
   EXPECT_FALSE(window->OpeningPage()->Layout().scrollShown);
   EXPECT_TRUE(scroll->isHidden());
   auto& teams = league::League().teams;
@@ -914,6 +914,7 @@ TEST_F(OpeningPageTest, TheStandingsScrollShowsTheOtherDivisions) {
     ++added;
   }
   ASSERT_EQ(added, 11);
+  ASSERT_TRUE(league::SaveLeagueTeams());  // the refresh reads the clubs from their file
   window->RepaintOpeningPage();
   ASSERT_TRUE(window->OpeningPage()->Layout().scrollShown);
   EXPECT_FALSE(scroll->isHidden());

@@ -48,10 +48,18 @@ TEST_F(PhraseWindowTest, GroupsSearchSaveAsAndDelete) {
   EXPECT_TRUE(window.Search("pitch").contains(" 83 with the pitch"));
   window.Type(3, "a phrase of my own");
   EXPECT_EQ(league::League().phrases.PlayByPlayPhrases[83][3], "a phrase of my own");
-  window.ShowSaveAs();
-  EXPECT_TRUE(window.SaveAsShown());
   window.show();
   QApplication::processEvents();
+  // Save As puts its frame at the file list's left edge, 200 twips above Cancel's top.
+  window.ShowSaveAs();
+  EXPECT_TRUE(window.SaveAsShown());
+  const auto at = [&](const char* name) {
+    auto* w = window.findChild<QWidget*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w ? w->mapTo(&window, QPoint(0, 0)) : QPoint();
+  };
+  EXPECT_EQ(at("SaveAsFrame").x(), at("PbpFileList").x());
+  EXPECT_EQ(at("SaveAsFrame").y(), at("CANCELCommand").y() - 200 / 15);
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/phrase-window.png"));
   dialogs_.answer = true;
   ASSERT_TRUE(window.SaveAs("Mine"));

@@ -499,20 +499,30 @@ TEST_F(PlayerToolWindowsTest, ModifyPlayersClutchLabelIsWhiteWhenTheRatingMatche
   }
 }
 
+// The walk-up music window changes the player in memory alone; back from it
+// the window shows him as his records stand, and his club reaches the file
+// only when the player is saved.
 TEST_F(PlayerToolWindowsTest, ModifyPlayersPlateMusicButtonOpensTheRegisteredWindow) {
   records::PlayerRecord* seen = nullptr;
   const platform::ScopedSeam plateMusic(editor_seam::OpenPlateMusic, [&](QWidget*, records::PlayerRecord& p) {
     seen = &p;
-    p.Set(player::UniformNumber, std::uint8_t{77});  // stands in for a walk-up music change
+    p.Set(player::BooOnTheRoad, std::uint8_t{1});
+    p.Set(player::UniformNumber, std::uint8_t{77});  // a change the window shows
   });
+  const int number = Loaded(places.front()).Get(player::RecordNumber);
+  const records::PlayerRecord before = FileRecord(number);
   ModifyPlayerWindow w(nullptr, 1, club, places.front(), true);
   auto* button = w.findChild<QPushButton*>("PlateMusicCommand");
   ASSERT_NE(button, nullptr);
   button->click();
   EXPECT_EQ(seen, &Loaded(places.front()));
+  EXPECT_EQ(w.findChild<QLineEdit*>("UniformText")->text(), "77") << "shown again on return";
   w.reject();
-  EXPECT_EQ(FileRecord(Loaded(places.front()).Get(player::RecordNumber)).Get(player::UniformNumber), 77)
-      << "the change is saved though the window was cancelled";
+  EXPECT_EQ(FileRecord(number).bytes, before.bytes) << "nothing written by the music window or a Cancel";
+  ModifyPlayerWindow again(nullptr, 1, club, places.front(), true);
+  ASSERT_TRUE(again.SaveStats());
+  EXPECT_EQ(FileRecord(number).Get(player::BooOnTheRoad), 1);
+  EXPECT_EQ(FileRecord(number).Get(player::UniformNumber), 77);
 }
 
 TEST_F(PlayerToolWindowsTest, CreatePlayerOpensModifyPlayerOnTheNewPlace) {

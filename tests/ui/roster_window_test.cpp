@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -300,6 +301,32 @@ TEST_F(RosterWindowTest, EachUpperTabShowsItsGridOrHidesIt) {
   }
   EXPECT_FALSE(window->ShowTab("Roster"));
   EXPECT_NE(window->CountLabel()->text().toStdString().find(" players,  "), std::string::npos);
+}
+
+// The keys move the pick as the pointer does: each row the current cell
+// reaches picks its player and builds his cue, left where it stood.
+TEST_F(RosterWindowTest, AKeyboardMoveInTheGridPicksTheRowAndRebuildsTheCue) {
+  QTableWidget* grid = window->Grid();
+  ASSERT_GT(grid->rowCount(), 3);
+  grid->setCurrentCell(0, 2);
+  emit grid->cellPressed(0, 2);
+  const QImage first = window->DragPicture()->pixmap().toImage();
+  const QPoint standing = window->DragPicture()->pos();
+  grid->setFocus();
+  for (int k = 0; k < 2; ++k) {
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(grid, &down);
+  }
+  ASSERT_EQ(grid->currentRow(), 2);
+  const int place = std::stoi(Cell(grid, 2, 0));
+  EXPECT_EQ(window->Picked(), place);
+  EXPECT_EQ(rosters::RosterForm().HighlightedPlayer, place);
+  EXPECT_TRUE(window->DragPicture()->isVisible());
+  EXPECT_EQ(window->DragPicture()->pos(), standing) << "the keys do not move the cue";
+  const QImage moved = window->DragPicture()->pixmap().toImage();
+  EXPECT_NE(moved, first);
+  emit grid->cellPressed(2, 2);
+  EXPECT_EQ(window->DragPicture()->pixmap().toImage(), moved) << "the cue of the row the keys reached";
 }
 
 TEST_F(RosterWindowTest, RotationTabShowsTheStartersAndADropPutsAPitcherFirst) {

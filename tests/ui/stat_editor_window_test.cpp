@@ -52,7 +52,6 @@
 #include "ui/editors/modify_player_window.h"
 #include "ui/editors/player_stat_editor_window.h"
 #include "ui/editors/stat_editor_window.h"
-#include "ui/editors/web_search_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/roster/roster_window.h"
 
@@ -688,9 +687,9 @@ TEST_F(StatEditorWindowTest, ModifyPlayerRefusesALongNameAndWritesNothing) {
   EXPECT_EQ(First().Get(records::player::LastName), before.Get(records::player::LastName));
 }
 
-// "Internet Search" opens the person's search service: the default until
-// Utilities > "Web Photo Search Address" sets another; a setting that is no
-// web address opens nothing and says "Unable To Find Find Page!".
+// "Internet Search" opens the search service of the program folder's setting
+// file, the default without one; a setting that is no web address opens
+// nothing and says "Unable To Find Find Page!".
 TEST_F(StatEditorWindowTest, ModifyPlayerSearchesTheAddressOfTheSetting) {
   struct Browser : DesktopOpener {
     bool Open(const QUrl& target) override {
@@ -713,19 +712,13 @@ TEST_F(StatEditorWindowTest, ModifyPlayerSearchesTheAddressOfTheSetting) {
   ASSERT_TRUE(w.InternetSearch());
   ASSERT_EQ(browser.opened.size(), 1u);
   EXPECT_EQ(browser.opened[0].rfind(std::string(league::kDefaultWebSearchAddress) + "/search?q=", 0), 0u) << browser.opened[0];
-  {
-    WebSearchWindow settings;
-    auto* address = settings.findChild<QLineEdit*>("WebSearchAddressText");
-    ASSERT_NE(address, nullptr);
-    EXPECT_EQ(address->text().toStdString(), league::kDefaultWebSearchAddress);
-    address->setText("file:///bin/sh");
-    EXPECT_FALSE(settings.SaveAddress()) << "no file or program is ever opened";
-    address->setText("https://images.example/");
-    ASSERT_TRUE(settings.SaveAddress());
-  }
+  const auto setting = league::ProgramFilePath(league::kWebSearchFileName).host;
+  ASSERT_TRUE(platform::WriteFileAtomically(setting, "address=file:///bin/sh\r\n"));
+  EXPECT_TRUE(w.SearchAddress().empty()) << "no file or program is ever opened";
+  ASSERT_TRUE(platform::WriteFileAtomically(setting, "address=https://images.example/\r\n"));
   EXPECT_EQ(w.SearchAddress().rfind("https://images.example/search?q=", 0), 0u) << w.SearchAddress();
   EXPECT_NE(w.SearchAddress().find("+Baseball+Images"), std::string::npos);
-  ASSERT_TRUE(league::SaveWebSearchBaseAddress("not an address"));
+  ASSERT_TRUE(platform::WriteFileAtomically(setting, "address=not an address\r\n"));
   dialogs.messages.clear();
   EXPECT_FALSE(w.InternetSearch());
   EXPECT_EQ(browser.opened.size(), 1u);

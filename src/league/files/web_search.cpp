@@ -26,11 +26,6 @@ std::string WebSearchBaseAddress() {
   return std::string(kDefaultWebSearchAddress);
 }
 
-bool SaveWebSearchBaseAddress(std::string_view address) {
-  return platform::WriteFileAtomically(ProgramFilePath(kWebSearchFileName).host,
-                                       std::string(kKey) + platform::Trim(address) + "\r\n");
-}
-
 std::optional<std::string> UsableWebSearchAddress(std::string_view address) {
   std::string a = platform::Trim(address);
   std::string lower = a;

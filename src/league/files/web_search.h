@@ -1,7 +1,6 @@
 // The web image search the player windows open for a player's photo: the
-// service's base address is the person's own setting, "WebSearch.ini" in
-// the program folder (one "address=" line), which Utilities > "Web Photo
-// Search Address" shows and changes. Without the file the default serves.
+// service's base address is a setting of the program folder, "WebSearch.ini"
+// (one "address=" line). Without the file the default serves.
 #pragma once
 
 #include <optional>
@@ -15,8 +14,6 @@ inline constexpr std::string_view kDefaultWebSearchAddress = "https://www.bing.c
 
 // The base address as set, or the default when nothing is set.
 std::string WebSearchBaseAddress();
-// Writes the setting; false when the file could not be written.
-bool SaveWebSearchBaseAddress(std::string_view address);
 
 // A base address the search may hand to the system: an http or https web
 // address with a host and no blanks or control characters, its final "/"

@@ -8,7 +8,6 @@
 #include "league/files/rules.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
-#include "league/files/parks.h"
 #include "league/files/setup.h"
 #include "league/files/schedule.h"
 #include "platform/basic.h"
@@ -222,7 +221,6 @@ DayTableRow TableRow(int game) {
 }  // namespace
 
 void LoadScheduledGames() {
-  league::LoadParks();
   league::LoadSchedule();
   league::LoadScores();
   league::LoadNews();

@@ -46,8 +46,8 @@ struct DayGrid {
   int scrollMaximum = 0;      // rows of three beyond the first four
 };
 
-// What opening the scheduled-games window reads: the parks, the schedule,
-// the scores, the news and the game setup; no run is going after it.
+// What opening the scheduled-games window reads: the schedule, the scores,
+// the news and the game setup (the parks stay as held); no run is going after it.
 void LoadScheduledGames();
 
 // Builds the grid of the shown date (`CurrentMonth`, `CurrentDay`): repairs

@@ -470,10 +470,13 @@ void PlayerCardWindow::BuildTabs() {
   }
   fieldingLines_ = new QLabel(fielding);
   fieldingLines_->setObjectName("CatcherInterferenceLabel");
-  // One label height below the lines grid, in its heading colours (ColourGrids).
-  lineGrids->addSpacing(fieldingLines_->sizeHint().height());
-  lineGrids->addWidget(fieldingLines_, 0, Qt::AlignLeft);
+  // One label height below the lines grid, in its heading colours
+  // (ColourGrids), placed by the grid's own place (PlaceInterferenceLine);
+  // the column keeps the room of the gap and the line under the grid.
+  lineGrids->setSpacing(0);
+  lineGrids->addSpacing(2 * fieldingLines_->sizeHint().height());
   lineGrids->addStretch(1);
+  grids_["FieldingGrid"]->installEventFilter(this);
   sideGrids->addStretch(1);
   l->addStretch(1);
   tabs_->addTab(scrolled(fielding), "Fielding");
@@ -1153,6 +1156,7 @@ void PlayerCardWindow::DrawTab() {
       }
       fieldingLines_->setText(page.lines.empty() ? QString() : Text(page.lines.front()));
       fieldingLines_->setVisible(!page.lines.empty());
+      PlaceInterferenceLine();
       break;
     }
     case CardTab::VsTeam: FillPage(rc::VersusTeamPage(s)); break;
@@ -1334,7 +1338,16 @@ void PlayerCardWindow::DrawHistory() {
   FillGrid("EncGridFielding", historyFielding_[static_cast<std::size_t>(page.fieldingPosition - 1)]);
 }
 
+void PlayerCardWindow::PlaceInterferenceLine() {
+  const QTableWidget* grid = Grid("FieldingGrid");
+  if (!grid || !fieldingLines_) return;
+  fieldingLines_->adjustSize();
+  fieldingLines_->move(grid->x(), grid->y() + grid->height() + fieldingLines_->height());
+}
+
 bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && watched == Grid("FieldingGrid"))
+    PlaceInterferenceLine();
   if (watched == rangeButton_ && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {
     ShowRangePopup(true);
     return false;
@@ -1422,7 +1435,7 @@ bool PlayerCardWindow::AdjustProjection(bool raise, const std::string& percent) 
 void PlayerCardWindow::WebSearch() {
   const auto& p = *Source().record;
   // The hourglass while the browser is asked; put back before any message.
-  // The search service is the person's setting (Utilities > "Web Photo Search Address").
+  // The search service of the program folder's setting, the default without one.
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto base = league::UsableWebSearchAddress(league::WebSearchBaseAddress());
   const bool opened = base && OpenWebPage(rc::WebSearchAddress(*base, p));

@@ -74,6 +74,8 @@ class PlayerCardWindow : public QDialog {
   QGroupBox* ProjectionPanel() const { return projectionFrame_; }
   // The fielding page's "?": the range grid at every position.
   void ShowRangePopup(bool shown);
+  // The catcher interference line one of its own heights under the fielding lines grid.
+  void PlaceInterferenceLine();
 
   QTableWidget* Grid(const std::string& name) const;
   QTabWidget* Tabs() const { return tabs_; }

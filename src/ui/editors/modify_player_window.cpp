@@ -29,7 +29,6 @@
 #include "platform/encoding.h"
 #include "records/league_rules_record.h"
 #include "rosters/editors/editor_save.h"
-#include "rosters/transactions/club_commit.h"
 #include "rosters/transactions/player_moves.h"
 #include "ui/editors/player_stat_editor_window.h"
 #include "ui/platform/kept_window.h"
@@ -367,7 +366,7 @@ void ModifyPlayerWindow::RestoreOriginalPhoto() {
 }
 
 std::string ModifyPlayerWindow::SearchAddress() const {
-  // The person's search setting (Utilities > "Web Photo Search Address"); one
+  // The search setting of the program folder (the default without one); one
   // that is no web address gives none.
   const auto base = league::UsableWebSearchAddress(league::WebSearchBaseAddress());
   if (!base) return {};
@@ -405,13 +404,12 @@ bool ModifyPlayerWindow::ModifyRealStats() {
 constinit platform::Seam<void(QWidget*, records::PlayerRecord&)> editor_seam::OpenPlateMusic{&editors::OpenPlateMusic};
 
 bool ModifyPlayerWindow::PlateMusic() {
-  auto& record = league::SlotPlayer(slot_, place_);
-  const auto before = record.bytes;
-  editor_seam::OpenPlateMusic(this, record);
-  // Saved at once, so a Cancel here loses only the form's edits; during a
-  // game the club is saved with it.
-  if (record.bytes == before || league::Game().GameInProgress) return true;
-  return rosters::CommitClubChange({{slot_, club_}}, [] { return true; }, "plate music");
+  // The music window works on the player in memory; his club reaches the
+  // league files when the window that opened this one saves it. Back here the
+  // window shows the player as his records now stand, as each activation does.
+  editor_seam::OpenPlateMusic(this, league::SlotPlayer(slot_, place_));
+  Activate(slot_, club_, place_, rosterShowing_);
+  return true;
 }
 
 bool ModifyPlayerWindow::SaveStats() {

@@ -80,7 +80,8 @@ an::FieldMarks FieldAnimator::PlaceScenePieces() {
   }
   for (int b = 1; b <= 3; ++b) {
     f.Runner(b) = PieceOf(m.runner[Z(b - 1)], s.runners[Z(b - 1)].occupied);
-    f.caption[Z(10 + b)] = " " + s.runners[Z(b - 1)].text + " ";
+    // The runner's icon shows the caption of its own box: a number, initials or his text.
+    f.caption[Z(10 + b)] = s.runners[Z(b - 1)].narrow;
   }
   for (int h = 1; h <= 2; ++h) {
     f.Batter(h) = PieceOf(m.batterBox[Z(h - 1)], h == s.batterBoxSide);

@@ -511,7 +511,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
       styled(looks->runner[Z(base)], scene_->Runner(base),
              [&](double x, double y) { return an::PlacedRunnerIcon(*looks, base, x, y); },
              Photo(s.runners[Z(base - 1)].photo, photoFolder, static_cast<int>(game::PictureKind::Runner)),
-             PlayerFigure::BaseRunner, batFill, batInk, QColor(250, 220, 40));
+             PlayerFigure::BaseRunner, batFill, batInk, batBorder);
     for (int side = 1; side <= 2; ++side)
       styled(looks->batter[Z(side)], scene_->Batter(side),
              [&](double x, double y) { return an::PlacedBatterIcon(*looks, side, x, y); },
@@ -539,7 +539,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
     const QString text = scene_ ? QString::fromStdString(scene_->caption[Z(10 + base)]) : Q(" " + r.text + " ");
     box.setWidth(MarkerWidth(r, Advance(fm, text) + LabelPad()));
     icon(box, text, Photo(r.photo, photoFolder, static_cast<int>(game::PictureKind::Runner)), PlayerFigure::BaseRunner,
-         runnerPhoto, game::animation::IconKind::Runner, base, batFill, batInk, QColor(250, 220, 40), true, 10,
+         runnerPhoto, game::animation::IconKind::Runner, base, batFill, batInk, batBorder, true, 10,
          UniformFigure(bs));
   }
 
@@ -861,18 +861,36 @@ void PaintedField::PaintBall(QPainter& p) {
 QPointF PaintedField::ScoreboardHome() const {
   if (laidOut_) return places_.scoreboard;
   const QRect park = ParkRect();
-  return QPointF(park.left() + (park.width() - place_.scoreTotal) / 2 - 4, park.top() + 2);
+  return QPointF(park.left() + park.width() / 2.0 - place_.scoreTotal / 2, park.top() + 2);
 }
+
+namespace {
+
+// The line score's picture in twips: the grid as wide as its columns and 40
+// more, three rows each 0.96 of a third of its designed height, the count's
+// strip under it (the picture as high as both and 50 more), its top 30 past
+// where it would end level with the picture's foot.
+constexpr double kScoreGridHeight = 705, kScoreStripHeight = 250;
+constexpr double kScoreGridBorder = 20;  // the grid's own edge before its first column and row
+struct BoardTwips {
+  double width = 0, height = 0, rowHeight = 0, stripTop = 0;
+};
+BoardTwips ScoreboardTwips(const game::ScoreboardCells& b) {
+  BoardTwips t;
+  t.width = b.gridWidth;
+  t.rowHeight = std::floor(kScoreGridHeight / 3 * 0.96);
+  t.height = std::floor(kScoreGridHeight + kScoreStripHeight + 50);
+  t.stripTop = std::floor(t.height - kScoreStripHeight) + 30;
+  return t;
+}
+
+}  // namespace
 
 QSizeF PaintedField::ScoreboardSize() const {
   const game::ScoreboardCells& b = screen_.scoreboard;
   if (!screen_.painted || !b.visible) return {};
-  QFont f = Mono(8);
-  f.setBold(true);
-  const QFontMetrics fm(f);
-  double total = 0;
-  for (double w : b.width) total += w * 0.85 / kTwipsPerPixel;
-  return QSizeF(total + 8, (fm.height() + 2) * 4 + 6);
+  const BoardTwips t = ScoreboardTwips(b);
+  return QSizeF(t.width / kTwipsPerPixel, t.height / kTwipsPerPixel);
 }
 
 QSizeF PaintedField::ChanceGridSize() const {
@@ -901,15 +919,14 @@ void PaintedField::ArrangeScoreboard() {
   QFont f = Mono(8);
   f.setBold(true);
   const QFontMetrics fm(f);
-  const double scale = 0.85 / kTwipsPerPixel;  // the grid's columns a little tighter than the form's
-  double total = 0;
-  for (double w : b.width) total += w * scale;
-  const double rowH = fm.height() + 2;
-  place_.scoreTotal = total;
+  const BoardTwips twipsOf = ScoreboardTwips(b);
+  const double rowH = twipsOf.rowHeight / kTwipsPerPixel;
+  place_.scoreTotal = twipsOf.width / kTwipsPerPixel;
   place_.scoreRowH = rowH;
   // Centred on the park unless the person has placed it. A board switched
   // off keeps its place unseen: the clubs' pictures and the weather stand by it.
-  const QRectF frame = PlaceScoreboard(*this, QSizeF(total + 8, rowH * 4 + 6), ScoreboardHome());
+  const QRectF frame =
+      PlaceScoreboard(*this, QSizeF(place_.scoreTotal, twipsOf.height / kTwipsPerPixel), ScoreboardHome());
   place_.score = frame;
   if (b.visible) {
     scoreBottom_ = frame.bottom();
@@ -921,7 +938,7 @@ void PaintedField::ArrangeScoreboard() {
   {
     constexpr double kLight = 9, kBallsLeft = 65 / kTwipsPerPixel, kAfterCaption = 30 / kTwipsPerPixel;
     constexpr double kBetweenLights = 25 / kTwipsPerPixel, kRightMargin = 10 / kTwipsPerPixel;
-    const double strip = frame.width(), y = frame.top() + 2 + 3 * rowH;
+    const double strip = frame.width(), y = frame.top() + twipsOf.stripTop / kTwipsPerPixel;
     const QString captions[3] = {Q(b.ballsCaption), Q(b.strikesCaption), "Out:"};
     double w[3];
     for (int g = 0; g < 3; ++g) w[g] = Advance(fm, captions[g]);
@@ -929,7 +946,7 @@ void PaintedField::ArrangeScoreboard() {
                              strip - w[2] - 2 * (kLight + kBetweenLights) - kRightMargin};
     const int first[3] = {1, 4, 6}, count[3] = {3, 2, 2};
     for (int g = 0; g < 3; ++g) {
-      const QRectF caption(frame.left() + lefts[g], y, w[g], rowH);
+      const QRectF caption(frame.left() + lefts[g], y, w[g], std::min<double>(fm.height(), kScoreStripHeight / kTwipsPerPixel));
       place_.scoreCaptions[Z(g)] = caption;
       double x = caption.right() + kAfterCaption;
       for (int k = 0; k < count[g]; ++k) {
@@ -1043,10 +1060,10 @@ void PaintedField::PaintScoreboard(QPainter& p) {
   pictures();
   p.setFont(f);
   if (!place_.scoreShown) return;
-  const double scale = 0.85 / kTwipsPerPixel;
+  const double scale = 1 / kTwipsPerPixel;  // the columns at their twips
   const double rowH = place_.scoreRowH;
   const QRectF frame = place_.score;
-  const double left = frame.left() + 4;
+  const double left = frame.left() + kScoreGridBorder / kTwipsPerPixel, top = frame.top() + kScoreGridBorder / kTwipsPerPixel;
   QString board = "score|" + Q(b.ballsCaption) + "|" + Q(b.strikesCaption);
   for (int row = 0; row < 3; ++row)
     for (int c = 0; c < game::kScoreColumns; ++c) board += "|" + Q(b.cell[Z(row)][Z(c)]) + QString::number(b.width[Z(c)]);
@@ -1069,7 +1086,7 @@ void PaintedField::PaintScoreboard(QPainter& p) {
       const double w = b.width[Z(c)] * scale;
       if (w > 0) {
         p.setPen(ink);
-        p.drawText(QRectF(x, frame.top() + 2 + row * rowH, w, rowH),
+        p.drawText(QRectF(x, top + row * rowH, w, rowH),
                    (c == 0 ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, Q(b.cell[Z(row)][Z(c)]));
       }
       x += w;

@@ -18,7 +18,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/core/game_state.h"
+#include "engine/running/base_coach.h"
 #include "league/files/club_face.h"
+#include "league/files/daily_status_state.h"
+#include "league/files/game_globals.h"
 #include "league/files/folders.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
@@ -34,8 +38,8 @@
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
 #include "records/team_record.h"
+#include "reports/report_state.h"
 #include "rosters/transactions/team_order.h"
-#include "season/autoplay/day_grid.h"
 #include "ui/hub/teaminfo/team_info_window.h"
 #include "rosters/hub/player_ratings.h"
 #include "ui/maintenance/database_window.h"
@@ -257,8 +261,9 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
 void HubWindow::Play() {
   // The hub steps aside for the scheduled games and stays closed after them.
   hide();
-  season::LoadScheduledGames();
   ExecScheduleWindow(parentWidget());
+  // The opening page paints again; the clubs' boxes show the league as stored.
+  reports::Viewer().NewsRefreshHeld = 0;
   Rebuild();
   reject();
 }
@@ -266,6 +271,16 @@ void HubWindow::Play() {
 void HubWindow::Exhibition() {
   // The hub steps aside for the exhibition's choice of clubs and stays closed.
   hide();
+  // No schedule game; a game in progress of the exhibition kind, none over
+  // it yet: no clubs, no base coach's question, not under way.
+  league::DailyStatus().ScheduleGameIndex = 0;
+  league::DailyStatus().OpeningPagePreview = 0;
+  league::Game().GameInProgress = true;
+  league::League().teams.GameType = league::GameKind::Exhibition;
+  league::Game().SideTeamNumber = {};
+  engine::BaseCoach().BaseCoachShowing = 0;
+  engine::TheGame().GameOver = true;
+  engine::TheGame().GameUnderway = false;
   OpenExhibitionWindow(parentWidget(), season::SpecialGameKind::Exhibition);
   reject();
 }

@@ -376,7 +376,7 @@ std::vector<std::string> TeamReportsWindow::ViewGameScores() {
     return lines;
   }
   reports::Viewer().ReportKind = "TEAM";
-  reports::Viewer().ReportHeaderTeam = Team();
+  KeepReportHeader();
   reports::StatReportXXX();
   Activate();
   return lines;
@@ -394,6 +394,17 @@ bool TeamReportsWindow::OpenPlayer(int grid, int row) {
   card::OpenPlayerCard(this, rosters::card::ClubListSlot::kSlot, place, slot.Places(), card::CardStart::ByPosition, false);
   Activate();
   return true;
+}
+
+void TeamReportsWindow::KeepReportHeader() const {
+  // The club label as it stands, and the club when "One Team" is chosen.
+  auto& v = reports::Viewer();
+  const league::ClubFace face = league::ClubFaceOf(Team());
+  v.ReportHeaderTeam = include_->currentIndex() == 0 ? Team() : 0;
+  v.ReportHeaderCaption = FromQt(headingLabels_[0]->text());
+  v.ReportHeaderYear = face.year;
+  v.ReportHeaderForeColour = face.foreground;
+  v.ReportHeaderBackColour = face.background;
 }
 
 void TeamReportsWindow::ShowHeading(int team) {
@@ -633,7 +644,7 @@ std::vector<std::string> TeamReportsWindow::ViewReport() {
     return lines;
   }
   reports::Viewer().ReportKind = all ? "TEAM(S)" : "TEAM";
-  reports::Viewer().ReportHeaderTeam = all ? 0 : Team();
+  KeepReportHeader();
   // Every club was shown in turn: the list stays on the last one.
   if (all && !clubs_.empty()) teams_->setCurrentIndex(static_cast<int>(clubs_.size()) - 1);
   skipNextActivate_ = true;

@@ -106,6 +106,9 @@ class TeamReportsWindow : public QDialog {
   std::string listedFolder_;       // the league whose clubs are listed
   reports::leaders::TeamGameList games_;
   QPlainTextEdit* realVsReplay_;
+  // The report window's header of the report about to be shown: the club
+  // label's caption, season and colours, and the club of "One Team".
+  void KeepReportHeader() const;
   QLabel* logo_;
   std::array<QLabel*, 5> headingLabels_{};  // nickname, manager, record, average, earned run average
   QLabel* gamesHeading_;

@@ -14,7 +14,6 @@
 #include "ui/editors/era_editor_window.h"
 #include "ui/editors/free_agent_deletion_window.h"
 #include "ui/editors/photo_assignments_window.h"
-#include "ui/editors/web_search_window.h"
 #include "ui/editors/player_tool_windows.h"
 #include "ui/editors/picture_cleaning_window.h"
 #include "ui/editors/spreadsheet_import_window.h"
@@ -709,7 +708,7 @@ void MainWindow::BuildMenus() {
     OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition);
   });
   Add(play, "Unscheduled League Game", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::League); });
-  Add(play, "Scheduled League Game", [this] { ShowScheduledGames(); });
+  Add(play, "Scheduled League Game", [this] { ShowScheduledGames(true); });
   Add(play, "Resume Game", [this] { ResumeGameCommand(); });
   Add(play, "Playoff Game", [this] { OpenPlayoffWindow(this); });
 
@@ -758,6 +757,9 @@ void MainWindow::BuildMenus() {
   Add(organize, "Transactions And Roster Tools", [this] {
     if (LeaveInternetGame()) transactions::OpenTransactionsWindow(this);
   });
+  // Shown, not hidden: it is the one way to the address book, whose members,
+  // names and report marks the league mail reads and no other window sets.
+  Add(organize, "League Address Book", [this] { netplay::OpenLeagueAddressBook(this); });
   Add(organize, "Edit Player Nicknames", [this] { maintenance::OpenNicknameWindow(this); });
 
   QMenu* reportsMenu = menuBar()->addMenu("Reports");
@@ -965,7 +967,6 @@ void MainWindow::BuildMenus() {
   });
   utilities->addSeparator();
   Add(utilities, "League Mail Settings", [this] { mail::OpenMailSettingsWindow(this); });
-  Add(utilities, "Web Photo Search Address", [this] { editors::OpenWebSearchWindow(this); });
 
   QMenu* install = menuBar()->addMenu("Install");
   gameMenus_.push_back(install);
@@ -1075,7 +1076,12 @@ QAction* MainWindow::Command(const QString& path) const {
 }
 
 bool MainWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
+  // The window system can hand this window an activation once a window
+  // opened over it has begun its modal show; that is no return to the page:
+  // the activation comes when that window closes. Run now, its refresh would
+  // reload the clubs under the window, which may hold them rebuilt in memory.
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (e->type() == QEvent::WindowActivate && (!modal || modal == this)) {
     SecondScreenWindow::HideForMainWindow();
     Activate();
   }
@@ -1202,11 +1208,14 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
   // A refresh of the page keeps the league's stored players up: the repairs
   // with no mark of their own find what changed since the last one.
   if (!date) {
-    // The news build reads the name tables and the program setup afresh; the
-    // clubs stay as held: what windows rebuilt in memory alone (the clubs'
-    // real-life totals Team Compare's reports read) would be lost to a load.
+    // The news build reads the name tables and the program setup afresh and
+    // the clubs from their file, before the player passes and again after
+    // them; with no league open there is no team file to read.
     league::RefreshNameTables();
+    const bool leagueOpen = league::IsLeagueFolderPath(league::LeagueFolderPath());
+    if (leagueOpen) league::LoadLeagueTeams();
     KeepUpLeague();
+    if (leagueOpen) league::LoadLeagueTeams();
   }
   const opening::LeagueTitle league = opening::OpeningTitle();
   title_->setText(" " + ToQt(league.name) + " ");
@@ -1269,7 +1278,7 @@ void MainWindow::OpenStartUpScreen() {
   if (startUpShown_ || GameInProgress()) return;
   startUpShown_ = true;
   switch (league::ProgramSetup().Get(records::game_setup::OpeningScreen)) {
-    case 1: ShowScheduledGames(); break;
+    case 1: ShowScheduledGames(true); break;
     case 2: hub::OpenLeagueHub(this); break;
     case 3: maintenance::OpenDatabaseWindow(this); break;
     case 4: leaders::OpenLeaderBoards(this); break;
@@ -1561,12 +1570,10 @@ void MainWindow::ChangeDataDrive(const std::string& drive) {
   league::ChangeDataDrive(drive);
 }
 
-void MainWindow::ShowScheduledGames() {
-  season::LoadScheduledGames();
+void MainWindow::ShowScheduledGames(bool readParks) {
+  // The menu's command reads the parks as well; the button bar's Play does not.
+  if (readParks) league::LoadParks();
   // The window starts from no game on and no game of the day in progress.
-  engine::TheGame().GameOver = false;
-  league::Game().GameInProgress = false;
-  league::DailyStatus().TickerAvailable = false;
   ExecScheduleWindow(this);
   // What the window held or skipped of the opening page does not outlast it.
   reports::Viewer().SkipNewsRefresh = 0;

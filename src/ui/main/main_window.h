@@ -121,8 +121,9 @@ class MainWindow : public QMainWindow, public OpeningPage {
   void OpenStartUpScreen();
   // Makes `folder` the current league unless its files are found damaged.
   bool OpenLeagueChecked(const std::string& folder);
-  // The scheduled-games window on the current league.
-  void ShowScheduledGames();
+  // The scheduled-games window on the current league; `readParks` (Play's
+  // Scheduled League Game and the opening screen) reads the parks first.
+  void ShowScheduledGames(bool readParks = false);
   // Play > "Resume Game": the saved games to choose from, the game on the game screen.
   void ResumeGameCommand();
   void ShowAbout();

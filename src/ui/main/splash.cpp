@@ -1,7 +1,9 @@
 #include "ui/main/splash.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <cctype>
@@ -81,44 +83,69 @@ SplashContent ChooseSplashContent() {
         continue;
       const auto path = platform::HostPath(platform::JoinWindows(photoFolder, photo));
       if (!platform::FileExists(path)) continue;
-      // A photo too short to be a picture leaves its place empty.
-      if (platform::FileLength(path) >= 101) {
-        content.photos[static_cast<std::size_t>(k)] = {
-            path, " " + platform::FieldText(p.Get(records::player::FirstName)) + " " + platform::FieldText(p.Get(records::player::LastName)) + " "};
+      // The accepted player takes the place; a photo too short to be a
+      // picture, or one that does not load, leaves it hidden.
+      auto& place = content.photos[static_cast<std::size_t>(k)];
+      if (platform::FileLength(path) >= 101 && place.picture.load(QString::fromStdString(path.string()))) {
+        place.file = path;
+        place.tip = " " + platform::FieldText(p.Get(records::player::FirstName)) + " " +
+                    platform::FieldText(p.Get(records::player::LastName)) + " ";
         shown.insert(index);
       }
       break;
     }
   }
-  // A place left empty hides the place after it.
+  // From the last place down: one whose place before it stays hidden is hidden too.
   for (int k = kSplashPhotos - 1; k >= 1; --k)
-    if (content.photos[static_cast<std::size_t>(k - 1)].file.empty()) content.photos[static_cast<std::size_t>(k)].file.clear();
+    if (!content.photos[static_cast<std::size_t>(k - 1)].Shown()) content.photos[static_cast<std::size_t>(k)].picture = QImage();
   return content;
 }
 
+namespace {
+
+constexpr const char* kLoadingCaption = "  Loading Halvar! PC Baseball..  ";
+
+QFont LoadingFont() {
+  QFont font;
+  font.setPointSize(12);
+  font.setBold(true);
+  return font;
+}
+
+QSize SplashSize(QSize size) { return size.expandedTo(QSize(kSmallestSplashWidth, kSmallestSplashWidth * 3 / 4)); }
+
+}  // namespace
+
+SplashPlaces SplashPlacesOn(QSize size) {
+  SplashPlaces at;
+  const double w = size.width(), h = size.height();
+  at.park = QRectF(w * 0.005, h * 0.005, w * 0.99, h * 0.99);
+  const double logoWidth = w * 0.45, logoHeight = logoWidth / 3.4;
+  at.logo = QRectF((w - logoWidth) / 2, (h - logoHeight) / 2, logoWidth, logoHeight);
+  at.frame = QRectF(at.logo.left() - 0.05 * logoWidth, at.logo.top() - 0.05 * logoHeight, 1.1 * logoWidth, 1.1 * logoHeight);
+  const QFontMetricsF metrics(LoadingFont());
+  const double labelWidth = metrics.horizontalAdvance(kLoadingCaption), labelHeight = metrics.height();
+  at.loading = QRectF(at.logo.left() + logoWidth / 2 - labelWidth / 2, at.logo.bottom() + 200.0 / 15, labelWidth, labelHeight);
+  return at;
+}
+
 QPixmap SplashPixmap(const SplashContent& content, QSize size) {
-  QPixmap picture(size.expandedTo(QSize(kSmallestSplashWidth, kSmallestSplashWidth * 3 / 4)));
+  QPixmap picture(SplashSize(size));
   picture.fill(QColor("#1f3a68"));
+  const SplashPlaces at = SplashPlacesOn(picture.size());
   QPainter painter(&picture);
   QImage park;
-  if (!content.park.empty() && park.load(QString::fromStdString(content.park.string())))
-    painter.drawImage(QRectF(picture.width() * 0.005, picture.height() * 0.005, picture.width() * 0.99, picture.height() * 0.99), park);
-  // The logo is 0.45 of the width, 3.4 times as wide as high, centred; its frame a tenth larger.
-  const double logoWidth = picture.width() * 0.45, logoHeight = logoWidth / 3.4;
-  const QRectF logoArea((picture.width() - logoWidth) / 2, (picture.height() - logoHeight) / 2, logoWidth, logoHeight);
-  const QRect logo = logoArea.toRect();
-  painter.fillRect(QRectF(logoArea.left() - 0.05 * logoWidth, logoArea.top() - 0.05 * logoHeight, 1.1 * logoWidth, 1.1 * logoHeight),
-                   QColor(255, 255, 255, 220));
+  if (!content.park.empty() && park.load(QString::fromStdString(content.park.string()))) painter.drawImage(at.park, park);
+  painter.fillRect(at.frame, QColor(255, 255, 255, 220));
   painter.setPen(QColor("#1f3a68"));
   QFont font = painter.font();
   font.setPointSize(18);
   font.setBold(true);
   painter.setFont(font);
-  painter.drawText(logo, Qt::AlignCenter, "Halvar");
-  font.setPointSize(12);
-  painter.setFont(font);
+  painter.drawText(at.logo, Qt::AlignCenter, "Halvar");
+  painter.setFont(LoadingFont());
   painter.setPen(Qt::white);
-  painter.drawText(QRect(0, logo.bottom() + 14, picture.width(), 30), Qt::AlignCenter, "  Loading Halvar! PC Baseball..  ");
+  painter.drawText(at.loading, Qt::AlignCenter, kLoadingCaption);
   return picture;
 }
 
@@ -135,17 +162,22 @@ class SplashWindow : public QLabel {
     const int w = background.width() / 13, h = w * 3 / 2;
     for (int k = 0; k < kSplashPhotos; ++k) {
       const auto& photo = content.photos[static_cast<std::size_t>(k)];
-      QPixmap image;
-      if (photo.file.empty() || !image.load(QString::fromStdString(photo.file.string()))) continue;
+      if (!photo.Shown()) continue;
       auto* label = new QLabel(this);
-      label->setPixmap(image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      label->setPixmap(QPixmap::fromImage(photo.picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
       label->setToolTip(ToQt(photo.tip));
       label->setGeometry(background.width() / 2 - w / 2 + static_cast<int>((k - 5) * 1.15 * w), background.height() / 50, w, h);
     }
   }
 
  protected:
-  void mousePressEvent(QMouseEvent*) override { hide(); }
+  // Only the park picture hides it: not a photo over it, the logo or the "Loading" line.
+  void mousePressEvent(QMouseEvent* e) override {
+    const QPoint at = e->position().toPoint();
+    const SplashPlaces places = SplashPlacesOn(size());
+    if (childAt(at) || !places.park.contains(at) || places.logo.contains(at) || places.loading.contains(at)) return;
+    hide();
+  }
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/maintenance/phrase_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPointer>
 #include <QGridLayout>
@@ -92,21 +94,23 @@ PhraseWindow::PhraseWindow(QWidget* parent) : QDialog(parent) {
   right->addWidget(location_);
   saveAs_ = new QGroupBox("Save As Name", this);
   saveAs_->setObjectName("SaveAsFrame");
+  saveAs_->setAutoFillBackground(true);  // it covers what it stands over
   auto* saveAsRow = new QHBoxLayout(saveAs_);
   saveAsText_ = new QLineEdit("NewPbpFile", saveAs_);
   saveAsText_->setObjectName("SaveAsText");
   saveAsText_->setMaxLength(44);
-  saveAsText_->setMinimumWidth(150);
+  saveAsText_->setMinimumWidth(80);
   saveAsRow->addWidget(saveAsText_, 1);
   saveAsRow->addWidget(new QLabel(".BBp", saveAs_));
   auto* smallSave = Button(saveAs_, "Save", "SmallSaveAsCommandCommand");
   auto* closeSaveAs = Button(saveAs_, "X", "Label3");
   saveAsRow->addWidget(smallSave);
   saveAsRow->addWidget(closeSaveAs);
-  right->addWidget(saveAs_);
+  // The frame floats over the window where Save As puts it.
+  saveAs_->hide();
   auto* buttons = new QGridLayout;
   auto* save = Button(this, "&Save", "SAVECommand");
-  auto* cancel = Button(this, "&Cancel", "CANCELCommand");
+  auto* cancel = cancel_ = Button(this, "&Cancel", "CANCELCommand");
   auto* saveAsCommand = Button(this, "Save As", "SaveAsCommand");
   auto* del = Button(this, "Delete", "DeleteCommand");
   buttons->addWidget(save, 0, 0);
@@ -209,7 +213,15 @@ void PhraseWindow::Cancel() {
   reject();
 }
 
-void PhraseWindow::ShowSaveAs() { saveAs_->show(); }
+void PhraseWindow::ShowSaveAs() {
+  // At the file list's left edge, its top 200 twips above Cancel's.
+  constexpr int kAboveCancel = 200 / 15;
+  saveAs_->adjustSize();
+  saveAs_->resize(std::max(files_->width(), saveAs_->minimumSizeHint().width()), saveAs_->height());
+  saveAs_->move(files_->mapTo(this, QPoint(0, 0)).x(), cancel_->mapTo(this, QPoint(0, 0)).y() - kAboveCancel);
+  saveAs_->raise();
+  saveAs_->show();
+}
 bool PhraseWindow::SaveAsShown() const { return !saveAs_->isHidden(); }
 
 bool PhraseWindow::SaveAs(const QString& name) {

@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 namespace halvar::ui::maintenance {
 
@@ -53,6 +54,7 @@ class PhraseWindow : public QDialog {
   QListWidget* files_ = nullptr;
   QLabel* location_ = nullptr;
   QGroupBox* saveAs_ = nullptr;
+  QPushButton* cancel_ = nullptr;
   QLineEdit* saveAsText_ = nullptr;
   bool showing_ = false;
 };

@@ -177,10 +177,6 @@ class InternetCommands : public QObject, public LinkWatch {
       joinWindow_->raise();
       joinWindow_->activateWindow();
     });
-    menu.addAction("Disconnect", [this] {
-      link_.Disconnect();
-      Refresh();
-    });
     findAddress_ = menu.addAction("Find IP Address", [this] {
       // The public page tells the address the other computer calls; where it
       // will not open, this computer's own address is said instead.
@@ -196,6 +192,10 @@ class InternetCommands : public QObject, public LinkWatch {
       if (link_.Hosting() && !link_.HostSide()->Ended())
         text += "\nThis computer takes a call on port " + std::to_string(link_.Port()) + ".";
       platform::ShowMessage(text, "Current IP Address");
+    });
+    menu.addAction("Disconnect", [this] {
+      link_.Disconnect();
+      Refresh();
     });
     // What a person needs to take a call here: the port, whether it can be
     // reached, the firewall's command (shown and put on the clipboard, never
@@ -226,12 +226,6 @@ class InternetCommands : public QObject, public LinkWatch {
         return;
       }
       ShowChat();
-    });
-    menu.addAction("League Address Book", [this] {
-      // Kept for the run: Save and Cancel only hide it; each opening reloads the book.
-      static QPointer<AddressBookWindow> kept;
-      ExecKept(kept, &window_, [](QWidget* owner) { return new AddressBookWindow(owner); },
-               [](AddressBookWindow& book) { book.Reload(); });
     });
     // The other computer hears that this program ended, rather than just losing the line.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { link_.LeaveProgram(2000); });
@@ -380,6 +374,13 @@ class InternetCommands : public QObject, public LinkWatch {
 };
 
 }  // namespace
+
+void OpenLeagueAddressBook(QWidget* parent) {
+  // Kept for the run: Save and Cancel only hide it; each opening reloads the book.
+  static QPointer<AddressBookWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new AddressBookWindow(owner); },
+           [](AddressBookWindow& book) { book.Reload(); });
+}
 
 QMenu* AddInternetMenu(QMainWindow& window, std::function<void()> repaintPage) {
   QMenu* menu = window.menuBar()->addMenu("Internet");

@@ -8,6 +8,7 @@
 
 class QMainWindow;
 class QMenu;
+class QWidget;
 
 namespace halvar::ui::netplay {
 
@@ -18,5 +19,7 @@ class NetLink;
 QMenu* AddInternetMenu(QMainWindow& window, std::function<void()> repaintPage);
 // The menu's entries set by the link's state, at each activation of `window`.
 void ActivateInternetMenu(QMainWindow& window);
+// The league address book window, kept for the run (Organize's entry).
+void OpenLeagueAddressBook(QWidget* parent);
 
 }  // namespace halvar::ui::netplay

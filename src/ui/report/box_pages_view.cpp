@@ -8,7 +8,6 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,8 +19,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
-#include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include "league/files/setup.h"
 #include "platform/basic.h"
@@ -167,44 +164,31 @@ class BoxPageCanvas : public QWidget {
 BoxPagesView::BoxPagesView(QWidget* parent, PlayOpener openPlay, std::function<void()> close)
     : QWidget(parent), openPlay_(std::move(openPlay)), close_(std::move(close)) {
   setObjectName("BoxPages");
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(2);
   BuildHeader();
   scroll_ = new QScrollArea(this);
+  scroll_->setObjectName("BackgroundPicture");
   scroll_->setWidgetResizable(false);
   scroll_->setStyleSheet("QScrollArea { background: rgb(255, 224, 192); }");
+  // The page is moved by the report window's scroll bar and wheel list, in
+  // steps of 300 twips (ScrollPageTo): the area shows no bar of its own.
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   canvas_ = new BoxPageCanvas(this);
+  canvas_->setObjectName("BoxPicture");
   scroll_->setWidget(canvas_);
-  layout->addWidget(scroll_, 1);
   // The page is laid out to the width the scroll area shows: the first time a
   // window opens, that width comes only once the window is on the screen,
   // after this view's own resize.
   scroll_->viewport()->installEventFilter(this);
-  // The page moves in steps of 300 twips: a scroll-bar click, a key or a
-  // wheel notch moves it one step, and a dragged bar stops on a step or at
-  // the page's foot.
-  QScrollBar* bar = scroll_->verticalScrollBar();
-  bar->setSingleStep(kScrollStep);
-  connect(bar, &QScrollBar::valueChanged, this, [bar](int value) {
-    if (value == bar->maximum() || value % kScrollStep == 0) return;
-    bar->setValue(std::min(bar->maximum(), (value + kScrollStep / 2) / kScrollStep * kScrollStep));
-  });
-  auto* row = new QHBoxLayout;
-  row->setSpacing(0);
   for (int i = 1; i <= reports::kBoxPageCount; ++i) {
     auto* b = new QPushButton(this);
+    b->setObjectName(QString("BoxButton%1").arg(i));
     b->setFont(QFont("Arial", kButtonPoints, QFont::Bold));
-    // Each a ninth of the page's width, whatever its caption: a caption
-    // wider than that takes a smaller size (FitButtonCaptions).
-    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     b->setFlat(true);
     b->setAutoFillBackground(true);
     connect(b, &QPushButton::clicked, this, [this, i] { ClickPage(i); });
     buttons_[static_cast<std::size_t>(i)] = b;
-    row->addWidget(b);
   }
-  layout->addLayout(row);
+  PlaceFrame();
 }
 
 namespace {
@@ -307,7 +291,6 @@ void BoxPagesView::BuildHeader() {
       photos_[c]->setScaledContents(true);
     }
   }
-  static_cast<QVBoxLayout*>(layout())->addWidget(band);
 }
 
 void BoxPagesView::PlaceHeader() {
@@ -463,10 +446,41 @@ void BoxPagesView::ClickPage(int number) {
   if (number == page_ && !shown_.cells.empty()) return;  // the chosen page already
   reports::ChooseBoxPage(number);
   markedByClick_ = true;
-  // The new page from its top, the wheel and the keys on it.
+  // The new page from its top: the window's scroll bar back to 1 and its
+  // wheel list to its first item, with the focus.
   scroll_->verticalScrollBar()->setValue(0);
-  scroll_->setFocus();
+  if (pageChosen_) pageChosen_();
   ShowPage(number);
+}
+
+QWidget* BoxPagesView::PageArea() const { return scroll_->viewport(); }
+
+void BoxPagesView::ScrollPageTo(int value) {
+  // The page's top 300 twips up for each step past the first, held where its
+  // foot meets the frame's; a page no taller than the frame stays at the top.
+  QScrollBar* bar = scroll_->verticalScrollBar();
+  bar->setValue(std::clamp(kScrollStep * (value - 1), 0, bar->maximum()));
+}
+
+void BoxPagesView::PlaceFrame() {
+  const auto px = [](double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); };
+  const double width = this->width() * kTwipsPerPixel, height = this->height() * kTwipsPerPixel;
+  // The header band at (10, 10), as wide as the window short of its scroll
+  // bar and 40 twips; the page's frame 20 under it, down to the buttons.
+  constexpr double kBandCorner = 10, kUnderBand = 20, kButtonHeight = 330;
+  band_->setGeometry(px(kBandCorner), px(kBandCorner), std::max(1, px(width - 40)), band_->height());
+  const double bandHeight = band_->height() * kTwipsPerPixel;
+  const double frameHeight = (height + 50) - bandHeight - kBandCorner - kButtonHeight - 110;
+  scroll_->setGeometry(band_->x(), px(kBandCorner + bandHeight + kUnderBand), band_->width(), std::max(1, px(frameHeight)));
+  // The nine page buttons along the window's foot, 20 twips above it: an
+  // eighth of the page's width each, then, as the set-up lays them, a ninth.
+  const double pageWidth = scroll_->width() * kTwipsPerPixel;
+  for (const double share : {8.0, 9.0})
+    for (int i = 1; i <= reports::kBoxPageCount; ++i) {
+      const double w = pageWidth / share;
+      buttons_[static_cast<std::size_t>(i)]->setGeometry(px((i - 1) * w), px(height - kButtonHeight - 20), px(w),
+                                                          px(kButtonHeight));
+    }
 }
 
 void BoxPagesView::ShowPage(int number) {
@@ -474,9 +488,9 @@ void BoxPagesView::ShowPage(int number) {
   for (int i = 1; i <= reports::kBoxPageCount; ++i) {
     const bool chosen = i == page_;
     buttons_[static_cast<std::size_t>(i)]->setStyleSheet(
-        chosen ? QString("QPushButton { background: black; color: %1; font-weight: bold; border: 1px solid gray; padding: 4px; }")
+        chosen ? QString("QPushButton { background: black; color: %1; font-weight: bold; border: 1px solid gray; padding: 0px 4px; }")
                      .arg(markedByClick_ ? "rgb(255, 224, 192)" : "white")
-               : "QPushButton { background: rgb(255, 224, 192); color: black; font-weight: bold; border: 1px solid gray; padding: 4px; }");
+               : "QPushButton { background: rgb(255, 224, 192); color: black; font-weight: bold; border: 1px solid gray; padding: 0px 4px; }");
   }
   const bool film = PageCaption() == "Film";
   search_->setVisible(film);
@@ -526,7 +540,7 @@ void BoxPagesView::FitButtonCaptions() {
 
 void BoxPagesView::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (layout()) layout()->activate();
+  PlaceFrame();
   FitButtonCaptions();
   if (view_.ok) {
     FillLineScore();
@@ -536,17 +550,6 @@ void BoxPagesView::resizeEvent(QResizeEvent* e) {
 }
 
 bool BoxPagesView::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == scroll_->viewport() && e->type() == QEvent::Wheel) {
-    // One step a notch; a fine wheel's parts of a notch add up.
-    wheelRest_ += static_cast<QWheelEvent*>(e)->angleDelta().y();
-    const int notches = wheelRest_ / 120;
-    wheelRest_ -= notches * 120;
-    if (notches != 0) {
-      QScrollBar* bar = scroll_->verticalScrollBar();
-      bar->setValue(std::clamp(bar->value() - notches * kScrollStep, 0, bar->maximum()));
-    }
-    return true;
-  }
   if (watched == scroll_->viewport() && e->type() == QEvent::Resize && view_.ok &&
       canvas_->width() != std::max(200, scroll_->viewport()->width()))
     Relayout();

@@ -35,6 +35,12 @@ class BoxPagesView : public QWidget {
   const reports::BoxView& View() const { return view_; }
   // Page 1 to 9 as its button would; the chosen page again does nothing.
   void ClickPage(int number);
+  // What a page button's choice tells its window (its scroll bar and wheel list start again).
+  void SetPageChosen(std::function<void()> chosen) { pageChosen_ = std::move(chosen); }
+  // The window's scroll value `value` (1 the top): the page moved up 300 twips a step.
+  void ScrollPageTo(int value);
+  // The page's frame, where the wheel turns the window's list.
+  QWidget* PageArea() const;
   void ShowPage(int number);
   // A click on play `play`: the opener gets it with the film the play opens.
   void OpenPlay(int play) { openPlay_(view_.playFilmName, play); }
@@ -60,6 +66,8 @@ class BoxPagesView : public QWidget {
   void Relayout();
   // The page buttons' captions, each in the largest size up to the designed one its button holds.
   void FitButtonCaptions();
+  // The band, the page's frame and the nine buttons, by the window's twips.
+  void PlaceFrame();
 
   const PlayOpener openPlay_;
   const std::function<void()> close_;
@@ -69,7 +77,7 @@ class BoxPagesView : public QWidget {
   int page_ = 1;
   // The chosen button's text: the band's white as the box is set up, pale cream once a button is clicked.
   bool markedByClick_ = false;
-  int wheelRest_ = 0;  // the wheel's turn not yet a whole notch
+  std::function<void()> pageChosen_;
   QWidget* band_ = nullptr;
   QLabel* headline_ = nullptr;
   std::array<QLabel*, 3> teams_{};

@@ -7,12 +7,13 @@
 #include <QPainter>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
-#include <QFormLayout>
 #include <QFrame>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPixmap>
@@ -28,11 +29,14 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -74,7 +78,16 @@ QFont ReportFont(double pointSize) {
   return font;
 }
 
-constexpr int kLogoSide = 64;  // the header's logos, square
+constexpr double kTwipsPerPixel = 15;
+int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+// The header's designed sizes: the logos, square (960 twips), and the club
+// label under the visitors' logo whose height the box score's header counts.
+constexpr int kLogoSide = 64;
+constexpr double kTeamLabelHeight = 480;
+// Empty lines after the report's last: enough for the last to stand at the
+// top of the tallest page.
+constexpr int kFillerLines = 100;
 
 // A one-club report's logo: a picture file's name of six characters or more,
 // not starting with a blank, of a file of 100 bytes or more in the logos folder.
@@ -128,56 +141,76 @@ QSize ReportWindowSize(QSize screen) {
 ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Stat Report");
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
   auto* menuBar = new QMenuBar(this);
   layout->setMenuBar(menuBar);
-  searchRow_ = new QWidget(this);
-  auto* searchRow = new QFormLayout(searchRow_);
-  searchRow->setContentsMargins(0, 0, 0, 0);
-  search_ = new QLineEdit(this);
-  search_->setToolTip(" Enter a player, team, or any phrase. ");
-  searchRow->addRow("Search", search_);
-  layout->addWidget(searchRow_);
-  header_ = new QFrame(this);
+  // The window's area: its controls stand where the twips below put them.
+  client_ = new QWidget(this);
+  client_->setObjectName("ReportPage");
+  layout->addWidget(client_, 1);
+  header_ = new QFrame(client_);
   header_->setObjectName("HeaderShape");
-  auto* headerRow = new QHBoxLayout(header_);
+  header_->hide();
   for (int k = 0; k < 2; ++k) {
-    logos_[k] = new QLabel(header_);
+    logos_[k] = new QLabel(client_);
     logos_[k]->setObjectName(QString("TeamImage%1").arg(k + 1));
-    logos_[k]->setFixedSize(kLogoSide, kLogoSide);
     logos_[k]->setAlignment(Qt::AlignCenter);
+    logos_[k]->resize(kLogoSide, kLogoSide);
+    logos_[k]->hide();
   }
-  headline_ = new QLabel(header_);
+  headline_ = new QLabel(client_);
   headline_->setObjectName("HeadlineLabel");
   headline_->setTextFormat(Qt::PlainText);
   QFont big = headline_->font();
   big.setPointSize(big.pointSize() + 6);
   big.setBold(true);
   headline_->setFont(big);
-  auto* middle = new QVBoxLayout;
-  middle->addStretch();
-  middle->addWidget(headline_);
-  rule_ = new QFrame(header_);
+  headline_->hide();
+  rule_ = new QFrame(client_);
   rule_->setObjectName("HeadlineUnderline");
-  rule_->setFixedHeight(3);
-  middle->addWidget(rule_);
-  middle->addStretch();
-  headerRow->addWidget(logos_[0]);
-  headerRow->addLayout(middle, 1);
-  headerRow->addWidget(logos_[1]);
-  header_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  layout->addWidget(header_);
-  header_->hide();
-  text_ = new QPlainTextEdit(this);
+  rule_->hide();
+  text_ = new QPlainTextEdit(client_);
   text_->setReadOnly(true);
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // The window's own scroll bar moves the lines; the wheel list has the keys.
+  // The lines are cut at the page's right edge, as wide as the window allows.
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text_->setFocusPolicy(Qt::NoFocus);
+  text_->setFrameStyle(QFrame::NoFrame);
   // A right click anywhere in the report closes it, and so does a left click on its lines.
   text_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(text_, &QWidget::customContextMenuRequested, this, [this] { accept(); });
   text_->viewport()->installEventFilter(this);
-  layout->addWidget(text_, 1);
-  connect(search_, &QLineEdit::textChanged, this, [this](const QString& phrase) { Search(phrase); });
+  searchFrame_ = new QGroupBox("Search", client_);
+  searchFrame_->setObjectName("SearchFrame");
+  searchFrame_->setAutoFillBackground(true);  // over the lines it stands on
+  auto* searchRow = new QHBoxLayout(searchFrame_);
+  search_ = new QLineEdit(searchFrame_);
+  search_->setObjectName("SearchText");
+  search_->setToolTip(" Enter a player, team, or any phrase. ");
+  search_->setMinimumWidth(200);
+  searchRow->addWidget(search_);
+  vscroll_ = new QScrollBar(Qt::Vertical, client_);
+  vscroll_->setObjectName("VScroll1");
+  vscroll_->setRange(0, 1);
+  vscroll_->setSingleStep(1);
+  vscroll_->setPageStep(1);
+  connect(vscroll_, &QScrollBar::valueChanged, this, [this](int value) { ScrollChanged(value); });
+  // The list the wheel turns, out of sight to the left; "1" to "100", none chosen at first.
+  wheel_ = new QComboBox(client_);
+  wheel_->setObjectName("WheelList");
+  for (int k = 1; k <= 100; ++k) wheel_->addItem(QString::number(k));
+  wheel_->setCurrentIndex(-1);
+  wheel_->move(static_cast<int>(-99999 / kTwipsPerPixel), 0);
+  connect(wheel_, &QComboBox::currentIndexChanged, this, [this](int index) { WheelClick(index); });
+  connect(search_, &QLineEdit::textChanged, this, [this](const QString& phrase) {
+    Search(phrase);
+    search_->setFocus();
+  });
   BuildMenu();
+  client_->installEventFilter(this);
   const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
   if (screen) resize(ReportWindowSize(screen->geometry().size()));
   else OpenFitted(this, {1000, 720});
@@ -186,9 +219,19 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent) {
 void ReportWindow::BuildMenu() {
   auto* bar = static_cast<QMenuBar*>(layout()->menuBar());
   QMenu* file = bar->addMenu("&File");
-  file->addAction("&Print", this, [this] { PrintCommand(); });
-  file->addAction("&Disk", this, [this] { SaveTextCommand(); });
-  file->addAction("&Html", this, [this] { SaveHtmlCommand(); });
+  // Each command gives the wheel list the focus back, so the wheel scrolls the report again.
+  file->addAction("&Print", this, [this] {
+    PrintCommand();
+    SetWheelFocus();
+  });
+  file->addAction("&Disk", this, [this] {
+    SaveTextCommand();
+    SetWheelFocus();
+  });
+  file->addAction("&Html", this, [this] {
+    SaveHtmlCommand();
+    SetWheelFocus();
+  });
   fontMenu_ = file->addMenu("Report Font Size");
   for (int size = 6; size <= 20; ++size) {
     QAction* item = fontMenu_->addAction(QString());
@@ -203,6 +246,9 @@ void ReportWindow::BuildMenu() {
       league::SetSetupChoice(records::game_setup::ReportPrintFontSize, size);
       league::SaveGameSetup();
       RefreshFontMenu();
+      reports::Viewer().ReportScrolled = 0;
+      ShowReport();
+      SetWheelFocus();
     });
   }
   // The mail command comes with a mail session to send it through.
@@ -214,8 +260,14 @@ void ReportWindow::BuildMenu() {
       else reports::ChooseBoxFont(k);
     });
   // Sent through the mail session bound when the command is chosen (the program binds it after this window is built).
-  file->addAction("&Email League Members", this, [] { reports::MailReportToLeague(); });
-  file->addAction("Report Header", this, [this] { HeaderCommand(); });
+  file->addAction("&Email League Members", this, [this] {
+    reports::MailReportToLeague();
+    SetWheelFocus();
+  });
+  file->addAction("Report Header", this, [this] {
+    HeaderCommand();
+    SetWheelFocus();
+  });
   // Offered for a stored box score, not while a game holds the box in memory.
   boxInformation_ = file->addAction("Boxscore Information", this, [this] {
     platform::ShowMessage(FromQt(BoxscoreInformation()), "Boxscore Information");
@@ -233,7 +285,7 @@ QString ReportWindow::BoxscoreInformation() const { return ToQt(reports::Boxscor
 void ReportWindow::ShowBoxPages(bool shown) {
   if (box_) box_->setVisible(shown);
   text_->setVisible(!shown);
-  searchRow_->setVisible(!shown);
+  searchFrame_->setVisible(!shown);
 }
 
 void ReportWindow::RefreshFontMenu() {
@@ -250,26 +302,35 @@ void ReportWindow::RefreshFontMenu() {
 
 void ReportWindow::LoadReport() {
   auto& v = reports::Viewer();
+  // Placed by the window's size even before it is first shown.
+  if (QDialog::layout()) QDialog::layout()->activate();
   // The font sizes and colours last saved, unless a game holds the setup.
   if (!league::Game().GameInProgress) league::LoadGameSetup();
-  reports::ReadReportIntoLines();
-  // Its top edge near the screen's top (200 twips), across the screen's middle.
-  if (const QScreen* screen = this->screen()) {
-    constexpr int kTopEdge = 200 / 15;
-    const QRect area = screen->geometry();
-    move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2), area.y() + kTopEdge);
-  }
-  v.ReportTopLine = 0;
-  v.ReportWindowActive = 1;
-  v.ReportScrolled = 0;
+  RefreshFontMenu();
   // A box score's own game: the stored box when it is the one the report
-  // holds, else the game in memory. Its headline captions the window.
+  // holds, else the game in memory.
   const bool boxKind = v.ReportKind.starts_with("BOX");
   boxInformation_->setEnabled(boxKind && !league::Game().GameInProgress);
-  std::vector<std::string> lines;
-  reports::BoxView view;
+  // Its top edge near the screen's top (200 twips), across the screen's middle.
+  if (const QScreen* screen = this->screen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + std::max(0, (area.width() - frameGeometry().width()) / 2), area.y() + Px(200));
+  }
+  v.ReportWindowActive = 1;
+  reports::ReadReportIntoLines();
+  v.ReportTopLine = 0;
+  // The scroll bar: as far as the report's last line (1 for an empty one),
+  // at its top, along the window's right edge and its whole height.
+  {
+    const QSignalBlocker quiet(vscroll_);
+    vscroll_->setRange(0, std::max(1, v.ReportLineTotal));
+    vscroll_->setValue(v.ReportTopLine);
+  }
+  vscroll_->setGeometry(client_->width() - vscroll_->sizeHint().width(), 0, vscroll_->sizeHint().width(),
+                        std::max(1, client_->height()));
+  boxView_ = reports::BoxView{};
   if (boxKind) {
-    lines.assign(v.ReportLines.begin() + 1, v.ReportLines.begin() + 1 + v.ReportLineTotal);
+    std::vector<std::string> lines(v.ReportLines.begin() + 1, v.ReportLines.begin() + 1 + v.ReportLineTotal);
     const std::string& stored = season::Box().ShownBoxName;
     // A stored game's report is captioned by the headline its opening gave
     // it (its entry in the scores or the schedule); the box read again here
@@ -277,92 +338,204 @@ void ReportWindow::LoadReport() {
     const std::string given = platform::RTrim(season::Box().BoxReportCaption);
     bool storedShown = false;
     if (!lines.empty() && !stored.empty()) {
-      view = reports::LoadBoxView(stored);
+      boxView_ = reports::LoadBoxView(stored);
       season::Box().BoxReportCaption = given;
-      for (std::size_t k = 1; view.ok && k <= 3; ++k)
-        if (k < view.input.lines.size() && k <= lines.size() &&
-            platform::RTrim(view.input.lines[k]) != platform::RTrim(lines[k - 1]))
-          view.ok = false;
-      storedShown = view.ok;
+      for (std::size_t k = 1; boxView_.ok && k <= 3; ++k)
+        if (k < boxView_.input.lines.size() && k <= lines.size() &&
+            platform::RTrim(boxView_.input.lines[k]) != platform::RTrim(lines[k - 1]))
+          boxView_.ok = false;
+      storedShown = boxView_.ok;
     }
     // A stored game of an older format is not read: its empty report is
     // shown under its caption, with no game drawn above it.
     const bool unread = lines.empty() && !given.empty();
-    if (!view.ok && !unread)
-      view = reports::BoxViewOfLoadedGame(lines, league::Game().GameInProgress, reports::CurrentBoxGameContext());
+    if (!boxView_.ok && !unread)
+      boxView_ = reports::BoxViewOfLoadedGame(lines, league::Game().GameInProgress, reports::CurrentBoxGameContext());
     if (v.ReportKind == "BOX" && (storedShown || unread) && !given.empty()) v.BoxHeadline = given;
-    else if (v.ReportKind == "BOX" && view.ok) v.BoxHeadline = view.headline;
+    else if (v.ReportKind == "BOX" && boxView_.ok) v.BoxHeadline = boxView_.headline;
   }
+  boxViewShown_ = false;
+  documentStale_ = true;
+  v.ReportScrolled = 0;
+  ShowReport();
+  SetWheelFocus();
+}
+
+void ReportWindow::ShowReport() {
+  auto& v = reports::Viewer();
+  // Its headline captions a box score; every other report takes the program's caption.
   const std::string& caption = v.ReportKind == "BOX" && !v.ReportHeadline.empty() ? v.ReportHeadline : v.BoxHeadline;
   setWindowTitle(v.ReportKind == "BOX" && !caption.empty() ? ToQt(caption) : QString("Halvar! PC Baseball Stat Report"));
-  RefreshFontMenu();
-  Layout();
-  ShowHeader(boxKind && view.ok ? &view : nullptr);
+  const bool boxKind = v.ReportKind.starts_with("BOX");
   // A box score in "Complete Tabbed Box" style shows in its pages.
   const bool tabbed = boxKind && league::ProgramSetup().Get(records::game_setup::BoxStyle) == 1;
+  if (v.ReportScrolled == 0) ShowHeader(boxKind && boxView_.ok ? &boxView_ : nullptr);
+  // The lines are laid out under the box pages too: their text is the report's.
+  if (documentStale_) Layout();
   if (!tabbed) {
     ShowBoxPages(false);
+    // The lines from the scroll bar's value; a line not shown gives way to the next shown one.
+    const int top = std::clamp(v.ReportTopLine, 0, static_cast<int>(blockOfLine_.size()) - 1);
+    if (!blockOfLine_.empty()) text_->verticalScrollBar()->setValue(blockOfLine_[static_cast<std::size_t>(top)]);
     return;
   }
-  header_->hide();
+  HideHeader();
   if (!box_) {
     box_ = new BoxPagesView(
-        this,
+        client_,
         [this](const std::string& film, int play) {
           if (!film.empty()) OpenBoxFilm(this, film, play);
         },
         [this] { accept(); });
-    static_cast<QVBoxLayout*>(QDialog::layout())->addWidget(box_, 1);
+    // A page chosen starts the scroll bar and the wheel list again.
+    box_->SetPageChosen([this] {
+      vscroll_->setValue(1);
+      wheel_->setCurrentIndex(0);
+      SetWheelFocus();
+    });
+    box_->PageArea()->installEventFilter(this);
   }
+  box_->setGeometry(0, 0, std::max(1, vscroll_->x()), std::max(1, client_->height()));
+  vscroll_->raise();
   ShowBoxPages(true);
-  box_->SetView(std::move(view));
+  if (!boxViewShown_) {
+    box_->SetView(boxView_);
+    boxViewShown_ = true;
+  }
+}
+
+void ReportWindow::ScrollChanged(int value) {
+  auto& v = reports::Viewer();
+  v.ReportScrolled = 1;
+  v.ReportTopLine = value;
+  // Tabbed box pages move their page; every other report lays its lines out from the new top.
+  if (box_ && box_->isVisibleTo(this) && v.ReportKind.starts_with("BOX")) box_->ScrollPageTo(value);
+  else ShowReport();
+}
+
+void ReportWindow::WheelClick(int index) {
+  if (index < 0) return;
+  // Up to 50 lines a list step is a line; past that the list's first 51
+  // places span the whole report in equal steps.
+  const int most = vscroll_->maximum();
+  const int steps = std::clamp(most, 1, 50);
+  const long long value = std::clamp<long long>(static_cast<long long>(index) * most / steps, 1, std::max(1, most));
+  vscroll_->setValue(static_cast<int>(value));
+  auto& v = reports::Viewer();
+  v.ReportScrolled = 1;
+  if (!v.ReportKind.starts_with("BOX")) ShowReport();
+}
+
+void ReportWindow::WheelTurned(int notches) {
+  // A notch down takes the list's next item, one up its item before.
+  const int index = std::clamp(wheel_->currentIndex() - notches, 0, wheel_->count() - 1);
+  wheel_->setCurrentIndex(index);
+  SetWheelFocus();
+}
+
+void ReportWindow::SetWheelFocus() { wheel_->setFocus(Qt::OtherFocusReason); }
+
+void ReportWindow::PlaceOnResize() {
+  // The scroll bar's left edge 300 twips from the window's right edge.
+  vscroll_->move(client_->width() - Px(300), vscroll_->y());
+  // The search frame in the page's bottom right corner, by the scroll bar.
+  searchFrame_->adjustSize();
+  searchFrame_->move(std::max(0, vscroll_->x() - searchFrame_->width() - Px(100)),
+                     std::max(0, client_->height() - searchFrame_->height() - Px(100)));
+  searchFrame_->raise();
+  text_->resize(text_->width(), std::max(1, client_->height() - text_->y()));
+}
+
+void ReportWindow::HideHeader() {
+  header_->hide();
+  headline_->hide();
+  rule_->hide();
+  for (QLabel* logo : logos_) logo->hide();
 }
 
 void ReportWindow::ShowHeader(const reports::BoxView* view) {
   const auto& v = reports::Viewer();
-  header_->setStyleSheet(QString());
-  rule_->hide();
+  // The window's width W and its scroll bar's V, in twips.
+  const double W = client_->width() * kTwipsPerPixel, V = vscroll_->width() * kTwipsPerPixel;
+  const auto place = [](QWidget* w, double left, double top) { w->move(Px(left), Px(top)); };
+  // The headline reset: no fill, no border, black text, its left at the
+  // middle of the window short of the scroll bar, 20 twips down; the rule
+  // hidden; the frame's border solid.
   headline_->setAutoFillBackground(false);
-  headline_->setPalette(palette());
+  QPalette black = palette();
+  black.setColor(QPalette::WindowText, Qt::black);
+  headline_->setPalette(black);
   headline_->setFrameStyle(QFrame::NoFrame);
-  headline_->setAlignment(Qt::AlignCenter);
+  place(headline_, (W - V) / 2, 20);
+  rule_->hide();
+  header_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  // The logos square; the frame's height and the first line's top come from the kind.
+  const double imageSide = logos_[0]->height() * kTwipsPerPixel;
+  double frameHeight = 0, textTop = 80;
+  bool framed = false;
   if (v.ReportKind == "BOX" && view) {
-    // The logos at either side, the score between them, a frame round all.
+    // The clubs' logos in the top corners, the score between them.
     for (int side = 1; side <= 2; ++side) {
       const std::string& path = view->teamLogoPaths[static_cast<std::size_t>(side)];
       ShowLogo(logos_[side - 1], path.empty() ? QPixmap() : QPixmap(QString::fromStdString(path)));
     }
     headline_->setText(ToQt(view->headline));
-    header_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    header_->show();
-    return;
-  }
-  const int club = v.ReportHeaderTeam;
-  if (v.ReportKind == "TEAM" && club >= 1 && club <= records::team::kLeagueTeams) {
-    const auto& team = league::League().teams.TeamTable[static_cast<std::size_t>(club)];
-    ShowLogo(logos_[0], ClubLogo(club));
-    logos_[1]->hide();
-    // The club's name under its season, in its colours, over a rule of its colour.
-    std::string text = platform::Trim(team.Get(records::team::City)) + " " + platform::Trim(team.Get(records::team::Nickname));
-    const int year = team.Get(records::team::Year);
-    if (year > 0 && std::atoi(text.c_str()) != year) text = std::to_string(year) + " " + text;
+    headline_->adjustSize();
+    place(logos_[0], 100, 100);
+    place(logos_[1], W - logos_[1]->width() * kTwipsPerPixel - V - 95, 100);
+    headline_->show();
+    frameHeight = 2 * 100 + imageSide + kTeamLabelHeight + 80;
+    place(headline_, (W / 2 - V) - headline_->width() * kTwipsPerPixel / 2, headline_->y() * kTwipsPerPixel);
+    framed = true;
+    textTop = frameHeight + 80;
+  } else if (v.ReportKind == "TEAM") {
+    // The club's logo at the left, the team reports window's club label
+    // beside it in the label's colours, its season in front where the label
+    // does not begin with it, over a rule of the label's colour.
+    const int club = v.ReportHeaderTeam;
+    const bool oneTeam = club >= 1 && club <= records::team::kLeagueTeams;
+    if (oneTeam) {
+      logos_[1]->hide();
+      ShowLogo(logos_[0], ClubLogo(club));
+    }
+    place(logos_[0], 100, 100);
+    std::string text = v.ReportHeaderCaption;
+    if (static_cast<int>(platform::Val(text)) != v.ReportHeaderYear) text = std::to_string(v.ReportHeaderYear) + " " + text;
     headline_->setText(ToQt("  " + text + "  "));
-    const QColor back = FromStored(team.Get(records::team::BackgroundColor));
-    const QColor fore = FromStored(team.Get(records::team::ForegroundColor));
+    const QColor back = FromStored(static_cast<std::int32_t>(v.ReportHeaderBackColour));
+    const QColor fore = FromStored(static_cast<std::int32_t>(v.ReportHeaderForeColour));
     QPalette colours = headline_->palette();
     colours.setColor(QPalette::Window, back);
     colours.setColor(QPalette::WindowText, fore);
     headline_->setPalette(colours);
     headline_->setAutoFillBackground(true);
     headline_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    headline_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    headline_->adjustSize();
+    place(headline_, 2 * 100 + logos_[0]->width() * kTwipsPerPixel, 100);
+    headline_->show();
     rule_->setStyleSheet(QString("background: %1;").arg(back.name()));
     rule_->show();
     header_->setFrameStyle(QFrame::NoFrame);
-    header_->show();
-    return;
+    if (oneTeam) {
+      frameHeight = 2 * 100 + imageSide;
+      framed = true;
+    }
+    textTop = 100 + imageSide + 80;
+  } else {
+    rule_->hide();
+    for (QLabel* logo : logos_) logo->hide();
+    headline_->hide();
   }
-  header_->hide();
+  // The frame round the header at (10, 10), as wide as the window short of its scroll bar and 40 twips.
+  header_->setVisible(framed);
+  if (framed) header_->setGeometry(Px(10), Px(10), std::max(1, Px(W - V - 40)), std::max(1, Px(frameHeight)));
+  // The rule across the window, 100 twips under the logo, three pixels thick.
+  rule_->setGeometry(0, Px(100 + imageSide + 100), std::max(1, client_->width()), 3);
+  // The first line at its top, as wide as the window short of the scroll bar and 160 twips.
+  text_->setGeometry(0, Px(textTop), std::max(1, Px(W - V - 160)), std::max(1, client_->height() - Px(textTop)));
+  for (QWidget* w : std::initializer_list<QWidget*>{header_, rule_, logos_[0], logos_[1], headline_}) w->raise();
+  searchFrame_->raise();
+  vscroll_->raise();
 }
 
 void ReportWindow::FillDocument(QTextDocument& document, double pointSize, bool forPrint) {
@@ -407,15 +580,28 @@ void ReportWindow::FillDocument(QTextDocument& document, double pointSize, bool 
     if (reports::ShownOnScreen(v.ReportKind, lineText))
       columns = std::max(columns, std::min(kMostColumns, platform::RTrim(lineText).size()));
   }
+  // Entry 0, the empty line before the first, stands at the top while the
+  // scroll bar is at 0; each report line then has its block, a line not
+  // shown the block of the next shown one.
+  cursor.insertText(QString(), text);
+  firstBlock = false;
+  blockOfLine_.assign(static_cast<std::size_t>(v.ReportLineTotal) + 1, 0);
+  lineOfBlock_.assign(1, 0);
   for (int i = 1; i <= v.ReportLineTotal; ++i) {
     const std::string& lineText = v.ReportLines[static_cast<std::size_t>(i)];
+    blockOfLine_[static_cast<std::size_t>(i)] = static_cast<int>(lineOfBlock_.size());
     if (!reports::ShownOnScreen(v.ReportKind, lineText)) continue;
     const bool isHeading = reports::ScreenHeading(v.ReportKind, v.ReportLines, i);
-    if (!firstBlock) cursor.insertBlock(isHeading ? band : QTextBlockFormat());
-    else if (isHeading) cursor.setBlockFormat(band);
-    firstBlock = false;
+    cursor.insertBlock(isHeading ? band : QTextBlockFormat());
+    lineOfBlock_.push_back(i);
     cursor.insertText(ToQt(" " + platform::FixedText(lineText, columns)), isHeading ? heading : text);
   }
+  // The lines past the report's last are empty, so that it too can stand at the top.
+  for (int k = 0; k < kFillerLines; ++k) {
+    cursor.insertBlock(QTextBlockFormat());
+    lineOfBlock_.push_back(v.ReportLineTotal + 1 + k);
+  }
+  fillers_ = kFillerLines;
   background_ = colour(1);
 }
 
@@ -423,16 +609,19 @@ void ReportWindow::Layout() {
   // Lines are laid out two points above the chosen size; the daily roster report at 80 per cent of that.
   const double size = ReportFontSize() + 2;
   FillDocument(*text_->document(), reports::Viewer().ReportKind == "DAILY" ? size * 0.8 : size, false);
+  documentStale_ = false;
   QPalette palette = text_->palette();
   palette.setColor(QPalette::Base, background_);
   text_->setPalette(palette);
   text_->moveCursor(QTextCursor::Start);
-  if (!search_->text().isEmpty()) Search(search_->text());
 }
 
 QString ReportWindow::ShownText() const {
-  // The lines as shown, without the blanks that fill them to their columns.
+  // The report's lines as shown, without the blanks that fill them to their
+  // columns, nor the empty entry before them and the empty lines after.
   QStringList lines = text_->toPlainText().split('\n');
+  if (!lines.isEmpty()) lines.removeFirst();
+  for (int k = 0; k < fillers_ && !lines.isEmpty(); ++k) lines.removeLast();
   for (QString& line : lines) {
     while (line.endsWith(' ')) line.chop(1);
   }
@@ -440,15 +629,23 @@ QString ReportWindow::ShownText() const {
 }
 
 void ReportWindow::Search(const QString& phrase) {
+  // The first line holding the phrase is brought to the top and picked out.
   text_->moveCursor(QTextCursor::Start);
-  if (!phrase.isEmpty()) text_->find(phrase);
+  if (phrase.isEmpty() || !text_->find(phrase)) return;
+  const int block = text_->textCursor().blockNumber();
+  if (block >= 0 && block < static_cast<int>(lineOfBlock_.size()))
+    vscroll_->setValue(std::min(vscroll_->maximum(), lineOfBlock_[static_cast<std::size_t>(block)]));
 }
 
 void ReportWindow::SetFontSize(int size) {
   league::SetSetupChoice(records::game_setup::ReportFontSize, size);
   league::SaveGameSetup();
   RefreshFontMenu();
-  Layout();
+  auto& v = reports::Viewer();
+  v.ReportScrolled = 0;
+  documentStale_ = true;
+  ShowReport();
+  SetWheelFocus();
 }
 
 void ReportWindow::closeEvent(QCloseEvent* e) {
@@ -480,6 +677,21 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* e) {
     reports::Viewer().ReportScrolled = 0;
     accept();
     return true;
+  }
+  // The wheel turns the hidden wheel list, wherever over the page it is turned;
+  // a fine wheel's parts of a notch add up.
+  const bool page = watched == client_ || watched == text_->viewport() || (box_ && watched == box_->PageArea());
+  if (page && e->type() == QEvent::Wheel) {
+    wheelRest_ += static_cast<QWheelEvent*>(e)->angleDelta().y();
+    const int notches = wheelRest_ / 120;
+    wheelRest_ -= notches * 120;
+    if (notches != 0) WheelTurned(notches);
+    return true;
+  }
+  if (watched == client_ && e->type() == QEvent::Resize) {
+    PlaceOnResize();
+    if (box_ && box_->isVisibleTo(this)) box_->setGeometry(0, 0, std::max(1, vscroll_->x()), std::max(1, client_->height()));
+    ShowReport();
   }
   return QDialog::eventFilter(watched, e);
 }
@@ -574,15 +786,17 @@ void ReportWindow::PrintTo(QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return;
   const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-  // The club's or the game's header, as the window shows it, at the top of the first page.
+  // The club's or the game's header, as the window shows it above the lines
+  // (short of the scroll bar), at the top of the first page.
   double top = 0;
-  if (header_ && header_->isVisibleTo(this) && header_->width() > 0) {
-    const double scale = std::min(page.width() / header_->width(), printer.resolution() / 96.0);
+  const QRect headerArea(0, 0, vscroll_->x(), text_->y());
+  if (headline_->isVisibleTo(this) && headerArea.width() > 0 && headerArea.height() > 0) {
+    const double scale = std::min(page.width() / headerArea.width(), printer.resolution() / 96.0);
     painter.save();
     painter.scale(scale, scale);
-    header_->render(&painter, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
+    client_->render(&painter, QPoint(0, 0), QRegion(headerArea), QWidget::DrawChildren);
     painter.restore();
-    top = header_->height() * scale + printer.resolution() / 8.0;
+    top = headerArea.height() * scale + printer.resolution() / 8.0;
   }
   // Each report line one printed line: a line is never wrapped, and a report
   // too wide for the page at the chosen size prints smaller, its columns whole.

@@ -10,19 +10,23 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "reports/box_view.h"
 #include "reports/report_save.h"
 
 class QAction;
 class QCloseEvent;
+class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QMouseEvent;
 class QPlainTextEdit;
 class QLineEdit;
 class QMenu;
 class QPrinter;
+class QScrollBar;
 class QTextDocument;
 
 namespace halvar::ui {
@@ -71,17 +75,29 @@ class ReportWindow : public QDialog {
   // and the next report builds it again.
   bool Unloaded() const { return unloaded_; }
 
+
  protected:
   // The frame's close box: the one-time advice to close by a click instead.
   void closeEvent(QCloseEvent* e) override;
   // A right click on the window's own grey space closes the report.
   void mousePressEvent(QMouseEvent* e) override;
-  // A left click on the report's lines closes it.
+  // A left click on the report's lines closes it; the wheel turns the wheel list.
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   void BuildMenu();
+  // The page: the header and the lines on a fresh layout, else the lines
+  // from the scroll bar's value; or the box pages.
+  void ShowReport();
+  // The report's lines as one document: an empty line for entry 0 and empty
+  // lines after the last, so the last can stand at the top.
   void Layout();
+  void ScrollChanged(int value);
+  void WheelClick(int index);
+  void WheelTurned(int notches);
+  void SetWheelFocus();
+  // Each resize: the scroll bar 300 twips from the right edge, the search frame in its corner.
+  void PlaceOnResize();
   void Search(const QString& phrase);
   void PrintCommand();
   void SaveTextCommand();
@@ -91,18 +107,29 @@ class ReportWindow : public QDialog {
   // The report as a document: the header and footer bold, the title line bold and underlined.
   void FillDocument(QTextDocument& document, double pointSize, bool forPrint);
 
-  QPlainTextEdit* text_;
-  QLineEdit* search_;
+  QWidget* client_ = nullptr;  // the window's area under its menu, where every control is placed
+  QPlainTextEdit* text_ = nullptr;
+  QLineEdit* search_ = nullptr;
+  QGroupBox* searchFrame_ = nullptr;
+  QScrollBar* vscroll_ = nullptr;
+  QComboBox* wheel_ = nullptr;
+  int wheelRest_ = 0;  // the wheel's turn not yet a whole notch
+  // The document's block of each report line (the next shown one for a hidden line), and back.
+  std::vector<int> blockOfLine_, lineOfBlock_;
+  int fillers_ = 0;
+  bool documentStale_ = true;
+  reports::BoxView boxView_;
+  bool boxViewShown_ = false;
   QMenu* fontMenu_ = nullptr;
   QMenu* printFontMenu_ = nullptr;
   QColor background_ = Qt::white;
   // The box score's pages, made when a box is first shown in them.
   BoxPagesView* box_ = nullptr;
   QAction* boxInformation_ = nullptr;
-  QWidget* searchRow_ = nullptr;
   void ShowBoxPages(bool shown);
   // Lays the header out for the report just read (`view`: the box score's, when it is one).
   void ShowHeader(const reports::BoxView* view);
+  void HideHeader();
 
   QFrame* header_ = nullptr;
   QLabel* logos_[2] = {nullptr, nullptr};

@@ -995,15 +995,15 @@ void RosterWindow::ConnectViewChoices() {
     rosters::StoreRosterDate(ShownClub());
     StartRowDrag(row);
   });
-  connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
-    if (row == previous || !rowDragHeld_) return;
-    // The cue takes the new row's player and stays where the pointer's move put it.
-    const QPoint at = dragPicture_->pos();
-    StartRowDrag(row);
-    dragPicture_->move(at);
+  // Every move of the current cell, by the pointer or the keys, picks the
+  // row's player and builds his cue, which stays where the pointer put it.
+  connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+    if (!fillingGrid_) EnterRow(row);
   });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { OpenCard(row); });
   connect(grid_, &QTableWidget::cellClicked, this, [this](int, int column) {
+    // A click ends the lineup card's double click.
+    cardDoubleClicked_ = false;
     rosters::StoreRosterDate(ShownClub());
     OpenNotes(column);
   });
@@ -2378,6 +2378,8 @@ void RosterWindow::DrawGrid() {
     statSetList_->setCurrentIndex(shown_.statSet - 1);
   }
   const rosters::DisplayGrid& g = shown_.grid;
+  // Filling the grid moves no pick.
+  fillingGrid_ = true;
   grid_->clear();
   grid_->setColumnCount(g.ColumnCount());
   grid_->setRowCount(g.RowCount());
@@ -2402,6 +2404,7 @@ void RosterWindow::DrawGrid() {
       if (c == 1 && !cell.empty() && (cell.back() == '!' || cell.back() == '?')) item->setForeground(Qt::red);
       grid_->setItem(r, c, item);
     }
+  fillingGrid_ = false;
   // The widths are those of the grid's design font: a wider screen font keeps every text whole.
   for (int c = 1; c < g.ColumnCount(); ++c)
     if (!grid_->isColumnHidden(c)) {
@@ -2642,12 +2645,8 @@ void RosterWindow::hideEvent(QHideEvent* event) {
 }
 
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Whether the left button is held over the roster grid: a move then picks
-  // the row under the pointer. The type first, as below.
+  // The type first, as below.
   const QEvent::Type type = event->type();
-  if ((type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) &&
-      watched == grid_->viewport())
-    rowDragHeld_ = type != QEvent::MouseButtonRelease && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton);
   if (watched == dragPicture_ && type == QEvent::MouseButtonRelease) {
     // A click on the cue's text lets the picked player go.
     const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -2733,13 +2732,22 @@ void RosterWindow::OpenCard(int row) {
 }
 
 void RosterWindow::StartRowDrag(int row) {
-  if (row < 0 || row >= shown_.grid.RowCount()) return;
-  const int place = std::stoi(shown_.grid.Cell(row, 0));
-  Pick(place);
-  const auto& picked = league::SlotPlayer(view_.slot, place);
+  if (!EnterRow(row)) return;
+  const auto& picked = league::SlotPlayer(view_.slot, picked_);
   playerMenu_->setTitle(Text(platform::Trim(picked.Get(records::player::FirstName)) + " " +
                              platform::Trim(picked.Get(records::player::LastName))));
-  playerMenu_->menuAction()->setVisible(true);
+  const QRect cell = grid_->visualItemRect(grid_->item(row, 2));
+  dragPicture_->move(grid_->mapTo(this, cell.topLeft() + QPoint(cell.width() / 2, cell.height())));
+}
+
+bool RosterWindow::EnterRow(int row) {
+  if (row < 0 || row >= shown_.grid.RowCount()) {
+    Pick(0);
+    dragPicture_->hide();
+    return false;
+  }
+  const int place = std::stoi(shown_.grid.Cell(row, 0));
+  Pick(place);
   // The drag cue: his picture and his line, in the club's colours, laid out
   // in twips as its picture box is: the image as high as the box and two
   // thirds as wide, the label 40 beyond it and 500 wider than its text.
@@ -2768,10 +2776,10 @@ void RosterWindow::StartRowDrag(int row) {
   paint.end();
   dragPicture_->setPixmap(cue);
   dragPicture_->resize(cue.size());
-  const QRect cell = grid_->visualItemRect(grid_->item(row, 2));
-  dragPicture_->move(grid_->mapTo(this, cell.topLeft() + QPoint(cell.width() / 2, cell.height())));
   dragPicture_->show();
   dragPicture_->raise();
+  playerMenu_->menuAction()->setVisible(true);
+  return true;
 }
 
 }  // namespace halvar::ui::roster

@@ -296,6 +296,9 @@ class RosterWindow : public QDialog {
   rosters::GridCells GridCells() const;
   void ExportStarters();
   void StartRowDrag(int row);
+  // The grid's current cell moved to `row`: its player is picked and his cue
+  // built and shown where it stands; no player there hides it. False then.
+  bool EnterRow(int row);
 
   rosters::RosterView view_;
   int picked_ = 0;  // the roster place picked last, 0 none
@@ -369,7 +372,7 @@ class RosterWindow : public QDialog {
   bool cancelShut_ = false;        // shut by View Opponent or a refused cancel, until the next opening
   bool plainLineupNames_ = false;  // the other side just viewed: the saved lineups listed by name alone
   int dragLabelLeft_ = 0;  // where the cue's text starts: a click there drops the pick
-  bool rowDragHeld_ = false;  // the left button held over the roster grid
+  bool fillingGrid_ = false;  // while the roster grid is filled: its cell moves pick no one
   QWidget* teamPanel_;
   QWidget* gamesPanel_;
   QWidget* managerPanel_;

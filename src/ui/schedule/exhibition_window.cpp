@@ -312,6 +312,8 @@ void OpenExhibitionWindow(QWidget* parent, season::SpecialGameKind kind) {
   window.UnloadOnClose();
   window.Activate(kind);
   const int closed = window.exec();
+  // Cancel, Esc and the close box end the game its opener began: no game is in progress.
+  if (closed == QDialog::Rejected) LeaveGame();
   // Cancelled: the name tables and the program setup are read afresh.
   if (closed == QDialog::Rejected && window.Cancelled()) league::RefreshNameTables();
   // The clubs' records as the league holds them, however the window closed.

@@ -529,9 +529,27 @@ ScheduleWindow::~ScheduleWindow() {
 }
 
 void ExecScheduleWindow(QWidget* parent) {
+  league::DailyStatus().OpeningPagePreview = 0;
+  season::LoadScheduledGames();
+  engine::GameState& g = engine::TheGame();
+  g.GameOver = false;
+  league::Game().GameInProgress = false;
+  g.SpectatorPaused = true;
+  league::DailyStatus().TickerAvailable = false;
+  g.QuickPlayOn = 0;
   static QPointer<ScheduleWindow> kept;
   // Every showing activates it (the window's activation event), the first one too.
-  ExecKept(kept, parent, [](QWidget* owner) { return new ScheduleWindow(owner); }, [](ScheduleWindow&) {});
+  ScheduleWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new ScheduleWindow(owner); });
+  window.OpenAfresh();
+  window.exec();
+  // The marks of the clubs that played while it was up end with it.
+  g.ClubInGameMarker.fill(0);
+}
+
+void ScheduleWindow::OpenAfresh() {
+  leftPanel_->setEnabled(true);
+  tilePanel_->setEnabled(true);
+  for (GameTileWidget* tile : tiles_) tile->Forget();
 }
 
 void ScheduleWindow::InstallView() {

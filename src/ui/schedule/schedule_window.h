@@ -49,6 +49,9 @@ class ScheduleWindow : public QDialog {
   // What every activation does: reload the league's options, rebuild the club
   // lists and move to the next day to play.
   void Activate();
+  // The opening of a Play command: the day grid, standings and left panel
+  // enabled, and the tiles drawn afresh, none kept from an earlier showing.
+  void OpenAfresh();
   // The day grid, the showing tab and the standings, as the shown date is.
   void Refresh();
 
@@ -215,7 +218,11 @@ class ScheduleWindow : public QDialog {
 // The scheduled-games window kept for the run: built at its first opening
 // and only hidden by Cancel, Exit or its close box, so its date, tab, lists
 // and size hold at the next opening, whose activation brings it up to date.
-// Shown modally; returns when it is hidden.
+// A Play command's opening: the news, setup, scores and schedule read again,
+// no game over or in progress, the spectator paused, no ticker, no game
+// played without the screen, the clubs' daily status worked out on their
+// loads; the clubs' in-game marks cleared once it closes. Shown modally;
+// returns when it is hidden.
 void ExecScheduleWindow(QWidget* parent);
 
 // One game's tile; it repaints only when what it shows has changed.

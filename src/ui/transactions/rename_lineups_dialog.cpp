@@ -25,15 +25,15 @@ constexpr int kNameLength = 15;
 RenameLineupsDialog::RenameLineupsDialog(QWidget* parent, int team) : QDialog(parent), team_(team) {
   setObjectName("BBRenameLineups");
   setWindowTitle("Rename Saved Lineups");
+  // Two columns of five boxes, each beside its number: the left-hander
+  // lineups first, then the right-hander ones.
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel("vs Left", this), 0, 1);
-  grid->addWidget(new QLabel("vs Right", this), 0, 3);
   for (int k = 1; k <= rosters::kLineupNames; ++k) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QString("RenameText%1").arg(k));
     box->setMaxLength(kNameLength);
     boxes_[static_cast<std::size_t>(k - 1)] = box;
-    const int row = (k - 1) % 5 + 1, column = k <= 5 ? 0 : 2;
+    const int row = (k - 1) % 5, column = k <= 5 ? 0 : 2;
     grid->addWidget(new QLabel(QString::number((k - 1) % 5 + 1), this), row, column);
     grid->addWidget(box, row, column + 1);
   }
@@ -41,8 +41,8 @@ RenameLineupsDialog::RenameLineupsDialog(QWidget* parent, int team) : QDialog(pa
   defaults->setObjectName("Command1");
   auto* save = new QPushButton("Save", this);
   save->setObjectName("SaveCommand");
-  grid->addWidget(defaults, 6, 0, 1, 2);
-  grid->addWidget(save, 6, 2, 1, 2);
+  grid->addWidget(defaults, 5, 0, 1, 2);
+  grid->addWidget(save, 5, 2, 1, 2);
   connect(defaults, &QPushButton::clicked, this, [this] { SetToDefaults(); });
   connect(save, &QPushButton::clicked, this, [this] {
     if (Save()) accept();

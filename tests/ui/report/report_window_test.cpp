@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -234,7 +236,9 @@ TEST_F(ReportWindowTest, TheLinesFollowABlankAndTheHeadingsTakeTheirColoursAlone
     ASSERT_NE(text, nullptr);
     const QTextDocument* document = text->document();
     EXPECT_DOUBLE_EQ(document->defaultFont().pointSizeF(), points) << kind;
-    const QTextBlock title = document->firstBlock();
+    // The empty entry before the first line stands at the top while the scroll bar is at 0.
+    EXPECT_TRUE(document->firstBlock().text().isEmpty());
+    const QTextBlock title = document->firstBlock().next();
     EXPECT_TRUE(title.text().startsWith(" Daily Roster Status")) << title.text().toStdString();
     EXPECT_TRUE(title.next().text().startsWith("   Ruth       RF   Ready")) << title.next().text().toStdString();
     const QTextCharFormat heading = title.begin().fragment().charFormat();
@@ -243,6 +247,135 @@ TEST_F(ReportWindowTest, TheLinesFollowABlankAndTheHeadingsTakeTheirColoursAlone
     EXPECT_EQ(title.blockFormat().background().color(), colour(3));
     EXPECT_EQ(title.next().begin().fragment().charFormat().foreground().color(), colour(0));
     EXPECT_TRUE(window.grab().save(QString(HALVAR_TEST_OUTPUT "/report-window-%1.png").arg(kind)));
+  }
+}
+
+// The window's scroll bar reaches the report's last line (1 for an empty
+// report) and its value is the first line shown, the last one too; the
+// wheel list's place k sets it to k x lines / 50 past 50 lines (a line a
+// place up to 50), at least 1 and at most the last. The bar stands at the
+// right edge at each opening and 300 twips in from it after a resize.
+TEST_F(ReportWindowTest, TheScrollBarAndTheWheelListMoveThePage) {
+  struct Case {
+    int lines;
+    int maximum;
+    std::vector<std::pair<int, int>> placeToValue;
+  };
+  const Case cases[] = {
+      {0, 1, {{0, 1}, {5, 1}}},
+      {30, 30, {{0, 1}, {1, 1}, {7, 7}, {29, 29}, {30, 30}, {99, 30}}},
+      {500, 500, {{0, 1}, {25, 250}, {49, 490}, {50, 500}, {99, 500}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lines) + " lines");
+    std::vector<std::string> lines;
+    for (int k = 1; k <= c.lines; ++k) lines.push_back("  line " + std::to_string(k));
+    ASSERT_TRUE(season::WriteReportFile(lines));
+    ReportWindow window;
+    ShowAs(window, "LEAGUE", {900, 600});
+    QScrollBar* bar = window.findChild<QScrollBar*>("VScroll1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->maximum(), c.maximum);
+    EXPECT_EQ(bar->value(), 0);
+    // Every line here is shown: the document's first visible block is the line at the top.
+    QScrollBar* shown = window.findChild<QPlainTextEdit*>()->verticalScrollBar();
+    EXPECT_EQ(shown->value(), 0) << "the empty entry before the first line";
+    const QWidget* page = bar->parentWidget();
+    EXPECT_EQ(bar->x() + bar->width(), page->width()) << "along the right edge";
+    EXPECT_EQ(bar->height(), page->height());
+    for (const auto& [place, value] : c.placeToValue) {
+      window.findChild<QComboBox*>("WheelList")->setCurrentIndex(place);
+      EXPECT_EQ(bar->value(), value) << "place " << place;
+      if (c.lines > 0) {
+        EXPECT_EQ(shown->value(), value) << "place " << place;
+      }
+    }
+    EXPECT_LT(window.findChild<QComboBox*>("WheelList")->x(), -1000) << "out of sight";
+    EXPECT_EQ(window.focusWidget(), window.findChild<QComboBox*>("WheelList"));
+    window.resize(800, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(bar->x(), page->width() - 300 / 15);
+  }
+  // Read before it is first shown, as a report command opens it: the bar still runs its whole height.
+  ReportWindow unshown;
+  unshown.resize(900, 600);
+  unshown.LoadReport();
+  EXPECT_GT(unshown.findChild<QScrollBar*>("VScroll1")->height(), 500);
+  EXPECT_EQ(unshown.findChild<QScrollBar*>("VScroll1")->height(), unshown.findChild<QScrollBar*>("VScroll1")->parentWidget()->height());
+}
+
+// The header by its twips: a box score's logos at (100, 100) and at the
+// right short of the scroll bar, the frame at (10, 10) as wide as the window
+// short of the bar and 40 twips and as high as twice the logo's top, the
+// logo, the club label and 80 twips, the lines 80 twips under it; a one-club
+// report's headline the team reports window's club label (with the season
+// in front when it does not begin with it) beside the logo, the rule 100
+// twips under the logo, the lines 80 under it; any other report's lines 80
+// twips from the top.
+TEST_F(ReportWindowTest, TheHeaderAndTheFirstLineStandAtTheirTwips) {
+  const auto px = [](double twips) { return static_cast<int>(std::lround(twips / 15)); };
+  const auto at = [](ReportWindow& w, const char* name) {
+    auto* found = w.findChild<QWidget*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found ? found->geometry() : QRect();
+  };
+  league::LoadScores();
+  ASSERT_TRUE(season::ShowStoredGame(1, season::StoredReport::BoxScore).ok);
+  league::League().setup.GameSetup.Set(gs::BoxStyle, std::uint8_t{0});  // "Simple Text"
+  ASSERT_TRUE(league::SaveGameSetup());
+  {
+    ReportWindow window;
+    ShowAs(window, "BOX", {1200, 700});
+    ASSERT_EQ(window.BoxPages(), nullptr);
+    EXPECT_TRUE(window.findChild<QWidget*>("HeaderShape")->isVisible());
+    auto* text = window.findChild<QPlainTextEdit*>();
+    const double W = window.findChild<QScrollBar*>("VScroll1")->parentWidget()->width() * 15.0, V = window.findChild<QScrollBar*>("VScroll1")->width() * 15.0;
+    const QRect logo = at(window, "TeamImage1"), frame = at(window, "HeaderShape");
+    EXPECT_EQ(logo.topLeft(), QPoint(px(100), px(100)));
+    EXPECT_EQ(at(window, "TeamImage2").topLeft(), QPoint(px(W - logo.width() * 15.0 - V - 95), px(100)));
+    const double frameHeight = 2 * 100 + logo.height() * 15.0 + 480 + 80;
+    EXPECT_EQ(frame, QRect(px(10), px(10), px(W - V - 40), px(frameHeight)));
+    EXPECT_EQ(text->y(), px(frameHeight + 80));
+    EXPECT_EQ(text->width(), px(W - V - 160));
+    EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/report-window-box-header.png"));
+    // As the window opens on screens of 1600 by 1000 and 1024 by 768.
+    for (const QSize screen : {QSize(1600, 1000), QSize(1024, 768)}) {
+      window.resize(ReportWindowSize(screen));
+      window.LoadReport();
+      QApplication::processEvents();
+      EXPECT_TRUE(window.grab().save(QString(HALVAR_TEST_OUTPUT "/report-window-box-header-%1.png").arg(screen.width())));
+    }
+  }
+  {
+    ASSERT_TRUE(season::WriteReportFile({"Yankees Batting", "  Ruth  .356"}));
+    auto& v = reports::Viewer();
+    v.ReportHeaderTeam = 1;
+    v.ReportHeaderCaption = "Yankees";
+    v.ReportHeaderYear = 1927;
+    v.ReportHeaderBackColour = 0x400000;  // navy
+    v.ReportHeaderForeColour = 0xFFFFFF;
+    ReportWindow window;
+    ShowAs(window, "TEAM", {1200, 700});
+    auto* headline = window.findChild<QLabel*>("HeadlineLabel");
+    ASSERT_NE(headline, nullptr);
+    EXPECT_EQ(headline->text(), "  1927 Yankees  ");
+    const QRect logo = at(window, "TeamImage1");
+    EXPECT_EQ(headline->pos(), QPoint(px(2 * 100 + logo.width() * 15.0), px(100)));
+    EXPECT_EQ(at(window, "HeadlineUnderline").y(), px(100 + logo.height() * 15.0 + 100));
+    EXPECT_EQ(window.findChild<QPlainTextEdit*>()->y(), px(100 + logo.height() * 15.0 + 80));
+    EXPECT_FALSE(window.findChild<QWidget*>("TeamImage2")->isVisible());
+    // A label that begins with the season is shown as it is.
+    v.ReportHeaderCaption = "1927 Yankees";
+    window.LoadReport();
+    EXPECT_EQ(headline->text(), "  1927 Yankees  ");
+    EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/report-window-team-header.png"));
+  }
+  {
+    ReportWindow window;
+    ShowAs(window, "LEAGUE", {1200, 700});
+    EXPECT_EQ(window.findChild<QPlainTextEdit*>()->y(), px(80));
+    EXPECT_FALSE(window.findChild<QWidget*>("HeadlineLabel")->isVisible());
+    EXPECT_FALSE(window.findChild<QWidget*>("HeaderShape")->isVisible());
   }
 }
 
@@ -489,9 +622,7 @@ class RecordingMailer : public reports::ReportMailer {
     sent.push_back(mail);
     return true;
   }
-  const std::string& LastError() const override { return none; }
   std::vector<reports::ReportMail> sent;
-  std::string none;
 };
 
 TEST_F(ReportWindowTest, EmailLeagueMembersSendsTheReportThroughTheSessionBoundAfterTheWindow) {
