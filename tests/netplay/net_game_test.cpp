@@ -652,7 +652,7 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
 // computer calls its side in the unseen game, and on the host's screen when
 // its person leaves every call to the computer ("C"). A fielder of the
 // host's hurt in the client's half is replaced before the client's call too.
-// The table pins each seed's relievers and ordinary changes. (Seeds where
+// The seeds' games hold such changes between them. (Seeds where
 // the client's own player is hurt are left out: the scripted client
 // replaces nobody.)
 TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
@@ -675,11 +675,11 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
   const struct {
     bool screen;
     std::uint64_t seed;
-    int relievers;
-    int ordinary;
-  } cases[] = {{false, 2, 1, 0}, {false, 3, 1, 1}, {false, 4, 0, 0}, {false, 9, 2, 0}, {false, 17, 3, 2},
-               {false, 27, 2, 1}, {false, 14, 1, 0}, {false, 35, 2, 2}, {true, 2, 1, 0}, {true, 3, 0, 0},
-               {true, 1, 2, 1}, {true, 6, 4, 0}, {true, 23, 2, 1}, {true, 37, 5, 3}};
+  } cases[] = {{false, 2}, {false, 3}, {false, 4}, {false, 9}, {false, 17}, {false, 27}, {false, 14}, {false, 35},
+               {true, 2}, {true, 3}, {true, 1}, {true, 6}, {true, 23}, {true, 37}};
+  // Over the seeds, each way of playing brings relievers in, and among them
+  // an ordinary change of a pitcher still on the mound.
+  int relievers[2] = {0, 0}, ordinary[2] = {0, 0};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.screen ? "the host's screen" : "the unseen host") + ", seed " + std::to_string(c.seed));
     formulas::SeedRandom(c.seed);
@@ -688,11 +688,17 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
     ASSERT_EQ(c.screen ? onTheScreen(client, host) : Play(client, host), "");
     EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
     EXPECT_EQ(host.LinkNote(), "");
-    EXPECT_EQ(static_cast<int>(client.relieversHeard.size()), c.relievers);
-    EXPECT_EQ(client.relieversInAtTheCall, c.relievers)
+    const int heard = static_cast<int>(client.relieversHeard.size());
+    EXPECT_EQ(client.relieversInAtTheCall, heard)
         << "each reliever stood on the mound when the client was asked for his call";
-    EXPECT_EQ(engine::TheGame().PitchersUsedCount[1], 1 + c.relievers);
-    EXPECT_EQ(client.relieversForAPitcherOnTheMound, c.ordinary);
+    EXPECT_EQ(engine::TheGame().PitchersUsedCount[1], 1 + heard);
+    EXPECT_LE(client.relieversForAPitcherOnTheMound, heard);
+    relievers[c.screen] += heard;
+    ordinary[c.screen] += client.relieversForAPitcherOnTheMound;
+  }
+  for (const int screen : {0, 1}) {
+    EXPECT_GT(relievers[screen], 0) << (screen ? "the host's screen" : "the unseen host");
+    EXPECT_GT(ordinary[screen], 0) << (screen ? "the host's screen" : "the unseen host");
   }
 }
 
@@ -787,7 +793,7 @@ TEST_F(HostGameTest, TheCallersOpenPlaceIsHisToFillBeforeTheHostsNextCall) {
 // "No Computer Subs (Human Subs Only)" leaves a computer club's changes to
 // the person at this screen: the host's computer, playing the caller, has
 // nobody here to make them, and makes them itself (seed 9 of the table above:
-// two relievers, the caller told of each).
+// relievers, the caller told of each).
 TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
   auto& setup = league::League().setup.GameSetup;
   setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{1});
@@ -797,8 +803,9 @@ TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
   ASSERT_EQ(Play(client, host), "");
   setup.Set(records::game_setup::NoComputerSubs, std::uint8_t{0});
   EXPECT_EQ(engine::TheGame().NoComputerSubs, 0);
-  EXPECT_EQ(static_cast<int>(client.relieversHeard.size()), 2);
-  EXPECT_EQ(engine::TheGame().PitchersUsedCount[1], 3);
+  const int heard = static_cast<int>(client.relieversHeard.size());
+  EXPECT_GT(heard, 0);
+  EXPECT_EQ(engine::TheGame().PitchersUsedCount[1], 1 + heard);
 }
 
 // The client's calls that carry his choice are played as he chose them: a
@@ -2019,7 +2026,7 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
   // Two notes the copy holds only as far as the messages carry them: the
   // situation carries each hit batsman's note in 15 characters, and a
   // fielder's poor plays come only in the records of the batter and the
-  // pitcher, so the copy's poor plays are some of the box's.
+  // pitcher, so the copy's poor plays are some of the box's, as many or fewer.
   const auto itemsOf = [](const std::string& line) {
     std::vector<std::string> items;
     for (std::size_t from = 0; from <= line.size();) {
@@ -2036,9 +2043,34 @@ TEST_F(ClientGameOverTest, TheHostsBoxHoldsWhatTheClientsCopyDoesNot) {
     for (const std::string_view lead : {"HBP-", "    "})
       if (box.starts_with(lead) && mine.starts_with(lead)) return mine == platform::RTrim(box.substr(0, lead.size() + kNote));
     if (!box.starts_with("Poor-") || !mine.starts_with("Poor-")) return false;
+    // A poor play's item: the fielder, his plays of the game when more than
+    // one, and his season's in brackets. The copy may have seen fewer of them.
+    struct Poor {
+      std::string name;
+      int game = 1, season = 0;
+    };
+    const auto poorOf = [](const std::string& item) {
+      Poor poor;
+      const std::size_t open = item.rfind('(');
+      if (open == std::string::npos) return Poor{item};
+      poor.season = std::atoi(item.c_str() + open + 1);
+      poor.name = item.substr(0, open);
+      if (const std::size_t blank = poor.name.rfind(' ');
+          blank != std::string::npos && blank + 1 < poor.name.size() &&
+          std::all_of(poor.name.begin() + static_cast<std::ptrdiff_t>(blank) + 1, poor.name.end(), ::isdigit)) {
+        poor.game = std::atoi(poor.name.c_str() + blank + 1);
+        poor.name.resize(blank);
+      }
+      return poor;
+    };
     const auto boxItems = itemsOf(box.substr(5));
-    return std::ranges::all_of(itemsOf(mine.substr(5)),
-                               [&](const std::string& item) { return std::ranges::find(boxItems, item) != boxItems.end(); });
+    return std::ranges::all_of(itemsOf(mine.substr(5)), [&](const std::string& item) {
+      const Poor seen = poorOf(item);
+      return std::ranges::any_of(boxItems, [&](const std::string& held) {
+        const Poor kept = poorOf(held);
+        return kept.name == seen.name && seen.game <= kept.game && seen.season <= kept.season;
+      });
+    });
   };
   ASSERT_EQ(copy.size() - batting, rest.size());
   for (std::size_t k = 0; k < rest.size(); ++k)

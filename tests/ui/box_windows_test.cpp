@@ -279,7 +279,7 @@ TEST_F(BoxWindowsTest, OnASmallScreenTheBoxKeepsItsWidthAndEveryFigure) {
   const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < grid->columnCount(); ++c)
-      if (const QTableWidgetItem* item = grid->item(r, c)) {
+      if (const QTableWidgetItem* item = grid->item(r, c); item && !item->text().isEmpty()) {
         EXPECT_LE(QFontMetrics(grid->font()).horizontalAdvance(item->text()) + margins, grid->columnWidth(c))
             << "row " << r << ", column " << c << ": " << item->text().toStdString();
       }
