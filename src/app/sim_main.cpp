@@ -383,6 +383,13 @@ int Cards(const Options& o) {
     }
   }
   if (club.empty() || pdf.empty() || (size != "small" && size != "large")) return CardsUsage();
+  // A file named in the Windows form the program prints is found through the drives.
+  const halvar::platform::TypedPath typed = halvar::platform::PathFromCommandLine(pdf);
+  if (!typed.problem.empty()) {
+    std::fprintf(stderr, "halvar-sim: cards: --pdf %s; nothing was written\n", typed.problem.c_str());
+    return 2;
+  }
+  const std::string shown = halvar::platform::ShownPathOf(typed.host);
   const int team = halvar::devtools::ClubFromArgument(club);
   if (team == 0) {
     std::fprintf(stderr, "halvar-sim: cards: %s\n", Out(halvar::devtools::NoClubMessage(club)).c_str());
@@ -401,11 +408,11 @@ int Cards(const Options& o) {
   }
   card::PdfCardPainter painter;
   const auto cardSize = size == "small" ? card::CardSize::Small : card::CardSize::Large;
-  if (!card::DrawCards(painter, cardSize, cards) || !painter.Save(pdf)) {
-    std::fprintf(stderr, "halvar-sim: cards: %s could not be written\n", pdf.c_str());
+  if (!card::DrawCards(painter, cardSize, cards) || !painter.Save(typed.host.string())) {
+    std::fprintf(stderr, "halvar-sim: cards: %s could not be written\n", shown.c_str());
     return 1;
   }
-  std::printf("%zu cards on %d sheets: %s\n", cards.size(), painter.Sheets(), pdf.c_str());
+  std::printf("%zu cards on %d sheets: %s\n", cards.size(), painter.Sheets(), shown.c_str());
   return 0;
 }
 
@@ -501,6 +508,7 @@ void Usage() {
       "usage: halvar-sim [--seed N] [--drive-root DIR] [--league FOLDER] <command>\n"
       "  FOLDER: a league folder in its drive form (C:\\vantrel-data\\baseball\\Seasons\\NAME),\n"
       "  as a path to it, or by the NAME of its folder in the seasons folder\n"
+      "  FILE: a path, or a file in the drive form the commands print it in\n"
       "  TEAM, VISITOR, HOME: a club's team number or its code (NYA, in any case)\n"
       "commands:\n"
       "  summary   start up (creating the data root and setup on first start) and\n"

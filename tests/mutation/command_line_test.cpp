@@ -176,6 +176,12 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"projection-update", seven.string()}, 3,
        seven.string() + " is damaged and has been left as it is: 7 bytes is no whole number of 1200-byte player records"},
       {{"film", "Nowhere"}, 2, "the league has no game film named Nowhere"},
+      // A file in the drive form the program prints is found through the drives; one above them is not taken.
+      {{"import-games", "C:\\..\\Sent.BBX"}, 2, "the path C:\\..\\Sent.BBX lies outside the data drives"},
+      {{"import-games", "\\\\host\\Sent.BBX"}, 2, "the path \\\\host\\Sent.BBX lies outside the data drives"},
+      {{"import-games", "Q:\\Sent.BBX"}, 2, "the path Q:\\Sent.BBX is on drive Q:, which has no folder"},
+      {{"import-games", std::string(kLeague) + "\\Nothing.BBX"}, 1, "import-games: " + std::string(kLeague) + "\\Nothing.BBX: no such file"},
+      {{"cards", "NYA", "--size", "small", "--pdf", "C:\\a\\..\\..\\cards.pdf"}, 2, "cards: --pdf the path C:\\a\\..\\..\\cards.pdf lies outside the data drives"},
   };
   const Tree before = WithoutLocks(Snapshot(root_));
   for (const auto& c : cases) {
@@ -217,6 +223,11 @@ TEST_F(CommandLine, TheFilesACommandWroteAreNamedInTheLeagueFilesForm) {
     EXPECT_EQ(run.exit, 0) << run.err;
     EXPECT_TRUE(run.out.ends_with(c.line)) << run.out;
   }
+  // The file export-games named is taken back in the form it was named in
+  // (its games are in already: none is posted twice).
+  const Outcome back = Sim(root_, {"import-games", folder + "Sent.BBX"});
+  EXPECT_EQ(back.exit, 0) << back.err;
+  EXPECT_NE((back.out + back.err).find(folder + "Sent.BBX: 0 games imported"), std::string::npos) << back.out << back.err;
 }
 
 TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
