@@ -568,6 +568,13 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
     SCOPED_TRACE(state);
     if (std::string(state) != "installed") {
       ASSERT_EQ(Sim(root_, {"autoplay", "--days", "2"}).exit, 0);
+    } else {
+      // With no game posted or played there is no last game, as there is no game 1.
+      for (const char* which : {"last", "1"}) {
+        const Outcome box = Sim(root_, {"box", which});
+        EXPECT_EQ(box.exit, 2) << which;
+        EXPECT_EQ(box.err, std::string("halvar-sim: box: no game ") + which + ": the league has no posted game yet\n");
+      }
     }
     for (const auto* list : {&refused, &reading}) {
       for (const auto& words : *list) {
