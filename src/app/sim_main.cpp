@@ -1038,9 +1038,11 @@ int RestoreProgramFile(const Options& o) {
     std::fprintf(stderr, "usage: halvar-sim restore-program-file NAME   (NAME: a file of the program folder that comes with the program, e.g. Baseball-Era.dat)\n");
     return 2;
   }
-  if (const auto refused = league::RestoreProgramFileRefusal(halvar::platform::Utf8ToCp1252(o.args[1]))) {
+  bool unknownName = false;
+  if (const auto refused = league::RestoreProgramFileRefusal(halvar::platform::Utf8ToCp1252(o.args[1]), &unknownName)) {
     std::fprintf(stderr, "halvar-sim: restore-program-file: %s\n", Out(*refused).c_str());
-    return 1;
+    // A name that is none of them is a wrong value, as any name that is not there.
+    return unknownName ? 2 : 1;
   }
   if (!league::StartWriting()) return 1;
   std::string problem;

@@ -176,6 +176,8 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"projection-update", seven.string()}, 3,
        seven.string() + " is damaged and has been left as it is: 7 bytes is no whole number of 1200-byte player records"},
       {{"film", "Nowhere"}, 2, "the league has no game film named Nowhere"},
+      {{"resume-game", "Nowhere"}, 2, "resume-game: the league has no saved game named Nowhere ('halvar-sim saved-games' lists them)"},
+      {{"restore-program-file", "Nowhere.dat"}, 2, "Nowhere.dat is not one of the program's own files"},
       // A file in the drive form the program prints is found through the drives; one above them is not taken.
       {{"import-games", "C:\\..\\Sent.BBX"}, 2, "the path C:\\..\\Sent.BBX lies outside the data drives"},
       {{"import-games", "\\\\host\\Sent.BBX"}, 2, "the path \\\\host\\Sent.BBX lies outside the data drives"},
@@ -489,7 +491,7 @@ TEST_F(CommandLine, ARefusedWriterWritesNothing) {
   };
   const std::vector<Case> refused = {{{"report", "no-such-report"}, 2},
                                      {{"resume-game"}, 2},
-                                     {{"resume-game", "Nobody at Nowhere.hal"}, 1},
+                                     {{"resume-game", "Nobody at Nowhere.hal"}, 2},
                                      {{"play-game", "NYA"}, 2},
                                      {{"play-game", "NYA", "NYA"}, 2},
                                      {{"play-game", "NYA", "BOS", "--date", "2/30"}, 2},
