@@ -724,7 +724,7 @@ void Usage() {
       "            only the clubs of playoff bracket 1's series)\n"
       "  export-players FOLDER [--layout NAME] [--set S] [--team CODE] --yes\n"
       "            the players the table lists added to another season's player file as\n"
-      "            free agents, each player once\n"
+      "            free agents, each player once (not into the current league's own)\n"
       "  boxsearch ITEM=MIN... [--all-minimums] [--view batting|pitching|fielding] [...]\n"
       "            search every posted game's box for lines (or games, with a\n"
       "            Team- or Both- item) that meet one or more of the items, or all\n"

@@ -326,7 +326,8 @@ int ExportPlayersCommand(const std::vector<std::string>& args) {
   }
   if (const std::string refusal = ExportRefusal(folder); !refusal.empty()) {
     std::fprintf(stderr, "halvar-sim: export-players: %s\n", Out(refusal).c_str());
-    return 2;
+    // The open league is refused for what it is, as its deletion is; a folder not there is a wrong value.
+    return IsCurrentLeagueFolder(folder) ? 1 : 2;
   }
   if (!yes) {
     Print(ExportQuestion(grid.Players(), folder));

@@ -178,6 +178,8 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"film", "Nowhere"}, 2, "the league has no game film named Nowhere"},
       {{"resume-game", "Nowhere"}, 2, "resume-game: the league has no saved game named Nowhere ('halvar-sim saved-games' lists them)"},
       {{"restore-program-file", "Nowhere.dat"}, 2, "Nowhere.dat is not one of the program's own files"},
+      {{"export-players", "BB1927AmericanLeague", "--yes"}, 1,
+       "The folder " + std::string(kLeague) + "\\ is the current league's own: its players are there already"},
       // A file in the drive form the program prints is found through the drives; one above them is not taken.
       {{"import-games", "C:\\..\\Sent.BBX"}, 2, "the path C:\\..\\Sent.BBX lies outside the data drives"},
       {{"import-games", "\\\\host\\Sent.BBX"}, 2, "the path \\\\host\\Sent.BBX lies outside the data drives"},
