@@ -584,7 +584,7 @@ ExportPlayersWindow::ExportPlayersWindow(QWidget* parent, std::vector<int> entri
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(exportButton, &QPushButton::clicked, this, [this] { Export(); });
-  resize(520, 460);
+  OpenFitted(this, {520, 460});
   Activate(entries_);
 }
 
