@@ -67,8 +67,9 @@ QSize Room(QWidget* window) {
 constexpr QSize kFrame{20, 30};
 
 // `size` made smaller, its proportions kept, where the window's frame would
-// not stand inside the screen's free area with it.
+// not stand inside the screen's free area with it (an offscreen window has none).
 QSize KeptInside(QWidget* window, QSize size) {
+  if (QGuiApplication::platformName() == "offscreen") return size;
   const QSize free = Room(window) - kFrame;
   if (size.isEmpty() || free.isEmpty() || (size.width() <= free.width() && size.height() <= free.height())) return size;
   const double scale = std::min(free.width() / static_cast<double>(size.width()),
