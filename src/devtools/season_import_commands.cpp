@@ -484,7 +484,7 @@ int InstallChosenPackage(const fs::path& package, bool yes) {
   const bool holdsFiles = fs::is_directory(target, ec) && !fs::is_empty(target, ec);
   if (!yes) {
     std::printf("install-season would unpack %s into %s%s%s. Nothing was changed: add --yes to go ahead.\n",
-                package.c_str(), Out(seasons).c_str(), Out(folder).c_str(),
+                platform::ShownPathOf(package).c_str(), Out(seasons).c_str(), Out(folder).c_str(),
                 holdsFiles ? ", replacing the league there after a copy of it into the Backups folder" : "");
     return 1;
   }

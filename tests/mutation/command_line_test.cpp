@@ -367,7 +367,11 @@ TEST_F(CommandLine, TheProgramsOwnBackupInstallsAndANewLeaguesFilesAreNotRepaire
   ASSERT_EQ(zips.size(), 1u);
   const std::string folder = zips[0].stem().string();
   const Outcome preview = Sim(copy, {"install-season", "--package", zips[0].string()});
-  EXPECT_NE(preview.out.find("install-season would unpack"), std::string::npos) << preview.out << preview.err;
+  // The package on a drive is named in the drive form, as every file the commands name.
+  EXPECT_NE(preview.out.find("install-season would unpack C:\\vantrel-data\\baseball\\Backups\\" +
+                             zips[0].filename().string() + " into"),
+            std::string::npos)
+      << preview.out << preview.err;
   const Outcome installed = Sim(copy, {"install-season", "--package", zips[0].string(), "--yes"});
   EXPECT_EQ(installed.exit, 0) << installed.err;
   EXPECT_EQ(installed.err.find("not in its folder"), std::string::npos) << installed.err;
