@@ -383,6 +383,13 @@ int Cards(const Options& o) {
     }
   }
   if (club.empty() || pdf.empty() || (size != "small" && size != "large")) return CardsUsage();
+  // A file named in the Windows form the program prints is found through the drives.
+  const halvar::platform::TypedPath typed = halvar::platform::PathFromCommandLine(pdf);
+  if (!typed.problem.empty()) {
+    std::fprintf(stderr, "halvar-sim: cards: --pdf %s; nothing was written\n", typed.problem.c_str());
+    return 2;
+  }
+  const std::string shown = halvar::platform::ShownPathOf(typed.host);
   const int team = halvar::devtools::ClubFromArgument(club);
   if (team == 0) {
     std::fprintf(stderr, "halvar-sim: cards: %s\n", Out(halvar::devtools::NoClubMessage(club)).c_str());
@@ -401,11 +408,11 @@ int Cards(const Options& o) {
   }
   card::PdfCardPainter painter;
   const auto cardSize = size == "small" ? card::CardSize::Small : card::CardSize::Large;
-  if (!card::DrawCards(painter, cardSize, cards) || !painter.Save(pdf)) {
-    std::fprintf(stderr, "halvar-sim: cards: %s could not be written\n", pdf.c_str());
+  if (!card::DrawCards(painter, cardSize, cards) || !painter.Save(typed.host.string())) {
+    std::fprintf(stderr, "halvar-sim: cards: %s could not be written\n", shown.c_str());
     return 1;
   }
-  std::printf("%zu cards on %d sheets: %s\n", cards.size(), painter.Sheets(), pdf.c_str());
+  std::printf("%zu cards on %d sheets: %s\n", cards.size(), painter.Sheets(), shown.c_str());
   return 0;
 }
 
@@ -501,6 +508,7 @@ void Usage() {
       "usage: halvar-sim [--seed N] [--drive-root DIR] [--league FOLDER] <command>\n"
       "  FOLDER: a league folder in its drive form (C:\\vantrel-data\\baseball\\Seasons\\NAME),\n"
       "  as a path to it, or by the NAME of its folder in the seasons folder\n"
+      "  FILE: a path, or a file in the drive form the commands print it in\n"
       "  TEAM, VISITOR, HOME: a club's team number or its code (NYA, in any case)\n"
       "commands:\n"
       "  summary   start up (creating the data root and setup on first start) and\n"
@@ -716,7 +724,7 @@ void Usage() {
       "            only the clubs of playoff bracket 1's series)\n"
       "  export-players FOLDER [--layout NAME] [--set S] [--team CODE] --yes\n"
       "            the players the table lists added to another season's player file as\n"
-      "            free agents, each player once\n"
+      "            free agents, each player once (not into the current league's own)\n"
       "  boxsearch ITEM=MIN... [--all-minimums] [--view batting|pitching|fielding] [...]\n"
       "            search every posted game's box for lines (or games, with a\n"
       "            Team- or Both- item) that meet one or more of the items, or all\n"
@@ -1030,9 +1038,11 @@ int RestoreProgramFile(const Options& o) {
     std::fprintf(stderr, "usage: halvar-sim restore-program-file NAME   (NAME: a file of the program folder that comes with the program, e.g. Baseball-Era.dat)\n");
     return 2;
   }
-  if (const auto refused = league::RestoreProgramFileRefusal(halvar::platform::Utf8ToCp1252(o.args[1]))) {
+  bool unknownName = false;
+  if (const auto refused = league::RestoreProgramFileRefusal(halvar::platform::Utf8ToCp1252(o.args[1]), &unknownName)) {
     std::fprintf(stderr, "halvar-sim: restore-program-file: %s\n", Out(*refused).c_str());
-    return 1;
+    // A name that is none of them is a wrong value, as any name that is not there.
+    return unknownName ? 2 : 1;
   }
   if (!league::StartWriting()) return 1;
   std::string problem;

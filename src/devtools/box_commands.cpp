@@ -12,6 +12,7 @@
 #include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
 #include "devtools/club_argument.h"
 #include "devtools/finder_commands.h"
 #include "engine/pitch/game_setup.h"
@@ -74,13 +75,17 @@ int BoxCommand(const std::vector<std::string>& args) {
   // A posted game's box is read only in the format its result mark gives.
   int resultMark = records::schedule_game::kResultStored;
   if (which.empty()) return BoxUsage();
+  league::LoadScores();
+  const int posted = league::League().schedule.ScoresCount;
   if (which == "last") {
     // The game played last: play-game's own, or the last an autoplay posted.
-    league::LoadScores();
-    name = season::LastPlayedGameBox(kLastGameBox, league::League().schedule.ScoresCount);
+    name = season::LastPlayedGameBox(kLastGameBox, posted);
+    // With none posted and none played alone there is no last game, as there is no game 1.
+    if (posted < 1 && !platform::FileExists(season::BoxFileHostPath(name))) {
+      std::fprintf(stderr, "halvar-sim: box: no game last: the league has no posted game yet\n");
+      return 2;
+    }
   } else {
-    league::LoadScores();
-    const int posted = league::League().schedule.ScoresCount;
     const int number = Number(which) ? std::atoi(which.c_str()) : 0;
     if (number < 1 || number > posted) {
       if (posted < 1)

@@ -133,6 +133,12 @@ int ResumeGameCommand(const std::vector<std::string>& args) {
   // anything is written; what the resume changed goes with the upkeep.
   const season::ResumeOutcome resumed = season::ResumeGame(name);
   if (!resumed.ok) {
+    // A save that is not there is a wrong name, told with where the names are.
+    if (resumed.missing) {
+      std::fprintf(stderr, "halvar-sim: resume-game: the league has no saved game named %s ('halvar-sim saved-games' lists them)\n",
+                   Out(name).c_str());
+      return 2;
+    }
     std::fprintf(stderr, "halvar-sim: %s\n", Out(resumed.message).c_str());
     // A file of the save found damaged and kept ends with that code, as every damaged file does.
     return resumed.damaged ? league::kExitFileLeftDamaged : 1;

@@ -258,10 +258,10 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
     fs::rename(target, aside, ec);
     if (ec) {
       std::fprintf(stderr, "halvar-sim: import-season: the played league %s could not be moved aside (%s); nothing "
-                           "was imported\n", target.string().c_str(), ec.message().c_str());
+                           "was imported\n", platform::ShownPathOf(target).c_str(), ec.message().c_str());
       return 1;
     }
-    std::printf("The played league is kept as %s\n", aside.string().c_str());
+    std::printf("The played league is kept as %s\n", platform::ShownPathOf(aside).c_str());
   }
 
   std::string error;
@@ -475,7 +475,7 @@ std::string PackageFolderName(const fs::path& package) {
 int InstallChosenPackage(const fs::path& package, bool yes) {
   std::error_code ec;
   if (!fs::is_regular_file(package, ec)) {
-    std::fprintf(stderr, "halvar-sim: install-season: no package file %s\n", package.c_str());
+    std::fprintf(stderr, "halvar-sim: install-season: no package file %s\n", platform::ShownPathOf(package).c_str());
     return 2;
   }
   const std::string folder = platform::Utf8ToCp1252(PackageFolderName(package));
@@ -489,7 +489,7 @@ int InstallChosenPackage(const fs::path& package, bool yes) {
   const bool holdsFiles = fs::is_directory(target, ec) && !fs::is_empty(target, ec);
   if (!yes) {
     std::printf("install-season would unpack %s into %s%s%s. Nothing was changed: add --yes to go ahead.\n",
-                package.c_str(), Out(seasons).c_str(), Out(folder).c_str(),
+                platform::ShownPathOf(package).c_str(), Out(seasons).c_str(), Out(folder).c_str(),
                 holdsFiles ? ", replacing the league there after a copy of it into the Backups folder" : "");
     return 1;
   }
@@ -558,7 +558,13 @@ int InstallSeasonCommand(const std::vector<std::string>& arguments, const fs::pa
       std::fprintf(stderr, "halvar-sim: install-season --package FILE [--yes] takes no season besides\n");
       return 2;
     }
-    return InstallChosenPackage(*chosen, yes);
+    // A package named in the Windows form the program prints is found through the drives.
+    const platform::TypedPath typed = platform::PathFromCommandLine(chosen->string());
+    if (!typed.problem.empty()) {
+      std::fprintf(stderr, "halvar-sim: install-season: %s\n", typed.problem.c_str());
+      return 2;
+    }
+    return InstallChosenPackage(typed.host, yes);
   }
   if (args.size() < 2 || args.size() > 3) {
     std::fprintf(stderr, "halvar-sim: install-season YEAR [LEAGUE] [--replace]\n");

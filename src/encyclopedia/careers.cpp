@@ -179,7 +179,7 @@ bool BuildCareerEnc(int slot, const Paths& paths, std::string* message, CareerBu
   };
   const auto players = ReadFileBytes(paths.players);
   if (!players) {
-    say("The player-season file " + paths.players.string() + " could not be read; the careers were not built.");
+    say("The player-season file " + platform::ShownPathOf(paths.players) + " could not be read; the careers were not built.");
     return false;
   }
   CareerBuild build = BuildCareers(*players, progress);
@@ -235,7 +235,7 @@ bool BuildTeamCareerEnc(const Paths& paths, std::string_view abbreviation, std::
   }
   const auto players = ReadFileBytes(paths.players);
   if (!players) {
-    say("The player-season file " + paths.players.string() + " could not be read; no team careers were built.");
+    say("The player-season file " + platform::ShownPathOf(paths.players) + " could not be read; no team careers were built.");
     return false;
   }
   CareerBuild build = BuildTeamCareers(*players, club);

@@ -285,14 +285,21 @@ int BuildArchive(const std::vector<std::string>& args) {
     else return Usage();
   }
   if (pubdb.empty() || zip.empty() || from < kHistoryFirstYear || to < from) return Usage();
-  const HistoryBuildResult r = BuildHistory(pubdb, zip, from, to, [quiet](const std::string& season) {
+  // The archive named in the Windows form the program prints is written through the drives.
+  const platform::TypedPath typed = platform::PathFromCommandLine(zip);
+  if (!typed.problem.empty()) {
+    std::fprintf(stderr, "halvar-sim: encyclopedia build: %s\n", typed.problem.c_str());
+    return 2;
+  }
+  const HistoryBuildResult r = BuildHistory(pubdb, typed.host, from, to, [quiet](const std::string& season) {
     if (!quiet) std::fprintf(stderr, "added %s\n", season.c_str());
   });
   if (!r.ok) {
     std::fprintf(stderr, "halvar-sim: encyclopedia build: %s\n", Out(r.error).c_str());
     return 1;
   }
-  std::printf("%s: %d league-seasons, %d player seasons, %d team seasons\n", zip.c_str(), r.leagueSeasons,
+  std::printf("%s: %d league-seasons, %d player seasons, %d team seasons\n", platform::ShownPathOf(typed.host).c_str(),
+              r.leagueSeasons,
               r.playerSeasons, r.teamSeasons);
   return 0;
 }
@@ -363,11 +370,18 @@ int InstallEncyclopediaCommand(const std::vector<std::string>& args, const std::
     else if (args[i].starts_with("--") || !name.empty()) return Usage();
     else name = args[i];
   }
-  if (!platform::FileExists(archive)) {
-    std::fprintf(stderr, "halvar-sim: install-encyclopedia: no history archive %s\n", archive.c_str());
+  // An archive named in the Windows form the program prints is found through the drives.
+  const platform::TypedPath typed = platform::PathFromCommandLine(archive);
+  if (!typed.problem.empty()) {
+    std::fprintf(stderr, "halvar-sim: install-encyclopedia: %s\n", typed.problem.c_str());
+    return 2;
+  }
+  if (!platform::FileExists(typed.host)) {
+    std::fprintf(stderr, "halvar-sim: install-encyclopedia: no history archive %s\n",
+                 platform::ShownPathOf(typed.host).c_str());
     return 1;
   }
-  const InstallResult r = InstallHistory(archive, name);
+  const InstallResult r = InstallHistory(typed.host, name);
   if (!r.ok) {
     std::fprintf(stderr, "halvar-sim: install-encyclopedia: %s\n", Out(r.message).c_str());
     return 1;

@@ -127,7 +127,7 @@ bool WriteTogether(std::vector<WholeFile>& files, std::string* problem) {
   // A run that holds its changes in memory stages them with the rest.
   if (platform::ChangesHeldInMemory()) {
     for (auto& f : files)
-      if (!platform::WriteFileAtomicallyTaking(f.path, std::move(f.contents))) return fail("The file " + f.path.string() + " could not be written.");
+      if (!platform::WriteFileAtomicallyTaking(f.path, std::move(f.contents))) return fail("The file " + platform::ShownPathOf(f.path) + " could not be written.");
     return true;
   }
   const auto journal = JournalPath();
@@ -136,15 +136,15 @@ bool WriteTogether(std::vector<WholeFile>& files, std::string* problem) {
   platform::JournalDamage damage;
   const platform::ReplayOutcome replay = platform::ReplayFileJournal(journal, &damage);
   if (replay == platform::ReplayOutcome::Failed)
-    return fail("An earlier change to the encyclopedia could not be finished (" + journal.string() + ").");
+    return fail("An earlier change to the encyclopedia could not be finished (" + platform::ShownPathOf(journal) + ").");
   if (replay == platform::ReplayOutcome::Damaged)
-    return fail("An earlier change to the encyclopedia was cut off, and " + damage.file.string() +
+    return fail("An earlier change to the encyclopedia was cut off, and " + platform::ShownPathOf(damage.file) +
                 ", which held it, is damaged; nothing was changed.");
   platform::BeginFileTransaction();
   for (auto& f : files) {
     if (!platform::WriteFileAtomicallyTaking(f.path, std::move(f.contents))) {
       platform::AbortFileTransaction();
-      return fail("The file " + f.path.string() + " could not be written.");
+      return fail("The file " + platform::ShownPathOf(f.path) + " could not be written.");
     }
   }
   const platform::CommitResult r = platform::CommitFileTransaction(journal);

@@ -168,7 +168,7 @@ HistoryBuildResult BuildHistory(const fs::path& pubdb, const fs::path& zip, int 
                                 const std::function<void(const std::string&)>& progress) {
   HistoryBuildResult result;
   if (!fs::exists(pubdb / devtools::kTeamsFile)) {
-    result.error = "The folder " + pubdb.string() + " holds no " + devtools::kTeamsFile + ".";
+    result.error = "The folder " + platform::ShownPathOf(pubdb) + " holds no " + devtools::kTeamsFile + ".";
     return result;
   }
   const fs::path program = platform::HostPath(league::League().folders.ProgramFolder);
@@ -254,7 +254,7 @@ HistoryBuildResult BuildHistory(const fs::path& pubdb, const fs::path& zip, int 
   std::string error;
   const std::vector<platform::ZipMember> members = {{MemberName(false), std::move(players)}, {MemberName(true), std::move(teams)}};
   if (!platform::ZipMembers(zip, members, kHistoryArchiveDate, &error)) {
-    result.error = "The archive " + zip.string() + " could not be written: " + error + ".";
+    result.error = "The archive " + platform::ShownPathOf(zip) + " could not be written: " + error + ".";
     return result;
   }
   result.ok = true;
@@ -293,14 +293,14 @@ InstallResult InstallHistory(const fs::path& zip, const std::string& requested) 
   }
   for (const auto& p : {paths->players, paths->teams, paths->careers}) {
     if (platform::FileLength(p) > 0) {
-      result.message = "The file " + p.string() + " is there already: it is left as it is and nothing was installed.";
+      result.message = "The file " + platform::ShownPathOf(p) + " is there already: it is left as it is and nothing was installed.";
       return result;
     }
   }
   // Checked whole before anything is written.
   const auto members = platform::ReadZipMembers(zip, &problem);
   if (!members) {
-    result.message = "The history " + zip.string() + " could not be read: " + problem + ".";
+    result.message = "The history " + platform::ShownPathOf(zip) + " could not be read: " + problem + ".";
     return result;
   }
   const std::string* players = nullptr;
@@ -311,7 +311,7 @@ InstallResult InstallHistory(const fs::path& zip, const std::string& requested) 
   }
   if (!players || !teams || players->size() % kPlayerRecordLength != 0 || teams->size() % kTeamRecordLength != 0 ||
       players->empty()) {
-    result.message = "The history " + zip.string() + " does not hold whole player and team season files.";
+    result.message = "The history " + platform::ShownPathOf(zip) + " does not hold whole player and team season files.";
     return result;
   }
   std::vector<WholeFile> files{{paths->players, *players}, {paths->teams, *teams}};

@@ -165,7 +165,7 @@ void WriteScoresRecord(const records::GameScoreRecord& r, int n) {
   const auto path = platform::HostPath(league::League().folders.LeagueFolder + "BBSCORES");
   platform::RecordFile file(path, records::game_score::kRecordLength);
   if (!file.IsOpen() || !file.Write(n, r.span()))
-    throw std::runtime_error("the scores file " + path.string() + " could not be written");
+    throw std::runtime_error("the scores file " + platform::ShownPathOf(path) + " could not be written");
   league::ForgetScoresCopy();
   if (static_cast<std::size_t>(n) >= sched.ScoresTable.size()) sched.ScoresTable.resize(static_cast<std::size_t>(n) + 1);
   sched.ScoresTable[static_cast<std::size_t>(n)] = r;
@@ -584,10 +584,20 @@ int ImportGamesCommand(const std::vector<std::string>& args) {
   // can be imported, nothing is written.
   int failed = 0, damaged = 0;
   std::vector<std::pair<std::string, std::filesystem::path>> files;
+  // A path the program printed (its Windows form) is taken back; one outside
+  // the drives is refused before anything is read.
+  std::vector<platform::TypedPath> typed;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    std::filesystem::path path = args[i];
+    typed.push_back(platform::PathFromCommandLine(args[i]));
+    if (!typed.back().problem.empty()) {
+      std::fprintf(stderr, "halvar-sim: import-games: %s; nothing was imported\n", typed.back().problem.c_str());
+      return 2;
+    }
+  }
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    std::filesystem::path path = typed[i - 1].host;
     // A bare name is looked for in the league folder when it is not where the run stands.
-    if (!platform::FileExists(path) && path.filename() == path)
+    if (!typed[i - 1].windowsForm && !platform::FileExists(path) && path.filename() == path)
       path = platform::HostPath(league::League().folders.LeagueFolder + platform::Utf8ToCp1252(args[i]));
     if (!platform::FileExists(path)) {
       std::fprintf(stderr, "halvar-sim: import-games: %s: no such file\n", args[i].c_str());

@@ -721,7 +721,7 @@ void PostTradedLine(Posting& g, int side, int line) {
   const int team = g.teams[static_cast<std::size_t>(side)];
   const auto path = platform::HostPath(league::League().folders.LeagueFolder + "BBPLAYER");
   platform::RecordFile file(path, 1200);
-  if (!file.IsOpen()) throw std::runtime_error("the player file " + path.string() + " could not be opened");
+  if (!file.IsOpen()) throw std::runtime_error("the player file " + platform::ShownPathOf(path) + " could not be opened");
   records::PlayerRecord played, found;
   if (!file.Read(id, played.span())) return;
   const std::int64_t count = static_cast<std::int64_t>(records::player::RecordCount(file.Length()));
@@ -831,7 +831,7 @@ void PostTradedLine(Posting& g, int side, int line) {
   AddInt(t, kTCatcherSb, g.SB(kCatcherSb + sl));
   AddInt(t, kTCatcherCs, g.SB(kCatcherCs + sl));
   if (k != 0 && !file.Write(k, found.span()))
-    throw std::runtime_error("the player file " + path.string() + " could not be written");
+    throw std::runtime_error("the player file " + platform::ShownPathOf(path) + " could not be written");
   ++tally.traded;
 }
 
@@ -957,7 +957,7 @@ void AppendWonLost(const Posting& g) {
   namespace wl = records::won_lost;
   const auto path = platform::HostPath(league::League().folders.LeagueFolder + std::string(wl::kFileName));
   platform::RecordFile file(path, wl::kRecordLength);
-  if (!file.IsOpen()) throw std::runtime_error("the won-lost file " + path.string() + " could not be opened");
+  if (!file.IsOpen()) throw std::runtime_error("the won-lost file " + platform::ShownPathOf(path) + " could not be opened");
   const std::int64_t base = wl::RecordCount(file.Length());
   for (int side = 1; side <= 2; ++side) {
     const int team = g.teams[static_cast<std::size_t>(side)];
@@ -977,7 +977,7 @@ void AppendWonLost(const Posting& g) {
     r.Set(wl::DivisionLosses, static_cast<std::int16_t>(club.bytes[kTDivisionLosses]));
     for (std::size_t k = 1; k <= 10; ++k) r.Set(wl::LastTenResults, k, club.bytes[kTLastTen + k - 1]);
     if (!file.Write(base + side, r.span()))
-      throw std::runtime_error("the won-lost file " + path.string() + " could not be written");
+      throw std::runtime_error("the won-lost file " + platform::ShownPathOf(path) + " could not be written");
   }
 }
 
@@ -991,7 +991,7 @@ void AppendInjuryHistory(Posting& g) {
   }
   const auto path = platform::HostPath(league::League().folders.LeagueFolder + "BBInjuryHistory.txt");
   if (!platform::AppendToFile(path, text))
-    throw std::runtime_error("the injury history " + path.string() + " could not be written");
+    throw std::runtime_error("the injury history " + platform::ShownPathOf(path) + " could not be written");
 }
 
 }  // namespace

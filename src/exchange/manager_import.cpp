@@ -213,8 +213,13 @@ int ImportManagerCommand(const std::vector<std::string>& args) {
     std::fputs("usage: halvar-sim import-manager FILE [--yes]\n", stderr);
     return 2;
   }
-  std::filesystem::path path = name;
-  if (!platform::FileExists(path) && path.filename() == path)
+  const platform::TypedPath typed = platform::PathFromCommandLine(name);
+  if (!typed.problem.empty()) {
+    std::fprintf(stderr, "halvar-sim: import-manager: %s\n", typed.problem.c_str());
+    return 2;
+  }
+  std::filesystem::path path = typed.host;
+  if (!typed.windowsForm && !platform::FileExists(path) && path.filename() == path)
     path = platform::HostPath(league::League().folders.LeagueFolder + platform::Utf8ToCp1252(name));
   if (!platform::FileExists(path)) {
     std::fprintf(stderr, "halvar-sim: import-manager: %s: no such file\n", name.c_str());

@@ -207,7 +207,7 @@ void StartHighlightPackage() {
 std::string ActivateHighlightPackage() {
   if (gFilms.HighlightPackageStarted != 0) return {};
   gFilms.package.clear();
-  if (!season::WriteReportFile({})) return "The report file " + season::ReportFilePath().string() + " could not be written.";
+  if (!season::WriteReportFile({})) return "The report file " + platform::ShownPathOf(season::ReportFilePath()) + " could not be written.";
   return {};
 }
 
@@ -218,11 +218,11 @@ std::string SaveToHighlightPackage(const std::vector<std::string>& block) {
   // The whole package again rather than an append: a report written since
   // over the file loses nothing of the package.
   if (!season::WriteReportFile(gFilms.package))
-    return "The report file " + season::ReportFilePath().string() + " could not be written.";
+    return "The report file " + platform::ShownPathOf(season::ReportFilePath()) + " could not be written.";
   std::string last = std::string(kPackageTitle) + "\r\n\r\n";
   for (const std::string& line : block) last += platform::Cp1252ToUtf8(line) + "\r\n";
   const auto path = season::LeagueFolderFile("Highlights.txt");
-  if (!platform::WriteFileAtomically(path, last)) return "The file " + path.string() + " could not be written.";
+  if (!platform::WriteFileAtomically(path, last)) return "The file " + platform::ShownPathOf(path) + " could not be written.";
   return {};
 }
 

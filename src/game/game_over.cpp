@@ -186,7 +186,7 @@ GameOverReport BuildGameOverReport(GameOverPage page) {
 }
 
 std::string WriteGameOverReport(GameOverPage /*page*/) {
-  const std::string failed = "The report file " + season::ReportFilePath().string() + " could not be written.";
+  const std::string failed = "The report file " + platform::ShownPathOf(season::ReportFilePath()) + " could not be written.";
   // The box score's phrases draw variants: a report written takes nothing of the game's sequence.
   const formulas::DisplayDraws shown;
   // The finished game's box file is written again first, so that the box

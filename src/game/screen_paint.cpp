@@ -62,8 +62,9 @@ std::string GameTitle(const TitleInput& in) {
     t += "     (Game 1:  " + (visitorWon ? named(0) + ", " + named(1) : named(1) + ", " + named(0)) + ")";
   }
   // No weather is told before the game's is drawn (a temperature below 0
-  // marks none drawn yet, 0 none chosen); the park's effects are.
-  if (in.temperature > 0) {
+  // marks none drawn yet; 0 degrees is one a person may choose); the park's
+  // effects are.
+  if (in.temperature >= 0) {
     t += "   " + Whole(in.temperature) + "\xC2\xB0";
     if (UCase(in.windDirection) != "DOME") {
       if (!in.skyCondition.empty()) t += ", " + in.skyCondition;

@@ -33,7 +33,7 @@ struct TitleInput {
   int parkIndex = 1;              // its number in the park table
   int homeSeason = 0;             // the home club's season, for the name the park had then
   int firstGameVisitorRuns = 0, firstGameHomeRuns = 0;
-  int temperature = 0;
+  int temperature = -1;           // below 0: no weather drawn yet
   int windSpeed = 0;
   std::string windDirection, precipitation, skyCondition;
   bool parkEffects = false;

@@ -67,7 +67,7 @@ season::MailOutcome LeagueMailer::SendStatisticianZip(const std::string& zipPath
     return {false, "the address book names no league statistician with an address."};
   const std::filesystem::path zip(zipPath);
   const auto bytes = platform::ReadWholeFile(zip);
-  if (!bytes) return {false, "the zip file " + zip.string() + " could not be read."};
+  if (!bytes) return {false, "the zip file " + platform::ShownPathOf(zip) + " could not be read."};
   const SendResult sent =
       SendMessage({{Address(static_cast<std::size_t>(statistician))}, subject, text, {{zip.filename().string(), *bytes}}});
   return {sent.sent, sent.error};
@@ -109,7 +109,7 @@ GamePlanMail MailGamePlan(rosters::LoadedClub shown, int member, LeagueMailer& m
   const auto& l = league::League().teams.LineupTable[static_cast<std::size_t>(team)];
   std::copy(m.bytes.begin(), m.bytes.end(), records.begin());
   std::copy(l.bytes.begin(), l.bytes.end(), records.begin() + kManagerFileRecordLength);
-  if (!platform::WriteFileAtomically(man, records)) return fail("The manager file " + man.string() + " could not be written.");
+  if (!platform::WriteFileAtomically(man, records)) return fail("The manager file " + platform::ShownPathOf(man) + " could not be written.");
   out.zipPath = platform::HostPath(folder + city + " Coach.zip").string();
   std::string zipError;
   if (!platform::ZipMembers(out.zipPath, {{manName, records}}, 0, &zipError))

@@ -5,6 +5,7 @@
 
 #include "league/files/command_words.h"
 #include "mail/smtp_mail.h"
+#include "platform/paths.h"
 
 namespace halvar::mail {
 
@@ -36,7 +37,15 @@ int SendTestMailCommand(const std::vector<std::string>& args) {
       settings.security = s == "tls" ? Security::Tls : Security::StartTls;
     } else if (a == "--user" && valued) settings.user = args[++i];
     else if (a == "--from" && valued) settings.from = args[++i];
-    else if (a == "--authorities" && valued) settings.authorityFile = args[++i];
+    else if (a == "--authorities" && valued) {
+      // Named in the Windows form the program prints, the file is found through the drives.
+      const platform::TypedPath typed = platform::PathFromCommandLine(args[++i]);
+      if (!typed.problem.empty()) {
+        std::fprintf(stderr, "halvar-sim: send-test-mail: --authorities %s\n", typed.problem.c_str());
+        return 2;
+      }
+      settings.authorityFile = typed.host.string();
+    }
     else if (a == "--save") save = true;
     else if (to.empty() && a.rfind("--", 0) != 0) to = a;
     else {
@@ -64,7 +73,7 @@ int SendTestMailCommand(const std::vector<std::string>& args) {
   // Settings are kept only once they have worked; the password never.
   if (save && !SaveMailSettings(settings)) {
     std::fprintf(stderr, "halvar-sim: send-test-mail: sent, but %s could not be written\n",
-                 SettingsFilePath().string().c_str());
+                 platform::ShownPathOf(SettingsFilePath()).c_str());
     return 1;
   }
   std::printf("The test mail was sent to %s%s\n", to.c_str(), save ? "; the settings are saved" : "");

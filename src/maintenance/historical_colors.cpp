@@ -14,6 +14,7 @@
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
 
@@ -125,7 +126,7 @@ ColorImportResult ImportHistoricalColors(const std::filesystem::path& file, cons
   if (league::Game().GameInProgress)
     return {false, "Team colors cannot be imported while a game is being played."};
   if (!platform::FileExists(file))
-    return {false, "Unable to locate " + shownName + " in " + file.parent_path().string()};
+    return {false, "Unable to locate " + shownName + " in " + platform::ShownPathOf(file.parent_path())};
   const auto text = platform::ReadWholeFile(file);
   if (!text) return {false, shownName + " could not be read."};
   const ColorFile colors = ParseColorFile(*text);

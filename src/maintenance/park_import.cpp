@@ -36,11 +36,11 @@ std::optional<std::string> ReadParkFile(const std::filesystem::path& path, int c
   const auto contents = platform::ReadWholeFile(path);
   const std::size_t needed = static_cast<std::size_t>(count - 1) * ParkRecord::kRecordLength + ParkRecord::kSize;
   if (!contents) {
-    why = "The park file " + path.string() + " is missing or cannot be read; no park was imported.";
+    why = "The park file " + platform::ShownPathOf(path) + " is missing or cannot be read; no park was imported.";
     return std::nullopt;
   }
   if (contents->size() < needed) {
-    why = "The park file " + path.string() + " holds " + std::to_string(contents->size()) + " bytes, too few for the " +
+    why = "The park file " + platform::ShownPathOf(path) + " holds " + std::to_string(contents->size()) + " bytes, too few for the " +
           std::to_string(count) + " parks the import reads; no park was imported.";
     return std::nullopt;
   }

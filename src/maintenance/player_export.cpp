@@ -5,10 +5,8 @@
 
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
-#include "league/files/posting_journal.h"
 #include "league/files/run_access.h"
 #include "platform/basic.h"
-#include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/run_lock.h"
@@ -49,7 +47,15 @@ std::string ExportRefusal(const std::string& folder) {
   if (platform::UCase(f) == platform::UCase(WithSlash(league::SeasonsFolderPath()))) return "Select a valid season folder!";
   std::error_code ec;
   if (!league::IsLeagueFolderPath(f) || !fs::is_directory(platform::HostPath(f), ec)) return "The folder " + f + " does not exist!";
+  // Its players are there already: the table's combined entries of a player
+  // with two clubs would come back as a third copy of him, a free agent.
+  if (IsCurrentLeagueFolder(f))
+    return "The folder " + f + " is the current league's own: its players are there already; choose another season's folder.";
   return "";
+}
+
+bool IsCurrentLeagueFolder(const std::string& folder) {
+  return platform::UCase(WithSlash(folder)) == platform::UCase(WithSlash(league::League().folders.LeagueFolder));
 }
 
 std::string ExportQuestion(int n, const std::string& folder) {
@@ -64,13 +70,6 @@ ExportOutcome ExportPlayers(const std::vector<int>& entries, const std::string& 
     return out;
   }
   const fs::path host = platform::HostPath(folder);
-  // The current league's own folder is written as its other changes are:
-  // a pending commit finished first, this one through its journal.
-  const bool current = platform::UCase(folder) == platform::UCase(WithSlash(league::League().folders.LeagueFolder));
-  if (current && platform::FileJournalPending(league::PostingJournalPath()) && !league::ReplayPostingJournal()) {
-    out.message = "The league's journal could not be finished; nothing was exported.";
-    return out;
-  }
   // Another run writing that league is not written under.
   const bool held = platform::HoldsFolderLock(host);
   if (!held) {
@@ -117,33 +116,16 @@ ExportOutcome ExportPlayers(const std::vector<int>& entries, const std::string& 
     ++out.written;
   }
   bool written = true;
-  std::string pending;
-  if (out.written > 0 && current) {
-    const bool joined = platform::FileTransactionOpen();
-    if (!joined) platform::BeginFileTransaction();
-    written = platform::WriteFileAtomically(file, bytes);
-    if (!written) {
-      if (!joined) platform::AbortFileTransaction();
-    } else if (!joined) {
-      const platform::CommitResult r = platform::CommitFileTransaction(league::PostingJournalPath());
-      written = r.outcome != platform::CommitOutcome::NotWritten;
-      out.pending = r.outcome == platform::CommitOutcome::Pending;
-      if (out.pending)
-        pending = "; the change is in the league's journal and is finished when " + r.failedPath + " can be written";
-    }
-  } else if (out.written > 0) {
-    written = platform::WriteFileAtomically(file, bytes);
-  }
+  if (out.written > 0) written = platform::WriteFileAtomically(file, bytes);
   if (!held) platform::UnlockFolder(host);
   if (!written) {
     out.written = 0;
     out.message = "The player file " + folder + std::string(pl::kFileName) + " could not be written; nothing was exported.";
     return out;
   }
-  out.intoCurrentLeague = current && out.written > 0;
   out.done = true;
   out.message = std::to_string(out.written) + (out.written == 1 ? " player" : " players") + " exported to " + folder +
-                (out.matched ? "; " + std::to_string(out.matched) + " already there" : "") + pending;
+                (out.matched ? "; " + std::to_string(out.matched) + " already there" : "");
   return out;
 }
 

@@ -20,9 +20,10 @@ std::string PlayerMatchKey(const records::PlayerRecord& player);
 std::string ExportTargetFolder(const std::string& typed);
 
 // Why the players may not go to `folder` ("" when they may): the seasons
-// folder itself or a folder that does not exist. The current league's own
-// folder is taken: its players are copied as its own free agents.
+// folder itself, a folder that does not exist or the current league's own.
 std::string ExportRefusal(const std::string& folder);
+// Whether `folder` is the current league's folder.
+bool IsCurrentLeagueFolder(const std::string& folder);
 
 // "Export 3 players to FOLDER?" ("player" for one).
 std::string ExportQuestion(int n, const std::string& folder);
@@ -31,15 +32,13 @@ struct ExportOutcome {
   bool done = false;
   int written = 0;
   int matched = 0;  // already in the target
-  bool intoCurrentLeague = false;  // the current league's player file was written
-  bool pending = false;            // its commit waits in the journal
   std::string message;
 };
 
 // Appends the table entries `entries` (of the player table in memory) to the
 // target's "BBPLAYER" after its last whole record, each with team 99 and its
-// own record number there: under that league's lock, and for the current
-// league through its journal.
+// own record number there, under that league's lock; the current league's
+// own folder is refused.
 ExportOutcome ExportPlayers(const std::vector<int>& entries, const std::string& folder);
 
 }  // namespace halvar::maintenance

@@ -158,6 +158,13 @@ int PlayersCommand(const std::vector<std::string>& args) {
     return 2;
   }
   if (!rest.empty()) return Usage("players [--layout NAME] [--set real|replay] [--team CODE] [--csv FILE]");
+  // A file named in the Windows form the program prints is found through the drives.
+  const platform::TypedPath typed = platform::PathFromCommandLine(csv);
+  if (!typed.problem.empty()) {
+    std::fprintf(stderr, "halvar-sim: players: --csv %s; nothing was written\n", typed.problem.c_str());
+    return 2;
+  }
+  const std::string shown = platform::ShownPathOf(typed.host);
   if (!csv.empty()) {
     reports::ExportGrid e;
     e.Resize(grid.Rows(), grid.Cols());
@@ -172,14 +179,14 @@ int PlayersCommand(const std::vector<std::string>& args) {
     // The file given is the command's one write: what the start-up changed in
     // memory (the league's upkeep, the program folder's files) stays there.
     if (platform::ChangesHeldInMemory()) platform::EndHold(false);
-    if (!platform::WriteFileAtomically(std::filesystem::path(csv), platform::Cp1252ToUtf8(text))) {
-      std::fprintf(stderr, "halvar-sim: players: the file %s could not be written\n", csv.c_str());
+    if (!platform::WriteFileAtomically(typed.host, platform::Cp1252ToUtf8(text))) {
+      std::fprintf(stderr, "halvar-sim: players: the file %s could not be written\n", shown.c_str());
       return 1;
     }
   }
   for (const std::string& line : pt::PrintLines(grid, printMax)) Print(line);
   if (grid.notAllDisplayed) Print(pt::kNotAllDisplayed);
-  if (!csv.empty()) std::printf("CSV written to %s\n", csv.c_str());
+  if (!csv.empty()) std::printf("CSV written to %s\n", shown.c_str());
   return 0;
 }
 
@@ -319,7 +326,8 @@ int ExportPlayersCommand(const std::vector<std::string>& args) {
   }
   if (const std::string refusal = ExportRefusal(folder); !refusal.empty()) {
     std::fprintf(stderr, "halvar-sim: export-players: %s\n", Out(refusal).c_str());
-    return 2;
+    // The open league is refused for what it is, as its deletion is; a folder not there is a wrong value.
+    return IsCurrentLeagueFolder(folder) ? 1 : 2;
   }
   if (!yes) {
     Print(ExportQuestion(grid.Players(), folder));

@@ -200,7 +200,13 @@ int DeleteLeagueCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: halvar-sim delete-league FOLDER --yes   (FOLDER: a league folder's name in the seasons folder)\n");
     return 2;
   }
-  const std::string name = platform::Utf8ToCp1252(words[0]);
+  std::string name = platform::Utf8ToCp1252(words[0]);
+  // The folder as the program prints it (C:\...\Seasons\NAME) is its name there.
+  const std::string seasons = league::SeasonsFolderPath();
+  if (name.size() > seasons.size() && platform::EqualsIgnoreCase(name.substr(0, seasons.size()), seasons)) {
+    name.erase(0, seasons.size());
+    while (!name.empty() && name.back() == '\\') name.pop_back();
+  }
   const std::string refusal = DeleteLeagueRefusal(name);
   if (!refusal.empty()) {
     std::fprintf(stderr, "halvar-sim: delete-league: %s\n", Out(refusal).c_str());
@@ -211,7 +217,7 @@ int DeleteLeagueCommand(const std::vector<std::string>& args) {
   if (!yes) {
     const auto files = LeagueFolderFiles(name);
     std::printf("delete-league would delete the folder %s%s and its %zu files:\n",
-                Out(league::SeasonsFolderPath()).c_str(), words[0].c_str(), files.size());
+                Out(league::SeasonsFolderPath()).c_str(), Out(name).c_str(), files.size());
     for (const std::string& f : files) std::printf("  %s\n", Out(f).c_str());
     std::printf("after a copy of it into %s. Nothing was changed: add --yes to go ahead.\n", Out(BackupsFolderPath()).c_str());
     return 1;
@@ -223,7 +229,7 @@ int DeleteLeagueCommand(const std::vector<std::string>& args) {
     return 1;
   }
   std::printf("deleted %s%s (%d files)\nthe folder as it was: %s\n", Out(league::SeasonsFolderPath()).c_str(),
-              words[0].c_str(), done.files, Out(done.backup.windowsPath).c_str());
+              Out(name).c_str(), done.files, Out(done.backup.windowsPath).c_str());
   return 0;
 }
 

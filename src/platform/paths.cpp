@@ -545,6 +545,49 @@ std::string WindowsFormOf(const fs::path& hostPath) {
   return best;
 }
 
+TypedPath PathFromCommandLine(std::string_view typed) {
+  TypedPath out;
+  const bool drive = typed.size() >= 2 && typed[1] == ':' && DriveLetter(typed.substr(0, 2));
+  out.windowsForm = typed.find('/') == std::string_view::npos && (drive || typed.starts_with("\\"));
+  if (!out.windowsForm) {
+    out.host = fs::path(std::string(typed));
+    return out;
+  }
+  const std::string text(typed);
+  const fs::path root = DriveRoot();
+  const std::string outside = "the path " + text + " lies outside the data drives (the folders of " + root.string() + ")";
+  if (!drive && typed.starts_with("\\\\")) {
+    out.problem = outside;
+    return out;
+  }
+  // HostPath stops a ".." at the drive's folder: a path that climbs above it
+  // would name another file than the one typed.
+  int depth = 0;
+  std::string part;
+  for (std::size_t i = drive ? 2 : 0; i <= typed.size(); ++i) {
+    if (i < typed.size() && typed[i] != '\\') {
+      part += typed[i];
+      continue;
+    }
+    if (part == "..") --depth;
+    else if (!part.empty() && part != ".") ++depth;
+    if (depth < 0) {
+      out.problem = outside;
+      return out;
+    }
+    part.clear();
+  }
+  const std::string_view letter = drive ? typed.substr(0, 2) : std::string_view("C:");
+  std::error_code ec;
+  if (const fs::path folder = DriveDirectory(letter); !fs::is_directory(folder, ec)) {
+    out.problem = "the path " + text + " is on drive " + std::string(1, DriveLetter(letter)) +
+                  ":, which has no folder (" + folder.string() + ")";
+    return out;
+  }
+  out.host = HostPath(Utf8ToCp1252(text));
+  return out;
+}
+
 std::string ShownPathOf(const fs::path& hostPath) {
   const std::string windows = WindowsFormOf(hostPath);
   return windows.empty() ? hostPath.string() : windows;

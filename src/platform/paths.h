@@ -79,6 +79,19 @@ std::string WindowsFormOf(const std::filesystem::path& hostPath);
 // a drive, else the host path as it stands (both in the host's encoding).
 std::string ShownPathOf(const std::filesystem::path& hostPath);
 
+// A file or folder as a person types it on a command line (host encoding):
+// the Windows form the program's messages show ("C:\vantrel-data\...\Sent.BBX",
+// a drive letter or a backslash first and no '/') resolved through the drives
+// as the league's own paths are; any other text a host path as it stands.
+struct TypedPath {
+  std::filesystem::path host;
+  bool windowsForm = false;
+  // Why a Windows-form path was refused (host encoding): one that climbs
+  // above its drive, names another machine or a drive with no folder.
+  std::string problem;
+};
+TypedPath PathFromCommandLine(std::string_view typed);
+
 // Resolves each component of a host path case-insensitively against what exists.
 std::filesystem::path ResolveCase(const std::filesystem::path& hostPath);
 

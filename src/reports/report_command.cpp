@@ -55,10 +55,11 @@ int BuildSite() {
 // is not there is not made.
 std::string TargetProblem(const std::filesystem::path& to) {
   std::error_code ec;
-  if (std::filesystem::is_directory(to, ec)) return "--to " + to.string() + " is a folder; give the report a file's name";
+  if (std::filesystem::is_directory(to, ec))
+    return "--to " + platform::ShownPathOf(to) + " is a folder; give the report a file's name";
   const std::filesystem::path folder = to.parent_path();
   if (folder.empty() || std::filesystem::is_directory(folder, ec)) return "";
-  return "--to " + to.string() + ": the folder " + folder.string() +
+  return "--to " + platform::ShownPathOf(to) + ": the folder " + platform::ShownPathOf(folder) +
          (std::filesystem::exists(folder, ec) ? " is no folder" : " does not exist") + "; nothing was written";
 }
 
@@ -99,7 +100,14 @@ int ReportCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim: report: --to names no file; nothing was written\n");
     return 2;
   }
-  if (const std::string problem = to.empty() ? "" : TargetProblem(to); !problem.empty()) {
+  // A file named in the Windows form the program prints is found through the drives.
+  const platform::TypedPath typed = platform::PathFromCommandLine(to);
+  if (!typed.problem.empty()) {
+    std::fprintf(stderr, "halvar-sim: report: --to %s; nothing was written\n", typed.problem.c_str());
+    return 2;
+  }
+  const std::filesystem::path& toPath = typed.host;
+  if (const std::string problem = to.empty() ? "" : TargetProblem(toPath); !problem.empty()) {
     std::fprintf(stderr, "halvar-sim: report: %s\n", problem.c_str());
     return 2;
   }
@@ -144,7 +152,7 @@ int ReportCommand(const std::vector<std::string>& args) {
       std::fprintf(stderr, "halvar-sim: %s could not be read\n", platform::ShownPathOf(path).c_str());
       return 1;
     }
-    path = to.empty() ? HtmlReportFilePath() : std::filesystem::path(to);
+    path = to.empty() ? HtmlReportFilePath() : toPath;
     // Given a file, the report is that file alone: the report file it was
     // made in, and the league's upkeep, stay in memory and go.
     if (!to.empty() && platform::ChangesHeldInMemory()) platform::EndHold(false);

@@ -81,13 +81,15 @@ TEST(GameTitle, ReadsAsTheGameStands) {
       {"rain", [](TitleInput& t) { t.precipitation = "Light Rain"; },
        " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field   78" + kDeg +
            ", Clear, winds 12 mph Out to CF, Light Rain"},
-      {"before the game's weather is drawn", [](TitleInput& t) { t.temperature = 0; },
-       " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field"},
       {"the reset's mark for no weather drawn yet is no temperature of -1", [](TitleInput& t) { t.temperature = -1; },
        " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field"},
+      {"0 degrees chosen in the preferences is the game's temperature, told with its wind",
+       [](TitleInput& t) { t.temperature = 0; },
+       " Boston (40-32) @  Detroit (38-35)   July 4 - Day       Lakeside Field   0" + kDeg +
+           ", Clear, winds 12 mph Out to CF"},
       {"the park's effects before the game's weather is drawn",
        [](TitleInput& t) {
-         t.temperature = 0;
+         t.temperature = -1;
          t.parkEffects = true;
          t.effectsSeason = 1975;
          t.avgLeft = 104;

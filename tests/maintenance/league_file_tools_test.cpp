@@ -170,7 +170,9 @@ TEST_F(LeagueFileTools, ExportWritesEachPlayerOnceWithItsOwnRecordNumber) {
   ASSERT_TRUE(reports::LoadLeaguePlayerTable());
   const std::string target = ExportTargetFolder("Other");
   EXPECT_EQ(ExportRefusal(league::SeasonsFolderPath()), "Select a valid season folder!");
-  EXPECT_EQ(ExportRefusal(league::League().folders.LeagueFolder), "") << "the current league's own folder is taken";
+  EXPECT_EQ(ExportRefusal(league::League().folders.LeagueFolder),
+            "The folder " + league::League().folders.LeagueFolder +
+                " is the current league's own: its players are there already; choose another season's folder.");
   EXPECT_FALSE(ExportRefusal(target).empty()) << "a folder that does not exist";
   fs::create_directories(platform::HostPath(target));
   // 2500 bytes: two records and a tail the league's load does not read.
@@ -218,32 +220,24 @@ TEST_F(LeagueFileTools, ExportCountsATailOfATenthRecordAsARecord) {
   }
 }
 
-// Into the current league's own folder: its players match themselves and
-// stay as they are; one whose line differs is added as a free agent, the
-// file written through the league's journal with every record kept.
-TEST_F(LeagueFileTools, ExportIntoTheCurrentLeagueAddsOnlyPlayersItLacks) {
+// Into the current league's own folder nothing goes: a player the table
+// holds in another form (his two clubs' stints as one entry) would come back
+// as another copy of him.
+TEST_F(LeagueFileTools, ExportIntoTheCurrentLeagueIsRefusedAndWritesNothing) {
   ASSERT_TRUE(reports::LoadLeaguePlayerTable());
   const std::string own = league::League().folders.LeagueFolder;
   const fs::path file = platform::HostPath(own) / "BBPLAYER";
   const std::string before = *platform::ReadWholeFile(file);
-  const ExportOutcome same = ExportPlayers({1, 2, 3}, own);
-  ASSERT_TRUE(same.done) << same.message;
-  EXPECT_EQ(same.written, 0);
-  EXPECT_EQ(same.matched, 3);
-  EXPECT_EQ(*platform::ReadWholeFile(file), before);
-
   auto& table = league::League().rules.DatabasePlayers;
   table[2].Set(pl::Year, static_cast<std::int16_t>(table[2].Get(pl::Year) + 1));
-  const ExportOutcome added = ExportPlayers({1, 2, 3}, own);
-  ASSERT_TRUE(added.done) << added.message;
-  EXPECT_EQ(added.written, 1);
-  EXPECT_TRUE(added.intoCurrentLeague);
-  const std::string after = *platform::ReadWholeFile(file);
-  const std::size_t count = pl::RecordCount(before.size());
-  ASSERT_EQ(after.size(), (count + 1) * pl::kRecordLength);
-  EXPECT_EQ(after.substr(0, count * pl::kRecordLength), before.substr(0, count * pl::kRecordLength)) << "no record lost";
-  EXPECT_EQ(static_cast<std::uint8_t>(after[count * pl::kRecordLength + pl::TeamNumber.offset]), 99);
-  EXPECT_FALSE(platform::FileJournalPending(league::PostingJournalPath())) << "the commit finished";
+  for (const std::string& typed : {own, platform::LCase(own.substr(0, own.size() - 1))}) {
+    SCOPED_TRACE(typed);
+    const ExportOutcome out = ExportPlayers({1, 2, 3}, typed);
+    EXPECT_FALSE(out.done);
+    EXPECT_EQ(out.written, 0);
+    EXPECT_NE(out.message.find("is the current league's own"), std::string::npos) << out.message;
+  }
+  EXPECT_EQ(*platform::ReadWholeFile(file), before);
 }
 
 }  // namespace

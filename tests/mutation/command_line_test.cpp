@@ -176,6 +176,16 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"projection-update", seven.string()}, 3,
        seven.string() + " is damaged and has been left as it is: 7 bytes is no whole number of 1200-byte player records"},
       {{"film", "Nowhere"}, 2, "the league has no game film named Nowhere"},
+      {{"resume-game", "Nowhere"}, 2, "resume-game: the league has no saved game named Nowhere ('halvar-sim saved-games' lists them)"},
+      {{"restore-program-file", "Nowhere.dat"}, 2, "Nowhere.dat is not one of the program's own files"},
+      {{"export-players", "BB1927AmericanLeague", "--yes"}, 1,
+       "The folder " + std::string(kLeague) + "\\ is the current league's own: its players are there already"},
+      // A file in the drive form the program prints is found through the drives; one above them is not taken.
+      {{"import-games", "C:\\..\\Sent.BBX"}, 2, "the path C:\\..\\Sent.BBX lies outside the data drives"},
+      {{"import-games", "\\\\host\\Sent.BBX"}, 2, "the path \\\\host\\Sent.BBX lies outside the data drives"},
+      {{"import-games", "Q:\\Sent.BBX"}, 2, "the path Q:\\Sent.BBX is on drive Q:, which has no folder"},
+      {{"import-games", std::string(kLeague) + "\\Nothing.BBX"}, 1, "import-games: " + std::string(kLeague) + "\\Nothing.BBX: no such file"},
+      {{"cards", "NYA", "--size", "small", "--pdf", "C:\\a\\..\\..\\cards.pdf"}, 2, "cards: --pdf the path C:\\a\\..\\..\\cards.pdf lies outside the data drives"},
   };
   const Tree before = WithoutLocks(Snapshot(root_));
   for (const auto& c : cases) {
@@ -217,6 +227,11 @@ TEST_F(CommandLine, TheFilesACommandWroteAreNamedInTheLeagueFilesForm) {
     EXPECT_EQ(run.exit, 0) << run.err;
     EXPECT_TRUE(run.out.ends_with(c.line)) << run.out;
   }
+  // The file export-games named is taken back in the form it was named in
+  // (its games are in already: none is posted twice).
+  const Outcome back = Sim(root_, {"import-games", folder + "Sent.BBX"});
+  EXPECT_EQ(back.exit, 0) << back.err;
+  EXPECT_NE((back.out + back.err).find(folder + "Sent.BBX: 0 games imported"), std::string::npos) << back.out << back.err;
 }
 
 TEST_F(CommandLine, TheOtherFormsOfALeagueAndAClubAreTaken) {
@@ -352,7 +367,11 @@ TEST_F(CommandLine, TheProgramsOwnBackupInstallsAndANewLeaguesFilesAreNotRepaire
   ASSERT_EQ(zips.size(), 1u);
   const std::string folder = zips[0].stem().string();
   const Outcome preview = Sim(copy, {"install-season", "--package", zips[0].string()});
-  EXPECT_NE(preview.out.find("install-season would unpack"), std::string::npos) << preview.out << preview.err;
+  // The package on a drive is named in the drive form, as every file the commands name.
+  EXPECT_NE(preview.out.find("install-season would unpack C:\\vantrel-data\\baseball\\Backups\\" +
+                             zips[0].filename().string() + " into"),
+            std::string::npos)
+      << preview.out << preview.err;
   const Outcome installed = Sim(copy, {"install-season", "--package", zips[0].string(), "--yes"});
   EXPECT_EQ(installed.exit, 0) << installed.err;
   EXPECT_EQ(installed.err.find("not in its folder"), std::string::npos) << installed.err;
@@ -478,7 +497,7 @@ TEST_F(CommandLine, ARefusedWriterWritesNothing) {
   };
   const std::vector<Case> refused = {{{"report", "no-such-report"}, 2},
                                      {{"resume-game"}, 2},
-                                     {{"resume-game", "Nobody at Nowhere.hal"}, 1},
+                                     {{"resume-game", "Nobody at Nowhere.hal"}, 2},
                                      {{"play-game", "NYA"}, 2},
                                      {{"play-game", "NYA", "NYA"}, 2},
                                      {{"play-game", "NYA", "BOS", "--date", "2/30"}, 2},
@@ -557,6 +576,13 @@ TEST_F(FreshLeague, RefusedAndReadingCommandsLeaveEveryFileAsItWas) {
     SCOPED_TRACE(state);
     if (std::string(state) != "installed") {
       ASSERT_EQ(Sim(root_, {"autoplay", "--days", "2"}).exit, 0);
+    } else {
+      // With no game posted or played there is no last game, as there is no game 1.
+      for (const char* which : {"last", "1"}) {
+        const Outcome box = Sim(root_, {"box", which});
+        EXPECT_EQ(box.exit, 2) << which;
+        EXPECT_EQ(box.err, std::string("halvar-sim: box: no game ") + which + ": the league has no posted game yet\n");
+      }
     }
     for (const auto* list : {&refused, &reading}) {
       for (const auto& words : *list) {

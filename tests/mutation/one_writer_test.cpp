@@ -74,14 +74,18 @@ fs::path OneWriter::base_;
 // The reading commands leave every file as it was: the setup, the list of
 // recent leagues and the report file too, on a league opened before or not.
 TEST_F(OneWriter, ReadingCommandsWriteNothing) {
-  const char* commands[] = {"summary", "standings", "games", "box last", "check", "check --figures",
-                            "versus-table", "chances 5 Ruth 1 Ruffing"};
+  // Each reads what it can; "box last" on a league with no game yet is refused as "box 1" is.
+  const struct {
+    const char* command;
+    int mostExit;
+  } commands[] = {{"summary", 1}, {"standings", 1}, {"games", 1}, {"box last", 2}, {"check", 1},
+                  {"check --figures", 1}, {"versus-table", 1}, {"chances 5 Ruth 1 Ruffing", 1}};
   for (bool named : {true, false}) {
     const Tree before = Snapshot(root_);
-    for (const char* command : commands) {
+    for (const auto& [command, mostExit] : commands) {
       SCOPED_TRACE(std::string(command) + (named ? " with --league" : ""));
       const Outcome run = Sim(root_, Words(command, named));
-      EXPECT_LT(run.exit, 2) << run.err;
+      EXPECT_LE(run.exit, mostExit) << run.err;
       EXPECT_TRUE(Snapshot(root_) == before) << "a file changed";
     }
   }

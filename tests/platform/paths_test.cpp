@@ -273,6 +273,42 @@ TEST(Paths, DriveUsable) {
   EXPECT_TRUE(DriveUsable("q:"));
 }
 
+// A path typed on a command line: the drive form the program prints goes
+// through the drives; a host path stands; one that climbs out of its drive,
+// names another machine or a drive with no folder is refused.
+TEST(Paths, ATypedPathInTheDriveFormIsFoundThroughTheDrives) {
+  testing::TempDrive drive;
+  std::filesystem::create_directories(drive.Drive('C') / "vantrel-data" / "Seasons");
+  const struct {
+    const char* typed;
+    std::filesystem::path host;  // empty: refused
+    bool windowsForm;
+  } cases[] = {
+      {"C:\\vantrel-data\\seasons\\Sent.BBX", drive.Drive('C') / "vantrel-data" / "Seasons" / "Sent.BBX", true},
+      {"\\vantrel-data\\Sent.BBX", drive.Drive('C') / "vantrel-data" / "Sent.BBX", true},
+      {"C:\\a\\..\\vantrel-data", drive.Drive('C') / "vantrel-data", true},
+      {"Sent.BBX", "Sent.BBX", false},
+      {"/tmp/Sent.BBX", "/tmp/Sent.BBX", false},
+      {"C:/tmp/x", "C:/tmp/x", false},  // a forward slash: a host path
+      {"C:\\..\\etc", {}, true},
+      {"C:\\a\\..\\..\\etc", {}, true},
+      {"\\\\host\\share\\x", {}, true},
+      {"Q:\\x", {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const TypedPath typed = PathFromCommandLine(c.typed);
+    EXPECT_EQ(typed.windowsForm, c.windowsForm);
+    if (c.host.empty()) {
+      EXPECT_FALSE(typed.problem.empty());
+      EXPECT_NE(typed.problem.find(c.typed), std::string::npos) << typed.problem;
+    } else {
+      EXPECT_EQ(typed.problem, "");
+      EXPECT_EQ(typed.host, c.host);
+    }
+  }
+}
+
 TEST(Paths, PlainFileNames) {
   struct Case {
     const char* name;

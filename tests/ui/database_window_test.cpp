@@ -447,9 +447,9 @@ TEST_F(DatabaseWindowTest, ExportFoundPlayersGoesIntoTheFolderPickedInTheFolderL
 }
 
 // Tools > Export Found Players twice: the same window, back on the seasons
-// folder each time; the current league's own folder is taken, its listed
-// players found there already, and nothing is said.
-TEST_F(DatabaseWindowTest, ExportFoundPlayersIsKeptAndTakesTheCurrentLeaguesFolder) {
+// folder each time; the current league's own folder is refused with a
+// message naming it, and nothing is written.
+TEST_F(DatabaseWindowTest, ExportFoundPlayersIsKeptAndRefusesTheCurrentLeaguesFolder) {
   DatabaseWindow window(nullptr, 0);
   window.SetSearch("Ruth,B");
   ASSERT_EQ(window.Grid().Players(), 1);
@@ -467,8 +467,11 @@ TEST_F(DatabaseWindowTest, ExportFoundPlayersIsKeptAndTakesTheCurrentLeaguesFold
         first = &w;
         ASSERT_TRUE(w.Folders()->SetHostFolder(own));
         const std::size_t said = dialogs_.messages.size();
-        EXPECT_TRUE(w.Export());
-        EXPECT_EQ(dialogs_.messages.size(), said) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+        EXPECT_FALSE(w.Export());
+        ASSERT_EQ(dialogs_.messages.size(), said + 1);
+        EXPECT_NE(dialogs_.messages.back().find(league::League().folders.LeagueFolder + " is the current league's own"),
+                  std::string::npos)
+            << dialogs_.messages.back();
         w.findChild<QPushButton*>("CancelCommand")->click();
       },
       [&] { command->trigger(); }));

@@ -108,7 +108,7 @@ void WriteTickerRecord() {
   const auto path = platform::HostPath(platform::JoinWindows(folder, std::string(tk::kFileName)));
   platform::RecordFile file(path, tk::kRecordLength);
   if (!file.IsOpen() || !file.Write(g.TickerCount, rec.span()))
-    platform::ShowMessage("The ticker file " + path.string() + " could not be written.", "Warning!");
+    platform::ShowMessage("The ticker file " + platform::ShownPathOf(path) + " could not be written.", "Warning!");
 }
 
 void ShowTickerScore() {

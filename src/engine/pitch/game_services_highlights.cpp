@@ -65,7 +65,7 @@ bool SaveHighlight(std::string* problem) {
     platform::RecordFile file(path, records::HighlightRecord::kRecordLength);
     written = file.IsOpen() && file.Write(n + 1, rec.span());
   }
-  if (!written && problem) *problem = "The highlight could not be saved to " + path.string() + ".";
+  if (!written && problem) *problem = "The highlight could not be saved to " + platform::ShownPathOf(path) + ".";
   return written;
 }
 

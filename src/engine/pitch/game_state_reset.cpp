@@ -199,7 +199,7 @@ void CheckTickerDay(GameState& g) {
   platform::TouchFile(tickerPath);
   const auto contents = platform::ReadWholeFile(tickerPath);
   if (!contents) {
-    platform::ShowMessage("The ticker file " + tickerPath.string() + " could not be read.", "Warning!");
+    platform::ShowMessage("The ticker file " + platform::ShownPathOf(tickerPath) + " could not be read.", "Warning!");
     return;
   }
   const std::int64_t count = league::leaguefile::CountWithSlack(contents->size(), tk::kRecordLength, kTickerSlack);
@@ -217,12 +217,12 @@ void CheckTickerDay(GameState& g) {
   if (!otherDay) return;
   const auto previousPath = platform::HostPath(platform::JoinWindows(folder, tk::kPreviousDayFileName));
   if (!platform::WriteFileAtomically(previousPath, *contents)) {
-    platform::ShowMessage("The ticker could not be copied to " + previousPath.string() + "; it is kept as it is.",
+    platform::ShowMessage("The ticker could not be copied to " + platform::ShownPathOf(previousPath) + "; it is kept as it is.",
                           "Warning!");
     return;
   }
   if (!platform::WriteFileAtomically(tickerPath, "")) {
-    platform::ShowMessage("The ticker file " + tickerPath.string() + " could not be emptied.", "Warning!");
+    platform::ShowMessage("The ticker file " + platform::ShownPathOf(tickerPath) + " could not be emptied.", "Warning!");
     return;
   }
   g.TickerCount = 0;

@@ -217,7 +217,7 @@ void RecordInjuryHistoryLine(int side, int player, const std::string& lengthText
   // already there. Through the file layer, so that it joins an open transaction.
   // A missing league folder is not made for it.
   if (!platform::DirectoryExists(path.parent_path()) || !platform::AppendToFile(path, line + "\r\n"))
-    platform::ShowMessage("Could not add to the injury history file " + path.string() + ".");
+    platform::ShowMessage("Could not add to the injury history file " + platform::ShownPathOf(path) + ".");
 }
 
 void KeepGameInjuryLine(const std::string& line) {

@@ -113,7 +113,7 @@ MusicResult AssignPlateMusic(const std::filesystem::path& source, const std::str
     return {false, "This player has no name to file his music under."};
   const auto target = FindPlateMusic(lastName, firstName);
   if (!platform::CopyFileOver(source, target))
-    return {false, "The music could not be copied to " + target.string() + "."};
+    return {false, "The music could not be copied to " + platform::ShownPathOf(target) + "."};
   return {};
 }
 
@@ -123,7 +123,7 @@ MusicResult DeletePlateMusic(const std::string& lastName, const std::string& fir
   // Emptied, not removed: an empty file plays nothing and stays his, as a later assign replaces it.
   const auto target = FindPlateMusic(lastName, firstName);
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (!out) return {false, "The music file " + target.string() + " could not be emptied."};
+  if (!out) return {false, "The music file " + platform::ShownPathOf(target) + " could not be emptied."};
   return {};
 }
 

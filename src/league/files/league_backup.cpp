@@ -62,7 +62,7 @@ LeagueBackup BackUpLeague(const std::string& leagueFolder, const std::string& to
     if (!journalPending && rel.parent_path().empty() && IsPostingJournalFile(rel.string())) continue;
     const auto bytes = platform::ReadWholeFile(it->path());
     if (!bytes) {
-      result.error = "the file " + it->path().string() + " could not be read";
+      result.error = "the file " + platform::ShownPathOf(it->path()) + " could not be read";
       return result;
     }
     members.push_back({rel.generic_string(), *bytes});

@@ -136,7 +136,7 @@ bool RemoveMarkedFolder(const fs::path& folder, std::string& why) {
   if (!ec) fs::remove(beside, ec);  // gone already is no error
   platform::ForgetLooks();
   if (ec) {
-    why = "the folder " + folder.string() + " could not be removed: " + ec.message();
+    why = "the folder " + platform::ShownPathOf(folder) + " could not be removed: " + ec.message();
     return false;
   }
   platform::SyncFolder(folder.parent_path());
@@ -254,14 +254,14 @@ fs::path MakeWorkingCopyFolder(const fs::path& league, std::string_view suffix, 
     // Made here, or taken meanwhile by another: then the next free name.
     if (::mkdir(copy.c_str(), 0755) != 0) {
       if (errno == EEXIST) continue;
-      why = "the folder " + copy.string() + " could not be made: " + std::strerror(errno);
+      why = "the folder " + platform::ShownPathOf(copy) + " could not be made: " + std::strerror(errno);
       return {};
     }
     const Mark mark{"copy", league.filename().string(), copy.filename().string(), "", RunName()};
     if (!WriteMark(copy, mark, why) || !platform::SyncFolder(league.parent_path())) {
       std::error_code ec;
       fs::remove_all(copy, ec);
-      if (why.empty()) why = "the folder " + copy.string() + " could not be made";
+      if (why.empty()) why = "the folder " + platform::ShownPathOf(copy) + " could not be made";
       return {};
     }
     return copy;

@@ -6,6 +6,7 @@
 
 #include "platform/file_transaction.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace halvar::league {
 
@@ -57,7 +58,7 @@ std::string DeletionRefusal(const fs::path& folder, const std::string& name) {
   if (name.find_first_of("/\\:") != std::string::npos) return "the name \"" + name + "\" is not a plain file name";
   if (name.find_first_of("*?") != std::string::npos) return "the name \"" + name + "\" holds a wildcard";
   std::error_code ec;
-  if (fs::is_symlink(folder, ec)) return "the folder " + folder.string() + " is a link";
+  if (fs::is_symlink(folder, ec)) return "the folder " + platform::ShownPathOf(folder) + " is a link";
   const auto entry = EntryNamed(folder, name);
   if (!entry) return "";  // nothing there: nothing to delete
   const fs::file_status st = fs::symlink_status(*entry, ec);

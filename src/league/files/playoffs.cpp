@@ -14,6 +14,7 @@
 #include "league/files/teams.h"
 #include "platform/files.h"
 #include "platform/kept_check.h"
+#include "platform/paths.h"
 #include "platform/state_reset.h"
 
 namespace halvar::league {
@@ -361,7 +362,7 @@ void CheckCompleteOnLoad(const PlayoffState& p, const std::filesystem::path& hos
   }
   platform::kept::Expect(platform::kept::Kept::PlayoffsComplete, read && differs == 0, [&] {
     return read ? "bracket " + std::to_string(differs) + " was taken as complete, the file repaired gives another"
-                : host.string() + " could not be read again";
+                : platform::ShownPathOf(host) + " could not be read again";
   });
 }
 

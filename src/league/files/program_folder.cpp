@@ -151,7 +151,7 @@ std::optional<std::string> RestorableProgramFile(const std::string& windowsPath)
 namespace {
 
 // The program's own file of that name, or nothing after `problem` says why.
-std::optional<ShippedFile> ShippedFileNamed(std::string_view name, std::string& problem) {
+std::optional<ShippedFile> ShippedFileNamed(std::string_view name, std::string& problem, bool* unknownName = nullptr) {
   const fs::path& shipped = League().files.ShippedProgramData;
   std::vector<ShippedFile> files;
   if (shipped.empty() || !ShippedFiles(shipped, files)) {
@@ -162,7 +162,8 @@ std::optional<ShippedFile> ShippedFileNamed(std::string_view name, std::string& 
     return platform::EqualsIgnoreCase(f.from.filename().string(), name) && f.from.parent_path() == shipped;
   });
   if (it == files.end()) {
-    problem = std::string(name) + " is not one of the program's own files";
+    problem = std::string(name) + " is not one of the program's own files (such as Baseball-Era.dat, PARKS or BasePbp.BBp)";
+    if (unknownName) *unknownName = true;
     return std::nullopt;
   }
   return *it;
@@ -170,9 +171,9 @@ std::optional<ShippedFile> ShippedFileNamed(std::string_view name, std::string& 
 
 }  // namespace
 
-std::optional<std::string> RestoreProgramFileRefusal(std::string_view name) {
+std::optional<std::string> RestoreProgramFileRefusal(std::string_view name, bool* unknownName) {
   std::string problem;
-  if (!ShippedFileNamed(name, problem)) return problem;
+  if (!ShippedFileNamed(name, problem, unknownName)) return problem;
   return std::nullopt;
 }
 

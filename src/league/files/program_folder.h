@@ -25,8 +25,9 @@ bool InstallProgramData(const std::filesystem::path& shipped);
 // kept beside it, dated, and loads the program's tables again. What it did,
 // or nullopt with `problem` saying why not.
 std::optional<std::string> RestoreProgramFile(std::string_view name, std::string& problem);
-// Why RestoreProgramFile would refuse the name before it writes anything, or nothing.
-std::optional<std::string> RestoreProgramFileRefusal(std::string_view name);
+// Why RestoreProgramFile would refuse the name before it writes anything, or
+// nothing; `unknownName` says the name is none of the program's own files.
+std::optional<std::string> RestoreProgramFileRefusal(std::string_view name, bool* unknownName = nullptr);
 // The name to give RestoreProgramFile for the file at `windowsPath`, when it is
 // one of the program's own files.
 std::optional<std::string> RestorableProgramFile(const std::string& windowsPath);

@@ -376,7 +376,12 @@ int ProjectionUpdateCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: halvar-sim projection-update FILE [--rebuild-charts]\n");
     return 2;
   }
-  std::filesystem::path file = fileName;
+  const platform::TypedPath typed = platform::PathFromCommandLine(fileName);
+  if (!typed.problem.empty()) {
+    std::fprintf(stderr, "halvar-sim: projection-update: %s\n", typed.problem.c_str());
+    return 2;
+  }
+  std::filesystem::path file = typed.host;
   if (!file.has_parent_path()) file = platform::HostPath(league::League().folders.LeagueFolder) / file;
   const ProjectionOutcome out = UpdateProjection(file, [rebuild] { return rebuild; });
   if (!out.done) {

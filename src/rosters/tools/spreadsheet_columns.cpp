@@ -163,7 +163,12 @@ int BlankSheetCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim: blank-sheet: '%s' is no spreadsheet column\n", unknown.c_str());
     return 2;
   }
-  std::filesystem::path file = args[1];
+  const platform::TypedPath typed = platform::PathFromCommandLine(args[1]);
+  if (!typed.problem.empty()) {
+    std::fprintf(stderr, "halvar-sim: blank-sheet: %s\n", typed.problem.c_str());
+    return 2;
+  }
+  std::filesystem::path file = typed.host;
   if (!file.has_extension()) file += ".csv";
   // A bare name goes into the league folder, as the window writes it.
   if (!file.has_parent_path()) file = platform::HostPath(league::League().folders.LeagueFolder) / file;

@@ -549,7 +549,12 @@ int ImportPlayersCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: halvar-sim import-players FILE [--replay]\n");
     return 2;
   }
-  std::filesystem::path file = fileName;
+  const platform::TypedPath typed = platform::PathFromCommandLine(fileName);
+  if (!typed.problem.empty()) {
+    std::fprintf(stderr, "halvar-sim: import-players: %s\n", typed.problem.c_str());
+    return 2;
+  }
+  std::filesystem::path file = typed.host;
   if (!file.has_parent_path()) file = platform::HostPath(league::League().folders.LeagueFolder) / file;
   const ImportResult result = ImportPlayersFile(file, set);
   if (!result.done) {

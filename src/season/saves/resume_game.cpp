@@ -194,11 +194,13 @@ void ReadFilm(const std::string& filmName) {
 ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   ResumeOutcome outcome;
   const bool isUndo = undo && name == kUndoFileName;
-  if (!isUndo && !IsSavedGameName(name)) return {false, "Game unavailable!", "\"" + name + "\" is not a saved game."};
+  if (!isUndo && !IsSavedGameName(name))
+    return {false, "Game unavailable!", "\"" + name + "\" is not a saved game.", false, false, true};
   const auto path = LeagueFolderFile(name);
+  const bool there = platform::FileExists(path);
   std::string image = platform::ReadWholeFile(path).value_or(std::string());
   if (image.size() < kSavedGameLeast) {
-    if (image.empty()) return {false, "Game unavailable!", "Game unavailable!"};
+    if (image.empty()) return {false, "Game unavailable!", "Game unavailable!", false, false, !there};
     return {false, "Game unavailable!",
             "The saved game " + name + " is damaged and cannot be resumed: it holds " + std::to_string(image.size()) +
                 " bytes. It has been left as it is.",

@@ -13,6 +13,7 @@ struct ResumeOutcome {
   std::string message;  // why nothing was resumed
   bool critical = false;  // shown with the stop icon
   bool damaged = false;   // a file of the save was found damaged and left as it is
+  bool missing = false;   // no saved game of that name is in the league folder
 };
 
 // Resumes saved game `name` of the league folder (the undo copy with

@@ -12,6 +12,7 @@
 #include "league/files/run_access.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "records/schedule_game_record.h"
 #include "season/schedule/schedule_editing.h"
 #include "season/schedule/schedule_games.h"
@@ -169,26 +170,33 @@ int ScheduleCommand(const std::vector<std::string>& args) {
   const std::string& verb = args[1];
   if (verb == "import" || verb == "export") {
     if (args.size() != 3) return UsageError(verb + " needs one FILE");
-    const std::filesystem::path file = args[2];
+    const platform::TypedPath typed = platform::PathFromCommandLine(args[2]);
+    if (!typed.problem.empty()) {
+      std::fprintf(stderr, "halvar-sim: schedule: %s\n", typed.problem.c_str());
+      return 2;
+    }
+    const std::filesystem::path& file = typed.host;
+    // Named as the program names its files: their Windows form on a drive.
+    const std::string shown = platform::ShownPathOf(file);
     if (verb == "export") {
       if (!league::StartWriting()) return 1;
       if (!platform::WriteFileAtomically(file, platform::Cp1252ToUtf8(ScheduleCsvText()))) {
-        std::fprintf(stderr, "halvar-sim: schedule: %s could not be written\n", file.string().c_str());
+        std::fprintf(stderr, "halvar-sim: schedule: %s could not be written\n", shown.c_str());
         return 1;
       }
-      std::printf("%zu games written to %s\n", ScheduleCsvRows().size(), file.string().c_str());
+      std::printf("%zu games written to %s\n", ScheduleCsvRows().size(), shown.c_str());
       return 0;
     }
     const auto text = platform::ReadWholeFile(file);
     if (!text) {
       std::fprintf(stderr, "halvar-sim: schedule: %s could not be read; the schedule is unchanged\n",
-                   file.string().c_str());
+                   shown.c_str());
       return 1;
     }
     // Read into the schedule in memory: a file refused writes nothing.
     const ScheduleImport result = ImportScheduleCsv(platform::Utf8ToCp1252(*text));
     if (!result.done) {
-      std::fprintf(stderr, "halvar-sim: schedule: %s: %s; the schedule is unchanged\n", file.string().c_str(),
+      std::fprintf(stderr, "halvar-sim: schedule: %s: %s; the schedule is unchanged\n", shown.c_str(),
                    Out(result.message).c_str());
       return 1;
     }

@@ -32,6 +32,7 @@
 #include "records/player_record.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::card {
 
@@ -199,7 +200,7 @@ CardPrinterWindow::CardPrinterWindow(QWidget* parent, int slot, int team, std::v
   add("Print Cards", [this] { PrintCommand(); });
   add("E&xit", [this] { hide(); });
   layout->addLayout(buttons);
-  resize(560, 600);
+  OpenFitted(this, {560, 600});
   Activate(slot, team, std::move(order));
 }
 

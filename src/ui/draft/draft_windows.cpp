@@ -55,6 +55,7 @@
 #include "ui/platform/brand_picture.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 #include "ui/platform/faces.h"
 
 namespace halvar::ui::draft {
@@ -127,9 +128,10 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBDRAFT");
   SetBackgroundPicture(*this, league::TexturePicture());
   setWindowTitle("Halvar! PC Baseball Draft");
-  auto* page = new QVBoxLayout(this);
+  // The page scrolls where the screen is smaller than the window needs; the menus stay above it.
+  auto* page = new QVBoxLayout(ScrollingPage(this, QSize()));
   auto* menus = new QMenuBar(this);
-  page->setMenuBar(menus);
+  layout()->setMenuBar(menus);
   QMenu* tools = menus->addMenu("&Tools");
   tools->addAction("&Delete Partial Players", this, [this] {
     if (!platform::AskYesNo("Delete all partial player data?", "Delete all partial player data?", true)) return;
@@ -754,7 +756,7 @@ DraftOrderWindow::DraftOrderWindow(QWidget* parent) : QDialog(parent) {
   bottom->addWidget(new QLabel("* Pick already made.", this), 1);
   auto* ok = Button(this, bottom, "&Ok", "Command1");
   page->addLayout(bottom);
-  resize(900, 520);
+  OpenFitted(this, {900, 520});
   connect(roundsList_, &QComboBox::activated, this, [this](int i) { SetRounds(i + 1); });
   connect(styleOption_, &QButtonGroup::idClicked, this, [this](int id) { SetStyle(id); });
   connect(teamList_, &QComboBox::activated, this, [this](int i) {
@@ -920,7 +922,7 @@ GeneralManagersWindow::GeneralManagersWindow(QWidget* parent) : QDialog(parent) 
   bottom->addStretch(1);
   auto* ok = Button(this, bottom, "&Ok", "Command1");
   page->addLayout(bottom);
-  resize(640, 380);
+  OpenFitted(this, {640, 380});
   connect(teamList_, &QListWidget::currentRowChanged, this, [this](int i) {
     if (i >= 0 && Z(i) < teams_.size()) ShowTeam(teams_[Z(i)]);
   });

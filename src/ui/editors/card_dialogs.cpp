@@ -19,6 +19,7 @@
 #include "platform/encoding.h"
 #include "rosters/editors/card_edits.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::editors {
 
@@ -155,7 +156,7 @@ HomeParkDialog::HomeParkDialog(QWidget* parent, records::PlayerRecord& p) : QDia
   lists->addWidget(leagues_, 2);
   lists->addWidget(parks_, 3);
   lists->addWidget(years_, 1);
-  resize(640, 320);
+  OpenFitted(this, {640, 320});
   page->addLayout(lists);
   page->addWidget(new QLabel("Double-click to change real life home park or year.", this));
   auto* cancel = new QPushButton("&Cancel", this);

@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "rosters/tools/photo_assignments.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::editors {
 
@@ -45,7 +46,7 @@ PhotoAssignmentsWindow::PhotoAssignmentsWindow(QWidget* parent) : QDialog(parent
   page->addLayout(buttons);
   connect(import, &QPushButton::clicked, this, [this] { Import(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  resize(560, 420);
+  OpenFitted(this, {560, 420});
 }
 
 QListWidget* PhotoAssignmentsWindow::Folders() const { return folders_->Folders(); }

@@ -19,6 +19,7 @@
 #include "rosters/tools/picture_cleaning.h"
 #include "rosters/tools/player_photos.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::editors {
 
@@ -52,7 +53,7 @@ PictureCleaningWindow::PictureCleaningWindow(QWidget* parent) : QDialog(parent) 
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   Activate();
-  resize(520, 420);
+  OpenFitted(this, {520, 420});
 }
 
 void PictureCleaningWindow::Activate() {

@@ -28,6 +28,7 @@
 #include "rosters/editors/editor_save.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui::editors {
 
@@ -73,7 +74,9 @@ PlayerStatEditorWindow::PlayerStatEditorWindow(QWidget* parent, int slot, int cl
   setObjectName("BbPlayerStatEditor");
   SetBackgroundPicture(*this, league::TexturePicture());
   setWindowTitle("Player Stat Editor");
-  auto* page = new QVBoxLayout(this);
+  // The page scrolls where the screen is smaller than the window needs.
+  QWidget* content = ScrollingPage(this, QSize());
+  auto* page = new QVBoxLayout(content);
   auto* top = new QHBoxLayout;
   top->addWidget(BuildBatting());
   top->addWidget(BuildPitching());
@@ -120,6 +123,8 @@ PlayerStatEditorWindow::PlayerStatEditorWindow(QWidget* parent, int slot, int cl
   chain(BoxGroup::PitchTotal, ed::kStatSplitRows, {BoxGroup::PitchTotal, BoxGroup::PitchLeft, BoxGroup::PitchRight});
   cancel->setFocus();
   Display();
+  // Its own size where the screen holds it; a smaller screen scrolls the page.
+  OpenFitted(this, content->sizeHint());
 }
 
 // Each later showing: another player or set; the lists and the percentage

@@ -44,6 +44,7 @@
 #include "rosters/tools/projection_update.h"
 #include "reports/report_state.h"
 #include "rosters/transactions/player_moves.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::editors {
 
@@ -109,7 +110,7 @@ ProjectionUpdateWindow::ProjectionUpdateWindow(QWidget* parent) : QDialog(parent
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   folderLists_->OnFolderChanged([this](const std::string& folder) { ListFolder(platform::HostPath(folder).string()); });
   LookInSeasonsFolder();
-  resize(640, 420);
+  OpenFitted(this, {640, 420});
 }
 
 void ProjectionUpdateWindow::LookIn(const std::string& hostFolder) {
@@ -216,7 +217,7 @@ BulkMovesWindow::BulkMovesWindow(QWidget* parent, int slot, int club, const std:
   connect(remove, &QPushButton::clicked, this, [this] { DeletePlayers(); });
   connect(release, &QPushButton::clicked, this, [this] { ReleasePlayers(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-  resize(360, 480);
+  OpenFitted(this, {360, 480});
   Activate(slot, club, order);
 }
 
@@ -380,7 +381,7 @@ PlayerImportWindow::PlayerImportWindow(QWidget* parent, int target) : QDialog(pa
   UpdateLabels();
   // The seasons folder first.
   folders_->SetFolder(league::SeasonsFolderPath());
-  resize(900, 560);
+  OpenFitted(this, {900, 560});
 }
 
 void PlayerImportWindow::Activate(int target) {
@@ -678,7 +679,7 @@ PlayerPhotosWindow::PlayerPhotosWindow(QWidget* parent, int slot, int club) : QD
     if (Ok()) accept();
   });
   if (tools::PhotoListing().loaded) FillPhotoLists();
-  resize(1000, 600);
+  OpenFitted(this, {1000, 600});
   Activate(slot, club);
 }
 

@@ -30,6 +30,7 @@
 #include "rosters/tools/spreadsheet_columns.h"
 #include "rosters/tools/spreadsheet_import.h"
 #include "ui/platform/column_shares.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::editors {
 
@@ -120,7 +121,7 @@ SpreadsheetImportWindow::SpreadsheetImportWindow(QWidget* parent) : QDialog(pare
   connect(create, &QPushButton::clicked, this, [this] { CreateBlankSpreadsheet(); });
   connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { ImportFile(item->text()); });
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
-  resize(1000, 640);
+  OpenFitted(this, {1000, 640});
   ListFiles();
 }
 

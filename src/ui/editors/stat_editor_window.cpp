@@ -30,6 +30,7 @@
 #include "records/league_rules_record.h"
 #include "rosters/editors/editor_save.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::editors {
 
@@ -117,7 +118,7 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
   DisplayRoster();
   int width = 0;
   for (int c = 0; c < model_.Columns(); ++c) width += grid_->columnWidth(c);
-  resize(std::min(1200, std::max(640, width + 40)), 420);
+  OpenFitted(this, {std::min(1200, std::max(640, width + 40)), 420});
 }
 
 void StatEditorWindow::DisplayRoster() {

@@ -84,7 +84,7 @@ PlayerSearchWindow::PlayerSearchWindow(QWidget* parent) : QDialog(parent) {
   page->addWidget(results_, 1);
   page->addWidget(new QLabel("Double-click to view player stats and ratings.", this));
   connect(results_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { OpenFound(results_->row(item)); });
-  resize(520, 480);
+  OpenFitted(this, {520, 480});
 }
 
 bool PlayerSearchWindow::OpenFound(int row) {
@@ -157,7 +157,7 @@ RosterAnalysisWindow::RosterAnalysisWindow(QWidget* parent) : QDialog(parent) {
     if (r == 0) SortBy(c);
   });
   Activate();
-  resize(1100, 520);
+  OpenFitted(this, {1100, 520});
 }
 
 void RosterAnalysisWindow::Activate() {

@@ -27,6 +27,7 @@
 #include "reports/dispatcher.h"
 #include "season/box/report_text.h"
 #include "ui/platform/drive_folder_list.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::encyclopedia {
 
@@ -116,7 +117,7 @@ AddSeasonsWindow::AddSeasonsWindow(QWidget* parent) : QDialog(parent) {
   connect(none, &QPushButton::clicked, folders_, &QListWidget::clearSelection);
   connect(add, &QPushButton::clicked, this, [this] { AddData(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
-  resize(760, 520);
+  OpenFitted(this, {760, 520});
 }
 
 void AddSeasonsWindow::SetFolder(const std::filesystem::path& folder) {

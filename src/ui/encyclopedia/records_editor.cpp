@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::encyclopedia {
 
@@ -77,7 +78,7 @@ RecordsEditor::RecordsEditor(QWidget* parent, bool allTime) : QDialog(parent) {
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ShowCategory(list_->row(item)); });
   connect(save, &QPushButton::clicked, this, [this] { SaveCommand(); });
   connect(cancel, &QPushButton::clicked, this, [this] { CancelCommand(); });
-  resize(860, 520);
+  OpenFitted(this, {860, 520});
   Open(allTime);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/encoding.h"
 #include "ui/encyclopedia/encyclopedia_tools.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::encyclopedia {
 
@@ -132,7 +133,7 @@ TeamSeasonWindow::TeamSeasonWindow(QWidget* parent, enc::TeamSeasonInput input, 
   });
   connect(batters_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortOn(false, c); });
   connect(pitchers_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortOn(true, c); });
-  resize(900, 640);
+  OpenFitted(this, {900, 640});
   SetClub(std::move(input), foreground, background);
 }
 

@@ -120,7 +120,7 @@ ExportGamesWindow::ExportGamesWindow(QWidget* parent) : QDialog(parent) {
   name_->setText(ToQt(ex::DefaultExportName(
       league::AddressBookLeagueName(), std::time(nullptr))));
   DisplayGames();
-  resize(820, 720);
+  OpenFitted(this, {820, 720});
 }
 
 void ExportGamesWindow::DisplayGames() {
@@ -271,7 +271,7 @@ ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   ShowFolder(platform::HostPath(league::LeagueFolderPath()));
-  resize(720, 620);
+  OpenFitted(this, {720, 620});
 }
 
 void ImportGamesWindow::ShowFolder(const std::filesystem::path& folder) {
@@ -347,7 +347,7 @@ ImportManagersWindow::ImportManagersWindow(QWidget* parent) : QDialog(parent) {
     const std::string message = ImportRow(list_->row(item));
     if (!message.empty()) platform::ShowMessage(message, message);
   });
-  resize(420, 360);
+  OpenFitted(this, {420, 360});
 }
 
 void ImportManagersWindow::showEvent(QShowEvent* event) {
@@ -406,7 +406,7 @@ SynchronizeWindow::SynchronizeWindow(QWidget* parent) : QDialog(parent) {
     accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  resize(520, 180);
+  OpenFitted(this, {520, 180});
 }
 
 std::string SynchronizeWindow::Begin() {

@@ -10,6 +10,7 @@
 
 #include "league/files/setup.h"
 #include "platform/dialogs.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 namespace {
@@ -83,7 +84,7 @@ DisplayOptionsDialog::DisplayOptionsDialog(QWidget* parent, DisplayChangeHandler
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
   layout->addWidget(buttons);
-  resize(620, 440);
+  OpenFitted(this, {620, 440});
   Refresh();
 }
 

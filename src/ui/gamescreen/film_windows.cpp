@@ -87,7 +87,7 @@ FilmViewerWindow::FilmViewerWindow(QWidget* parent) : QDialog(parent) {
   buttons->addStretch();
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
-  resize(560, 700);
+  OpenFitted(this, {560, 700});
 }
 
 void FilmViewerWindow::SetFilm(game::GameFilmFile film, bool exportOffered) {
@@ -154,7 +154,7 @@ FilmListWindow::FilmListWindow(QWidget* parent) : QDialog(parent) {
   connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
   layout->addWidget(cancel);
   viewer_ = new FilmViewerWindow(this);
-  resize(420, 480);
+  OpenFitted(this, {420, 480});
 }
 
 void FilmListWindow::showEvent(QShowEvent* e) {
@@ -228,7 +228,7 @@ HighlightsWindow::HighlightsWindow(QWidget* parent) : QDialog(parent) {
   buttons->addStretch();
   buttons->addWidget(exit);
   layout->addLayout(buttons);
-  resize(560, 700);
+  OpenFitted(this, {560, 700});
 }
 
 void HighlightsWindow::showEvent(QShowEvent* e) {

@@ -589,7 +589,7 @@ PinchHitterDialog::PinchHitterDialog(QWidget* parent) : QDialog(parent) {
     if (engine::TheGame().LocalSide > 0) rosters::TheLineupPeer().SendLineup();
     hide();
   });
-  resize(1000, 640);
+  OpenFitted(this, {1000, 640});
 }
 
 void PinchHitterDialog::Open() {
@@ -709,7 +709,7 @@ QuickFielderDialog::QuickFielderDialog(QWidget* parent) : QDialog(parent), switc
     Refill();
   });
   connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
-  resize(520, 460);
+  OpenFitted(this, {520, 460});
 }
 
 void QuickFielderDialog::Open(int position) {
@@ -778,7 +778,7 @@ PinchRunnerDialog::PinchRunnerDialog(QWidget* parent) : QDialog(parent) {
     Refill();
   });
   connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
-  resize(560, 460);
+  OpenFitted(this, {560, 460});
 }
 
 void PinchRunnerDialog::Open(int base) {
@@ -881,7 +881,7 @@ BaseCoachDialog::BaseCoachDialog(QWidget* parent) : QDialog(parent) {
   timer_->setInterval(1000);
   connect(timer_, &QTimer::timeout, this, [this] { Tick(); });
   timer_->start();
-  resize(460, 300);
+  OpenFitted(this, {460, 300});
 }
 
 void BaseCoachDialog::Fill() {
@@ -1010,7 +1010,7 @@ ChallengeDialog::ChallengeDialog(QWidget* parent) : QDialog(parent) {
   layout->addLayout(row);
   connect(challenge_, &QPushButton::clicked, this, [this] { Challenge(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { Decline(); });
-  resize(460, 260);
+  OpenFitted(this, {460, 260});
 }
 
 void ChallengeDialog::Fill() {

@@ -16,6 +16,7 @@
 #include "season/box/game_reports.h"
 #include "season/box/report_text.h"
 #include "ui/platform/faces.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 
@@ -57,7 +58,7 @@ InGameReportDialog::InGameReportDialog(QWidget* parent)
   layout->addWidget(reportText_);
   layout->addWidget(hideCommand_, 0, Qt::AlignHCenter);
   connect(hideCommand_, &QPushButton::clicked, this, &QDialog::hide);
-  resize(820, 620);
+  OpenFitted(this, {820, 620});
 }
 
 bool InGameReportDialog::ShowReport(game::InGameReport report, const game::ScreenTurn& turn) {

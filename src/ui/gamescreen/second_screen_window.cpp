@@ -142,7 +142,7 @@ SecondScreenWindow::SecondScreenWindow(GameScreenWindow* screen, QWidget* owner)
   SetBackgroundPicture(*this, league::TexturePicture());
   if (screen_) setWindowIcon(screen_->windowIcon());
   BuildControls();
-  resize(1100, 860);
+  OpenFitted(this, {1100, 860});
 }
 
 SecondScreenWindow::~SecondScreenWindow() {

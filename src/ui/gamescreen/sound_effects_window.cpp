@@ -23,6 +23,7 @@
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui {
 namespace {
@@ -88,7 +89,7 @@ SoundEffectsWindow::SoundEffectsWindow(QWidget* parent) : QDialog(parent) {
   // The slots' grid the wider: its file names take three fifths of it.
   layout->setColumnStretch(0, 3);
   layout->setColumnStretch(1, 2);
-  resize(760, 520);
+  OpenFitted(this, {760, 520});
   Fill();
 }
 

@@ -20,6 +20,7 @@
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/faces.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::leaders {
 
@@ -96,7 +97,7 @@ LayoutEditorWindow::LayoutEditorWindow(QWidget* parent, int layout)
       platform::ShowMessage("The program setup could not be written; the layouts are kept until it is.", "Report Layout");
     accept();
   });
-  resize(900, 620);
+  OpenFitted(this, {900, 620});
 }
 
 void LayoutEditorWindow::FillLayouts() {

@@ -90,7 +90,8 @@ QListWidget* GridList(int rows) {
 LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
   setWindowTitle("Halvar! PC Baseball Leader Boards");
   SetBackgroundPicture(*this, league::TexturePicture());
-  auto* top = new QVBoxLayout(this);
+  // The page scrolls where the screen is smaller than the window needs.
+  auto* top = new QVBoxLayout(ScrollingPage(this, QSize()));
   auto* filterFrame = new QGroupBox("Leader Filter");
   filterFrame->setObjectName("Frame1");
   auto* filters = new QGridLayout(filterFrame);

@@ -124,7 +124,7 @@ LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table)
   Fill(pitching_, shown_->pitching);
   connect(view, &QPushButton::clicked, this, [this] { ViewReport(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
-  resize(1100, 760);
+  OpenFitted(this, {1100, 760});
 }
 
 void LeadersByDateWindow::ListClubs() {

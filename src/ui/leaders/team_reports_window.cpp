@@ -75,7 +75,8 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
       brackets_(rl::ReadPlayoffBrackets()) {
   setWindowTitle("Halvar! PC Baseball");
   SetBackgroundPicture(*this, league::TexturePicture());
-  auto* top = new QVBoxLayout(this);
+  // The page scrolls where the screen is smaller than the window needs.
+  auto* top = new QVBoxLayout(ScrollingPage(this, QSize()));
   auto* row = new QHBoxLayout;
   teams_ = new QComboBox;
   teams_->setObjectName("TeamList");

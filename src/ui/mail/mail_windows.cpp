@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "records/address_book_record.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::mail {
 namespace {
@@ -171,7 +172,7 @@ MailSettingsWindow::MailSettingsWindow(QWidget* parent) : QDialog(parent) {
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   SetSettings(lm::LoadMailSettings());
-  resize(520, 340);
+  OpenFitted(this, {520, 340});
 }
 
 lm::MailSettings MailSettingsWindow::Settings() const {
@@ -232,7 +233,7 @@ GamePlanMailWindow::GamePlanMailWindow(rosters::LoadedClub shown, QWidget* paren
       members_.push_back(static_cast<int>(m));
     }
   }
-  resize(360, 320);
+  OpenFitted(this, {360, 320});
 }
 
 std::string GamePlanMailWindow::SendTo(int row) {

@@ -584,13 +584,12 @@ ExportPlayersWindow::ExportPlayersWindow(QWidget* parent, std::vector<int> entri
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(exportButton, &QPushButton::clicked, this, [this] { Export(); });
-  resize(520, 460);
+  OpenFitted(this, {520, 460});
   Activate(entries_);
 }
 
 void ExportPlayersWindow::Activate(std::vector<int> entries) {
   entries_ = std::move(entries);
-  wroteCurrentLeague_ = false;
   folders_->SetHostFolder(platform::HostPath(league::SeasonsFolderPath()));
 }
 
@@ -603,9 +602,8 @@ bool ExportPlayersWindow::Export() {
   const int n = static_cast<int>(entries_.size());
   if (!platform::AskYesNo(halvar::maintenance::ExportQuestion(n, folder), "Confirm export!", false)) return false;
   const auto done = halvar::maintenance::ExportPlayers(entries_, folder);
-  // The export ends silently; a failure, or a commit left in the journal, is told.
-  if (!done.done || done.pending) platform::ShowMessage(done.message, "Export Players");
-  wroteCurrentLeague_ = wroteCurrentLeague_ || done.intoCurrentLeague;
+  // The export ends silently; a failure is told.
+  if (!done.done) platform::ShowMessage(done.message, "Export Players");
   return done.done;
 }
 
@@ -617,11 +615,6 @@ void DatabaseWindow::ExportFound() {
   if (!export_) export_ = new ExportPlayersWindow(this, pt::ListedEntries(Grid()));
   else export_->Activate(pt::ListedEntries(Grid()));
   export_->exec();
-  // Players copied into this league are its free agents now: the table is read again.
-  if (export_->WroteCurrentLeague()) {
-    ReadTable();
-    Display();
-  }
 }
 
 void DatabaseWindow::SwitchLeague(const QString& folder) {

@@ -59,13 +59,10 @@ class ExportPlayersWindow : public QDialog {
   void Activate(std::vector<int> entries);
   // "Export Players": true when the players were written; nothing is said then.
   bool Export();
-  // Whether an export of this opening went into the current league's own folder.
-  bool WroteCurrentLeague() const { return wroteCurrentLeague_; }
 
  private:
   std::vector<int> entries_;
   DriveFolderList* folders_ = nullptr;
-  bool wroteCurrentLeague_ = false;
 };
 
 class DatabaseWindow : public QDialog {

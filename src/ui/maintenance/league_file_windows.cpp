@@ -30,6 +30,8 @@
 #include "records/address_book_record.h"
 #include "records/playoff_record.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui::maintenance {
 
@@ -44,7 +46,8 @@ std::string FromQt(const QString& text) { return platform::Utf8ToCp1252(text.toS
 
 ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Zip League Files");
-  auto* outer = new QHBoxLayout(this);
+  // The page scrolls where the screen is smaller than the window needs.
+  auto* outer = new QHBoxLayout(ScrollingPage(this, QSize()));
   auto* boxFrame = new QGroupBox("Boxscore Files", this);
   auto* left = new QVBoxLayout(boxFrame);
   grid_ = new QTableWidget(boxFrame);
@@ -110,7 +113,7 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   });
 
   Activate();
-  resize(1000, 560);
+  OpenFitted(this, {1000, 560});
 }
 
 void ZipLeagueWindow::Activate() {

@@ -126,7 +126,7 @@ InstallSeasonWindow::InstallSeasonWindow(QWidget* parent) : QDialog(parent) {
   connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) { SetFolderName(text); });
   connect(install, &QPushButton::clicked, this, [this] { Install(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  resize(560, 640);
+  OpenFitted(this, {560, 640});
   const fs::path seasonsHost = platform::HostPath(league::SeasonsFolderPath());
   CopySmallPackages(platform::HostPath(league::ProgramFolderPath()), seasonsHost);
   CopySmallPackages(BundledPackages(), seasonsHost);
@@ -253,7 +253,7 @@ BlankLeagueWindow::BlankLeagueWindow(QWidget* parent) : QDialog(parent) {
   page->addLayout(foot);
   connect(create, &QPushButton::clicked, this, [this] { Create(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  resize(420, 120);
+  OpenFitted(this, {420, 120});
 }
 
 void BlankLeagueWindow::SetName(const QString& name) { text_->setText(name); }
@@ -298,7 +298,7 @@ DeleteLeagueFoldersWindow::DeleteLeagueFoldersWindow(QWidget* parent) : QDialog(
   page->addLayout(foot);
   connect(del, &QPushButton::clicked, this, [this] { DeleteHighlighted(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-  resize(420, 420);
+  OpenFitted(this, {420, 420});
   Activate();
 }
 

@@ -5,6 +5,7 @@
 
 #include "maintenance/historical_colors.h"
 #include "platform/dialogs.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::maintenance {
 
@@ -16,7 +17,7 @@ NicknameWindow::NicknameWindow(QWidget* parent) : QDialog(parent) {
   label->setObjectName("Label1");
   label->setWordWrap(true);
   layout->addWidget(label);
-  resize(420, 120);
+  OpenFitted(this, {420, 120});
 }
 
 void OpenNicknameWindow(QWidget* parent) {

@@ -31,6 +31,7 @@
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui::maintenance {
 
@@ -124,7 +125,9 @@ ParksWindow::ParksWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Edit Ballparks");
   SetBackgroundPicture(*this, league::TexturePicture());
   setObjectName("BBPARKS");
-  auto* layout = new QHBoxLayout(this);
+  // The page scrolls where the screen is smaller than the window needs.
+  QWidget* content = ScrollingPage(this, QSize());
+  auto* layout = new QHBoxLayout(content);
   auto* left = new QVBoxLayout;
   auto* searchRow = new QHBoxLayout;
   searchRow->addWidget(new QLabel("Search"));
@@ -161,6 +164,8 @@ ParksWindow::ParksWindow(QWidget* parent) : QDialog(parent) {
   middle->addLayout(buttons);
   layout->addLayout(middle);
   layout->addWidget(BuildPhotos());
+  // Its own size where the screen holds it; a smaller screen scrolls the page.
+  OpenFitted(this, content->sizeHint());
 }
 
 QLineEdit* ParksWindow::Box(std::string_view name) const {
@@ -434,7 +439,9 @@ void ParksWindow::CancelParks() {
 ParkLayoutWindow::ParkLayoutWindow(QWidget* parent, halvar::maintenance::DrawnPictureLayout drawn) : QDialog(parent) {
   setObjectName("BBPARKALLIGN");
   model_.SetDrawnPictureLayout(std::move(drawn));
-  auto* layout = new QHBoxLayout(this);
+  // The page scrolls where the screen is smaller than the window needs.
+  QWidget* content = ScrollingPage(this, QSize());
+  auto* layout = new QHBoxLayout(content);
   picture_ = new QLabel;
   picture_->setObjectName("ParkImage");
   picture_->setFixedSize(kLayoutPictureSize);
@@ -487,6 +494,8 @@ ParkLayoutWindow::ParkLayoutWindow(QWidget* parent, halvar::maintenance::DrawnPi
   });
   for (QPushButton* b : {reset, scoreboard, cancel, save}) side->addWidget(b);
   layout->addLayout(side);
+  // Its own size where the screen holds it; a smaller screen scrolls the page.
+  OpenFitted(this, content->sizeHint());
 }
 
 void ParkLayoutWindow::Activate() {

@@ -19,6 +19,7 @@
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::maintenance {
 
@@ -135,7 +136,7 @@ PhraseWindow::PhraseWindow(QWidget* parent) : QDialog(parent) {
     saveAs_->hide();
     ChangeFile(item->text());
   });
-  resize(1040, 560);
+  OpenFitted(this, {1040, 560});
   Activate();
 }
 

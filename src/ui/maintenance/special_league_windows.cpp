@@ -24,6 +24,7 @@
 #include "ui/platform/drive_folder_lists.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::maintenance {
 
@@ -129,7 +130,7 @@ ModelLeagueWindow::ModelLeagueWindow(QWidget* parent) : QDialog(parent) {
   buttons->addWidget(begin);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
-  resize(1000, 460);
+  OpenFitted(this, {1000, 460});
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(begin, &QPushButton::clicked, this, [this] {
     if (BeginModelCommand()) accept();

@@ -16,6 +16,7 @@
 #include "platform/encoding.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/faces.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::maintenance {
 
@@ -44,7 +45,7 @@ TeamMoveWindow::TeamMoveWindow(QWidget* parent) : QDialog(parent) {
     league::LoadLeagueTeams();
     accept();
   });
-  resize(360, 620);
+  OpenFitted(this, {360, 620});
   BuildTeamList();
 }
 

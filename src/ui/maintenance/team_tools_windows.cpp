@@ -27,6 +27,7 @@
 #include "ui/maintenance/team_move_window.h"
 #include "ui/platform/drive_folder_list.h"
 #include "ui/platform/kept_window.h"
+#include "ui/platform/screen_fit.h"
 
 namespace halvar::ui::maintenance {
 
@@ -180,7 +181,7 @@ DeleteTeamsWindow::DeleteTeamsWindow(QWidget* parent) : QDialog(parent) {
   connect(clear, &QPushButton::clicked, this, [this] { SelectAll(false); });
   connect(del, &QPushButton::clicked, this, [this] { DeleteSelected(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-  resize(420, 480);
+  OpenFitted(this, {420, 480});
   Activate();
 }
 
@@ -261,7 +262,7 @@ ImportTeamsWindow::ImportTeamsWindow(QWidget* parent) : QDialog(parent) {
   connect(clear, &QPushButton::clicked, this, [this] { SelectAll(false); });
   connect(import, &QPushButton::clicked, this, [this] { Import(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-  resize(640, 480);
+  OpenFitted(this, {640, 480});
   Activate();
 }
 
@@ -407,7 +408,7 @@ ImportColorsWindow::ImportColorsWindow(QWidget* parent) : QDialog(parent) {
   page->addLayout(foot);
   connect(import, &QPushButton::clicked, this, [this] { Import(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  resize(520, 420);
+  OpenFitted(this, {520, 420});
   Activate();
 }
 

@@ -47,6 +47,7 @@
 #include "engine/core/game_state.h"
 #include "rosters/lineup_peer.h"
 #include "game/roster_form_ingame.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/roster/open_roster.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/game_screen_window.h"
@@ -154,7 +155,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   ClientGameView(const std::filesystem::path& scratch, std::function<void(const std::string&)> call)
       : drawnParks_(scratch / "Ballparks"), call_(std::move(call)) {
     setWindowTitle("Halvar - Internet Game");
-    resize(1000, 760);
+    OpenFitted(this, {1000, 760});
     QPalette dark = palette();
     dark.setColor(QPalette::Window, QColor(18, 24, 20));
     setPalette(dark);

@@ -23,6 +23,7 @@
 #include "records/game_setup_record.h"
 #include "ui/gamescreen/sound_players.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/platform/silhouettes.h"
 #include "ui/roster/open_roster.h"
 
@@ -425,7 +426,7 @@ ChatWindow::ChatWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(
   layout->addWidget(chatList_);
   layout->addWidget(chatText_);
   layout->addLayout(buttons);
-  resize(460, 300);
+  OpenFitted(this, {460, 300});
   connect(send, &QPushButton::clicked, this, [this] { SendTyped(); });
   connect(chatText_, &QLineEdit::returnPressed, this, [this] { SendTyped(); });
   connect(hideButton, &QPushButton::clicked, this, [this] { hide(); });

@@ -65,7 +65,8 @@ QSize WindowRoom() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   // An offscreen picture has no desk of its own: it is laid out for the smallest screen.
   if (screen == nullptr || QGuiApplication::platformName() == "offscreen") return kWindowRoom;
-  return kWindowRoom.boundedTo(screen->availableGeometry().size() - (kSmallestScreen - kWindowRoom));
+  // A larger screen holds a window's design size whole; a smaller one keeps it inside.
+  return (screen->availableGeometry().size() - (kSmallestScreen - kWindowRoom)).expandedTo(QSize(1, 1));
 }
 
 QSize FittedSize(QSize wanted) { return wanted.boundedTo(WindowRoom()); }

@@ -1,6 +1,7 @@
-// The size a window opens at: what it asks for, within the smallest screen
-// the program is laid out for (1366 x 768, less a title bar and a task bar),
-// or within the screen itself where that is smaller.
+// The size a window opens at: what it asks for, where the screen it opens on
+// holds it (less a title bar and a task bar), else within that screen; an
+// offscreen picture within the smallest screen the program is laid out for
+// (1366 x 768).
 #pragma once
 
 #include <QSize>
@@ -17,8 +18,8 @@ inline constexpr QSize kSmallestScreen{1366, 768};
 // the desktop's task bar take the rest.
 inline constexpr QSize kWindowRoom{1346, 690};
 
-// The room on the screen the program runs on: the smallest screen's, less
-// where the screen itself is smaller.
+// The room a window's own area has on the screen the program runs on (the
+// smallest screen's for an offscreen picture).
 QSize WindowRoom();
 // The free area of the screen `window` stands on less its frame and title
 // bar (the allowance the smallest screen's room leaves); on the offscreen

@@ -62,11 +62,26 @@ QSize Room(QWidget* window) {
   return screen ? screen->availableGeometry().size() : QSize();
 }
 
+// A window frame's borders and title bar, at most: the free area of the
+// screen already leaves out its task bar.
+constexpr QSize kFrame{20, 30};
+
+// `size` made smaller, its proportions kept, where the window's frame would
+// not stand inside the screen's free area with it (an offscreen window has none).
+QSize KeptInside(QWidget* window, QSize size) {
+  if (QGuiApplication::platformName() == "offscreen") return size;
+  const QSize free = Room(window) - kFrame;
+  if (size.isEmpty() || free.isEmpty() || (size.width() <= free.width() && size.height() <= free.height())) return size;
+  const double scale = std::min(free.width() / static_cast<double>(size.width()),
+                                free.height() / static_cast<double>(size.height()));
+  return {std::max(1, static_cast<int>(size.width() * scale)), std::max(1, static_cast<int>(size.height() * scale))};
+}
+
 }  // namespace
 
 void FitToScreen(QWidget* window, QSize design) {
   const QSize room = Room(window);
-  window->resize(room.isEmpty() ? design : Fitted(room, design));
+  window->resize(KeptInside(window, room.isEmpty() ? design : Fitted(room, design)));
 }
 
 QSize ScaledToScreen(QSize room, QSize design) {
@@ -78,7 +93,9 @@ QSize ScaledToScreen(QSize room, QSize design) {
   return {width, height};
 }
 
-void ScaleToScreen(QWidget* window, QSize design) { window->resize(ScaledToScreen(Room(window), design)); }
+void ScaleToScreen(QWidget* window, QSize design) {
+  window->resize(KeptInside(window, ScaledToScreen(Room(window), design)));
+}
 
 QSize ScreenShareSize(QSize screen, QSize room, QSize design, double share) {
   if (screen.isEmpty() || design.isEmpty()) return design;
@@ -91,7 +108,7 @@ QSize ScreenShareSize(QSize screen, QSize room, QSize design, double share) {
 
 void SizeToScreenShare(QWidget* window, QSize design, double share) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  window->resize(ScreenShareSize(screen ? screen->geometry().size() : QSize(), Room(window), design, share));
+  window->resize(KeptInside(window, ScreenShareSize(screen ? screen->geometry().size() : QSize(), Room(window), design, share)));
 }
 
 QWidget* ScrollingPage(QWidget* window, QSize page) {

@@ -211,7 +211,7 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
     list->setInsertPolicy(QComboBox::NoInsert);
   }
   length_->setCurrentIndex(-1);
-  resize(1280, 820);
+  OpenFitted(this, {1280, 820});
   // The first showing lays the grid out for the view chosen; later showings keep the last results.
   result_ = reports::BoxSearchLayout(Criteria());
   Fill();

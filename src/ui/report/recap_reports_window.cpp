@@ -1,3 +1,4 @@
+#include "ui/platform/screen_fit.h"
 #include "ui/report/recap_reports_window.h"
 
 #include <QApplication>
@@ -120,7 +121,7 @@ RecapReportsWindow::RecapReportsWindow(QWidget* parent) : QDialog(parent) {
     }
     chooseType(type_->currentIndex());
   }
-  resize(560, 640);
+  OpenFitted(this, {560, 640});
 }
 
 void RecapReportsWindow::Exit() {

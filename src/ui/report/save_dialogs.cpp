@@ -1,3 +1,4 @@
+#include "ui/platform/screen_fit.h"
 #include "ui/report/save_dialogs.h"
 
 #include <QApplication>
@@ -59,7 +60,7 @@ SaveAsDialog::SaveAsDialog(QWidget* parent) : QDialog(parent) {
     name.chop(std::min<qsizetype>(4, name.size()));
     name_->setText(name);
   });
-  resize(640, 420);
+  OpenFitted(this, {640, 420});
 }
 
 void SaveAsDialog::Prepare(const QString& extension) {

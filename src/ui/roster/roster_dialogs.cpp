@@ -1,3 +1,4 @@
+#include "ui/platform/screen_fit.h"
 #include "ui/roster/roster_dialogs.h"
 
 #include <QCheckBox>
@@ -78,7 +79,7 @@ class DisplaySelectionsWindow : public QDialog {
       accept();
     });
     ok_->setDefault(true);
-    resize(360, 480);
+    OpenFitted(this, {360, 480});
   }
 
   void Activate(int slot, int team, const std::vector<int>& order) {
@@ -165,7 +166,7 @@ void OpenClubAnalysis(QWidget* parent, int slot, int team) {
   auto* ok = new QPushButton("&Ok", &d);
   QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
   lay->addWidget(ok, 0, Qt::AlignRight);
-  d.resize(360, 420);
+  OpenFitted(&d, {360, 420});
   d.exec();
 }
 

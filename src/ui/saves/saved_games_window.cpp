@@ -80,7 +80,7 @@ SavedGamesWindow::SavedGamesWindow(QWidget* parent)
   layout->addWidget(new QLabel("Older saved games (can only be cleared):", this));
   layout->addWidget(olderList_);
   layout->addLayout(buttons);
-  resize(420, 360);
+  OpenFitted(this, {420, 360});
 
   connect(gameList_, &QListView::doubleClicked, this, [this](const QModelIndex& index) { ChooseGame(index.row()); });
   connect(clear, &QPushButton::clicked, this, &SavedGamesWindow::ClearSavedGames);

@@ -1,3 +1,4 @@
+#include "ui/platform/screen_fit.h"
 #include "ui/schedule/computer_scheduler_window.h"
 
 #include <QApplication>
@@ -110,7 +111,7 @@ ComputerSchedulerWindow::ComputerSchedulerWindow(QWidget* parent) : QDialog(pare
   p->addLayout(buttons);
   p->addStretch();
   outer->addWidget(prefs, 1);
-  resize(940, 560);
+  OpenFitted(this, {940, 560});
 
   for (auto& row : lists_)
     for (int L = 2; L <= 4; ++L)

@@ -125,7 +125,7 @@ DeveloperSchedulerWindow::DeveloperSchedulerWindow(QWidget* parent) : QDialog(pa
   right->addLayout(buttons);
   right->addStretch();
   body->addLayout(right);
-  resize(900, 560);
+  OpenFitted(this, {900, 560});
 
   const season::DeveloperChoices defaults = season::DeveloperDefaults();
   home_->setCurrentIndex(defaults.homeSeries - 1);

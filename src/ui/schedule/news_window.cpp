@@ -1,3 +1,4 @@
+#include "ui/platform/screen_fit.h"
 #include "ui/schedule/news_window.h"
 
 #include <QCalendarWidget>
@@ -92,7 +93,7 @@ NewsWindow::NewsWindow(QWidget* parent) : QDialog(parent) {
   auto* ok = new QPushButton("Ok");
   layout->addWidget(print, 2, 0);
   layout->addWidget(ok, 2, 1);
-  resize(1100, 700);
+  OpenFitted(this, {1100, 700});
   connect(calendar_, &QCalendarWidget::clicked, this, [this](const QDate& date) {
     Show(date.month(), date.day());
     scheduled_->setFocus();

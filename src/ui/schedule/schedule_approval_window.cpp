@@ -1,3 +1,4 @@
+#include "ui/platform/screen_fit.h"
 #include "ui/schedule/schedule_approval_window.h"
 
 #include <QComboBox>
@@ -57,7 +58,7 @@ ScheduleApprovalWindow::ScheduleApprovalWindow(const season::SeasonPlan& plan, d
   buttons->addWidget(approve);
   buttons->addWidget(cancel);
   outer->addLayout(buttons);
-  resize(1200, 720);
+  OpenFitted(this, {1200, 720});
   connect(view_, &QComboBox::currentIndexChanged, this, [this](int) { DisplayGrid(); });
   connect(approve, &QPushButton::clicked, this, [this] {
     approved_ = true;

@@ -486,7 +486,7 @@ GameLocationDialog::GameLocationDialog(QWidget* parent, int game) : QDialog(pare
     if (ChooseRow(parks_->row(item))) accept();
     else reject();
   });
-  resize(420, 520);
+  OpenFitted(this, {420, 520});
 }
 
 void GameLocationDialog::Activate(int game) {

@@ -1,3 +1,4 @@
+#include "ui/platform/screen_fit.h"
 #include "ui/schedule/schedule_tool_windows.h"
 
 #include <QApplication>
@@ -137,7 +138,7 @@ CsvScheduleImportWindow::CsvScheduleImportWindow(QWidget* parent, const std::str
   connect(save, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   ShowStartFolder(folders_, folder);
-  resize(620, 520);
+  OpenFitted(this, {620, 520});
 }
 
 void CsvScheduleImportWindow::showEvent(QShowEvent* event) {
@@ -203,7 +204,7 @@ TemplateImportWindow::TemplateImportWindow(QWidget* parent, const std::string& f
   connect(save, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   ShowStartFolder(folders_, folder);
-  resize(620, 460);
+  OpenFitted(this, {620, 460});
 }
 
 bool TemplateImportWindow::ShowFolder(const QString& folder) { return folders_->SetFolder(folder.toStdString()); }

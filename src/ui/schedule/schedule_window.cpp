@@ -1094,7 +1094,8 @@ void ScheduleWindow::OpenToThreeTiles() {
   if (auto* view = findChild<QGraphicsView*>("ScaledPage"); view && screen()) {
     const QSize design = view->sceneRect().size().toSize();
     const QRect room = screen()->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
+    // A frame not put on yet is allowed for as the smallest screen allows for one.
+    const QSize frame = (frameGeometry().size() - size()).expandedTo(kSmallestScreen - kWindowRoom);
     const int menu = menus_->sizeHint().height();
     const double scale = std::min({1.0, (room.width() - frame.width()) / static_cast<double>(design.width()),
                                    (room.height() - frame.height() - menu) / static_cast<double>(design.height())});
@@ -1126,7 +1127,7 @@ void ScheduleWindow::OpenToThreeTiles() {
   const int tall = std::min(height() + hidden,
                             room.height() - std::max(frameHeight, kSmallestScreen.height() - kWindowRoom.height()));
   // Never narrower than it opens on the smallest screen it is laid out for.
-  resize(std::max(wanted, FittedSize({kOpeningWidth, kOpeningHeight}).width()), std::max(height(), tall));
+  resize(std::max(wanted, FittedSize(kWindowRoom).width()), std::max(height(), tall));
   // A window widened past its screen's right edge comes back inside it.
   KeepOnScreen(this);
 }

@@ -15,6 +15,8 @@
 #include "platform/encoding.h"
 #include "rosters/computer_saved_lineups.h"
 #include "rosters/transactions/manager_settings.h"
+#include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui::transactions {
 
@@ -56,7 +58,9 @@ DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view sco
   if (parent) setWindowIcon(parent->window()->windowIcon());
   dm::Show(scope, club_.club);
   league::DefaultManagerWindow& w = league::DefaultManagersWindow();
-  auto* page = new QVBoxLayout(this);
+  // The page scrolls where the screen is smaller than the window needs.
+  QWidget* content = ScrollingPage(this, QSize());
+  auto* page = new QVBoxLayout(content);
   applies_ = new QLabel(Qt(w.SettingsApplyCaption), this);
   applies_->setObjectName("SettingsApplyLabel");
   applies_->setAutoFillBackground(true);
@@ -166,6 +170,8 @@ DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view sco
     dm::CancelClick();
     reject();
   });
+  // Its own size where the screen holds it; a smaller screen scrolls the page.
+  OpenFitted(this, content->sizeHint());
 }
 
 bool DefaultManagerWindow::Generate() {

@@ -1,3 +1,4 @@
+#include "ui/platform/screen_fit.h"
 #include "ui/transactions/trade_dialog.h"
 
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ TradeDialog::TradeDialog(QWidget* parent) : QDialog(parent) {
     if (Trade()) accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  resize(360, 420);
+  OpenFitted(this, {360, 420});
 }
 
 TradeDialog::TradeDialog(QWidget* parent, int from, std::vector<int> places) : TradeDialog(parent) {
