@@ -1126,8 +1126,8 @@ void MainWindow::ReinstallStadiumPhotos() {
   if (league::MediaPackagePresent(league::kStadiumPackage)) league::InstallStadiumPackage();
   else ForgetDrawnParkPictures();
   dialogs_.SetBusy(false);
-  // Titled with the question, whether a package or the drawn pictures went in.
-  platform::ShowMessage("Complete!", question);
+  // The install leaves the package's file name as the box's title, after the question's.
+  platform::ShowMessage("Complete!", std::string(league::kStadiumPackage));
 }
 
 void MainWindow::ReinstallSoundFiles() {
@@ -1138,7 +1138,7 @@ void MainWindow::ReinstallSoundFiles() {
   if (league::MediaPackagePresent(league::kSoundPackage)) league::InstallSoundPackage();
   else game::sound::ReinstallGameSounds();
   dialogs_.SetBusy(false);
-  platform::ShowMessage("Complete!", question);
+  platform::ShowMessage("Complete!", std::string(league::kSoundPackage));
 }
 
 void MainWindow::DisplayLeagueLogo() {
