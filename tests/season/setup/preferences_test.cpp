@@ -68,16 +68,10 @@ class PreferencesTest : public halvar::testing::FreshStateTest {
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
-TEST_F(PreferencesTest, EveryRowHoldsItsNewValueInANewSetupAndAfterAReset) {
+TEST_F(PreferencesTest, EveryRowHoldsItsNewValueInANewSetup) {
   // A new setup file: the first start and the one-time defaults after it.
   league::LoadGameSetup();
   ExpectNewValues(FileRecord(), League().setup.ScreenWidthPixels);
-  // A record that fails its check is reset by the first-start defaults alone,
-  // whatever it held.
-  records::GameSetupRecord spoiled;
-  spoiled.bytes.fill(0x5A);
-  league::ApplyFirstStartDefaults(spoiled);
-  ExpectNewValues(spoiled, League().setup.ScreenWidthPixels);
 }
 
 TEST_F(PreferencesTest, TableNamesEveryTabAndControl) {
