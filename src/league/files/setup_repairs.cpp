@@ -300,7 +300,7 @@ void FirstStartDefaults(GameSetupRecord& r) {
   r.Set(FirstStartSetting16831, 0);
   r.Set(SoundEffectsOn, 1);
   r.Set(FirstStartSetting16833, 0);
-  r.Set(MainWindowColor, 128);
+  r.Set(MainWindowColor, 192);  // the colour marker, cleared above, makes it 128
   r.Set(FirstStartSetting16838, 0);
   r.Set(StartingPitcherGameScore, 1);
   r.Set(PreferencesSetting16843, 0);
@@ -367,7 +367,6 @@ void LateRepairs(GameSetupRecord& r) {
   if (Due(r, GenericPhotoMarker, 99)) r.Set(GenericPhotoIfMissing, 1);
   if (Due(r, ReportWindowMarker, 99)) r.Set(ReportWindowSetting17019, 1);
   if (Due(r, BoxStyleMarker, 11)) r.Set(BoxStyle, 1);
-  if (Due(r, BoxFontSizeMarker, 99)) r.Set(BoxFontSizeChoice, 1);
   if (Due(r, GreatPlaysMarker, 11)) r.Set(BoxGreatPlays, 1);
   if (Due(r, ManagerPhotoMarker, 11)) r.Set(ShowManagerPhoto, 1);
   if (r.Get(NarratorSpeed) < 0 || r.Get(NarratorSpeed) > 20) r.Set(NarratorMarker, 0);
