@@ -167,13 +167,13 @@ void LoadPlayByPlayPhrases() {
   // A file long enough to be used may still lack its last phrases: they are filled in.
   const bool lacking = before->size() < image.size();
   // Outside the records the rules rewrote, a change is a text the load put back.
-  // In place of an empty one (a variant left blank in the editor) it is the
-  // file's upkeep; over a stored wording (variant 1's) it is a repair.
+  // In place of a variant the editor saved blank it is the file's upkeep; over
+  // a stored wording (variant 1's) or zero bytes it is a repair.
   bool mended = false;
   for (std::size_t at = 0; !mended && at < image.size(); at += phrase_record::kSize) {
     auto record = [&](std::string_view s) { return at < s.size() ? s.substr(at, phrase_record::kSize) : std::string_view{}; };
     const std::string_view stored = record(*before);
-    const bool blank = stored.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+    const bool blank = !stored.empty() && stored.find_first_not_of(' ') == std::string_view::npos;
     mended = !blank && stored != record(after) && record(filled) == record(image);
   }
   std::string repairs = "the built-in phrases were put back in place of other wordings";
