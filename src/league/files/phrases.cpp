@@ -167,14 +167,16 @@ void LoadPlayByPlayPhrases() {
   // A file long enough to be used may still lack its last phrases: they are filled in.
   const bool lacking = before->size() < image.size();
   // Outside the records the rules rewrote, a change is a text the load put back.
-  // In place of a variant the editor saved blank it is the file's upkeep; over
-  // a stored wording (variant 1's) or zero bytes it is a repair.
+  // In place of a variant the editor saved blank it is the file's upkeep, and so
+  // is a wording only trimmed of its blanks; over a stored wording (variant 1's)
+  // or zero bytes it is a repair.
   bool mended = false;
   for (std::size_t at = 0; !mended && at < image.size(); at += phrase_record::kSize) {
     auto record = [&](std::string_view s) { return at < s.size() ? s.substr(at, phrase_record::kSize) : std::string_view{}; };
     const std::string_view stored = record(*before);
     const bool blank = !stored.empty() && stored.find_first_not_of(' ') == std::string_view::npos;
-    mended = !blank && stored != record(after) && record(filled) == record(image);
+    const bool trimmedOnly = platform::TrimmedView(stored) == platform::TrimmedView(record(after));
+    mended = !blank && !trimmedOnly && stored != record(after) && record(filled) == record(image);
   }
   std::string repairs = "the built-in phrases were put back in place of other wordings";
   if (rebuilt) repairs = "it was too short to hold its phrases and has been rebuilt from the built-in phrases";
