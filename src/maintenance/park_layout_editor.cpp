@@ -251,6 +251,8 @@ void ParkLayoutEditorModel::ResetScoreboard(double markerWidth) {
 }
 
 void ParkLayoutEditorModel::TakeBack() {
+  // The table then holds what the file may not: the next load reads the file again.
+  league::League().parks.ParkLayoutsKept = false;
   ParkLayoutRecord& r = Layout();
   r.Set(lay::Name, platform::FixedText(picture_, 100));
   for (int i = 0; i < 4; ++i) r.Set(lay::Data, kSizeOffsets[i], static_cast<std::uint8_t>(sizes_[i]));

@@ -405,7 +405,6 @@ inline constexpr At<std::uint8_t> MainPhotoSize{26710};  // main batter and pitc
 inline constexpr At<std::uint8_t> BoxPageMark{26711};  // 99 once `BoxPageNumber` holds a choice
 inline constexpr At<std::uint8_t> BoxPageNumber{26712};  // chosen box page 1 to 9, in the order of its buttons
 inline constexpr At<std::uint8_t> BoxFontSizeChoice{26713};  // box font size (`BoxFontSubMenu`): 0 "Small", 1 "Medium", 2 "Large"
-inline constexpr At<std::uint8_t> BoxFontSizeMarker{26714};  // marker: 99 once the box font size has its default
 
 // Column `column` of leader board layout `layout` (the table is stored column by column).
 constexpr At<std::int16_t> LeaderBoardColumn(std::size_t layout, std::size_t column) {
@@ -816,8 +815,7 @@ inline constexpr std::array kLayout = {
     Spec("BoxPageMark", BoxPageMark),
     Spec("BoxPageNumber", BoxPageNumber),
     Spec("BoxFontSizeChoice", BoxFontSizeChoice),
-    Spec("BoxFontSizeMarker", BoxFontSizeMarker),
-    Reserved(26715, 1996),
+    Reserved(26714, 1997),
 };
 static_assert(Contiguous(kLayout, GameSetupRecord::kSize));
 

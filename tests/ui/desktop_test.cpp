@@ -552,7 +552,7 @@ TEST_F(DesktopTest, TheInstallMenusReinstallsAskAndSayWhenTheyAreDone) {
   ASSERT_NE(photos, nullptr);
   photos->trigger();
   EXPECT_TRUE(dialogs.Mentions("Complete!"));
-  EXPECT_TRUE(dialogs.Titled("Reinstall Default Stadium Photos?")) << "the box titled with its question";
+  EXPECT_TRUE(dialogs.Titled("BaseballStadiumPackage.zip")) << "the box titled with the package the install names";
   EXPECT_TRUE(fs::exists(camden)) << "the default picture drawn again";
   ASSERT_EQ(dialogs.questions.size(), 1u);
   EXPECT_EQ(dialogs.questions[0], "Reinstall Default Stadium Photos?");
@@ -561,7 +561,7 @@ TEST_F(DesktopTest, TheInstallMenusReinstallsAskAndSayWhenTheyAreDone) {
   sounds->trigger();
   ASSERT_EQ(dialogs.questions.size(), 2u);
   EXPECT_EQ(dialogs.questions[1], "Reinstall Default Game Sounds?");
-  EXPECT_TRUE(dialogs.Titled("Reinstall Default Game Sounds?"));
+  EXPECT_TRUE(dialogs.Titled("BaseballSoundPackage.zip"));
   // Answered No, nothing is done.
   dialogs.answer = false;
   const std::size_t said = dialogs.messages.size();

@@ -206,11 +206,10 @@ void LoadEraTable() {
     return;
   }
   League().era.UnreadEraFile.clear();
-  const std::string updated = EraFileImage(*contents);
-  leaguefile::WriteLoadedFile({file.windowsPath, file.host}, "era table", *contents, updated,
-                              existed ? leaguefile::LoadChange::Repair : leaguefile::LoadChange::Routine,
-                              "league-seasons filled in or their averages worked out again: " +
-                                  leaguefile::ChangedRecords(*contents, updated, EraRecord::kRecordLength));
+  // The gaps filled and the averages worked out again are every load's own
+  // upkeep of the file, written back without a word.
+  leaguefile::WriteLoadedFile({file.windowsPath, file.host}, "era table", *contents, EraFileImage(*contents),
+                              leaguefile::LoadChange::Routine);
 }
 
 void CompleteEraTable() {

@@ -62,10 +62,10 @@ inline constexpr double kCrossEraErrorRate = 27.0 / 620.0;
 // the cross-era rate when no row does. Never 0, so a level can divide by it.
 double EraErrorRate(int year, int league);
 
-// Reads the table, fills gaps, derives the averages and writes it back when that
-// changed it (a repair keeps the file as it was beside it). A file that cannot be
-// read is reported and left alone (the table is kept as it was); one cut short is
-// used as far as it goes and left as it is.
+// Reads the table, fills gaps, derives the averages and writes it back, quietly,
+// when that changed it. A file that cannot be read is reported and left alone
+// (the table is kept as it was); one cut short is used as far as it goes and
+// left as it is.
 void LoadEraTable();
 // Writes every record of the table; false (after a message) when the file could
 // not be written, or when the last load could not read it.

@@ -418,7 +418,7 @@ bool FolderAvailable(const std::string& folder) {
 
 void ChangeDataDrive(const std::string& drive) {
   FolderState& folders = Folders();
-  if (drive.size() < 2 || drive.substr(0, 2) == folders.DataDrive.substr(0, 2)) return;
+  if (drive.size() < 2) return;
   folders.DataDrive = drive.substr(0, 2);
   SaveDataDrive();
   LoadDataDrive();

@@ -138,7 +138,7 @@ const std::array<std::string, 21>& RecentLeagueFolders();
 // Whether `folder` is named, on a drive the program can use, and there.
 bool FolderAvailable(const std::string& folder);
 // Another data drive: written, read back (a drive the program cannot use falls
-// back) and its data folders made; the same drive changes nothing.
+// back) and its data folders made.
 void ChangeDataDrive(const std::string& drive);
 
 // The folder whose presence switches the desktop's developer commands on

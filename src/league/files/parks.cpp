@@ -2,7 +2,6 @@
 #include "league/files/parks.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -161,25 +160,12 @@ std::optional<std::string> ParkFileDamage(const std::string& contents, bool user
   return fieldcheck::FileDamage(rule, contents);
 }
 
-// A blank user park takes park 1's factor tables at every load; the file keeps
-// its own copy of them, so park 1 (damaged or not) never reaches the user's file.
-void KeepStoredFactors(ParkRecord& park, const std::string& file, std::int64_t record) {
-  const std::size_t start = static_cast<std::size_t>(record - 1) * ParkRecord::kRecordLength;
-  if (file.size() < start + ParkRecord::kSize) return;
-  std::memcpy(park.bytes.data() + fix::kFactorsBegin, file.data() + start + fix::kFactorsBegin,
-              fix::kFactorsEnd - fix::kFactorsBegin);
-}
-
-// The table's parks of one file laid over `base`; the unused bytes of each record
-// stay. In the user file a blank park keeps the factor tables `stored` holds.
-std::string ParkFileImage(bool userParks, std::string base, const std::string* stored) {
+// The table's parks of one file laid over `base`; the unused bytes of each record stay.
+std::string ParkFileImage(bool userParks, std::string base) {
   const auto& table = League().parks.ParkTable;
   for (int park = 1; park <= kParkCount; ++park) {
     if (IsUserPark(park) != userParks) continue;
-    const std::int64_t record = ParkFilePlace(park).record;
-    ParkRecord written = table[park];
-    if (stored && IsUnusedSlot(written)) KeepStoredFactors(written, *stored, record);
-    leaguefile::PutRecord(base, ParkRecord::kRecordLength, record, written.span());
+    leaguefile::PutRecord(base, ParkRecord::kRecordLength, ParkFilePlace(park).record, table[park].span());
   }
   return base;
 }
@@ -236,9 +222,7 @@ void LoadParks() {
     fix::UpgradeParkName(table[park]);
     if (!IsUnusedSlot(table[park]) && !userFileNew) continue;
     fix::SetBlankPark(table[park], kBlankParkYear, table[kNeutralPark]);
-    ParkRecord written = table[park];
-    KeepStoredFactors(written, *user, record);
-    leaguefile::PutRecord(userImage, ParkRecord::kRecordLength, record, written.span());
+    leaguefile::PutRecord(userImage, ParkRecord::kRecordLength, record, table[park].span());
   }
 
   // 3. Park 1 is the neutral park.
@@ -267,15 +251,18 @@ void LoadParks() {
   if (upgraded) {
     fix::SetNeutralParkValues(table[kNeutralPark]);
     for (int park = 1; park <= kParkCount; ++park) fix::UpgradeParkName(table[park]);
-    ownImage = ParkFileImage(false, ownImage, nullptr);
-    userImage = ParkFileImage(true, userImage, &*user);
+    ownImage = ParkFileImage(false, ownImage);
+    userImage = ParkFileImage(true, userImage);
   }
   using leaguefile::LoadChange;
   leaguefile::WriteLoadedFile(AsFilePath(parksFile), "park file", *own, ownImage,
                               ownExisted ? LoadChange::Repair : LoadChange::Routine,
                               "parks upgraded: " + leaguefile::ChangedRecords(*own, ownImage, ParkRecord::kRecordLength));
+  // Unused slots made blank again are the file's own upkeep; a file too short
+  // to hold its parks, or one upgraded, is kept beside as it was.
+  const bool userRepaired = userExisted && (upgraded || (userFileNew && !user->empty()));
   leaguefile::WriteLoadedFile(AsFilePath(userFile), "park file", *user, userImage,
-                              userExisted ? LoadChange::Repair : LoadChange::Routine,
+                              userRepaired ? LoadChange::Repair : LoadChange::Routine,
                               (userFileNew ? std::string("a file too short to hold its parks filled with blank parks")
                                            : "unused parks reset or parks upgraded: " +
                                                  leaguefile::ChangedRecords(*user, userImage, ParkRecord::kRecordLength)));
@@ -308,7 +295,7 @@ bool SaveParks() {
       ReportUnwritable(file);
       return false;
     }
-    const std::string image = ParkFileImage(target.userParks, *contents, nullptr);
+    const std::string image = ParkFileImage(target.userParks, *contents);
     if (image == *contents && platform::FileExists(file.host)) continue;
     if (!platform::WriteFileAtomically(file.host, image)) {
       ReportUnwritable(file);

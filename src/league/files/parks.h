@@ -64,11 +64,10 @@ ParkPlace ParkFilePlace(int park);
 std::string ParkNameInSeason(int park, int season, const std::string& tableName);
 
 // Reads both park files, applies the built-in repairs and upgrades, rebuilds the
-// sorted list; writes back user parks it resets and, after a one-time upgrade, both
-// files, each whole and only when it changed (a repair keeps the file as it was
-// beside it). A blank user park takes park 1's factor tables in memory only. A
-// park file that cannot be read, or is cut short, is reported and neither file is
-// written.
+// sorted list; writes back user parks it resets (with park 1's factor tables)
+// and, after a one-time upgrade, both files, each whole and only when it changed
+// (an upgrade keeps the file as it was beside it). A park file that cannot be
+// read, or is cut short, is reported and neither file is written.
 void LoadParks();
 // Writes every park back to the two files (each only when it changed); false
 // (after a message) on a write failure.

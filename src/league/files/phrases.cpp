@@ -166,14 +166,19 @@ void LoadPlayByPlayPhrases() {
   after.replace(0, image.size(), image);
   // A file long enough to be used may still lack its last phrases: they are filled in.
   const bool lacking = before->size() < image.size();
-  // Outside the records the rules rewrote, a change is a text the load put back:
-  // a built-in phrase in variant 1, or in place of an empty one.
+  // Outside the records the rules rewrote, a change is a text the load put back.
+  // In place of a variant the editor saved blank it is the file's upkeep, and so
+  // is a wording only trimmed of its blanks; over a stored wording (variant 1's)
+  // or zero bytes it is a repair.
   bool mended = false;
   for (std::size_t at = 0; !mended && at < image.size(); at += phrase_record::kSize) {
     auto record = [&](std::string_view s) { return at < s.size() ? s.substr(at, phrase_record::kSize) : std::string_view{}; };
-    mended = record(*before) != record(after) && record(filled) == record(image);
+    const std::string_view stored = record(*before);
+    const bool blank = !stored.empty() && stored.find_first_not_of(' ') == std::string_view::npos;
+    const bool trimmedOnly = platform::TrimmedView(stored) == platform::TrimmedView(record(after));
+    mended = !blank && !trimmedOnly && stored != record(after) && record(filled) == record(image);
   }
-  std::string repairs = "phrases the file had lost were put back from the built-in ones";
+  std::string repairs = "the built-in phrases were put back in place of other wordings";
   if (rebuilt) repairs = "it was too short to hold its phrases and has been rebuilt from the built-in phrases";
   else if (lacking) repairs = "it lacked its last phrases, which are now the built-in ones";
   leaguefile::WriteLoadedFile({file.windowsPath, file.host}, "play-by-play phrase file", *before, after,

@@ -170,11 +170,7 @@ int LatestScheduledDate() {
     std::string status = game.Get(sg::Status);
     if (status != "P" && status != "N" && status != "U") continue;
     if (game.Get(sg::VisitorTeam) == 0 || game.Get(sg::HomeTeam) == 0) continue;
-    int month = game.Get(sg::Month);
-    int day = game.Get(sg::Day);
-    // A damaged date would push the playoffs off the calendar.
-    if (month < 1 || month > 12 || day < 1 || day > 31) continue;
-    latest = std::max(latest, month * 1000 + day);
+    latest = std::max(latest, game.Get(sg::Month) * 1000 + game.Get(sg::Day));
   }
   return latest;
 }

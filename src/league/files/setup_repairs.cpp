@@ -153,72 +153,6 @@ bool IsSane(const GameSetupRecord& r) {
          r.Get(PhotoBorderStyle) < 10;
 }
 
-// The game preferences' values in a new setup that the list above leaves to
-// the marked defaults: a reset of a record that still holds its marks must
-// bring them back too.
-void GamePreferenceDefaults(GameSetupRecord& r) {
-  r.Set(StatBoxSize, 2);
-  r.Set(PlayCallBoxType, 0);
-  r.Set(PlayCallBoxSize, 3);
-  r.Set(FullScreenPlayByPlaySize, 2);
-  r.Set(ScoreboardNameChoices, 1, 0);
-  r.Set(ScoreboardNameChoices, 2, 1);
-  r.Set(MainPhotoSize, 2);
-  for (auto icon : {TeamUniformPhoto, ShowManagerPhoto, GreatPoorPlayIcon, EjectionIcon, InjuryIcon}) r.Set(icon, 1);
-  for (auto shown : {ShowOnDeckHitter, ShowPitchType, ShowCurrentWeather, ShowUsagePenalty, ShowMilestoneBanner}) r.Set(shown, 1);
-  r.Set(PauseEachInningSpectator, 0);
-  SetRange(r, PostPlayPopups, 0, 15, 0);
-  for (std::size_t i : {1, 2, 3, 6, 7}) r.Set(PostPlayPopups, i, 1);
-  r.Set(GenericPhotoIfMissing, 1);
-  r.Set(UniformInsteadOfPhoto, 0);
-  r.Set(FieldLabelUniformNumber, 0);
-  r.Set(FielderFontBold, 0);
-  r.Set(PlayerLabelFontSize, 0);
-  r.Set(ChalkboardSize, 0);
-  r.Set(ChalkboardIconPosition, 0);
-  r.Set(ChalkboardIconInitials, 0);
-  r.Set(ChalkboardIconRating, 1);
-  r.Set(ChalkboardIconUniformNumber, 0);
-  r.Set(ChalkboardCircle, 1);
-  r.Set(ChalkboardSquare, 0);
-  r.Set(LimitVideoExtras, 0);
-  r.Set(Volume4, 100);
-  r.Set(SeventhInningStretch, 1);
-  r.Set(NationalAnthem, 1);
-  r.Set(UseNarrator, 1);
-  r.Set(NarratorVoice, 0);
-  r.Set(NarratorSpeed, 10);
-  r.Set(NarratorVolume, 50);
-  r.Set(BatterAnnouncements, 1);
-  r.Set(PitcherAnnouncements, 1);
-  r.Set(PinchHitterAnnouncements, 0);
-  r.Set(PinchRunnerAnnouncements, 0);
-  for (auto spoken : {NarratorFullPlayByPlay, NarratorPlaySynopsis, NarratorInningRecap, NarratorPregame}) r.Set(spoken, 0);
-  r.Set(NarratorPostgame, 1);
-  r.Set(GameStartComments, 1);
-  r.Set(BoxStyle, 1);
-  r.Set(AutoShowBoxAfterGame, 1);
-  r.Set(BoxColorScheme, 0);
-  r.Set(PrintMainBox, 1);
-  r.Set(PrintScoreSheet, 0);
-  r.Set(PrintPlayByPlay, 0);
-  r.Set(PrintGameRecap, 0);
-  r.Set(BoxOutfieldAssists, 1);
-  r.Set(BoxStealsOff, 1);
-  r.Set(BoxGreatPlays, 1);
-  r.Set(BoxPickoffs, 1);
-  r.Set(HighlightDivisionLeaders, 0);
-  r.Set(HighlightLeagueLeaders, 0);
-  r.Set(ReverseDivisionOrder, 1);
-  SetGridColors(r);
-  r.Set(OpeningScreen, 2);
-  r.Set(ComputerManagesBothOffenses, 0);
-  r.Set(ComputerManagesBothDefenses, 0);
-  r.Set(NotifyComputerLineupChanges, 0);
-  r.Set(ShowPitchSpeed, 1);
-  r.Set(PhraseFileName, "BasePbp.BBp");
-}
-
 void FirstStartDefaults(GameSetupRecord& r) {
   FolderState& folders = League().folders;
   r.Set(SetupMarker, 77);
@@ -276,7 +210,7 @@ void FirstStartDefaults(GameSetupRecord& r) {
   r.Set(PlayerLabelFontSize, 0);
   r.Set(NoComputerSubs, 0);
   r.Set(HomeRunDistanceInPlayByPlay, 1);
-  r.Set(BoxExtraBaseHits, 1);
+  r.Set(BoxExtraBaseHits, 0);
   r.Set(FirstStartSetting14951, 0);
   r.Set(ComputerBaseStealing, 0);
   r.Set(ResultBias, 0);
@@ -366,7 +300,7 @@ void FirstStartDefaults(GameSetupRecord& r) {
   r.Set(FirstStartSetting16831, 0);
   r.Set(SoundEffectsOn, 1);
   r.Set(FirstStartSetting16833, 0);
-  r.Set(MainWindowColor, 128);
+  r.Set(MainWindowColor, 192);  // the colour marker, cleared above, makes it 128
   r.Set(FirstStartSetting16838, 0);
   r.Set(StartingPitcherGameScore, 1);
   r.Set(PreferencesSetting16843, 0);
@@ -391,7 +325,6 @@ void FirstStartDefaults(GameSetupRecord& r) {
   r.Set(BoxBattingOps, 0);
   r.Set(FieldLabelPosition, 0);
   r.Set(BoxReportStyle, 0);
-  GamePreferenceDefaults(r);
 }
 
 void LateRepairs(GameSetupRecord& r) {
@@ -434,7 +367,6 @@ void LateRepairs(GameSetupRecord& r) {
   if (Due(r, GenericPhotoMarker, 99)) r.Set(GenericPhotoIfMissing, 1);
   if (Due(r, ReportWindowMarker, 99)) r.Set(ReportWindowSetting17019, 1);
   if (Due(r, BoxStyleMarker, 11)) r.Set(BoxStyle, 1);
-  if (Due(r, BoxFontSizeMarker, 99)) r.Set(BoxFontSizeChoice, 1);
   if (Due(r, GreatPlaysMarker, 11)) r.Set(BoxGreatPlays, 1);
   if (Due(r, ManagerPhotoMarker, 11)) r.Set(ShowManagerPhoto, 1);
   if (r.Get(NarratorSpeed) < 0 || r.Get(NarratorSpeed) > 20) r.Set(NarratorMarker, 0);

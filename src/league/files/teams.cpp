@@ -88,7 +88,10 @@ void SetSeasonFactors(TeamTableState& t) {
     int year = r.Get(team::Year);
     int league = r.Get(team::League);
     if (!IsActive(r) || year < 1880 || year > 2099 || league < 1 || league > 20) continue;
-    longest = std::max(longest, SeasonGames(r) * factor);
+    // The longest is kept scaled and is scaled again when compared: with a factor
+    // above 1 a later, longer season need not replace it.
+    const int games = SeasonGames(r);
+    if (games > longest * factor) longest = games * factor;
   }
   if (longest <= 0) return;
   for (int n = 1; n <= kLeagueTeams; ++n) {

@@ -1127,24 +1127,29 @@ void MainWindow::Activate() {
 void MainWindow::ReinstallStadiumPhotos() {
   const std::string question = "Reinstall Default Stadium Photos?";
   if (!platform::AskYesNo(question, question, false)) return;
-  dialogs_.SetBusy(true);
-  // Without a package the program's drawn pictures are drawn afresh.
-  if (league::MediaPackagePresent(league::kStadiumPackage)) league::InstallStadiumPackage();
-  else ForgetDrawnParkPictures();
+  // The stadium install sets the hourglass itself; the drawn pictures that
+  // stand in for a missing package are drawn afresh under it too.
+  if (league::MediaPackagePresent(league::kStadiumPackage)) {
+    league::InstallStadiumPackage();
+  } else {
+    dialogs_.SetBusy(true);
+    ForgetDrawnParkPictures();
+  }
   dialogs_.SetBusy(false);
-  // Titled with the question, whether a package or the drawn pictures went in.
-  platform::ShowMessage("Complete!", question);
+  // The install leaves the package's file name as the box's title, after the question's.
+  platform::ShowMessage("Complete!", std::string(league::kStadiumPackage));
 }
 
 void MainWindow::ReinstallSoundFiles() {
   const std::string question = "Reinstall Default Game Sounds?";
   if (!platform::AskYesNo(question, question, false)) return;
-  dialogs_.SetBusy(true);
+  // No hourglass here: only the stadium install sets one; the pointer is set
+  // back to the default once done all the same.
   // Without a package the program's own made sounds go in again.
   if (league::MediaPackagePresent(league::kSoundPackage)) league::InstallSoundPackage();
   else game::sound::ReinstallGameSounds();
   dialogs_.SetBusy(false);
-  platform::ShowMessage("Complete!", question);
+  platform::ShowMessage("Complete!", std::string(league::kSoundPackage));
 }
 
 void MainWindow::DisplayLeagueLogo() {

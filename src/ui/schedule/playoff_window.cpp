@@ -131,6 +131,7 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   for (const char* b : {"Bracket 1", "Bracket 2", "Bracket 3", "Bracket 4", "Finals"}) blockList_->addItem(b);
   top->addWidget(blockList_);
   reSeed_ = new QCheckBox("Re-Seed Between Rounds");
+  reSeed_->setObjectName("ReSeedCheck");
   top->addWidget(reSeed_);
   records_ = new QCheckBox("Update League Records With Playoff Results");
   records_->setObjectName("PlayoffRecordsCheck");

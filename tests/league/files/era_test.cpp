@@ -163,30 +163,28 @@ TEST_F(EraTableTest, UnreadableFileIsReportedAndNeverWritten) {
   EXPECT_FALSE(SaveEraTable());
   EXPECT_EQ(dialogs.messages.size(), 2u);
   LoadEraTable();
-  // The load names the leagues and works out the averages: a repair, told once.
-  EXPECT_EQ(dialogs.messages.size(), 3u);
-  EXPECT_NE(dialogs.messages[2].find("Baseball-Era.dat was repaired"), std::string::npos);
+  // The load names the leagues and works out the averages, its own upkeep: written without a word.
+  EXPECT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(League().era.At(1876, 1).Get(era::Games), 140);
   EXPECT_TRUE(SaveEraTable());
-  EXPECT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
-TEST_F(EraTableTest, LoadWritesOnlyWhatChangedAndKeepsTheFileAsItWas) {
+TEST_F(EraTableTest, LoadWritesWhatChangedWithoutAWordOrACopy) {
   Stored(1950, 1).Set(era::Hits, 265.0);
   WriteFile();
   const std::string original = platform::ReadWholeFile(ProgramPath(kEraFileName)).value();
+  dialogs.messages.clear();
   LoadEraTable();
   const std::string repaired = platform::ReadWholeFile(ProgramPath(kEraFileName)).value();
   EXPECT_NE(repaired, original);
-  std::vector<std::string> copies;
+  EXPECT_TRUE(dialogs.messages.empty());
   for (const auto& entry : std::filesystem::directory_iterator(ProgramPath(kEraFileName).parent_path())) {
     const std::string name = entry.path().filename().string();
-    if (name.rfind(std::string(kEraFileName) + ".", 0) == 0) copies.push_back(name);
+    EXPECT_NE(name.rfind(std::string(kEraFileName) + ".", 0), 0u) << name << " kept beside";
   }
-  ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(platform::ReadWholeFile(ProgramPath(copies[0])).value(), original);
-  // Loading the repaired table again changes nothing, so nothing is written.
+  // Loading the table again changes nothing, so nothing is written.
   const auto written = std::filesystem::last_write_time(ProgramPath(kEraFileName));
-  dialogs.messages.clear();
   LoadEraTable();
   LoadEraTable();
   EXPECT_TRUE(dialogs.messages.empty());

@@ -150,15 +150,18 @@ TEST_F(ParkTableTest, ShortUserFileIsTakenAsNew) {
   EXPECT_EQ(LoadedName(201), "No Name");
 }
 
-TEST_F(ParkTableTest, ParkOneNeverReachesTheUsersFile) {
+TEST_F(ParkTableTest, BlankUserParksAreWrittenWithParkOnesFactorsQuietly) {
   stored[201] = MakePark("No Name", "Anycity");  // an unused user slot
+  stored[202] = MakePark("Gone Field", "Anycity");
+  for (int year = p::kFirstFactorYear; year <= p::kLastFactorYear; ++year)
+    stored[202].Set(p::HitsFactor(1, year), 77);  // the factors of the park it held
   WriteFiles();
-  LoadParks();  // the unused slots take their blank values once
-  const std::string user = platform::ReadWholeFile(ProgramPath(kUserParksFileName)).value();
+  LoadParks();
+  for (int park : {201, 202}) EXPECT_EQ(ReadBack(park).Get(p::HitsFactor(1, 1950)), 101) << park;
   const std::string own = platform::ReadWholeFile(ProgramPath(kParksFileName)).value();
 
-  // Park 1's factor tables change (damage, or an edit): the user's blank parks
-  // take them in memory, and their file stays as it is.
+  // Park 1's factor tables change: the blank user parks take them, in the
+  // table and in their file, with no word to the user.
   ParkRecord first = ReadBack(1);
   first.Set(p::HitsFactor(1, 1950), 61);
   {
@@ -170,9 +173,13 @@ TEST_F(ParkTableTest, ParkOneNeverReachesTheUsersFile) {
   dialogs.messages.clear();
   LoadParks();
   EXPECT_EQ(Loaded(201).Get(p::HitsFactor(1, 1950)), 61);
-  EXPECT_EQ(platform::ReadWholeFile(ProgramPath(kUserParksFileName)).value(), user);
+  EXPECT_EQ(ReadBack(201).Get(p::HitsFactor(1, 1950)), 61);
+  EXPECT_EQ(ReadBack(202).Get(p::HitsFactor(1, 1951)), 101);
   EXPECT_EQ(platform::ReadWholeFile(ProgramPath(kParksFileName)).value(), changedOwn);
   for (const auto& m : dialogs.messages) ADD_FAILURE() << m;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(ProgramPath(""))) files += entry.is_regular_file();
+  EXPECT_EQ(files, 2);  // no copy kept beside
 }
 
 TEST_F(ParkTableTest, DamagedParkFileIsReportedAndNoParkFileIsWritten) {

@@ -195,6 +195,34 @@ TEST_F(PhraseFileTest, StoredTextsAreTrimmedAndEmptyOnesFallBack) {
   EXPECT_EQ(Cell(400, 10), "scores");                 // beyond the 151000 bytes
 }
 
+// A variant left blank in the editor and saved takes its built-in phrase at
+// the next load: the file's upkeep, written back without a word or a copy, as
+// is a wording saved with a leading blank that the load trims. A stored
+// wording replaced (variant 1's) is a repair, kept beside and told.
+TEST_F(PhraseFileTest, BlankVariantsRefillQuietlyAndReplacedWordingIsKeptBeside) {
+  struct Case {
+    int variant;
+    std::string_view stored;
+    std::string_view loaded;
+    bool told;
+  };
+  for (const Case c : {Case{3, "", "down the 3rd base line", false},
+                       Case{4, "  along the line", "along the line", false},
+                       Case{1, "not the built-in", "down the 3rd base line", true}}) {
+    LoadPlayByPlayPhrases();
+    League().phrases.PlayByPlayPhrases.Set(10, static_cast<std::size_t>(c.variant), std::string(c.stored));
+    ASSERT_TRUE(SavePlayByPlayPhrases());
+    for (const auto& copy : KeptCopies()) fs::remove(copy);
+    dialogs.messages.clear();
+    LoadPlayByPlayPhrases();
+    EXPECT_EQ(Cell(10, c.variant), c.loaded) << c.variant;
+    EXPECT_EQ(RecordText(platform::ReadWholeFile(PhrasePath()).value(), 10, c.variant),
+              platform::FixedText(c.loaded, 40));
+    EXPECT_EQ(KeptCopies().size(), c.told ? 1u : 0u) << c.variant;
+    EXPECT_EQ(dialogs.messages.size(), c.told ? 1u : 0u) << c.variant;
+  }
+}
+
 TEST_F(PhraseFileTest, GroupsAboveTheFileStayEmptyWhateverTheFileHolds) {
   std::string image = BuiltInImage(5000);
   PutRecord(image, 403, 1, "stray text");

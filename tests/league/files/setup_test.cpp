@@ -118,6 +118,13 @@ TEST_F(SetupTest, FailedSanityTestBringsBackTheFirstStartDefaults) {
   };
   GameSetupRecord base = CurrentRecord();
   base.Set(PlaySpeed, 7);
+  // Choices whose defaults come with a mark of their own keep what the user
+  // chose; the first-start list gives its own value, which a mark may change.
+  base.Set(ShowPitchType, 0);
+  base.Set(OpeningScreen, 5);
+  base.Set(PhraseFileName, "Mine.BBp");
+  base.Set(MainWindowColor, 255);
+  base.Set(BoxExtraBaseHits, 1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     GameSetupRecord spoiled = base;
@@ -130,6 +137,12 @@ TEST_F(SetupTest, FailedSanityTestBringsBackTheFirstStartDefaults) {
     LoadGameSetup();
     EXPECT_EQ(Held().Get(PlaySpeed), 2);
     EXPECT_TRUE(GameSetupIsSane(Held()));
+    EXPECT_EQ(Held().Get(ShowPitchType), 0);
+    EXPECT_EQ(Held().Get(OpeningScreen), 5);
+    EXPECT_EQ(Held().Get(BoxExtraBaseHits), 0);
+    // These marks are in the first-start list itself, so their defaults come back.
+    EXPECT_EQ(platform::Trim(Held().Get(PhraseFileName)), "BasePbp.BBp");
+    EXPECT_EQ(Held().Get(MainWindowColor), 128);
     // The user's settings are not lost without a word: they are kept beside the file.
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_NE(dialogs.messages[0].find("reset to the first-start defaults"), std::string::npos);
@@ -142,6 +155,13 @@ TEST_F(SetupTest, FailedSanityTestBringsBackTheFirstStartDefaults) {
 TEST_F(SetupTest, ShortFileTakesDefaultsForWhatItLacksAndIsKept) {
   GameSetupRecord base = CurrentRecord();
   base.Set(PlaySpeed, 7);
+  // Choices whose defaults come with a mark of their own keep what the user
+  // chose; the first-start list gives its own value, which a mark may change.
+  base.Set(ShowPitchType, 0);
+  base.Set(OpeningScreen, 5);
+  base.Set(PhraseFileName, "Mine.BBp");
+  base.Set(MainWindowColor, 255);
+  base.Set(BoxExtraBaseHits, 1);
   const std::string whole(reinterpret_cast<const char*>(base.bytes.data()), base.bytes.size());
   const std::string cut = whole.substr(0, 20000);
   ASSERT_TRUE(platform::WriteFileAtomically(SetupFile(), cut));

@@ -277,8 +277,9 @@ TEST_F(TeamTableTest, SeasonFactorsCompareWithTheLongestSeason) {
       {"shorter season first", 1, {1950, 1990}, {162.0 / 154, 1}},
       {"shorter season last", 1, {1990, 1950}, {1, 162.0 / 154}},
       {"no season length yet", 0, {1950, 1990}, {1, 1}},
-      // The longest season is found whatever the order of the clubs.
-      {"scaled seasons, short first", 162.0 / 60, {2020, 1990}, {1.5, 1}},
+      // The longest so far is scaled again when compared: the 60-game season
+      // first stands as the longest (162 scaled), the 162-game one first holds.
+      {"scaled seasons, short first", 162.0 / 60, {2020, 1990}, {1, 1}},
       {"scaled seasons, short last", 162.0 / 60, {1990, 2020}, {1, 1.5}},
       {"season missing from the era table", 1, {1990, 1960}, {1, 1}},
   };

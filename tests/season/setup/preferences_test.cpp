@@ -68,16 +68,20 @@ class PreferencesTest : public halvar::testing::FreshStateTest {
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
 };
 
-TEST_F(PreferencesTest, EveryRowHoldsItsNewValueInANewSetupAndAfterAReset) {
+TEST_F(PreferencesTest, EveryRowHoldsItsNewValueInANewSetupAndTheFirstStartSetsOnlyItsOwn) {
   // A new setup file: the first start and the one-time defaults after it.
   league::LoadGameSetup();
   ExpectNewValues(FileRecord(), League().setup.ScreenWidthPixels);
-  // A record that fails its check is reset by the first-start defaults alone,
-  // whatever it held.
+  // A record that fails its check gets the first-start values; a preference
+  // they leave to its one-time default keeps what the record held, as its
+  // mark is already there.
   records::GameSetupRecord spoiled;
   spoiled.bytes.fill(0x5A);
   league::ApplyFirstStartDefaults(spoiled);
-  ExpectNewValues(spoiled, League().setup.ScreenWidthPixels);
+  EXPECT_EQ(spoiled.Get(gs::PlaySpeed), 2);
+  EXPECT_EQ(spoiled.Get(gs::BoxExtraBaseHits), 0) << "the first start's own value; the box defaults' mark sets 1";
+  EXPECT_EQ(spoiled.Get(gs::StatBoxSize), 0x5A);
+  EXPECT_EQ(spoiled.Get(gs::ChalkboardSize), 0x5A);
 }
 
 TEST_F(PreferencesTest, TableNamesEveryTabAndControl) {
