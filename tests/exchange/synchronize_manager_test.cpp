@@ -268,6 +268,61 @@ TEST(Synchronize, LeavesEachRecordBookAsAFreshPostingOfTheGames) {
   EXPECT_EQ(*platform::ReadWholeFile(AllTimeBook()), allTimeFresh);
 }
 
+// The league's book finds a season holder by name and club of any year (a
+// new season goes on in the same book): an earlier season's mark of a player
+// who plays on, in a list of this season's marks his total never reaches,
+// keeps its value, and he enters no second time.
+TEST(Synchronize, KeepsAnEarlierSeasonsMarkOfAPlayerWhoPlaysOn) {
+  testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  ASSERT_EQ(season::AutoplayCommand({"autoplay", "--days", "3"}, 5), 0);
+  std::string book = *platform::ReadWholeFile(LeagueBook());
+  const auto& names = league::League().names.RecordCategoryNames;
+  // A count that only grows, its list full and its fifth below its fourth.
+  int category = 0;
+  records::LeagueRecordsEntry e;
+  std::size_t at = 0;
+  for (int c = 1; c <= re::kCategories && category == 0; ++c) {
+    const std::string name = platform::Trim(names[static_cast<std::size_t>(c)]);
+    if (name != "At Bats" && name != "Hits" && name != "Runs" && name != "Total Bases") continue;
+    at = static_cast<std::size_t>(re::RecordNumber(c, 1) - 1) * re::kRecordLength;
+    std::memcpy(e.bytes.data(), book.data() + at, re::kSize);
+    if (e.Get(re::Values, re::kPlaces) > 0 && e.Get(re::Values, re::kPlaces - 1) > e.Get(re::Values, re::kPlaces))
+      category = c;
+  }
+  ASSERT_NE(category, 0);
+  // The fifth's holder held the list's best a season before, and has no more than that fifth now.
+  const std::string holder = platform::Trim(e.Get(re::Holders, re::kPlaces));
+  const std::string team = platform::Trim(e.Get(re::Teams, re::kPlaces));
+  const int best = e.Get(re::Values, 1) + 100;
+  for (std::size_t p = re::kPlaces; p > 1; --p) {
+    e.Set(re::Values, p, e.Get(re::Values, p - 1));
+    e.Set(re::Holders, p, platform::Trim(e.Get(re::Holders, p - 1)));
+    e.Set(re::Teams, p, platform::Trim(e.Get(re::Teams, p - 1)));
+    e.Set(re::Opponents, p, platform::Trim(e.Get(re::Opponents, p - 1)));
+    e.Set(re::Dates, p, platform::Trim(e.Get(re::Dates, p - 1)));
+  }
+  e.Set(re::Values, 1, best);
+  e.Set(re::Holders, 1, holder);
+  e.Set(re::Teams, 1, team);
+  e.Set(re::Opponents, 1, std::string());
+  e.Set(re::Dates, 1, "1926");
+  std::memcpy(book.data() + at, e.bytes.data(), re::kSize);
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueBook(), book));
+
+  const Synchronization done = SynchronizeLeague();
+  ASSERT_TRUE(done.done) << done.message;
+  const auto marks = MarksOf(LeagueBook(), 1);
+  const std::string his = std::to_string(category) + " " + std::to_string(best) + " " + holder + " " + team + "  1926";
+  EXPECT_EQ(marks.count(his), 1u) << his;
+  const std::string prefix = std::to_string(category) + " ";
+  EXPECT_EQ(std::count_if(marks.begin(), marks.end(),
+                          [&](const std::string& m) {
+                            return m.starts_with(prefix) && m.find(" " + holder + " " + team + " ") != std::string::npos;
+                          }),
+            1);
+}
+
 TEST(ManagerImport, TakesTheClubsSettingsFromItsFileAndDeletesIt) {
   testing::SeasonGame season{"1927", "AL"};
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";

@@ -150,9 +150,26 @@ bool RepostedMarks::TakeOut(const std::string& folder) {
   book.log.lists.assign(re::kCategories + 1, false);
   return ChangeBook(folder, [&](league::LeagueRecordsState& books) {
     auto season = season_;
+    // The league's book finds a season holder by name and club alone, of any
+    // year: a list that holds another season's mark of one of these holders
+    // keeps its marks, or a place emptied here would let the first game posted
+    // again write his low total over that mark. Its holders of this season
+    // are found again by that rule, and none enters twice.
+    const bool anyYear = !AllTimeBook();
+    const auto holdsAnotherSeasons = [&](const records::LeagueRecordsEntry& e) {
+      for (std::size_t p = 1; p <= re::kPlaces; ++p) {
+        const ListPlace place = PlaceAt(e, p);
+        const std::string holder(View(place.texts.holder));
+        if (!holder.empty() && years_.count(std::string(View(place.texts.date))) == 0 &&
+            holders_.count({holder, std::string(View(place.texts.team))}) > 0)
+          return true;
+      }
+      return false;
+    };
     for (int set = 1; set <= re::kSets; ++set) {
       for (int c = 1; c <= re::kCategories; ++c) {
         records::LeagueRecordsEntry& e = books.Entry(c, set);
+        if (set == 1 && anyYear && holdsAnotherSeasons(e)) continue;
         const records::LeagueRecordsEntry asItStood = e;
         std::vector<ListPlace> kept;
         for (std::size_t p = 1; p <= re::kPlaces; ++p) {

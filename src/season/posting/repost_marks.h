@@ -5,8 +5,10 @@
 //
 // Before the games' statistics are reset, the season marks the clubs hold as
 // their totals stand (of a streak, which falls back, the holder's whatever it
-// holds) are taken out of each book, and so are, for the time being, the
-// single-game marks dated on a day one of the games was played by its two
+// holds) are taken out of each book (not from a list of the league's book
+// that holds another season's mark of one of these holders, which its holder
+// rule, blind to the year, would write over), and so are, for the time being,
+// the single-game marks dated on a day one of the games was played by its two
 // clubs. While the games are posted again, each posting's figures tell which
 // of those a game makes again, and the marks those lists take are kept in
 // order. Afterwards each such list is made again from the list as it stood,
