@@ -410,8 +410,7 @@ void ResetForImport() {
 
 FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit,
                               const std::function<void(int)>& progress,
-                              const std::function<void(const std::string&, const std::string&)>& told,
-                              bool allTimeBook) {
+                              const std::function<void(const std::string&, const std::string&)>& told) {
   FileImport out;
   out.file = file.string();
   const std::vector<Part> parts = CheckedParts(file, out.problems);
@@ -469,7 +468,7 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
         const int n = season::NextGameNumber();
         WriteScoresRecord(ScoresRecordOf(box->BoxSummary, box->BoxHeader, n), n);
         const int month = box->BoxSummary.bytes[kMonth];
-        const ImportedGame game{box.get(), n, static_cast<int>(records::player::MonthIndex(month)), allTimeBook};
+        const ImportedGame game{box.get(), n, static_cast<int>(records::player::MonthIndex(month))};
         if (!PostImportedGame(game)) throw std::runtime_error("game " + std::to_string(g + 1) + " names no club");
         rejectedLines += LastPostingTally().rejected;
         const bool playoff = box->BoxSummary.bytes[kPlayoffGame] == 'Y';

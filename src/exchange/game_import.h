@@ -39,12 +39,10 @@ std::string RejectedLinesNote(int lines);
 // by default the whole file is one commit. `progress`, when given, hears the
 // number of each game (from 1 in the file) before it is read; `refused` each
 // game the schedule check refuses, as it is refused (its line of `refused`
-// in the result, then the check's own message). Without `allTimeBook` the
-// all-time record book is left as it is (games it holds already).
+// in the result, then the check's own message).
 FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit = 0,
                               const std::function<void(int)>& progress = {},
-                              const std::function<void(const std::string&, const std::string&)>& refused = {},
-                              bool allTimeBook = true);
+                              const std::function<void(const std::string&, const std::string&)>& refused = {});
 // What the whole check of the exchange file (or zip of them) finds wrong, as
 // ImportExchangeFile would refuse it; empty when it would post it. Writes nothing.
 std::vector<std::string> ExchangeFileProblems(const std::filesystem::path& file);

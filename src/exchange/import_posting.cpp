@@ -1098,8 +1098,7 @@ bool PostImportedGame(const ImportedGame& game) {
   } dated(g.SI(kYear));
   auto& books = league::League().records;
   const std::string leagueBook = league::League().folders.LeagueFolder;
-  const bool allTime =
-      g.game.allTimeBook && league::League().rules.LeagueRules.Get(records::league_rules::AllTimeRecords) == 1;
+  const bool allTime = league::League().rules.LeagueRules.Get(records::league_rules::AllTimeRecords) == 1;
   for (int side = 1; side <= 2; ++side) {
     if (!g.playoff) {
       const auto checked = LinesForRecordBook(g, side);

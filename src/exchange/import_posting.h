@@ -17,9 +17,6 @@ struct ImportedGame {
   season::BoxState* box = nullptr;  // its six records, repaired and checked
   int gameNumber = 0;               // its scores record and box file number
   int seasonMonthIndex = 1;         // month - 3, held to 1 to 6
-  // The all-time book too, when the rules keep one; not for a game it holds
-  // already (posted again by the synchroniser), which would enter it twice.
-  bool allTimeBook = true;
 };
 
 // Both sides' postings; false (nothing posted) when the box names no club on a side.

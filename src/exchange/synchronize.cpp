@@ -4,12 +4,17 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <system_error>
 
+#include "engine/core/game_state.h"
 #include "exchange/exchange_file.h"
 #include "exchange/game_import.h"
 #include "league/files/command_words.h"
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
+#include "league/files/league_records.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/league_swap.h"
@@ -20,6 +25,7 @@
 #include "league/files/schedule.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
+#include "league/loader/team_loader.h"
 #include "maintenance/season_reset.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
@@ -28,8 +34,10 @@
 #include "platform/paths.h"
 #include "records/box_summary_record.h"
 #include "records/game_score_record.h"
+#include "records/league_rules_record.h"
 #include "records/playoff_record.h"
 #include "season/box/box_file.h"
+#include "season/posting/repost_marks.h"
 
 namespace halvar::exchange {
 namespace {
@@ -41,6 +49,8 @@ constexpr int kRestDays = 4;
 constexpr int kGamesPerCommit = 100;
 constexpr const char* kCopySuffix = ".synchronizing";
 constexpr const char* kKeptSuffix = ".before-synchronize";
+// The all-time record book's copy, in the league's copy while the games are posted again.
+constexpr const char* kAllTimeCopyFolder = "All-time records";
 constexpr int kMonths = 12, kDaysAMonth = 31;
 
 // The season's lists that the import writes again from each game's box: the
@@ -51,6 +61,40 @@ bool EmptySeasonLists() {
     if (!platform::WriteFileAtomically(league::leaguefile::InFolder(league::League().folders.LeagueFolder, name).host, ""))
       return false;
   return true;
+}
+
+// The marks the books hold of the games about to be posted again: each game's
+// date and clubs, and each club's season totals as posted.
+bool GatherRepostedMarks(season::RepostedMarks& marks) {
+  auto& lg = league::League();
+  std::set<int> clubs;
+  league::GameDay last;
+  for (int n = 1; n <= lg.schedule.ScoresCount; ++n) {
+    const auto& score = std::as_const(lg.schedule).ScoresTable[static_cast<std::size_t>(n)];
+    const int visitor = score.Get(records::game_score::VisitorTeam), home = score.Get(records::game_score::HomeTeam);
+    if (visitor == 0 || home == 0) continue;
+    last.month = score.Get(records::game_score::Month);
+    last.day = score.Get(records::game_score::Day);
+    marks.AddGame(last.month, last.day, score.Get(records::game_score::Year), visitor, home);
+    clubs.insert(visitor);
+    clubs.insert(home);
+  }
+  auto& today = engine::TheGame().Today;
+  auto& sides = league::Game().SideTeamNumber;
+  const league::GameDay was = today;
+  const auto sidesWere = sides;
+  today = last;
+  bool loaded = true;
+  for (const int club : clubs) {
+    sides[1] = sides[2] = club;
+    loaded = league::LoadTeam(club, 1, today);
+    if (!loaded) break;
+    marks.AddClubSeason(1);
+  }
+  league::ClearTeamSlot(1);
+  today = was;
+  sides = sidesWere;
+  return loaded;
 }
 
 fs::path FolderOf(const std::string& windows) {
@@ -205,15 +249,36 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
 
   // The season's statistics reset, the pitchers rested four days, every injury healed.
   tell("Reseting statistics...");
+  // The record books hold the games' marks already: those the games make
+  // again come out first, of the league's book and of the all-time one. The
+  // all-time book is worked on as a copy in the league's copy, and takes the
+  // data drive's place once the league has taken the copy's.
+  season::RepostedMarks marks;
+  if (!GatherRepostedMarks(marks)) return giveUp("a club could not be loaded");
+  const bool allTime = lg.rules.LeagueRules.Get(records::league_rules::AllTimeRecords) == 1;
+  const fs::path allTimeBook = platform::HostPath(league::AllTimeRecordsFolder()) / std::string(league::kRecordsFileName);
+  const fs::path allTimeCopy = copy / kAllTimeCopyFolder;
+  std::optional<league::ScopedAllTimeRecordsFolder> allTimeInCopy;
+  if (allTime) {
+    std::error_code ec;
+    fs::create_directory(allTimeCopy, ec);
+    if (!ec && platform::FileExists(allTimeBook))
+      fs::copy_file(allTimeBook, allTimeCopy / std::string(league::kRecordsFileName), ec);
+    if (ec) return giveUp("the all-time record book could not be copied: " + ec.message());
+    allTimeInCopy.emplace(copyWindows + kAllTimeCopyFolder + "\\");
+  }
+  const std::string leagueBook = lg.folders.LeagueFolder;
   platform::BeginFileTransaction();
+  const bool takenOut =
+      marks.TakeOut(leagueBook) && (!allTime || marks.TakeOut(league::AllTimeRecordsFolder()));
   league::TeamLoader().StatsSyncInProgress = 1;
-  const bool reset = maintenance::ZeroStats();
+  const bool reset = takenOut && maintenance::ZeroStats();
   league::TeamLoader().StatsSyncInProgress = 0;
   const bool rested = reset && maintenance::RestPitchers(kRestDays) && maintenance::DeleteInjuries() &&
                       EmptySeasonLists();
   if (!rested) {
     platform::AbortFileTransaction();
-    return giveUp("the statistics could not be reset");
+    return giveUp(takenOut ? "the statistics could not be reset" : "the record book could not be written");
   }
   if (platform::CommitFileTransaction(league::PostingJournalPath()).outcome != platform::CommitOutcome::Committed)
     return giveUp("the reset could not be written");
@@ -225,12 +290,33 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
   // A league with no box to export leaves no exchange file: nothing to post again.
   FileImport imported;
   imported.committed = true;
-  // The all-time book holds these games already, and lies outside the copy:
-  // posted again, each would enter it twice, and before the swap.
-  if (exported.games > 0) imported = ImportExchangeFile(exported.path, kGamesPerCommit, {}, refused, false);
+  if (exported.games > 0) {
+    const season::ScopedRepost reposting(marks);
+    imported = ImportExchangeFile(exported.path, kGamesPerCommit, {}, refused);
+  }
   if (!imported.committed)
     return giveUp(imported.problems.empty() ? "the games could not be imported again" : imported.problems.front());
   platform::RemoveFile(exported.path);
+  // The single-game marks no game made again (a game left out, another
+  // season's of the same date and clubs) go back.
+  platform::BeginFileTransaction();
+  if (!marks.PutBack(leagueBook) || (allTime && !marks.PutBack(league::AllTimeRecordsFolder()))) {
+    platform::AbortFileTransaction();
+    return giveUp("the record book could not be written");
+  }
+  if (platform::CommitFileTransaction(league::PostingJournalPath()).outcome != platform::CommitOutcome::Committed)
+    return giveUp("the record book could not be written");
+  // The all-time book's copy leaves the league's copy before the swap.
+  std::optional<std::string> allTimeBytes;
+  if (allTime) {
+    allTimeBytes = platform::ReadWholeFile(allTimeCopy / std::string(league::kRecordsFileName));
+    if (!allTimeBytes) return giveUp("the all-time record book's copy could not be read");
+    std::error_code ec;
+    fs::remove(allTimeCopy / std::string(league::kRecordsFileName), ec);
+    if (!ec) fs::remove(allTimeCopy, ec);
+    if (ec) return giveUp("the all-time record book's copy could not be removed: " + ec.message());
+    allTimeInCopy.reset();
+  }
   out.games = imported.posted;
   out.refused = imported.refused;
   out.rejectedLines = imported.rejectedLines;
@@ -245,6 +331,11 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
   out.done = true;
   out.kept = swapped.kept.string();
   out.note = swapped.why;
+  // Cut off before this, the all-time book stays as it was: each mark in it once.
+  if (allTimeBytes && !platform::WriteFileAtomically(allTimeBook, *allTimeBytes))
+    out.note += std::string(out.note.empty() ? "" : " ") + "The all-time record book " +
+                league::leaguefile::InFolder(league::AllTimeRecordsFolder(), league::kRecordsFileName).windowsPath +
+                " could not be written, and has been left as it was.";
   return out;
 }
 

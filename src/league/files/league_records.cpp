@@ -25,11 +25,6 @@ namespace entry = records::league_records_entry;
 namespace book = records::address_book;
 namespace news = records::news_item;
 
-namespace {
-
-LeagueRecordsState& R() { return League().records; }
-
-// A folder for comparison: backslashes, upper case, one final backslash.
 std::string FolderKey(std::string_view folder) {
   std::string key = platform::UCase(platform::Trim(folder));
   for (char& c : key) {
@@ -38,6 +33,10 @@ std::string FolderKey(std::string_view folder) {
   while (!key.empty() && key.back() == '\\') key.pop_back();
   return key + '\\';
 }
+
+namespace {
+
+LeagueRecordsState& R() { return League().records; }
 
 // The folder tests of the records folder, kept for the folders they were made
 // on: a posting asks them four times a game of the league's book and the
@@ -296,7 +295,16 @@ leaguefile::FilePath AddressBookFile() {
 
 }  // namespace
 
+namespace {
+std::string gAllTimeStandIn;
+const platform::StateResetRegistrar kAllTimeStandInReset{"all-time records folder stand-in", [] { gAllTimeStandIn.clear(); }};
+}  // namespace
+
+ScopedAllTimeRecordsFolder::ScopedAllTimeRecordsFolder(std::string folder) { gAllTimeStandIn = std::move(folder); }
+ScopedAllTimeRecordsFolder::~ScopedAllTimeRecordsFolder() { gAllTimeStandIn.clear(); }
+
 std::string AllTimeRecordsFolder() {
+  if (!gAllTimeStandIn.empty()) return gAllTimeStandIn;
   // The all-time book is the program drive's, whichever drive holds the leagues.
   const std::string& program = League().folders.ProgramFolder;
   std::string drive = program.empty() ? std::string("C") : program.substr(0, 1);

@@ -59,6 +59,18 @@ struct LeagueRecordsState {
 // The all-time records folder: the data drive (the program folder's drive
 // while none is known) and "\vantrel-data\baseball\".
 std::string AllTimeRecordsFolder();
+// A folder for comparison: backslashes, upper case, one final backslash.
+std::string FolderKey(std::string_view folder);
+// While one lives, the all-time book is the one in `folder` (Windows form): the
+// synchroniser's postings enter a copy of it in the league's working copy,
+// which the data drive's book takes only once the league has taken the copy's place.
+class ScopedAllTimeRecordsFolder {
+ public:
+  explicit ScopedAllTimeRecordsFolder(std::string folder);
+  ~ScopedAllTimeRecordsFolder();
+  ScopedAllTimeRecordsFolder(const ScopedAllTimeRecordsFolder&) = delete;
+  ScopedAllTimeRecordsFolder& operator=(const ScopedAllTimeRecordsFolder&) = delete;
+};
 
 // The league's name as its address book keeps it, and the book's first entry whole.
 std::string AddressBookLeagueName();

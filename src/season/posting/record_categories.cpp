@@ -605,6 +605,13 @@ void SlotRecordFigures(RecordFigures& f, int side, const std::array<bool, 101>* 
   inGame.clear();
 }
 
+bool StreakCategory(int category) {
+  const ResolvedCategories& r = ResolvedNames();
+  if (category < 1 || At(category) >= r.names.size()) return false;
+  const std::string& name = r.names[At(category)];
+  return name == "HIT STREAK" || name == "WINNING STREAK" || name == "LOSING STREAK";
+}
+
 RecordFigures SlotRecordFigures(int side) {
   RecordFigures f;
   SlotRecordFigures(f, side);
@@ -613,7 +620,7 @@ RecordFigures SlotRecordFigures(int side) {
 
 void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
                         std::vector<std::int64_t>& changed, const std::vector<std::int16_t>* lasts,
-                        std::vector<records::LeagueRecordsEntry>* before) {
+                        std::vector<records::LeagueRecordsEntry>* before, GameMarkLog* log) {
   changed.clear();
   if (before) before->clear();
   if (!f.takesGame) return;
@@ -680,8 +687,11 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
     walk(f.season, 1, [&](MarkRun& run, std::int16_t value, const PlayerLineFigures& line) {
       run.Season(value, line.key, line.texts);
     });
-    walk(f.game, 2,
-         [&](MarkRun& run, std::int16_t value, const PlayerLineFigures& line) { run.Game(value, line.texts); });
+    walk(f.game, 2, [&](MarkRun& run, std::int16_t value, const PlayerLineFigures& line) {
+      if (log) [[unlikely]]
+        log->Took(f.playerCategories[k], value, line.texts);
+      run.Game(value, line.texts);
+    });
   }
   // A value below a list's last leaves it as it is; the bounds again in one sweep.
   std::vector<std::uint8_t> teamTakes(f.team.size());
@@ -709,6 +719,8 @@ void EnterRecordFigures(const RecordFigures& f, bool allTime, std::vector<record
     }
     if (teamTakes[i] & 2) {
       const records::LeagueRecordsEntry before = e;
+      if (log) [[unlikely]]
+        log->Took(t.category, t.game, f.teamGameTexts);
       EnterMark(e, t.game, f.teamGameTexts);
       note(before, e, t.category, 2);
     }

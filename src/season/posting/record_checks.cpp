@@ -15,6 +15,7 @@
 #include "season/posting/posting_internal.h"
 #include "season/posting/posting_transaction.h"
 #include "season/posting/record_figures.h"
+#include "season/posting/repost_marks.h"
 
 namespace halvar::season {
 
@@ -196,7 +197,9 @@ void MarkRun::Finish() {
 bool CheckRecordBook(const RecordFigures& figures, int side) {
   auto& book = league::RecordBookForPosting();
   ChangedRecords& changes = gChanges;
-  EnterRecordFigures(figures, AllTimeBook(), book, changes.records, league::PostingBookLastValues(book), &changes.before);
+  RepostedMarks* reposting = ActiveRepost();
+  EnterRecordFigures(figures, AllTimeBook(), book, changes.records, league::PostingBookLastValues(book), &changes.before,
+                     reposting ? reposting->LogOf(league::League().records.RecordsFolder) : nullptr);
   // The visitors' changes are written with the home club's, at its pass: a
   // game writes each book once, and both clubs mostly change the same lists.
   // A batch of games writes them once, at its commit: a game's roll-back
@@ -211,6 +214,7 @@ bool CheckRecordBook(int side) { return CheckRecordBook(SlotRecordFigures(side),
 bool CheckImportedRecordBook(int side, const std::array<bool, 101>& lines) {
   posting_detail::RecordFigures figures;
   posting_detail::SlotRecordFigures(figures, side, &lines);
+  if (RepostedMarks* marks = ActiveRepost()) marks->Match(figures, league::League().records.RecordsFolder);
   return CheckRecordBook(figures, side);
 }
 

@@ -123,6 +123,26 @@ void SlotRecordFigures(RecordFigures& f, int side);
 // The same, of the places `lines` marks alone (index 1 to 100): an imported
 // game's players matched to its box lines.
 void SlotRecordFigures(RecordFigures& f, int side, const std::array<bool, 101>* lines);
+// Whether a category's season value is a streak as it stands, which falls
+// back when the streak ends: a season list keeps the holder's best of it.
+bool StreakCategory(int category);
+
+// The single-game marks a book's lists take, in the order they take them,
+// kept for the lists `lists` marks (by category).
+struct GameMarkLog {
+  std::vector<bool> lists;
+  struct Mark {
+    std::int16_t category = 0;
+    std::int16_t value = 0;
+    MarkTexts texts;
+  };
+  std::vector<Mark> marks;
+  void Took(int category, std::int16_t value, const MarkTexts& texts) {
+    if (category >= 0 && static_cast<std::size_t>(category) < lists.size() && lists[static_cast<std::size_t>(category)])
+      marks.push_back({static_cast<std::int16_t>(category), value, texts});
+  }
+};
+
 // Enters the figures into a book's entries (in the layout of the league's
 // records table), as the checks of the players and then the club would;
 // `allTime` when it is the all-time book. `changed` takes, in order, the file
@@ -130,8 +150,9 @@ void SlotRecordFigures(RecordFigures& f, int side, const std::array<bool, 101>* 
 // the others are as they were. `lasts`, when given, holds each entry's place
 // 5 value as it stands (league::PostingBookLastValues). `before`, when given,
 // takes each changed record's entry as it was, in the order of `changed`.
+// `log`, when given, takes the single-game marks the lists it names take.
 void EnterRecordFigures(const RecordFigures& figures, bool allTime, std::vector<records::LeagueRecordsEntry>& entries,
                         std::vector<std::int64_t>& changed, const std::vector<std::int16_t>* lasts = nullptr,
-                        std::vector<records::LeagueRecordsEntry>* before = nullptr);
+                        std::vector<records::LeagueRecordsEntry>* before = nullptr, GameMarkLog* log = nullptr);
 
 }  // namespace halvar::season::posting_detail
