@@ -71,6 +71,13 @@ bool ComputedEPC(int slot, int player) {
   return EmergencyOnly(slot, player) == 1;
 }
 
+const std::int32_t SlotMarks::kNoMarks[SlotMarks::kPlaces] = {};
+const std::array<double, SlotMarks::kPlaces> SlotMarks::kUsualForm = [] {
+  std::array<double, SlotMarks::kPlaces> form{};
+  form.fill(1.0);
+  return form;
+}();
+
 SlotMarks::SlotMarks(int slot) {
   const auto& g = G();
   const auto& loader = league::TeamLoader();
