@@ -84,24 +84,35 @@ void TrimInPlace(std::string& text) {
   text = platform::Trim(text);
 }
 
-// The position names of one pass over the slots, with whether a text that is
-// its own position's name takes the name once more (a name that reads "PR",
-// "PH" or another position's): both are asked for every batting slot on
-// every pitch and stay put for the pass.
-struct SlotNames {
-  std::array<std::string_view, 13> name;
-  std::array<bool, 13> ownNameExtended{};
-  SlotNames() {
-    for (int pos = 0; pos <= 12; ++pos) {
-      name[Z(pos)] = PositionNameView(pos);
-      const std::string_view n = name[Z(pos)];
-      ownNameExtended[Z(pos)] = Same(n, "PR") || Same(n, "PH") || IsSinglePosition(n, pos);
+// The position names of one pass over the slots, each looked up at its first
+// slot, with whether a text that is its own position's name takes the name
+// once more (a name that reads "PR", "PH" or another position's): both are
+// asked for every batting slot on every pitch and stay put for the pass.
+class SlotNames {
+ public:
+  std::string_view Of(int pos) { return pos >= 0 && pos <= 12 ? Known(pos).name : std::string_view{}; }
+  bool OwnNameExtended(int pos) { return Known(pos).extended; }
+
+ private:
+  struct Name {
+    bool extended;
+    std::string_view name;
+  };
+  const Name& Known(int pos) {
+    Name& n = names_[Z(pos)];
+    if (!(known_ & (1u << pos))) {
+      n.name = PositionNameView(pos);
+      n.extended = Same(n.name, "PR") || Same(n.name, "PH") || IsSinglePosition(n.name, pos);
+      known_ |= 1u << pos;
     }
+    return n;
   }
-  std::string_view Of(int pos) const { return pos >= 0 && pos <= 12 ? name[Z(pos)] : std::string_view{}; }
+  // Only those looked up are set: a pass meets a few of the positions.
+  unsigned known_ = 0;
+  std::array<Name, 13> names_;
 };
 
-void ApplySlot(GameState& g, const SlotNames& names, int side, int slot) {
+void ApplySlot(GameState& g, SlotNames& names, int side, int slot) {
   const int p = g.BattingOrder[Z(side)][Z(slot)];
   const int pos = g.SlotPositions[Z(side)][Z(slot)];
   if (p < 1 || p > kLineupPlayers) return;
@@ -115,7 +126,7 @@ void ApplySlot(GameState& g, const SlotNames& names, int side, int slot) {
   };
   // The common case: a fielder whose text is his position's name.
   if (inField && !text.empty() && Same(text, name)) {
-    if (names.ownNameExtended[Z(pos)]) append();
+    if (names.OwnNameExtended(pos)) append();
   } else {
     if (!Same(text, name) || pos == 0 || text.empty()) {
       if (text.empty()) {
@@ -195,7 +206,7 @@ void ReplaceRunnersOutOfGame(GameState& g, int side) {
 
 void ApplyDefensiveChanges() {
   GameState& g = TheGame();
-  const SlotNames names;
+  SlotNames names;
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= 9; ++slot) ApplySlot(g, names, side, slot);
 }
