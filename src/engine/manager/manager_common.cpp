@@ -115,8 +115,8 @@ int MainPosition(const records::PlayerRecord& p) {
   return best;
 }
 
-std::string FirstName(const records::PlayerRecord& p) { return platform::Trim(p.Get(pr::FirstName)); }
-std::string LastName(const records::PlayerRecord& p) { return platform::Trim(p.Get(pr::LastName)); }
+std::string FirstName(const records::PlayerRecord& p) { return platform::Trim(p.Text(pr::FirstName)); }
+std::string LastName(const records::PlayerRecord& p) { return platform::Trim(p.Text(pr::LastName)); }
 
 int FielderAt(int side, int pos) {
   return IsSide(side) && pos >= 0 && pos <= 10 ? G().FieldersByPosition[Z(side)][Z(pos)] : 0;
