@@ -234,7 +234,10 @@ struct Image {
   template <class F>
   auto Get(F f, std::size_t index) const { return view().Get(f, index); }
   template <std::size_t L>
-  std::string_view Text(TextAt<L> f) const { return view().Text(f); }
+  std::string_view Text(TextAt<L> f) const& { return view().Text(f); }
+  // A view into an image about to go would outlive its bytes.
+  template <std::size_t L>
+  std::string_view Text(TextAt<L> f) const&& = delete;
   template <class F, class V>
   void Set(F f, const V& value) { view().Set(f, value); }
   template <class F, class V>

@@ -108,7 +108,9 @@ class SlotMarks {
   // A table the slot is outside of reads as a row of its blanks, so a read
   // asks nothing first: the bench count reads three marks of every place on
   // every call.
-  static constexpr int kPlaces = 102;
+  // As wide as the rows it stands for: a place past it would read beyond.
+  static constexpr int kPlaces = league::kStatusPlaces;
+  static_assert(kPlaces == kLineupPlayers + 1, "the game's rows and the day's rows hold the same places");
   static const std::int32_t kNoMarks[kPlaces];
   static const std::array<double, kPlaces> kUsualForm;
   static int At(const std::int32_t* row, int p) { return row[p]; }
