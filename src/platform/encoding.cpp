@@ -27,14 +27,26 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
+void AppendCp1252AsUtf8(std::string& out, std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // Runs of plain ASCII, nearly all of any text, go over whole.
+    std::size_t plain = i;
+    while (plain < text.size() && static_cast<unsigned char>(text[plain]) < 0x80) ++plain;
+    out.append(text.data() + i, plain - i);
+    if (plain == text.size()) return;
+    const unsigned char c = static_cast<unsigned char>(text[plain]);
+    char32_t cp = c;
+    if (c < 0xA0) cp = kHigh[c - 0x80] ? kHigh[c - 0x80] : c;
+    AppendUtf8(out, cp);
+    i = plain + 1;
+  }
+}
+
 std::string Cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (unsigned char c : text) {
-    char32_t cp = c;
-    if (c >= 0x80 && c < 0xA0) cp = kHigh[c - 0x80] ? kHigh[c - 0x80] : c;
-    AppendUtf8(out, cp);
-  }
+  AppendCp1252AsUtf8(out, text);
   return out;
 }
 

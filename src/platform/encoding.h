@@ -9,6 +9,8 @@
 namespace halvar::platform {
 
 std::string Cp1252ToUtf8(std::string_view text);
+// Cp1252ToUtf8(text) added to the end of `out`.
+void AppendCp1252AsUtf8(std::string& out, std::string_view text);
 // Characters with no Windows-1252 form become '?'.
 std::string Utf8ToCp1252(std::string_view text);
 

@@ -892,8 +892,14 @@ bool SyncTogether(const std::vector<int>& fds, const std::vector<fs::path>& fold
   for (int fd : fds) staging::StartWritingToDisk(fd);
   for (int fd : fds)
     if (!staging::SyncDataToDisk(fd)) return false;
-  for (const fs::path& folder : folders)
+  // A folder is named once for each name made in it (a batch makes a few
+  // hundred in the league's): one sync puts all of its names on the disk.
+  std::vector<const fs::path*> synced;
+  for (const fs::path& folder : folders) {
+    if (std::any_of(synced.begin(), synced.end(), [&](const fs::path* done) { return *done == folder; })) continue;
     if (!SyncFolder(folder)) return false;
+    synced.push_back(&folder);
+  }
   return true;
 }
 

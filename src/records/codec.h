@@ -169,6 +169,10 @@ class ConstView {
   std::string Get(TextAt<L> f) const { return std::string(reinterpret_cast<const char*>(base_ + f.offset), L); }
   template <std::size_t L, std::size_t C, std::size_t F>
   std::string Get(TextArrayAt<L, C, F> f, std::size_t index) const { return Get(f[index]); }
+  // The text as it stands in the bytes, with no string made: for a read in
+  // the per-pitch path. Valid while the bytes are.
+  template <std::size_t L>
+  std::string_view Text(TextAt<L> f) const { return {reinterpret_cast<const char*>(base_ + f.offset), L}; }
 
   ConstView Sub(std::size_t offset) const { return ConstView(base_ + offset); }
   const std::uint8_t* Data() const { return base_; }
@@ -229,6 +233,11 @@ struct Image {
   auto Get(F f) const { return view().Get(f); }
   template <class F>
   auto Get(F f, std::size_t index) const { return view().Get(f, index); }
+  template <std::size_t L>
+  std::string_view Text(TextAt<L> f) const& { return view().Text(f); }
+  // A view into an image about to go would outlive its bytes.
+  template <std::size_t L>
+  std::string_view Text(TextAt<L> f) const&& = delete;
   template <class F, class V>
   void Set(F f, const V& value) { view().Set(f, value); }
   template <class F, class V>

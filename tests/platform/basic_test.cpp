@@ -215,6 +215,23 @@ TEST(Encoding, Cp1252RoundTrip) {
   EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(cp)), cp);
 }
 
+// The plain runs between the code page's own characters go over whole: a
+// character at either end, two together and a byte the page leaves unset.
+TEST(Encoding, Cp1252ToUtf8AroundPlainRuns) {
+  struct Case {
+    std::string_view cp1252, utf8;
+  } cases[] = {{"", ""},
+               {"\xE9t\xE9", "\xC3\xA9t\xC3\xA9"},
+               {"a\x80\x80" "b", "a\xE2\x82\xAC\xE2\x82\xAC" "b"},
+               {"x\x81", "x\xC2\x81"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8);
+    std::string out = "<";
+    AppendCp1252AsUtf8(out, c.cp1252);
+    EXPECT_EQ(out, "<" + std::string(c.utf8));
+  }
+}
+
 // A text file read back: UTF-8 as the program writes it now, the code page's
 // bytes of one written before, whatever is not well-formed UTF-8 kept as it is.
 TEST(Encoding, FileTextReadsBackIntoTheCodePage) {

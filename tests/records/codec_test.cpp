@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace halvar::records {
 namespace {
 
@@ -49,6 +54,29 @@ TEST(Codec, TextIsCutToItsWidthOrPaddedWithBlanks) {
     EXPECT_EQ(rec.bytes[5], 'x');  // the next field is untouched
   }
 }
+
+// The text view reads the field's bytes as they stand, so a trim over it cuts
+// what a trim over the copied text did: blanks at either end, NULs, a field
+// full to its width and one of blanks alone.
+TEST(Codec, TextViewHoldsTheFieldsBytesAsTheCopyDoes) {
+  for (std::string_view bytes : {std::string_view("  Ab ", 5), std::string_view("Ab\0\0\0", 5),
+                                 std::string_view("A\0 b ", 5), std::string_view("Abcde", 5),
+                                 std::string_view("     ", 5), std::string_view("\0\0\0\0\0", 5)}) {
+    SCOPED_TRACE(std::string(bytes));
+    Image<16> rec;
+    rec.bytes.fill('x');
+    std::memcpy(rec.bytes.data(), bytes.data(), bytes.size());
+    const std::string_view text = rec.Text(demo::Name);
+    EXPECT_EQ(text, rec.Get(demo::Name));
+    EXPECT_EQ(text.size(), 5u);  // never into the next field
+  }
+}
+
+// A view of an image about to go would dangle: asking one does not compile.
+template <class R>
+concept TextOfTemporary = requires { std::declval<const R&&>().Text(demo::Name); };
+static_assert(!TextOfTemporary<Image<16>>);
+static_assert(requires(const Image<16>& r) { r.Text(demo::Name); });
 
 TEST(Codec, GapsAreFound) {
   constexpr std::array bad = {Reserved(0, 4), Reserved(5, 1)};

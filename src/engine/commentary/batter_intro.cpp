@@ -655,11 +655,11 @@ void AddBatterIntroCommentary() {
     in.nextBatter = LastName(in.bs, next);
   }
   const auto* pitcher = Player(in.fs, in.pitcher);
-  Finder().PitcherName = pitcher ? platform::RTrim(pitcher->Get(records::player::LastName)) : std::string{};
+  Finder().PitcherName = pitcher ? platform::RTrim(pitcher->Text(records::player::LastName)) : std::string{};
   in.pitcherSpoken = Spoken(in.fs, in.pitcher, 10);
   in.catcher = Fielder(in.fs, 2);
   const auto* catcher = Player(in.fs, in.catcher);
-  in.catcherName = catcher ? platform::RTrim(catcher->Get(records::player::LastName)) : std::string{};
+  in.catcherName = catcher ? platform::RTrim(catcher->Text(records::player::LastName)) : std::string{};
   Finder().FielderName = in.catcherName;
   Finder().BatterName = platform::RTrim(in.b->Get(records::player::LastName));
   in.batterSpoken = Spoken(in.bs, in.batter, 50);

@@ -39,12 +39,12 @@ records::PlayerRecord* Player(int side, int player) {
 
 std::string LastName(int side, int player) {
   const auto* p = Player(side, player);
-  return p ? platform::Trim(p->Get(records::player::LastName)) : std::string{};
+  return p ? platform::Trim(p->Text(records::player::LastName)) : std::string{};
 }
 
 std::string FirstName(int side, int player) {
   const auto* p = Player(side, player);
-  return p ? platform::Trim(p->Get(records::player::FirstName)) : std::string{};
+  return p ? platform::Trim(p->Text(records::player::FirstName)) : std::string{};
 }
 
 int Fielder(int side, int position) {

@@ -47,13 +47,13 @@ DeliveryNames Names() {
   const auto& g = G();
   DeliveryNames n;
   const auto* b = Player(g.BattingSide, g.CurrentBatter);
-  n.batter = b ? platform::RTrim(b->Get(pr::LastName)) : std::string{};
+  n.batter = b ? platform::RTrim(b->Text(pr::LastName)) : std::string{};
   const auto* p = Player(g.FieldingSide, MoundPitcher());
-  n.pitcher = p ? platform::Trim(p->Get(pr::LastName)) : std::string{};
+  n.pitcher = p ? platform::Trim(p->Text(pr::LastName)) : std::string{};
   n.pitcherFirst = FirstName(g.FieldingSide, MoundPitcher());
   n.pitcherFull = n.pitcherFirst + " " + n.pitcher;
   const auto* c = Player(g.FieldingSide, Fielder(g.FieldingSide, 2));
-  n.catcher = c ? platform::RTrim(c->Get(pr::LastName)) : std::string{};
+  n.catcher = c ? platform::RTrim(c->Text(pr::LastName)) : std::string{};
   return n;
 }
 

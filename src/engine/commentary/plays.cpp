@@ -123,7 +123,7 @@ void AddNewPitcherCommentary() {
       }
     }
   }
-  Finder().PitcherName = platform::RTrim(rec->Get(records::player::LastName));
+  Finder().PitcherName = platform::RTrim(rec->Text(records::player::LastName));
 }
 
 void AddGreatPlayReaction() {

@@ -35,7 +35,7 @@ std::string PitcherRecordText(int side, int pitcher) {
   if (!bookkeeping::IsPlayer(pitcher)) return "";
   const auto& rec = bookkeeping::SidePlayer(side, pitcher);
   const auto line = rec.Pitching(2);
-  return platform::Trim(rec.Get(records::player::LastName)) + "(" +
+  return platform::Trim(rec.Text(records::player::LastName)) + "(" +
          std::to_string(line.Get(records::pitching_line::Wins)) + "-" +
          std::to_string(line.Get(records::pitching_line::Losses)) + ")";
 }

@@ -46,7 +46,7 @@ int PlaceDailyLineupFix(int side, int club, const DailyLineupFix& fix) {
   const records::TeamRecord& team = table[Z(club)];
   if (fix.city != platform::Trim(team.Get(records::team::City)) || fix.year != team.Get(records::team::Year)) return 0;
   const records::PlayerRecord& player = league::TeamLoader().GamePlayers[Z(side)][Z(fix.place)];
-  if (fix.lastName[0] != '\0' && platform::Trim(player.Get(records::player::LastName)) != fix.lastName) return 0;
+  if (fix.lastName[0] != '\0' && platform::Trim(player.Text(records::player::LastName)) != fix.lastName) return 0;
   GameState& g = TheGame();
   auto& batting = g.BattingOrder[Z(side)];
   auto& positions = g.SlotPositions[Z(side)];

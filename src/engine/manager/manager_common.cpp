@@ -71,6 +71,13 @@ bool ComputedEPC(int slot, int player) {
   return EmergencyOnly(slot, player) == 1;
 }
 
+const std::int32_t SlotMarks::kNoMarks[SlotMarks::kPlaces] = {};
+const std::array<double, SlotMarks::kPlaces> SlotMarks::kUsualForm = [] {
+  std::array<double, SlotMarks::kPlaces> form{};
+  form.fill(1.0);
+  return form;
+}();
+
 SlotMarks::SlotMarks(int slot) {
   const auto& g = G();
   const auto& loader = league::TeamLoader();
@@ -108,8 +115,8 @@ int MainPosition(const records::PlayerRecord& p) {
   return best;
 }
 
-std::string FirstName(const records::PlayerRecord& p) { return platform::Trim(p.Get(pr::FirstName)); }
-std::string LastName(const records::PlayerRecord& p) { return platform::Trim(p.Get(pr::LastName)); }
+std::string FirstName(const records::PlayerRecord& p) { return platform::Trim(p.Text(pr::FirstName)); }
+std::string LastName(const records::PlayerRecord& p) { return platform::Trim(p.Text(pr::LastName)); }
 
 int FielderAt(int side, int pos) {
   return IsSide(side) && pos >= 0 && pos <= 10 ? G().FieldersByPosition[Z(side)][Z(pos)] : 0;

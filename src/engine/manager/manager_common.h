@@ -3,6 +3,7 @@
 // manager's settings and the one random source.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -101,17 +102,25 @@ class SlotMarks {
   int Epc(int p) const { return At(epc_, p); }          // PermanentEPC
   int Rest(int p) const { return At(rest_, p); }        // EmergencyOnly
   int Over(int p) const { return At(over_, p); }        // past his usage targets
-  double Form(int p) const { return form_ ? form_[p] : 1.0; }
+  double Form(int p) const { return form_[p]; }
 
  private:
-  static int At(const std::int32_t* row, int p) { return row ? row[p] : 0; }
-  const std::int32_t* pitches_ = nullptr;
-  const std::int32_t* entry_ = nullptr;
-  const std::int32_t* out_ = nullptr;
-  const std::int32_t* epc_ = nullptr;
-  const std::int32_t* rest_ = nullptr;
-  const std::int32_t* over_ = nullptr;
-  const double* form_ = nullptr;
+  // A table the slot is outside of reads as a row of its blanks, so a read
+  // asks nothing first: the bench count reads three marks of every place on
+  // every call.
+  // As wide as the rows it stands for: a place past it would read beyond.
+  static constexpr int kPlaces = league::kStatusPlaces;
+  static_assert(kPlaces == kLineupPlayers + 1, "the game's rows and the day's rows hold the same places");
+  static const std::int32_t kNoMarks[kPlaces];
+  static const std::array<double, kPlaces> kUsualForm;
+  static int At(const std::int32_t* row, int p) { return row[p]; }
+  const std::int32_t* pitches_ = kNoMarks;
+  const std::int32_t* entry_ = kNoMarks;
+  const std::int32_t* out_ = kNoMarks;
+  const std::int32_t* epc_ = kNoMarks;
+  const std::int32_t* rest_ = kNoMarks;
+  const std::int32_t* over_ = kNoMarks;
+  const double* form_ = kUsualForm.data();
 };
 
 // --- real lines ---

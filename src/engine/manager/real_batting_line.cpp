@@ -375,31 +375,16 @@ Target TargetOf(int slot, int place, int set) {
   return t;
 }
 
-// The hands part, run or put back; null when it ended short (what was
-// written stays, as a fresh line leaves it). With `later` a kept part's texts
-// are left unwritten for the caller's next line to write over.
-const HandTexts* Hands(Target& t, bool later = false) {
+// The hands part of a line whose kept inputs have changed, worked out anew
+// or found among the known ones. Apart from the kept case, which most calls
+// take and which needs none of this call's copies.
+[[gnu::noinline]] const HandTexts* FreshHands(Target& t, const formulas::StatLineFlags& flags, unsigned flagBits) {
   Remembered& kept = *t.kept;
   auto& player = *t.who.Player;
   const auto& playoff = *t.who.Playoff;
   auto& memory = Memory();
   auto& f = formulas::Formulas();
-  // The hands part changes no line it reads; the day-line repair comes first
-  // either way, as it does in a fresh line. During a game only the replay
-  // and situational lines move, so the hands part is nearly always kept.
-  const formulas::StatLineFlags flags = LineFlags();
-  const unsigned flagBits = FlagBits(flags);
   KeptCheck& check = *t.check;
-  if (StillHolds(check, kept.handInputs, player, playoff, flagBits)) {
-    formulas::RepairBattingDayLine(t.who);
-    if (later) {
-      memory.unwritten = &kept.hands;
-    } else {
-      memory.unwritten = nullptr;
-      PutBack(kept.hands, f);
-    }
-    return &kept.hands;
-  }
   HandInputs handInputs = HandInputsOf(player, playoff, flagBits);
   check.filled = false;
   if (const auto known = memory.knownHands.find(handInputs); known != memory.knownHands.end()) {
@@ -420,6 +405,29 @@ const HandTexts* Hands(Target& t, bool later = false) {
   }
   Note(check, handInputs, kept.hands);
   kept.handInputs = std::move(handInputs);
+  return &kept.hands;
+}
+
+// The hands part, run or put back; null when it ended short (what was
+// written stays, as a fresh line leaves it). With `later` a kept part's texts
+// are left unwritten for the caller's next line to write over.
+const HandTexts* Hands(Target& t, bool later = false) {
+  Remembered& kept = *t.kept;
+  // The hands part changes no line it reads; the day-line repair comes first
+  // either way, as it does in a fresh line. During a game only the replay
+  // and situational lines move, so the hands part is nearly always kept.
+  const formulas::StatLineFlags flags = LineFlags();
+  const unsigned flagBits = FlagBits(flags);
+  if (!StillHolds(*t.check, kept.handInputs, *t.who.Player, *t.who.Playoff, flagBits))
+    return FreshHands(t, flags, flagBits);
+  formulas::RepairBattingDayLine(t.who);
+  auto& memory = Memory();
+  if (later) {
+    memory.unwritten = &kept.hands;
+  } else {
+    memory.unwritten = nullptr;
+    PutBack(kept.hands, formulas::Formulas());
+  }
   return &kept.hands;
 }
 

@@ -32,7 +32,7 @@ bool OneOf(int n, std::initializer_list<int> values) {
   return false;
 }
 
-std::string NameOf(const records::PlayerRecord& p) { return platform::Trim(p.Get(pr::LastName)); }
+std::string NameOf(const records::PlayerRecord& p) { return platform::Trim(p.Text(pr::LastName)); }
 
 int SideHits(const GameState& g, int side) {
   int hits = 0;

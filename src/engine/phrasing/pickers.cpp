@@ -40,12 +40,12 @@ const records::PlayerRecord* GamePlayer(int side, int player) {
 
 std::string LastNameOf(int side, int player) {
   const auto* rec = GamePlayer(side, player);
-  return rec ? platform::Trim(rec->Get(records::player::LastName)) : std::string{};
+  return rec ? platform::Trim(rec->Text(records::player::LastName)) : std::string{};
 }
 
 std::string FirstNameOf(int side, int player) {
   const auto* rec = GamePlayer(side, player);
-  return rec ? platform::Trim(rec->Get(records::player::FirstName)) : std::string{};
+  return rec ? platform::Trim(rec->Text(records::player::FirstName)) : std::string{};
 }
 
 int FielderAt(int position) {

@@ -97,8 +97,8 @@ void ChooseGameMVP() {
       g.MvpPlayer = p;
       g.MvpPoints = static_cast<int>(platform::RoundHalfEven(score));
       const auto& rec = Player(side, p);
-      g.MvpName = platform::Trim(rec.Get(records::player::FirstName)) + " " +
-                  platform::Trim(rec.Get(records::player::LastName));
+      g.MvpName = platform::Trim(rec.Text(records::player::FirstName)) + " " +
+                  platform::Trim(rec.Text(records::player::LastName));
     }
   }
 }

@@ -1,6 +1,7 @@
 // Defensive changes: the positions each player has played, the order players
 // entered the batting slots and the move notes; and the computer's review of
 // both lineups in a game between two computer managers.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -83,29 +84,61 @@ void TrimInPlace(std::string& text) {
   text = platform::Trim(text);
 }
 
-void ApplySlot(GameState& g, int side, int slot) {
+// The position names of one pass over the slots, each looked up at its first
+// slot, with whether a text that is its own position's name takes the name
+// once more (a name that reads "PR", "PH" or another position's): both are
+// asked for every batting slot on every pitch and stay put for the pass.
+class SlotNames {
+ public:
+  std::string_view Of(int pos) { return pos >= 0 && pos <= 12 ? Known(pos).name : std::string_view{}; }
+  bool OwnNameExtended(int pos) { return Known(pos).extended; }
+
+ private:
+  struct Name {
+    bool extended;
+    std::string_view name;
+  };
+  const Name& Known(int pos) {
+    Name& n = names_[Z(pos)];
+    if (!(known_ & (1u << pos))) {
+      n.name = PositionNameView(pos);
+      n.extended = Same(n.name, "PR") || Same(n.name, "PH") || IsSinglePosition(n.name, pos);
+      known_ |= 1u << pos;
+    }
+    return n;
+  }
+  // Only those looked up are set: a pass meets a few of the positions.
+  unsigned known_ = 0;
+  std::array<Name, 13> names_;
+};
+
+void ApplySlot(GameState& g, SlotNames& names, int side, int slot) {
   const int p = g.BattingOrder[Z(side)][Z(slot)];
   const int pos = g.SlotPositions[Z(side)][Z(slot)];
   if (p < 1 || p > kLineupPlayers) return;
   std::string& text = g.PositionsPlayedByPlayer[Z(side)][Z(p)];
   TrimInPlace(text);
   const bool inField = pos >= 1 && pos <= 10;
-  // Read in place: this runs for every batting slot on every pitch.
-  const std::string_view name = PositionNameView(pos);
+  const std::string_view name = names.Of(pos);
   auto append = [&] {
     text += '-';
     text += name;
   };
-  if (!Same(text, name) || pos == 0 || text.empty()) {
-    if (text.empty()) {
-      text = name;
-    } else if (text.size() < 3 && inField) {
-      append();
+  // The common case: a fielder whose text is his position's name.
+  if (inField && !text.empty() && Same(text, name)) {
+    if (names.OwnNameExtended(pos)) append();
+  } else {
+    if (!Same(text, name) || pos == 0 || text.empty()) {
+      if (text.empty()) {
+        text = name;
+      } else if (text.size() < 3 && inField) {
+        append();
+      }
+      if (pos >= 2 && pos <= 10 && g.Inning >= 2) AddMoveNote(g, side, p, pos);
     }
-    if (pos >= 2 && pos <= 10 && g.Inning >= 2) AddMoveNote(g, side, p, pos);
+    if ((Same(text, "PR") || Same(text, "PH")) && inField) append();
+    if (IsSinglePosition(text, pos)) append();
   }
-  if ((Same(text, "PR") || Same(text, "PH")) && inField) append();
-  if (IsSinglePosition(text, pos)) append();
   if (g.LineupEntryByPlayer[Z(side)][Z(p)] == 0) {
     const int n = ++g.SlotEntryCount[Z(side)][Z(slot)];
     g.LineupEntryByPlayer[Z(side)][Z(p)] = slot * 20 + n;
@@ -173,8 +206,9 @@ void ReplaceRunnersOutOfGame(GameState& g, int side) {
 
 void ApplyDefensiveChanges() {
   GameState& g = TheGame();
+  SlotNames names;
   for (int side = 1; side <= 2; ++side)
-    for (int slot = 1; slot <= 9; ++slot) ApplySlot(g, side, slot);
+    for (int slot = 1; slot <= 9; ++slot) ApplySlot(g, names, side, slot);
 }
 
 void ReviewComputerLineups() {

@@ -26,7 +26,7 @@ constexpr int kInstantComputerSpeed = 0;  // "Instant Speed" of the computer gam
 
 std::string LastNameOf(int side, int player) {
   const auto* p = SidePlayer(side, player);
-  return p ? platform::Trim(p->Get(records::player::LastName)) : std::string();
+  return p ? platform::Trim(p->Text(records::player::LastName)) : std::string();
 }
 
 // The man at the plate now: a pitchout before his first pitch comes ahead of

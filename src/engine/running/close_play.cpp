@@ -188,8 +188,8 @@ void SlideLine(const Play& p) {
   if (R(10) == 1) ReplaceLine(R(10) == 1 ? name + " with a head first slide" : WithSubject(name, StoredPhrase(227)));
   const int runner = RunnerOn(target - 1);
   const auto& record = BattingPlayer(runner);
-  if (runner > 0 && platform::Trim(record.Get(records::player::FirstName)) == kSpikesUpFirstName &&
-      platform::Trim(record.Get(records::player::LastName)) == kSpikesUpLastName && R(10) == 1)
+  if (runner > 0 && platform::Trim(record.Text(records::player::FirstName)) == kSpikesUpFirstName &&
+      platform::Trim(record.Text(records::player::LastName)) == kSpikesUpLastName && R(10) == 1)
     ReplaceLine(name + " goes in spikes up!");
   ShowLine();
 }

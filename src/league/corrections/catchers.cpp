@@ -27,7 +27,7 @@ const lists::ListShape& CatcherListShape() {
 }
 
 std::string CatcherKey(const records::PlayerRecord& p) {
-  return platform::Trim(p.Get(records::player::LastName)) + "," + platform::Trim(p.Get(records::player::FirstName));
+  return platform::Trim(p.Text(records::player::LastName)) + "," + platform::Trim(p.Text(records::player::FirstName));
 }
 
 int PassedBallRating(int passedBalls, int gamesCaught) {

@@ -54,11 +54,11 @@ bool CorrectionsNotYetApplied(const Target& who) {
 }
 
 std::string JoinedExact(const records::PlayerRecord& p) {
-  return platform::Trim(p.Get(records::player::FirstName)) + platform::Trim(p.Get(records::player::LastName));
+  return platform::Trim(p.Text(records::player::FirstName)) + platform::Trim(p.Text(records::player::LastName));
 }
 std::string JoinedCapitals(const records::PlayerRecord& p) { return platform::UCase(JoinedExact(p)); }
 std::string SpacedExact(const records::PlayerRecord& p) {
-  return platform::Trim(p.Get(records::player::FirstName)) + " " + platform::Trim(p.Get(records::player::LastName));
+  return platform::Trim(p.Text(records::player::FirstName)) + " " + platform::Trim(p.Text(records::player::LastName));
 }
 std::string SpacedCapitals(const records::PlayerRecord& p) { return platform::UCase(SpacedExact(p)); }
 std::string TrimmedCity(const records::TeamRecord& team) { return platform::Trim(team.Get(records::team::City)); }

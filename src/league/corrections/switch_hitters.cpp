@@ -25,7 +25,7 @@ const lists::ListShape& SwitchHitterListShape() {
 }
 
 std::string SwitchHitterKey(const records::PlayerRecord& p) {
-  return platform::Trim(p.Get(records::player::LastName)) + " " + platform::Trim(p.Get(records::player::FirstName));
+  return platform::Trim(p.Text(records::player::LastName)) + " " + platform::Trim(p.Text(records::player::FirstName));
 }
 
 }  // namespace corrections

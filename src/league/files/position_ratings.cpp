@@ -327,7 +327,7 @@ void CheckKeptRatings(const records::PlayerRecord& player, const PositionRatingR
   const PositionRatingResult fresh = FreshPositionRatings(player);
   platform::kept::Expect(platform::kept::Kept::PositionRatings,
                          fresh.range == kept.range && fresh.fielding == kept.fielding,
-                         [&] { return "the ratings of " + platform::Trim(player.Get(records::player::LastName)) +
+                         [&] { return "the ratings of " + platform::Trim(player.Text(records::player::LastName)) +
                                       " differ from his record's"; });
 }
 

@@ -291,7 +291,7 @@ void Nicknames(const Stage& g) {
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
     PlayerRecord& p = g.Player(k);
     PlayerExtraRecord& e = g.Extra(k);
-    nicknames[At(k)] = Trim(e.Get(extra::Nickname));
+    nicknames[At(k)].assign(platform::TrimmedView(e.Text(extra::Nickname)));
     const int year = p.Get(player::Year);
     const int wanted = year >= 2018 ? std::min(year - 1894, 255) : 123;
     if (g.IsClubPlayer(k) && p.Get(player::RecordNumber) > 0 && e.Get(extra::NicknameCode) != wanted) {
@@ -299,7 +299,7 @@ void Nicknames(const Stage& g) {
       e.Set(extra::NicknameCode, wanted);
     }
     e.Set(extra::Nickname, nicknames[At(k)]);
-    if (Trim(nicknames[At(k)]).size() <= 2 || Trim(e.Get(extra::Nickname)).size() <= 2) {
+    if (platform::TrimmedView(nicknames[At(k)]).size() <= 2 || platform::TrimmedView(e.Text(extra::Nickname)).size() <= 2) {
       nicknames[At(k)].clear();
       e.Set(extra::Nickname, "");
     }

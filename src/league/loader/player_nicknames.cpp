@@ -232,7 +232,7 @@ void AssignUniformNumbers(int club, int slot) {
     records::PlayerRecord& p = TeamLoader().GamePlayers[At(slot)][At(k)];
     if (p.Get(records::player::TeamNumber) != club || p.Get(records::player::UniformMarker) == 99) continue;
     const std::string full =
-        platform::Trim(p.Get(records::player::FirstName)) + " " + platform::Trim(p.Get(records::player::LastName));
+        platform::Trim(p.Text(records::player::FirstName)) + " " + platform::Trim(p.Text(records::player::LastName));
     // The user's own rows come before the program's.
     const auto named = [&full](const UniformNumberRow& row) { return row.fullName == full; };
     auto row = std::find_if(own.begin(), own.end(), named);

@@ -140,7 +140,7 @@ PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> sco
     return key != 0 && team >= 1 && team < static_cast<int>(table.size()) &&
            table[Z(team)].Get(records::team::RosterRecordNumbers, Z(place)) == key;
   };
-  const std::string shortName = platform::RTrim(who.Get(pr::ShortName));
+  const std::string shortName = platform::RTrim(who.Text(pr::ShortName));
 
   // The club's games in date order, newest or oldest first; games of one
   // date and game of the day in posting order.

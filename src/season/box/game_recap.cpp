@@ -67,7 +67,7 @@ const records::TeamRecord& Club(int side) {
 std::string Abbreviation(int side) { return platform::Trim(Club(side).Get(records::team::Abbreviation)); }
 records::PlayerRecord& Player(int side, int p) { return league::TeamLoader().GamePlayers[Z(side)][Z(p)]; }
 std::string NameText(const records::PlayerRecord& r) {
-  return " " + platform::Trim(r.Get(pr::FirstName)) + " " + platform::Trim(r.Get(pr::LastName));
+  return " " + platform::Trim(r.Text(pr::FirstName)) + " " + platform::Trim(r.Text(pr::LastName));
 }
 
 // A player's line of this game as the box keeps it.

@@ -109,6 +109,10 @@ void AddPlayoffLine(records::TeamRecord& row, const records::PlayoffStatsRecord&
 }  // namespace
 
 void AddToClubSplits(records::TeamRecord& club, bool allowed, int set, int hand, records::ConstBattingLineView line) {
+  // A line of zeros adds nothing: most of a club's lines in a game, those of
+  // the players who did not bat or pitch.
+  const std::uint8_t* bytes = line.Data();
+  if (std::all_of(bytes, bytes + records::BattingLine::kSize, [](std::uint8_t b) { return b == 0; })) return;
   for (std::size_t item = 0; item < bl::kLayout.size(); ++item) {
     const int column = static_cast<int>(item) + 1;
     const auto field = allowed ? team::PitchingSplits(column, set, hand) : team::BattingSplits(column, set, hand);

@@ -170,7 +170,10 @@ bool WriteLinesTo(const std::filesystem::path& path, const std::vector<std::stri
   for (const auto& line : lines) size += line.size() + 2;
   text.reserve(size);
   // People read the file: it is UTF-8, and read back into the code page.
-  for (const auto& line : lines) text.append(platform::Cp1252ToUtf8(line)).append("\r\n");
+  for (const auto& line : lines) {
+    platform::AppendCp1252AsUtf8(text, line);
+    text.append("\r\n");
+  }
   // Handed over: an open transaction keeps the text itself rather than a copy.
   return platform::WriteFileAtomicallyTaking(path, std::move(text), {});
 }

@@ -157,7 +157,7 @@ void WritePlayerItems(NewsWriter& news, int side, int place) {
   std::string prefixText;
   auto prefix = [&]() -> const std::string& {
     if (prefixText.empty())
-      prefixText = platform::Trim(p.Get(pr::FirstName)) + " " + platform::Trim(p.Get(pr::LastName)) + " - " +
+      prefixText = platform::Trim(p.Text(pr::FirstName)) + " " + platform::Trim(p.Text(pr::LastName)) + " - " +
                    platform::Trim(SideClub(side).Get(records::team::Abbreviation));
     return prefixText;
   };

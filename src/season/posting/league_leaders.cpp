@@ -145,7 +145,7 @@ void UpdateLeagueLeaders(int club, int side) {
     if (p.Get(pr::TeamNumber) != club) continue;
     if (p.Pitching(kGame).Get(pl::Games) + p.BattingExtra(kGame).Get(be::Games) == 0) continue;
     const std::string name =
-        platform::Left(platform::Trim(p.Get(pr::FirstName)) + " " + platform::Trim(p.Get(pr::LastName)), 25);
+        platform::Left(platform::Trim(p.Text(pr::FirstName)) + " " + platform::Trim(p.Text(pr::LastName)), 25);
     const LeaderLines lines = LinesOf(slot, place);
     for (int c = 0; c < kCategoriesKept; ++c) {
       const std::int16_t value = ValueIn(c, lines, games);

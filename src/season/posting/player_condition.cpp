@@ -82,7 +82,7 @@ void AppendInjuryHistory(int side, int place, int returnMonth, int returnDay) {
   const auto& p = Player(side, place);
   std::string line = platform::FixedText(MonthName(Month()) + platform::Str(Day()), 8);
   line += SideClub(side).Get(records::team::City);
-  line += " " + platform::Trim(p.Get(pr::FirstName)) + " " + platform::Trim(p.Get(pr::LastName));
+  line += " " + platform::Trim(p.Text(pr::FirstName)) + " " + platform::Trim(p.Text(pr::LastName));
   line += PositionPart(p);
   line += " (" + MonthName(returnMonth) + platform::Str(returnDay) + ")\r\n";
   const auto path = platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, kInjuryHistoryFile));
@@ -176,7 +176,7 @@ void DrawPostGameInjury(int postingSide) {
     p.Set(pr::InjuredUntilMonth, Held<std::uint8_t>(length.month));
     p.Set(pr::InjuredUntilDay, Held<std::uint8_t>(length.day));
     AddHeld(p, pr::PostGameInjuries, 1);
-    g.InjuryNotes = platform::Trim(g.InjuryNotes + "    " + platform::Trim(p.Get(pr::ShortName)) + "(" +
+    g.InjuryNotes = platform::Trim(g.InjuryNotes + "    " + platform::Trim(p.Text(pr::ShortName)) + "(" +
                                    MonthName(length.month) + platform::Str(length.day) + ")");
     AppendInjuryHistory(side, place, length.month, length.day);
   }

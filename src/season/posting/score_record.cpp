@@ -75,7 +75,7 @@ std::string PitcherDecisionLine(int side, int place, bool saves) {
   if (place < 1 || place > kRosterPlaces) return {};
   const auto& rec = Player(side, place);
   const auto line = LeagueGame() ? rec.Pitching(records::stat_set::kReplay) : PlayoffLine(side, place).Pitching();
-  const std::string name = platform::RTrim(rec.Get(records::player::ShortName));
+  const std::string name = platform::RTrim(rec.Text(records::player::ShortName));
   if (saves) return name + " " + Digits(line.Get(pl::Saves));
   return name + " " + Digits(line.Get(pl::Wins)) + "-" + Digits(line.Get(pl::Losses));
 }

@@ -2,6 +2,8 @@
 // and earned runs in a start of at least 15 outs.
 #include "season/posting/single_game_highs.h"
 
+#include <array>
+
 #include "season/posting/posting_internal.h"
 #include "season/posting/top_performances.h"
 
@@ -58,8 +60,10 @@ void UpdatePlayerSingleGameHighs(int side) {
     if (!SlotPlayer(slot, place)) continue;
     auto& x = Extra(slot, place);
     if (GameBatting(slot, place).PlateAppearances() > 0) {
+      // Read once for all the categories: a category's entry is no figure's source.
+      const std::array<int, 15> figures = GameBattingFigures(slot, place);
       for (int k = 1; k <= 14; ++k) {
-        const int value = GameBattingFigure(k, slot, place);
+        const int value = figures[At(k)];
         if (value >= x.HighGame(At(k)).Get(hg::Value) && value > 0) Store(x.HighGame(At(k)), value, opponent);
       }
     }

@@ -42,7 +42,7 @@ std::string StarLine(int side, int place) {
   const int steals = x.Get(be::StolenBases);
   if (line.size() <= kShortLine && steals >= 1) line += Count("SB", steals);
   if (line.size() <= kShortLine && b.hits == 1 && b.walks >= 1) line += Count("BB", b.walks, false);
-  return platform::Trim(p.Get(pr::LastName)) + " " + platform::Trim(line);
+  return platform::Trim(p.Text(pr::LastName)) + " " + platform::Trim(line);
 }
 
 std::string TeamLine(int side) {

@@ -126,8 +126,13 @@ int BattingFigureFrom(int category, const BattingCounts& b, records::ConstBattin
 
 }  // namespace
 
-int GameBattingFigure(int category, int side, int place) {
-  return BattingFigureFrom(category, GameBatting(side, place), GameExtras(side, place).line(), side, place);
+std::array<int, 15> GameBattingFigures(int side, int place) {
+  const BattingCounts b = GameBatting(side, place);
+  const records::BattingExtras extras = GameExtras(side, place);
+  std::array<int, 15> figures{};
+  for (int category = 1; category <= 14; ++category)
+    figures[At(category)] = BattingFigureFrom(category, b, extras.line(), side, place);
+  return figures;
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // The league's thirty best single-game performances by category ("BbTop").
 #pragma once
 
+#include <array>
+
 namespace halvar::season {
 
 // Offers every player of side `side` who took part to each batting and
@@ -17,9 +19,9 @@ void SortTopPerformanceCategory(int category);
 int BattingGameScore(int side, int place);
 int PitchingGameScore(int side, int place);
 
-// A batting figure of a player's current game by category 1 to 14 (plate
+// The batting figures of a player's current game by category 1 to 14 (plate
 // appearances to the game score), as the top performances and the
-// single-game highs number them; 0 for any other category.
-int GameBattingFigure(int category, int side, int place);
+// single-game highs number them; entry 0 is unused.
+std::array<int, 15> GameBattingFigures(int side, int place);
 
 }  // namespace halvar::season

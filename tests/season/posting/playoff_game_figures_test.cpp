@@ -80,7 +80,7 @@ TEST_F(PlayoffGameFiguresTest, TheGamesFiguresAreItsOwnAndTheReadersFindThem) {
 
     // The announcer's "today" and the top performances read the same figures.
     EXPECT_EQ(SumOver(side, [](int s, int p) { return engine::commentary::TodayBatting(s, p).walks; }), walks);
-    EXPECT_EQ(SumOver(side, [](int s, int p) { return GameBattingFigure(3, s, p); }), hits);
+    EXPECT_EQ(SumOver(side, [](int s, int p) { return GameBattingFigures(s, p)[3]; }), hits);
     const int starter = g.PitchersUsed[other][1];
     ASSERT_GT(starter, 0);
     EXPECT_GT(tg::Pitching(other, starter, pl::OutsPitched), 0);

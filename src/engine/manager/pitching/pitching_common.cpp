@@ -60,7 +60,7 @@ int RestingRelieverAvailable() { return ComputerManager().bench.ComputedEPCRelie
 std::int32_t& BlowoutGame() { return ComputerManager().bench.BlowoutGame; }
 
 std::string FullName(const records::PlayerRecord& p) {
-  return platform::RTrim(p.Get(pr::FirstName)) + " " + platform::RTrim(p.Get(pr::LastName));
+  return platform::RTrim(p.Text(pr::FirstName)) + " " + platform::RTrim(p.Text(pr::LastName));
 }
 
 std::string City(int side) {

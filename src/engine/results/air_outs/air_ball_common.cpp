@@ -111,7 +111,7 @@ const records::PlayerRecord* SidePlayer(int side, int player) {
 }
 std::string LastNameOf(int side, int player) {
   const auto* p = SidePlayer(side, player);
-  return p ? platform::Trim(p->Get(records::player::LastName)) : std::string();
+  return p ? platform::Trim(p->Text(records::player::LastName)) : std::string();
 }
 }  // namespace
 
@@ -119,7 +119,7 @@ const records::PlayerRecord* FielderRecord(int position) { return SidePlayer(G()
 std::string FielderName(int position) { return LastNameOf(G().FieldingSide, FielderAt(position)); }
 std::string FielderFirstName(int position) {
   const auto* p = FielderRecord(position);
-  return p ? platform::Trim(p->Get(records::player::FirstName)) : std::string();
+  return p ? platform::Trim(p->Text(records::player::FirstName)) : std::string();
 }
 std::string RunnerName(int base) {
   if (base < 0 || base > kRunnerSlots) return {};

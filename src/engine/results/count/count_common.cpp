@@ -84,7 +84,7 @@ std::string FirstName(int side, int player) { return phrasing::FirstNameOf(side,
 
 std::string ShortName(int side, int player) {
   const auto* p = Player(side, player);
-  return p ? platform::Trim(p->Get(records::player::ShortName)) : std::string();
+  return p ? platform::Trim(p->Text(records::player::ShortName)) : std::string();
 }
 
 std::string Nickname(int side, int player) {

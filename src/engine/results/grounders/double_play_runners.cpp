@@ -60,7 +60,7 @@ void IllegalSlide() {
   const int e = R(10);
   if (year <= kOldSlideRuleYear + c && e <= 9) return;
 
-  const std::string shortName = record ? platform::Trim(record->Get(records::player::ShortName)) : std::string();
+  const std::string shortName = record ? platform::Trim(record->Text(records::player::ShortName)) : std::string();
   count::MarkEjected(g.BattingSide, runner);
   g.EjectionNotes += " " + shortName + ", ";
   g.PlayDescription += ", " + BattingName(runner) + " ejected";

@@ -128,7 +128,7 @@ void DecideThrowingError() {
   const int position = p.ThrowerPosition;
 
   double c = (1 - FieldingValueAt(position, p.ThrowerIndex)) * kChanceScale + 1;
-  if (position >= 4 && position <= 6 && platform::Trim(fielder->Get(records::player::Throws)) == "L" &&
+  if (position >= 4 && position <= 6 && platform::Trim(fielder->Text(records::player::Throws)) == "L" &&
       fielder->Fielding(position, records::stat_set::kReal).Get(fl::Assists) == 0)
     c = (c + 1) * kLeftHandedInfielder;
   c *= PositionFactor(position);

@@ -15,7 +15,7 @@ void DrawOneFlight() { SetBattedBallFlight(); }
 
 std::string ShortNameOf(int side, int player) {
   const auto* p = phrasing::GamePlayer(side, player);
-  return p ? platform::Trim(p->Get(records::player::ShortName)) : std::string{};
+  return p ? platform::Trim(p->Text(records::player::ShortName)) : std::string{};
 }
 
 int PhraseLine(std::string_view name, int group) {
