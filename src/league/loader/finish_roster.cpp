@@ -515,8 +515,9 @@ bool OpeningDay(const Stage& g) {
 }
 
 void RecentSeasons(const Stage& g) {
-  // The one-time marker sits in the extra record: a quick load without it waits.
-  if (!g.extrasRead) return;
+  // Only a club of a recent season sets its recent players up. The one-time
+  // marker sits in the extra record: a quick load without it waits.
+  if (g.Season() <= 2013 || !g.extrasRead) return;
   g.ForClubPlayers([&](int k, PlayerRecord& p) {
     PlayerExtraRecord& e = g.Extra(k);
     if (p.Get(player::Year) <= 2013 || e.Get(extra::RecentSeasonMarker) == 77) return;

@@ -557,21 +557,30 @@ TEST(RosterFinishTest, UsageFlagsAreSetOnceFromTheRealSeason) {
 }
 
 // A player of a season after 2013 gets his usage targets and types once, at
-// his first load, whatever season his club carries.
-TEST(RosterFinishTest, ARecentSeasonsPlayerGetsHisTargetsOnceOnAnOlderClub) {
-  for (bool marked : {false, true}) {
-    SCOPED_TRACE(marked ? "marked" : "unmarked");
+// his first load, and only on a club of a season after 2013: on an older
+// club he is left as he is, unmarked, until a recent club loads him.
+TEST(RosterFinishTest, ARecentSeasonsPlayerGetsHisTargetsOnceOnARecentClub) {
+  struct Case {
+    int clubYear;
+    bool marked;
+    int wantType;
+    int wantMarker;
+  };
+  for (const Case& c : {Case{2015, false, 100, 77}, Case{2015, true, 103, 77}, Case{2013, false, 103, 0},
+                        Case{FixtureLeague::kYear, false, 103, 0}}) {
+    SCOPED_TRACE(std::to_string(c.clubYear) + (c.marked ? " marked" : " unmarked"));
     Finish league;
+    league.Team(kClub).Set(team::Year, c.clubYear);
     PlayerRecord& recent = league.Player(4);
     recent.Set(player::Year, 2015);
     recent.RealBattingTotals().Set(bl::AtBats, 10);
     recent.Set(player::BatterType, 103);  // too few at bats: the types make him standard
-    if (marked) league.Extra(4).Set(extra::RecentSeasonMarker, 77);
+    if (c.marked) league.Extra(4).Set(extra::RecentSeasonMarker, 77);
     league.Write();
     ASSERT_TRUE(league.Load(kClub));
-    EXPECT_EQ(FixtureLeague::LoadedTeam(kClub).Get(team::Year), FixtureLeague::kYear);
-    EXPECT_EQ(FixtureLeague::Loaded(4).Get(player::BatterType), marked ? 103 : 100);
-    EXPECT_EQ(TeamLoader().GamePlayers2[1][4].Get(extra::RecentSeasonMarker), 77);
+    EXPECT_EQ(FixtureLeague::LoadedTeam(kClub).Get(team::Year), c.clubYear);
+    EXPECT_EQ(FixtureLeague::Loaded(4).Get(player::BatterType), c.wantType);
+    EXPECT_EQ(TeamLoader().GamePlayers2[1][4].Get(extra::RecentSeasonMarker), c.wantMarker);
   }
 }
 
