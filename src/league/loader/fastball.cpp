@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "formulas/state.h"
 #include "league/files/era.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -180,6 +181,12 @@ void SetFastballSpeed(PlayerRecord& p) {
   }
   FastballState& f = State();
   f.PitchSpeed = FastballSpeedFor(p, known ? &rates : nullptr, f.HardThrowerSpeeds);
+  // The rating adjustment works its sample in the stat lines' shared at-bat
+  // count and leaves it there, as the other formulas do.
+  const double atBats =
+      static_cast<double>(p.PitchingAllowed(1).Get(bl::AtBats)) + p.PitchingAllowed(4).Get(bl::AtBats);
+  if (known && league >= 1 && league <= 3 && atBats > 1)
+    formulas::Formulas().LineAtBats = static_cast<std::int32_t>(atBats + 1);
   p.Set(player::FastballSpeed, f.PitchSpeed);
 }
 

@@ -183,12 +183,16 @@ bool HasSeasons(int park) {
 
 // The park a move sends the club to, 0 for none: a club left in a park of
 // another time goes to the park of its own; one in a park of its season stays.
+// A club already in the target park is still moved there, which gives every
+// roster place that home park.
 int MoveTarget(const ParkMove& m, const Club& c) {
   const int year = c.Year();
   const int current = c.team.Get(team::ParkNumber);
   if (m.from != nullptr && current != ParkNamed(m.from)) return 0;
   const int to = ParkNamed(m.earlyTo != nullptr && year <= m.earlyThrough ? m.earlyTo : m.to);
-  if (to == 0 || to == current || HoldsSeason(current, year)) return 0;
+  if (to == 0) return 0;
+  if (to == current) return to;
+  if (HoldsSeason(current, year)) return 0;
   if (HasSeasons(to) && !HoldsSeason(to, year)) return 0;
   return to;
 }
@@ -206,7 +210,7 @@ constexpr std::array<ParkMove, 7> kFixedMoves = {{
 // Run in this order: a later row sees the park an earlier one set. Rows whose
 // two configurations are one park of the table (Crosley Field before and
 // after its renaming, Wrigley Field before and after its rebuilding, Braves
-// Field) move nobody.
+// Field) keep the club's park and give its home park to every roster place.
 constexpr std::array<ParkMove, 16> kConditionalMoves = {{
     {"Cincinnati", false, kAny, 1933, kAny, kOpen, "Crosley Field", "Crosley Field"},
     {"Cleveland", false, kAny, 1910, kAny, kOpen, "League Park II", "League Park I"},

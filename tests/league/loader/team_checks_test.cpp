@@ -326,6 +326,30 @@ TEST_F(TeamChecksTest, FixedAndConditionalMovesByCitySeasonAndTeam) {
   }
 }
 
+// A club already in a move's park is moved there all the same: every roster
+// place, another club's player too, takes the club's park as his home park.
+TEST_F(TeamChecksTest, MoveToTheParkTheClubIsInGivesEveryPlaceItsHomePark) {
+  struct Case {
+    const char* city;
+    int year, n, park;
+  };
+  const Case cases[] = {
+      {"St. Louis", 1985, 60, 145},   // fixed row
+      {"Cincinnati", 1930, 5, 107},   // conditional row whose two parks are one
+  };
+  for (const Case& c : cases) {
+    Reset();
+    NameProgramParks();
+    Club(c.n, c.year, c.city, c.park);
+    Player(1, c.n).Set(player::HomePark, 86);
+    Player(2, 7).Set(player::HomePark, 30);
+    HistoricFixes();
+    EXPECT_EQ(Park(), c.park) << c.city;
+    EXPECT_EQ(HomePark(1), c.park) << c.city;
+    EXPECT_EQ(HomePark(2), c.park) << c.city;
+  }
+}
+
 // The moves go by the parks' names: a park number of another park file means nothing.
 TEST_F(TeamChecksTest, MovesFindTheirParksByName) {
   NameProgramParks();
