@@ -140,9 +140,17 @@ void ConsiderOwnSteal(FinderState& f, GameState& g) {
   }
 }
 
-// Step 16: starters of the clubs' real rotations get their pitch-count cap.
+// The game's opening situation: top of the first, nobody on, no out, no
+// count, no score.
+bool OpeningSituation(const GameState& g) {
+  return g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0 && g.Balls == 0 && g.Strikes == 0 &&
+         g.RunsBySide[1] == 0 && g.RunsBySide[2] == 0 && RunnersOn(g) == 0;
+}
+
+// Step 16: starters of the clubs' real rotations get their pitch-count cap,
+// once, at the first play after the opening pitch.
 void FirstPitchChecks(FinderState& f, const GameState& g) {
-  if (f.FirstPitchChecksDone == 1) return;
+  if (f.FirstPitchChecksDone == 1 || OpeningSituation(g)) return;
   f.FirstPitchChecksDone = 1;
   auto& loader = league::TeamLoader();
   const auto& epc = league::DailyStatus().PermanentEPC;

@@ -289,10 +289,28 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpEndsTheRainDelaysSideButNotTheDelayHappenin
   EXPECT_EQ(Finder().RainDelayHappened, 1);
 }
 
+// The starters' pitch-count cap waits for the first play after the game's
+// opening pitch, and runs once.
+TEST_F(FinderPlaySetUpTest, FirstPitchChecksWaitForThePlayAfterTheOpeningPitch) {
+  GameState& g = TheGame();
+  g.ScreenlessPlay = 1;
+  g.Inning = 1;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.Outs = g.Balls = g.Strikes = 0;
+  g.RunsBySide[1] = g.RunsBySide[2] = 0;
+  RunPlaySetUp();
+  EXPECT_EQ(Finder().FirstPitchChecksDone, 0) << "the opening pitch itself";
+  g.Strikes = 1;
+  RunPlaySetUp();
+  EXPECT_EQ(Finder().FirstPitchChecksDone, 1);
+}
+
 TEST_F(FinderPlaySetUpTest, PlaySetUpModesAndGameOver) {
   GameState& g = TheGame();
   g.ScreenlessPlay = 1;
   g.PitchByPitchMode = 1;
+  g.Outs = 1;  // past the opening pitch
   Finder().RealPlayStarted = 0;
   RunPlaySetUp();
   EXPECT_EQ(g.PitchByPitchMode, 0);  // games without the screen go a plate appearance at a time
