@@ -400,6 +400,10 @@ void RunPlaySetUp() {
   FirstPitchChecks(f, g);
   // 17.
   if (ValidPlayer(g.CurrentPitcher)) MatchupPlayer(g.FieldingSide, g.CurrentPitcher).Pitching(3).Set(pl::Games, 1);
+  if (FirstPitchCount& first = PitchCountAtFirstPitch(); !first.taken) {
+    first.taken = true;
+    first.pitches = PitchesSoFar(g, g.FieldingSide, g.CurrentPitcher);
+  }
   // 18. Runs the inning would not have had without errors are not his.
   if (g.OutsWithoutErrors > 2 && g.CurrentPitcher > 0)
     for (std::size_t b = 1; b <= 3; ++b)

@@ -306,6 +306,25 @@ TEST_F(FinderPlaySetUpTest, FirstPitchChecksWaitForThePlayAfterTheOpeningPitch) 
   EXPECT_EQ(Finder().FirstPitchChecksDone, 1);
 }
 
+// The inning-start remarks count a pitcher's pitches from the first play of
+// this run of the game: a resumed game takes the count afresh.
+TEST_F(FinderPlaySetUpTest, TheFirstPlayOfARunKeepsTheFieldingPitchersCount) {
+  GameState& g = TheGame();
+  g.ScreenlessPlay = 1;
+  g.FieldingSide = 2;
+  g.BattingSide = 1;
+  g.FieldersByPosition[2][1] = 7;
+  g.PitchesThrown[2][7] = 41;
+  RunPlaySetUp();
+  EXPECT_EQ(PitchCountAtFirstPitch().pitches, 41);
+  g.PitchesThrown[2][7] = 45;
+  RunPlaySetUp();
+  EXPECT_EQ(PitchCountAtFirstPitch().pitches, 41) << "taken once";
+  ResetFinderGameValues();  // the reset a resume runs
+  RunPlaySetUp();
+  EXPECT_EQ(PitchCountAtFirstPitch().pitches, 45);
+}
+
 TEST_F(FinderPlaySetUpTest, PlaySetUpModesAndGameOver) {
   GameState& g = TheGame();
   g.ScreenlessPlay = 1;
