@@ -10,6 +10,7 @@
 #include "engine/core/this_game_line.h"
 #include "engine/commentary/commentary_parts.h"
 #include "engine/core/finder_state.h"
+#include "engine/finder/setup.h"
 #include "engine/manager/bench.h"
 #include "engine/phrasing/commentary.h"
 #include "engine/phrasing/pickers.h"
@@ -547,7 +548,8 @@ void AddInningStartCommentary() {
       else NewLine(pitcherName + " back on the mound for the" + Spaced(g.Inning) + "th");
       const int w = R(10);
       NewLine(w <= 2 ? "should be his last inning" : w <= 4 ? "likely his last inning" : "probably his last inning");
-      const int n = thrown;
+      // Counted from the first play of this run: a resumed game counts anew.
+      const int n = thrown - PitchCountAtFirstPitch().pitches;
       if (R(3) == 1 && n >= 70) {
         Rewrite(pitcherName + " has thrown" + Spaced(n) + " pitches");
         if (R(3) == 1) Rewrite(std::to_string(n) + " pitches for " + pitcherName);

@@ -19,6 +19,7 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
+#include "platform/state_reset.h"
 #include "records/extra_player_record.h"
 #include "records/league_rules_record.h"
 
@@ -368,8 +369,16 @@ void ApplyPitcherRoleFactor() {
   }
 }
 
+namespace {
+FirstPitchCount gFirstPitchCount;
+const platform::StateResetRegistrar kFirstPitchReset{"first pitch count", [] { gFirstPitchCount = {}; }};
+}  // namespace
+
+FirstPitchCount& PitchCountAtFirstPitch() { return gFirstPitchCount; }
+
 void ResetFinderGameValues() {
   FinderState& f = Finder();
+  PitchCountAtFirstPitch() = {};
   f.FirstPitchChecksDone = 0;
   f.GamesStartedCounted = 0;
   f.ReliefEntryMark = {};

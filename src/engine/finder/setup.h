@@ -3,6 +3,7 @@
 // hooks through which the finder reaches subsystems that are not built here.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/binding.h"
@@ -69,5 +70,14 @@ bool InningWithoutReviews(int inning, int battingSide);
 // Game-long values of the finder that a new game starts from; called with the
 // game-state reset.
 void ResetFinderGameValues();
+
+// The fielding pitcher's pitches at the first play the finder handles after
+// the game is started or resumed: the inning-start remarks count from it. Not
+// kept in a saved game's image, so a resumed game takes it afresh.
+struct FirstPitchCount {
+  bool taken = false;
+  std::int32_t pitches = 0;
+};
+FirstPitchCount& PitchCountAtFirstPitch();
 
 }  // namespace halvar::engine

@@ -140,9 +140,17 @@ void ConsiderOwnSteal(FinderState& f, GameState& g) {
   }
 }
 
-// Step 16: starters of the clubs' real rotations get their pitch-count cap.
+// The game's opening situation: top of the first, nobody on, no out, no
+// count, no score.
+bool OpeningSituation(const GameState& g) {
+  return g.Inning == 1 && g.BattingSide == 1 && g.Outs == 0 && g.Balls == 0 && g.Strikes == 0 &&
+         g.RunsBySide[1] == 0 && g.RunsBySide[2] == 0 && RunnersOn(g) == 0;
+}
+
+// Step 16: starters of the clubs' real rotations get their pitch-count cap,
+// once, at the first play after the opening pitch.
 void FirstPitchChecks(FinderState& f, const GameState& g) {
-  if (f.FirstPitchChecksDone == 1) return;
+  if (f.FirstPitchChecksDone == 1 || OpeningSituation(g)) return;
   f.FirstPitchChecksDone = 1;
   auto& loader = league::TeamLoader();
   const auto& epc = league::DailyStatus().PermanentEPC;
@@ -392,6 +400,10 @@ void RunPlaySetUp() {
   FirstPitchChecks(f, g);
   // 17.
   if (ValidPlayer(g.CurrentPitcher)) MatchupPlayer(g.FieldingSide, g.CurrentPitcher).Pitching(3).Set(pl::Games, 1);
+  if (FirstPitchCount& first = PitchCountAtFirstPitch(); !first.taken) {
+    first.taken = true;
+    first.pitches = PitchesSoFar(g, g.FieldingSide, g.CurrentPitcher);
+  }
   // 18. Runs the inning would not have had without errors are not his.
   if (g.OutsWithoutErrors > 2 && g.CurrentPitcher > 0)
     for (std::size_t b = 1; b <= 3; ++b)

@@ -289,10 +289,47 @@ TEST_F(FinderPlaySetUpTest, PlaySetUpEndsTheRainDelaysSideButNotTheDelayHappenin
   EXPECT_EQ(Finder().RainDelayHappened, 1);
 }
 
+// The starters' pitch-count cap waits for the first play after the game's
+// opening pitch, and runs once.
+TEST_F(FinderPlaySetUpTest, FirstPitchChecksWaitForThePlayAfterTheOpeningPitch) {
+  GameState& g = TheGame();
+  g.ScreenlessPlay = 1;
+  g.Inning = 1;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  g.Outs = g.Balls = g.Strikes = 0;
+  g.RunsBySide[1] = g.RunsBySide[2] = 0;
+  RunPlaySetUp();
+  EXPECT_EQ(Finder().FirstPitchChecksDone, 0) << "the opening pitch itself";
+  g.Strikes = 1;
+  RunPlaySetUp();
+  EXPECT_EQ(Finder().FirstPitchChecksDone, 1);
+}
+
+// The inning-start remarks count a pitcher's pitches from the first play of
+// this run of the game: a resumed game takes the count afresh.
+TEST_F(FinderPlaySetUpTest, TheFirstPlayOfARunKeepsTheFieldingPitchersCount) {
+  GameState& g = TheGame();
+  g.ScreenlessPlay = 1;
+  g.FieldingSide = 2;
+  g.BattingSide = 1;
+  g.FieldersByPosition[2][1] = 7;
+  g.PitchesThrown[2][7] = 41;
+  RunPlaySetUp();
+  EXPECT_EQ(PitchCountAtFirstPitch().pitches, 41);
+  g.PitchesThrown[2][7] = 45;
+  RunPlaySetUp();
+  EXPECT_EQ(PitchCountAtFirstPitch().pitches, 41) << "taken once";
+  ResetFinderGameValues();  // the reset a resume runs
+  RunPlaySetUp();
+  EXPECT_EQ(PitchCountAtFirstPitch().pitches, 45);
+}
+
 TEST_F(FinderPlaySetUpTest, PlaySetUpModesAndGameOver) {
   GameState& g = TheGame();
   g.ScreenlessPlay = 1;
   g.PitchByPitchMode = 1;
+  g.Outs = 1;  // past the opening pitch
   Finder().RealPlayStarted = 0;
   RunPlaySetUp();
   EXPECT_EQ(g.PitchByPitchMode, 0);  // games without the screen go a plate appearance at a time
