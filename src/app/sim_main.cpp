@@ -234,7 +234,7 @@ bool EndStartUpHold(const Options& options) {
   if (league::CurrentRunAccess() != league::RunAccess::Writer || !platform::ChangesHeldInMemory()) return true;
   // So a refused one leaves the open league as it was.
   if (MakesAnotherLeague(options)) {
-    platform::EndHold(false);
+    league::DropStartUpHold();
     return true;
   }
   // Every other writer takes its arguments first (league::StartWriting): one
@@ -244,7 +244,7 @@ bool EndStartUpHold(const Options& options) {
     return true;
   }
   // A league found damaged: its upkeep is dropped, and nothing of it is played.
-  platform::EndHold(false);
+  league::DropStartUpHold();
   if (PlaysTheLeague(command)) {
     std::fprintf(stderr, "halvar-sim: %s plays nothing while a file of the league is damaged\n", command.c_str());
     return false;

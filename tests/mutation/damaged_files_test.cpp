@@ -1110,6 +1110,50 @@ TEST_F(RefusedLeagues, APlayerOnNoRosterIsReleasedAsAToldRepair) {
   EXPECT_EQ(next.err.find("BBPLAYER"), std::string::npos) << next.err;
 }
 
+// A command that makes another league drops the open league's upkeep, but
+// still writes the setup naming the new one: a setup that failed its check
+// is kept beside it as it was before the repaired one is written, and one
+// refused for its arguments writes neither.
+class SetupRepairedByAnotherLeague : public InstalledLeagueTest {
+ protected:
+  SetupRepairedByAnotherLeague() : InstalledLeagueTest("setup-repaired") {}
+};
+
+TEST_F(SetupRepairedByAnotherLeague, KeepsTheCopyItNamesWhenItGoesAhead) {
+  const std::string setup = std::string(kDataDir) + "BaseballSetup.dat";
+  const std::string whole = Slurp(root_ / setup);
+  std::string damaged = whole;
+  ASSERT_GT(damaged.size(), static_cast<std::size_t>(records::game_setup::LeaderBoardSet.offset));
+  damaged[records::game_setup::LeaderBoardSet.offset] = 4;  // past what the check allows
+  const struct {
+    const char* command;
+    bool goesAhead;
+  } cases[] = {{"install-season 1927 AL", true}, {"install-season 1927 XX", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    for (const auto& [path, bytes] : Snapshot(root_))
+      if (IsDatedCopyOf(path, setup)) fs::remove(root_ / path);
+    Spill(root_ / setup, damaged);
+    const Outcome run = Sim(root_, CommandWords(c.command));
+    EXPECT_NE(run.err.find("BaseballSetup.dat was repaired when it was loaded"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("is kept as C:\\vantrel-data\\baseball\\BaseballSetup.dat."), std::string::npos)
+        << run.err;
+    std::vector<std::string> copies;
+    for (const auto& [path, bytes] : Snapshot(root_))
+      if (IsDatedCopyOf(path, setup)) copies.push_back(bytes);
+    if (c.goesAhead) {
+      EXPECT_EQ(run.exit, 0) << run.err;
+      EXPECT_NE(Slurp(root_ / setup), damaged) << "the setup was not repaired";
+      ASSERT_EQ(copies.size(), 1u) << "the copy the message names was not written";
+      EXPECT_TRUE(copies[0] == damaged) << "the copy is not the setup as it was";
+    } else {
+      EXPECT_NE(run.exit, 0);
+      EXPECT_TRUE(Slurp(root_ / setup) == damaged) << "a refused command wrote the setup";
+      EXPECT_TRUE(copies.empty()) << "a refused command kept a copy";
+    }
+  }
+}
+
 // Bytes overwritten in place in the scores file leave its length as it was:
 // a score's clubs or runs then disagree with the clubs' records, its texts are
 // no text, and the start-up names the file either way.

@@ -91,6 +91,7 @@ std::optional<std::string> ReadSmallFile(const std::string& windowsPath) {
 }
 
 bool WriteSmallFile(const std::string& windowsPath, const platform::ValueWriter& writer) {
+  if (!leaguefile::WriteCopyOwed({windowsPath, platform::HostPath(windowsPath)}, "file")) return false;
   if (writer.SaveTo(platform::HostPath(windowsPath))) return true;
   platform::ShowMessage("The file " + windowsPath + " could not be written.", "Warning!");
   return false;

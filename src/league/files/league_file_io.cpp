@@ -247,6 +247,65 @@ std::optional<FilePath> KeepRepairCopy(const FilePath& file, const std::string& 
   return copy;
 }
 
+void OweHeldCopies() {
+  if (!platform::ChangesHeldInMemory()) return;
+  auto& files = League().files;
+  for (const auto& [host, copy] : files.KeptCopies) {
+    if (BytesOnDisk(copy.host)) continue;
+    if (auto bytes = platform::ReadWholeFile(copy.host)) files.CopiesOwed[host] = {copy, std::move(*bytes)};
+  }
+}
+
+namespace {
+// The owed copy under its own name; another name of the day when that one
+// holds something else now. nullopt when it could not be written.
+std::optional<FilePath> WriteOwed(const FilePath& file, const FilePath& copy, const std::string& bytes) {
+  const std::optional<std::string> there = BytesOnDisk(copy.host);
+  if (there == bytes) return copy;
+  if (!there && platform::WriteFileAtomically(copy.host, bytes)) return copy;
+  return KeepCopyBeside(file, bytes);
+}
+}  // namespace
+
+bool WriteCopyOwed(const FilePath& file, std::string_view what) {
+  auto& files = League().files;
+  const auto owed = files.CopiesOwed.find(file.host.string());
+  if (owed == files.CopiesOwed.end()) return true;
+  const auto [promised, bytes] = owed->second;
+  const std::optional<FilePath> copy = WriteOwed(file, promised, bytes);
+  if (!copy) {
+    Report("The " + std::string(what) + " " + file.windowsPath + " was not written: the copy of it as it was could"
+           " not be kept as " + promised.windowsPath + ", and the file is left as it is.");
+    return false;
+  }
+  if (copy->host != promised.host)
+    Report("The " + std::string(what) + " " + file.windowsPath + " as it was is kept as " + copy->windowsPath +
+           " (" + promised.windowsPath + " holds another file now).");
+  files.KeptCopies[file.host.string()] = *copy;
+  files.CopiesOwed.erase(owed);
+  return true;
+}
+
+void SettleCopiesOwed(bool wentAhead, bool heldForDamage) {
+  auto& files = League().files;
+  auto owed = std::move(files.CopiesOwed);
+  files.CopiesOwed.clear();
+  for (const auto& [host, entry] : owed) {
+    const auto& [copy, bytes] = entry;
+    const FilePath file{platform::JoinWindows(ParentOf(copy.windowsPath), fs::path(host).filename().string()),
+                        fs::path(host)};
+    // A file the command did not write is left with neither the repair nor the copy.
+    if (!wentAhead && BytesOnDisk(file.host) == bytes) {
+      if (heldForDamage)
+        Report("The file " + file.windowsPath + " as it was is not kept as " + copy.windowsPath +
+               ": a file of the league is damaged, so neither its repair nor the copy is written.");
+      continue;
+    }
+    if (!WriteOwed(file, copy, bytes))
+      Report("The file " + file.windowsPath + " as it was could not be kept as " + copy.windowsPath + ".");
+  }
+}
+
 std::string RepairedWhenLoaded() {
   return CurrentRunAccess() == RunAccess::Reader ? "was repaired in memory (this run only reads) when it was loaded"
                                                  : "was repaired when it was loaded";

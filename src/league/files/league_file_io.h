@@ -98,6 +98,9 @@ struct FileCareState {
   // Host path of each file repaired in this run -> the copy of it as it was
   // when the run first met it; later repairs of the run keep no second copy.
   std::map<std::string, FilePath> KeptCopies;
+  // Host path of a repaired file -> its kept copy and the bytes it holds, for
+  // the copies a dropped start-up hold took with it: still owed to the user.
+  std::map<std::string, std::pair<FilePath, std::string>> CopiesOwed;
   // The damage (and the league folders not found) told in this run: a league
   // opened again (at the start-up, then by --league) finds the same and says
   // it once.
@@ -156,5 +159,17 @@ std::string KeptCopyTold(const FilePath& copy);
 // when a different copy of that day is there already); the copy, or nullopt when
 // it could not be written.
 std::optional<FilePath> KeepCopyBeside(const FilePath& file, const std::string& contents);
+
+// Before the changes held in memory are dropped: the kept copies only the hold
+// has, with their bytes, so the ones the repair messages named are still made.
+void OweHeldCopies();
+// Writes the copy still owed for `file`, under the name its message gave, before
+// the file is written. False (after a message) when it could not be written:
+// the file must then be left as it is. True when none is owed.
+bool WriteCopyOwed(const FilePath& file, std::string_view what);
+// After the command: the copies still owed are written when it went ahead, or
+// for a file it wrote all the same; the rest are let go, as the message said
+// for a refused command, and told when the damage of another file held them.
+void SettleCopiesOwed(bool wentAhead, bool heldForDamage);
 
 }  // namespace halvar::league::leaguefile

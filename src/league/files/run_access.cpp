@@ -5,6 +5,7 @@
 
 #include "league/files/folders.h"
 #include "league/files/league_argument.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "league/files/setup.h"
@@ -102,6 +103,11 @@ void DeferStartUpWrites() {
   gAccess.changesAtDeferral = platform::ChangeCountOfLayer();
 }
 
+void DropStartUpHold() {
+  leaguefile::OweHeldCopies();
+  platform::EndHold(false);
+}
+
 bool StartWriting() {
   if (!gAccess.startUpDeferred) return true;
   gAccess.startUpDeferred = false;
@@ -125,6 +131,8 @@ bool StartWritingInNextCommit() {
 }
 
 void SettleStartUpWrites(bool succeeded) {
+  const bool damaged = !League().files.DamagedFiles.empty();
+  leaguefile::SettleCopiesOwed(succeeded && !damaged, succeeded && damaged);
   if (!gAccess.startUpDeferred) return;
   // A command that ran to its end and changed files without saying so first
   // has them written with the upkeep; one that changed nothing (a list, a

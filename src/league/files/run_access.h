@@ -47,6 +47,10 @@ platform::CommitResult WriteHeldChanges();
 // command refused for them writes nothing at all. The start-up's changes
 // are held in memory when this is called.
 void DeferStartUpWrites();
+// Drops what the start-up holds in memory (the open league's upkeep and
+// repairs); the copies its repair messages named are still owed, and made as
+// SettleStartUpWrites and the writers of the files repaired say.
+void DropStartUpHold();
 // Called by a command that may write once it is going to run: writes what
 // the start-up kept back, then clears the temporary files a run killed part
 // way left. False, after a line naming the file and why, when it could not
@@ -58,7 +62,8 @@ bool StartWriting();
 bool StartWritingInNextCommit();
 // After the command: what the start-up still keeps back is written when the
 // command succeeded and changed files in memory without calling StartWriting,
-// and dropped when it was refused or changed nothing.
+// and dropped when it was refused or changed nothing. The copies a dropped
+// hold still owes are written, or told as not, first.
 void SettleStartUpWrites(bool succeeded);
 // The temporary files of whole-file writes a run killed part way left beside
 // the setup, the program's files and the league's.

@@ -180,6 +180,7 @@ bool SaveGameSetup() {
   }
   const std::string contents = SetupFileImage(*existing, state.GameSetup);
   if (contents == *existing && platform::FileExists(host)) return true;
+  if (!leaguefile::WriteCopyOwed({file, host}, "program settings file")) return false;
   if (!platform::WriteFileAtomically(host, contents)) {
     League().MessageText = "The program settings file " + file + " could not be written.";
     platform::ShowMessage(League().MessageText, "Warning!");
