@@ -24,7 +24,7 @@ namespace {
 constexpr std::string_view kMagic = "HALVARGS";
 // Raised whenever the listed members change: an image of another layout is
 // refused, and the game resumes from its box records.
-constexpr std::uint32_t kVersion = 9;
+constexpr std::uint32_t kVersion = 10;
 
 template <class T>
 struct IsArray : std::false_type {};
