@@ -13,6 +13,7 @@
 #include "engine/core/situation_state.h"
 #include "engine/core/values_state.h"
 #include "engine/core/game_state_types.h"
+#include "engine/core/runner_slots.h"
 
 namespace halvar::engine {
 
@@ -62,6 +63,10 @@ struct ReplaySnapshotState {
   std::array<std::array<std::int32_t, 4>, 10> DefensiveOuts{};
   // The pitcher's outs, sets 2 and 3.
   std::array<std::int32_t, 4> OutsPitched{};
+  // Every runner slot, bases and scored track, with its charges and error
+  // marks: the finder's own step moves the track and a home run clears the
+  // marks before the play's result is played.
+  BasesSnapshot Bases;
 };
 
 // The weather when the game's first play was made (the box score's weather line).

@@ -374,10 +374,6 @@ struct PlayLogEntry {
   std::int32_t HomeRuns = 0;
   std::string Bases;        // "BasesOccupied" of the play, "-" when empty
   std::string Description;
-  // Kept for replaying a stored game.
-  std::int32_t Pitcher = 0;
-  engine::ResultCode ResultCode = engine::ResultCode::None;
-  std::string BasesOccupied;
   bool operator==(const PlayLogEntry&) const = default;
 };
 

@@ -59,9 +59,6 @@ void StartPlayLogEntry() {
     e.Bases.assign(1, '-');
   else
     e.Bases.assign(bases.substr(0, 3));
-  e.BasesOccupied = g.BasesOccupied;
-  e.Pitcher = g.CurrentPitcher;
-  e.ResultCode = g.ResultCode;
 
   if (g.RestoringLastPlay != 1) {
     g.PlayDescription.assign("------");

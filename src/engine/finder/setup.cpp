@@ -342,8 +342,8 @@ void ApplyPitcherRoleFactor() {
   // An assembled team: any fielder from another home park or season than the pitcher's.
   f.FieldingTeamKind = "PRO";
   for (int pos = 2; pos <= 9; ++pos) {
+    // An empty place reads the side's record 0, as any other fielder's.
     const std::int32_t player = g.FieldersByPosition[fs][static_cast<std::size_t>(pos)];
-    if (player <= 0) continue;
     const records::PlayerRecord& fielder = MatchupPlayer(g.FieldingSide, player);
     if (fielder.Get(records::player::HomePark) != pitcher.Get(records::player::HomePark) ||
         fielder.Get(records::player::Year) != pitcher.Get(records::player::Year))

@@ -67,6 +67,7 @@ void TakeReplaySnapshot(FinderState& f, const GameState& g) {
   s.Outs = g.Outs;
   s.Balls = g.Balls;
   s.Strikes = g.Strikes;
+  s.Bases = SaveBases(g);
   for (int pos = 1; pos <= 9; ++pos) {
     const int player = g.FieldersByPosition[fs][Z(pos)];
     if (player <= 0 || player >= league::kPlacesPerSlot) continue;

@@ -281,6 +281,8 @@ bool PlayIsShown() {
 void ResetAfterPlayPlayMarks() {
   auto& g = TheGame();
   g.RunnerAdvanceTold = 0;
+  // A challenge is offered for the play just made, never carried to the next.
+  g.ChallengeOffered = 0;
   // An ejection is acted on after its own play only.
   g.BatterEjected = g.PitcherEjected = g.CatcherEjected = g.FightPlayerEjected = 0;
 }

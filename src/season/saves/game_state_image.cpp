@@ -2,6 +2,7 @@
 #include "season/saves/game_state_image.h"
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -24,7 +25,11 @@ namespace {
 constexpr std::string_view kMagic = "HALVARGS";
 // Raised whenever the listed members change: an image of another layout is
 // refused, and the game resumes from its box records.
-constexpr std::uint32_t kVersion = 9;
+constexpr std::uint32_t kVersion = 10;
+// The layout before: its play log entries carried three more fields and the
+// replay snapshot no runner slots. A game saved by the build before reads on
+// from its whole state rather than from its box records alone.
+constexpr std::uint32_t kVersionWithPlayLogExtras = 9;
 
 template <class T>
 struct IsArray : std::false_type {};
@@ -70,6 +75,7 @@ struct In {
   std::string_view bytes;
   std::size_t at = 0;
   bool ok = true;
+  std::uint32_t version = kVersion;
   template <class T>
   void Raw(T& v) {
     if (!ok || bytes.size() - at < sizeof v) {
@@ -163,6 +169,30 @@ template <class T>
 void Put(Out& out, const T& v);
 template <class T>
 void Get(In& in, T& v);
+
+// The older entry's pitcher, result code and untrimmed bases, read nowhere now.
+void SkipOldPlayLogFields(In& in) {
+  std::int32_t pitcher = 0;
+  std::uint8_t resultCode = 0;
+  std::string bases;
+  in.Raw(pitcher);
+  in.Raw(resultCode);
+  Get(in, bases);
+}
+
+// The older snapshot ends where the runner slots begin; they keep what they
+// held (the next play's reset takes them before any review reads them).
+void GetSnapshotWithoutBases(In& in, engine::ReplaySnapshotState& v) {
+  constexpr std::size_t kept = offsetof(engine::ReplaySnapshotState, Bases);
+  static_assert(kept + sizeof(engine::BasesSnapshot) == sizeof(engine::ReplaySnapshotState),
+                "the runner slots end the snapshot");
+  if (!in.ok || in.bytes.size() - in.at < kept) {
+    in.ok = false;
+    return;
+  }
+  std::memcpy(static_cast<void*>(&v), in.bytes.data() + in.at, kept);
+  in.at += kept;
+}
 
 template <class T>
 void PutMember(Out& out, const char* name, const T& v) {
@@ -266,6 +296,13 @@ void Get(In& in, T& v) {
     for (std::size_t k = 0; k < n; ++k) Get(in, v[k]);
   } else if constexpr (Listed<T>) {
     state_members::Each(&v, [&](const char* name, auto member) { GetMember(in, name, v.*member); });
+    if constexpr (std::is_same_v<T, engine::PlayLogEntry>)
+      if (in.version == kVersionWithPlayLogExtras) SkipOldPlayLogFields(in);
+  } else if constexpr (std::is_same_v<T, engine::ReplaySnapshotState>) {
+    if (in.version == kVersionWithPlayLogExtras)
+      GetSnapshotWithoutBases(in, v);
+    else
+      in.Raw(v);
   } else {
     static_assert(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>, "a member the image cannot keep");
     in.Raw(v);
@@ -407,7 +444,8 @@ bool ApplyGameStateImage(std::string_view image, std::string_view savedImage) {
   std::uint64_t tie = 0;
   in.Raw(version);
   in.Raw(tie);
-  if (version != kVersion || tie != Hash(savedImage)) return false;
+  if ((version != kVersion && version != kVersionWithPlayLogExtras) || tie != Hash(savedImage)) return false;
+  in.version = version;
 
   // Read over copies of what is in memory, so a member the image leaves out
   // keeps its value and a failure changes nothing.

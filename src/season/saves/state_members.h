@@ -919,9 +919,6 @@ void Each(const engine::PlayLogEntry*, F&& f) {
   f("HomeRuns", &engine::PlayLogEntry::HomeRuns);
   f("Bases", &engine::PlayLogEntry::Bases);
   f("Description", &engine::PlayLogEntry::Description);
-  f("Pitcher", &engine::PlayLogEntry::Pitcher);
-  f("ResultCode", &engine::PlayLogEntry::ResultCode);
-  f("BasesOccupied", &engine::PlayLogEntry::BasesOccupied);
 }
 
 template <class F>

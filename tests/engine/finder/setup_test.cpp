@@ -233,6 +233,11 @@ TEST_F(FinderSetupTest, FieldingTeamKindAndRoleFactor) {
   Catcher().Set(pl::Year, 1951);
   ApplyPitcherRoleFactor();
   EXPECT_EQ(Finder().FieldingTeamKind, "DRAFT");
+  // An empty place is no fielder of the pitcher's club-season.
+  Catcher().Set(pl::Year, 1950);
+  g.FieldersByPosition[2][9] = 0;
+  ApplyPitcherRoleFactor();
+  EXPECT_EQ(Finder().FieldingTeamKind, "DRAFT");
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   g.QuickPlayOn = 1;
   g.InfieldAlignment = InfieldAlign::In;
   g.PlayLogCount = 40;
-  g.PlayLog[1].ResultCode = Strikeout;
+  g.PlayLog[1].Description = "Smith strikes out.";
   g.Temperature = 70;
   SetPlayLine(g, 1, "old line", 1);
   g.ChargedPitcher[6] = 12;
@@ -205,7 +205,7 @@ TEST_F(GameStateTest, ResetGivesStartValuesAndClearsTheLastGame) {
   EXPECT_EQ(engine::InfieldAlignWord(g.InfieldAlignment), "NORMAL");
   EXPECT_EQ(engine::OutfieldAlignWord(g.OutfieldAlignment), "NORMAL");
   EXPECT_EQ(g.PlayLogCount, 0);
-  EXPECT_EQ(g.PlayLog[1].ResultCode, None);
+  EXPECT_EQ(g.PlayLog[1].Description, "");
   EXPECT_EQ(g.PlayLineCount, 0);
   EXPECT_EQ(g.Temperature, -1);
   EXPECT_EQ(g.BattingSlot[1], 1);
@@ -311,11 +311,11 @@ TEST_F(GameStateTest, UndoKeepsThePlayLog) {
   GameState& g = TheGame();
   g.RestoringLastPlay = 1;
   g.PlayLogCount = 12;
-  g.PlayLog[12].ResultCode = HomeRun;
+  g.PlayLog[12].Description = "Smith homers.";
   formulas::QueueRandomValues({0.9, 0.9});
   ResetGameState();
   EXPECT_EQ(g.PlayLogCount, 12);
-  EXPECT_EQ(g.PlayLog[12].ResultCode, HomeRun);
+  EXPECT_EQ(g.PlayLog[12].Description, "Smith homers.");
 }
 
 TEST_F(GameStateTest, NoClubsFallsBackToClubOneAndParkOne) {

@@ -2,6 +2,7 @@
 // as, and gives it and the yes-no flags back as they were.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -182,6 +183,93 @@ TEST(GameStateImageTest, TheKindsGoAsTheWordsTheyWereOnceHeldAs) {
     platform::ResetAllState();
     ASSERT_TRUE(ApplyGameStateImage(image, "saved")) << c.held;
     EXPECT_TRUE(c.kept()) << c.held;
+  }
+  platform::ResetAllState();
+}
+
+// The image's closing check: FNV-1a over everything before it.
+std::string Sealed(std::string body) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : body) h = (h ^ c) * 1099511628211ull;
+  body.append(reinterpret_cast<const char*>(&h), sizeof h);
+  return body;
+}
+
+std::string BytesOf(const engine::ReplaySnapshotState& snapshot, std::size_t n) {
+  return std::string(reinterpret_cast<const char*>(&snapshot), n);
+}
+
+// A game saved by the build before this layout carried three more fields in
+// every play log entry and no runner slots in the replay snapshot: its image
+// still gives the game back whole (not from the box records alone), while an
+// image of any other older layout is still refused.
+TEST(GameStateImageTest, AnImageOfThePreviousLayoutReadsWithItsOldFieldsSkipped) {
+  platform::ResetAllState();
+  auto& g = engine::TheGame();
+  auto& f = engine::Finder();
+  const char* texts[] = {"the visitors open the log", "Ruth walked"};
+  for (std::size_t k = 0; k < 2; ++k) {
+    g.PlayLog[k].Inning = static_cast<std::int32_t>(k + 4);
+    g.PlayLog[k].Bases = k == 0 ? "-" : "12";
+    g.PlayLog[k].Description = texts[k];
+  }
+  g.PlayLogCount = 1;
+  f.ReplaySnapshot.Outs = 2;
+  f.ReplaySnapshot.Balls = 3;
+  f.ReplaySnapshot.Strikes = 1;
+  f.ReplaySnapshot.OutsPitched[3] = 0x5EED0001;
+  f.ReplaySnapshot.Bases.Slots[1].Runner = 0x5EED0002;
+  f.ReplaySnapshot.Bases.OutsWithoutErrors = 0x5EED0003;
+  f.OverturnChance = 61;  // a member past the snapshot
+  const std::string now = GameStateImage("saved");
+  const auto before = f.ReplaySnapshot;
+
+  // The same image in the older layout.
+  std::string old = now.substr(0, now.size() - sizeof(std::uint64_t));
+  const std::uint32_t nine = 9;
+  std::memcpy(old.data() + 8, &nine, sizeof nine);
+  constexpr std::size_t kept = offsetof(engine::ReplaySnapshotState, Bases);
+  const std::size_t snapshotAt = old.find(BytesOf(before, sizeof before));
+  ASSERT_NE(snapshotAt, std::string::npos);
+  old.erase(snapshotAt + kept, sizeof before - kept);
+  std::string extras(sizeof(std::int32_t) + 1, '\x07');
+  extras += Held("123");
+  for (const char* text : texts) {
+    const std::size_t at = old.find(Held(text));
+    ASSERT_NE(at, std::string::npos) << text;
+    old.insert(at + Held(text).size(), extras);
+  }
+  old = Sealed(std::move(old));
+
+  struct Case {
+    const char* what;
+    std::uint32_t version;
+    bool read;
+  };
+  const Case cases[] = {{"this layout", 10, true}, {"the layout before", 9, true}, {"an older layout", 8, false}};
+  for (const auto& c : cases) {
+    std::string image = c.version == 10 ? now : old;
+    if (c.version == 8) {
+      image.resize(image.size() - sizeof(std::uint64_t));
+      std::memcpy(image.data() + 8, &c.version, sizeof c.version);
+      image = Sealed(std::move(image));
+    }
+    platform::ResetAllState();
+    EXPECT_EQ(ApplyGameStateImage(image, "saved"), c.read) << c.what;
+    if (!c.read) {
+      EXPECT_EQ(g.PlayLogCount, 0) << c.what;
+      continue;
+    }
+    EXPECT_EQ(g.PlayLogCount, 1) << c.what;
+    for (std::size_t k = 0; k < 2; ++k) {
+      EXPECT_EQ(g.PlayLog[k].Inning, static_cast<std::int32_t>(k + 4)) << c.what;
+      EXPECT_EQ(g.PlayLog[k].Bases, k == 0 ? "-" : "12") << c.what;
+      EXPECT_EQ(g.PlayLog[k].Description, texts[k]) << c.what;
+    }
+    EXPECT_EQ(BytesOf(f.ReplaySnapshot, kept), BytesOf(before, kept)) << c.what;
+    // The older image has no runner slots: they keep what they held.
+    EXPECT_EQ(f.ReplaySnapshot.Bases == before.Bases, c.version == 10) << c.what;
+    EXPECT_EQ(f.OverturnChance, 61) << c.what;
   }
   platform::ResetAllState();
 }

@@ -118,10 +118,8 @@ std::string PlayLogText() {
   for (int k = 1; k <= g.PlayLogCount; ++k) {
     const auto& e = g.PlayLog[static_cast<std::size_t>(k)];
     text += std::to_string(e.Inning) + " " + std::to_string(e.Balls) + "-" + std::to_string(e.Strikes) + " " +
-            std::to_string(e.Outs) + " " + std::to_string(e.BattingSide) + ":" + std::to_string(e.Batter) + " p" +
-            std::to_string(e.Pitcher) + " " + std::to_string(e.VisitorRuns) + "-" + std::to_string(e.HomeRuns) + " [" +
-            e.Bases + "/" + e.BasesOccupied + "] " + std::to_string(static_cast<int>(e.ResultCode)) + " " +
-            e.Description + "\n";
+            std::to_string(e.Outs) + " " + std::to_string(e.BattingSide) + ":" + std::to_string(e.Batter) + " " + std::to_string(e.VisitorRuns) + "-" + std::to_string(e.HomeRuns) + " [" +
+            e.Bases + "] " + e.Description + "\n";
   }
   return text;
 }

@@ -186,9 +186,16 @@ void TakeBackStealOut(const Steal& s) {
 
 void RestoreSituationBeforePlay() {
   auto& g = G();
-  RestoreWholePlay();
+  const bool taken = RestoreWholePlay();
   // The count as it stood before the pitch (a count a plate appearance made up included).
   const auto& before = Finder().ReplaySnapshot;
+  // The runners as the reset kept them: the play's snapshot came after the
+  // finder had moved the scored runners and cleared their error marks for it.
+  // A copy that names other runners on the bases is not this play's.
+  bool samePlay = taken;
+  for (int base = 1; base <= 3; ++base)
+    if (before.Bases.Slots[Z(base)].Runner != g.RunnerOnBase[Z(base)]) samePlay = false;
+  if (samePlay) RestoreBases(g, before.Bases);
   g.Balls = before.Balls;
   g.Strikes = before.Strikes;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/game_services.h"
 #include "engine/pitch/result_dispatch.h"
 #include "engine/core/runner_slots.h"
+#include "engine/finder/stages.h"
 #include "engine/scoring/scoring.h"
 #include "engine/results/common/credits.h"
 #include "engine/results/common/runners.h"
@@ -83,12 +84,13 @@ class ReplayTest : public testing::OddPlayTest {
     scripted = values.size();
   }
   static FinderState& Finder() { return engine::Finder(); }
-  // What the per-play reset keeps of the fielding for a review (the count, the fielders' lines and outs in the field).
+  // What the per-play reset keeps for a review (the count, the runners, the fielders' lines and outs in the field).
   static void KeepFieldingForReview() {
     auto& s = Finder().ReplaySnapshot;
     const auto& g = G();
     s.Balls = g.Balls;
     s.Strikes = g.Strikes;
+    s.Bases = SaveBases(g);
     for (int pos = 1; pos <= 9; ++pos) {
       const int player = g.FieldersByPosition[Z(g.FieldingSide)][Z(pos)];
       for (int set = 2; set <= 3; ++set) {
@@ -327,6 +329,10 @@ TEST_F(ReplayTest, AHomeRunRuledFoulTakesTheWholePlayBack) {
   const Records before = AllRecords();
   const BasesSnapshot bases = SaveBases(g);
   const auto scorecard = g.PlateAppearanceTexts;
+  // The finder's scored-runner step: a home run clears every error mark
+  // before the play's own snapshot is taken.
+  AdvanceScoredRunners();
+  ASSERT_EQ(g.ReachedOnError[2], 0);
   TakePrePlaySnapshot();
 
   // The play: a three-run home run that puts the home side ahead.
