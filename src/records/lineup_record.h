@@ -44,11 +44,6 @@ inline constexpr At<std::uint8_t> LineupNamesMarker{6164};
 inline constexpr TextArrayAt<15, kSavedLineups, 1> LineupNames{6165};
 inline constexpr ArrayAt<std::int16_t, kOpposingPitchers, 1> OpposingPitchers{6315};
 inline constexpr ArrayAt<std::uint8_t, kOpposingPitchers, 1> LineupVsPitcher{8315};
-// The lineup card a person left the club with outside a game: marker 1 when
-// kept, then the roster place and the position of batting slots 1 to 10.
-inline constexpr At<std::uint8_t> KeptCardMarker{9315};
-inline constexpr ArrayAt<std::uint8_t, 10, 1> KeptCardPlayers{9316};
-inline constexpr ArrayAt<std::uint8_t, 10, 1> KeptCardPositions{9326};
 
 inline constexpr std::array kLayout = {
     Spec("ExportLimitVsLeftHitters", ExportLimitVsLeftHitters),
@@ -71,10 +66,7 @@ inline constexpr std::array kLayout = {
     Spec("LineupNames", LineupNames),
     Spec("OpposingPitchers", OpposingPitchers),
     Spec("LineupVsPitcher", LineupVsPitcher),
-    Spec("KeptCardMarker", KeptCardMarker),
-    Spec("KeptCardPlayers", KeptCardPlayers),
-    Spec("KeptCardPositions", KeptCardPositions),
-    Reserved(9336, 9979),  // ReservedText
+    Reserved(9315, 10000),  // ReservedText
 };
 static_assert(Contiguous(kLayout, LineupRecord::kSize));
 

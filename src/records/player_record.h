@@ -123,9 +123,7 @@ inline constexpr Integer Year{49};
 inline constexpr Integer League{51};
 inline constexpr Integer HomePark{53};
 inline constexpr Byte Inactive{55};  // 0 on the active roster, 1 inactive
-// 1: made inactive by a person's move; the computer general manager calls
-// him up no more until a person makes him active again.
-inline constexpr Byte KeptInactive{56};
+inline constexpr Byte Reserved56{56};
 inline constexpr Byte Durability{57};
 // Ground-ball or fly-ball hitter type. (The team loader's notes give this
 // tendency to BatterType instead; this byte holds it.)
@@ -304,7 +302,7 @@ inline constexpr std::array kLayout = {
     Spec("League", League),
     Spec("HomePark", HomePark),
     Spec("Inactive", Inactive),
-    Spec("KeptInactive", KeptInactive),
+    Spec("Reserved56", Reserved56),
     Spec("Durability", Durability),
     Spec("BattedBallType", BattedBallType),
     Spec("BuntHitRating", BuntHitRating),

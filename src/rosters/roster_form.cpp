@@ -254,10 +254,7 @@ bool ToggleActive(int slot) {
   if (active) {
     engine::MakeInactive(slot, p);
     rec.Set(player::AlwaysActiveIfAvailable, std::uint8_t{0});
-    // A person's move: the computer general manager leaves him down.
-    rec.Set(player::KeptInactive, std::uint8_t{1});
   } else {
-    rec.Set(player::KeptInactive, std::uint8_t{0});
     rec.Set(player::Inactive, std::uint8_t{0});
     rec.Set(player::OnlyInEmergency, std::uint8_t{0});
     loader.OutOfGame[Z(slot)][Z(p)] = 0;

@@ -18,7 +18,6 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/lineup_peer.h"
-#include "rosters/roster_form_lineups.h"
 #include "rosters/roster_form_state.h"
 #include "rosters/transactions/club_commit.h"
 
@@ -89,7 +88,6 @@ ExitResult OutsideGame(int club) {
   // A club the window kept and left unchanged writes nothing; one it did not
   // keep is saved whole, as Exit always saved it.
   const auto& kept = RosterForm().ShownClub;
-  KeepChangedCard();
   if (kept.Club() == club && !kept.Changed()) {
     ClearShownClub();
     return ExitResult::Hidden;
@@ -258,11 +256,7 @@ bool CloseBoxMayClose(LoadedClub shown) {
 
 void KeepShownClub(int team) { RosterForm().ShownClub.Take({1, team}); }
 
-bool ShownClubChanged() {
-  if (InGame()) return false;
-  KeepChangedCard();
-  return RosterForm().ShownClub.Changed();
-}
+bool ShownClubChanged() { return !InGame() && RosterForm().ShownClub.Changed(); }
 
 bool CommitShownClub() {
   auto& kept = RosterForm().ShownClub;

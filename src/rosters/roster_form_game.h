@@ -32,8 +32,7 @@ bool CloseBoxMayClose(LoadedClub shown);
 // Keeps club `team` of slot 1 as the window has just read it: what leaving
 // it compares against.
 void KeepShownClub(int team);
-// Whether the shown club's records changed since it was kept (a lineup card
-// changed since it was shown is first put into its lineup record).
+// Whether the shown club's records changed since it was kept.
 bool ShownClubChanged();
 // Leaving the shown club (another club chosen, Exit, a window that reads the
 // club from its files): its changes committed through the league's journal

@@ -325,65 +325,6 @@ void WarnAboutStartingPitcher(int side) {
                       "Starting Pitcher Warning!");
 }
 
-namespace {
-
-void NoteCardAsShown(int team) {
-  auto& form = RosterForm();
-  form.CardClub = team;
-  form.CardPlayers = G().BattingOrder[1];
-  form.CardPositions = G().SlotPositions[1];
-}
-
-// The card kept with the club, when every place on it is still one of its players.
-bool PutBackKeptCard(int team) {
-  namespace ln = records::lineup;
-  const records::LineupRecord& kept = league::League().teams.LineupTable[Z(team)];
-  if (kept.Get(ln::KeptCardMarker) != 1) return false;
-  std::array<int, 11> places{}, positions{};
-  int filled = 0;
-  for (int k = 1; k <= 10; ++k) {
-    places[Z(k)] = kept.Get(ln::KeptCardPlayers, Z(k));
-    positions[Z(k)] = kept.Get(ln::KeptCardPositions, Z(k));
-    if (places[Z(k)] == 0) continue;
-    if (places[Z(k)] > kPlaces || positions[Z(k)] > kDesignatedHitter ||
-        At({1, team}, places[Z(k)]).Get(player::TeamNumber) != team)
-      return false;
-    if (k <= 9) ++filled;
-  }
-  if (filled == 0) return false;
-  EmptyCard(1);
-  engine::GameState& g = G();
-  for (int k = 1; k <= 10; ++k) {
-    g.BattingOrder[1][Z(k)] = places[Z(k)];
-    g.SlotPositions[1][Z(k)] = positions[Z(k)];
-    if (places[Z(k)] > 0 && positions[Z(k)] >= 1) g.FieldersByPosition[1][Z(positions[Z(k)])] = places[Z(k)];
-  }
-  return true;
-}
-
-}  // namespace
-
-bool KeepChangedCard() {
-  namespace ln = records::lineup;
-  auto& form = RosterForm();
-  const int team = form.ShownClub.Club();
-  if (InGame() || team < 1 || team > records::team::kLeagueTeams || form.CardClub != team) return false;
-  if (league::Game().SideTeamNumber[1] != team) return false;
-  const engine::GameState& g = G();
-  if (g.BattingOrder[1] == form.CardPlayers && g.SlotPositions[1] == form.CardPositions) return false;
-  records::LineupRecord& kept = league::League().teams.LineupTable[Z(team)];
-  kept.Set(ln::KeptCardMarker, 1);
-  for (int k = 1; k <= 10; ++k) {
-    const int place = g.BattingOrder[1][Z(k)], position = g.SlotPositions[1][Z(k)];
-    const bool fits = place >= 1 && place <= kPlaces;
-    kept.Set(ln::KeptCardPlayers, Z(k), static_cast<std::uint8_t>(fits ? place : 0));
-    kept.Set(ln::KeptCardPositions, Z(k),
-             static_cast<std::uint8_t>(fits && position >= 0 && position <= kDesignatedHitter ? position : 0));
-  }
-  NoteCardAsShown(team);
-  return true;
-}
-
 bool GenerateSavedLineups(LoadedClub shown) {
   if (InGame() || shown.slot != 1 || league::Game().SideTeamNumber[1] != shown.club) {
     platform::ShowMessage("Saved lineups cannot be generated while a game is in progress.", "Invalid Choice!");
@@ -400,11 +341,6 @@ void FillEmptyLineupCard(LoadedClub shown) {
     if (g.BattingOrder[Z(side)][Z(k)] != 0) return;
   const int team = shown.club;
   if (team < 1 || team > records::team::kLeagueTeams) return;
-  struct Noted {
-    int team;
-    ~Noted() { NoteCardAsShown(team); }
-  } noted{team};
-  if (PutBackKeptCard(team)) return;
   // A card filled to be looked at draws from a source of its own, started
   // from one seed each time, so a club shows the same card at every opening;
   // the game's sequence is neither drawn from nor reseeded.

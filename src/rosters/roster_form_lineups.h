@@ -44,15 +44,7 @@ void WarnAboutStartingPitcher(int side);
 // else the computer's lineup against them. Worked out on a held sequence
 // from a fixed seed, so it is the same every time and the game's draws are
 // left as they were.
-//
-// A card the person changed and left the club with is kept in the club's
-// lineup record (`KeepChangedCard`) and comes back in its place while every
-// player on it is still the club's.
 void FillEmptyLineupCard(LoadedClub shown);
-// Outside a game: when the card of slot 1 differs from the one the club was
-// shown with, it is written into the club's lineup record in memory, which
-// leaving the club then commits. True when it wrote.
-bool KeepChangedCard();
 
 // "Computer Generate Saved Lineups" outside a game: the computer's two saved
 // lineups (1 and 6) built for the club shown, the card, the availability on

@@ -42,11 +42,6 @@ struct RosterFormState {
   // The club shown outside a game as read or last committed: leaving it
   // commits it only when its records changed since.
   ClubSnapshot ShownClub;
-  // The lineup card that club was shown with (slots 1 to 10): a card changed
-  // since is kept with the club when it is left.
-  std::int32_t CardClub = 0;
-  std::array<std::int32_t, 11> CardPlayers{};
-  std::array<std::int32_t, 11> CardPositions{};
 };
 
 RosterFormState& RosterForm();

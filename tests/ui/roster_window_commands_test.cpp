@@ -311,6 +311,8 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          return "1 " + Last(place) + " 2B";
        },
        anotherClub, "Batters", true},
+      // The card outside a game is the game tables' alone: leaving the club
+      // keeps no card, and a new run shows the one it works out itself.
       {"the card's first two batters swapped, then Exit Roster",
        [&] {
          window->ShowLowerTab("Lineup");
@@ -320,7 +322,7 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          EXPECT_EQ(engine::TheGame().BattingOrder[1][1], second);
          return platform::RTrim(window->LineupList()->item(0)->text().toStdString());
        },
-       exitRoster, "Batters", true},
+       exitRoster, "Batters", false},
       {"a bench player double-clicked onto the ninth slot, then another club",
        [&] {
          window->ShowTab("Batters");
@@ -339,7 +341,7 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          EXPECT_TRUE(dialogs.messages.empty()) << "outside a game a bench player is simply entered";
          return platform::RTrim(window->LineupList()->item(8)->text().toStdString());
        },
-       anotherClub, "Batters", true},
+       anotherClub, "Batters", false},
       {"a note typed in the notes frame, then Exit Roster",
        [&] {
          window->ShowTab("Notes");
@@ -390,6 +392,43 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
   const Run day = Sim({"autoplay", "--days", "1", "--seed", "4"});
   EXPECT_EQ(day.exit, 0) << day.err;
   EXPECT_EQ(day.err.find("damaged"), std::string::npos) << day.err;
+}
+
+
+// The bytes the layouts leave spare are written as they were read: a player
+// made inactive and a card changed before the club is left touch neither the
+// byte beside his active mark nor the lineup record's spare text.
+TEST_F(RosterCommandsTest, LeavingTheClubWritesItsSpareBytesAsRead) {
+  window->ShowTab("Status");
+  const int place = std::stoi(window->Shown().grid.Cell(0, 0));
+  auto& lineup = league::League().teams.LineupTable[kNewYork];
+  for (std::size_t at = 9315; at < 9340; ++at) lineup.bytes[at] = 0xA5;
+  const std::string spareText(reinterpret_cast<const char*>(lineup.bytes.data()) + 9315, 10000);
+  league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Set(pr::Reserved56, std::uint8_t{7});
+  emit window->Grid()->cellPressed(0, 2);
+  ASSERT_EQ(window->Picked(), place);
+  ASSERT_TRUE(window->MovePicked(RosterWindow::Move::ToggleActive));
+  const int number = Player(place).Get(pr::RecordNumber);
+  window->ShowTab("Batters");
+  window->ShowLowerTab("Lineup");
+  const int second = engine::TheGame().BattingOrder[1][2];
+  window->Pick(second);
+  ASSERT_EQ(window->EnterOnCard(1), rosters::CardEntry::Entered);
+  Choose("EXITROSTER");
+  ASSERT_FALSE(window->isVisible());
+
+  const auto managers = platform::ReadWholeFile(league::leaguefile::InLeagueFolder(records::manager::kFileName).host);
+  ASSERT_TRUE(managers.has_value());
+  const std::size_t lineupAt =
+      static_cast<std::size_t>(records::manager::LineupRecordNumber(kNewYork) - 1) * records::manager::kRecordLength;
+  ASSERT_GE(managers->size(), lineupAt + 9315 + spareText.size());
+  EXPECT_EQ(managers->substr(lineupAt + 9315, spareText.size()), spareText);
+  const auto players = platform::ReadWholeFile(league::leaguefile::InLeagueFolder(records::player::kFileName).host);
+  ASSERT_TRUE(players.has_value());
+  const std::size_t playerAt = static_cast<std::size_t>(number - 1) * records::player::kRecordLength;
+  ASSERT_GE(players->size(), playerAt + records::player::kRecordLength);
+  EXPECT_EQ(static_cast<unsigned char>((*players)[playerAt + 55]), 1) << "he is inactive";
+  EXPECT_EQ(static_cast<unsigned char>((*players)[playerAt + 56]), 7);
 }
 
 

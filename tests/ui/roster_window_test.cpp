@@ -37,7 +37,6 @@
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
-#include "engine/manager/roster_review.h"
 #include "league/files/club_colours.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
@@ -563,14 +562,6 @@ TEST_F(RosterWindowTest, InactivateTakesThePickedPlayerOffTheActiveList) {
   EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::Inactive), 1);
   for (int r = 0; r < window->Grid()->rowCount(); ++r) EXPECT_NE(Cell(window->Grid(), r, 0), std::to_string(place));
   EXPECT_EQ(window->Picked(), 0) << "a redraw drops the pick";
-  // The computer general manager's review before the next game, with room on
-  // the roster for every player, leaves the person's move as it stands.
-  league::League().rules.LeagueRules.Set(records::league_rules::ComputerGM, std::uint8_t{1});
-  league::League().teams.ManagerTable[kHouston].Set(records::manager::ComputerGM, std::uint8_t{1});
-  league::League().rules.ActiveRosterLimit = 45;
-  engine::CountRosterByRole(1);
-  engine::ReviewComputerRoster(1);
-  EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::Inactive), 1);
 }
 
 // The player menu holds the roster's player commands and no others, in their order;

@@ -84,7 +84,6 @@ bool MayBeInactivated(const records::PlayerRecord& rec) {
 void MakeInactive(int slot, int p) {
   records::PlayerRecord& rec = PlayerAt(slot, p);
   rec.Set(pr::Inactive, std::uint8_t{1});
-  rec.Set(pr::KeptInactive, std::uint8_t{0});  // the general manager's own move: his to undo
   SetOutOfGame(slot, p, 1);
   // Held at 255: the byte of a league with no limit never wraps to 0.
   if (Played(slot) > 0) rec.Set(pr::Demotions, static_cast<std::uint8_t>(std::min(255, rec.Get(pr::Demotions) + 1)));
@@ -204,8 +203,6 @@ void BuildCallUpCandidates(int slot) {
     const int until = rec.Get(pr::InjuredUntilMonth);
     if (UnavailableToday(slot, p) != 0 || Active(rec) || !(until == 0 || until >= 99)) continue;
     if (gm.MovedThisReview[Z(p)] != 0) continue;
-    // A person's deactivation holds, unless the person asked the review himself.
-    if (rec.Get(pr::KeptInactive) == 1 && gm.ForceComputerGM != 1) continue;
     const int option = RuleValue(lr::Option);
     if (option > 0 && rec.Get(pr::Demotions) >= option) continue;
     gm.CallUpCandidates.push_back(p);
@@ -296,7 +293,6 @@ void CallUpPlayer(int slot) {
   }
   if (chosen == 0) return;
   PlayerAt(slot, chosen).Set(pr::Inactive, std::uint8_t{0});
-  PlayerAt(slot, chosen).Set(pr::KeptInactive, std::uint8_t{0});
   SetOutOfGame(slot, chosen, 0);
   gm.MovedThisReview[Z(chosen)] = 1;
   if (Starts(PlayerAt(slot, chosen)) >= RN(5) + 5) ++c.AvailableStarterCount;
@@ -413,7 +409,7 @@ void ActivateDailyLineup(int slot) {
   for (int place = 1; place <= 10; ++place) {
     if (!records::IsDailyLineupEntry(month, day, place, 1)) continue;
     const int p = records::GetDailyLineupEntry(*m, *l, month, day, place, 1).player;
-    if (!OnClub(slot, p) || Active(PlayerAt(slot, p)) || PlayerAt(slot, p).Get(pr::KeptInactive) == 1) continue;
+    if (!OnClub(slot, p) || Active(PlayerAt(slot, p))) continue;
     gm.InDailyLineup[Z(p)] = 1;
     PlayerAt(slot, p).Set(pr::Inactive, std::uint8_t{0});
   }
@@ -482,11 +478,7 @@ void ReviewComputerRoster(int slot) {
   for (int p = 1; p <= kRosterPlaces; ++p) {
     if (!OnClub(slot, p)) continue;
     records::PlayerRecord& rec = PlayerAt(slot, p);
-    // A person's own "always active" stands over his earlier deactivation.
-    if (rec.Get(pr::AlwaysActiveIfAvailable) == 1) {
-      rec.Set(pr::Inactive, std::uint8_t{0});
-      rec.Set(pr::KeptInactive, std::uint8_t{0});
-    }
+    if (rec.Get(pr::AlwaysActiveIfAvailable) == 1) rec.Set(pr::Inactive, std::uint8_t{0});
     if (PitchingGames(rec) == 0 && BattingGames(rec) == 0) rec.Set(pr::Inactive, std::uint8_t{1});
   }
   CountRosterByRole(slot);

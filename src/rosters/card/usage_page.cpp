@@ -251,7 +251,6 @@ void StoreUsageList(PlayerRecord& p, records::PlayerExtraRecord* extra, UsageLis
 }
 
 void StoreActive(PlayerRecord& p, bool checked, bool clubHasPlayed) {
-  p.Set(pl::KeptInactive, checked ? 0 : 1);
   if (checked) {
     p.Set(pl::Inactive, 0);
     return;

@@ -401,7 +401,6 @@ bool ApplyBulkMove(int slot, int club, const std::vector<int>& places, BulkMove 
         case BulkMove::Deactivate: {
           const bool inactive = move == BulkMove::Deactivate;
           rec.Set(player::Inactive, static_cast<std::uint8_t>(inactive ? 1 : 0));
-          rec.Set(player::KeptInactive, static_cast<std::uint8_t>(inactive ? 1 : 0));
           s.OutOfGame[Z(slot)][Z(p)] = inactive ? 1 : 0;
           if (inactive) rec.Set(player::AlwaysActiveIfAvailable, std::uint8_t{0});
           break;

@@ -127,7 +127,6 @@ bool SaveTransactionTeam(int t) {
 void SetPlayerActive(int p, bool on) {
   if (!PlaceOk(p)) return;
   Place(p).Set(player::Inactive, static_cast<std::uint8_t>(on ? 0 : 1));
-  Place(p).Set(player::KeptInactive, static_cast<std::uint8_t>(on ? 0 : 1));
   if (!on) Place(p).Set(player::AlwaysActiveIfAvailable, std::uint8_t{0});
 }
 

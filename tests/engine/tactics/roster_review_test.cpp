@@ -439,26 +439,21 @@ TEST_F(RosterReviewTest, OnlyPlayersLeftWithInactivationsToSpareAreCandidates) {
   EXPECT_EQ(M().gm.CallUpCandidates, std::vector<std::int32_t>{12});
 }
 
-// A player a person made inactive stays down: he is no call-up candidate,
-// nor brought up by today's daily lineup, unless the person asks the review
-// himself (the roster window's roster-limit command), which may call him up.
-TEST_F(RosterReviewTest, APersonsDeactivationHoldsAgainstTheGeneralManager) {
+// The byte beside the active mark is spare: whatever it holds, an inactive
+// player is a candidate and the review fills the limit with him, leaving the
+// byte as it was read.
+TEST_F(RosterReviewTest, TheSpareByteBesideTheActiveMarkHoldsNobodyDown) {
   GmOn();
   Flag(1, 12, pr::Inactive);
   Flag(1, 13, pr::Inactive);
-  Flag(1, 13, pr::KeptInactive);
+  Flag(1, 13, pr::Reserved56, 1);
   engine::BuildCallUpCandidates(1);
-  EXPECT_EQ(M().gm.CallUpCandidates, std::vector<std::int32_t>{12});
-  // Short of the limit, the review fills it without him.
+  EXPECT_EQ(M().gm.CallUpCandidates, (std::vector<std::int32_t>{12, 13}));
   league::League().rules.ActiveRosterLimit = 14;
   Review();
-  EXPECT_EQ(P(1, 13).Get(pr::Inactive), 1);
   EXPECT_EQ(P(1, 12).Get(pr::Inactive), 0);
-  M().gm.ForceComputerGM = 1;
-  Review();
-  M().gm.ForceComputerGM = 0;
-  EXPECT_EQ(P(1, 13).Get(pr::Inactive), 0) << "asked for, the review may call him up";
-  EXPECT_EQ(P(1, 13).Get(pr::KeptInactive), 0) << "and the move is then the review's";
+  EXPECT_EQ(P(1, 13).Get(pr::Inactive), 0);
+  EXPECT_EQ(P(1, 13).Get(pr::Reserved56), 1);
 }
 
 // What a count leaves, every figure and text of it, for comparing two counts.
