@@ -57,6 +57,7 @@ struct EventLines {
   const records::Byte* RispByte = nullptr;
   int SituationLineIndex = 0;
   const records::Bytes<6>* MonthBytes = nullptr;
+  bool HomeOnly = false;  // with HomeAndDayNight: the home lines but not the day or night ones
 };
 
 bool Playoff() { return PlayoffGame(); }
@@ -123,7 +124,7 @@ void ApplyEvent(BattingEvent event, const EventLines<T>& lines, const CreditPart
   if (lines.HomeAndDayNight) {
     if (bs == 2) Apply(batter.BattingHome(), lines.Field, delta);
     if (fs == 2 && pitcherKnown) Apply(Player(fs, who.Pitcher).PitchingAllowedHome(), lines.Field, delta);
-    if (g.DayNightCode == 1 || g.DayNightCode == 2) {
+    if (!lines.HomeOnly && (g.DayNightCode == 1 || g.DayNightCode == 2)) {
       const auto dn = Z(g.DayNightCode);
       Apply(Extra(bs, who.Batter).BattingDayNight(dn), lines.Field, delta);
       if (pitcherKnown) Apply(Extra(fs, who.Pitcher).PitchingAllowedDayNight(dn), lines.Field, delta);
@@ -166,10 +167,14 @@ void ApplyBattingEvent(BattingEvent event, const CreditParties& who, int delta) 
                                                   &px::VsTeamWalksAllowed},
                  who, delta);
       break;
-    case BattingEvent::IntentionalWalk:
-      // Into the home and day-or-night lines as well: the road line is the totals less the home one.
-      ApplyEvent(event, EventLines<std::uint8_t>{bl::IntentionalWalks, false, false, false, true}, who, delta);
+    case BattingEvent::IntentionalWalk: {
+      // Into the home lines as well: the road line is the totals less the home
+      // one. The day and night lines get the walk only.
+      EventLines<std::uint8_t> lines{bl::IntentionalWalks, false, false, false, true};
+      lines.HomeOnly = true;
+      ApplyEvent(event, lines, who, delta);
       break;
+    }
     case BattingEvent::HitByPitch:
       // The batter's count against the club: the card's on-base figure against
       // each opponent reads it, as a posted import of the game fills it.

@@ -221,7 +221,7 @@ void TryForThird() {
   Append(name + " is going for third!");
   const int line = Append(CatcherName() + " fires to third");
   SetPlayLineCue(line, kThrowToThirdCue);
-  SetBallTargetToBase(line, 3);
+  // The line sets no ball target: its cue carries the throw to third.
   if (const int slot = RunnerSlotOf(runner); slot >= 0) TargetRunner(line, slot, 3);
   TargetFielderToBase(line, 5, 3);  // the third baseman takes the throw at his bag
   if (R(3) == 1) Append(name + " slides");

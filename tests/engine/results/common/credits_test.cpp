@@ -48,15 +48,16 @@ TEST_F(PlayCreditsTest, TheReplayOnlyLinesOfEachEvent) {
   struct Case {
     const char* name;
     BattingEvent event;
-    bool pinch, twoOutPitcher, home, vsTeam;
+    bool pinch, twoOutPitcher, home, vsTeam, dayNight = true;
   } cases[] = {
       {"hit", BattingEvent::Hit, true, true, true, true},
       {"home run", BattingEvent::HomeRun, true, true, true, true},
       {"walk", BattingEvent::Walk, true, false, true, true},
       {"strikeout", BattingEvent::Strikeout, true, false, true, true},
-      // The home and day-or-night lines keep every event of the line: the road line is the totals less the home one.
+      // The home lines keep every event of the line: the road line is the totals less the home one.
       {"hit batter", BattingEvent::HitByPitch, true, false, true, false},
-      {"intentional walk", BattingEvent::IntentionalWalk, false, false, true, false},
+      // The day or night line gets an intentional walk as a walk only.
+      {"intentional walk", BattingEvent::IntentionalWalk, false, false, true, false, false},
       {"sacrifice fly", BattingEvent::SacrificeFly, false, false, true, true},
   };
   for (const Case& c : cases) {
@@ -81,8 +82,8 @@ TEST_F(PlayCreditsTest, TheReplayOnlyLinesOfEachEvent) {
     EXPECT_EQ(G().GameTwoOutAllowedEvents[static_cast<std::size_t>(c.event)][1][1], c.twoOutPitcher ? 1 : 0);
     EXPECT_EQ(count(batter.BattingHome()), c.home ? 1 : 0);
     EXPECT_EQ(count(pitcher.PitchingAllowedHome()), 0);  // the visitors' pitcher is not at home
-    EXPECT_EQ(count(X(2, 4).BattingDayNight(2)), c.home ? 1 : 0);
-    EXPECT_EQ(count(X(1, 1).PitchingAllowedDayNight(2)), c.home ? 1 : 0);
+    EXPECT_EQ(count(X(2, 4).BattingDayNight(2)), c.home && c.dayNight ? 1 : 0);
+    EXPECT_EQ(count(X(1, 1).PitchingAllowedDayNight(2)), c.home && c.dayNight ? 1 : 0);
     EXPECT_EQ(count(X(2, 4).BattingDayNight(1)), 0);
     int vsTeam = 0;
     for (auto field : {px::VsTeamHits, px::VsTeamHomeRuns, px::VsTeamWalks, px::VsTeamStrikeouts,

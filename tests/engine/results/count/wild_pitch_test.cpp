@@ -157,6 +157,7 @@ TEST_F(WildPitchTest, ARunnerTryingForThirdIsSafeOrOut) {
     EXPECT_EQ(std::as_const(G().LineRunnerX[static_cast<std::size_t>(RunnerSlotOf(2))])[6],
               testing::LaidOutPark::Spot(3).first);
     EXPECT_EQ(G().FielderTargetX[5], 0) << "not while the ball is in flight";
+    EXPECT_EQ(std::as_const(G().LineBallX)[6], 0) << "the cue alone carries the throw";
     EXPECT_EQ(Line(7), safe ? "safe!" : "out!");
     EXPECT_EQ(Bases(), (Runners{0, 0, safe ? 2 : 0}));
     EXPECT_EQ(Outs(), safe ? 1 : 2);
