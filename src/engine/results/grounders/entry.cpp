@@ -11,6 +11,7 @@
 #include "engine/core/runner_slots.h"
 #include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
+#include "engine/results/common/steal_common.h"
 #include "engine/phrasing/commentary.h"
 #include "engine/results/grounders/common.h"
 #include "engine/results/grounders/grounders.h"
@@ -185,6 +186,7 @@ void FinishTheGrounder() {
   }
   if (g.ResultCode == GoodBunt) PlayBuntOut();
   else PlayGroundBallBySituation();
+  steals::StoreDescriptionInLog();
   const int draw = R(kGreatReactionOneIn);
   if (p.ThrowingError != ThrowRuling::Error && !p.DroppedThrow && S().GreatPlayMade == 1 && draw == 1)
     commentary_seam::AddGreatPlayReaction();

@@ -277,5 +277,27 @@ TEST_F(GrounderEntryTest, APoppedUpBuntIsCaughtAndARunnerMayBeDoubledOff) {
   EXPECT_EQ(G().BallLocation, 2);
 }
 
+// The play's text goes into the current log entry once the grounder is played
+// out; a play that stops for the runner on third leaves the entry alone.
+TEST_F(GrounderEntryTest, APlayedOutGrounderWritesItsTextIntoTheCurrentLogEntry) {
+  struct Case { const char* what; testing::BaseOut at; bool written; };
+  const Case cases[] = {
+      {"bases empty", {.outs = 1}, true},
+      {"runner on first", {.first = 1}, true},
+      {"runner on third, watched", {.third = 3, .outs = 1}, false},
+  };
+  for (const auto& c : cases)
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+      Situation(c.at);
+      G().PlayLogCount = 1;
+      G().PlayLog[1].Description = "N/A";
+      StandInDecision(ResultCode::GroundBallContinue);
+      Grounder(6, 6, seed);
+      if (Shared().SmashTriplePlay == 1) continue;
+      const std::string expected = c.written ? G().PlayDescription.substr(0, 120) : "N/A";
+      EXPECT_EQ(G().PlayLog[1].Description, expected) << c.what << " " << seed;
+    }
+}
+
 }  // namespace
 }  // namespace halvar::engine
