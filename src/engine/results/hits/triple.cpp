@@ -237,6 +237,20 @@ void PlayAtThird() {
   Append("triple");
 }
 
+// The pitcher's triples allowed are bytes that the triple holds at 250
+// before raising them; his home line is held even on the road.
+void HoldTriplesAllowed() {
+  const auto& g = G();
+  if (Playoff() || g.CurrentPitcher <= 0 || g.BatterHand < 1 || g.BatterHand > 2) return;
+  auto& pitcher = SidePlayer(g.FieldingSide, g.CurrentPitcher);
+  const auto hold = [](records::BattingLineView line) {
+    if (line.Get(bl::Triples) > 250) line.Set(bl::Triples, std::uint8_t{250});
+  };
+  for (int set = 2; set <= 3; ++set)
+    hold(pitcher.PitchingAllowed(static_cast<std::size_t>(set + 3 * (g.BatterHand - 1))));
+  hold(pitcher.PitchingAllowedHome());
+}
+
 // True when a run ended the game.
 bool ScoreRunners() {
   for (int base = 3; base >= 1; --base) {
@@ -258,6 +272,7 @@ void ResolveTriple() {
   sp.OffTheWall = 0;
   g.ContinuationCode = None;
   WritePlateAppearanceResult("T");
+  HoldTriplesAllowed();
   CreditHit(BattingEvent::Triple);
   NoteTickerHits(true);
   ChooseKind();
@@ -299,7 +314,7 @@ void ResolveTriple() {
     Replace("he's around third!");
     g.ContinuationCode = StretchTriple;
   }
-  if (g.ContinuationCode == None && CycleJustCompleted(BattingEvent::Triple)) {
+  if (g.ContinuationCode == None && CycleCompleted()) {
     Append(Finder().BatterName + " has just hit for the cycle!");
     g.HighlightPlay = true;
   }
