@@ -160,17 +160,15 @@ void RunnerLines() {
   BallTo(2);
   Cue(199);
   Cue(199, g.PlayLineCount + 1);
-  // The runners on the batter's line, and home on the next: the runner from
-  // first rounds third on the way.
+  // The runner pictures on the batter's line, and home on the next: the
+  // runner from first rounds third on the way. Every picture gets its
+  // target, a base empty or not; the screen moves only those it shows.
   const int line = g.PlayLineCount;
-  const auto aim = [&](int at, int slot, int base) {
-    if (g.RunnersBeforePlay[static_cast<std::size_t>(slot)] > 0) TargetRunner(at, slot, base);
-  };
-  aim(line, 3, kHomePlateBase);
-  aim(line, 1, 3);
-  aim(line, 2, kHomePlateBase);
-  aim(line + 1, 1, kHomePlateBase);
-  aim(line + 1, 3, kHomePlateBase);
+  TargetRunner(line, 3, kHomePlateBase);
+  TargetRunner(line, 1, 3);
+  TargetRunner(line, 2, kHomePlateBase);
+  TargetRunner(line + 1, 1, kHomePlateBase);
+  TargetRunner(line + 1, 3, kHomePlateBase);
 }
 
 void HustlingBatter(bool tryForHome) {
