@@ -425,7 +425,6 @@ void DeepArrival(std::string& name) {
   if (g.RunnersBeforePlay[2] > 0) TargetRunner(line - 1, 2, kHomePlateBase);
   SetLineQuickRun(line, 1);
   SetRelayFielder();
-  if (SP().CoveringFielder < 4 || SP().CoveringFielder > 6) SP().CoveringFielder = 6;
   Cue(400 + SP().CoveringFielder);
   if (g.BallFielder < 7) {
     const int loc = g.BallLocation;
@@ -497,7 +496,7 @@ void WrapUp(const std::string& name) {
       KindIs(DoubleType::LineDrive))
     relay = 0;
   SP().RelayFielder = relay;
-  if (CycleJustCompleted(BattingEvent::Double)) {
+  if (CycleCompleted()) {
     Append(name + " has just hit for the cycle!");
     g.HighlightPlay = true;
   }

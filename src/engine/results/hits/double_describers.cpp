@@ -251,7 +251,7 @@ void DescribeHustleDouble() {
   auto& g = G();
   DescribeLineDriveStart();
   const std::string name = NameBallFielder(g.BallFielder);
-  if ((g.BallLocation == 70 || g.BallLocation == 90) && R(2) == 1) FairBallCall(PhraseTrimmed(91));
+  if ((g.BallLocation == 70 || g.BallLocation == 90) && R(2) == 1) FairBallCall(Phrase(91));
   Append(name + " " + PhraseRTrimmed(395) + "..");
   Append(PhraseRTrimmed(396));
   g.DeepDouble = HitDepth::Shallow;

@@ -318,16 +318,6 @@ bool CycleCompleted() {
   return homers >= 1 && doubles >= 1 && triples >= 1 && hits - doubles - triples - homers >= 1;
 }
 
-bool CycleJustCompleted(BattingEvent kind) {
-  if (!CycleCompleted()) return false;
-  switch (kind) {
-    case BattingEvent::Double: return GameBatting(bl::Doubles) == 1;
-    case BattingEvent::Triple: return GameBatting(bl::Triples) == 1;
-    case BattingEvent::HomeRun: return GameBatting(bl::HomeRuns) == 1;
-    default: return true;
-  }
-}
-
 bool ChargePoorPlay(int position) {
   if (!engine::ChargePoorPlay(position)) return false;
   Banner(-position);

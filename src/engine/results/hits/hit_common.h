@@ -130,9 +130,6 @@ void NoteTickerHits(bool blankBeforeHits);
 
 // The batter's game holds a home run, a double, a triple and a single.
 bool CycleCompleted();
-// The cycle, with this extra-base hit (Double, Triple or HomeRun) the first of
-// its kind in the game, so that such a hit tells it once.
-bool CycleJustCompleted(BattingEvent kind);
 
 // A poor play charged to the fielder at `position` when he bats in slots
 // 1..9: his poor plays and the poor-play banner of the current line.

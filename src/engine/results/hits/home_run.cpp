@@ -316,12 +316,14 @@ void Trot(int startLine) {
   // Named members, not a structured binding: clang's C++20 lambdas cannot capture one.
   const std::pair<int, int> home = BaseSpotOnPicture(kHomePlateBase);
   const int homeX = home.first, homeY = home.second;
+  // Every runner picture gets its trot, a base empty or not; without a laid-out
+  // picture nothing is written.
   const auto past = [&](int line, int slot, int dx, int dy) {
-    if (g.RunnersBeforePlay[Z(slot)] > 0 && (homeX > 0 || homeY > 0)) TargetRunnerAt(line, slot, homeX + dx, homeY + dy);
+    if (homeX > 0 || homeY > 0) TargetRunnerAt(line, slot, homeX + dx, homeY + dy);
   };
-  if (g.RunnersBeforePlay[1] > 0) TargetRunner(startLine + 1, 1, 3);
+  TargetRunner(startLine + 1, 1, 3);
   past(startLine + 2, 1, kTrotPastFirst * scale, kTrotPastFirst * scale);
-  if (g.RunnersBeforePlay[2] > 0) TargetRunner(startLine, 2, 3);
+  TargetRunner(startLine, 2, 3);
   past(startLine + 1, 2, kTrotPastSecond * scale, 0);
   past(startLine + 1, 3, kTrotPastThird * scale, kTrotPastThird * scale);
 }

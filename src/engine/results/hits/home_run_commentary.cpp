@@ -232,7 +232,7 @@ void AddMonthCountLine(const HomeRunCommentary& c) {
 }
 
 void AddCycleLine(const HomeRunCommentary& c) {
-  if (!CycleJustCompleted(BattingEvent::HomeRun)) return;
+  if (!CycleCompleted()) return;
   Append(c.CallName + " has just hit for the cycle!");
   G().HighlightPlay = true;
 }

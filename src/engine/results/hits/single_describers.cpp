@@ -389,7 +389,6 @@ void DescribeThrowBackIn() {
   }
   SetLineQuickRun(G().PlayLineCount, 1);
   SetRelayFielder();
-  if (sp.CoveringFielder < 4 || sp.CoveringFielder > 6) sp.CoveringFielder = 6;  // the shortstop by default
   Cue(400 + sp.CoveringFielder);
   sp.RelayFielderOnPlay = sp.CoveringFielder;
 }

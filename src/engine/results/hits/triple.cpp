@@ -160,17 +160,15 @@ void RunnerLines() {
   BallTo(2);
   Cue(199);
   Cue(199, g.PlayLineCount + 1);
-  // The runners on the batter's line, and home on the next: the runner from
-  // first rounds third on the way.
+  // The runner pictures on the batter's line, and home on the next: the
+  // runner from first rounds third on the way. Every picture gets its
+  // target, a base empty or not; the screen moves only those it shows.
   const int line = g.PlayLineCount;
-  const auto aim = [&](int at, int slot, int base) {
-    if (g.RunnersBeforePlay[static_cast<std::size_t>(slot)] > 0) TargetRunner(at, slot, base);
-  };
-  aim(line, 3, kHomePlateBase);
-  aim(line, 1, 3);
-  aim(line, 2, kHomePlateBase);
-  aim(line + 1, 1, kHomePlateBase);
-  aim(line + 1, 3, kHomePlateBase);
+  TargetRunner(line, 3, kHomePlateBase);
+  TargetRunner(line, 1, 3);
+  TargetRunner(line, 2, kHomePlateBase);
+  TargetRunner(line + 1, 1, kHomePlateBase);
+  TargetRunner(line + 1, 3, kHomePlateBase);
 }
 
 void HustlingBatter(bool tryForHome) {
@@ -237,6 +235,20 @@ void PlayAtThird() {
   Append("triple");
 }
 
+// The pitcher's triples allowed are bytes that the triple holds at 250
+// before raising them; his home line is held even on the road.
+void HoldTriplesAllowed() {
+  const auto& g = G();
+  if (Playoff() || g.CurrentPitcher <= 0 || g.BatterHand < 1 || g.BatterHand > 2) return;
+  auto& pitcher = SidePlayer(g.FieldingSide, g.CurrentPitcher);
+  const auto hold = [](records::BattingLineView line) {
+    if (line.Get(bl::Triples) > 250) line.Set(bl::Triples, std::uint8_t{250});
+  };
+  for (int set = 2; set <= 3; ++set)
+    hold(pitcher.PitchingAllowed(static_cast<std::size_t>(set + 3 * (g.BatterHand - 1))));
+  hold(pitcher.PitchingAllowedHome());
+}
+
 // True when a run ended the game.
 bool ScoreRunners() {
   for (int base = 3; base >= 1; --base) {
@@ -258,6 +270,7 @@ void ResolveTriple() {
   sp.OffTheWall = 0;
   g.ContinuationCode = None;
   WritePlateAppearanceResult("T");
+  HoldTriplesAllowed();
   CreditHit(BattingEvent::Triple);
   NoteTickerHits(true);
   ChooseKind();
@@ -299,7 +312,7 @@ void ResolveTriple() {
     Replace("he's around third!");
     g.ContinuationCode = StretchTriple;
   }
-  if (g.ContinuationCode == None && CycleJustCompleted(BattingEvent::Triple)) {
+  if (g.ContinuationCode == None && CycleCompleted()) {
     Append(Finder().BatterName + " has just hit for the cycle!");
     g.HighlightPlay = true;
   }

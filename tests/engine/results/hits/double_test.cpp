@@ -142,6 +142,37 @@ TEST_F(DoubleTest, TheSafeCallAtSecondCarriesTheCrowdsReaction) {
   EXPECT_GT(safeCalls, 0);
 }
 
+// On a deep double the batter's arrival line sends the ball back in to the
+// relay man: the shortstop, the second baseman from right field and the
+// right-center gap, the third baseman from left with the batter on second.
+TEST_F(DoubleTest, TheArrivalLineThrowsBackInToTheRelayMan) {
+  int told = 0;
+  bool notTheShortstop = false;
+  for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+    Situation(On(""));
+    StandInDecision(StretchDouble);
+    GiveTheBatterARealSeason();
+    formulas::SeedRandom(seed);
+    ResolveDouble();
+    const auto& g = G();
+    if (g.DoubleHitKind != DoubleType::Fly || g.ContinuationCode != None || SharedPlay().OutfieldErrorOnPlay) continue;
+    int relay = 6;
+    if (g.BallFielder == 9) relay = 4;
+    else if (g.BallFielder == 7) relay = 5;
+    else if (g.BallFielder == 8 && (g.BallLocation == 4 || g.BallLocation == 43 || g.BallLocation == 89)) relay = 4;
+    else if (g.BallFielder == 8 && (g.BallLocation == 56 || g.BallLocation == 78)) relay = 5;
+    for (int k = 1; k <= g.PlayLineCount; ++k) {
+      const int cue = PlayLineCue(k);
+      if (cue < 401 || cue > 409) continue;
+      ++told;
+      notTheShortstop = notTheShortstop || relay != 6;
+      EXPECT_EQ(cue, 400 + relay) << seed;
+    }
+  }
+  EXPECT_GT(told, 0);
+  EXPECT_TRUE(notTheShortstop);
+}
+
 // The stumble is the tagger's putout; a try for third still pending goes
 // with him, as a batter tagged out has no base left to try for.
 TEST_F(DoubleTest, TheStumbleOffSecondIsTheTaggersPutoutAndEndsAPendingStretch) {

@@ -167,19 +167,16 @@ TEST_F(HitStreakTest, NothingIsSaidInAPlayoffGameOrOnceTheHomeSideHasWon) {
 
 class CycleTest : public testing::ResultTest {};
 
-// An extra-base hit tells it when it completes the cycle; a single of a cycle
-// game tells it every time.
-TEST_F(CycleTest, TheCycleIsSaidOnTheExtraBaseHitThatCompletesItAndEverySingle) {
+// Every hit of a game that holds a single, a double, a triple and a home run
+// tells the cycle, a second double, triple or home run as well as the first.
+TEST_F(CycleTest, TheCycleIsSaidOnEveryHitOfACycleGame) {
   struct Case {
     int singles, doubles, triples, homers;
-    BattingEvent hit;  // the hit just credited
     bool said;
   } cases[] = {
-      {1, 1, 1, 1, BattingEvent::Hit, true},      {2, 1, 1, 1, BattingEvent::Hit, true},
-      {1, 1, 1, 1, BattingEvent::Double, true},   {1, 2, 1, 1, BattingEvent::Double, false},
-      {1, 1, 1, 1, BattingEvent::Triple, true},   {2, 1, 2, 1, BattingEvent::Triple, false},
-      {1, 1, 1, 1, BattingEvent::HomeRun, true},  {1, 1, 1, 2, BattingEvent::HomeRun, false},
-      {0, 1, 1, 1, BattingEvent::HomeRun, false},
+      {1, 1, 1, 1, true}, {2, 1, 1, 1, true}, {1, 2, 1, 1, true}, {2, 1, 2, 1, true},
+      {1, 1, 1, 2, true}, {0, 1, 1, 1, false}, {1, 0, 1, 1, false}, {1, 1, 0, 1, false},
+      {1, 1, 1, 0, false},
   };
   for (const Case& c : cases) {
     Situation({});
@@ -188,7 +185,7 @@ TEST_F(CycleTest, TheCycleIsSaidOnTheExtraBaseHitThatCompletesItAndEverySingle) 
     line.Set(bl::Doubles, static_cast<std::uint8_t>(c.doubles));
     line.Set(bl::Triples, static_cast<std::uint8_t>(c.triples));
     line.Set(bl::HomeRuns, static_cast<std::uint8_t>(c.homers));
-    EXPECT_EQ(hits::CycleJustCompleted(c.hit), c.said) << c.singles << c.doubles << c.triples << c.homers;
+    EXPECT_EQ(hits::CycleCompleted(), c.said) << c.singles << c.doubles << c.triples << c.homers;
   }
 }
 

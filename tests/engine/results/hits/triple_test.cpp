@@ -64,6 +64,28 @@ TEST_F(TripleTest, TheBatterOnThirdCarriesNoneOfTheScoredRunnersMarks) {
   EXPECT_EQ(G().ResponsiblePitcher[3], G().CurrentPitcher);
 }
 
+// The pitcher's triples allowed are held at 250 before the triple is added,
+// his home line too when he pitches on the road (and then gets no triple).
+TEST_F(TripleTest, ThePitchersTriplesAllowedAreHeldAt250BeforeTheTriple) {
+  Situation(On(""));  // the visitors bat: the pitcher is at home
+  auto& pitcher = P(G().FieldingSide, G().CurrentPitcher);
+  pitcher.PitchingAllowed(5).Set(bl::Triples, std::uint8_t{253});  // season set against right-handed batters
+  pitcher.PitchingAllowed(6).Set(bl::Triples, std::uint8_t{100});
+  pitcher.PitchingAllowedHome().Set(bl::Triples, std::uint8_t{254});
+  ResolveTriple();
+  EXPECT_EQ(pitcher.PitchingAllowed(5).Get(bl::Triples), 251);
+  EXPECT_EQ(pitcher.PitchingAllowed(6).Get(bl::Triples), 101);
+  EXPECT_EQ(pitcher.PitchingAllowedHome().Get(bl::Triples), 251);
+
+  BaseOut road = On("");
+  road.battingSide = 2;
+  Situation(road);
+  auto& visitor = P(G().FieldingSide, G().CurrentPitcher);
+  visitor.PitchingAllowedHome().Set(bl::Triples, std::uint8_t{254});
+  ResolveTriple();
+  EXPECT_EQ(visitor.PitchingAllowedHome().Get(bl::Triples), 250);
+}
+
 TEST_F(TripleTest, AGameEndingRunStopsThePlayBeforeTheBatterIsPlaced) {
   BaseOut s = On("12");
   s.inning = 9;
