@@ -74,10 +74,11 @@ constexpr std::array<const char*, 11> kHighOutside = {
     "at the shoulders and wide", "missed high and outside", "just high and outside", "outside and high",
     "way outside and high",      "high and outside, barely", "missed up and away"};
 
+// Two variants read "inside" in the low-outside list; they say "outside" here.
 constexpr std::array<const char*, 12> kLowOutside = {
-    "low and outside",       "low and away",          "down and away",               "missed low and inside",
+    "low and outside",       "low and away",          "down and away",               "missed low and outside",
     "down and outside",      "outside and low",       "outside and below the knees", "in the dirt and outside",
-    "way outside and low",   "just low and inside",   "wide of the plate and low",   "low and outside the zone"};
+    "way outside and low",   "just low and outside",  "wide of the plate and low",   "low and outside the zone"};
 
 }  // namespace
 

@@ -41,9 +41,9 @@ TEST_F(PitchLocationTest, EachPickerEndsOnItsWordItsStoredPhraseOrOneOfItsVarian
       {&count::PhrasePitchHighInside, "high and inside", 81, 11, 7, "chin music"},
       {&count::PhrasePitchLowInside, "low and inside", 80, 10, 8, "in the dirt and inside"},
       {&count::PhrasePitchHighOutside, "high and outside", 79, 11, 2, "high and away"},
-      // The low-outside list's own wordings, "inside" ones among them.
-      {&count::PhrasePitchLowOutside, "low and outside", 78, 12, 4, "missed low and inside"},
-      {&count::PhrasePitchLowOutside, "low and outside", 78, 12, 10, "just low and inside"},
+      // The low-outside list says "outside" where it once read "inside".
+      {&count::PhrasePitchLowOutside, "low and outside", 78, 12, 4, "missed low and outside"},
+      {&count::PhrasePitchLowOutside, "low and outside", 78, 12, 10, "just low and outside"},
   };
   for (const Picker& p : pickers) {
     SCOPED_TRACE(p.plain);
