@@ -9,6 +9,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QListWidget>
 #include <QLabel>
 
@@ -81,6 +82,17 @@ void WritePlay(const std::vector<std::string>& lines, const std::vector<int>& cu
     if (n < cues.size()) engine::SetPlayLineCue(static_cast<int>(n) + 1, cues[n]);
   }
 }
+
+// The play list's length each time a label comes into view.
+struct ShownAt : QObject {
+  explicit ShownAt(const QListWidget* list) : list(list) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) counts.push_back(list->count());
+    return false;
+  }
+  const QListWidget* list;
+  std::vector<int> counts;
+};
 
 class PresenterMarks : public ::testing::Test {
  protected:
@@ -350,7 +362,16 @@ TEST_F(PresenterMarks, TheBallMarkerOfAStealAndAHomeRun) {
     g.ClosePlayBase = 0;
     WritePlay({c.result == ResultCode::Steal ? "he's going" : "Ruth hits a long drive", "it's gone"});
     const std::uint64_t draws = formulas::CurrentRandomStream().draws;
+    ShownAt shownAt(screen_->PlayByPlayList());
+    marker.Label()->installEventFilter(&shownAt);
     Walk();
+    marker.Label()->removeEventFilter(&shownAt);
+    ASSERT_FALSE(shownAt.counts.empty()) << c.what;
+    // A steal's marker comes before the play's lines, a home run's after them.
+    if (c.result == ResultCode::Steal)
+      EXPECT_LE(shownAt.counts.front(), screen_->PlayByPlayList()->count() - 2) << c.what;
+    else
+      EXPECT_EQ(shownAt.counts.front(), screen_->PlayByPlayList()->count()) << c.what;
     const std::string caption = marker.Caption().trimmed().toStdString();
     EXPECT_EQ(caption.substr(0, c.caption.size()), c.caption) << c.what << ": " << caption;
     EXPECT_EQ(formulas::CurrentRandomStream().draws, draws) << c.what << ": no draw of the game's";

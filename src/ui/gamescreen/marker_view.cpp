@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QWidget>
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_state.h"
@@ -75,6 +74,7 @@ void FieldMarkerView::SizeLabel(const std::string& caption) {
 }
 
 void FieldMarkerView::ShowBallMarker(const std::string& caption, int left, int top, const engine::MarkerLook& look) {
+  if (held_) return;
   const Marker m{caption, left, top, look};
   if (!walking_) {
     kept_ = m;
@@ -109,8 +109,8 @@ void FieldMarkerView::ShowMilestoneBanner(const std::string& caption) {
   milestone_->setText(Text(caption));
   milestone_->adjustSize();
   // Centred across the park picture, its bottom edge at half the picture's height.
-  milestone_->move(std::max(0, (field_->width() - milestone_->width()) / 2),
-                   std::max(0, field_->height() / 2 - milestone_->height()));
+  // A banner wider than the picture reaches past both its sides, as placed.
+  milestone_->move(field_->width() / 2 - milestone_->width() / 2, field_->height() / 2 - milestone_->height());
   milestone_->show();
   milestone_->raise();
 }
@@ -120,6 +120,7 @@ void FieldMarkerView::FocusPlayList() {
 }
 
 void FieldMarkerView::Hide() {
+  held_ = false;
   label_->hide();
   label_->move(-9999, -9999);
 }

@@ -43,6 +43,10 @@ class FieldMarkerView : public engine::MarkerView {
   // Each play once resolved: a kept marker older than this play goes.
   void PlayResolved();
   void ShowKept();
+  // Held, the markers the engine builds later in the play are not drawn: the
+  // play was marked already.
+  void HoldDraws(bool held) { held_ = held; }
+  bool Held() const { return held_; }
   bool Kept() const { return kept_.has_value(); }
   // The caption shown ("" when none), and where the label stands in the field.
   QString Caption() const;
@@ -61,6 +65,7 @@ class FieldMarkerView : public engine::MarkerView {
   QLabel* label_ = nullptr;
   QLabel* milestone_ = nullptr;
   bool walking_ = false;
+  bool held_ = false;
   std::optional<Marker> kept_;
   bool keptResolved_ = false;  // the kept marker's play has been resolved
 };

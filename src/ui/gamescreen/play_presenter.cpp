@@ -543,6 +543,7 @@ void ScreenPresenter::Walk(bool settleAfter) {
   // Short play-by-play hears no bat on the play's lines, nor does its replay or the peer.
   game::sound::TakeLineHitSounds(Setup(gs::ShortPlayByPlay) == 1);
   PrepareScreen();
+  FirstPopups();
   const bool chalkboard = Setup(gs::ShowChalkboard) == 1;
   const int rows = RowsInUse();
   const int count = std::clamp(game::PlayLineCount(), 0, engine::kMaxPlayLines);
@@ -643,31 +644,20 @@ void ScreenPresenter::Exits() {
 void ScreenPresenter::Finish() {
   panel_->SetErrorLight(Q(game::ErrorLightCaption(game::ScoringDecision())));
   const std::string word = game::ResultWord();
-  // A marker the engine built while the play's step ran unshown comes now.
-  marker_->ShowKept();
-  markerShown_ = game::BallMarkerShown();
-  game::PopupInput pop;
-  pop.resultWord = word;
-  pop.markerVisible = !marker_->Caption().isEmpty();
-  pop.bangMarker = kept_.bangMarker;
-  pop.stealOn = kept_.stealOn;
-  pop.pickoffThrow = kept_.pickoffThrow;
-  pop.pickoffMode = kept_.pickoffMode;
-  pop.runnerSafe = kept_.runnerSafe;
+  // A marker the engine built while the play's step ran unshown comes now,
+  // unless the pop-up before the lines already marked the play.
+  if (!marker_->Held()) marker_->ShowKept();
+  markerShown_ = markerShown_ || game::BallMarkerShown();
   const engine::PopupChoices choices = engine::CurrentPopupChoices();
-  for (std::size_t k = 0; k < choices.size(); ++k) pop.choices[k] = choices[k];
-  const game::FirstPopups first = game::FirstPopupStep(pop);
-  if (!first.atOnce.empty()) BuildMarker(first.atOnce);
-  if (!first.delayed.empty()) {
-    for (int k = 0; k < 5; ++k) Wait(100);
-    BuildMarker(first.delayed);
-  }
+  game::PopupChoices popupChoices{};
+  for (std::size_t k = 0; k < choices.size(); ++k) popupChoices[k] = choices[k];
   // The play settled, the play-call box and the rest come back.
   if (statsHidden_) {
     statsHidden_ = false;
     screen_.HideStatsForVideo(false);
   }
-  if (const std::string kind = game::SecondPopupStep(word, pop.choices); !kind.empty()) BuildMarker(kind);
+  if (const std::string kind = game::SecondPopupStep(word, popupChoices); !kind.empty()) BuildMarker(kind);
+  marker_->HoldDraws(false);
   if (word == "RAINDELAY" && !game::dialogs::HeadToHead())
     platform::ShowMessage("Rain delay. Check your pitchers!", "Rain delay. Check your pitchers!");
   SpectatorMoment();
@@ -682,6 +672,30 @@ void ScreenPresenter::Finish() {
   }
   marker_->SetWalking(false);
   screen_.HoldInput(false);
+}
+
+// The pop-up before the play's lines: a close play at first, a steal or
+// pickoff, a ball or strike, each as its choice allows. A marker it draws is
+// the play's one; none drawn later in the play replaces it.
+void ScreenPresenter::FirstPopups() {
+  markerShown_ = game::BallMarkerShown();
+  game::PopupInput pop;
+  pop.resultWord = game::ResultWord();
+  pop.markerVisible = !marker_->Caption().isEmpty();
+  pop.bangMarker = kept_.bangMarker;
+  pop.stealOn = kept_.stealOn;
+  pop.pickoffThrow = kept_.pickoffThrow;
+  pop.pickoffMode = kept_.pickoffMode;
+  pop.runnerSafe = kept_.runnerSafe;
+  const engine::PopupChoices choices = engine::CurrentPopupChoices();
+  for (std::size_t k = 0; k < choices.size(); ++k) pop.choices[k] = choices[k];
+  const game::FirstPopups first = game::FirstPopupStep(pop);
+  if (!first.atOnce.empty()) BuildMarker(first.atOnce);
+  if (!first.delayed.empty()) {
+    for (int k = 0; k < 5; ++k) Wait(100);
+    BuildMarker(first.delayed);
+  }
+  marker_->HoldDraws(markerShown_ && !game::BallMarkerShown());
 }
 
 // The pop-up through the engine's marker, drawn from the display's source.

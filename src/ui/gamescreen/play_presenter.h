@@ -181,6 +181,7 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   void ShowOneLine(int line, bool substitution);
   void PrepareScreen();
   void Exits();
+  void FirstPopups();
   void Finish();
   void ApplyRowsLook();
   void BuildMarker(const std::string& kind);

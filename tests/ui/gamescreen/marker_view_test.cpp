@@ -38,5 +38,22 @@ TEST(FieldMarkerView, TheMarkerIsCentredOnItsPlacedSpotWhateverStandsThere) {
   }
 }
 
+// The milestone banner is centred across the picture with its bottom edge at
+// half its height, even where it is wider or taller than the room there.
+TEST(FieldMarkerView, TheMilestoneBannerIsCentredWhateverItsSize) {
+  EnsureTestApplication();
+  QWidget field;
+  field.resize(120, 30);
+  QLabel banner(&field);
+  FieldMarkerView view(&field, {}, {});
+  view.SetMilestoneLabel(&banner);
+  view.ShowMilestoneBanner(" Grove Perfect Game Alert! ");
+  const QRect at = banner.geometry();
+  ASSERT_GT(at.width(), field.width());
+  EXPECT_EQ(at.left(), field.width() / 2 - at.width() / 2);
+  EXPECT_LT(at.left(), 0);
+  EXPECT_EQ(at.top(), field.height() / 2 - at.height());
+}
+
 }  // namespace
 }  // namespace halvar::ui
