@@ -107,11 +107,12 @@ void LogTheDeletedPlay(const KeptAside& k) {
 
 struct UndoTrackingSaver : engine::GameSaver {
   void SaveGame(bool keepUndo) override {
+    const bool firstSave = engine::TheGame().SavedGameFile.empty();
     season::SaveGame(keepUndo);
-    // A save that keeps no undo copy (the pitcher in the field has not
-    // thrown) leaves the copy of an earlier play: it goes, or an undo would
-    // take back two plays.
-    if (!keepUndo) platform::RemoveFile(LeagueFile(season::kUndoFileName));
+    // A save that keeps no undo copy (the pitcher in the field has not thrown)
+    // leaves the undo point at the earlier play; only a game's first save
+    // drops a copy, which is then another game's and must not be restored.
+    if (!keepUndo && firstSave) platform::RemoveFile(LeagueFile(season::kUndoFileName));
   }
 };
 UndoTrackingSaver gSaver;

@@ -142,14 +142,18 @@ TEST_F(UndoTest, EachPlayTakenBackLeavesTheGameAndItsSaveAsBefore) {
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE(round);
     saver_.atSave = nullptr;
+    const auto undoPath = season::LeagueFolderFile(season::kUndoFileName);
+    const bool undoBefore = platform::FileExists(undoPath);
+    const std::uint64_t undoLength = undoBefore ? platform::FileLength(undoPath) : 0;
     ASSERT_EQ(Play(1), 1);
     const std::string description = engine::TheGame().PlayDescription;
     PersonsSideBack();
 
     const Permission asked = DeleteLastPlayTest();
     if (!saver_.keptUndo) {
-      // The pitcher in the field had not thrown: no undo point, rather than an older one.
-      EXPECT_EQ(asked.text, "Unable to delete last play!");
+      // The pitcher in the field had not thrown: the undo point stays at the earlier play.
+      ASSERT_EQ(platform::FileExists(undoPath), undoBefore);
+      if (undoBefore) EXPECT_EQ(platform::FileLength(undoPath), undoLength);
       saver_.atSave = watch;
       Play(1);
       continue;

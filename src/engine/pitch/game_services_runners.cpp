@@ -95,7 +95,6 @@ void ResetRunnersGoingMarks() {
 void NarrateRunnersGoing() {
   GameState& g = TheGame();
   if (GroupGoing(g)) {
-    g.HoldRunnerOnThird = 0;  // no runner held back: a group breaks together
     const int line = g.PlayLineCount + 1;
     const int r = formulas::RandomNumber(10);
     PutLine(line, r <= 3 ? "runners are off" : r == 4 ? "runners going" : "runners are off with the pitch");

@@ -174,11 +174,10 @@ bool CheckGameEnd(GameState& g, int b) {
     g.GameEndNote = Digits(g.Outs) + " out when winning run scored";
     homeWins = true;
   }
-  // A game-ending home run ends the game only when the batter himself scores.
-  if (g.ResultCode == HomeRun && b != 0) {
-    g.GameOver = false;
-    homeWins = false;
-  }
+  // The play is kept when the home side goes ahead, by each run that leaves it
+  // ahead; a game-ending home run then ends the game only when the batter
+  // himself scores.
+  if (g.ResultCode == HomeRun && b != 0) g.GameOver = false;
   return homeWins;
 }
 
@@ -232,7 +231,7 @@ void RecordScoringPlay() {
   UpdateLead(g);
   // One highlight for the winning run: the runners a home run scores ahead of
   // the batter do not end the game, so they save none.
-  if (CheckGameEnd(g, b) && g.GameOver) SavePlayHighlight();
+  if (CheckGameEnd(g, b)) SavePlayHighlight();
   if (g.GameOver) g.ZoomToInning.reset();
 
   if (g.LeadingSide != g.PreviousLeadingSide) {
