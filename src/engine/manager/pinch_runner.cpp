@@ -99,8 +99,9 @@ double Score(Request& r, int p, bool& stop) {
     if (OutsPitched(rec) > 15 && g.Inning <= n - 1) score = RN(3);
     score += 10 + RN(3);
   } else {
-    // Running for the pitcher needs someone to bring in the next one.
-    if (FielderAt(r.side, 1) == r.runner && g.RelieversAvailable[Z(r.side)] <= 2) {
+    // Running for the pitcher needs someone to bring in the next one. A
+    // voluntary runner's place is empty for the decision; his slot still says 1.
+    if ((r.runnerPosition == 1 || FielderAt(r.side, 1) == r.runner) && g.RelieversAvailable[Z(r.side)] <= 2) {
       stop = true;
       return -1;
     }

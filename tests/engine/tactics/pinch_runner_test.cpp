@@ -224,5 +224,32 @@ TEST_F(PinchRunnerTest, AVoluntaryRunnerIsDecidedWithTheRunnersPlacesEmptied) {
   EXPECT_EQ(G().FieldersByPosition[1][9], 0);
 }
 
+// A voluntary runner for the pitcher is weighed with the pitcher's place
+// already emptied; with two relievers or fewer nobody runs for him, even
+// when spares who have pitched could stand in at the position.
+TEST_F(PinchRunnerTest, NobodyRunsForThePitcherWithFewRelieversLeft) {
+  InGame({.first = 1, .inning = 8, .battingSide = 1, .visitorRuns = 1, .homeRuns = 1});
+  Flag(1, 1, pr::BaseRunningRating, 2);
+  P(1, 1).Batting(3).Set(records::batting_line::AtBats, 1);  // he has batted today
+  for (int p = 10; p <= 14; ++p) RealBatting(1, p, 20, 5);
+  for (int p = 10; p <= 11; ++p) Flag(1, p, pr::BaseRunningRating, 10);
+  for (int p : {12, 13}) {
+    RealGamesAt(1, p, 1, 5);
+    Flag(1, p, pr::DontPitchInRelief);
+  }
+  G().RunnerToReplace = 1;
+  G().CurrentBase = 1;
+  G().PinchRunSlot = 1;
+  G().InjuredRunnerReplacement = 0;
+  G().BattingOrder[1][1] = 0;
+  G().FieldersByPosition[1][1] = 0;
+  G().OpenPosition = 1;
+  engine::DecidePinchRunner(1);
+  EXPECT_LE(G().RelieversAvailable[1], 2);
+  EXPECT_GE(G().BenchAtPosition[1], 2);
+  EXPECT_EQ(G().PinchRunnerChosen, 0);
+  EXPECT_EQ(G().RunnerOnBase[1], 1);
+}
+
 }  // namespace
 }  // namespace halvar
