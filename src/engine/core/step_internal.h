@@ -44,6 +44,13 @@ inline int FielderAt(int side, int position) {
   return TheGame().FieldersByPosition[Index(side)][Index(position)];
 }
 
+// The highest position 1..9 of a side without a fielder; 0 when none.
+inline int HighestOpenPosition(int side) {
+  for (int p = 9; p >= 1; --p)
+    if (FielderAt(side, p) == 0) return p;
+  return 0;
+}
+
 // Lists the pitcher on a side's mound after its last listed pitcher, unless he
 // is that one.
 inline void ListPitcherOnMound(int side) {

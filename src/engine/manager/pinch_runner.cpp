@@ -11,6 +11,7 @@
 #include "engine/manager/substitution.h"
 #include "engine/core/club_summary.h"
 #include "engine/core/game_services.h"
+#include "engine/core/step_internal.h"
 #include "league/ratings/default_manager.h"
 #include "platform/dialogs.h"
 
@@ -98,8 +99,9 @@ double Score(Request& r, int p, bool& stop) {
     if (OutsPitched(rec) > 15 && g.Inning <= n - 1) score = RN(3);
     score += 10 + RN(3);
   } else {
-    // Running for the pitcher needs someone to bring in the next one.
-    if (FielderAt(r.side, 1) == r.runner && g.RelieversAvailable[Z(r.side)] <= 2) {
+    // Running for the pitcher needs someone to bring in the next one. A
+    // voluntary runner's place is empty for the decision; his slot still says 1.
+    if ((r.runnerPosition == 1 || FielderAt(r.side, 1) == r.runner) && g.RelieversAvailable[Z(r.side)] <= 2) {
       stop = true;
       return -1;
     }
@@ -351,11 +353,25 @@ void ConsiderVoluntaryPinchRunner(int side) {
   g.CurrentBase = base;
   g.PinchRunSlot = slot;
   g.InjuredRunnerReplacement = 0;
-  // The runner keeps his place until a runner is chosen; the open position is his.
-  const int at = g.SlotPositions[Z(side)][Z(slot)];
-  g.OpenPosition = at >= 1 && at <= 9 ? at : 0;
-  ComputerManager().subs.PinchRunnerPosition = at;
+  // His slot and his place in the field are left empty for the decision, so
+  // the open position is the highest hole of the side; both come back when
+  // nobody runs for him.
+  auto& order = g.BattingOrder[Z(side)];
+  auto& field = g.FieldersByPosition[Z(side)];
+  const auto savedOrder = order;
+  const auto savedField = field;
+  order[Z(slot)] = 0;
+  for (int pos = 1; pos <= 10; ++pos)
+    if (field[Z(pos)] == runner) field[Z(pos)] = 0;
+  g.PinchRunnerChosen = 0;
+  g.OpenPosition = step_detail::HighestOpenPosition(side);
+  ComputerManager().subs.PinchRunnerPosition = g.SlotPositions[Z(side)][Z(slot)];
   DecidePinchRunner(side);
+  if (g.PinchRunnerChosen == 0) {
+    order[Z(slot)] = savedOrder[Z(slot)];
+    for (int pos = 1; pos <= 10; ++pos)
+      if (savedField[Z(pos)] == runner) field[Z(pos)] = runner;
+  }
 }
 
 }  // namespace halvar::engine

@@ -74,12 +74,6 @@ void QuickPitchingChange() {
   if (noPitcher || newAppearance) after_play_seam::DecidePitchingChange();
 }
 
-int HighestOpenPosition(int side) {
-  for (int p = 9; p >= 1; --p)
-    if (FielderAt(side, p) == 0) return p;
-  return 0;
-}
-
 void ReplaceInjuredRunners() {
   auto& g = TheGame();
   const int side = g.BattingSide;

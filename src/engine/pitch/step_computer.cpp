@@ -36,12 +36,6 @@ int OffenseSetting(int k) {
   return managers[Index(team)].Get(records::manager::OffenseSettings, Index(k));
 }
 
-int HighestOpenPosition(int side) {
-  for (int p = 9; p >= 1; --p)
-    if (FielderAt(side, p) == 0) return p;
-  return 0;
-}
-
 bool RunnerOutOfGame(int side, int runner) {
   if (runner <= 0 || runner >= league::kStatusPlaces) return false;
   return league::TeamLoader().OutOfGame[Index(side)][Index(runner)] == 1;

@@ -195,5 +195,61 @@ TEST_F(PinchRunnerTest, AHumanOpponentWhoSaysNoKeepsTheRunnerOnHisBase) {
   EXPECT_EQ(G().RunnerOnBase[1], 3);
 }
 
+// The runner's slot and place are empty while the decision is made, so the
+// open position it is handed is the side's highest hole (here right field,
+// left by a pinch hitter); with nobody sent, the runner keeps both.
+TEST_F(PinchRunnerTest, AVoluntaryRunnerIsDecidedWithTheRunnersPlacesEmptied) {
+  InGame({.first = 3, .inning = 8, .battingSide = 1, .visitorRuns = 1, .homeRuns = 1});
+  league::League().teams.ManagerTable[1].Set(records::manager::OffenseSettings, 9, std::uint8_t{2});
+  Flag(1, 3, pr::BaseRunningRating, 2);
+  for (int p : {10, 11}) {
+    RealGamesAt(1, p, 3, 30);
+    Depth(1, p, 3, 6, 6);
+  }
+  for (int p = 10; p <= 14; ++p) RealBatting(1, p, 20, 5);
+  for (int p = 10; p <= 14; ++p) Flag(1, p, pr::BaseRunningRating, 10);
+  ASSERT_TRUE(engine::VoluntaryPinchRunnerWanted(1, 3, 3));
+  G().FieldersByPosition[1][9] = 0;
+  RefusingDialogs refusing;
+  std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound{std::in_place, platform::DialogsBinding(), refusing};
+  G().ManagerKind[2] = league::ManagerKind::Human;
+  league::League().setup.GameSetup.Set(records::game_setup::WarnPinchRunner, std::uint8_t{1});
+  engine::ConsiderVoluntaryPinchRunner(1);
+  dialogsBound.emplace(platform::DialogsBinding(), dialogs);
+  EXPECT_EQ(G().OpenPosition, 9);
+  EXPECT_EQ(G().PinchRunnerChosen, 0);
+  EXPECT_EQ(G().RunnerOnBase[1], 3);
+  EXPECT_EQ(G().BattingOrder[1][3], 3);
+  EXPECT_EQ(G().FieldersByPosition[1][3], 3);
+  EXPECT_EQ(G().FieldersByPosition[1][9], 0);
+}
+
+// A voluntary runner for the pitcher is weighed with the pitcher's place
+// already emptied; with two relievers or fewer nobody runs for him, even
+// when spares who have pitched could stand in at the position.
+TEST_F(PinchRunnerTest, NobodyRunsForThePitcherWithFewRelieversLeft) {
+  InGame({.first = 1, .inning = 8, .battingSide = 1, .visitorRuns = 1, .homeRuns = 1});
+  Flag(1, 1, pr::BaseRunningRating, 2);
+  P(1, 1).Batting(3).Set(records::batting_line::AtBats, 1);  // he has batted today
+  for (int p = 10; p <= 14; ++p) RealBatting(1, p, 20, 5);
+  for (int p = 10; p <= 11; ++p) Flag(1, p, pr::BaseRunningRating, 10);
+  for (int p : {12, 13}) {
+    RealGamesAt(1, p, 1, 5);
+    Flag(1, p, pr::DontPitchInRelief);
+  }
+  G().RunnerToReplace = 1;
+  G().CurrentBase = 1;
+  G().PinchRunSlot = 1;
+  G().InjuredRunnerReplacement = 0;
+  G().BattingOrder[1][1] = 0;
+  G().FieldersByPosition[1][1] = 0;
+  G().OpenPosition = 1;
+  engine::DecidePinchRunner(1);
+  EXPECT_LE(G().RelieversAvailable[1], 2);
+  EXPECT_GE(G().BenchAtPosition[1], 2);
+  EXPECT_EQ(G().PinchRunnerChosen, 0);
+  EXPECT_EQ(G().RunnerOnBase[1], 1);
+}
+
 }  // namespace
 }  // namespace halvar
