@@ -47,6 +47,7 @@
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
+#include "season/autoplay/queue.h"
 #include "season/box/box_save.h"
 #include "season/playoffs/playoff_play.h"
 #include "season/setup/off_schedule_game.h"
@@ -286,6 +287,7 @@ std::string GameSession::SetUpScheduledGame(int game) {
   engine::TheGame().Today.playoff = false;
   league::DailyStatus().ScheduleGameIndex = game;
   league::DailyStatus().TickerAvailable = true;
+  season::KeepFirstGameWeather(game);
   g.DayNight = platform::UCase(record.Get(sg::DayNight)) == "D" ? league::DayNight::Day : league::DayNight::Night;
   engine::StartGameClock();
   engine::TheGame().Today.month = record.Get(sg::Month);

@@ -6,10 +6,15 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule_dates.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "records/box_summary_record.h"
 #include "records/schedule_game_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/queue.h"
 #include "support/fresh_state.h"
+#include "support/temp_drive.h"
 
 namespace halvar::season {
 namespace {
@@ -165,6 +170,55 @@ TEST_F(QueueTest, AnOpenWindowThatStopsRunsTurnsTheClockOff) {
   AutoplayWindow().BlockingWindowVisible = [] { return true; };
   EXPECT_EQ(TimerTick(), StepResult::Refused);
   EXPECT_FALSE(Autoplay().AutoplayOn);
+}
+
+// The later game of a doubleheader keeps the weather the first game's box
+// stored; any other game keeps none.
+TEST_F(QueueTest, ASecondGameKeepsTheFirstGamesWeatherFromItsBox) {
+  const testing::TempDrive drive;
+  std::filesystem::create_directories(drive.Drive('C') / "League");
+  league::League().folders.LeagueFolder = "C:\\League\\";
+  records::BoxSummaryRecord summary;
+  namespace bs = records::box_summary;
+  summary.Set(bs::Temperature, std::uint8_t{71});
+  summary.Set(bs::WindSpeed, std::uint8_t{14});
+  summary.Set(bs::WindDirection, "In from LCF");
+  summary.Set(bs::Precipitation, "Threatening");
+  const std::string box(reinterpret_cast<const char*>(summary.bytes.data()), summary.bytes.size());
+  ASSERT_TRUE(platform::WriteFileAtomically(drive.Drive('C') / "League" / "BOX1.BOX", box));
+
+  struct Case {
+    const char* name;
+    char firstStatus;
+    const char* firstBox;
+    int secondGameOfDay;
+    int game;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"the second game after the first was played", kPlayed, "BOX1", 2, 2, true},
+      {"the first game itself", kPlayed, "BOX1", 2, 1, false},
+      {"a second game before the first is played", kUnplayed, "BOX1", 2, 2, false},
+      {"a first game whose box is not on file", kPlayed, "BOX9", 2, 2, false},
+      {"two games of a date that are no doubleheader", kPlayed, "BOX1", 1, 2, false},
+  };
+  for (const auto& c : cases) {
+    Schedule({{5, 28, "CC", 1, c.firstStatus}, {5, 28, "CC", 2}});
+    auto& table = league::League().schedule.ScheduleTable;
+    table[1].Set(sg::GameOfDay, 1);
+    table[1].Set(sg::BoxFileName, c.firstBox);
+    table[2].Set(sg::GameOfDay, c.secondGameOfDay);
+    league::ScheduleDatesChanged();
+    engine::TheGame().FirstGameBoxLoaded = 1;
+    KeepFirstGameWeather(c.game);
+    const auto& g = engine::TheGame();
+    EXPECT_EQ(g.FirstGameBoxLoaded, c.kept ? 1 : 0) << c.name;
+    if (!c.kept) continue;
+    EXPECT_EQ(g.FirstGameTemperature, 71) << c.name;
+    EXPECT_EQ(g.FirstGameWindSpeed, 14) << c.name;
+    EXPECT_EQ(platform::Trim(g.FirstGameWindDirection), "In from LCF") << c.name;
+    EXPECT_EQ(platform::Trim(g.FirstGamePrecipitation), "Threatening") << c.name;
+  }
 }
 
 }  // namespace

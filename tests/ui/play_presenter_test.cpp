@@ -550,6 +550,33 @@ TEST_F(PlaysOnScreen, APeerThatNeverAnswers) {
   g.InternetConnected = false;
 }
 
+// A line shown on its own is spoken by the narrator, but a ".." line, which
+// only carries a cue, is shown and never spoken.
+TEST_F(PlaysOnScreen, ALineShownOnItsOwnIsSpokenUnlessItOnlyCarriesACue) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::UseNarrator, 1);
+  SetSetup(gs::NarratorFullPlayByPlay, 1);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  struct Narrator : game::PlaySounds {
+    std::vector<std::string> spoken;
+    void Speak(const std::string& text) override { spoken.push_back(text); }
+  } narrator;
+  ScreenPresenter& presenter = screen.Presenter();
+  const platform::ScopedBinding<game::PlaySounds> bound(presenter.SoundsBinding(), narrator);
+  auto& g = engine::TheGame();
+  g.PlayLineCount = 2;
+  g.PlayLines[1].Text = "..";
+  g.PlayLines[2].Text = "Ball one";
+  presenter.ShowPlayLine(1);
+  presenter.ShowPlayLine(2);
+  EXPECT_EQ(narrator.spoken, std::vector<std::string>{"Ball one"});
+}
+
 // A film of the 1927 game just played, laid as the film file holds it.
 std::string WriteGameFilm(const std::string& name) {
   const auto& g = engine::TheGame();

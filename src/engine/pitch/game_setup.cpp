@@ -5,6 +5,7 @@
 
 #include "engine/core/finder_state.h"
 #include "engine/core/club_summary.h"
+#include "engine/core/game_services.h"
 #include "engine/manager/lineups.h"
 #include "engine/manager/manager_common.h"
 #include "engine/manager/roster_review.h"
@@ -220,6 +221,7 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
     if (setUp.reviewVisitorRoster || setUp.reviewHomeRoster)
       ReviewRostersBeforeGame(setUp.reviewVisitorRoster, setUp.reviewHomeRoster);
   }
+  if (setUp.weatherBeforeLineups) GenerateGameWeather();
   for (int side = 1; side <= kSides; ++side)
     if (!PickStandInLineup(side)) return Fault(GameSetUpFault::TooFewPlayers, side, clubs[side]);
 

@@ -21,6 +21,9 @@ struct GameSetUp {
   // A playoff game: its players' playoff lines are copied at the reset, so
   // the game's own figures are those lines less the copy.
   bool playoff = false;
+  // The weather generated after the reset and before the lineups are picked
+  // (the playoff window's instant game); otherwise its first caller makes it.
+  bool weatherBeforeLineups = false;
   // The time of day, known to the reset (the start time follows it); `Unset`
   // leaves it to whoever sets the game up after.
   league::DayNight dayNight = league::DayNight::Unset;

@@ -86,7 +86,9 @@ void CarryOverFirstGameWeather(GameState& g) {
   }
   g.WindSpeed = g.FirstGameWindSpeed;
   WindWords() = platform::Trim(g.FirstGameWindDirection);
-  if (!domed && R(5) == 1) {
+  // The shift's draw is made under a dome too; only its change is skipped there.
+  const bool shifts = R(5) == 1;
+  if (!domed && shifts) {
     if (g.WindSpeed >= 5) {
       const int up = R(10);
       g.WindSpeed += up - R(10);

@@ -15,6 +15,7 @@
 #include "league/loader/daily_status.h"
 #include "league/files/team_slots.h"
 #include "engine/pitch/game_setup.h"
+#include "records/box_summary_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "platform/basic.h"
@@ -267,6 +268,34 @@ void KeepNextQueuedGame(int game) { KeptNextGame() = game; }
 
 namespace {
 
+// The first game of a doubleheader whose later game is `game`: its schedule
+// number when it is played, 0 otherwise (or when `game` is no later game).
+int PlayedFirstGameOfDay(int game) {
+  const auto& table = Schedule().ScheduleTable;
+  const auto& x = table[Index(game)];
+  if (x.Get(sg::GameOfDay) < 2) return 0;
+  const int visitor = x.Get(sg::VisitorTeam), home = x.Get(sg::HomeTeam);
+  for (const int j : league::GamesByDate().GamesOn(DateKey(x.Get(sg::Month), x.Get(sg::Day)))) {
+    const auto& y = table[Index(j)];
+    if (j != game && y.Get(sg::VisitorTeam) == visitor && y.Get(sg::HomeTeam) == home &&
+        GameStatus(j) == kPlayed && y.Get(sg::GameOfDay) == 1)
+      return j;
+  }
+  return 0;
+}
+
+// The box file of posted game `game`, whole; empty when it cannot be read.
+std::string PostedBoxFile(int game) {
+  // Box files are named "BOX<n>.BOX"; the name is found whatever its case.
+  // Spelled as the posting writes it, so that a box file still staged in
+  // the open transaction (the day's batch) is the one read.
+  const std::string name = platform::Trim(ScheduledGame(game).Get(sg::BoxFileName));
+  if (name.empty()) return {};
+  const auto path = platform::ResolveCase(platform::HostPath(league::League().folders.LeagueFolder + name + ".BOX"));
+  auto bytes = platform::ReadWholeFile(path);
+  return bytes ? std::move(*bytes) : std::string();
+}
+
 void FindDoubleheader(int game) {
   auto& a = Autoplay();
   const auto& table = Schedule().ScheduleTable;
@@ -276,24 +305,16 @@ void FindDoubleheader(int game) {
   a.DoubleheaderFirstGamePlayed = 0;
   a.DoubleheaderSecondGamePending = 0;
   a.DoubleheaderFirstGameSummary.clear();
+  if (const int first = PlayedFirstGameOfDay(game); first != 0) {
+    a.DoubleheaderFirstGamePlayed = 1;
+    if (const std::string box = PostedBoxFile(first); !box.empty()) a.DoubleheaderFirstGameSummary = box.substr(0, kBoxRecordLength);
+  }
+  if (gameOfDay != 1) return;
   for (const int j : league::GamesByDate().GamesOn(DateKey(month, day))) {
     // Both games of a doubleheader: the same clubs on the same date.
     const auto& y = table[Index(j)];
     if (j == game || y.Get(sg::VisitorTeam) != visitor || y.Get(sg::HomeTeam) != home) continue;
-    const int other = ScheduledGame(j).Get(sg::GameOfDay);
-    if (gameOfDay >= 2 && GameStatus(j) == kPlayed && other == 1) {
-      a.DoubleheaderFirstGamePlayed = 1;
-      // Box files are named "BOX<n>.BOX"; the name is found whatever its case.
-      // Spelled as the posting writes it, so that a box file still staged in
-      // the open transaction (the day's batch) is the one read.
-      const std::string name = platform::Trim(ScheduledGame(j).Get(sg::BoxFileName));
-      const auto path =
-          platform::ResolveCase(platform::HostPath(league::League().folders.LeagueFolder + name + ".BOX"));
-      if (auto bytes = platform::ReadWholeFile(path); bytes && !name.empty()) {
-        a.DoubleheaderFirstGameSummary = bytes->substr(0, kBoxRecordLength);
-      }
-    }
-    if (gameOfDay == 1 && GameStatus(j) != kPlayed && other >= 2) a.DoubleheaderSecondGamePending = 1;
+    if (GameStatus(j) != kPlayed && y.Get(sg::GameOfDay) >= 2) a.DoubleheaderSecondGamePending = 1;
   }
 }
 
@@ -306,6 +327,24 @@ void EndRun() {
 }
 
 }  // namespace
+
+void KeepFirstGameWeather(int game) {
+  auto& g = engine::TheGame();
+  g.FirstGameBoxLoaded = 0;
+  if (game < 1 || Index(game) >= Schedule().ScheduleTable.size()) return;
+  const int first = PlayedFirstGameOfDay(game);
+  if (first == 0) return;
+  const std::string box = PostedBoxFile(first);
+  records::BoxSummaryRecord summary;
+  if (box.size() < summary.bytes.size()) return;
+  std::copy_n(box.begin(), summary.bytes.size(), summary.bytes.begin());
+  namespace bs = records::box_summary;
+  g.FirstGameBoxLoaded = 1;
+  g.FirstGameTemperature = summary.Get(bs::Temperature);
+  g.FirstGameWindSpeed = summary.Get(bs::WindSpeed);
+  g.FirstGameWindDirection = summary.Get(bs::WindDirection);
+  g.FirstGamePrecipitation = summary.Get(bs::Precipitation);
+}
 
 namespace {
 

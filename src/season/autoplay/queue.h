@@ -86,6 +86,12 @@ int NextQueuedGame();
 // nothing in the schedule before that step. 0 drops a kept game.
 void KeepNextQueuedGame(int game);
 
+// The later game of a doubleheader starts from the first game's weather:
+// after the set-up of scheduled game `game`, the weather its box stored is
+// kept for the weather's generation (none kept for another game, or while
+// that box cannot be read).
+void KeepFirstGameWeather(int game);
+
 // One step of a run: takes the next marked game and plays it (quick game) or
 // hands it to the screen, or ends the run when none is left.
 StepResult PlayCommandChosen();

@@ -96,6 +96,7 @@ bool BeginQuickGame(int index) {
   engine::TheGame().Today.playoff = false;
   daily.ScheduleGameIndex = index;
   daily.TickerAvailable = true;
+  KeepFirstGameWeather(index);
   g.DayNight = platform::UCase(game.Get(sg::DayNight)) == "D" ? league::DayNight::Day : league::DayNight::Night;
   engine::StartGameClock();
   g.QuickPlayOn = 1;

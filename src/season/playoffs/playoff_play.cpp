@@ -127,6 +127,8 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   setUp.day = date.day;
   setUp.playoff = true;
   setUp.reviewVisitorRoster = setUp.reviewHomeRoster = reviewRosters;
+  // The instant game (the one that reviews rosters) has its weather before its lineups.
+  setUp.weatherBeforeLineups = reviewRosters;
   const engine::GameSetUpResult set = engine::SetUpGame(setUp);
   if (!set.Ok()) {
     league::Game().GameInProgress = false;

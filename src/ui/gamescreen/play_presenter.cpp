@@ -483,7 +483,8 @@ void ScreenPresenter::ShowOneLine(int line, bool substitution) {
   ListLine(line, true);
   const std::string trimmed = platform::Trim(game::PlayLineText(line));
   const bool unseen = game::PlayedUnseen();
-  if (Setup(gs::UseNarrator) == 1 && Setup(gs::NarratorFullPlayByPlay) == 1 && !unseen)
+  // A ".." line only carries a cue: shown, never spoken.
+  if (Setup(gs::UseNarrator) == 1 && Setup(gs::NarratorFullPlayByPlay) == 1 && !unseen && trimmed != "..")
     sounds_.Get().Speak(trimmed);
   if (Setup(gs::ShowChalkboard) == 1 && !substitution) {
     const game::LineCue walked = game::LineCueOf(line, game::PlayLineCue(line));

@@ -308,6 +308,32 @@ TEST_F(Weather, SecondGameOfADoubleheaderKeepsTheFirstGamesWeather) {
   }
 }
 
+// Under a fixed roof the carried-over weather changes not at all, but the
+// wind shift's draw is still made: a seeded run draws the same either way.
+TEST_F(Weather, ADomedSecondGameKeepsTheFirstGamesWeatherAndDrawsTheWindShift) {
+  SetClimate(70, 4, 3, 1);
+  ScheduleGame("D", 2);
+  GameState& g = TheGame();
+  g.FirstGameTemperature = 72;
+  g.FirstGameWindSpeed = 0;
+  g.FirstGameWindDirection = "Dome           ";
+  g.FirstGamePrecipitation = "Dome           ";
+  auto drawsOf = [&](int loaded) {
+    g.FirstGameBoxLoaded = loaded;
+    formulas::SeedRandom(5);
+    g.Temperature = -1;
+    const auto before = formulas::RandomDrawCount();
+    GenerateGameWeather();
+    return formulas::RandomDrawCount() - before;
+  };
+  const auto alone = drawsOf(0);
+  EXPECT_EQ(drawsOf(1), alone + 1);
+  EXPECT_EQ(g.Temperature, 72);
+  EXPECT_EQ(g.WindSpeed, 0);
+  EXPECT_EQ(WindWords(), "Dome");
+  EXPECT_EQ(g.Precipitation, "Dome");
+}
+
 class WeatherChanges : public Weather {
  protected:
   void SetUp() override {
