@@ -6,6 +6,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
+#include "engine/running/continuation.h"
 #include "engine/running/relay_fielder.h"
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits.h"
@@ -388,8 +389,9 @@ void DescribeThrowBackIn() {
     Replace(platform::Trim(CurrentLine()) + " " + league::League().MessageText);
   }
   SetLineQuickRun(G().PlayLineCount, 1);
+  // The relay man SetRelayFielder chooses takes the throw (4, 5 or 6).
   SetRelayFielder();
-  if (sp.CoveringFielder < 4 || sp.CoveringFielder > 6) sp.CoveringFielder = 6;  // the shortstop by default
+  sp.CoveringFielder = sp.RelayFielder;
   Cue(400 + sp.CoveringFielder);
   sp.RelayFielderOnPlay = sp.CoveringFielder;
 }
@@ -439,7 +441,7 @@ void TrippedAroundFirst() {
   SP().CoveringFielder = 3;
   const int thrower = g.BallFielder;
   RecordOut({.Putout = 3, .Assists = {thrower != 3 ? thrower : 0}});
-  phrasing::AdjustCrowd();
+  if (!NobodyWatchesPlay()) phrasing::AdjustCrowd();
   g.BaseNumber = 1;
   ClearBase();
 }

@@ -334,7 +334,7 @@ void TagOutAtFirst() {
   Note(",3u");
   Append("but " + first + " just tagged " + Finder().BatterName);
   Append("and he's out!");
-  phrasing::AdjustCrowd();
+  if (!NobodyWatchesPlay()) phrasing::AdjustCrowd();
   if (SP().CoveringFielder != 3 && SP().CoveringFielder > 0)
     Append("heads up throw by " + FielderName(SP().CoveringFielder) + "!");
 }

@@ -349,3 +349,32 @@ TEST_F(SingleTest, AnOutfieldErrorIsScoredWithTheFieldersDigitFirst) {
 
 }  // namespace
 }  // namespace halvar::engine
+
+namespace halvar::engine {
+namespace {
+
+TEST_F(SingleTest, TheThrowBackInGoesToTheRelayManTheOutfieldersThrowCalls) {
+  struct Case {
+    const char* bases;
+    int fielder, location, relay;
+  } cases[] = {
+      {"", 9, 9, 4},    // right field: the second baseman
+      {"", 7, 7, 6},    // left field with nobody ahead: the shortstop
+      {"2", 7, 7, 5},   // left field with a runner on second: the third baseman
+      {"", 8, 43, 4},   // center field toward right: the second baseman
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fielder * 100 + c.location);
+    Situation(On(c.bases));
+    G().BallFielder = c.fielder;
+    G().BallLocation = c.location;
+    Script({R(10, 1), R(10, 1)});  // he fires it back in
+    hits::DescribeThrowBackIn();
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+    EXPECT_EQ(SharedPlay().RelayFielderOnPlay, c.relay);
+    EXPECT_EQ(PlayLineCue(G().PlayLineCount), 400 + c.relay);
+  }
+}
+
+}  // namespace
+}  // namespace halvar::engine
