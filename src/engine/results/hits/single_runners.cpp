@@ -205,7 +205,6 @@ void PlaceBatter() {
     Note(",B2");
     CueIfNone(13);
     BallTo(2);
-    TargetRunner(g.PlayLineCount, 0, 2);
     TargetRunner(g.PlayLineCount, 1, 3);
     TargetRunner(g.PlayLineCount, 2, kHomeSlot);
   }
