@@ -277,7 +277,9 @@ void SetRelayFielder() {
   } else if (fielder == 9) {
     relay = 4;
   }
+  // The hits read the same man as the fielder covering the throw back in.
   Shared().RelayFielder = relay;
+  Shared().CoveringFielder = relay;
 }
 
 }  // namespace halvar::engine

@@ -5,7 +5,7 @@
 namespace halvar::engine {
 
 // The relay man of a throw from the outfield, from BallFielder, BallLocation
-// and the runners, into RelayFielder.
+// and the runners, into RelayFielder and CoveringFielder.
 void SetRelayFielder();
 
 }  // namespace halvar::engine

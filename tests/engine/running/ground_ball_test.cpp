@@ -193,8 +193,11 @@ TEST_F(GroundBallRunners, TheRelayManOfAThrowFromTheOutfield) {
     Given({.first = c.first, .second = c.second, .third = c.third});
     G().BallFielder = c.fielder;
     G().BallLocation = c.location;
+    Shared().CoveringFielder = 3;  // left from an earlier throw to first
     SetRelayFielder();
     EXPECT_EQ(Shared().RelayFielder, c.relay) << c.fielder << " at " << c.location;
+    // The hits cue the throw back in to the covering fielder: the same man.
+    EXPECT_EQ(Shared().CoveringFielder, c.relay) << c.fielder << " at " << c.location;
   }
 }
 

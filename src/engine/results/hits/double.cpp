@@ -424,9 +424,7 @@ void DeepArrival(std::string& name) {
   }
   if (g.RunnersBeforePlay[2] > 0) TargetRunner(line - 1, 2, kHomePlateBase);
   SetLineQuickRun(line, 1);
-  // The relay man SetRelayFielder chooses takes the throw.
   SetRelayFielder();
-  SP().CoveringFielder = SP().RelayFielder;
   Cue(400 + SP().CoveringFielder);
   if (g.BallFielder < 7) {
     const int loc = g.BallLocation;

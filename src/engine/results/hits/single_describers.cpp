@@ -389,9 +389,7 @@ void DescribeThrowBackIn() {
     Replace(platform::Trim(CurrentLine()) + " " + league::League().MessageText);
   }
   SetLineQuickRun(G().PlayLineCount, 1);
-  // The relay man SetRelayFielder chooses takes the throw (4, 5 or 6).
   SetRelayFielder();
-  sp.CoveringFielder = sp.RelayFielder;
   Cue(400 + sp.CoveringFielder);
   sp.RelayFielderOnPlay = sp.CoveringFielder;
 }
