@@ -383,10 +383,7 @@ double SingleErrorChance() {
   // His error level from the seasons the table gives error figures for.
   const league::EraSeason fielderSeason =
       RecordSeason(fielderRecord, {.FirstYear = 1876, .LastYear = 2020, .OutsideYear = 2007, .LastLeague = 3});
-  // A fielder with no rated fielding value at the position fields as his era does.
-  double value = FieldingValueOf(position, fielder);
-  if (value <= 0 || value > 1) value = 1 - EraErrorRate(fielderSeason);
-  double c = (1 - value) * kOutfieldErrorScale;
+  double c = (1 - FieldingValueOf(position, fielder)) * kOutfieldErrorScale;
   const auto& batter = BatterRecord();
   int year = batter.Get(records::player::Year);
   int leagueNumber = batter.Get(records::player::League);

@@ -6,6 +6,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/core/game_services.h"
 #include "engine/results/common/credits.h"
+#include "engine/running/continuation.h"
 #include "engine/running/relay_fielder.h"
 #include "engine/results/hits/hit_common.h"
 #include "engine/results/hits/hits.h"
@@ -438,7 +439,7 @@ void TrippedAroundFirst() {
   SP().CoveringFielder = 3;
   const int thrower = g.BallFielder;
   RecordOut({.Putout = 3, .Assists = {thrower != 3 ? thrower : 0}});
-  phrasing::AdjustCrowd();
+  if (!NobodyWatchesPlay()) phrasing::AdjustCrowd();
   g.BaseNumber = 1;
   ClearBase();
 }

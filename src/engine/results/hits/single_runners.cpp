@@ -205,7 +205,6 @@ void PlaceBatter() {
     Note(",B2");
     CueIfNone(13);
     BallTo(2);
-    TargetRunner(g.PlayLineCount, 0, 2);
     TargetRunner(g.PlayLineCount, 1, 3);
     TargetRunner(g.PlayLineCount, 2, kHomeSlot);
   }
@@ -334,7 +333,7 @@ void TagOutAtFirst() {
   Note(",3u");
   Append("but " + first + " just tagged " + Finder().BatterName);
   Append("and he's out!");
-  phrasing::AdjustCrowd();
+  if (!NobodyWatchesPlay()) phrasing::AdjustCrowd();
   if (SP().CoveringFielder != 3 && SP().CoveringFielder > 0)
     Append("heads up throw by " + FielderName(SP().CoveringFielder) + "!");
 }

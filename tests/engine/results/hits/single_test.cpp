@@ -254,17 +254,11 @@ TEST_F(SingleTest, APoorPlayIsChargedInTheReplayAndGameSetsOrOnceInThePlayoffRec
   }
 }
 
-TEST_F(SingleTest, AFielderWithoutAFieldingValueErrsAsHisEraDoesNotEveryTenthBall) {
+TEST_F(SingleTest, TheLeftFieldersErrorChanceComesFromHisFieldingValue) {
   Situation(On(""));
   G().BallFielder = 7;
-  auto& values = league::PositionRatings().PositionFieldingValues;
-  values[7][2][7] = 0.98;
-  const double rated = hits::SingleErrorChance();
-  EXPECT_NEAR(rated, 0.02 * 10000 * 0.2 * 0.8, 1e-9);
-  values[7][2][7] = 0;  // no value at the position
-  const double rate = EraErrorRate(RecordSeason(P(2, 7), {.LastYear = 2020}));
-  EXPECT_NEAR(hits::SingleErrorChance(), rate * 10000 * 0.2 * 0.8, 1e-9);
-  EXPECT_LT(hits::SingleErrorChance(), 1000 * 0.8);
+  league::PositionRatings().PositionFieldingValues[7][2][7] = 0.98;
+  EXPECT_NEAR(hits::SingleErrorChance(), 0.02 * 10000 * 0.2 * 0.8, 1e-9);
 }
 
 }  // namespace
@@ -345,6 +339,35 @@ TEST_F(SingleTest, AnOutfieldErrorIsScoredWithTheFieldersDigitFirst) {
     EXPECT_EQ(G().ErrorFielderPositions.substr(0, 1), digit);
   }
   EXPECT_GT(errors, 0);
+}
+
+}  // namespace
+}  // namespace halvar::engine
+
+namespace halvar::engine {
+namespace {
+
+TEST_F(SingleTest, TheThrowBackInGoesToTheRelayManTheOutfieldersThrowCalls) {
+  struct Case {
+    const char* bases;
+    int fielder, location, relay;
+  } cases[] = {
+      {"", 9, 9, 4},    // right field: the second baseman
+      {"", 7, 7, 6},    // left field with nobody ahead: the shortstop
+      {"2", 7, 7, 5},   // left field with a runner on second: the third baseman
+      {"", 8, 43, 4},   // center field toward right: the second baseman
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fielder * 100 + c.location);
+    Situation(On(c.bases));
+    G().BallFielder = c.fielder;
+    G().BallLocation = c.location;
+    Script({R(10, 1), R(10, 1)});  // he fires it back in
+    hits::DescribeThrowBackIn();
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+    EXPECT_EQ(SharedPlay().RelayFielderOnPlay, c.relay);
+    EXPECT_EQ(PlayLineCue(G().PlayLineCount), 400 + c.relay);
+  }
 }
 
 }  // namespace
