@@ -153,7 +153,9 @@ TEST_F(UndoTest, EachPlayTakenBackLeavesTheGameAndItsSaveAsBefore) {
     if (!saver_.keptUndo) {
       // The pitcher in the field had not thrown: the undo point stays at the earlier play.
       ASSERT_EQ(platform::FileExists(undoPath), undoBefore);
-      if (undoBefore) EXPECT_EQ(platform::FileLength(undoPath), undoLength);
+      if (undoBefore) {
+        EXPECT_EQ(platform::FileLength(undoPath), undoLength);
+      }
       saver_.atSave = watch;
       Play(1);
       continue;
