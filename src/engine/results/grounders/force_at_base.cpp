@@ -89,8 +89,10 @@ void OwnForce() {
     }
     const std::string line = CurrentLine();
     if (!twoOuts && (line.ends_with("steps on 2nd") || line.ends_with("steps on 3rd"))) SetLine(line + " for one");
+  } else {
+    // The catcher's own force at the plate.
+    SetLine("steps on the plate");
   }
-  // The catcher's own force at the plate is told by its cue alone: the line stays blank.
   SetCue(p.ReceiverPosition + 90);
   TargetOnBase(p.ReceiverPosition, p.ThrowToBase);
 }

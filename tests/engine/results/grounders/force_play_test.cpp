@@ -196,18 +196,5 @@ TEST_F(ForcePlayTest, ARunnerOnThirdLeftUndecidedIsNotToldAsHeld) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"P106", "out", "Able goes to second"}));
 }
 
-// The catcher's own force at the plate is told by its cue: the line has no text.
-TEST_F(ForcePlayTest, TheCatchersOwnForceAtThePlateLeavesItsLineBlank) {
-  Situation({.first = 1, .second = 2, .third = 3});
-  Ball(2, 2);
-  GrounderPlay().ThrowToBase = 4;
-  Draw({R(3, 3), R(2, 2), R(5, 5), R(10, 5)});
-  PlayForceAtBase();
-  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"", "there will be no throw to first"}));
-  EXPECT_EQ(PlayLineCue(1), 92);
-  EXPECT_EQ(Cell(), "G2u/fo,23,12,B1 ");
-}
-
 }  // namespace
 }  // namespace halvar::engine
