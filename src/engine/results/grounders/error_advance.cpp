@@ -140,7 +140,9 @@ void TryForSecond() {
   NewLine("the throw to second");
   SetCue(102);
   TargetBall(LineNumber(), 2);
-  TargetRunnersOn(LineNumber(), 2);
+  TargetRunner(LineNumber(), 1, 3);
+  TargetRunner(LineNumber(), 2, kHomePlateBase);
+  TargetRunner(LineNumber(), 3, kHomePlateBase);
   if (R(10) <= 2) {
     NewLine("out!");
     const int f = g.BallFielder;

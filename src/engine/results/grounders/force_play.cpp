@@ -63,8 +63,9 @@ void DecideRunnerOnThird() {
   }
   if (R(10) <= 9) sent = SendHome::Sent;
   if (g.Outs >= 2) sent = SendHome::Held;
+  // A runner left undecided neither breaks nor counts as held.
   if (sent == SendHome::Sent) MoveUp(3);
-  else p.ThirdRunnerHeld = 1;
+  else if (sent == SendHome::Held) p.ThirdRunnerHeld = 1;
 }
 
 // Step 5: the description, with the runner forced; at home he may already be on his way.

@@ -260,5 +260,28 @@ TEST_F(GrounderErrorTest, ATwoBaseErrorsBatterLineMovesTheFirstTwoRunnerPictures
   EXPECT_FALSE(RunnerTargeted(line, 3));
 }
 
+// The throw on the batter's try for second after an error sends the runner
+// pictures of first, second and third on (to third, home and home) whoever
+// stood there, as the error's other lines do.
+TEST_F(GrounderErrorTest, TheThrowOnTheBattersTryForSecondMovesTheThreeRunnerPictures) {
+  for (int base = 1; base <= 4; ++base) {
+    TheMarkerGeometry().BaseSpotX[Z(base)] = 100 * base;
+    TheMarkerGeometry().BaseSpotY[Z(base)] = 50 * base;
+  }
+  int line = 0;
+  for (unsigned seed = 1; seed <= 3000 && line == 0; ++seed) {
+    Ball(6, 6);
+    Situation({});
+    Speed(G().BattingSide, G().CurrentBatter, 10);
+    Shared().ErrorExtraBases = 1;
+    formulas::SeedRandom(seed);
+    AdvanceOnGroundBallError();
+    for (int k = 1; k <= G().PlayLineCount && line == 0; ++k)
+      if (Line(k).starts_with("the throw to second")) line = k;
+  }
+  ASSERT_GT(line, 0);
+  for (int slot = 1; slot <= 3; ++slot) EXPECT_TRUE(RunnerTargeted(line, slot)) << "runner picture " << slot;
+}
+
 }  // namespace
 }  // namespace halvar::engine

@@ -181,5 +181,20 @@ TEST_F(ForcePlayTest, TheRunnerWhoBrokeFromThirdScoresBehindTheOutAtFirst) {
   EXPECT_EQ(Lines(), (std::vector<std::string>{"P106", "out", "Able goes to second", "Cole scores"}));
 }
 
+// A runner on third neither sent nor held by the decisions stays on his base
+// untold: only a runner held is called "still on third".
+TEST_F(ForcePlayTest, ARunnerOnThirdLeftUndecidedIsNotToldAsHeld) {
+  Situation({.first = 1, .third = 3});
+  Running().RunnerSentHome = SendHome::Undecided;
+  Ball(6, 6);
+  Draw(Join(Join({R(2, 2), R(100, 100), R(3, 3), R(10, 10)}, ThrowBaseDraws(false, 1)),
+            {R(3, 2), Spread(1), R(50, 50), R(10, 10), R(10, 5), R(10, 10), R(3, 3)}));
+  PlayForceGrounder();
+  EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+  EXPECT_EQ(GrounderPlay().ThirdRunnerHeld, 0);
+  EXPECT_EQ(Bases(), (Runners{0, 1, 3}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"P106", "out", "Able goes to second"}));
+}
+
 }  // namespace
 }  // namespace halvar::engine
