@@ -112,7 +112,7 @@ void ResolveBangBang() {
   auto& g = G();
   auto& p = P();
   BeginGroundBallPlay();
-  g.DescriptionBatterName = F().BatterName;
+  if (g.DescriptionBatterName.size() < 2) g.DescriptionBatterName = F().BatterName;
   p.FieldedByPosition = g.BallFielder;
   F().SacrificePlay = 0;
   CountAtBat();
