@@ -211,6 +211,7 @@ class ResultTest : public FreshStateTest {
     engine::Finder().RunsBeforePlay[1] = g.RunsBySide[1];
     engine::Finder().RunsBeforePlay[2] = g.RunsBySide[2];
     engine::Finder().BatterName = LastNameOf(g.BattingSide, g.CurrentBatter);
+    g.DescriptionBatterName = engine::Finder().BatterName;
     engine::Finder().PitcherName = LastNameOf(g.FieldingSide, g.CurrentPitcher);
     engine::Finder().PlateAppearanceBatter = g.CurrentBatter;
     g.PlateAppearanceBatter = g.CurrentBatter;

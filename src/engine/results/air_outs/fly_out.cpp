@@ -317,7 +317,7 @@ void ResolveFlyOut() {
   WritePlateAppearanceResult("F" + DepthLetter(depth) + Digit(fielder));
   std::string& message = league::League().MessageText;
   message = DepthWords(depth, g.BallLocation) + DirectionWord(g.BallLocation, fielder);
-  g.PlayDescription = f.BatterName + " flied " + message;
+  g.PlayDescription = g.DescriptionBatterName + " flied " + message;
   f.LastPlayText = g.PlayDescription;
 
   ChooseRelayFielder(Arm(fielder));

@@ -197,8 +197,8 @@ void DescribeOutfieldCatch() {
       RunningCatch(fielder);
     }
   }
-  // The catch pickers keep their own out lines; the line is the catch's.
-  MoveNewestOutLineHere();
+  // The out's line joins the list beside the one the catch picker noted.
+  RecordOutLine();
   JudgeTheFielder(fielder);
   Juggle(fielder);
   GreatCatch(fielder);

@@ -60,7 +60,7 @@ void ThrowAndCall() {
       SetUmpireSound(0);
       SetLine("he is..");
       NewLine("out!");
-      CrowdAfterOut();
+      phrasing::AdjustCrowd();
       break;
     case 4:
       SetLine(Phrase(kInTime));
@@ -159,7 +159,7 @@ void ResolveRaceToTheBag() {
   NewLine("");
   if (g.ResultCode != Single && g.ResultCode != BangBangSafe) {
     SetLine("out!");
-    CrowdAfterOut();
+    phrasing::AdjustCrowd();
     SetUmpireSound(50);
     RecordOutLine();
   } else {

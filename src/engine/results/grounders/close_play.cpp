@@ -112,7 +112,7 @@ void ResolveBangBang() {
   auto& g = G();
   auto& p = P();
   BeginGroundBallPlay();
-  g.DescriptionBatterName = F().BatterName;
+  if (g.DescriptionBatterName.size() < 2) g.DescriptionBatterName = F().BatterName;
   p.FieldedByPosition = g.BallFielder;
   F().SacrificePlay = 0;
   CountAtBat();
@@ -132,7 +132,6 @@ void ResolveBangBang() {
   }
   // The opening's dive is the great play on the ball, and told there.
   S().GreatPlayMade = g.DiveFlag;
-  if (g.BallFielder < 1 || g.BallFielder > 9) g.BallFielder = 6;
   LetItRoll();
   if (Sacrifice() && p.BuntLetRoll != 1) PhraseFieldsIt();
   if (!Sacrifice() && R(2) == 1) g.ResultCode = Single;

@@ -80,7 +80,7 @@ void SafeCall() {
       if (R(kReversedOneIn) == 1) {
         SetUmpireSound(0);
         SetLine("out!");
-        CrowdAfterOut();
+        phrasing::AdjustCrowd();
         NewLine("no");
         NewLine("safe");
         CrowdResponse();

@@ -72,7 +72,6 @@ void ResolveHitRunner() {
     return;
   }
   BeginGroundBallPlay();
-  g.DescriptionBatterName = F().BatterName;
   g.PlayDescription = g.DescriptionBatterName + " singled ball hit base runner";
   WritePlateAppearanceResult("S");
   CountHitInLineScore();
@@ -88,11 +87,10 @@ void ResolveHitRunner() {
   const std::string name = RunnerName(base);
   NewLine(name + " is out");
   g.PlayDescription += "(" + name + ")";
-  const bool earned = HasResponsiblePitcher(base);
   g.BaseNumber = base;
   ClearBase();
   Mark("/" + std::to_string(g.BallFielder) + "u");
-  RecordOutAt(g.BallFielder, 0, earned, false);
+  RecordOutAt(g.BallFielder, 0, true, false);
   CrowdAfterOut();
   if (g.Outs == 3) return;
   if (RunnerOn(2) && RunnerOn(1)) AdvanceIfFree(2);

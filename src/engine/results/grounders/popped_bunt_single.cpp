@@ -102,7 +102,6 @@ void ResolvePoppedBuntSingle() {
   auto& g = G();
   auto& p = P();
   BeginGroundBallPlay();
-  g.DescriptionBatterName = F().BatterName;
   g.PlayDescription = g.DescriptionBatterName + " popped a bunt single";
   CountAtBat();
   WritePlateAppearanceResult("S");

@@ -382,6 +382,41 @@ TEST_F(SinglePlayTest, TheRundownEndsWithTheBatterOnFirstOrDoubledUp) {
   }
 }
 
+// A runner who owes his base to an error and is then put out still counts
+// in the earned-run reckoning: the struck runner and the runner run down.
+TEST_F(SinglePlayTest, TheOutOfARunnerPutOnByAnErrorCountsForTheEarnedRuns) {
+  const testing::LaidOutPark park;
+  {
+    Situation({.first = 1, .second = 2});
+    auto plan = std::vector<testing::Draws>{R(3, 2), R(3, 2), R(2, 2), R(5, 5), R(5, 5)};
+    const auto opening = QuietOpening(4, 43, "L");
+    Situation({.first = 1, .second = 2});
+    plan.insert(plan.end(), opening.begin(), opening.end());
+    plan.push_back(Spread(1));
+    Draw(plan);
+    ClearResponsiblePitcher(1);
+    const int before = EarnedRunOuts();
+    ResolveHitRunner();
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+    EXPECT_EQ(Outs(), 1);
+    EXPECT_EQ(EarnedRunOuts(), before + 1) << "the struck runner";
+  }
+  {
+    Situation({.second = 2});
+    auto plan = std::vector<testing::Draws>{R(3, 2), R(3, 2)};
+    for (const auto &d : QuietOpening(6, 6, "L")) plan.push_back(d);
+    Situation({.second = 2});
+    plan.insert(plan.end(), {R(10, 4), R(2, 2), R(3, 2), R(10, 2), R(5, 2), R(5, 2), Spread(1)});
+    Draw(plan);
+    ClearResponsiblePitcher(2);
+    const int before = EarnedRunOuts();
+    ResolveRundown();
+    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+    EXPECT_EQ(Cell(), "G6464u,B1 ");
+    EXPECT_EQ(EarnedRunOuts(), before + 1) << "the runner run down";
+  }
+}
+
 // --- the ground-ball error ---
 
 TEST_F(SinglePlayTest, TheGroundBallErrorMovesEverybodyAndChargesTheFielderOnce) {
