@@ -206,7 +206,7 @@ void DescribeBlooperCatch() {
     if (s.FielderRange >= a + 3 && b == 1) mark = true;
     const std::string& name = g.ChasingFielderName;
     if (!mark) {
-      Write(name + " " + platform::Trim(SP(260)));
+      Write(name + " " + SP(260));
       PhraseCatchIt();
       return;
     }

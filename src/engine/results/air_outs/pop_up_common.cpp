@@ -6,7 +6,6 @@
 #include "engine/results/air_outs/air_ball_common.h"
 #include "engine/core/play_values.h"
 #include "league/files/league_state.h"
-#include "platform/basic.h"
 
 namespace halvar::engine::air_outs {
 
@@ -81,13 +80,13 @@ void WindHeldLines(bool depthFirst) {
 void FieldersCallForIt(bool troubleMarksUnderIt) {
   auto& g = G();
   const std::string& name = g.ChasingFielderName;
-  Append(name + " " + platform::Trim(SP(260)));
+  Append(name + " " + SP(260));
   const int d = R(4);
   const int other = OtherOfThePair(g.BallLocation, g.BallFielder);
   if (d == 1 && BetweenTwo(g.BallLocation) && other != 0) {
     SharedPlay().SecondFielder = other;
-    Write(FielderName(other) + " " + platform::Trim(SP(260)));
-    Append("now " + name + " " + platform::Trim(SP(260)));
+    Write(FielderName(other) + " " + SP(260));
+    Append("now " + name + " " + SP(260));
     if (R(10) == 1) {
       Append(SP(263));
       if (troubleMarksUnderIt) g.UnderItFlag = 1;
