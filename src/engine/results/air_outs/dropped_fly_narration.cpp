@@ -10,6 +10,7 @@
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/air_outs/air_outs_stages.h"
 #include "engine/results/air_outs/air_outs_state.h"
+#include "league/files/league_state.h"
 #include "platform/basic.h"
 
 namespace halvar::engine {
@@ -57,8 +58,6 @@ bool air_outs::TellDownTheLine(const std::string& name) {
       Append(P(41));
       Append(name + " " + P(39));
       Append(P(42));
-      // He had it at the railing, but the error says he dropped it.
-      Append(P(133));
       return true;
     }
     Append(P(45));
@@ -99,12 +98,15 @@ void GoingForIt(const std::string& name) {
     }
     return;
   }
+  std::string& told = league::League().MessageText;
   if (depth == "S") {
     g.ChasingFielderName = name;
-    Append(name + " " + P(49));
+    told = name + " " + P(49);
+    Append(told);
   } else if (depth == "M") {
     g.ChasingFielderName = name;
-    Append(name + " " + P(35));
+    told = name + " " + P(35);
+    Append(told);
     if (R(4) == 1) {
       char side = R(2) == 1 ? 'R' : 'L';
       const int fielder = g.BallFielder, at = g.BallLocation;

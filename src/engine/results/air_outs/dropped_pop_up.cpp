@@ -1,7 +1,6 @@
 // The dropped pop-up: the error charged, the pop-up and the drop told, the
 // infield fly rule (the batter is out all the same), the runners moved one
 // base, or two with two out, and the batter on first or second.
-#include <algorithm>
 #include <string>
 
 #include "engine/phrasing/play_lines.h"
@@ -98,7 +97,6 @@ void MoveTheRunners(int bases) {
   for (const Move& m : bases == 2 ? twoBases : oneBase) {
     if (g.RunnerOnBase[Z(m.from)] == 0) continue;
     Append(RunnerName(m.from) + m.told);
-    TargetRunner(Line(), m.from, std::min(m.from + bases, kHomePlateBase));
     NoteInBatterCell(m.mark);
     if (m.from + bases >= 4) ScoreUnearned(m.from);
     else MoveRunnerStraight(m.from, m.from + bases);

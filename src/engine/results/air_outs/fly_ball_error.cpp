@@ -145,8 +145,7 @@ void air_outs::BatterReaches(int bases) {
     case 2: {
       Append(name + " is safe at 2nd");
       const int at = g.BallLocation;
-      g.ReceivingFielder = at == 9 || at == 89 || at == 90 ? 6 : 4;
-      ThrowToTheBag(2, g.ReceivingFielder);
+      ThrowToTheBag(2, at == 9 || at == 89 || at == 90 ? 6 : 4);
       SetPlayLineCue(Line(), kCueThrowToSecond);
       NoteInBatterCell(",B2");
       PlaceBatterOnBase(2, BatterReached::OnError);
@@ -159,8 +158,7 @@ void air_outs::BatterReaches(int bases) {
       SetPlayLineCue(Line(), kCueRunnersMove);
       Append("he's heading for third");
       Append("safe!");
-      g.ReceivingFielder = 5;
-      ThrowToTheBag(3, g.ReceivingFielder);
+      ThrowToTheBag(3, 5);
       SetPlayLineCue(Line(), kCueThrowToThird);
       engine::SetCrowdLevel();
       SetUmpireSound(Line(), kUmpireSafe);
@@ -175,7 +173,6 @@ void air_outs::BatterReaches(int bases) {
       Append("and " + name + " will score!");
       NoteInBatterCell(",BH");
       PlaceBatterOnBase(3, BatterReached::OnError);
-      TargetRunner(Line(), 0, kHomePlateBase);
       ScoreRunnerStraightFrom(3);
       g.PlayDescription += " on an error";
       break;

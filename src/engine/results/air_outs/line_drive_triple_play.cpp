@@ -8,7 +8,6 @@
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/common/credits.h"
 #include "engine/core/play_values.h"
-#include "engine/results/common/runners.h"
 
 namespace halvar::engine {
 
@@ -30,13 +29,13 @@ void Unassisted() {
   ++g.TriplePlaysTurned[Z(g.FieldingSide)];
   Append("steps on 2nd");
   Append("out");
-  RecordOut({.Putout = 6, .EarnedRunOut = RunnerHasResponsiblePitcher(2)});
+  RecordOut({.Putout = 6});
   phrasing::AdjustCrowd();
   CaughtOff(2, " caught off 2nd");
   Append("and tags " + RunnerName(1));
   Append("Unassisted Triple Play!");
   SharedPlay().TriplePlayMade = 1;
-  RecordOut({.Putout = 6, .EarnedRunOut = RunnerHasResponsiblePitcher(1)});
+  RecordOut({.Putout = 6});
   phrasing::AdjustCrowd();
   CaughtOff(1, " tagged out");
   CreditFielding(6, FieldingStat::TriplePlay);
@@ -55,7 +54,7 @@ void Assisted() {
   const int cover = catcher == 4 ? 6 : 4;
   Append("to second");
   Append("out");
-  RecordOut({.Putout = cover, .Assists = {catcher}, .EarnedRunOut = RunnerHasResponsiblePitcher(2)});
+  RecordOut({.Putout = cover, .Assists = {catcher}});
   phrasing::AdjustCrowd();
   CaughtOff(2, " caught off 2nd");
   g.BallFielder = cover;
@@ -66,7 +65,7 @@ void Assisted() {
   Append("got him!");
   Append("Triple Play!");
   SharedPlay().TriplePlayMade = 1;
-  RecordOut({.Putout = 3, .Assists = {cover}, .EarnedRunOut = RunnerHasResponsiblePitcher(1)});
+  RecordOut({.Putout = 3, .Assists = {cover}});
   NoteInBatterCell("3\\tp");
   CaughtOff(1, " caught off 1st");
   g.BallFielder = 3;

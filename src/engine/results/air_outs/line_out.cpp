@@ -205,7 +205,6 @@ void PlayAtTheBase(int b, int receiver, bool& caught) {
     } else {
       Append("steps on " + ordinal);
       const std::string runner = RunnerName(b);
-      league::League().MessageText = runner;
       if (R(5) == 1) Write("tags " + runner);
       caught = true;
     }
@@ -242,9 +241,9 @@ void DoubledOff(int b, int receiver, bool unassisted) {
   g.PlayDescription += ", " + runner + " caught off " + Ordinal(b);
   StorePlayLogText();
   if (unassisted) {
-    RecordOut({.Putout = fielder, .EarnedRunOut = RunnerHasResponsiblePitcher(b)});
+    RecordOut({.Putout = fielder});
   } else {
-    RecordOut({.Putout = receiver, .Assists = {fielder}, .EarnedRunOut = RunnerHasResponsiblePitcher(b)});
+    RecordOut({.Putout = receiver, .Assists = {fielder}});
     CreditFielding(fielder, FieldingStat::DoublePlay);
   }
   CreditFielding(unassisted ? fielder : receiver, FieldingStat::DoublePlay);

@@ -144,6 +144,26 @@ TEST_F(LineOutTest, TheShortstopsUnassistedTriplePlay) {
   EXPECT_EQ(Outs(), 3);
 }
 
+// A runner put out off his base is an out of the earned-run reckoning even
+// when no pitcher answers for him (he reached on an error).
+TEST_F(LineOutTest, RunnersPutOutOnTheLinerCountInTheReckoningWhoeverPutThemOn) {
+  Situation({.first = 1, .second = 2, .outs = 1, .resultCode = ResultCode::LineOut});
+  Liner(6, "L6");
+  G().ResponsiblePitcher[1] = G().ResponsiblePitcher[2] = 0;
+  ScriptDraws({R(30, 1)});
+  engine::ResolveLineDriveTriplePlay();
+  EXPECT_EQ(G().OutsWithoutErrors, 3) << "the triple play";
+
+  Situation({.second = 2, .outs = 1, .resultCode = ResultCode::LineOut});
+  Liner(6, "L6");
+  G().ResponsiblePitcher[2] = 0;
+  ScriptDraws({R(100, 50), R(2, 2), R(10, 9), R(2, 2), R(2, 1), R(4, 2), R(10, 9), R(10, 9), R(100, 50), R(10, 7),
+               R(10, 6), R(2, 2), R(5, 5)});
+  engine::air_outs::PlayOnTheRunner({}, 2);
+  EXPECT_EQ(Outs(), 2);
+  EXPECT_EQ(G().OutsWithoutErrors, 2) << "the runner doubled off";
+}
+
 // Once a liner to an outfielder has been told, the mark stays for the rest
 // of the game: a later catch at an infielder reads it (no sinking liner, the
 // one-in-fifty leap), where it had been set back at every catch.
