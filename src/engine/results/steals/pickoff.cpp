@@ -13,6 +13,7 @@
 #include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/core/play_values.h"
+#include "engine/core/running_state.h"
 #include "engine/results/common/result_tallies.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/common/steal_common.h"
@@ -55,7 +56,8 @@ int HoldRating() { return PitcherRecord() ? PitcherRecord()->Get(pr::HoldRating)
 void StartTheThrow() {
   auto& g = G();
   Steals().Throw = PickoffThrowValues{};
-  for (int b = 1; b <= 3; ++b) g.RunnersBeforePlay[Z(b)] = g.RunnerOnBase[Z(b)];
+  for (int b = 1; b <= 4; ++b) g.RunnersBeforePlay[Z(b)] = g.RunnerOnBase[Z(b)];
+  Running().Play.RunnerTargetBase = {};
   SharedPlay().PickoffThrowError = 0;
   SharedPlay().NoPlayLogText = 0;
   if (!g.PlayDescription.empty() && g.PlayDescription[0] == '-') {
