@@ -189,9 +189,12 @@ void ResolveCatcherPickoff() {
   Safe() = Ruling::Safe;
   if (R(100) <= CatcherArm() + 10) Safe() = Ruling::Out;
   const std::string runnerName = RunnerName(1);
+  // The dive-back mark the lines after it read.
+  g.DiveFlag = 0;
   bool dived = false;
   if (R(2) == 1) {
     dived = true;
+    g.DiveFlag = 1;
     const int r = R(10);
     AddLine(r == 1 ? runnerName + " dives" : r == 2 ? runnerName + " dives back to first"
                                                     : runnerName + " dives back to the bag");
