@@ -275,8 +275,8 @@ void RecordPickoff() {
     CreditRunnerCaughtStealing(t.Runner);
     CreditPitcherCaughtStealing();
   }
-  // The pitcher's throw is an assist at every base, third too.
-  RecordOut({.Putout = g.ReceivingFielder, .Assists = {1}, .EarnedRunOut = earnedRunOut});
+  // No assist for the pitcher on a pickoff at third.
+  RecordOut({.Putout = g.ReceivingFielder, .Assists = {base != 3 ? 1 : 0}, .EarnedRunOut = earnedRunOut});
   if (stealing) {
     CreditCaughtStealingByBase(t.Runner, base);
     CountGameCaughtStealing(t.Runner, base);
