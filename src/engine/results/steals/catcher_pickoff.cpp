@@ -113,7 +113,7 @@ void PlayPickedOff(const std::string& runnerName, bool dived, const std::string&
   // going; the pickoff credits no caught stealing either way.
   NotePlateAppearanceEvent(g.RunnersGoing[1] == 1 ? "PO(23)" : "CS2(23)");
   g.ReceivingFielder = 3;
-  RecordOut({.Putout = 3, .Assists = {2}, .EarnedRunOut = RunnerHasResponsiblePitcher(1)});
+  RecordOut({.Putout = 3, .Assists = {2}});
   CreditCatcherPickoff();
   g.BaseNumber = 1;
   ClearBase();
@@ -151,7 +151,7 @@ void PlayWildThrow() {
     g.CatcherPickoffMadePlay = 1;
     g.PlayDescription = name + " to 2nd on catcher throwing error";
     StoreDescriptionInLog();
-    ChargeError({.Position = 2, .PreventedOut = false});
+    ChargeError({.Position = 2, .PreventedOut = false, .ScoringDecision = false});
     auto& tallies = TheResultTallies();
     ++tallies.ThrowingErrorTotal;
     ++tallies.ThrowingErrorsByPosition[2];
@@ -170,7 +170,7 @@ void PlayWildThrow() {
     AddLine("out!");
     AdjustCrowdLevel();
     SetUmpireSound(50);
-    RecordOut({.Putout = kShortstop, .Assists = {kRightFielder}, .EarnedRunOut = RunnerHasResponsiblePitcher(1)});
+    RecordOut({.Putout = kShortstop, .Assists = {kRightFielder}});
     g.BaseNumber = 1;
     ClearBase();
     NoteInBatterCell(" /296");
@@ -189,9 +189,12 @@ void ResolveCatcherPickoff() {
   Safe() = Ruling::Safe;
   if (R(100) <= CatcherArm() + 10) Safe() = Ruling::Out;
   const std::string runnerName = RunnerName(1);
+  // The dive-back mark the lines after it read.
+  g.DiveFlag = 0;
   bool dived = false;
   if (R(2) == 1) {
     dived = true;
+    g.DiveFlag = 1;
     const int r = R(10);
     AddLine(r == 1 ? runnerName + " dives" : r == 2 ? runnerName + " dives back to first"
                                                     : runnerName + " dives back to the bag");

@@ -13,6 +13,7 @@
 #include "engine/scoring/scoring_internal.h"
 #include "engine/results/common/credits.h"
 #include "engine/core/play_values.h"
+#include "engine/core/running_state.h"
 #include "engine/results/common/result_tallies.h"
 #include "engine/results/common/runners.h"
 #include "engine/results/common/steal_common.h"
@@ -55,7 +56,8 @@ int HoldRating() { return PitcherRecord() ? PitcherRecord()->Get(pr::HoldRating)
 void StartTheThrow() {
   auto& g = G();
   Steals().Throw = PickoffThrowValues{};
-  for (int b = 1; b <= 3; ++b) g.RunnersBeforePlay[Z(b)] = g.RunnerOnBase[Z(b)];
+  for (int b = 1; b <= 4; ++b) g.RunnersBeforePlay[Z(b)] = g.RunnerOnBase[Z(b)];
+  Running().Play.RunnerTargetBase = {};
   SharedPlay().PickoffThrowError = 0;
   SharedPlay().NoPlayLogText = 0;
   if (!g.PlayDescription.empty() && g.PlayDescription[0] == '-') {
@@ -273,8 +275,8 @@ void RecordPickoff() {
     CreditRunnerCaughtStealing(t.Runner);
     CreditPitcherCaughtStealing();
   }
-  // The pitcher's throw is an assist at every base, third too.
-  RecordOut({.Putout = g.ReceivingFielder, .Assists = {1}, .EarnedRunOut = earnedRunOut});
+  // No assist for the pitcher on a pickoff at third.
+  RecordOut({.Putout = g.ReceivingFielder, .Assists = {base != 3 ? 1 : 0}, .EarnedRunOut = earnedRunOut});
   if (stealing) {
     CreditCaughtStealingByBase(t.Runner, base);
     CountGameCaughtStealing(t.Runner, base);

@@ -178,10 +178,13 @@ void DescribePickoffAttempt() {
     SetCrowdLevel(line, kBooLevelPerThrow * g.PickoffThrowCount);
   }
   TellManyThrows();
+  // The dive-back mark, from the dive to the safe line.
+  g.DiveFlag = 0;
   bool dived = false;
   if (R(2) == 1) {
     AddLine(runner + " " + Phrase(300) + "..");
     dived = true;
+    g.DiveFlag = 1;
   }
   const int r = R(10);
   if (r <= 2) {
@@ -196,6 +199,7 @@ void DescribePickoffAttempt() {
     const int s = R(25);
     AddLine(s >= 20 ? std::string("safe") : runner + std::string(BackSafelyWords(s, dived)));
   }
+  g.DiveFlag = 0;
   SetUmpireSound(40);
 }
 

@@ -65,7 +65,7 @@ void StartThePlay() {
   A().StealingHome = StealingHomeAtCall();
   A().MissedHitAndRun = g.StealOnPitch;
   ResetPlayState();
-  for (int b = 1; b <= 3; ++b) g.RunnersBeforePlay[Z(b)] = g.RunnerOnBase[Z(b)];
+  for (int b = 1; b <= 4; ++b) g.RunnersBeforePlay[Z(b)] = g.RunnerOnBase[Z(b)];
   if (Squeeze()) A().StealingHome = 0;
   Finder().PitcherName = FielderName(1);
   StartPlayLogEntry();

@@ -203,7 +203,7 @@ void PlayCaughtStealing() {
   const int base = PlayBase();
   const int runner = A().PlayOnRunner;
   const int receiver = g.ReceivingFielder;
-  RecordOut({.Putout = receiver, .Assists = {base != 3 ? 2 : 0}, .EarnedRunOut = RunnerHasResponsiblePitcher(base)});
+  RecordOut({.Putout = receiver, .Assists = {base != 3 ? 2 : 0}});
   CreditRunnerCaughtStealing(runner);
   CreditBatteryCaughtStealing();
   CreditCaughtStealingByBase(runner, base);

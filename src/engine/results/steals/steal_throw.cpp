@@ -92,13 +92,15 @@ void TellNoThrow() {
   else ReplaceLine(runner + " will be in without a throw");
 }
 
-// "fires to 2nd", "guns to 2nd", "throws to 2nd" or a stored phrase.
-std::string ThrowWords(const std::string& thrower, std::string_view base, int group) {
+// "fires to 2nd", "guns to 2nd", "throws to 2nd" or the thrower and a stored
+// phrase, joined as they stand.
+std::string ThrowWords(const std::string& thrower, bool toSecond) {
+  const std::string base = toSecond ? "2nd" : "3rd";
   const int r = R(10);
-  if (r == 1) return thrower + " fires to " + std::string(base);
-  if (r == 2) return thrower + " guns to " + std::string(base);
-  if (r == 3) return thrower + " throws to " + std::string(base);
-  return WithSubject(thrower, Phrase(group));
+  if (r == 1) return thrower + " fires to " + base;
+  if (r == 2) return thrower + " guns to " + base;
+  if (r == 3) return thrower + " throws to " + base;
+  return toSecond ? thrower + " " + Phrase(320) : thrower + " " + Phrase(321);
 }
 
 // The delayed double steal: the runner on third breaks once the throw is on its way.
@@ -106,8 +108,8 @@ void TellDelayedSteal() {
   const auto& g = G();
   const std::string& catcher = A().CatcherName;
   const bool fromFirst = Going(1), fromSecond = Going(2);
-  if (fromFirst) ReplaceLine(ThrowWords(catcher, "2nd", 320));
-  if (fromSecond) ReplaceLine(ThrowWords(catcher, "3rd", 321));
+  if (fromFirst) ReplaceLine(ThrowWords(catcher, true));
+  if (fromSecond) ReplaceLine(ThrowWords(catcher, false));
   if (fromFirst || fromSecond) AddLine("");
   const std::string third = FirstName(g.BattingSide, g.RunnerOnBase[3]);
   const int r = R(10);
@@ -133,8 +135,8 @@ void TellTheThrow() {
   if (phrasing::BiasSide() == g.FieldingSide && r4 == 1) thrower = FirstName(g.FieldingSide, Catcher());
   league::League().MessageText = thrower;
   const int base = PlayBase();
-  if (base == 1) ReplaceLine(ThrowWords(thrower, "2nd", 320));
-  if (base == 2) ReplaceLine(ThrowWords(thrower, "3rd", 321));
+  if (base == 1) ReplaceLine(ThrowWords(thrower, true));
+  if (base == 2) ReplaceLine(ThrowWords(thrower, false));
   if (base == 3) {
     if (A().StealingHome == 1) TellDelayedSteal();
     ReplaceLine(Phrase(319));
@@ -261,8 +263,7 @@ void TellCloseArrival() {
   }
   if (R(2) == 1) {
     a.CloseCallMark = 1;
-    const int slide = R(2) == 1 ? 227 : 322;
-    AddLine(WithSubject(a.RunnerName, Phrase(slide)));
+    AddLine(R(2) == 1 ? a.RunnerName + " " + Phrase(227) : a.RunnerName + " " + Phrase(322));
     auto& g = G();
     g.SlidingRunner = g.RunnerOnBase[Z(PlayBase())];
     g.SlidingRunnerBase = PlayBase();
@@ -277,7 +278,7 @@ void TellThrowOnTarget(bool outCall) {
   const std::string& receiver = A().ReceiverName;
   if (R(10) <= 3) {
     AddLine(Phrase(172));
-    if (outCall || R(5) == 1) AddLine(WithSubject(receiver, Phrase(168)));
+    if (outCall || R(5) == 1) AddLine(receiver + " " + Phrase(168));
   } else {
     AddLine(Phrase(171));
     if (outCall || R(5) == 1) {

@@ -56,6 +56,16 @@ TEST_F(HiddenBallTest, TheTrickPutsTheRunnerOutAndCountsHisCaughtStealing) {
   }
 }
 
+// A runner no pitcher answers for (he reached on an error) is still an out of
+// the earned-run reckoning when the trick or the catcher's throw gets him.
+TEST_F(HiddenBallTest, ARunnerWithNoResponsiblePitcherIsStillAnOutOfTheReckoning) {
+  SetUpTrick(ResultCode::Hidden);
+  G().ResponsiblePitcher[1] = 0;
+  ResolveHiddenBall();
+  EXPECT_EQ(Outs(), 1);
+  EXPECT_EQ(EarnedRunOuts(), 1);
+}
+
 TEST_F(HiddenBallTest, InAPlayoffGameOnlyThePlayoffRecordMoves) {
   SetUpTrick(ResultCode::Hidden, true);
   ResolveHiddenBall();
@@ -117,6 +127,15 @@ TEST_F(CatcherPickoffTest, APickedOffRunnerIsOneOutMarkedCs2UnlessHeWasGoingAndN
   }
 }
 
+TEST_F(CatcherPickoffTest, APickedOffRunnerWithNoResponsiblePitcherIsStillAnOutOfTheReckoning) {
+  SetUpThrow(10, 5);
+  G().ResponsiblePitcher[1] = 0;
+  ScriptStages({ThrowDraws(20), {R(10, 2), R(5, 5), R(2, 2), R(2, 2)}});
+  ResolveCatcherPickoff();
+  EXPECT_EQ(Outs(), 1);
+  EXPECT_EQ(EarnedRunOuts(), 1);
+}
+
 // The wild throw itself counts in the earned-run reckoning as the out it could
 // have been, whatever the runner does after it.
 TEST_F(CatcherPickoffTest, AThrowIntoRightFieldCountsAnOutOnlyWhenTheRunnerIsThrownOut) {
@@ -149,6 +168,7 @@ TEST_F(CatcherPickoffTest, AThrowIntoRightFieldCountsAnOutOnlyWhenTheRunnerIsThr
     EXPECT_EQ(Outs(), c.outs);
     EXPECT_EQ(EarnedRunOuts(), c.outs + 1);
     EXPECT_EQ(FieldingCount(2, fl::Errors), c.errors);
+    EXPECT_EQ(G().ScoringDecision, "");  // the error is charged without a scoring decision
     EXPECT_EQ(Cell(), c.cell);
     EXPECT_EQ(FieldingCount(6, fl::Putouts), c.outs);
     EXPECT_EQ(FieldingCount(9, fl::Assists), c.outs);

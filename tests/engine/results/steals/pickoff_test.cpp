@@ -48,17 +48,18 @@ std::vector<Draws> TellingDraws() {
   return {R(10, 5), R(10, 5), R(3, 2), R(5, 5), R(3, 2), R(2, 2), R(10, 10), R(3, 2), R(2, 2), R(2, 2)};
 }
 
-TEST_F(PickoffTest, APickoffAtEachBaseIsThePitchersAssistAndTheCoveringFieldersPutout) {
+TEST_F(PickoffTest, APickoffIsTheCoveringFieldersPutoutAndThePitchersAssistBelowThird) {
   struct Case {
     const char* name;
     BaseOut situation;
     int base;
     int receiver;
     const char* cell;
+    int pitcherAssists;
   } cases[] = {
-      {"at first", {.first = 7}, 1, 3, "Po1 "},
-      {"at second", {.second = 8}, 2, 4, "Po2 "},
-      {"at third, the pitcher's throw an assist too", {.third = 9}, 3, 5, "Po3 "},
+      {"at first", {.first = 7}, 1, 3, "Po1 ", 1},
+      {"at second", {.second = 8}, 2, 4, "Po2 ", 1},
+      {"at third, no assist for the pitcher", {.third = 9}, 3, 5, "Po3 ", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -75,7 +76,7 @@ TEST_F(PickoffTest, APickoffAtEachBaseIsThePitchersAssistAndTheCoveringFieldersP
     EXPECT_EQ(Line(1), std::string("Pitts fires to ") + (c.base == 1 ? "first" : c.base == 2 ? "second" : "third"));
     EXPECT_EQ(Lines().back(), "out!");
     for (int set : {2, 3}) {
-      EXPECT_EQ(FieldingCount(1, fl::Assists, set), 1);
+      EXPECT_EQ(FieldingCount(1, fl::Assists, set), c.pitcherAssists);
       EXPECT_EQ(FieldingCount(c.receiver, fl::Putouts, set), 1);
       EXPECT_EQ(P(2, 1).Pitching(set).Get(pl::Pickoffs), 1);
       EXPECT_EQ(PitcherOuts(set), 1);
