@@ -146,7 +146,7 @@ TEST_F(BenchTest, APitcherSlatedToStartInTheNextDaysIsNoReliever) {
     Epc(2, 10, 60);
     Rule(records::league_rules::UseDailyLineups, 1);
     auto& teams = league::League().teams;
-    for (const auto [m, d] : {std::pair{1, 1}, std::pair{2, 30}, std::pair{3, 2}, std::pair{3, 3}})
+    for (const auto& [m, d] : {std::pair{1, 1}, std::pair{2, 30}, std::pair{3, 2}, std::pair{3, 3}})
       records::SetDailyLineupEntry(teams.ManagerTable[2], teams.LineupTable[2], m, d, 10, 1, {0, 0});
     records::SetDailyLineupEntry(teams.ManagerTable[2], teams.LineupTable[2], c.planMonth, c.planDay, 10, 1, {10, 1});
     engine::TheGame().Today.month = c.month;
