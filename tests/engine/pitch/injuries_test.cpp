@@ -27,6 +27,7 @@ void Queue(std::vector<double> values, int fill = 40, double with = 0.9) {
 using InjuryHistory = InjuryGame;
 
 TEST_F(InjuryHistory, LineHasDateCityNameMainPositionAndLength) {
+  Player(2, 1).BattingExtra(1).Set(records::batting_extras::Games, std::int16_t{20});  // more than he pitched
   Player(2, 1).Fielding(1, 1).Set(records::fielding_line::Games, std::uint8_t{3});
   Player(2, 1).Fielding(9, 1).Set(records::fielding_line::Games, std::uint8_t{12});
   EXPECT_EQ(engine::InjuryHistoryLine(2, 1, " (Game Only)"), "Jun 10  Chicago         Ed Last21 RF (Game Only)");
@@ -42,6 +43,7 @@ TEST_F(InjuryHistory, LineHasDateCityNameMainPositionAndLength) {
 TEST_F(InjuryHistory, PitcherByHisPitchingGames) {
   engine::TheGame().Today.day = 10;
   auto& p = Player(2, 1);
+  p.Fielding(1, 1).Set(records::fielding_line::Games, std::uint8_t{0});
   p.Fielding(9, 1).Set(records::fielding_line::Games, std::uint8_t{12});
   p.BattingExtra(1).Set(records::batting_extras::Games, std::int16_t{40});
   struct Case {
