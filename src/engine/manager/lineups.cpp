@@ -530,15 +530,19 @@ void PrepareBothLineups() {
   {
     // A new game: nothing the manager worked out for the last one carries over,
     // but the count by role the roster review just made stands for the game's
-    // injuries to read.
+    // injuries to read, and the general manager's own state stays his: the
+    // players he brought up for a daily lineup stay marked until his next
+    // review looks at them again.
     ComputerManagerState& m = ComputerManager();
     const ComputerManagerSettings settings = m.settings;
     const auto slated = m.lineups.SlatedStarters;
     const RosterCounts counted = m.roster;
+    const GeneralManagerState gm = m.gm;
     m = ComputerManagerState{};
     m.settings = settings;
     m.lineups.SlatedStarters = slated;
     m.roster = counted;
+    m.gm = gm;
     Finder().SavedLineupInUse = {};
   }
   for (int side = 1; side <= 2; ++side) SetComputerDailyLineup(side);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/manager/manager_common.h"
+#include "engine/manager/lineups.h"
 #include "engine/manager/manager_state.h"
 #include "league/files/game_globals.h"
 #include "engine/manager/roster_review.h"
@@ -377,6 +378,10 @@ TEST_F(RosterReviewTest, TheInactivePlayersTodaysDailyLineupNamesComeUpAndStay) 
   EXPECT_EQ(gm.DailyLineupMarks[club][13], 1) << "kept for the club's next review";
   EXPECT_EQ(gm.DailyLineupMarks[club][5], 0);
   EXPECT_EQ(gm.DailyLineupMarks[other][5], 1) << "another club's marks are its own";
+  // Making the game's lineups leaves the general manager's marks to his next review.
+  engine::PrepareBothLineups();
+  EXPECT_EQ(engine::ComputerManager().gm.DailyLineupMarks[club][13], 1);
+  EXPECT_EQ(engine::ComputerManager().gm.InDailyLineup[14], 1);
 }
 
 TEST_F(RosterReviewTest, SendDownsCountAsInactivationsOnlyOnceTheClubHasPlayed) {
