@@ -15,6 +15,7 @@
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/names.h"
 #include "league/files/position_ratings.h"
 #include "league/files/team_slots.h"
 #include "league/loader/daily_status.h"
@@ -355,7 +356,7 @@ void StatusCells(const Pass& pass, PlayerRecord& p, int place, std::vector<std::
   const auto& injuries = league::League().names.InjuryNames;
   const int kind = extra.Get(records::player_extra::InjuryStatus);
   if (!inj.empty() && kind > 0 && static_cast<std::size_t>(kind) < injuries.size())
-    inj += "(" + platform::Trim(injuries[static_cast<std::size_t>(kind)]) + ")";
+    inj += "(" + league::InjuryKindName(kind) + ")";
   if (inj.size() < 3) inj = "No";
   // The injury column calls a rest overdue from 103 on (the status column from 102).
   constexpr int kRestDue = 99, kRestOverdue = 103;

@@ -15,6 +15,15 @@ namespace {
 
 using namespace tactics;
 
+// The plan's calendar: the long months end on the 31st, every other one
+// (February too) on the 30th, so a plan's 29th and 30th of February are read.
+int PlanMonthLength(int month) {
+  switch (month) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
+    default: return 30;
+  }
+}
+
 // True when the daily lineups name him as the first game's pitcher on one of
 // the next `days` dates.
 bool SlatedToStartSoon(int team, int player, int days) {
@@ -25,7 +34,7 @@ bool SlatedToStartSoon(int team, int player, int days) {
   int day = engine::TheGame().Today.day;
   if (month < 1 || month > 12) return false;
   for (int step = 0; step < days; ++step) {
-    if (++day > DaysInMonth(month)) {
+    if (++day > PlanMonthLength(month)) {
       day = 1;
       month = month == 12 ? 1 : month + 1;
     }

@@ -95,15 +95,20 @@ SlotMarks::SlotMarks(int slot) {
   }
 }
 
-int GamePlateAppearances(const records::PlayerRecord& p) {
+namespace {
+int GameBattingSum(const records::PlayerRecord& p, bool sacrifices) {
   int n = 0;
   for (std::size_t k : {std::size_t{3}, std::size_t{6}}) {
     const auto line = p.Batting(k);
-    n += line.Get(bl::AtBats) + line.Get(bl::Walks) + line.Get(bl::HitByPitch) + line.Get(bl::SacrificeHits) +
-         line.Get(bl::SacrificeFlies);
+    n += line.Get(bl::AtBats) + line.Get(bl::Walks) + line.Get(bl::HitByPitch);
+    if (sacrifices) n += line.Get(bl::SacrificeHits) + line.Get(bl::SacrificeFlies);
   }
   return n;
 }
+}  // namespace
+
+int GamePlateAppearances(const records::PlayerRecord& p) { return GameBattingSum(p, true); }
+int GameTimesUp(const records::PlayerRecord& p) { return GameBattingSum(p, false); }
 
 int MainPosition(const records::PlayerRecord& p) {
   int best = 0, most = 0;

@@ -141,8 +141,11 @@ inline int RealHits(const records::PlayerRecord& p) { return p.RealBattingTotals
 inline int SplitAtBats(const records::PlayerRecord& p, int set) {
   return p.BattingBothHands(set, bl::AtBats);
 }
-// Plate appearances in the current game: at bats, walks and hit by pitch against both hands.
+// Plate appearances in the current game against both hands: at bats, walks,
+// hit by pitch, sacrifice hits and flies.
 int GamePlateAppearances(const records::PlayerRecord& p);
+// The same without the sacrifices: at bats, walks and hit by pitch.
+int GameTimesUp(const records::PlayerRecord& p);
 inline bool HasFieldingGames(const records::PlayerRecord& p) {
   for (int pos = 1; pos <= 9; ++pos)
     if (GamesAt(p, pos) > 0) return true;

@@ -308,7 +308,7 @@ void DecidePinchRunner(int side) {
   }
   if (!r.forced) {
     const bool slower = PlayerAt(side, chosen).Get(pr::BaseRunningRating) < PlayerAt(side, r.runner).Get(pr::BaseRunningRating);
-    if (slower || GamePlateAppearances(PlayerAt(side, r.runner)) == 0) return;
+    if (slower || GameTimesUp(PlayerAt(side, r.runner)) == 0) return;
   }
   if (!Approved(r, chosen)) return;
   if (r.slot < 1 || r.slot > 9) return;

@@ -172,9 +172,12 @@ std::string DateText(int month, int day) {
 namespace {
 using namespace injury_detail;
 
-// The position 1..9 with the most real fielding games, the first of equal
-// ones; 10 when he has none.
+// A pitcher (real pitching games not fewer than his real games) is "P";
+// else the position 1..9 with the most real fielding games, the first of
+// equal ones; 10 when he has none.
 int MainPosition(const records::PlayerRecord& p) {
+  const int pitched = p.Pitching(records::stat_set::kReal).Get(pt::Games);
+  if (pitched >= p.BattingExtra(records::stat_set::kReal).Get(records::batting_extras::Games)) return 1;
   int best = 10, bestGames = 0;
   for (int pos = 1; pos <= 9; ++pos) {
     const int games = p.Fielding(pos, records::stat_set::kReal).Get(records::fielding_line::Games);

@@ -48,6 +48,10 @@ void LoadMilestoneNames();
 // milestone loader fills in.
 std::array<std::string, 13> BuiltInPositionNames();
 void LoadInjuryNames();
+// The trimmed name of an injury kind as shown; the kind 60 that the injury
+// draw can give has no entry and shows as "undisclosed"; "" for any other
+// kind without a name.
+std::string InjuryKindName(int kind);
 
 // Fills the ordinal texts and restores the standard report layouts in the
 // program setup record in memory.

@@ -87,6 +87,17 @@ void LoadInjuryNames() {
   for (const auto& [kind, name] : kInjuryNames) names[static_cast<std::size_t>(kind)] = std::string(name);
 }
 
+std::string InjuryKindName(int kind) {
+  constexpr int kDrawnWithoutName = 60;
+  const auto& names = League().names.InjuryNames;
+  if (kind < 0 || static_cast<std::size_t>(kind) >= names.size()) return {};
+  std::string name = names[static_cast<std::size_t>(kind)];
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+  if (name.empty() && kind == kDrawnWithoutName) return "undisclosed";
+  return name;
+}
+
 std::array<std::string, 13> BuiltInPositionNames() {
   return {"", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH", "PH", "PR"};
 }

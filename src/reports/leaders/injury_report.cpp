@@ -1,6 +1,7 @@
 #include "reports/leaders/injury_report.h"
 
 #include "league/files/league_state.h"
+#include "league/files/names.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
 #include "season/box/report_text.h"
@@ -49,8 +50,7 @@ std::vector<std::string> InjuryReportLines(const LeaderTable& table) {
       std::string status = platform::FixedText(lg.names.MonthNames[At(month)] +
                                                    season::SignedText(p.Get(pl::InjuredUntilDay)), 9);
       const int kind = x ? x->Get(px::InjuryStatus) : 0;
-      if (kind > 0 && At(kind) < lg.names.InjuryNames.size())
-        status += "(" + platform::Trim(lg.names.InjuryNames[At(kind)]) + ")";
+      if (kind > 0 && At(kind) < lg.names.InjuryNames.size()) status += "(" + league::InjuryKindName(kind) + ")";
       t.Add(name).Tab(33).Add(status).End();
     }
   }

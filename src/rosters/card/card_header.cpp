@@ -471,7 +471,7 @@ CardHeader BuildHeader(const CardSource& s) {
     inj.suspended = s.extra->Get(px::InjuryFlag) == 1;
     const int kind = s.extra->Get(px::InjuryStatus);
     const auto& names = L.names.InjuryNames;
-    if (kind > 0 && kind < static_cast<int>(names.size())) inj.kind = platform::Trim(names[static_cast<std::size_t>(kind)]);
+    if (kind > 0 && kind < static_cast<int>(names.size())) inj.kind = league::InjuryKindName(kind);
   }
   // The game keeps its own mark of a player who stays in hurt; the record's byte is another count.
   inj.playingHurtInGame = s.gameInProgress && PlayingHurtInGame(s.slot, s.player);

@@ -23,6 +23,7 @@ class InjuryLinesTest : public ServicesTest {
     auto& p = Name(1, 8, "Harry", "Hooper");
     p.Fielding(9, 1).Set(records::fielding_line::Games, std::uint8_t{80});
     p.Fielding(7, 1).Set(records::fielding_line::Games, std::uint8_t{80});
+    p.BattingExtra(1).Set(records::batting_extras::Games, std::int16_t{150});  // no pitcher
     TheGame().InjuredPlayerName = "Hooper";
     TheGame().GameType = league::GameKind::League;
     TheGame().FieldingSide = 2;
@@ -156,7 +157,7 @@ TEST_F(InjuryLinesTest, AMissingLeagueFolderGetsAMessageAndNoFile) {
 }
 
 TEST_F(InjuryLinesTest, APlayerWithoutFieldingGamesIsADesignatedHitter) {
-  Name(1, 9, "Jack", "Doe");
+  Name(1, 9, "Jack", "Doe").BattingExtra(1).Set(records::batting_extras::Games, std::int16_t{12});
   formulas::QueueRandomValues({Draw(8, 10)});
   AnnounceInjuryLeavesGame(1, 9);
   EXPECT_EQ(History(), "May 7   Boston          Jack Doe DH (Game Only)\r\n");

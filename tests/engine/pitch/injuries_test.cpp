@@ -27,6 +27,7 @@ void Queue(std::vector<double> values, int fill = 40, double with = 0.9) {
 using InjuryHistory = InjuryGame;
 
 TEST_F(InjuryHistory, LineHasDateCityNameMainPositionAndLength) {
+  Player(2, 1).BattingExtra(1).Set(records::batting_extras::Games, std::int16_t{20});  // more than he pitched
   Player(2, 1).Fielding(1, 1).Set(records::fielding_line::Games, std::uint8_t{3});
   Player(2, 1).Fielding(9, 1).Set(records::fielding_line::Games, std::uint8_t{12});
   EXPECT_EQ(engine::InjuryHistoryLine(2, 1, " (Game Only)"), "Jun 10  Chicago         Ed Last21 RF (Game Only)");
@@ -35,6 +36,25 @@ TEST_F(InjuryHistory, LineHasDateCityNameMainPositionAndLength) {
   EXPECT_EQ(engine::InjuryHistoryLine(2, 1, " (Temporary)"), "Jun 10  Chicago         Ed Last21 DH (Temporary)");
   engine::TheGame().Today.day = 5;
   EXPECT_EQ(engine::InjuryHistoryLine(1, 2, "").substr(0, 8), "Jun 5   ");
+}
+
+// A pitcher is "P" by his pitching games against his games, whatever his
+// fielding games say.
+TEST_F(InjuryHistory, PitcherByHisPitchingGames) {
+  engine::TheGame().Today.day = 10;
+  auto& p = Player(2, 1);
+  p.Fielding(1, 1).Set(records::fielding_line::Games, std::uint8_t{0});
+  p.Fielding(9, 1).Set(records::fielding_line::Games, std::uint8_t{12});
+  p.BattingExtra(1).Set(records::batting_extras::Games, std::int16_t{40});
+  struct Case {
+    int pitched;
+    const char* position;
+  } cases[] = {{40, " P "}, {45, " P "}, {39, " RF "}};
+  for (const Case& c : cases) {
+    p.Pitching(1).Set(records::pitching_line::Games, static_cast<std::uint8_t>(c.pitched));
+    EXPECT_NE(engine::InjuryHistoryLine(2, 1, " (Game Only)").find(std::string("Last21") + c.position), std::string::npos)
+        << c.pitched;
+  }
 }
 
 TEST_F(InjuryHistory, AppendsLinesWithLineEndsAndSkipsExhibitions) {

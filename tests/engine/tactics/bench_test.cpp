@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "engine/manager/bench.h"
 #include "engine/core/game_state.h"
@@ -133,21 +134,26 @@ TEST_F(BenchTest, RelieverVerdicts) {
 TEST_F(BenchTest, APitcherSlatedToStartInTheNextDaysIsNoReliever) {
   struct Case {
     int month, day;
+    int planMonth, planDay;
     int relievers;
   };
-  // The plan names him for the first game of 1 January; the look-ahead is four days.
-  for (const Case c : {Case{12, 30, 0}, Case{12, 28, 0}, Case{12, 27, 1}}) {
+  // The plan names him for the first game of a date; the look-ahead is four
+  // days, and February runs to the 30th as the plan's calendar has it.
+  for (const Case c : {Case{12, 30, 1, 1, 0}, Case{12, 28, 1, 1, 0}, Case{12, 27, 1, 1, 1}, Case{2, 27, 2, 30, 0},
+                       Case{2, 27, 3, 3, 1}, Case{2, 28, 3, 2, 0}}) {
     InGame({.inning = 5, .battingSide = 1});
     RealPitching(2, 10, 5, 30);
     Epc(2, 10, 60);
     Rule(records::league_rules::UseDailyLineups, 1);
     auto& teams = league::League().teams;
-    records::SetDailyLineupEntry(teams.ManagerTable[2], teams.LineupTable[2], 1, 1, 10, 1, {10, 1});
+    for (const auto& [m, d] : {std::pair{1, 1}, std::pair{2, 30}, std::pair{3, 2}, std::pair{3, 3}})
+      records::SetDailyLineupEntry(teams.ManagerTable[2], teams.LineupTable[2], m, d, 10, 1, {0, 0});
+    records::SetDailyLineupEntry(teams.ManagerTable[2], teams.LineupTable[2], c.planMonth, c.planDay, 10, 1, {10, 1});
     engine::TheGame().Today.month = c.month;
     engine::TheGame().Today.day = c.day;
     engine::BuildAvailableBench(2);
     // From 27 December the four days end on the 31st.
-    EXPECT_EQ(G().RelieversAvailable[2], c.relievers) << c.day;
+    EXPECT_EQ(G().RelieversAvailable[2], c.relievers) << c.month << "/" << c.day;
   }
 }
 

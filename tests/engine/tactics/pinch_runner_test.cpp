@@ -169,6 +169,47 @@ TEST_F(PinchRunnerTest, TheStepAsksForAVoluntaryRunnerOnlyWhenTheRunnerScoreAndI
   }
 }
 
+// A voluntary runner goes in only for a runner who came to the plate in the
+// game: an at bat, a walk or a hit by pitch counts, a sacrifice alone does not.
+TEST_F(PinchRunnerTest, AVoluntaryRunnerNeedsARunnerWhoCameUpInTheGame) {
+  namespace bl = records::batting_line;
+  struct Case {
+    const char* name;
+    std::function<void(records::BattingLineView)> came;
+    bool made;
+  };
+  const Case cases[] = {
+      {"an at bat", [](auto line) { line.Set(bl::AtBats, 1); }, true},
+      {"a walk", [](auto line) { line.Set(bl::Walks, 1); }, true},
+      {"a sacrifice hit alone", [](auto line) { line.Set(bl::SacrificeHits, 1); }, false},
+      {"a sacrifice fly alone", [](auto line) { line.Set(bl::SacrificeFlies, 1); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InGame({.first = 3, .inning = 8, .battingSide = 1});
+    for (int p = 10; p <= 12; ++p) RealBatting(1, p, 20, 5);
+    for (int p : {10, 11}) {
+      RealGamesAt(1, p, 3, 30);
+      Depth(1, p, 3, 6, 6);
+    }
+    // The bench's specialist runner: many steals, hardly an at bat.
+    RealBatting(1, 13, 2, 0);
+    P(1, 13).BattingExtra(1).Set(records::batting_extras::StolenBases, std::int16_t{30});
+    Flag(1, 13, pr::BaseRunningRating, 10);
+    Flag(1, 3, pr::BaseRunningRating, 2);
+    c.came(P(1, 3).Batting(3));
+    G().RunnerToReplace = 3;
+    G().CurrentBase = 1;
+    G().PinchRunSlot = 3;
+    G().OpenPosition = 3;
+    G().InjuredRunnerReplacement = 0;
+    M().subs.PinchRunnerPosition = 3;
+    engine::DecidePinchRunner(1);
+    EXPECT_EQ(G().PinchRunnerChosen, c.made ? 1 : 0);
+    EXPECT_EQ(G().RunnerOnBase[1], c.made ? 13 : 3);
+  }
+}
+
 class RefusingDialogs : public testing::KeptMessages {
  public:
   bool Ask(std::string_view text, std::string_view title, bool) override {

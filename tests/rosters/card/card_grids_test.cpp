@@ -208,6 +208,24 @@ TEST_F(CardGridsTest, SituationsAndTheHittingStreakLine) {
   EXPECT_EQ(HitStreakLine(s), " 10 Game Hitting Streak ");
 }
 
+// The card's home and road on-base figures count the hit batsmen above and below
+// the line, unlike the stat line's home and road texts.
+TEST_F(CardGridsTest, HomeAndRoadOnBaseCountHitBatsmen) {
+  auto set = [](records::BattingLineView l, int ab, int h, int bb, int hbp, int sf) {
+    l.Set(bl::AtBats, ab);
+    l.Set(bl::Hits, h);
+    l.Set(bl::Walks, bb);
+    l.Set(bl::HitByPitch, hbp);
+    l.Set(bl::SacrificeFlies, sf);
+  };
+  set(p.Batting(2), 7, 3, 1, 1, 0);
+  set(p.Batting(5), 20, 12, 3, 2, 1);
+  set(p.BattingHome(), 17, 11, 3, 1, 0);
+  const DisplayGrid g = BatMiscGrid(s);
+  EXPECT_EQ(g.Cell(2, 10), ".714") << "home: 15 on base in 21";
+  EXPECT_EQ(g.Cell(3, 10), ".500") << "road: 7 on base in 14";
+}
+
 TEST_F(CardGridsTest, MonthsAndScoringPosition) {
   p.Set(pl::MonthHits, 1, 2);  // hits in April without at bats
   p.Set(pl::MonthAtBats, 2, 4);

@@ -34,10 +34,6 @@ void MoveRunnerOneBase(int base) {
   GameState& g = TheGame();
   g.BaseNumber = base;
   AdvanceRunnerOneBase();
-  if (base < 0 || base >= kHomeSlot) return;
-  // The picture is the runner's as the play began; he goes to where he now stands.
-  const int slot = RunnerSlotOf(g.RunnerOnBase[Z(base + 1)]);
-  if (slot >= 0) TargetRunner(g.PlayLineCount, slot, base + 1);
 }
 
 void PlaceBatterOnBase(int base, BatterReached how) {
@@ -89,8 +85,6 @@ void AdvanceForcedRunner(int base, const ForcedAdvance& how) {
   if (base < 1 || base > 3) return;
   if (how.NoteInBatterCell) NoteInBatterCell(ForcedMark(base));
   if (base == 3 && how.Scoring == ForcedScoring::FromThird) {
-    const int slot = RunnerSlotOf(g.RunnerOnBase[3]);
-    if (slot >= 0) TargetRunner(g.PlayLineCount, slot, kHomeSlot);
     ScoreSlot(g, 3);
     return;
   }

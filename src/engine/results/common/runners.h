@@ -23,8 +23,8 @@ enum class BatterReached {
 // reach is counted by ChargeError or CountPreventedOut (credits.h).
 void PlaceBatterOnBase(int base, BatterReached how = BatterReached::Cleanly);
 
-// The runner of `base` (0..4) one base on, through AdvanceRunnerOneBase; his
-// picture heads for the base he reaches (4 home plate) on the current line.
+// The runner of `base` (0..4) one base on, through AdvanceRunnerOneBase. It
+// sets no picture target: each result gives its own lines' runner targets.
 void MoveRunnerOneBase(int base);
 
 // Moves the runner of `base` (0..3) on by `bases`, one base at a time through

@@ -309,18 +309,16 @@ void DescribeRainOut() {
   }
   Line("..");
   Line(R(10) <= 2 ? "and they're going to call it" : "and the umps are calling it");
-  const bool official = GameIsOfficial(g);
-  Line(official ? "it's an official game" : "it's not an official game");
+  // The finder calls a rain-out only once the game counts, so it is official.
+  Line("it's an official game");
   DotLines(2);
 
   Finder().RainOutFlag = 1;
-  SharedGame().RainOut = official ? RainOutResult::Official : RainOutResult::Suspended;
-  if (official) {
-    // The score stands: the side ahead wins, and both have a pitcher of record.
-    const int leader = g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 2;
-    NamePitcherIfNone(g.WinningPitcher, leader);
-    NamePitcherIfNone(g.LosingPitcher, 3 - leader);
-  }
+  SharedGame().RainOut = RainOutResult::Official;  // kept in the saved game's image
+  // The score stands: the side ahead wins, and both have a pitcher of record.
+  const int leader = g.RunsBySide[1] > g.RunsBySide[2] ? 1 : 2;
+  NamePitcherIfNone(g.WinningPitcher, leader);
+  NamePitcherIfNone(g.LosingPitcher, 3 - leader);
 }
 
 }  // namespace halvar::engine

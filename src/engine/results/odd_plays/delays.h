@@ -6,9 +6,8 @@ namespace halvar::engine {
 
 void DescribeFieldDelay();  // "MISCDELAY"
 void DescribeRainDelay();   // "RAINDELAY"
-// "RAINEDOUT": the game is called. An official game ends with its score
-// (SharedGame().RainOut Official, with both pitchers of record named); one
-// called before it counted is suspended and posts no result.
+// "RAINEDOUT": the game is called and ends with its score, both pitchers of
+// record named.
 void DescribeRainOut();
 
 // The phrase of a pitcher's condition by pitches thrown less his estimated

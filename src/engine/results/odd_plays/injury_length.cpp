@@ -207,8 +207,6 @@ void ClearInjuryFlag(int side, int player) {
     g.InjuryKindCode = R(21);
     if (R(10) == 1) g.InjuryKindCode = R(10) + 50;
     if (g.InjuryDays > R(20) + 20) g.InjuryKindCode = R(22) + 79;
-    // 60 names no injury: it is kept as "undisclosed".
-    if (g.InjuryKindCode == 60) g.InjuryKindCode = 20;
   }
   if (side < 0 || side >= league::kExtraSlots || player < 0 || player >= league::kPlacesPerSlot) return;
   auto& extra = league::TeamLoader().GamePlayers2[Z(side)][Z(player)];

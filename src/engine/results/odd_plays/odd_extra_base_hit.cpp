@@ -317,13 +317,16 @@ void PutOut(Hit hit, Try t) {
     assist = g.BallFielder;
   } else if (t == Try::RundownToSecond) {
     assist = 5;
-  } else if (t == Try::Third) {
-    // The first baseman throws to third and the third baseman makes the tag:
-    // the assist and the putout are theirs in that order ("/35").
-    assist = 3;
   }
-  RecordOut({.Putout = call.tagger, .Assists = {assist}, .EarnedRunOut = earned});
-  NoteInBatterCell("/" + std::to_string(assist) + std::to_string(call.tagger));
+  // Going on to third the out is scored 5-3, the third baseman's assist and
+  // the first baseman's putout, though the lines have the throw the other way.
+  int putout = call.tagger;
+  if (t == Try::Third) {
+    assist = 5;
+    putout = 3;
+  }
+  RecordOut({.Putout = putout, .Assists = {assist}, .EarnedRunOut = earned});
+  NoteInBatterCell("/" + std::to_string(assist) + std::to_string(putout));
 }
 
 }  // namespace

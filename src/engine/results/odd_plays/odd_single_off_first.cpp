@@ -187,12 +187,12 @@ bool ResolveOddSingleOffFirst() {
       PhraseLine(batter, kArrivesGroup);
       if (atSecond) Line(FielderName(6) + " makes the tag");
       OutLine(R(2) == 1 ? "out!" : "they got him!");
-      // At first the fielder of the ball throws to the first baseman; at second
-      // the first baseman throws and the shortstop makes the tag.
-      const int thrower = atSecond ? 3 : g.BallFielder;
-      const int tagger = atSecond ? 6 : 3;
-      RecordOut({.Putout = tagger, .Assists = {thrower}});
-      NoteInBatterCell("/" + std::to_string(thrower) + std::to_string(tagger));
+      // The assist is the fielder of the ball's (the shortstop's after the
+      // rundown); the putout goes to the bag's man, the second baseman at
+      // second though the shortstop's tag is told, and the cell ends "3".
+      const int thrower = g.BallFielder;
+      RecordOut({.Putout = atSecond ? 4 : 3, .Assists = {thrower}});
+      NoteInBatterCell("/" + std::to_string(thrower) + "3");
       out = true;
       break;
     }

@@ -55,7 +55,7 @@ class LineTargetsTest : public testing::ResultTest {
   }
 };
 
-TEST_F(LineTargetsTest, ARunnerMovedOnGoesToTheBaseHeReachesOnTheCurrentLine) {
+TEST_F(LineTargetsTest, ARunnerMovedOnTakesOnlyTheTargetTheResultGivesHim) {
   Situation(On("1", GroundBall));
   const int runner = G().RunnerOnBase[1];
   ASSERT_EQ(RunnerSlotOf(runner), 1);
@@ -63,15 +63,20 @@ TEST_F(LineTargetsTest, ARunnerMovedOnGoesToTheBaseHeReachesOnTheCurrentLine) {
   EXPECT_EQ(RunnerSlotOf(0), -1);
   AppendPlayLine("a grounder");
   AppendPlayLine("he goes to second");
+  // The move itself aims no picture: only a result's own target does.
   MoveRunnerOneBase(1);
   EXPECT_EQ(G().RunnerOnBase[2], runner);
+  EXPECT_FALSE(RunnerTargeted(2, 1));
+  TargetRunner(2, 1, 2);
   EXPECT_TRUE(RunnerTargeted(2, 1));
   EXPECT_FALSE(RunnerTargeted(1, 1));
   EXPECT_EQ(X(1, 2), kSpotX[2]);
   EXPECT_EQ(Y(1, 2), kSpotY[2]);
-  // On two lines later he goes on home: the same picture, home plate's spot.
+  // On a later line he goes on home: the same picture, home plate's spot.
   AppendPlayLine("and he comes around");
   AdvanceRunner(2, 2);
+  EXPECT_FALSE(RunnerTargeted(3, 1));
+  TargetRunner(3, 1, 4);
   EXPECT_EQ(X(1, 3), kSpotX[4]);
   EXPECT_EQ(Y(1, 3), kSpotY[4]);
 
@@ -92,7 +97,7 @@ TEST_F(LineTargetsTest, NothingIsWrittenWithoutALaidOutPicture) {
   TheMarkerGeometry() = MarkerGeometry{};
   Situation(On("1", GroundBall));
   AppendPlayLine("a grounder");
-  MoveRunnerOneBase(1);
+  TargetRunner(1, 1, 2);
   TargetFielder(6, 2);
   EXPECT_FALSE(RunnerTargeted(1, 1));
   EXPECT_EQ(G().FielderTargetX[6], 0);

@@ -97,15 +97,10 @@ TEST_F(HitBatterTest, TheForcedRunnersMoveUpAndTheOthersKeepEverything) {
     std::vector<std::string> lines{"P117", "P335"};
     lines.insert(lines.end(), c.runnerLines.begin(), c.runnerLines.end());
     EXPECT_EQ(Lines(), lines);
-    // Each forced runner's picture goes on his own line; all of them on the one line.
+    // The forced runners move without their pictures being aimed anywhere.
     for (int line = 3; line <= G().PlayLineCount; ++line)
-      for (int runner = 1; runner <= 3; ++runner) {
-        const char* name = runner == 1 ? "Able " : runner == 2 ? "Baker " : "Cole ";
-        const bool told = Line(line) == "P337" ? c.s.first > 0 && (runner == 1 || c.s.second > 0) &&
-                                                     (runner <= 2 || c.s.third > 0)
-                                               : Line(line).starts_with(name);
-        EXPECT_EQ(RunnerTargeted(line, RunnerSlotOf(runner)), told) << Line(line) << " runner " << runner;
-      }
+      for (int runner = 1; runner <= 3; ++runner)
+        EXPECT_FALSE(RunnerTargeted(line, RunnerSlotOf(runner))) << Line(line) << " runner " << runner;
     EXPECT_EQ(G().LineHitSound[2], 199);
     EXPECT_EQ(G().LineUmpireSound[2], 100);
     EXPECT_EQ(G().InjuryKindCode, 53);

@@ -93,7 +93,7 @@ TEST_F(ForcePlayTest, TheRunnerForcedAtHomeAfterBreakingNeverScores) {
 }
 
 // The same play with the park picture laid out: the catcher's picture goes
-// to the plate for the force, the runners' to the bases they reach.
+// to the plate for the force; the runners moving up get none.
 TEST_F(ForcePlayTest, TheForceAtHomeSendsTheCatchersPictureToThePlate) {
   auto& m = TheMarkerGeometry();
   const int spotX[5] = {0, 700, 500, 300, 510}, spotY[5] = {0, 500, 300, 500, 700};
@@ -105,14 +105,12 @@ TEST_F(ForcePlayTest, TheForceAtHomeSendsTheCatchersPictureToThePlate) {
   EXPECT_EQ(G().PlayDescription, "Dunn grounded to short, forcing Cole at home");
   EXPECT_EQ(G().FielderTargetX[2], spotX[4]);
   EXPECT_EQ(G().FielderTargetY[2], spotY[4]);
-  // The runners from first and second stand on second and third.
-  bool toSecond = false, toThird = false;
+  // The runners from first and second move up with no picture target: the
+  // force gives the catcher's alone.
   for (int line = 1; line <= G().PlayLineCount; ++line) {
-    toSecond = toSecond || std::as_const(G().LineRunnerX[1])[static_cast<std::size_t>(line)] == spotX[2];
-    toThird = toThird || std::as_const(G().LineRunnerX[2])[static_cast<std::size_t>(line)] == spotX[3];
+    EXPECT_EQ(std::as_const(G().LineRunnerX[1])[static_cast<std::size_t>(line)], 0) << line;
+    EXPECT_EQ(std::as_const(G().LineRunnerX[2])[static_cast<std::size_t>(line)], 0) << line;
   }
-  EXPECT_TRUE(toSecond);
-  EXPECT_TRUE(toThird);
   m = MarkerGeometry{};
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "engine/finder/bookkeeping.h"
 #include "engine/results/odd_plays/odd_plays_fixture.h"
 #include "league/files/schedule.h"
 #include "records/schedule_game_record.h"
@@ -238,7 +239,7 @@ TEST_F(DelayTest, ARainDelayClearsTheWeatherAndIsRemembered) {
   }
 }
 
-TEST_F(DelayTest, ARainOutEndsAnOfficialGameWithItsScoreAndSuspendsAnyOther) {
+TEST_F(DelayTest, OnlyAnOfficialGameIsRainedOutAndItEndsWithItsScore) {
   struct Case {
     const char* what;
     BaseOut situation;
@@ -257,17 +258,18 @@ TEST_F(DelayTest, ARainOutEndsAnOfficialGameWithItsScoreAndSuspendsAnyOther) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Start(c.situation);
+    // The finder turns a rain delay into a rain-out only in a game that counts.
+    EXPECT_EQ(GameIsOfficial(G()), c.official);
+    if (!c.official) continue;
     Play({R(4, 1), R(3, 2), R(10, 5)}, &DescribeRainOut);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"we're now under a rain delay", "..", "..", "..",
-                                                 "and the umps are calling it",
-                                                 c.official ? "it's an official game" : "it's not an official game",
-                                                 "..", ".."}));
+                                                 "and the umps are calling it", "it's an official game", "..",
+                                                 ".."}));
     EXPECT_EQ(G().PlayDescription, "Game rained out");
     EXPECT_EQ(Finder().RainOutFlag, 1);
-    EXPECT_EQ(SharedGame().RainOut, c.official ? RainOutResult::Official : RainOutResult::Suspended);
-    // An official game names both pitchers of record; the game notes are left alone.
-    EXPECT_EQ(G().WinningPitcher, c.official ? 1 : 0);
-    EXPECT_EQ(G().LosingPitcher, c.official ? 1 : 0);
+    // Both pitchers of record are named; the game notes are left alone.
+    EXPECT_EQ(G().WinningPitcher, 1);
+    EXPECT_EQ(G().LosingPitcher, 1);
     EXPECT_EQ(G().GameNoteCount, 0);
     EXPECT_EQ(DrawsTaken(), scripted);
   }

@@ -394,7 +394,7 @@ TEST_F(InjuryLengthTest, TheKindIsDrawnUnlessTheCallerGaveOne) {
       {0, {R(21, 5), R(10, 2), R(20, 20)}, 5},
       {0, {R(21, 5), R(10, 1), R(10, 3), R(20, 20)}, 53},
       {45, {R(21, 5), R(10, 2), R(20, 1), R(22, 22)}, 101},
-      {0, {R(21, 5), R(10, 1), R(10, 10), R(20, 20)}, 20},  // 60 names nothing: "undisclosed"
+      {0, {R(21, 5), R(10, 1), R(10, 10), R(20, 20)}, 60},  // kept, though it names nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

@@ -154,13 +154,13 @@ TEST_F(OddInfieldHitTest, FourTimesInTenTheBatterStraysOffFirstAndIsSafeOrOut) {
         "he's hustling back to first", "Orr fires to first", "now Dunn is going back to 2nd", "Lamb throws to second",
         "Dunn P300", "Orr makes the tag", "safe!", "that was close"},
        {0, 4, 0}, 0, "Dunn singled up the middle, to 2nd on rundown", "S ", 0, 0},
-      // The shortstop makes the tag at second on the first baseman's throw: his putout, the first baseman's assist.
+      // The shortstop's tag is told, but the assist is his (the ball's fielder) and the putout the second baseman's.
       {"rundown to second, out",
        {R(10, 3), Spread(1), R(3, 1), R(2, 2), Spread(1), R(2, 1)},
        {"Dunn P218", "he's going for second", "he changed his mind", "they have him in a rundown!",
         "he's hustling back to first", "Orr fires to first", "now Dunn is going back to 2nd", "back to 1st",
         "back to 2nd", "Lamb throws to second", "Dunn P300", "Orr makes the tag", "out!"},
-       {0, 0, 0}, 1, "Dunn singled up the middle", "S/36 ", 6, 3},
+       {0, 0, 0}, 1, "Dunn singled up the middle", "S/63 ", 4, 6},
   };
   // The hit results' telling of the collision is theirs to test; here it says nothing.
   const platform::ScopedSeam quietCollision(seam::DescribeFieldersCollide, [] {});

@@ -199,13 +199,13 @@ TEST_F(OddExtraBaseHitTest, TheDoubleTriesForThird) {
        {"Dunn P219", "he's going for 3rd", "he changed his mind", "they have him in a rundown!",
         "he's hustling back to 2nd", "Nash fires to 2nd", "Dunn P300", "out!"},
        {0, 0, 0}, 1, "Dunn doubled off the wall in left center, out off 2nd", "D/54 ", 4, 5},
-      // The first baseman's throw to third and the third baseman's tag.
+      // The first baseman's throw and the third baseman's tag are told; the out is scored 5-3.
       {"a rundown on to third, out",
        {R(10, 3), Spread(1), R(3, 2), R(2, 2), Spread(1), R(2, 1)},
        {"Dunn P219", "he's going for 3rd", "he changed his mind", "they have him in a rundown!",
         "he's hustling back to 2nd", "Nash fires to 2nd", "now Dunn is going to 3rd", "Lamb throws to 3rd",
         "Dunn P300", "Nash makes the tag", "out!"},
-       {0, 0, 0}, 1, "Dunn doubled off the wall in left center, out off 2nd", "D/35 ", 5, 3},
+       {0, 0, 0}, 1, "Dunn doubled off the wall in left center, out off 2nd", "D/53 ", 3, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
