@@ -141,7 +141,7 @@ void RunnerDoubledOff(int base, int receiver) {
   }
   ShowDecisionLine(g.PlayLineCount);
   g.PlayDescription += ", " + runner + " caught off " + BaseText(base);
-  RecordOut({.Putout = receiver, .Assists = {g.BallFielder}});
+  RecordOut({.Putout = receiver, .Assists = {g.BallFielder}, .EarnedRunOut = RunnerHasResponsiblePitcher(base)});
   ++g.DoublePlaysTurned[Z(g.FieldingSide)];
   CreditFielding(g.BallFielder, FieldingStat::DoublePlay);
   CreditFielding(receiver, FieldingStat::DoublePlay);

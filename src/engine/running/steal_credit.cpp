@@ -141,7 +141,7 @@ void CreditStealOfHome() {
   const std::string name = Name(runner);
   if (Safe() != Ruling::Safe) {
     g.ReceivingFielder = SecondBaseCoverer();
-    RecordOut({.Putout = kCatcher, .Assists = {kCatcher, g.ReceivingFielder}});
+    RecordOut({.Putout = kCatcher, .Assists = {kCatcher, g.ReceivingFielder}, .EarnedRunOut = RunnerHasResponsiblePitcher(3)});
     CreditTheCaughtStealing(runner, kHome);
     steals::AppendClause(name, " caught stealing home");
     NotePlateAppearanceEvent("CSh(2u)");

@@ -4,6 +4,9 @@
 #include <functional>
 
 #include "engine/core/finder_state.h"
+#include "engine/core/game_services.h"
+#include "engine/results/common/credits.h"
+#include "engine/results/common/runners.h"
 #include "engine/scoring/scoring_test_fixture.h"
 
 namespace halvar::engine::scoring_test {
@@ -139,6 +142,47 @@ TEST_F(EarnedRuns, HomeRunAfterTheInningShouldHaveEndedIsAllUnearned) {
   EXPECT_EQ(g.RunsBySide[1], 3);
   EXPECT_EQ(RunsAllowedOf(kHomePitcher), 3);
   EXPECT_EQ(EarnedRunsOf(kHomePitcher), 0);
+}
+
+// One out; A (player 1) reaches on an error, then one more play; B and C
+// single, D homers. Caught stealing, A's out was the one his reach already
+// stood for: two outs in the reckoning, all three runs earned. The next
+// batter put out instead, the error cost the third out: all four unearned.
+TEST_F(EarnedRuns, AnInningWithARunnerPutOnByAnError) {
+  struct Row {
+    const char* what;
+    bool runnerCaughtStealing;  // else the next batter is put out
+    int runs, earned;
+  };
+  for (const Row& row : {Row{"A caught stealing", true, 3, 3}, Row{"the next batter out", false, 4, 0}}) {
+    SCOPED_TRACE(row.what);
+    SetUp();
+    GameState& g = TheGame();
+    RecordOut({});  // the first out
+    PutRunner(1, 1);
+    g.ResponsiblePitcher[1] = 0;
+    g.ReachedOnError[1] = 1;
+    g.ErrorsByInning[2][1] = 1;
+    CountPreventedOut();
+    if (row.runnerCaughtStealing) {
+      RecordOut({.EarnedRunOut = RunnerHasResponsiblePitcher(1)});
+      g.BaseNumber = 1;
+      ClearBase();
+    } else {
+      RecordOut({});
+      Advance(1), Advance(2);  // the singles take A to third
+    }
+    EXPECT_EQ(g.Outs, 2);
+    PutRunner(2, 2);
+    PutRunner(1, 3);
+    g.RunnerOnBase[0] = 4;
+    g.ResponsiblePitcher[0] = g.ChargedPitcher[0] = kHomePitcher;
+    g.ResultCode = HomeRun;
+    for (int slot : {3, 2, 1, 0})
+      if (g.RunnerOnBase[static_cast<std::size_t>(slot)] > 0) Score(slot);
+    EXPECT_EQ(g.RunsBySide[1], row.runs);
+    EXPECT_EQ(EarnedRunsOf(kHomePitcher), row.earned);
+  }
 }
 
 TEST_F(EarnedRuns, InheritedRunnerIsTheStartersRunAndTheRelieversInheritedScore) {

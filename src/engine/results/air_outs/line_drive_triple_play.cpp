@@ -8,6 +8,7 @@
 #include "engine/results/air_outs/air_outs.h"
 #include "engine/results/common/credits.h"
 #include "engine/core/play_values.h"
+#include "engine/results/common/runners.h"
 
 namespace halvar::engine {
 
@@ -29,13 +30,13 @@ void Unassisted() {
   ++g.TriplePlaysTurned[Z(g.FieldingSide)];
   Append("steps on 2nd");
   Append("out");
-  RecordOut({.Putout = 6});
+  RecordOut({.Putout = 6, .EarnedRunOut = RunnerHasResponsiblePitcher(2)});
   phrasing::AdjustCrowd();
   CaughtOff(2, " caught off 2nd");
   Append("and tags " + RunnerName(1));
   Append("Unassisted Triple Play!");
   SharedPlay().TriplePlayMade = 1;
-  RecordOut({.Putout = 6});
+  RecordOut({.Putout = 6, .EarnedRunOut = RunnerHasResponsiblePitcher(1)});
   phrasing::AdjustCrowd();
   CaughtOff(1, " tagged out");
   CreditFielding(6, FieldingStat::TriplePlay);
@@ -54,7 +55,7 @@ void Assisted() {
   const int cover = catcher == 4 ? 6 : 4;
   Append("to second");
   Append("out");
-  RecordOut({.Putout = cover, .Assists = {catcher}});
+  RecordOut({.Putout = cover, .Assists = {catcher}, .EarnedRunOut = RunnerHasResponsiblePitcher(2)});
   phrasing::AdjustCrowd();
   CaughtOff(2, " caught off 2nd");
   g.BallFielder = cover;
@@ -65,7 +66,7 @@ void Assisted() {
   Append("got him!");
   Append("Triple Play!");
   SharedPlay().TriplePlayMade = 1;
-  RecordOut({.Putout = 3, .Assists = {cover}});
+  RecordOut({.Putout = 3, .Assists = {cover}, .EarnedRunOut = RunnerHasResponsiblePitcher(1)});
   NoteInBatterCell("3\\tp");
   CaughtOff(1, " caught off 1st");
   g.BallFielder = 3;

@@ -241,9 +241,9 @@ void DoubledOff(int b, int receiver, bool unassisted) {
   g.PlayDescription += ", " + runner + " caught off " + Ordinal(b);
   StorePlayLogText();
   if (unassisted) {
-    RecordOut({.Putout = fielder});
+    RecordOut({.Putout = fielder, .EarnedRunOut = RunnerHasResponsiblePitcher(b)});
   } else {
-    RecordOut({.Putout = receiver, .Assists = {fielder}});
+    RecordOut({.Putout = receiver, .Assists = {fielder}, .EarnedRunOut = RunnerHasResponsiblePitcher(b)});
     CreditFielding(fielder, FieldingStat::DoublePlay);
   }
   CreditFielding(unassisted ? fielder : receiver, FieldingStat::DoublePlay);

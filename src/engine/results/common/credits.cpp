@@ -332,7 +332,10 @@ void ChargeMissedChance(int position) {
 void RecordOut(const OutCredit& out) {
   GameState& g = TheGame();
   ++g.Outs;
-  if (out.EarnedRunOut) ++g.OutsWithoutErrors;
+  // A runner without a responsible pitcher had his out counted when he
+  // reached; but once a reliever's first pitch has set the reckoning back to
+  // the outs made, that count is gone and his out is a real one again.
+  if (out.EarnedRunOut || g.OutsWithoutErrors < g.Outs) ++g.OutsWithoutErrors;
   CreditOutsPitched(1);
   if (out.Putout != 0) CreditFielding(out.Putout, FieldingStat::Putout);
   for (int position : out.Assists) {

@@ -73,8 +73,9 @@ struct OutCredit {
   bool EarnedRunOut = true;        // also an out of the earned-run reckoning; false for a
                                    // runner without a responsible pitcher (RunnerHasResponsiblePitcher)
 };
-// Outs + 1, OutsWithoutErrors + 1 (when an earned-run out), the pitcher's
-// outs pitched, the putout and the assists.
+// Outs + 1, OutsWithoutErrors + 1 (when an earned-run out, or when the
+// reckoning would fall below the outs made), the pitcher's outs pitched, the
+// putout and the assists.
 void RecordOut(const OutCredit& out);
 // An out the reckoning counts though none was made: a batter who reached on
 // a passed ball or interference, an error that should have been an out.

@@ -148,7 +148,8 @@ void TryForSecond() {
     const int f = g.BallFielder;
     const int receiver = f == 3 || f == 4 ? 6 : 4;
     P().ReceiverPosition = receiver;
-    RecordOutAt(receiver, f, true, false);
+    // The error already counted the out he should have made: not twice.
+    RecordOutAt(receiver, f, HasResponsiblePitcher(1), false);
     CrowdAfterOut();
     SetUmpireSound(50);
     g.BaseNumber = 1;

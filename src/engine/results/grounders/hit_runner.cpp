@@ -87,10 +87,12 @@ void ResolveHitRunner() {
   const std::string name = RunnerName(base);
   NewLine(name + " is out");
   g.PlayDescription += "(" + name + ")";
+  // A runner who reached on an error had his out counted then: not twice.
+  const bool earned = HasResponsiblePitcher(base);
   g.BaseNumber = base;
   ClearBase();
   Mark("/" + std::to_string(g.BallFielder) + "u");
-  RecordOutAt(g.BallFielder, 0, true, false);
+  RecordOutAt(g.BallFielder, 0, earned, false);
   CrowdAfterOut();
   if (g.Outs == 3) return;
   if (RunnerOn(2) && RunnerOn(1)) AdvanceIfFree(2);

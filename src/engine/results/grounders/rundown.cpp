@@ -64,7 +64,7 @@ void QuickTag(const std::string& baseWord) {
   const std::string name = RunnerName(2);
   Mark("u");
   g.PlayDescription += ", " + name + " tagged out";
-  RecordOutAt(f, 0, true, false);
+  RecordOutAt(f, 0, HasResponsiblePitcher(2), false);
   SetLine(R(10) == 1 ? "they've got " + name + " caught off " + baseWord + "!" : name + " is caught off " + baseWord + "!");
   NewLine(g.ChasingFielderName + " tags him");
   CrowdAfterOut();
@@ -122,7 +122,7 @@ void RundownOfRunnerFromSecond() {
     SetCue(RundownCue(4));
     NewLine(name + " is out");
     Mark(std::to_string(f) + "4u");
-    RecordOutAt(4, f, true, false);
+    RecordOutAt(4, f, HasResponsiblePitcher(2), false);
     CrowdAfterOut();
     g.PlayDescription += ", " + name + " out in rundown";
     g.BaseNumber = 2;
@@ -179,7 +179,7 @@ void PlayRundownFromThird() {
     NewLine(receiver + " " + Phrase(kWithTheTag));
     SetCue(cue);
     NewLine(name + " is out");
-    RecordOutAt(2, f, true, false);
+    RecordOutAt(2, f, HasResponsiblePitcher(3), false);
     CrowdAfterOut();
     g.PlayDescription += ", " + name + " out in rundown";
     g.BaseNumber = 3;

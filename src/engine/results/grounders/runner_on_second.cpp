@@ -171,10 +171,12 @@ void CleanPlay() {
   } else {
     SetHitSound(3);
     g.PlayDescription = GroundedDescription();
+    bool earned = true;
     if (!ThrowGoesToThird()) {
       PhraseOutCall();
     } else {
       PlayAtThird();
+      earned = HasResponsiblePitcher(3);
       if (p.ThrowToThirdMade <= 1) {
         g.BaseNumber = 3;
         ClearBase();
@@ -182,8 +184,8 @@ void CleanPlay() {
       PlaceBatterOnBase(1);
     }
     if (p.ThrowToThirdMade != 2) {
-      // The out counts in the earned-run reckoning whoever answers for the runner.
-      RecordOutAt(receiver, g.BallFielder, true, kRules.catcherPlays);
+      // A runner who reached on an error had his out counted then: not twice.
+      RecordOutAt(receiver, g.BallFielder, earned, kRules.catcherPlays);
       if (!ThrowGoesToThird()) F().BatterOut = true;
       CrowdAfterOut();
       MarkOutAtFirst(receiver);

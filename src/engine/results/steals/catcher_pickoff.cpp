@@ -113,7 +113,8 @@ void PlayPickedOff(const std::string& runnerName, bool dived, const std::string&
   // going; the pickoff credits no caught stealing either way.
   NotePlateAppearanceEvent(g.RunnersGoing[1] == 1 ? "PO(23)" : "CS2(23)");
   g.ReceivingFielder = 3;
-  RecordOut({.Putout = 3, .Assists = {2}});
+  // A runner who reached on an error had his out counted then.
+  RecordOut({.Putout = 3, .Assists = {2}, .EarnedRunOut = RunnerHasResponsiblePitcher(1)});
   CreditCatcherPickoff();
   g.BaseNumber = 1;
   ClearBase();
@@ -170,7 +171,8 @@ void PlayWildThrow() {
     AddLine("out!");
     AdjustCrowdLevel();
     SetUmpireSound(50);
-    RecordOut({.Putout = kShortstop, .Assists = {kRightFielder}});
+    // The wild throw already counted the out he should have been.
+    RecordOut({.Putout = kShortstop, .Assists = {kRightFielder}, .EarnedRunOut = false});
     g.BaseNumber = 1;
     ClearBase();
     NoteInBatterCell(" /296");

@@ -58,7 +58,8 @@ void ResolveHiddenBall() {
   g.PlayDescription = trick.runner + " tagged out at " + (trick.base == 1 ? "1st" : trick.base == 2 ? "2nd" : "3rd");
   StoreDescriptionInLog();
   const int runner = g.RunnerOnBase[static_cast<std::size_t>(trick.base)];
-  RecordOut({.Putout = trick.position});
+  // A runner who reached on an error had his out counted then.
+  RecordOut({.Putout = trick.position, .EarnedRunOut = RunnerHasResponsiblePitcher(trick.base)});
   CreditRunnerCaughtStealing(runner);
   g.BaseNumber = trick.base;
   ClearBase();

@@ -203,7 +203,8 @@ void PlayCaughtStealing() {
   const int base = PlayBase();
   const int runner = A().PlayOnRunner;
   const int receiver = g.ReceivingFielder;
-  RecordOut({.Putout = receiver, .Assists = {base != 3 ? 2 : 0}});
+  // A runner who reached on an error had his out counted then.
+  RecordOut({.Putout = receiver, .Assists = {base != 3 ? 2 : 0}, .EarnedRunOut = RunnerHasResponsiblePitcher(base)});
   CreditRunnerCaughtStealing(runner);
   CreditBatteryCaughtStealing();
   CreditCaughtStealingByBase(runner, base);

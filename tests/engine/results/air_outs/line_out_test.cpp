@@ -144,24 +144,39 @@ TEST_F(LineOutTest, TheShortstopsUnassistedTriplePlay) {
   EXPECT_EQ(Outs(), 3);
 }
 
-// A runner put out off his base is an out of the earned-run reckoning even
-// when no pitcher answers for him (he reached on an error).
-TEST_F(LineOutTest, RunnersPutOutOnTheLinerCountInTheReckoningWhoeverPutThemOn) {
-  Situation({.first = 1, .second = 2, .outs = 1, .resultCode = ResultCode::LineOut});
-  Liner(6, "L6");
-  G().ResponsiblePitcher[1] = G().ResponsiblePitcher[2] = 0;
-  ScriptDraws({R(30, 1)});
-  engine::ResolveLineDriveTriplePlay();
-  EXPECT_EQ(G().OutsWithoutErrors, 3) << "the triple play";
+// A runner put out off his base is an out of the earned-run reckoning when a
+// pitcher answers for him; one who reached on an error had that out counted
+// when he reached, unless a reliever has since set the reckoning back to the
+// outs made. One out before the liner in every row.
+TEST_F(LineOutTest, RunnersPutOutOnTheLinerCountOnceInTheReckoning) {
+  struct Row {
+    const char* what;
+    bool answered;            // the runners have a responsible pitcher
+    int before;               // the reckoning before the liner
+    int afterTriplePlay, afterDoubledOff;
+  };
+  for (const Row& row : {Row{"responsible pitcher", true, 1, 3, 2},
+                         Row{"reached on errors, counted then", false, 3, 3, 2},
+                         Row{"reached on errors, then a reliever", false, 1, 3, 2}}) {
+    SCOPED_TRACE(row.what);
+    Situation({.first = 1, .second = 2, .outs = 1, .resultCode = ResultCode::LineOut});
+    Liner(6, "L6");
+    if (!row.answered) G().ResponsiblePitcher[1] = G().ResponsiblePitcher[2] = 0;
+    G().OutsWithoutErrors = row.before;
+    ScriptDraws({R(30, 1)});
+    engine::ResolveLineDriveTriplePlay();
+    EXPECT_EQ(G().OutsWithoutErrors, row.afterTriplePlay) << "the triple play";
 
-  Situation({.second = 2, .outs = 1, .resultCode = ResultCode::LineOut});
-  Liner(6, "L6");
-  G().ResponsiblePitcher[2] = 0;
-  ScriptDraws({R(100, 50), R(2, 2), R(10, 9), R(2, 2), R(2, 1), R(4, 2), R(10, 9), R(10, 9), R(100, 50), R(10, 7),
-               R(10, 6), R(2, 2), R(5, 5)});
-  engine::air_outs::PlayOnTheRunner({}, 2);
-  EXPECT_EQ(Outs(), 2);
-  EXPECT_EQ(G().OutsWithoutErrors, 2) << "the runner doubled off";
+    Situation({.second = 2, .outs = 1, .resultCode = ResultCode::LineOut});
+    Liner(6, "L6");
+    if (!row.answered) G().ResponsiblePitcher[2] = 0;
+    G().OutsWithoutErrors = row.before == 3 ? 2 : row.before;  // one runner here
+    ScriptDraws({R(100, 50), R(2, 2), R(10, 9), R(2, 2), R(2, 1), R(4, 2), R(10, 9), R(10, 9), R(100, 50), R(10, 7),
+                 R(10, 6), R(2, 2), R(5, 5)});
+    engine::air_outs::PlayOnTheRunner({}, 2);
+    EXPECT_EQ(Outs(), 2);
+    EXPECT_EQ(G().OutsWithoutErrors, row.afterDoubledOff) << "the runner doubled off";
+  }
 }
 
 // Once a liner to an outfielder has been told, the mark stays for the rest

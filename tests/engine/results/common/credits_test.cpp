@@ -152,10 +152,24 @@ TEST_F(PlayCreditsTest, AnOutCreditsThePitcherAndTheFieldersInBothSets) {
     EXPECT_EQ(FieldingCount(6, fl::Assists, set), 1);
     EXPECT_EQ(FieldingCount(3, fl::Assists, set), 1);
   }
-  // A runner who owes his base to an error is no out of the earned-run reckoning.
-  RecordOut({.Putout = 6, .EarnedRunOut = false});
-  EXPECT_EQ(Outs(), 3);
-  EXPECT_EQ(EarnedRunOuts(), 2);
+}
+
+// A runner who owes his base to an error had his out counted when he reached:
+// his out adds none, unless a reliever's first pitch has since set the
+// reckoning back to the outs made (it never falls below them).
+TEST_F(PlayCreditsTest, TheOutOfARunnerPutOnByAnErrorCountsOnlyWhereHisReachNoLongerDoes) {
+  struct Row {
+    const char* what;
+    int reckoningBefore, reckoningAfter;
+  };
+  for (const Row& row : {Row{"his reach still counted", 2, 2}, Row{"set back by a reliever", 1, 2}}) {
+    SCOPED_TRACE(row.what);
+    Situation({.first = 1, .outs = 1});
+    G().OutsWithoutErrors = row.reckoningBefore;
+    RecordOut({.Putout = 6, .EarnedRunOut = false});
+    EXPECT_EQ(Outs(), 2);
+    EXPECT_EQ(EarnedRunOuts(), row.reckoningAfter);
+  }
 }
 
 TEST_F(PlayCreditsTest, AnErrorIsChargedOnceInEveryPlaceThatCountsIt) {

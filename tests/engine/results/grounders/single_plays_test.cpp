@@ -382,38 +382,44 @@ TEST_F(SinglePlayTest, TheRundownEndsWithTheBatterOnFirstOrDoubledUp) {
   }
 }
 
-// A runner who owes his base to an error and is then put out still counts
-// in the earned-run reckoning: the struck runner and the runner run down.
-TEST_F(SinglePlayTest, TheOutOfARunnerPutOnByAnErrorCountsForTheEarnedRuns) {
+// The out of a runner put on by an error (no responsible pitcher) was counted
+// in the earned-run reckoning when he reached: the struck runner and the
+// runner run down add it only when a pitcher answers for them.
+TEST_F(SinglePlayTest, TheOutOfARunnerPutOnByAnErrorIsNotCountedTwice) {
   const testing::LaidOutPark park;
-  {
-    Situation({.first = 1, .second = 2});
-    auto plan = std::vector<testing::Draws>{R(3, 2), R(3, 2), R(2, 2), R(5, 5), R(5, 5)};
-    const auto opening = QuietOpening(4, 43, "L");
-    Situation({.first = 1, .second = 2});
-    plan.insert(plan.end(), opening.begin(), opening.end());
-    plan.push_back(Spread(1));
-    Draw(plan);
-    ClearResponsiblePitcher(1);
-    const int before = EarnedRunOuts();
-    ResolveHitRunner();
-    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
-    EXPECT_EQ(Outs(), 1);
-    EXPECT_EQ(EarnedRunOuts(), before + 1) << "the struck runner";
-  }
-  {
-    Situation({.second = 2});
-    auto plan = std::vector<testing::Draws>{R(3, 2), R(3, 2)};
-    for (const auto &d : QuietOpening(6, 6, "L")) plan.push_back(d);
-    Situation({.second = 2});
-    plan.insert(plan.end(), {R(10, 4), R(2, 2), R(3, 2), R(10, 2), R(5, 2), R(5, 2), Spread(1)});
-    Draw(plan);
-    ClearResponsiblePitcher(2);
-    const int before = EarnedRunOuts();
-    ResolveRundown();
-    EXPECT_EQ(DrawsTaken(), ScriptedDraws());
-    EXPECT_EQ(Cell(), "G6464u,B1 ");
-    EXPECT_EQ(EarnedRunOuts(), before + 1) << "the runner run down";
+  for (const bool answered : {true, false}) {
+    SCOPED_TRACE(answered ? "responsible pitcher" : "reached on an error");
+    {
+      Situation({.first = 1, .second = 2});
+      auto plan = std::vector<testing::Draws>{R(3, 2), R(3, 2), R(2, 2), R(5, 5), R(5, 5)};
+      const auto opening = QuietOpening(4, 43, "L");
+      Situation({.first = 1, .second = 2});
+      plan.insert(plan.end(), opening.begin(), opening.end());
+      plan.push_back(Spread(1));
+      Draw(plan);
+      if (!answered) ClearResponsiblePitcher(1);
+      G().OutsWithoutErrors = answered ? 0 : 1;  // his reach counted
+      const int before = EarnedRunOuts();
+      ResolveHitRunner();
+      EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+      EXPECT_EQ(Outs(), 1);
+      EXPECT_EQ(EarnedRunOuts(), before + (answered ? 1 : 0)) << "the struck runner";
+    }
+    {
+      Situation({.second = 2});
+      auto plan = std::vector<testing::Draws>{R(3, 2), R(3, 2)};
+      for (const auto &d : QuietOpening(6, 6, "L")) plan.push_back(d);
+      Situation({.second = 2});
+      plan.insert(plan.end(), {R(10, 4), R(2, 2), R(3, 2), R(10, 2), R(5, 2), R(5, 2), Spread(1)});
+      Draw(plan);
+      if (!answered) ClearResponsiblePitcher(2);
+      G().OutsWithoutErrors = answered ? 0 : 1;
+      const int before = EarnedRunOuts();
+      ResolveRundown();
+      EXPECT_EQ(DrawsTaken(), ScriptedDraws());
+      EXPECT_EQ(Cell(), "G6464u,B1 ");
+      EXPECT_EQ(EarnedRunOuts(), before + (answered ? 1 : 0)) << "the runner run down";
+    }
   }
 }
 
@@ -524,9 +530,9 @@ TEST_F(SinglePlayTest, TheGroundBallErrorMovesEverybodyAndChargesTheFielderOnce)
   }
 }
 
-// The batter safe on the error and thrown out trying for second is an out
-// for the earned-run count even when the error left him charged to nobody.
-TEST_F(SinglePlayTest, TheBatterOutTryingForSecondCountsForTheEarnedRunsWhoeverHeIsChargedTo) {
+// The batter safe on the error and thrown out trying for second makes the
+// out the error already counted for him: the reckoning does not count it again.
+TEST_F(SinglePlayTest, TheBatterOutTryingForSecondAfterTheErrorIsNotCountedTwice) {
   const auto setUp = [&] {
     Situation({});
     G().OutsWithoutErrors = 3;
@@ -547,7 +553,7 @@ TEST_F(SinglePlayTest, TheBatterOutTryingForSecondCountsForTheEarnedRunsWhoeverH
   ResolveGroundBallError();
   EXPECT_EQ(Outs(), 1);
   EXPECT_EQ(Bases(), (Runners{0, 0, 0}));
-  EXPECT_EQ(EarnedRunOuts(), 5) << "three before, the error and the out";
+  EXPECT_EQ(EarnedRunOuts(), 4) << "three before and the error, which stood for his out";
 }
 
 TEST_F(SinglePlayTest, TheRunnerFromFirstOnTheErrorOwesHisBaseToIt) {

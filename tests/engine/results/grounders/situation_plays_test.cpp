@@ -89,13 +89,13 @@ TEST_F(SituationPlayTest, ADroppedThrowByTheSecondBasemanCoveringAddsNoTail) {
   EXPECT_EQ(EarnedRunOuts(), 1);
 }
 
-// The out at third counts in the earned-run reckoning also for a runner no
-// pitcher answers for (he reached on an error).
+// The out at third counts in the earned-run reckoning once: a runner no
+// pitcher answers for had it counted when he reached on an error.
 TEST_F(SituationPlayTest, ABadSacrificeBuntGoesToThirdForTheLeadRunner) {
   for (const bool onError : {false, true}) {
     SCOPED_TRACE(onError);
     Situation({.second = 2, .resultCode = ResultCode::BadBunt});
-    if (onError) G().ResponsiblePitcher[2] = 0;
+    if (onError) G().ResponsiblePitcher[2] = 0, G().OutsWithoutErrors = 1;
     G().SacrificeBuntOn = engine::CallState::On;
     Ball(1, 1, "S");
     Draw({R(10, 1), R(5, 5),                            // he goes (and never holds on a sacrifice)

@@ -56,14 +56,25 @@ TEST_F(HiddenBallTest, TheTrickPutsTheRunnerOutAndCountsHisCaughtStealing) {
   }
 }
 
-// A runner no pitcher answers for (he reached on an error) is still an out of
-// the earned-run reckoning when the trick or the catcher's throw gets him.
-TEST_F(HiddenBallTest, ARunnerWithNoResponsiblePitcherIsStillAnOutOfTheReckoning) {
-  SetUpTrick(ResultCode::Hidden);
-  G().ResponsiblePitcher[1] = 0;
-  ResolveHiddenBall();
-  EXPECT_EQ(Outs(), 1);
-  EXPECT_EQ(EarnedRunOuts(), 1);
+// A runner no pitcher answers for reached on an error, and the reckoning
+// counted his out then: the trick or the catcher's throw adds none, unless a
+// reliever's first pitch has set the reckoning back to the outs made.
+struct ReckoningCase {
+  const char* name;
+  int before;
+};
+constexpr ReckoningCase kUnansweredRunner[] = {{"his reach counted", 1}, {"set back by a reliever", 0}};
+
+TEST_F(HiddenBallTest, ARunnerWithNoResponsiblePitcherAddsNoOutToTheReckoning) {
+  for (const ReckoningCase& c : kUnansweredRunner) {
+    SCOPED_TRACE(c.name);
+    SetUpTrick(ResultCode::Hidden);
+    G().ResponsiblePitcher[1] = 0;
+    G().OutsWithoutErrors = c.before;
+    ResolveHiddenBall();
+    EXPECT_EQ(Outs(), 1);
+    EXPECT_EQ(EarnedRunOuts(), 1);
+  }
 }
 
 TEST_F(HiddenBallTest, InAPlayoffGameOnlyThePlayoffRecordMoves) {
@@ -127,17 +138,22 @@ TEST_F(CatcherPickoffTest, APickedOffRunnerIsOneOutMarkedCs2UnlessHeWasGoingAndN
   }
 }
 
-TEST_F(CatcherPickoffTest, APickedOffRunnerWithNoResponsiblePitcherIsStillAnOutOfTheReckoning) {
-  SetUpThrow(10, 5);
-  G().ResponsiblePitcher[1] = 0;
-  ScriptStages({ThrowDraws(20), {R(10, 2), R(5, 5), R(2, 2), R(2, 2)}});
-  ResolveCatcherPickoff();
-  EXPECT_EQ(Outs(), 1);
-  EXPECT_EQ(EarnedRunOuts(), 1);
+TEST_F(CatcherPickoffTest, APickedOffRunnerWithNoResponsiblePitcherAddsNoOutToTheReckoning) {
+  for (const ReckoningCase& c : kUnansweredRunner) {
+    SCOPED_TRACE(c.name);
+    SetUpThrow(10, 5);
+    G().ResponsiblePitcher[1] = 0;
+    G().OutsWithoutErrors = c.before;
+    ScriptStages({ThrowDraws(20), {R(10, 2), R(5, 5), R(2, 2), R(2, 2)}});
+    ResolveCatcherPickoff();
+    EXPECT_EQ(Outs(), 1);
+    EXPECT_EQ(EarnedRunOuts(), 1);
+  }
 }
 
 // The wild throw itself counts in the earned-run reckoning as the out it could
-// have been, whatever the runner does after it.
+// have been, whatever the runner does after it; his out at second is that
+// same out and adds none.
 TEST_F(CatcherPickoffTest, AThrowIntoRightFieldCountsAnOutOnlyWhenTheRunnerIsThrownOut) {
   struct Case {
     const char* name;
@@ -166,7 +182,7 @@ TEST_F(CatcherPickoffTest, AThrowIntoRightFieldCountsAnOutOnlyWhenTheRunnerIsThr
     EXPECT_EQ(RunnerSafe(), testing::RulingOf(c.safe));
     EXPECT_EQ(Bases(), c.after);
     EXPECT_EQ(Outs(), c.outs);
-    EXPECT_EQ(EarnedRunOuts(), c.outs + 1);
+    EXPECT_EQ(EarnedRunOuts(), 1);
     EXPECT_EQ(FieldingCount(2, fl::Errors), c.errors);
     EXPECT_EQ(G().ScoringDecision, "");  // the error is charged without a scoring decision
     EXPECT_EQ(Cell(), c.cell);

@@ -50,9 +50,10 @@ TEST_F(StealOutcomeTest, ARunnerCaughtAtHomeOnStrikeThreeIsADoublePlayAndTheRunn
   draws.push_back(R(10, 1));  // "strikeout"
   // The catcher takes the throw at the plate: no throw decision is his to skip.
   for (const Draws& x : {R(2, 2), R(10, 10), R(3, 3), R(10, 10), R(20, 20), R(4, 4)}) draws.push_back(x);
-  // The runner caught had reached on an error: no pitcher answers for him,
-  // and his out is still one of the earned-run reckoning's.
+  // The runner caught had reached on an error: no pitcher answers for him and
+  // the reckoning counted his out then, so only the strikeout adds one.
   G().ResponsiblePitcher[3] = 0;
+  G().OutsWithoutErrors = 1;
   ScriptStages({ResetDraws(), draws});
   ResolveSteal();
   EXPECT_EQ(Outs(), 2);
