@@ -55,7 +55,8 @@ void DecideIntentionalWalk() {
   int lg = batter.Get(pr::League);
   if (lg < 1 || lg > 2) lg = 1;
   const auto& era = league::League().era.At(year, lg);
-  const int hand = PlayerAt(fielding, g.CurrentPitcher).Get(pr::Throws) == "R" ? 2 : 1;
+  const records::PlayerRecord& pitcher = PlayerAt(fielding, g.CurrentPitcher);
+  const int hand = pitcher.Get(pr::Throws) == "R" ? 2 : 1;
   const Lines mine = RealLines(batting, g.CurrentBatter, hand, true);
   double rc = mine.rc;
   const double hitsRate = era.Get(records::era::Hits), homerRate = era.Get(records::era::HomeRuns);
@@ -205,7 +206,8 @@ void DecideIntentionalWalk() {
   {
     const double r = Rnd();
     const int few = RN(7);
-    if (hand == 1 && batter.Get(pr::Bats) == "L" && F(6 * r + 9) > F(rc) && ibb < 5 + few) {
+    // Only a left-hander, not any pitcher read against left-handed batting.
+    if (ThrowsLeft(pitcher) && batter.Get(pr::Bats) == "L" && F(6 * r + 9) > F(rc) && ibb < 5 + few) {
       const bool nextPitcher = g.SlotPositions[Z(batting)][Z(nextSlot)] == 1;
       veto(PlayerAt(batting, next).Get(pr::Bats) != "L" && !nextPitcher);
     }

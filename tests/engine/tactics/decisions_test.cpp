@@ -224,6 +224,37 @@ TEST_F(DecisionsTest, IntentionalWalkInningSetting) {
   }
 }
 
+// The left-on-left veto asks for a pitcher who throws left: one whose hand is
+// blank or both is read against the batter's lines as the left-hander's, yet
+// does not hold back the walk of a modest left-handed hitter.
+TEST_F(DecisionsTest, TheLeftOnLeftVetoNeedsALeftHander) {
+  namespace bl = records::batting_line;
+  auto walks = [this](const char* throws) {
+    int n = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+      InGame({.second = 3, .outs = 1, .inning = 8, .visitorRuns = 1});
+      AllSettings(3);
+      auto line = P(1, 4).Batting(1);
+      line.Set(bl::AtBats, std::int16_t{300});
+      line.Set(bl::Hits, std::int16_t{100});
+      line.Set(bl::Doubles, std::uint8_t{25});
+      line.Set(bl::HomeRuns, std::uint8_t{25});
+      line.Set(bl::Walks, std::int16_t{70});
+      line.Set(bl::IntentionalWalks, std::uint8_t{3});
+      P(1, 4).Set(pr::Bats, std::string("L"));
+      P(1, 5).Set(pr::Bats, std::string("R"));
+      P(2, G().CurrentPitcher).Set(pr::Throws, std::string(throws));
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      engine::DecideIntentionalWalk();
+      if (G().IntentionalWalkOn == engine::CallState::On) ++n;
+    }
+    return n;
+  };
+  const int left = walks("L");
+  EXPECT_GT(walks(""), left);
+  EXPECT_GT(walks("B"), left);
+}
+
 // With the bases empty only the special batter-season is walked: late in a
 // close game, on half of the chances; the same name in another season is not.
 TEST_F(DecisionsTest, TheSpecialBatterIsWalkedWithTheBasesEmpty) {
