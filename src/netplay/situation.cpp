@@ -231,7 +231,7 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
     if (u.battingSlot[side] > 10) return Refuse("a batting slot is past 10");
     u.pitchersUsedCount[side] = Byte(p, at::kPitchersUsedCount + static_cast<std::size_t>(side));
     if (u.pitchersUsedCount[side] > kUpdatePitchers)
-      return Refuse(std::to_string(u.pitchersUsedCount[side]) + " pitchers used is more than 30");
+      return Refuse(std::to_string(u.pitchersUsedCount[side]) + " pitchers used is more than " + std::to_string(kUpdatePitchers));
     for (int n = 1; n <= kPitchersOnWire; ++n) {
       const int pitcher = Byte(p, at::kPitchersUsed + static_cast<std::size_t>(side * 100 + n));
       if (!player(pitcher)) return Refuse("a pitcher used is past 100");
