@@ -16,6 +16,9 @@ inline constexpr int kUpdateInnings = 50;        // line-score room a side
 // travels, the line score keeps its first fifty.
 inline constexpr int kUpdateLastInning = 99;
 inline constexpr int kUpdatePitchers = 99;       // pitchers used a side the image has room for
+// The count travels as it stands; past the list's hundred entries it would
+// read past the list.
+inline constexpr int kUpdatePitchersUsedCount = 100;
 inline constexpr int kUpdateOrderPlayers = 99;   // players whose box order and first position travel
 inline constexpr std::size_t kUpdateImage = 5319;
 inline constexpr std::size_t kUpdateCarrier = 6300;
