@@ -605,7 +605,7 @@ std::vector<PanelRow> GameSession::Panel(int side, PanelList list) const {
   namespace be = records::batting_extras;
   namespace pl = records::pitching_line;
   namespace fl = records::fielding_line;
-  const int current = g.PitchersUsed[Z(side)][Z(std::clamp(g.PitchersUsedCount[Z(side)], 0, 30))];
+  const int current = g.PitchersUsed[Z(side)][Z(std::clamp(g.PitchersUsedCount[Z(side)], 0, engine::kPitchersUsedPlaces))];
   std::vector<int> ids;
   std::vector<BenchPlayer> bench;
   std::vector<BullpenPlayer> bullpen;

@@ -551,7 +551,7 @@ void PaintBullpenPanel(PaintedScreen& s) {
   for (int side = 1; side <= 2; ++side) {
     const int team = league::Game().SideTeamNumber[Z(side)];
     const records::TeamRecord* club = Team(side);
-    const int used = std::clamp(g.PitchersUsedCount[Z(side)], 0, 30);
+    const int used = std::clamp(g.PitchersUsedCount[Z(side)], 0, engine::kPitchersUsedPlaces);
     const int current = g.PitchersUsed[Z(side)][Z(used)];
     for (int p = 1; p <= 100; ++p) {
       if (g.PitcherWarmUpState[Z(side)][Z(p)] == 0) continue;

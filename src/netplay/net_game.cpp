@@ -154,7 +154,7 @@ GameUpdate SituationNow() {
     const std::size_t s = Z(side);
     for (int inning = 1; inning <= std::min(u.inning, kUpdateInnings); ++inning) u.runsByInning[s][Z(inning)] = g.RunsByInning[s][Z(inning)];
     u.battingSlot[s] = g.BattingSlot[s];
-    u.pitchersUsedCount[s] = std::min(g.PitchersUsedCount[s], kUpdatePitchers);
+    u.pitchersUsedCount[s] = std::min(g.PitchersUsedCount[s], kUpdatePitchersUsedCount);
     for (int n = 1; n <= kUpdatePitchers; ++n) u.pitchersUsed[s][Z(n)] = g.PitchersUsed[s][Z(n)];
     u.runs[s] = g.RunsBySide[s];
     u.hits[s] = static_cast<int>(std::accumulate(g.HitsByInning[s].begin(), g.HitsByInning[s].end(), 0L));

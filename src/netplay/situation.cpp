@@ -230,8 +230,9 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
     u.battingSlot[side] = Byte(p, SideAt(at::kBattingSlot, side));
     if (u.battingSlot[side] > 10) return Refuse("a batting slot is past 10");
     u.pitchersUsedCount[side] = Byte(p, at::kPitchersUsedCount + static_cast<std::size_t>(side));
-    if (u.pitchersUsedCount[side] > kUpdatePitchers)
-      return Refuse(std::to_string(u.pitchersUsedCount[side]) + " pitchers used is more than 30");
+    if (u.pitchersUsedCount[side] > kUpdatePitchersUsedCount)
+      return Refuse(std::to_string(u.pitchersUsedCount[side]) + " pitchers used is more than " +
+                    std::to_string(kUpdatePitchersUsedCount));
     for (int n = 1; n <= kPitchersOnWire; ++n) {
       const int pitcher = Byte(p, at::kPitchersUsed + static_cast<std::size_t>(side * 100 + n));
       if (!player(pitcher)) return Refuse("a pitcher used is past 100");

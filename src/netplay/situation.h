@@ -15,7 +15,10 @@ inline constexpr int kUpdateInnings = 50;        // line-score room a side
 // The innings a game may run to: past the line score's room the inning still
 // travels, the line score keeps its first fifty.
 inline constexpr int kUpdateLastInning = 99;
-inline constexpr int kUpdatePitchers = 30;       // pitchers used a side this program keeps
+inline constexpr int kUpdatePitchers = 99;       // pitchers used a side the image has room for
+// The count travels as it stands; past the list's hundred entries it would
+// read past the list.
+inline constexpr int kUpdatePitchersUsedCount = 100;
 inline constexpr int kUpdateOrderPlayers = 99;   // players whose box order and first position travel
 inline constexpr std::size_t kUpdateImage = 5319;
 inline constexpr std::size_t kUpdateCarrier = 6300;

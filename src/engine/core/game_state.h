@@ -97,7 +97,7 @@ struct GameState : StepState,
   BySide<std::int32_t> GameWinningRbiBatter{};
   std::int32_t WalkOffWin = 0;
   std::string GameEndNote;
-  BySide<std::array<std::int32_t, 31>> PitchersUsed{};
+  BySide<std::array<std::int32_t, kPitchersUsedPlaces + 1>> PitchersUsed{};  // [side][1..100]
   BySide<std::int32_t> PitchersUsedCount{};
 
   // --- managers, calls and the game's course ---

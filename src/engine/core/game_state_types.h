@@ -343,6 +343,7 @@ inline constexpr int kMaxPlayLog = 1001;     // log entries of a game
 inline constexpr int kScorecardColumns = 30; // scorecard columns by side
 inline constexpr int kPenaltyLevels = 40;    // usage-penalty levels 0 to 39
 inline constexpr int kMaxHomeRunNotes = 50;  // home-run notes of a side in the box score
+inline constexpr int kPitchersUsedPlaces = 100;  // pitchers a side can list in a game, 1 to 100
 
 // A value for each of a play's lines (a sound, a banner, a spot on the field).
 // Emptied before every play: a play writes a few of its hundred lines, so the

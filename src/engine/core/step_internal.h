@@ -64,7 +64,7 @@ inline void ListPitcherOnMound(int side) {
   if (used[Index(count)] == 0) {
     used[Index(count)] = pitcher;
   } else if (used[Index(count)] != pitcher) {
-    // The list holds 30; a longer game keeps writing its last entry.
+    // Past the list's 100th entry the last one is written over rather than past the end.
     if (count < last) ++count;
     used[Index(count)] = pitcher;
   }

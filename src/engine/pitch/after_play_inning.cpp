@@ -268,7 +268,7 @@ void CancelWarmUpsThatCannotApply() {
   int throwing = 0;
   for (int side = 1; side <= kSides && rule; ++side) {
     const int team = league::Game().SideTeamNumber[Index(side)];
-    const int current = g.PitchersUsed[Index(side)][Index(std::clamp(g.PitchersUsedCount[Index(side)], 0, 30))];
+    const int current = g.PitchersUsed[Index(side)][Index(std::clamp(g.PitchersUsedCount[Index(side)], 0, kPitchersUsedPlaces))];
     for (int p = 1; p <= 100; ++p) {
       auto& state = g.PitcherWarmUpState[Index(side)][Index(p)];
       if (state == 0) continue;

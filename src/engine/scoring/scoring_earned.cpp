@@ -73,7 +73,7 @@ int ApplyEarnedRunRules(int b) {
   // E3: the outs the relievers' errors prevented count toward the inning's three.
   int x = g.OutsWithoutErrors;
   if (g.PitchersUsedCount[fsi] > 1 && current != g.ResponsiblePitcher[s] && g.ResponsiblePitcher[s] > 0) {
-    const int count = std::min(g.PitchersUsedCount[fsi], 30);
+    const int count = std::min(g.PitchersUsedCount[fsi], kPitchersUsedPlaces);
     int k = 0;
     for (int place = 1; place <= count; ++place)
       if (g.PitchersUsed[fsi][static_cast<std::size_t>(place)] == g.ResponsiblePitcher[s]) k = place;

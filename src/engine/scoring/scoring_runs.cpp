@@ -239,7 +239,7 @@ void RecordScoringPlay() {
     g.WinningPitcher = 0;
     if (scoring::IsSide(leader)) {
       const auto count = g.PitchersUsedCount[static_cast<std::size_t>(leader)];
-      if (count >= 1 && count <= 30) g.WinningPitcher = g.PitchersUsed[static_cast<std::size_t>(leader)][static_cast<std::size_t>(count)];
+      if (count >= 1 && count <= kPitchersUsedPlaces) g.WinningPitcher = g.PitchersUsed[static_cast<std::size_t>(leader)][static_cast<std::size_t>(count)];
     }
     if (g.ChargedPitcher[slot] != 0) g.LosingPitcher = g.ChargedPitcher[slot];
     if (g.RbiCredited == 1 && leader > 0) {

@@ -253,7 +253,7 @@ void StoreBoxPlayer(BoxImage& box, int side, int p, int n) {
     const auto src = r.Pitching(3);
     const int count = g.PitchersUsedCount[Z(side)];
     // A game finished is a reliever's, as the posting counts it: a starter who went the distance finished none.
-    const bool finished = count >= 2 && count <= 30 && g.PitchersUsed[Z(side)][Z(count)] == p;
+    const bool finished = count >= 2 && count <= engine::kPitchersUsedPlaces && g.PitchersUsed[Z(side)][Z(count)] == p;
     dst.Set(bp::Games, Byte(src.Get(pl::Games)));
     dst.Set(bp::GamesStarted, Byte(src.Get(pl::GamesStarted)));
     dst.Set(bp::GamesFinished, finished ? 1 : 0);
@@ -472,7 +472,7 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
       s.Set(bs::SlotPositions(k, side), Byte(g.SlotPositions[Z(side)][Z(k)]));
       s.Set(bs::BattingOrders(k, side), Byte(g.BattingOrder[Z(side)][Z(k)]));
     }
-    const int pitchers = std::clamp(g.PitchersUsedCount[Z(side)], 0, 30);
+    const int pitchers = std::clamp(g.PitchersUsedCount[Z(side)], 0, engine::kPitchersUsedPlaces);
     s.Set(bs::PitchersUsedCounts(side), Byte(std::min(pitchers, bf::kPitchersKept)));
     for (int k = 1; k <= bf::kPitchersKept; ++k) s.Set(bs::PitchersUsed(k, side), Byte(g.PitchersUsed[Z(side)][Z(k)]));
     for (int k = 1; k <= std::min(pitchers, bf::kPitcherBallsKept); ++k) {

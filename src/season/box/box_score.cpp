@@ -440,7 +440,7 @@ void PitchingBlock(ReportText& out, const BoxPreferences& pref) {
     out.End();
     out.Add(LeftCut(City(side), 14)).Tab(28).Add(header).End();
     long long outs = 0, bf = 0, pitches = 0, er = 0, runs = 0, w = 0, k = 0, h = 0, hr = 0;
-    for (int v = 1; v <= g.PitchersUsedCount[Z(side)] && v <= 30; ++v) {
+    for (int v = 1; v <= g.PitchersUsedCount[Z(side)] && v <= engine::kPitchersUsedPlaces; ++v) {
       const int p = g.PitchersUsed[Z(side)][Z(v)];
       if (p < 1 || p > 100 || written[Z(p)] || !TookPart(side, p)) continue;
       written[Z(p)] = true;

@@ -190,7 +190,7 @@ int ClosedColumns(const engine::GameState& g, int side) {
 // The side's pitchers' exit texts as the card closes them: the last one used
 // and any without a text read "End".
 void CloseExits(const engine::GameState& g, int side, std::array<std::string, engine::kLineupPlayers + 1>& exits) {
-  const int count = std::clamp(g.PitchersUsedCount[Z(side)], 0, 30);
+  const int count = std::clamp(g.PitchersUsedCount[Z(side)], 0, engine::kPitchersUsedPlaces);
   for (int v = 1; v <= count; ++v) {
     const int p = g.PitchersUsed[Z(side)][Z(v)];
     if (p < 1 || p > 100) continue;
@@ -258,7 +258,7 @@ std::vector<std::string> ScorecardLines() {
     auto exits = g.PitcherOutTexts[Z(side)];
     CloseExits(g, side, exits);
     out.Add(LeftCut(platform::RTrim(StoredCity(side)), 14)).Tab(15).Add("   IN").Tab(22).Add("  OUT").End();
-    const int count = std::clamp(g.PitchersUsedCount[Z(side)], 0, 30);
+    const int count = std::clamp(g.PitchersUsedCount[Z(side)], 0, engine::kPitchersUsedPlaces);
     for (int v = 1; v <= count; ++v) {
       const int p = g.PitchersUsed[Z(side)][Z(v)];
       if (p < 1 || p > 100) continue;

@@ -1,6 +1,11 @@
 // A finished game's posting over its clubs' saves, and its close.
 #include "season/posting/post_game.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/game_state.h"
 #include "engine/manager/game_end_step.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -23,6 +28,21 @@ bool FinishSave(bool written, int side) {
   league::ClubSave::Finish();
   if (written && side == 2 && GamePostingOpen() && !league::SaveUnsavedRecordBooks()) written = false;
   return FinishGamePosting(written, side);
+}
+
+// The saver caps the earned runs of every pitcher who threw in the game: it
+// walks the side's list and pitch counts as the game left them.
+void HandGamePitchersToSaver(int side) {
+  const auto& g = engine::TheGame();
+  auto& saver = league::TeamSaver();
+  const auto s = static_cast<std::size_t>(side);
+  const int count = std::clamp(g.PitchersUsedCount[s], 0, league::kPitchersPerSide);
+  saver.PitchersUsedCount[s] = count;
+  saver.PitchersUsed[s] = {};
+  for (int k = 1; k <= count; ++k)
+    saver.PitchersUsed[s][static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(std::clamp(g.PitchersUsed[s][static_cast<std::size_t>(k)], 0, 255));
+  for (std::size_t p = 0; p < saver.PitchesThrown[s].size() && p < g.PitchesThrown[s].size(); ++p)
+    saver.PitchesThrown[s][p] = static_cast<std::int16_t>(std::clamp(g.PitchesThrown[s][p], 0, 32767));
 }
 
 }  // namespace
@@ -55,6 +75,7 @@ EndedGame GameInHand() {
 
 bool PostSideOfGame(const EndedGame& game, int side) {
   const int club = game.club[static_cast<std::size_t>(side)];
+  if (league::Game().GameInProgress) HandGamePitchersToSaver(side);
   if (game.kind != league::GameKind::League || !league::Game().GameInProgress) return league::SaveTeam(club, side);
   return posting_seam::PostAndSaveSide(club, side);
 }

@@ -1,11 +1,13 @@
 // The state image of a saved game.
 #include "season/saves/game_state_image.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -25,11 +27,15 @@ namespace {
 constexpr std::string_view kMagic = "HALVARGS";
 // Raised whenever the listed members change: an image of another layout is
 // refused, and the game resumes from its box records.
-constexpr std::uint32_t kVersion = 10;
-// The layout before: its play log entries carried three more fields and the
-// replay snapshot no runner slots. A game saved by the build before reads on
-// from its whole state rather than from its box records alone.
+constexpr std::uint32_t kVersion = 11;
+// The layout before: a side's pitchers-used list held 30 entries. A game saved
+// by the build before reads on from its whole state rather than from its box
+// records alone.
+constexpr std::uint32_t kVersionWithShortPitcherList = 10;
+// The layout before that: its play log entries also carried three more fields
+// and the replay snapshot no runner slots.
 constexpr std::uint32_t kVersionWithPlayLogExtras = 9;
+constexpr std::size_t kShortPitcherListPlaces = 31;  // entries 0 to 30 a side
 
 template <class T>
 struct IsArray : std::false_type {};
@@ -211,6 +217,18 @@ void PutMember(Out& out, const char* name, const T& v) {
 
 template <class T>
 void GetMember(In& in, const char* name, T& v) {
+  if constexpr (std::is_same_v<T, decltype(engine::GameState::PitchersUsed)>) {
+    if (in.version <= kVersionWithShortPitcherList && std::string_view(name) == "PitchersUsed") {
+      // Entries past the old list's 30th were never listed: they start empty.
+      for (auto& side : v) {
+        side = {};
+        std::array<std::int32_t, kShortPitcherListPlaces> kept{};
+        in.Raw(kept);
+        std::copy(kept.begin(), kept.end(), side.begin());
+      }
+      return;
+    }
+  }
   if constexpr (std::is_same_v<T, bool>) {
     if (KeptAsLetter(name)) {
       std::string letter;
@@ -444,7 +462,7 @@ bool ApplyGameStateImage(std::string_view image, std::string_view savedImage) {
   std::uint64_t tie = 0;
   in.Raw(version);
   in.Raw(tie);
-  if ((version != kVersion && version != kVersionWithPlayLogExtras) || tie != Hash(savedImage)) return false;
+  if (version < kVersionWithPlayLogExtras || version > kVersion || tie != Hash(savedImage)) return false;
   in.version = version;
 
   // Read over copies of what is in memory, so a member the image leaves out

@@ -40,6 +40,31 @@ TEST_F(AfterPlayMovesTest, ANewPitcherIsListedOnceHoweverManyPassesRun) {
   EXPECT_EQ(g.PitchersUsedCount[1], 1);
 }
 
+// A long extra-inning game in which the home side changes pitchers after
+// every batter: each one is listed once, in order, well past the 30th; past
+// the list's 100th entry the last one follows the mound without running over.
+TEST_F(AfterPlayMovesTest, ALongGameListsEveryPitcherItUses) {
+  auto& g = TheGame();
+  const auto changeTo = [&](int pitcher) {
+    g.FieldersByPosition[2][1] = pitcher;
+    for (int pass = 0; pass < 3; ++pass) KeepPitchersUsedList();
+  };
+  for (int p = 2; p <= 45; ++p) changeTo(p);
+  ASSERT_EQ(g.PitchersUsedCount[2], 45);
+  for (int k = 1; k <= 45; ++k) EXPECT_EQ(g.PitchersUsed[2][static_cast<std::size_t>(k)], k) << k;
+  EXPECT_EQ(g.PitchersUsed[2][46], 0);
+
+  // The same pitchers coming back fill the list to its end, and no further.
+  for (int p = 46; p <= 100; ++p) changeTo(p - 40);
+  ASSERT_EQ(g.PitchersUsedCount[2], kPitchersUsedPlaces);
+  EXPECT_EQ(g.PitchersUsed[2][kPitchersUsedPlaces], 60);
+  changeTo(61);
+  changeTo(62);
+  EXPECT_EQ(g.PitchersUsedCount[2], kPitchersUsedPlaces);
+  EXPECT_EQ(g.PitchersUsed[2][kPitchersUsedPlaces], 62);
+  EXPECT_EQ(g.PitchersUsed[2][kPitchersUsedPlaces - 1], 59);
+}
+
 TEST_F(AfterPlayMovesTest, QuickStepAsksForAPitchingChangeAtANewAppearanceOnly) {
   auto& g = TheGame();
   int asked = 0;

@@ -167,6 +167,20 @@ TEST_F(ScoringPlay, SingleScoresTheRunnerFromSecond) {
   EXPECT_EQ(P(1, 4).BattingExtra(2).Get(be::Runs), 1);
 }
 
+// A side deep into a long game takes the lead: its pitcher of record is the
+// last of its list, however long the list has grown.
+TEST_F(ScoringPlay, TheLeadGoesToTheLastOfALongPitchersList) {
+  GameState& g = TheGame();
+  for (int k = 1; k <= 34; ++k) g.PitchersUsed[1][static_cast<std::size_t>(k)] = 50 + k;
+  g.PitchersUsed[1][35] = kVisitingPitcher;
+  g.PitchersUsedCount[1] = 35;
+  g.ResultCode = Single;
+  PutRunner(2, 4);
+  ScoreFrom(2);
+  EXPECT_EQ(g.LeadingSide, 1);
+  EXPECT_EQ(g.WinningPitcher, kVisitingPitcher);
+}
+
 TEST_F(ScoringPlay, AnEmptySlotScoresNobody) {
   GameState& g = TheGame();
   g.ResultCode = Single;

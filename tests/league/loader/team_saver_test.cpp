@@ -260,6 +260,26 @@ TEST_F(TeamSaverTest, AGamesSaveWritesNothingUntilItsWritesAndCapsEarnedRuns) {
   EXPECT_EQ(refused.Check(club, 4, true), ClubSave::Checked::Refused);
 }
 
+// A long game's list past its 30th pitcher: every one who threw has his
+// game's earned runs capped, however late he came in.
+TEST_F(TeamSaverTest, ALongGamesEveryPitcherHasHisEarnedRunsCapped) {
+  Game().GameInProgress = true;
+  League().teams.GameType = league::GameKind::League;
+  TeamSaverState& g = TeamSaver();
+  constexpr int kUsed = 40;
+  g.PitchersUsedCount[1] = kUsed;
+  for (int k = 1; k <= kUsed; ++k) {
+    g.PitchersUsed[1][static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k);
+    g.PitchesThrown[1][static_cast<std::size_t>(k)] = k == kUsed ? 0 : 12;  // the last warmed up only
+    Place(k).Pitching(3).Set(pl::EarnedRuns, 5);
+    Place(k).Pitching(3).Set(pl::RunsAllowed, 3);
+  }
+  ClubSave save;
+  ASSERT_EQ(save.Check(club, slot, /*transactionFollows=*/true), ClubSave::Checked::Ready);
+  for (int k = 1; k <= kUsed; ++k) EXPECT_EQ(Place(k).Pitching(3).Get(pl::EarnedRuns), k == kUsed ? 5 : 3) << k;
+  ClubSave::Finish();
+}
+
 TEST_F(TeamSaverTest, PitchCountsOfOtherClubsPlayersStayDuringAGame) {
   // Place 4 holds a player of another club (a loan, a trade mid-game).
   Place(4).Set(player::TeamNumber, 2);

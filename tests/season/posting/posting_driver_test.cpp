@@ -109,6 +109,27 @@ TEST_F(PostingDriverTest, AFinishedGameIsPostedOnceAndCompletely) {
   (void)posted;
 }
 
+// The club's save caps the game's earned runs of each pitcher who threw, from
+// the game's own list however long it grew: here the starter listed again as
+// the 35th of a long game's 40.
+TEST_F(PostingDriverTest, TheClubsSaveCapsEarnedRunsOfEveryPitcherTheGameListed) {
+  namespace pl = records::pitching_line;
+  PlayGame(7);
+  ASSERT_TRUE(league::Game().GameInProgress);
+  auto& g = engine::TheGame();
+  const int starter = g.PitchersUsed[1][1];
+  ASSERT_GT(starter, 0);
+  g.PitchesThrown[1][static_cast<std::size_t>(starter)] = 95;  // the stand-in plate appearances throw none
+  g.PitchersUsed[1] = {};
+  g.PitchersUsed[1][35] = starter;
+  g.PitchersUsedCount[1] = 40;
+  const auto line = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(starter)].Pitching(records::stat_set::kGame);
+  const int runs = line.Get(pl::RunsAllowed);
+  line.Set(pl::EarnedRuns, static_cast<std::uint16_t>(runs + 2));
+  SaveSlot(1);
+  EXPECT_EQ(line.Get(pl::EarnedRuns), runs);
+}
+
 // The box file keeps the game's headline, summary and star lines as the score
 // record does: an import of the game takes them from the box.
 TEST_F(PostingDriverTest, TheBoxFileHoldsTheScoreRecordsSummaryAndStarLines) {

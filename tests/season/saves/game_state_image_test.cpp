@@ -199,6 +199,32 @@ std::string BytesOf(const engine::ReplaySnapshotState& snapshot, std::size_t n) 
   return std::string(reinterpret_cast<const char*>(&snapshot), n);
 }
 
+using PitcherLists = decltype(engine::GameState::PitchersUsed);
+constexpr std::size_t kShortList = 31;  // entries 0 to 30 a side, as the older layouts held them
+
+// A side's list numbered so its block cannot be mistaken for another's.
+void NumberPitcherLists(PitcherLists& used) {
+  for (std::size_t side = 0; side < used.size(); ++side)
+    for (std::size_t k = 1; k < kShortList; ++k) used[side][k] = static_cast<std::int32_t>(0x5EED0000 + side * 100 + k);
+}
+
+// The image with its pitchers-used lists cut to the older layouts' 30 entries a side.
+std::string WithShortPitcherLists(std::string image, const PitcherLists& used) {
+  const std::string whole(reinterpret_cast<const char*>(&used), sizeof used);
+  std::string kept;
+  for (const auto& side : used) kept.append(reinterpret_cast<const char*>(side.data()), kShortList * sizeof side[0]);
+  const std::size_t at = image.find(whole);
+  if (at == std::string::npos) return {};
+  return image.replace(at, whole.size(), kept);
+}
+
+// The image, unsealed, marked as of another layout.
+std::string AsVersion(std::string image, std::uint32_t version) {
+  image.resize(image.size() - sizeof(std::uint64_t));
+  std::memcpy(image.data() + 8, &version, sizeof version);
+  return image;
+}
+
 // A game saved by the build before this layout carried three more fields in
 // every play log entry and no runner slots in the replay snapshot: its image
 // still gives the game back whole (not from the box records alone), while an
@@ -221,13 +247,14 @@ TEST(GameStateImageTest, AnImageOfThePreviousLayoutReadsWithItsOldFieldsSkipped)
   f.ReplaySnapshot.Bases.Slots[1].Runner = 0x5EED0002;
   f.ReplaySnapshot.Bases.OutsWithoutErrors = 0x5EED0003;
   f.OverturnChance = 61;  // a member past the snapshot
+  NumberPitcherLists(g.PitchersUsed);
+  const PitcherLists lists = g.PitchersUsed;
   const std::string now = GameStateImage("saved");
   const auto before = f.ReplaySnapshot;
 
-  // The same image in the older layout.
-  std::string old = now.substr(0, now.size() - sizeof(std::uint64_t));
-  const std::uint32_t nine = 9;
-  std::memcpy(old.data() + 8, &nine, sizeof nine);
+  // The same image in the older layout, whose pitchers-used lists were short too.
+  std::string old = AsVersion(WithShortPitcherLists(now, lists), 9);
+  ASSERT_GT(old.size(), 8u);
   constexpr std::size_t kept = offsetof(engine::ReplaySnapshotState, Bases);
   const std::size_t snapshotAt = old.find(BytesOf(before, sizeof before));
   ASSERT_NE(snapshotAt, std::string::npos);
@@ -246,14 +273,10 @@ TEST(GameStateImageTest, AnImageOfThePreviousLayoutReadsWithItsOldFieldsSkipped)
     std::uint32_t version;
     bool read;
   };
-  const Case cases[] = {{"this layout", 10, true}, {"the layout before", 9, true}, {"an older layout", 8, false}};
+  const Case cases[] = {{"this layout", 11, true}, {"the layout with play log extras", 9, true}, {"an older layout", 8, false}};
   for (const auto& c : cases) {
-    std::string image = c.version == 10 ? now : old;
-    if (c.version == 8) {
-      image.resize(image.size() - sizeof(std::uint64_t));
-      std::memcpy(image.data() + 8, &c.version, sizeof c.version);
-      image = Sealed(std::move(image));
-    }
+    std::string image = c.version == 11 ? now : old;
+    if (c.version == 8) image = Sealed(AsVersion(std::move(image), c.version));
     platform::ResetAllState();
     EXPECT_EQ(ApplyGameStateImage(image, "saved"), c.read) << c.what;
     if (!c.read) {
@@ -268,9 +291,48 @@ TEST(GameStateImageTest, AnImageOfThePreviousLayoutReadsWithItsOldFieldsSkipped)
     }
     EXPECT_EQ(BytesOf(f.ReplaySnapshot, kept), BytesOf(before, kept)) << c.what;
     // The older image has no runner slots: they keep what they held.
-    EXPECT_EQ(f.ReplaySnapshot.Bases == before.Bases, c.version == 10) << c.what;
+    EXPECT_EQ(f.ReplaySnapshot.Bases == before.Bases, c.version == 11) << c.what;
+    EXPECT_EQ(g.PitchersUsed, lists) << c.what;
     EXPECT_EQ(f.OverturnChance, 61) << c.what;
   }
+  platform::ResetAllState();
+}
+
+// A long game's lists go whole through this layout's image; a game saved by
+// the build whose lists held 30 entries a side reads back with them, the
+// entries past the 30th empty, and every member after them in its place.
+TEST(GameStateImageTest, PitchersUsedListsGoWholeAndTheShortLayoutStillReads) {
+  platform::ResetAllState();
+  auto& g = engine::TheGame();
+  auto& f = engine::Finder();
+  for (std::size_t k = 1; k <= engine::kPitchersUsedPlaces; ++k) g.PitchersUsed[2][k] = static_cast<std::int32_t>(k % 90 + 1);
+  g.PitchersUsedCount = {0, 3, engine::kPitchersUsedPlaces};
+  f.OverturnChance = 61;
+  const PitcherLists long_ = g.PitchersUsed;
+  const std::string now = GameStateImage("saved");
+  platform::ResetAllState();
+  ASSERT_TRUE(ApplyGameStateImage(now, "saved"));
+  EXPECT_EQ(g.PitchersUsed, long_);
+  EXPECT_EQ(g.PitchersUsedCount[2], engine::kPitchersUsedPlaces);
+
+  platform::ResetAllState();
+  NumberPitcherLists(g.PitchersUsed);
+  g.PitchersUsedCount = {0, 30, 12};
+  g.WalkOffWin = 1;  // a member before the lists
+  f.OverturnChance = 61;
+  const PitcherLists short_ = g.PitchersUsed;
+  const std::string old = WithShortPitcherLists(GameStateImage("saved"), short_);
+  ASSERT_FALSE(old.empty());
+  platform::ResetAllState();
+  for (auto& side : g.PitchersUsed) side.fill(7);  // what memory held before the resume
+  ASSERT_TRUE(ApplyGameStateImage(Sealed(AsVersion(old, 10)), "saved"));
+  EXPECT_EQ(g.PitchersUsed, short_);
+  EXPECT_EQ(g.PitchersUsed[1][31], 0);
+  EXPECT_EQ(g.PitchersUsedCount[1], 30);
+  EXPECT_EQ(g.PitchersUsedCount[2], 12);
+  EXPECT_EQ(g.WalkOffWin, 1);
+  EXPECT_EQ(f.OverturnChance, 61);
+
   platform::ResetAllState();
 }
 
