@@ -19,6 +19,8 @@ namespace {
 TEST(AlignmentCaptions, TheComputersAlignmentWritesItsCaptionsUntilAClick) {
   testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
+  // Full screen, as the preference holds it: the game's set-up takes it for the captions.
+  league::League().setup.GameSetup.Set(records::game_setup::DiamondDisplay, std::uint8_t{1});
   GameSession session;
   ASSERT_EQ(session.SetUpExhibition(1, 2, Managed::Visitor), "");
   // The person's visitors bat in the ninth, tied, a runner on third, one out;
@@ -35,7 +37,6 @@ TEST(AlignmentCaptions, TheComputersAlignmentWritesItsCaptionsUntilAClick) {
   g.BasesOccupied = "3";
   g.ScreenlessPlay = 0;
   g.QuickPlayOn = 0;
-  g.DiamondStyle = 1;  // full screen
   const int home = league::Game().SideTeamNumber[2];
   league::League().teams.ManagerTable[static_cast<std::size_t>(home)].Set(records::manager::OffenseSettings, 12,
                                                                          std::uint8_t{9});  // "Infield In" always

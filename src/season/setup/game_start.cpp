@@ -223,6 +223,8 @@ void TakeSubstitutionPreference() {
   const bool person = g.ManagerKind[1] == league::ManagerKind::Human || g.ManagerKind[2] == league::ManagerKind::Human;
   const bool linked = g.InternetConnected || g.Today.headToHead;
   g.NoComputerSubs = SetupValue(gs::NoComputerSubs) == 1 && person && !linked ? 1 : 0;
+  // The engine's captions follow the screen's diamond display, taken with the other preferences.
+  g.DiamondStyle = SetupValue(gs::DiamondDisplay) == 1 ? 1 : 0;
 }
 
 GameStartOutcome StartGame(const GameStartChoices& choices) {

@@ -96,6 +96,7 @@ GameStartOutcome StartGame(const GameStartChoices& choices);  // headless view
 // screen makes the computer club's changes. Only where a person manages a
 // club here: a game of two computers, or one over the link, keeps the
 // computer's own changes, for nobody here may make them.
+// It takes the diamond display for the engine's captions as well.
 void TakeSubstitutionPreference();
 
 // "Play Ball!": hides the pre-game frame, saves the game, plays the umpire's
