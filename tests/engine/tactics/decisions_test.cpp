@@ -28,6 +28,18 @@ class DecisionsTest : public testing::TacticsTest {
     for (int team = 1; team <= 2; ++team)
       for (int k = 1; k <= 20; ++k) Setting(team, k, v);
   }
+  // The batter of slot 4's real line against the left-hander: 300 at bats,
+  // 25 doubles and 70 walks, with the hits, home runs and intentional walks given.
+  static void HitterVsLefty(int hits, int homeRuns, int intentionalWalks) {
+    namespace bl = records::batting_line;
+    auto line = P(1, 4).Batting(1);
+    line.Set(bl::AtBats, std::int16_t{300});
+    line.Set(bl::Hits, static_cast<std::int16_t>(hits));
+    line.Set(bl::Doubles, std::uint8_t{25});
+    line.Set(bl::HomeRuns, static_cast<std::uint8_t>(homeRuns));
+    line.Set(bl::Walks, std::int16_t{70});
+    line.Set(bl::IntentionalWalks, static_cast<std::uint8_t>(intentionalWalks));
+  }
 };
 
 TEST_F(DecisionsTest, Alignment) {
@@ -202,7 +214,6 @@ TEST_F(DecisionsTest, IntentionalWalkInningSetting) {
       {"seldom walked, fifth inning, 5th or later", 3, 5, 5, "Y"},
       {"walked often, fourth inning, 7th or later", 40, 4, 3, "Y"},
   };
-  namespace bl = records::batting_line;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (int seed = 1; seed <= 10; ++seed) {
@@ -210,13 +221,7 @@ TEST_F(DecisionsTest, IntentionalWalkInningSetting) {
       // his side a run up; the next batter has no figures at all.
       InGame({.second = 3, .outs = 1, .inning = c.inning, .visitorRuns = 1});
       AllSettings(c.setting);
-      auto line = P(1, 4).Batting(1);
-      line.Set(bl::AtBats, std::int16_t{300});
-      line.Set(bl::Hits, std::int16_t{110});
-      line.Set(bl::Doubles, std::uint8_t{25});
-      line.Set(bl::HomeRuns, std::uint8_t{30});
-      line.Set(bl::Walks, std::int16_t{70});
-      line.Set(bl::IntentionalWalks, static_cast<std::uint8_t>(c.intentionalWalks));
+      HitterVsLefty(110, 30, c.intentionalWalks);
       formulas::SeedRandom(static_cast<std::uint64_t>(seed));
       engine::DecideIntentionalWalk();
       EXPECT_EQ(G().IntentionalWalkOn, halvar::testing::CallOf(c.walk));
@@ -228,19 +233,12 @@ TEST_F(DecisionsTest, IntentionalWalkInningSetting) {
 // blank or both is read against the batter's lines as the left-hander's, yet
 // does not hold back the walk of a modest left-handed hitter.
 TEST_F(DecisionsTest, TheLeftOnLeftVetoNeedsALeftHander) {
-  namespace bl = records::batting_line;
   auto walks = [this](const char* throws) {
     int n = 0;
     for (int seed = 1; seed <= 40; ++seed) {
       InGame({.second = 3, .outs = 1, .inning = 8, .visitorRuns = 1});
       AllSettings(3);
-      auto line = P(1, 4).Batting(1);
-      line.Set(bl::AtBats, std::int16_t{300});
-      line.Set(bl::Hits, std::int16_t{100});
-      line.Set(bl::Doubles, std::uint8_t{25});
-      line.Set(bl::HomeRuns, std::uint8_t{25});
-      line.Set(bl::Walks, std::int16_t{70});
-      line.Set(bl::IntentionalWalks, std::uint8_t{3});
+      HitterVsLefty(100, 25, 3);
       P(1, 4).Set(pr::Bats, std::string("L"));
       P(1, 5).Set(pr::Bats, std::string("R"));
       P(2, G().CurrentPitcher).Set(pr::Throws, std::string(throws));
