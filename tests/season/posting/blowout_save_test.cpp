@@ -82,6 +82,8 @@ TEST_F(BlowoutSaveTest, AStarterShortOfFifteenOutsYieldsTheWinOrLeavesNone) {
       {"a lone starter with fourteen outs", {14}, 0},
       {"a lone starter with fifteen outs", {15}, 1},
       {"the reliever after fourteen outs", {14, 13}, 2},
+      {"a starter removed after fifteen outs", {15, 12}, 1},
+      {"the later of two relievers equal in outs", {14, 6, 3, 6}, 4},
   };
   for (const Short& c : cases) {
     SCOPED_TRACE(c.what);
