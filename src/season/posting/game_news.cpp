@@ -58,19 +58,6 @@ class NewsWriter {
     return n;
   }
 
-  // Whether the news already holds this side's items of the game: the game's
-  // items are the last ones of the file, all carrying its box file name.
-  bool HoldsGame() {
-    const std::string name = platform::FixedText(G().BoxFileName, 15);
-    const int last = static_cast<int>(leaguefile::CountWithSlack(file_.Length(), ni::kRecordLength, kNewsSlack));
-    for (int n = last; n >= 1; --n) {
-      records::NewsItemRecord stored;
-      if (!file_.Read(n, stored.span()) || stored.Get(ni::Name) != name) return false;
-      if (stored.Get(ni::TeamNumber) == team_) return true;
-    }
-    return false;
-  }
-
   // Extends item `n`: its trimmed text, a carriage return and `part`.
   void Extend(int n, const std::string& part) {
     if (n == 0) return;
@@ -236,7 +223,6 @@ void WritePlayerItems(NewsWriter& news, int side, int place) {
 void WriteGameNews(int side) {
   if (PlayoffGame()) return;
   NewsWriter news(SideTeam(side));
-  if (news.HoldsGame()) return;
   WriteTeamItems(news, side);
   for (int place = 1; place <= kRosterPlaces; ++place)
     if (SlotPlayer(side, place)) WritePlayerItems(news, side, place);

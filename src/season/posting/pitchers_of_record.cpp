@@ -57,7 +57,7 @@ void SettlePitchersFirstPass(int postingSide) {
 
   if (Starter(side) == 0 || Starter(side) != g.WinningPitcher) return;
   if (PitcherGame(side, g.WinningPitcher).outs >= kOutsForStarterWin) return;
-  if (PitchersUsedCount(side) < 2) return;  // his side had nobody else
+  // A lone pitcher short of the outs is left with no win at all.
   g.WinningPitcher = 0;
   int best = -999;
   for (int k = 2; k <= PitchersUsedCount(side); ++k) {
@@ -74,7 +74,6 @@ void SettlePitchersFirstPass(int postingSide) {
     g.WinningPitcher = g.SavePitcher;
     g.SavePitcher = 0;
   }
-  if (g.WinningPitcher == 0) g.WinningPitcher = Starter(side);
 }
 
 void ReviewBlowoutSave() {
@@ -150,7 +149,7 @@ void SettlePitchersSecondPass() {
   TakeASaveTheRainCutShort(side);
   // The finisher may be the winner himself: a win is never also a save.
   if (g.SavePitcher == g.WinningPitcher) g.SavePitcher = 0;
-  g.WinningPitcher = SidePitcher(side, g.WinningPitcher);
+  if (g.WinningPitcher != 0) g.WinningPitcher = SidePitcher(side, g.WinningPitcher);
   if (g.LosingPitcher != 0) g.LosingPitcher = SidePitcher(s.LosingSide, g.LosingPitcher);
   if (g.SavePitcher < 0 || g.SavePitcher > kRosterPlaces) g.SavePitcher = 0;
 }

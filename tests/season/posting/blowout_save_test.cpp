@@ -3,6 +3,8 @@
 // one earned run on two baserunners or fewer.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/game_state.h"
 #include "formulas/random.h"
 #include "records/stat_lines.h"
@@ -65,6 +67,41 @@ TEST_F(BlowoutSaveTest, ALongSaveInALopsidedGameIsTakenByItsDrawnMarginAndLength
     EXPECT_EQ(g.SavePitcher, c.taken ? 0 : 5);
     EXPECT_EQ(p.Pitching(records::stat_set::kReplay).Get(pl::Saves), c.taken ? 0 : 1);
     EXPECT_EQ(p.Pitching(records::stat_set::kGame).Get(pl::SaveOpportunities), c.taken ? 0 : 1);
+  }
+}
+
+// The five-inning rule: a starter short of fifteen outs yields the win to a
+// reliever; a side whose lone pitcher fell short is left with no winner.
+TEST_F(BlowoutSaveTest, AStarterShortOfFifteenOutsYieldsTheWinOrLeavesNone) {
+  struct Short {
+    const char* what;
+    std::vector<int> outs;  // by order of appearance, places 1, 2, ...
+    int winner;
+  };
+  const Short cases[] = {
+      {"a lone starter with fourteen outs", {14}, 0},
+      {"a lone starter with fifteen outs", {15}, 1},
+      {"the reliever after fourteen outs", {14, 13}, 2},
+      {"a starter removed after fifteen outs", {15, 12}, 1},
+      {"the later of two relievers equal in outs", {14, 6, 3, 6}, 4},
+  };
+  for (const Short& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::ResetAllState();
+    auto& g = engine::TheGame();
+    g.Today.playoff = false;
+    g.RunsBySide[1] = 4;
+    g.RunsBySide[2] = 2;
+    g.PitchersUsedCount[1] = static_cast<int>(c.outs.size());
+    for (std::size_t k = 0; k < c.outs.size(); ++k) {
+      const int place = static_cast<int>(k) + 1;
+      g.PitchersUsed[1][k + 1] = place;
+      Player(1, place).Pitching(records::stat_set::kGame).Set(pl::OutsPitched, static_cast<std::uint16_t>(c.outs[k]));
+    }
+    SettlePitchersFirstPass(2);
+    SettlePitchersSecondPass();
+    EXPECT_EQ(g.WinningPitcher, c.winner);
+    EXPECT_EQ(g.SavePitcher, 0);
   }
 }
 

@@ -89,6 +89,23 @@ int Relieve(int side, int starterOuts, int outs) {
   return reliever;
 }
 
+// The stand-in plays count no pitcher's outs: a side's lone pitcher is given
+// those of the half innings he pitched, as a real game credits them, so that
+// his win does not hang on the five-inning rule.
+void CreditLonePitchersOuts() {
+  const engine::GameState& g = G();
+  for (int side = 1; side <= 2; ++side) {
+    if (PitchersUsedCount(side) != 1) continue;
+    const int outs = side == 2 ? 3 * g.Inning : 3 * (g.Inning - 1) + (g.BattingSide == 2 ? g.Outs : 0);
+    if (g.Today.playoff) {
+      auto line = PlayoffLine(side, Starter(side)).Pitching();
+      line.Set(pl::OutsPitched, line.Get(pl::OutsPitched) + outs);
+    } else {
+      AddToGameAndSeason(side, Starter(side), pl::OutsPitched, outs);
+    }
+  }
+}
+
 // The save opportunity the game gives a reliever who comes in to hold a lead.
 void GiveSaveOpportunity(int side, int reliever) { AddToGameAndSeason(side, reliever, pl::SaveOpportunities, 1); }
 
@@ -359,6 +376,7 @@ TEST_P(EndStateTest, LeavesTheFilesAndDecisionsOfItsKind) {
   const int scheduled = ScheduledGame();
   ASSERT_GT(scheduled, 0);
   ASSERT_TRUE(Reach(state, scheduled)) << "no seed up to " << kSeedsTried << " reached " << state.name;
+  CreditLonePitchersOuts();
 
   Decisions expected;
   if (state.shape && !state.shape(expected)) GTEST_SKIP() << "the clubs have no fresh pitcher to bring in";
