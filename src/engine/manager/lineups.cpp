@@ -513,12 +513,14 @@ void ValidateLineup(int side) {
   MarkUsableSavedLineups(side);
   const int n = ChooseSavedLineup(side, Chooser::Validation);
   if (!GameInProgress()) {
-    // Only this side starts over; the other side's lineup and starter stay.
-    const int starter = FBP(side, 1);
-    G().BattingOrder[Z(side)] = {};
-    G().SlotPositions[Z(side)] = {};
-    G().FieldersByPosition[Z(side)] = {};
-    if (starter > 0) SetStarter(side, starter);
+    // Before a game every side starts over, and the saved lineup is applied
+    // against a right-handed opponent of nobody.
+    GameState& g = G();
+    g.BattingOrder = {};
+    g.SlotPositions = {};
+    g.FieldersByPosition = {};
+    FBP(Other(side), 1) = 0;
+    league::TeamLoader().GamePlayers[Z(Other(side))][0].Set(pr::Throws, "R");
   }
   ApplySavedLineup(side, n);
   // The verdict is the saved lineup's; the computer's completion does not change it.

@@ -146,16 +146,27 @@ TEST_F(PregameLineupTest, ADailyLineupWithAnEmptyNinthSlotFollowsTheDesignatedHi
   }
 }
 
-TEST_F(PregameLineupTest, ValidatingOneSideBeforeAGameLeavesTheOtherAlone) {
+// Before a game an incomplete lineup of one side starts both sides over and
+// is applied against a right-handed nobody; the saved lineup names no pitcher,
+// so the verdict stays "N".
+TEST_F(PregameLineupTest, ValidatingOneSideBeforeAGameClearsBothSides) {
   Clubs();
   league::Game().GameInProgress = false;
   for (int k = 1; k <= 9; ++k) G().SlotPositions[1][Z(k)] = 3;  // one position nine times
-  const auto other = G().BattingOrder[2];
-  const auto otherFielders = G().FieldersByPosition[2];
+  G().FieldersByPosition[1][1] = G().FieldersByPosition[2][1] = 1;
+  G().BattingOrder[2][4] = G().FieldersByPosition[2][4] = 4;
+  G().SlotPositions[2][4] = 4;
+  P(2, 0).Set(pr::Throws, std::string("L"));
   engine::ValidateLineup(1);
-  EXPECT_EQ(G().BattingOrder[2], other);
-  EXPECT_EQ(G().FieldersByPosition[2], otherFielders);
-  ExpectNine(1);
+  EXPECT_EQ(G().BattingOrder[2], decltype(G().BattingOrder)::value_type{});
+  EXPECT_EQ(G().SlotPositions[2], decltype(G().SlotPositions)::value_type{});
+  EXPECT_EQ(G().FieldersByPosition[2], decltype(G().FieldersByPosition)::value_type{});
+  EXPECT_EQ(P(2, 0).Get(pr::Throws), "R");
+  // Lineup 6, the one against the right-handed starter, is the one applied.
+  EXPECT_EQ(G().BattingOrder[1][6], 6);
+  EXPECT_EQ(G().SlotPositions[1][6], 6);
+  EXPECT_EQ(G().FieldersByPosition[1][1], 0);
+  EXPECT_EQ(M().lineups.LineupComplete[1], "N");
 }
 
 // Five rotation starters; the cases give each one's pitches on the four
