@@ -96,7 +96,8 @@ TEST_F(PregameLineupTest, TwoPlayersAtOnePositionAreRepairedInTheRecords) {
   EXPECT_EQ(P(1, 6).Get(pr::SavedLineupPosition, 6), 6);
 }
 
-TEST_F(PregameLineupTest, ADailyLineupWithADesignatedHitterInAGameWithoutOneIsNotComplete) {
+// The verdict is left as it was set before the entries were read.
+TEST_F(PregameLineupTest, ADailyLineupWithADesignatedHitterInAGameWithoutOneLeavesTheLineupCleared) {
   Clubs();
   G().UseDH = false;
   Rule(records::league_rules::UseDailyLineups, 1);
@@ -108,22 +109,24 @@ TEST_F(PregameLineupTest, ADailyLineupWithADesignatedHitterInAGameWithoutOneIsNo
                                  {static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(s == 9 ? 10 : s)});
   engine::ApplyDailyLineup(1);
   EXPECT_EQ(G().BattingOrder[1][1], 0);
-  EXPECT_EQ(M().lineups.LineupComplete[1], "N");
+  EXPECT_EQ(G().FieldersByPosition[1][1], 0);
+  EXPECT_EQ(M().lineups.LineupComplete[1], "Y");
 }
 
 // Eight fielders bat first to eighth, slot 9 is empty and the pitcher is
-// slot 10's: the pitcher bats ninth only where the game has no DH.
-TEST_F(PregameLineupTest, ADailyLineupWithAnEmptyNinthSlotFollowsTheDesignatedHitterRuleOfItsGame) {
+// slot 10's: the pitcher bats ninth only where the game's setting has no DH,
+// whatever the club's league plays.
+TEST_F(PregameLineupTest, ADailyLineupWithAnEmptyNinthSlotFollowsTheGamesDesignatedHitterSetting) {
   struct Case {
     const char* what;
     bool gameInProgress;
-    bool gameUsesDH;  // the game's own rule, decided at its set-up
+    bool gameUsesDH;  // the setting as it stands
     int leagueDH;     // the club's league rule
     bool pitcherBatsNinth;
   };
   const Case cases[] = {
-      {"before a game in a league with the DH", false, false, 1, false},
-      {"before a game in a league without it", false, true, 0, true},
+      {"before a game, no DH set, in a league with the DH", false, false, 1, true},
+      {"before a game, the DH set, in a league without it", false, true, 0, false},
       {"a game without the DH in a league with it", true, false, 1, true},
       {"a game with the DH in a league without it", true, true, 0, false},
   };
