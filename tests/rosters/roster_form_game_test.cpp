@@ -89,6 +89,24 @@ TEST(RosterExitTest, EachBrokenLineupKeepsTheWindowOpen) {
   }
 }
 
+// A computer opponent's lineup is completed only once both starters stand:
+// with its own starter missing the window says so and its empty slot stays
+// as it was.
+TEST(RosterExitTest, AComputerOpponentIsNotCompletedWhileAStarterIsMissing) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Installed());
+  ASSERT_TRUE(game.Start(1, 2));
+  engine::GameState& g = TheGame();
+  g.GameUnderway = false;
+  g.ManagerKind[2] = league::ManagerKind::Computer;
+  g.BattingOrder[2][4] = 0;
+  g.FieldersByPosition[2][1] = 0;
+  game.Dialogs().messages.clear();
+  EXPECT_EQ(ExitRoster({1, league::Game().SideTeamNumber[1]}), ExitResult::Stayed);
+  EXPECT_TRUE(game.Dialogs().Mentions("Both teams must select a starting pitcher!"));
+  EXPECT_EQ(g.BattingOrder[2][4], 0);
+}
+
 // Before the first pitch a fielder neither rated nor played at his position
 // is asked about; No keeps the window open.
 TEST(RosterExitTest, AFielderOutOfPositionIsAskedAbout) {

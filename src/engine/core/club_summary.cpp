@@ -86,10 +86,6 @@ void Fill(const records::PlayerRecord& rec, PlaceSummary& s) {
   s.oneBatterMax = rec.Get(pr::OneBatterMax) == 1;
   s.pinchHitChoice = rec.Get(pr::PinchHitChoice, 1) != 0 || rec.Get(pr::PinchHitChoice, 2) != 0;
 
-  int mostAway = 0;  // at positions 2 to 9
-  for (int pos = 2; pos <= 9; ++pos) mostAway = std::max(mostAway, s.gamesAt[Z(pos)]);
-  s.pitcherByRole = s.gamesAt[1] >= 1 && s.gamesAt[1] > mostAway;
-
   int most = 0;
   const double battingGames = s.battingGames + 1;
   for (int pos = 1; pos <= 9; ++pos) {

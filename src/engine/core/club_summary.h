@@ -46,9 +46,6 @@ struct alignas(64) PlaceSummary {
   };
   std::int32_t mainPosition = 0;
   bool pitchedTwice = false;
-  // More real games pitched than at any other position (and at least one):
-  // the roster count's role of a pitcher.
-  bool pitcherByRole = false;
   std::int32_t benchPositionCount = 0;
   std::int32_t reservePositionCount = 0;
   std::array<std::int8_t, 9> reservePositions{};

@@ -408,9 +408,8 @@ void ApplyDailyLineup(int side) {
   g.SlotPositions[Z(side)] = {};
   g.FieldersByPosition[Z(side)] = {};
   const bool inGame = GameInProgress();
-  // A game in progress has decided its rule; a lineup set before one follows
-  // the club's league, not whatever an earlier game (or none) left.
-  const bool dh = inGame ? g.UseDH : ClubLeagueUsesDH(SlotTeam(side));
+  const bool dh = g.UseDH;
+  t.LineupComplete[Z(side)] = "Y";
   const int length = !dh && inGame ? 9 : 10;
   const auto& schedule = league::League().schedule.ScheduleTable;
   const int index = league::DailyStatus().ScheduleGameIndex;
@@ -423,11 +422,15 @@ void ApplyDailyLineup(int side) {
   const int month = today.month, day = today.day;
   const records::ManagerRecord* m = ManagerOf(SlotTeam(side));
   const records::LineupRecord* l = LineupsOf(SlotTeam(side));
-  // A day without a usable entry leaves the lineup cleared, and so incomplete.
-  t.LineupComplete[Z(side)] = "N";
-  if (!m || !l || month < 1 || month > 12 || day < 1 || day > 31) return;
+  if (!m || !l || month < 1 || month > 12 || day < 1 || day > 31) {
+    // No entries to read: the lineup stays cleared, and so incomplete.
+    t.LineupComplete[Z(side)] = "N";
+    return;
+  }
   std::array<records::DailyLineupEntry, 11> entry{};
   for (int s = 1; s <= 10; ++s) entry[Z(s)] = records::GetDailyLineupEntry(*m, *l, month, day, s, game);
+  // A designated hitter in a game without one: the lineup stays cleared and
+  // the verdict stays "Y"; the callers build their own.
   if (!dh && inGame)
     for (int s = 1; s <= 10; ++s)
       if (entry[Z(s)].position == 10) return;
@@ -513,12 +516,14 @@ void ValidateLineup(int side) {
   MarkUsableSavedLineups(side);
   const int n = ChooseSavedLineup(side, Chooser::Validation);
   if (!GameInProgress()) {
-    // Only this side starts over; the other side's lineup and starter stay.
-    const int starter = FBP(side, 1);
-    G().BattingOrder[Z(side)] = {};
-    G().SlotPositions[Z(side)] = {};
-    G().FieldersByPosition[Z(side)] = {};
-    if (starter > 0) SetStarter(side, starter);
+    // Before a game every side starts over, and the saved lineup is applied
+    // against a right-handed opponent of nobody.
+    GameState& g = G();
+    g.BattingOrder = {};
+    g.SlotPositions = {};
+    g.FieldersByPosition = {};
+    FBP(Other(side), 1) = 0;
+    league::TeamLoader().GamePlayers[Z(Other(side))][0].Set(pr::Throws, "R");
   }
   ApplySavedLineup(side, n);
   // The verdict is the saved lineup's; the computer's completion does not change it.

@@ -31,10 +31,6 @@ bool Fit(const records::PlayerRecord& rec) {
   return until < month || (until == month && rec.Get(pr::InjuredUntilDay) < day);
 }
 
-// Available today: fit, not out of the game and on the active roster.
-bool Available(int slot, int p, const records::PlayerRecord& rec) {
-  return Fit(rec) && OutOfGame(slot, p) == 0 && rec.Get(pr::Inactive) == 0;
-}
 
 // His role: the position of his most real games, 0 without any; `gamesAt`
 // gives his real games at a position.
@@ -54,46 +50,9 @@ int RoleOf(const records::PlayerRecord& rec) {
   return RoleFrom([&rec](int pos) { return GamesAt(rec, pos); });
 }
 
-bool StarterByRole(int role, int starts, int pitchingGames) {
-  return role == 1 && static_cast<double>(starts) / (pitchingGames + 1) >= 0.6;
-}
 bool StarterByRole(int role, const records::PlayerRecord& rec) {
-  return StarterByRole(role, Starts(rec), PitchingGames(rec));
+  return role == 1 && static_cast<double>(Starts(rec)) / (PitchingGames(rec) + 1) >= 0.6;
 }
-
-}  // namespace
-
-int CountStartingPitchers(int slot) {
-  if (slot < 0 || slot >= league::kExtraSlots) return 0;
-  int count = 0;
-  // A starter by his real lines: only then is the rest of his record read.
-  auto countStarter = [&](int p) {
-    const records::PlayerRecord& rec = PlayerAt(slot, p);
-    // One who has left this game was counted before it.
-    const bool left = OutOfGame(slot, p) == 1 && PitchingGames(rec, kGameSet) > 0;
-    if (Available(slot, p, rec) || (left && rec.Get(pr::Inactive) == 0)) ++count;
-  };
-  // In play the game's summary lists the club's places with their real lines:
-  // the reliever choice counts on every change, and reading every record's
-  // club and fielding lines for it was most of its work.
-  if (const SideSummary* summary = SlotTeam(slot) > 0 ? ClubSummary(slot) : nullptr) {
-    for (int k = 0; k < summary->clubCount; ++k) {
-      const int p = summary->clubPlaces[Z(k)];
-      const PlaceSummary& s = summary->places[Z(p)];
-      // The summary has settled his role of a pitcher (RoleFrom's 1) once a game.
-      if (s.pitcherByRole && StarterByRole(1, s.starts, s.pitchingGames)) countStarter(p);
-    }
-    return count;
-  }
-  for (int p = 1; p <= kRosterPlaces; ++p) {
-    if (!OnClub(slot, p)) continue;
-    const records::PlayerRecord& rec = PlayerAt(slot, p);
-    if (StarterByRole(RoleOf(rec), rec)) countStarter(p);
-  }
-  return count;
-}
-
-namespace {
 
 // What the count reads of a player that no roster move changes: his club, his
 // lines and his injury. A review counts the same roster a score of times while

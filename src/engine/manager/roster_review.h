@@ -27,10 +27,6 @@ class KeptRosterFacts {
   KeptRosterFacts(const KeptRosterFacts&) = delete;
   KeptRosterFacts& operator=(const KeptRosterFacts&) = delete;
 };
-// The starting pitchers that count would find available on the club in
-// `slot`, with no draw made; one who has pitched in this game and left still
-// counts.
-int CountStartingPitchers(int slot);
 // The computer general manager: targets by role, send-downs, call-ups and
 // the fit to the active-roster limit. Run `CountRosterByRole` first.
 void ReviewComputerRoster(int slot);

@@ -12,6 +12,7 @@
 #include "engine/manager/pitching/empty_mound.h"
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/reliever.h"
+#include "engine/manager/roster_review.h"
 #include "engine/core/play_values.h"
 #include "engine/running/base_coach.h"
 #include "formulas/random.h"
@@ -257,8 +258,8 @@ TEST_F(PitchingChangeTest, ReplayInningsPerGameCountOnlyThePostedGames) {
 }
 
 // The reliever choice between a plain reliever (10) and a busier one with a
-// starter's endurance (11): a short rotation keeps the durable arm for it,
-// the shorter the later the season.
+// starter's endurance (11): a short rotation, as the last roster count found
+// it, keeps the durable arm for it, the shorter the later the season.
 TEST_F(PitchingChangeTest, AShortRotationKeepsADurableArmOutOfTheBullpen) {
   struct Case {
     const char* name;
@@ -283,6 +284,8 @@ TEST_F(PitchingChangeTest, AShortRotationKeepsADurableArmOutOfTheBullpen) {
     RealPitching(2, 11, 80, 300, 0);
     Epc(2, 11, 100);
     P(2, 11).Set(pr::Year, static_cast<std::int16_t>(c.year));
+    // The rotation as the general manager's roster count found it.
+    engine::CountRosterByRole(2);
     formulas::SeedRandom(5);
     ChooseComputerReliever(2);
     EXPECT_EQ(Mound(2), c.chosen) << c.name;

@@ -96,7 +96,8 @@ TEST_F(PregameLineupTest, TwoPlayersAtOnePositionAreRepairedInTheRecords) {
   EXPECT_EQ(P(1, 6).Get(pr::SavedLineupPosition, 6), 6);
 }
 
-TEST_F(PregameLineupTest, ADailyLineupWithADesignatedHitterInAGameWithoutOneIsNotComplete) {
+// The verdict is left as it was set before the entries were read.
+TEST_F(PregameLineupTest, ADailyLineupWithADesignatedHitterInAGameWithoutOneLeavesTheLineupCleared) {
   Clubs();
   G().UseDH = false;
   Rule(records::league_rules::UseDailyLineups, 1);
@@ -108,22 +109,24 @@ TEST_F(PregameLineupTest, ADailyLineupWithADesignatedHitterInAGameWithoutOneIsNo
                                  {static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(s == 9 ? 10 : s)});
   engine::ApplyDailyLineup(1);
   EXPECT_EQ(G().BattingOrder[1][1], 0);
-  EXPECT_EQ(M().lineups.LineupComplete[1], "N");
+  EXPECT_EQ(G().FieldersByPosition[1][1], 0);
+  EXPECT_EQ(M().lineups.LineupComplete[1], "Y");
 }
 
 // Eight fielders bat first to eighth, slot 9 is empty and the pitcher is
-// slot 10's: the pitcher bats ninth only where the game has no DH.
-TEST_F(PregameLineupTest, ADailyLineupWithAnEmptyNinthSlotFollowsTheDesignatedHitterRuleOfItsGame) {
+// slot 10's: the pitcher bats ninth only where the game's setting has no DH,
+// whatever the club's league plays.
+TEST_F(PregameLineupTest, ADailyLineupWithAnEmptyNinthSlotFollowsTheGamesDesignatedHitterSetting) {
   struct Case {
     const char* what;
     bool gameInProgress;
-    bool gameUsesDH;  // the game's own rule, decided at its set-up
+    bool gameUsesDH;  // the setting as it stands
     int leagueDH;     // the club's league rule
     bool pitcherBatsNinth;
   };
   const Case cases[] = {
-      {"before a game in a league with the DH", false, false, 1, false},
-      {"before a game in a league without it", false, true, 0, true},
+      {"before a game, no DH set, in a league with the DH", false, false, 1, true},
+      {"before a game, the DH set, in a league without it", false, true, 0, false},
       {"a game without the DH in a league with it", true, false, 1, true},
       {"a game with the DH in a league without it", true, true, 0, false},
   };
@@ -146,16 +149,27 @@ TEST_F(PregameLineupTest, ADailyLineupWithAnEmptyNinthSlotFollowsTheDesignatedHi
   }
 }
 
-TEST_F(PregameLineupTest, ValidatingOneSideBeforeAGameLeavesTheOtherAlone) {
+// Before a game an incomplete lineup of one side starts both sides over and
+// is applied against a right-handed nobody; the saved lineup names no pitcher,
+// so the verdict stays "N".
+TEST_F(PregameLineupTest, ValidatingOneSideBeforeAGameClearsBothSides) {
   Clubs();
   league::Game().GameInProgress = false;
   for (int k = 1; k <= 9; ++k) G().SlotPositions[1][Z(k)] = 3;  // one position nine times
-  const auto other = G().BattingOrder[2];
-  const auto otherFielders = G().FieldersByPosition[2];
+  G().FieldersByPosition[1][1] = G().FieldersByPosition[2][1] = 1;
+  G().BattingOrder[2][4] = G().FieldersByPosition[2][4] = 4;
+  G().SlotPositions[2][4] = 4;
+  P(2, 0).Set(pr::Throws, std::string("L"));
   engine::ValidateLineup(1);
-  EXPECT_EQ(G().BattingOrder[2], other);
-  EXPECT_EQ(G().FieldersByPosition[2], otherFielders);
-  ExpectNine(1);
+  EXPECT_EQ(G().BattingOrder[2], decltype(G().BattingOrder)::value_type{});
+  EXPECT_EQ(G().SlotPositions[2], decltype(G().SlotPositions)::value_type{});
+  EXPECT_EQ(G().FieldersByPosition[2], decltype(G().FieldersByPosition)::value_type{});
+  EXPECT_EQ(P(2, 0).Get(pr::Throws), "R");
+  // Lineup 6, the one against the right-handed starter, is the one applied.
+  EXPECT_EQ(G().BattingOrder[1][6], 6);
+  EXPECT_EQ(G().SlotPositions[1][6], 6);
+  EXPECT_EQ(G().FieldersByPosition[1][1], 0);
+  EXPECT_EQ(M().lineups.LineupComplete[1], "N");
 }
 
 // Five rotation starters; the cases give each one's pitches on the four

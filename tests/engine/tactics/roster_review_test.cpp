@@ -93,31 +93,6 @@ TEST_F(RosterCountTest, StartersCountOnlyFromSixStartsInTenPlusOneGames) {
   }
 }
 
-// In play the club's places come from the game's summary, before it from
-// every place's club number: the same starters either way.
-TEST_F(RosterCountTest, StartingPitchersAreTheClubsInPlayAndBeforeIt) {
-  for (int p = 10; p <= 13; ++p) {
-    RealGamesAt(1, p, 1, 10);
-    RealPitching(1, p, 10, 60, 8);
-  }
-  Flag(1, 12, pr::TeamNumber, 9);  // another club's
-  RealGamesAt(1, 14, 1, 10);
-  RealPitching(1, 14, 10, 30, 2);  // a reliever
-  RealGamesAt(1, 9, 1, 3);
-  RealGamesAt(1, 9, 6, 40);  // a shortstop who started a few as a pitcher
-  RealPitching(1, 9, 3, 9, 3);
-  // As many games in left as pitched: a left fielder on the tie, no starter.
-  RealGamesAt(1, 8, 1, 10);
-  RealGamesAt(1, 8, 7, 10);
-  RealPitching(1, 8, 10, 60, 8);
-  // He pitched and has left the game: counted as before it.
-  league::TeamLoader().OutOfGame[1][13] = 1;
-  P(1, 13).Pitching(engine::tactics::kGameSet).Set(records::pitching_line::Games, std::uint8_t{1});
-  EXPECT_EQ(engine::CountStartingPitchers(1), 3);
-  G().GameUnderway = false;
-  EXPECT_EQ(engine::CountStartingPitchers(1), 3);
-}
-
 // An injured player counts as healed only while the roster window shows a
 // date past his injury (months 2 to 12) and no game plays unseen; the loads
 // of a game clear the injuries its date has passed.

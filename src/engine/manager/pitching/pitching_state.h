@@ -27,7 +27,7 @@ struct PitchingManagerState {
   std::int32_t CloserCalledEarly = 0;
   std::int32_t PitchesLeft = 0;
   double LastInningsPerAppearance = 0;  // of the last reliever the scan looked at
-  std::int32_t StartingPitcherCount = 0;  // the fielding club's, counted by the reliever choice
+  std::int32_t StartingPitcherCount = 0;  // the starters of the general manager's last roster count
 
   // --- the pitcher the pinch-hit decision let bat ---
   std::int32_t KeptPitcher = 0;

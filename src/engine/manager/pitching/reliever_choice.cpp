@@ -335,7 +335,8 @@ int Pass(int side, bool secondPass) {
   const int mound = Fielder(fs, 1);
   if (mound != 0 && GameFaced(fs, mound) == 0) return -1;  // he faces at least one batter
   if (engine::TheGame().Today.headToHead) return -1;
-  M().StartingPitcherCount = CountStartingPitchers(fs);
+  // The starters the general manager's last roster count found.
+  M().StartingPitcherCount = ComputerManager().roster.AvailableStarterCount;
   AssessBullpenSituation();
   const int batterHand =
       Rec(g.BattingSide, BatterInSlot(g.BattingSide, CurrentSlot(g.BattingSide))).Get(pr::Bats) == "L" ? 1 : 2;
