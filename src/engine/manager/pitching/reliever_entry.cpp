@@ -113,7 +113,8 @@ void RepairDefence(int side) {
   auto& g = G();
   if (g.NoComputerSubs == 1 && !Quick()) return;
   const bool computer = g.ManagerKind[Index(side)] == league::ManagerKind::Computer ||
-                        (step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0);
+                        (g.ManagerKind[Index(side)] == league::ManagerKind::Human &&
+                         step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0);
   if (!computer) return;
   bool empty = false;
   for (int p = 2; p <= 9; ++p)
