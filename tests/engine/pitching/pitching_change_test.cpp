@@ -197,6 +197,38 @@ TEST_F(PitchingChangeTest, ADesignatedHitterGameTakesNoDoubleSwitch) {
   EXPECT_EQ(Left(2, 1), 1);
 }
 
+// A pinch hitter who batted in the pitcher's place gives the slot back to the
+// pitcher before the double switch is weighed: with a pinch runner elsewhere
+// that is one open slot, not two, and the weak bat due soon makes way.
+TEST_F(PitchingChangeTest, APinchHitterInThePitchersPlaceIsNoOpenSlot) {
+  Ready({.inning = 7, .battingSide = 1});
+  auto& g = G();
+  g.UseDH = false;
+  g.LineupSize[2] = 1;
+  g.BattingSlot[2] = 5;  // slots 2 to 4 batted last
+  g.BattingOrder[2][1] = 12;
+  g.SlotPositions[2][1] = 11;
+  g.FieldersByPosition[2][1] = 0;
+  league::TeamLoader().OutOfGame[2][1] = 1;
+  g.BattingOrder[2][8] = 10;
+  g.SlotPositions[2][8] = 12;
+  g.FieldersByPosition[2][8] = 0;
+  league::TeamLoader().OutOfGame[2][8] = 1;
+  for (int p : {13, 14})
+    for (int pos : {2, 3, 4}) {
+      RealGamesAt(2, p, pos, 20);
+      Depth(2, p, pos, 6, 6);
+    }
+  for (int p : {10, 12, 13, 14}) engine::RenewFixedForGame(2, p);
+  formulas::SeedRandom(5);
+  ConfirmComputerReliever(11);
+  EXPECT_EQ(Mound(2), 11);
+  EXPECT_EQ(g.LineupSize[2], 2) << "he bats in the catcher's place";
+  EXPECT_EQ(g.BattingOrder[2][2], 11);
+  EXPECT_EQ(g.BattingOrder[2][1], 0);
+  EXPECT_EQ(g.SlotPositions[2][1], 0);
+}
+
 TEST_F(PitchingChangeTest, QuickPlayMakesTheDrawsAShownGameMakes) {
   auto play = [&](bool quick) {
     Ready({.inning = 6, .battingSide = 1, .visitorRuns = 5, .homeRuns = 1, .watched = !quick});

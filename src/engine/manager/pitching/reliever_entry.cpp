@@ -141,6 +141,9 @@ void ConfirmComputerReliever(int reliever) {
   const int outgoing = Fielder(side, 1);
   auto& size = g.LineupSize[Index(side)];
   int leaving = 0;  // a batter whose slot the reliever takes
+  // The pitcher's slot is his again before the double switch is weighed: a
+  // pinch hitter who batted there is neither an open slot nor a candidate.
+  if (!g.UseDH && size >= 1 && size <= kDesignatedHitterSlot) g.SlotPositions[Index(side)][Index(size)] = 1;
   if (!g.UseDH && size >= 1 && size <= 9) {
     if (const int k = DoubleSwitchSlot(side); k != 0) {
       g.BattingOrder[Index(side)][Index(size)] = 0;
