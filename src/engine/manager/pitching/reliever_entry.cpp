@@ -138,9 +138,7 @@ void ConfirmComputerReliever(int reliever) {
   }
   CountBench(side);
 
-  const int outgoing = Fielder(side, 1);
   auto& size = g.LineupSize[Index(side)];
-  int leaving = 0;  // a batter whose slot the reliever takes
   // The pitcher's slot is his again before the double switch is weighed: a
   // pinch hitter who batted there is neither an open slot nor a candidate.
   if (!g.UseDH && size >= 1 && size <= kDesignatedHitterSlot) g.SlotPositions[Index(side)][Index(size)] = 1;
@@ -151,11 +149,7 @@ void ConfirmComputerReliever(int reliever) {
       g.FieldersByPosition[Index(side)][Index(SlotPosition(side, k))] = 0;
       size = k;
     }
-    leaving = BatterInSlot(side, size);
   }
-  // The pitcher going out and anyone whose slot the reliever takes leave for good.
-  if (outgoing != 0) TakePlayerOutOfGame(side, outgoing);
-  if (leaving != 0 && leaving != outgoing) TakePlayerOutOfGame(side, leaving);
   const int slot = size >= 1 && size <= 9 ? size : kDesignatedHitterSlot;
   PutPlayerInGame({.side = side, .player = reliever, .position = 1, .slot = slot, .kind = EntryKind::Reliever});
   g.BattingOrder[Index(side)][kDesignatedHitterSlot] = reliever;
