@@ -5,6 +5,7 @@
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/reliever.h"
 #include "engine/manager/substitution.h"
+#include "engine/core/game_services.h"
 #include "engine/finder/setup.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
@@ -116,10 +117,11 @@ void RepairDefence(int side) {
                         (g.ManagerKind[Index(side)] == league::ManagerKind::Human &&
                          step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0);
   if (!computer) return;
-  bool empty = false;
+  int empty = 0;  // the last empty position names the message
   for (int p = 2; p <= 9; ++p)
-    if (Fielder(side, p) == 0) empty = true;
-  if (!empty) return;
+    if (Fielder(side, p) == 0) empty = p;
+  if (empty == 0) return;
+  league::League().MessageText = PositionName(empty);
   manager_seam::AssignComputerDefense(side);
 }
 
