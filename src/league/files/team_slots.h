@@ -252,7 +252,6 @@ struct TeamLoaderState {
   bool PlayerPhotoWindowVisible = false;   // no load happens while the photo window is shown
   bool StatsTransactionsInProgress = false;  // while the statistics-transactions tool runs
   bool TransactionsInProgress = false;       // while real-life transactions are registered
-  std::string RatingsTarget;               // "PLAYER" (a slot player) or "DATA" (the league-wide table)
   // Input and result of the historical correction lookup.
   std::string CorrectionLookupName;
   std::int32_t CorrectionLookupKey = 0;

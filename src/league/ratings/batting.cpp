@@ -166,15 +166,7 @@ void GenerateDefaultPowerRatings() { ratings::ForEachTableEntry(RatePowerOfEntry
 
 void RefreshPlayerPowerRatings(int slot, int place) {
   TeamLoaderState& s = TeamLoader();
-  RatingsState& r = Ratings();
-  if (r.PowerRatingTarget == "DATA") {
-    RulesState& rules = League().rules;
-    if (place < 1 || place > rules.DatabasePlayerCount || static_cast<std::size_t>(place) >= rules.DatabasePlayers.size())
-      return;
-    RatePowerOfEntry(rules.DatabasePlayers[static_cast<std::size_t>(place)]);
-    return;
-  }
-  if (r.PowerRatingTarget != "PLAYER") return;
+  if (Ratings().PowerRatingTarget != "PLAYER") return;
   if (slot < 0 || slot >= kPlayerSlots || place < 0 || place >= kPlacesPerSlot) return;
   RatePlayerPower(s.GamePlayers[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)]);
 }

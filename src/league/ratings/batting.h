@@ -11,7 +11,7 @@ namespace halvar::league {
 // against the hand / the league's slugging) squared, 0..10.
 void GenerateDefaultPowerRatings();
 // With `PowerRatingTarget` "PLAYER": the same power ratings for
-// `GamePlayers`[`slot`][`place`]; with "DATA" for table entry `place`.
+// `GamePlayers`[`slot`][`place`].
 void RefreshPlayerPowerRatings(int slot, int place);
 // The same for one loaded player's record, from his batter stat line's real
 // slugging by hand (left in `SluggingTexts`): the team load rates every player

@@ -24,7 +24,7 @@ struct RatingsState {
   // Slugging averages against left- (0) and right-handed (1) pitchers as five
   // character texts, left by `FormatDatabaseBattingLine` and the power refresh.
   std::array<std::string, 2> SluggingTexts{};
-  // "PLAYER": the power refresh works on the team-slot player; "DATA" on the table entry.
+  // "PLAYER": the power refresh works on the team-slot player (its one target).
   std::string PowerRatingTarget;
   // The position the range generator is at when it calls the historical corrections.
   std::int32_t LoopIndex = 0;

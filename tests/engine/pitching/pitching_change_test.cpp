@@ -1,7 +1,7 @@
 // The pitching-change decision over situations: between plate appearances
 // only, the rules that pull or keep whatever the draws, the change itself
-// (the outgoing pitcher out for good, the reliever's entry recorded), the
-// empty mound, and the human opponent's say.
+// (the outgoing pitcher off the field and out of the order, the reliever's
+// entry recorded), the empty mound, and the human opponent's say.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -73,7 +73,12 @@ TEST_F(PitchingChangeTest, PullsAndKeepsWhateverTheDraws) {
     DecidePitchingChange();
     EXPECT_EQ(Mound(2) != 10, c.pulled) << c.name;
     if (c.pulled) {
-      EXPECT_EQ(Left(2, 10), 1) << c.name << ": the pitcher who came out is out of the game";
+      // His having pitched keeps him out; the entry itself marks nobody.
+      EXPECT_EQ(Left(2, 10), 0) << c.name;
+      for (int k = 1; k <= 10; ++k) {
+        EXPECT_NE(G().BattingOrder[2][Z(k)], 10) << c.name << ": slot " << k;
+        EXPECT_NE(G().FieldersByPosition[2][Z(k)], 10) << c.name << ": position " << k;
+      }
       EXPECT_EQ(G().PitchersUsedCount[2], c.count + 1) << c.name;
       const int reliever = Mound(2);
       EXPECT_EQ(G().PitchersUsed[2][Z(c.count + 1)], reliever) << c.name;
@@ -195,7 +200,39 @@ TEST_F(PitchingChangeTest, ADesignatedHitterGameTakesNoDoubleSwitch) {
   EXPECT_EQ(Mound(2), 12);
   EXPECT_EQ(G().BattingOrder[2][10], 12);
   for (int k = 1; k <= 9; ++k) EXPECT_EQ(G().BattingOrder[2][Z(k)], orderBefore[Z(k)]) << k;
-  EXPECT_EQ(Left(2, 1), 1);
+  EXPECT_EQ(Left(2, 1), 0);
+}
+
+// A pinch hitter who batted in the pitcher's place gives the slot back to the
+// pitcher before the double switch is weighed: with a pinch runner elsewhere
+// that is one open slot, not two, and the weak bat due soon makes way.
+TEST_F(PitchingChangeTest, APinchHitterInThePitchersPlaceIsNoOpenSlot) {
+  Ready({.inning = 7, .battingSide = 1});
+  auto& g = G();
+  g.UseDH = false;
+  g.LineupSize[2] = 1;
+  g.BattingSlot[2] = 5;  // slots 2 to 4 batted last
+  g.BattingOrder[2][1] = 12;
+  g.SlotPositions[2][1] = 11;
+  g.FieldersByPosition[2][1] = 0;
+  league::TeamLoader().OutOfGame[2][1] = 1;
+  g.BattingOrder[2][8] = 10;
+  g.SlotPositions[2][8] = 12;
+  g.FieldersByPosition[2][8] = 0;
+  league::TeamLoader().OutOfGame[2][8] = 1;
+  for (int p : {13, 14})
+    for (int pos : {2, 3, 4}) {
+      RealGamesAt(2, p, pos, 20);
+      Depth(2, p, pos, 6, 6);
+    }
+  for (int p : {10, 12, 13, 14}) engine::RenewFixedForGame(2, p);
+  formulas::SeedRandom(5);
+  ConfirmComputerReliever(11);
+  EXPECT_EQ(Mound(2), 11);
+  EXPECT_EQ(g.LineupSize[2], 2) << "he bats in the catcher's place";
+  EXPECT_EQ(g.BattingOrder[2][2], 11);
+  EXPECT_EQ(g.BattingOrder[2][1], 0);
+  EXPECT_EQ(g.SlotPositions[2][1], 0);
 }
 
 TEST_F(PitchingChangeTest, QuickPlayMakesTheDrawsAShownGameMakes) {

@@ -292,12 +292,6 @@ TEST_F(BattingRatingsTest, RefreshRatesTheLoadedPlayerOnly) {
   EXPECT_EQ(Ratings().SluggingTexts[1], " .536");
   EXPECT_EQ(Entry(7).Get(player::PowerVsLeft), 2);
 
-  // "DATA" rates the table entry instead.
-  SetBatting(Entry(7), {151, 636, 170, 20, 10, 1, 40, 110, 25, 50, 115, 0, 5, 1});
-  Ratings().PowerRatingTarget = "DATA";
-  RefreshPlayerPowerRatings(3, 7);
-  EXPECT_EQ(Entry(7).Get(player::PowerVsLeft), 4);
-
   // Any other target, or a place outside the slots, changes nothing.
   p.Set(player::PowerVsLeft, 1);
   Ratings().PowerRatingTarget = "";

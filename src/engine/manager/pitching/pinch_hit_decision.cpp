@@ -123,9 +123,10 @@ void DecidePinchHitter() {
   m.PinchFound = 0;
   c.b = BatterInSlot(c.bs, CurrentSlot(c.bs));
   g.CurrentBatter = c.b;
+  // An empty slot goes straight to the final stage: its bench hitter's choice
+  // counts the bench itself, so no count (and none of its draws) is made here.
   if (c.b == 0) {
     m.PinchFound = 1;
-    CountBench(c.bs);
     AcceptPinchHitter(c);
     return;
   }

@@ -5,6 +5,7 @@
 #include "engine/manager/pitching/pitching_common.h"
 #include "engine/manager/pitching/reliever.h"
 #include "engine/manager/substitution.h"
+#include "engine/core/game_services.h"
 #include "engine/finder/setup.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
@@ -113,12 +114,14 @@ void RepairDefence(int side) {
   auto& g = G();
   if (g.NoComputerSubs == 1 && !Quick()) return;
   const bool computer = g.ManagerKind[Index(side)] == league::ManagerKind::Computer ||
-                        (step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0);
+                        (g.ManagerKind[Index(side)] == league::ManagerKind::Human &&
+                         step_detail::SetupValue(gs::ComputerManagesBothDefenses) == 1 && g.LocalSide == 0);
   if (!computer) return;
-  bool empty = false;
+  int empty = 0;  // the last empty position names the message
   for (int p = 2; p <= 9; ++p)
-    if (Fielder(side, p) == 0) empty = true;
-  if (!empty) return;
+    if (Fielder(side, p) == 0) empty = p;
+  if (empty == 0) return;
+  league::League().MessageText = PositionName(empty);
   manager_seam::AssignComputerDefense(side);
 }
 
@@ -137,9 +140,10 @@ void ConfirmComputerReliever(int reliever) {
   }
   CountBench(side);
 
-  const int outgoing = Fielder(side, 1);
   auto& size = g.LineupSize[Index(side)];
-  int leaving = 0;  // a batter whose slot the reliever takes
+  // The pitcher's slot is his again before the double switch is weighed: a
+  // pinch hitter who batted there is neither an open slot nor a candidate.
+  if (!g.UseDH && size >= 1 && size <= kDesignatedHitterSlot) g.SlotPositions[Index(side)][Index(size)] = 1;
   if (!g.UseDH && size >= 1 && size <= 9) {
     if (const int k = DoubleSwitchSlot(side); k != 0) {
       g.BattingOrder[Index(side)][Index(size)] = 0;
@@ -147,11 +151,7 @@ void ConfirmComputerReliever(int reliever) {
       g.FieldersByPosition[Index(side)][Index(SlotPosition(side, k))] = 0;
       size = k;
     }
-    leaving = BatterInSlot(side, size);
   }
-  // The pitcher going out and anyone whose slot the reliever takes leave for good.
-  if (outgoing != 0) TakePlayerOutOfGame(side, outgoing);
-  if (leaving != 0 && leaving != outgoing) TakePlayerOutOfGame(side, leaving);
   const int slot = size >= 1 && size <= 9 ? size : kDesignatedHitterSlot;
   PutPlayerInGame({.side = side, .player = reliever, .position = 1, .slot = slot, .kind = EntryKind::Reliever});
   g.BattingOrder[Index(side)][kDesignatedHitterSlot] = reliever;
