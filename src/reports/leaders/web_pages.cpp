@@ -10,12 +10,14 @@
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
+#include "league/files/setup.h"
 #include "league/loader/team_totals.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "reports/html_page.h"
 #include "reports/report_state.h"
@@ -259,7 +261,9 @@ std::string WebLeadersPage(const BoardContext& replay, bool batting) {
   ctx.primaryCount = 10;
   ctx.pitchingCount = 10;
   ctx.subCount = 5;
-  ReportSections s{batting, batting, !batting, !batting, false};
+  // The page sets the four batting and pitching boxes; the Fielding box stays
+  // as the window has it, ticked as a window loaded for the build starts.
+  ReportSections s{batting, batting, !batting, !batting, true};
   auto lines = LeaderBoardReportLines(ctx, s);
   lines.push_back(std::string(105, '_'));
   WebPage p;
@@ -305,9 +309,14 @@ bool BuildLeagueWebSite(WebSiteChoice choice, WebBoxStop* boxStop) {
       KeepWebLeadersPageChoices(true);
     }
     if (choice.teamCharts && !write("teamcharts.htm", WebTeamChartsPage(replay))) return false;
-    if (choice.teamPages)
+    if (choice.teamPages) {
       for (int team : ClubsByCity(replay))
         if (!write(TeamPageName(team), WebTeamPage(clubPages, team))) return false;
+      // The team reports were driven on the replay figures: that set is the
+      // one they keep in the setup for their next opening.
+      league::SetSetupChoice(records::game_setup::TeamReportSetting17177, 2);
+      league::SaveGameSetup();
+    }
     return !choice.injuryReport ||
            write("injuryreport.htm", WebReportPage(" Injury Report", ThroughReportFile(InjuryReportLines(*table)), false));
   }, boxStop);

@@ -703,6 +703,11 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
   return lines;
 }
 
+void KeepLeagueReportsAfterTeamCharts() {
+  keptChoices.report = LeagueReportsWindow::kFielding;
+  keptChoices.set = 1;
+}
+
 void OpenQuickLeagueReport(QWidget* parent) {
   // Cancel only hides the window: its ticks are there at the next opening.
   static QPointer<QuickLeagueReportWindow> kept;

@@ -1662,7 +1662,9 @@ class WebSiteWindow : public QDialog {
       reports::WebSiteChoice choice;
       for (const auto& [box, field] : ticks_) choice.*field = box->isChecked();
       choice.boxScores = games_->currentIndex();
-      if (reports::leaders::BuildLeagueWebSite(choice)) accept();
+      const bool built = reports::leaders::BuildLeagueWebSite(choice);
+      if (built && choice.teamCharts) leaders::KeepLeagueReportsAfterTeamCharts();
+      if (built) accept();
     });
   }
 
