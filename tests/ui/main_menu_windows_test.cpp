@@ -415,6 +415,17 @@ TEST_F(MainMenuWindowsTest, TheWebSiteWritesTheEightReportsItsBoxesChoose) {
   EXPECT_NE(home.find("<A HREF=\r\nteampage1.htm>"), std::string::npos);
   const std::string allStars = platform::ReadWholeFile(site / "allstar.htm").value_or("");
   EXPECT_NE(allStars.find(" All-Star Voting"), std::string::npos);
+  // The charts page drove the league reports: they open on the replay fielding report.
+  QString report, set;
+  OnModal<QDialog>(
+      [&](QDialog& d) {
+        report = d.findChild<QComboBox*>("ReportList")->currentText();
+        set = d.findChild<QComboBox*>("Zlist")->currentText();
+        d.reject();
+      },
+      [&] { Command("Reports/Teams/Team Compare")->trigger(); });
+  EXPECT_EQ(report.toStdString(), "Fielding");
+  EXPECT_EQ(set.toStdString(), "Replay Stats");
 }
 
 TEST_F(MainMenuWindowsTest, TheWebSiteWindowTakesTheProgramTexture) {
