@@ -32,6 +32,11 @@ struct WebSiteChoice {
   // The clubs of the all-star vote: 1 both leagues, 2 the first, 3 the
   // second (the leaders pages' league when they are built).
   int allStarClubs = 1;
+  // The league reports window's club list (0 every club, 1 and 2 the leagues,
+  // 3 to 10 the divisions) and its playoffs choice as the window stands: the
+  // charts page drives only its report and figures lists.
+  int chartClubs = 0;
+  bool chartPlayoffs = false;
 };
 
 // A club's link on the home page: its city, two blanks and its manager, cut

@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "league/files/club_face.h"
 #include "league/files/command_words.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
@@ -225,12 +226,20 @@ std::string WebTeamTotalsLine(const BoardContext& ctx, int team, bool pitching) 
   return line;
 }
 
-std::vector<std::string> TeamChartLines(const BoardContext& replay) {
-  // The league reports window's grids of the replay figures, every club: the
-  // clubs' own totals, so a traded player's two stints count once each.
+std::vector<std::string> TeamChartLines(const BoardContext& replay, int clubChoice, bool playoffs) {
+  // The league reports window's grids of the replay figures, for the clubs its
+  // list holds: the clubs' own totals, so a traded player's two stints count
+  // once each; on the playoffs, the playoff totals, as the window shows them.
   std::vector<std::string> lines;
+  std::vector<records::TeamRecord> playoffClubs;
+  if (playoffs && replay.table) {
+    playoffClubs = PlayoffClubTable(replay.clubs, league::ClubManagers(), *replay.table, LoadPlayoffLines());
+    WritePlayoffTeamFile(replay.clubs, playoffClubs, clubChoice);
+  }
+  const std::span<const records::TeamRecord> clubs = playoffs && replay.table ? std::span<const records::TeamRecord>(playoffClubs)
+                                                                              : replay.clubs;
   for (const LeagueGridKind kind : {LeagueGridKind::Batting, LeagueGridKind::Pitching, LeagueGridKind::Fielding}) {
-    const LeagueStatisticsGrid grid = BuildLeagueStatisticsGrid(replay.clubs, kind, 2, 0);
+    const LeagueStatisticsGrid grid = BuildLeagueStatisticsGrid(clubs, kind, 2, clubChoice);
     auto text = [&](const std::vector<std::string>& cells) {
       std::string line = platform::FixedText(platform::Left(platform::Trim(cells.empty() ? "" : cells[0]), 11), 11);
       for (std::size_t c = 1; c < cells.size() && c < grid.headings.size(); ++c) {
@@ -246,10 +255,10 @@ std::vector<std::string> TeamChartLines(const BoardContext& replay) {
   return lines;
 }
 
-std::string WebTeamChartsPage(const BoardContext& replay) {
+std::string WebTeamChartsPage(const BoardContext& replay, int clubChoice, bool playoffs) {
   WebPage p;
   WebFrameHead(p, " Team Charts", true, false);
-  WebFrameBody(p, ThroughReportFile(TeamChartLines(replay)), true);
+  WebFrameBody(p, ThroughReportFile(TeamChartLines(replay, clubChoice, playoffs)), true);
   WebFrameFoot(p);
   return p.Text();
 }
@@ -308,7 +317,9 @@ bool BuildLeagueWebSite(WebSiteChoice choice, WebBoxStop* boxStop) {
       if (!write("battingleaders.htm", WebLeadersPage(leaders, true))) return false;
       KeepWebLeadersPageChoices(true);
     }
-    if (choice.teamCharts && !write("teamcharts.htm", WebTeamChartsPage(replay))) return false;
+    if (choice.teamCharts &&
+        !write("teamcharts.htm", WebTeamChartsPage(replay, choice.chartClubs, choice.chartPlayoffs)))
+      return false;
     if (choice.teamPages) {
       for (int team : ClubsByCity(replay))
         if (!write(TeamPageName(team), WebTeamPage(clubPages, team))) return false;

@@ -703,6 +703,9 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
   return lines;
 }
 
+int LeagueReportsClubChoice() { return keptChoices.teams; }
+bool LeagueReportsOnPlayoffs() { return keptChoices.season == 1; }
+
 void KeepLeagueReportsAfterTeamCharts() {
   keptChoices.report = LeagueReportsWindow::kFielding;
   keptChoices.set = 1;

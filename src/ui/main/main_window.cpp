@@ -1662,6 +1662,8 @@ class WebSiteWindow : public QDialog {
       reports::WebSiteChoice choice;
       for (const auto& [box, field] : ticks_) choice.*field = box->isChecked();
       choice.boxScores = games_->currentIndex();
+      choice.chartClubs = leaders::LeagueReportsClubChoice();
+      choice.chartPlayoffs = leaders::LeagueReportsOnPlayoffs();
       const bool built = reports::leaders::BuildLeagueWebSite(choice);
       if (built && choice.teamCharts) leaders::KeepLeagueReportsAfterTeamCharts();
       if (built) accept();
