@@ -37,6 +37,9 @@ struct WebSiteChoice {
   // charts page drives only its report and figures lists.
   int chartClubs = 0;
   bool chartPlayoffs = false;
+  // The leader board window's Fielding box as the person last left it: the
+  // leaders pages set the other four and carry the fielding boards while it is ticked.
+  bool leadersFielding = true;
 };
 
 // A club's link on the home page: its city, two blanks and its manager, cut

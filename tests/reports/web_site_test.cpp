@@ -272,11 +272,16 @@ TEST_F(WebSiteTest, TheLeadersPagesLeaveTheLeaderBoardsListsWhereTheySetThem) {
   const auto page = platform::ReadWholeFile(SiteFolder() / "battingleaders.htm");
   ASSERT_TRUE(page);
   EXPECT_NE(page->find(std::string(105, '_') + "\r\n</PRE>"), std::string::npos) << *page;
-  // The Fielding box is not the pages' to set: ticked as the window starts,
-  // each page carries the fielding boards after its own.
-  for (const char* name : {"battingleaders.htm", "pitchingleaders.htm"}) {
-    const std::string text = platform::ReadWholeFile(SiteFolder() / name).value_or("");
-    EXPECT_NE(text.find("   Fielding: "), std::string::npos) << name;
+  // The Fielding box is not the pages' to set: ticked (as the window starts),
+  // each page carries the fielding boards after its own; cleared, neither does.
+  for (const bool fielding : {true, false}) {
+    WebSiteChoice choice{false, true, true, false, false, false, false, false, 0};
+    choice.leadersFielding = fielding;
+    ASSERT_TRUE(leaders::BuildLeagueWebSite(choice));
+    for (const char* name : {"battingleaders.htm", "pitchingleaders.htm"}) {
+      const std::string text = platform::ReadWholeFile(SiteFolder() / name).value_or("");
+      EXPECT_EQ(text.find("   Fielding: ") != std::string::npos, fielding) << name;
+    }
   }
 }
 

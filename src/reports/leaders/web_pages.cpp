@@ -263,7 +263,7 @@ std::string WebTeamChartsPage(const BoardContext& replay, int clubChoice, bool p
   return p.Text();
 }
 
-std::string WebLeadersPage(const BoardContext& replay, bool batting) {
+std::string WebLeadersPage(const BoardContext& replay, bool batting, bool fielding) {
   BoardContext ctx = replay;
   // The counts the page sets the leader board window's lists to.
   ctx.set = 2;
@@ -271,8 +271,8 @@ std::string WebLeadersPage(const BoardContext& replay, bool batting) {
   ctx.pitchingCount = 10;
   ctx.subCount = 5;
   // The page sets the four batting and pitching boxes; the Fielding box stays
-  // as the window has it, ticked as a window loaded for the build starts.
-  ReportSections s{batting, batting, !batting, !batting, true};
+  // as the window has it.
+  ReportSections s{batting, batting, !batting, !batting, fielding};
   auto lines = LeaderBoardReportLines(ctx, s);
   lines.push_back(std::string(105, '_'));
   WebPage p;
@@ -310,11 +310,11 @@ bool BuildLeagueWebSite(WebSiteChoice choice, WebBoxStop* boxStop) {
   return BuildWebSite(choice, [&] {
     // Each leaders page leaves the leader board window's lists where it set them.
     if (choice.pitchingLeaders) {
-      if (!write("pitchingleaders.htm", WebLeadersPage(leaders, false))) return false;
+      if (!write("pitchingleaders.htm", WebLeadersPage(leaders, false, choice.leadersFielding))) return false;
       KeepWebLeadersPageChoices(false);
     }
     if (choice.battingLeaders) {
-      if (!write("battingleaders.htm", WebLeadersPage(leaders, true))) return false;
+      if (!write("battingleaders.htm", WebLeadersPage(leaders, true, choice.leadersFielding))) return false;
       KeepWebLeadersPageChoices(true);
     }
     if (choice.teamCharts &&

@@ -1664,8 +1664,12 @@ class WebSiteWindow : public QDialog {
       choice.boxScores = games_->currentIndex();
       choice.chartClubs = leaders::LeagueReportsClubChoice();
       choice.chartPlayoffs = leaders::LeagueReportsOnPlayoffs();
+      choice.leadersFielding = leaders::LeaderBoardsFieldingTicked();
       const bool built = reports::leaders::BuildLeagueWebSite(choice);
       if (built && choice.teamCharts) leaders::KeepLeagueReportsAfterTeamCharts();
+      // The batting page comes after the pitching page.
+      if (built && (choice.battingLeaders || choice.pitchingLeaders))
+        leaders::KeepLeaderBoardsAfterWebLeadersPage(choice.battingLeaders);
       if (built) accept();
     });
   }
