@@ -182,6 +182,12 @@ TEST_F(OpeningPageTest, TheGamesGridScrollsToTheOlderGames) {
   };
   const std::string newest = firstBox();
   const opening::PageRect& g = page->Layout().gridPlace;
+  // The fixed row is grey beside its black header cell, from the start.
+  EXPECT_EQ(page->GridFixedColour(), QColor(192, 192, 192));
+  const QImage shot = page->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(static_cast<int>((g.left + 30) / kTwipsPerPixel * page->FitScale()),
+                            static_cast<int>((g.top + page->Layout().gridRowHeight / 2) / kTwipsPerPixel * page->FitScale())),
+            QColor(192, 192, 192));
   const QPointF over((g.left + g.width / 2) / kTwipsPerPixel * page->FitScale(),
                      (g.top + g.height / 2) / kTwipsPerPixel * page->FitScale());
   QWheelEvent wheel(over, page->mapToGlobal(over), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,

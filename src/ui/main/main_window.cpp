@@ -260,6 +260,8 @@ MainWindow::MainWindow(QWidget* parent, platform::Dialogs* answers)
   titleFrame_->setStyleSheet("QFrame#CurrentLabelShape { border: 1px solid black; background: transparent; }");
   titleFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
   page_ = new OpeningPageView(central);
+  // The games grid's fixed row is grey (RGB 192, 192, 192) from the start.
+  page_->SetGridFixedColour(QColor(192, 192, 192));
   snapshot_ = new SnapshotPageView(central);
   folderLine_ = new QLabel(central);
   folderLine_->setObjectName("PlayerDirLabel");
