@@ -183,7 +183,6 @@ TEST_F(OpeningPageTest, TheGamesGridScrollsToTheOlderGames) {
   const std::string newest = firstBox();
   const opening::PageRect& g = page->Layout().gridPlace;
   // The fixed row is grey beside its black header cell, from the start.
-  EXPECT_EQ(page->GridFixedColour(), QColor(192, 192, 192));
   const QImage shot = page->grab().toImage();
   EXPECT_EQ(shot.pixelColor(static_cast<int>((g.left + 30) / kTwipsPerPixel * page->FitScale()),
                             static_cast<int>((g.top + page->Layout().gridRowHeight / 2) / kTwipsPerPixel * page->FitScale())),

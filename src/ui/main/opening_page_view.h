@@ -28,7 +28,6 @@ class OpeningPageView : public TwipsPageView<opening::PanelLayout> {
     gridFixedColour_ = colour;
     update();
   }
-  QColor GridFixedColour() const { return gridFixedColour_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
