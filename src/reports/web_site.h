@@ -32,6 +32,14 @@ struct WebSiteChoice {
   // The clubs of the all-star vote: 1 both leagues, 2 the first, 3 the
   // second (the leaders pages' league when they are built).
   int allStarClubs = 1;
+  // The league reports window's club list (0 every club, 1 and 2 the leagues,
+  // 3 to 10 the divisions) and its playoffs choice as the window stands: the
+  // charts page drives only its report and figures lists.
+  int chartClubs = 0;
+  bool chartPlayoffs = false;
+  // The leader board window's Fielding box as the person last left it: the
+  // leaders pages set the other four and carry the fielding boards while it is ticked.
+  bool leadersFielding = true;
 };
 
 // A club's link on the home page: its city, two blanks and its manager, cut

@@ -7,6 +7,7 @@
 
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
+#include "league/files/setup.h"
 #include "platform/files.h"
 #include "records/box_header_record.h"
 #include "records/game_score_record.h"
@@ -271,6 +272,30 @@ TEST_F(WebSiteTest, TheLeadersPagesLeaveTheLeaderBoardsListsWhereTheySetThem) {
   const auto page = platform::ReadWholeFile(SiteFolder() / "battingleaders.htm");
   ASSERT_TRUE(page);
   EXPECT_NE(page->find(std::string(105, '_') + "\r\n</PRE>"), std::string::npos) << *page;
+  // The Fielding box is not the pages' to set: ticked (as the window starts),
+  // each page carries the fielding boards after its own; cleared, neither does.
+  for (const bool fielding : {true, false}) {
+    WebSiteChoice choice{false, true, true, false, false, false, false, false, 0};
+    choice.leadersFielding = fielding;
+    ASSERT_TRUE(leaders::BuildLeagueWebSite(choice));
+    for (const char* name : {"battingleaders.htm", "pitchingleaders.htm"}) {
+      const std::string text = platform::ReadWholeFile(SiteFolder() / name).value_or("");
+      EXPECT_EQ(text.find("   Fielding: ") != std::string::npos, fielding) << name;
+    }
+  }
+}
+
+// The team pages drive the team reports on the replay figures, and the
+// setup keeps that set for the window's next opening.
+TEST_F(WebSiteTest, TheTeamPagesLeaveTheTeamReportsOnTheReplayFigures) {
+  namespace gs = records::game_setup;
+  league.Write();
+  league::League().setup.GameSetup.Set(gs::TeamReportSetting17177, std::uint8_t{1});
+  league::SaveGameSetup();
+  WebSiteChoice choice{false, false, false, false, false, false, true, false, 0};
+  ASSERT_TRUE(leaders::BuildLeagueWebSite(choice));
+  league::LoadGameSetup();
+  EXPECT_EQ(league::League().setup.GameSetup.Get(gs::TeamReportSetting17177), 2);
 }
 
 // The leaders pages and the charts: the shared frame, the charts on paper,

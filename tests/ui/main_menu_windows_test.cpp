@@ -415,6 +415,17 @@ TEST_F(MainMenuWindowsTest, TheWebSiteWritesTheEightReportsItsBoxesChoose) {
   EXPECT_NE(home.find("<A HREF=\r\nteampage1.htm>"), std::string::npos);
   const std::string allStars = platform::ReadWholeFile(site / "allstar.htm").value_or("");
   EXPECT_NE(allStars.find(" All-Star Voting"), std::string::npos);
+  // The charts page drove the league reports: they open on the replay fielding report.
+  QString report, set;
+  OnModal<QDialog>(
+      [&](QDialog& d) {
+        report = d.findChild<QComboBox*>("ReportList")->currentText();
+        set = d.findChild<QComboBox*>("Zlist")->currentText();
+        d.reject();
+      },
+      [&] { Command("Reports/Teams/Team Compare")->trigger(); });
+  EXPECT_EQ(report.toStdString(), "Fielding");
+  EXPECT_EQ(set.toStdString(), "Replay Stats");
 }
 
 TEST_F(MainMenuWindowsTest, TheWebSiteWindowTakesTheProgramTexture) {
@@ -794,6 +805,12 @@ TEST_F(MainMenuWindowsTest, TheOpeningPagesNoticesFollowTheLeague) {
   auto* recent = window_->findChild<QComboBox*>("RecentList");
   ASSERT_NE(recent, nullptr);
   EXPECT_EQ(recent->currentText(), "C:\\...BB1927AmericanLeague\\");
+  // Its line chosen opens it again: the clubs are read afresh from their file.
+  const std::string open = league::LeagueFolderPath();
+  league::League().teams.TeamTable[1].Set(records::team::Active, std::uint8_t{0});
+  recent->activated(0);
+  EXPECT_EQ(league::LeagueFolderPath(), open);
+  EXPECT_EQ(league::League().teams.TeamTable[1].Get(records::team::Active), 1);
   // A league of free agents only.
   for (int t = 1; t <= records::team::kLeagueTeams; ++t)
     league::League().teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Active, std::uint8_t{0});

@@ -9,6 +9,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -181,6 +182,11 @@ TEST_F(OpeningPageTest, TheGamesGridScrollsToTheOlderGames) {
   };
   const std::string newest = firstBox();
   const opening::PageRect& g = page->Layout().gridPlace;
+  // The fixed row is grey beside its black header cell, from the start.
+  const QImage shot = page->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(static_cast<int>((g.left + 30) / kTwipsPerPixel * page->FitScale()),
+                            static_cast<int>((g.top + page->Layout().gridRowHeight / 2) / kTwipsPerPixel * page->FitScale())),
+            QColor(192, 192, 192));
   const QPointF over((g.left + g.width / 2) / kTwipsPerPixel * page->FitScale(),
                      (g.top + g.height / 2) / kTwipsPerPixel * page->FitScale());
   QWheelEvent wheel(over, page->mapToGlobal(over), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
@@ -620,6 +626,22 @@ TEST_F(OpeningPage1927Test, TheNoticesOpenWhatTheyName) {
   EXPECT_FALSE(hidden->isHidden());
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-hidden-real.png"), "PNG"));
   EXPECT_EQ(ModalOpenedBy([&] { Press(hidden); }), "BBRULESFORM");
+}
+
+// An activation while a game is on only shuts the game's menus: an autoplay
+// run is ended by the first activation after the game, with the page's refresh.
+TEST_F(OpeningPage1927Test, AnActivationDuringAGameOnlyShutsTheMenus) {
+  QAction* play = window->Command("Play");
+  ASSERT_TRUE(play && play->menu());
+  season::Autoplay().AutoplayOn = true;
+  league::Game().GameInProgress = true;
+  window->Activate();
+  EXPECT_FALSE(play->menu()->isEnabled());
+  EXPECT_TRUE(season::Autoplay().AutoplayOn);
+  league::Game().GameInProgress = false;
+  window->Activate();
+  EXPECT_TRUE(play->menu()->isEnabled());
+  EXPECT_FALSE(season::Autoplay().AutoplayOn);
 }
 
 // A club without a logo file of its own shows the picture named after its

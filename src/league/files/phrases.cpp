@@ -218,7 +218,10 @@ void RestorePhraseFileFromBackup() {
   std::string backupPath = platform::JoinWindows(folder, kPhraseBackupFileName);
   auto working = platform::HostPath(workingPath);
   auto backup = platform::HostPath(backupPath);
-  if (platform::FileLength(working) >= 1000 || platform::FileLength(backup) <= 50000) return;
+  if (platform::FileLength(working) >= 1000) return;
+  // The backup is looked for as the working file is: one not there is made, empty.
+  if (!platform::FileExists(backup)) platform::TouchFile(backup);
+  if (platform::FileLength(backup) <= 50000) return;
   auto copy = platform::ReadWholeFile(backup);
   if (!copy) {
     Warn("The backup phrase file " + backupPath + " could not be read, so " + workingPath + " was not restored.");

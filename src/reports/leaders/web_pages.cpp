@@ -6,16 +6,19 @@
 #include <map>
 #include <utility>
 
+#include "league/files/club_face.h"
 #include "league/files/command_words.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
+#include "league/files/setup.h"
 #include "league/loader/team_totals.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "reports/html_page.h"
 #include "reports/report_state.h"
@@ -223,12 +226,20 @@ std::string WebTeamTotalsLine(const BoardContext& ctx, int team, bool pitching) 
   return line;
 }
 
-std::vector<std::string> TeamChartLines(const BoardContext& replay) {
-  // The league reports window's grids of the replay figures, every club: the
-  // clubs' own totals, so a traded player's two stints count once each.
+std::vector<std::string> TeamChartLines(const BoardContext& replay, int clubChoice, bool playoffs) {
+  // The league reports window's grids of the replay figures, for the clubs its
+  // list holds: the clubs' own totals, so a traded player's two stints count
+  // once each; on the playoffs, the playoff totals, as the window shows them.
   std::vector<std::string> lines;
+  std::vector<records::TeamRecord> playoffClubs;
+  if (playoffs && replay.table) {
+    playoffClubs = PlayoffClubTable(replay.clubs, league::ClubManagers(), *replay.table, LoadPlayoffLines());
+    WritePlayoffTeamFile(replay.clubs, playoffClubs, clubChoice);
+  }
+  const std::span<const records::TeamRecord> clubs = playoffs && replay.table ? std::span<const records::TeamRecord>(playoffClubs)
+                                                                              : replay.clubs;
   for (const LeagueGridKind kind : {LeagueGridKind::Batting, LeagueGridKind::Pitching, LeagueGridKind::Fielding}) {
-    const LeagueStatisticsGrid grid = BuildLeagueStatisticsGrid(replay.clubs, kind, 2, 0);
+    const LeagueStatisticsGrid grid = BuildLeagueStatisticsGrid(clubs, kind, 2, clubChoice);
     auto text = [&](const std::vector<std::string>& cells) {
       std::string line = platform::FixedText(platform::Left(platform::Trim(cells.empty() ? "" : cells[0]), 11), 11);
       for (std::size_t c = 1; c < cells.size() && c < grid.headings.size(); ++c) {
@@ -244,22 +255,24 @@ std::vector<std::string> TeamChartLines(const BoardContext& replay) {
   return lines;
 }
 
-std::string WebTeamChartsPage(const BoardContext& replay) {
+std::string WebTeamChartsPage(const BoardContext& replay, int clubChoice, bool playoffs) {
   WebPage p;
   WebFrameHead(p, " Team Charts", true, false);
-  WebFrameBody(p, ThroughReportFile(TeamChartLines(replay)), true);
+  WebFrameBody(p, ThroughReportFile(TeamChartLines(replay, clubChoice, playoffs)), true);
   WebFrameFoot(p);
   return p.Text();
 }
 
-std::string WebLeadersPage(const BoardContext& replay, bool batting) {
+std::string WebLeadersPage(const BoardContext& replay, bool batting, bool fielding) {
   BoardContext ctx = replay;
   // The counts the page sets the leader board window's lists to.
   ctx.set = 2;
   ctx.primaryCount = 10;
   ctx.pitchingCount = 10;
   ctx.subCount = 5;
-  ReportSections s{batting, batting, !batting, !batting, false};
+  // The page sets the four batting and pitching boxes; the Fielding box stays
+  // as the window has it.
+  ReportSections s{batting, batting, !batting, !batting, fielding};
   auto lines = LeaderBoardReportLines(ctx, s);
   lines.push_back(std::string(105, '_'));
   WebPage p;
@@ -297,17 +310,24 @@ bool BuildLeagueWebSite(WebSiteChoice choice, WebBoxStop* boxStop) {
   return BuildWebSite(choice, [&] {
     // Each leaders page leaves the leader board window's lists where it set them.
     if (choice.pitchingLeaders) {
-      if (!write("pitchingleaders.htm", WebLeadersPage(leaders, false))) return false;
+      if (!write("pitchingleaders.htm", WebLeadersPage(leaders, false, choice.leadersFielding))) return false;
       KeepWebLeadersPageChoices(false);
     }
     if (choice.battingLeaders) {
-      if (!write("battingleaders.htm", WebLeadersPage(leaders, true))) return false;
+      if (!write("battingleaders.htm", WebLeadersPage(leaders, true, choice.leadersFielding))) return false;
       KeepWebLeadersPageChoices(true);
     }
-    if (choice.teamCharts && !write("teamcharts.htm", WebTeamChartsPage(replay))) return false;
-    if (choice.teamPages)
+    if (choice.teamCharts &&
+        !write("teamcharts.htm", WebTeamChartsPage(replay, choice.chartClubs, choice.chartPlayoffs)))
+      return false;
+    if (choice.teamPages) {
       for (int team : ClubsByCity(replay))
         if (!write(TeamPageName(team), WebTeamPage(clubPages, team))) return false;
+      // The team reports were driven on the replay figures: that set is the
+      // one they keep in the setup for their next opening.
+      league::SetSetupChoice(records::game_setup::TeamReportSetting17177, 2);
+      league::SaveGameSetup();
+    }
     return !choice.injuryReport ||
            write("injuryreport.htm", WebReportPage(" Injury Report", ThroughReportFile(InjuryReportLines(*table)), false));
   }, boxStop);

@@ -26,9 +26,9 @@ std::vector<std::string> WebTeamGridLines(const TeamReportGrid& grid);
 // no labels (19 or 20 blanks before the first figure).
 std::string WebTeamTotalsLine(const BoardContext& ctx, int team, bool pitching);
 // The clubs' batting, pitching and fielding totals as fixed-width blocks.
-std::vector<std::string> TeamChartLines(const BoardContext& replay);
-std::string WebTeamChartsPage(const BoardContext& replay);
-std::string WebLeadersPage(const BoardContext& replay, bool batting);
+std::vector<std::string> TeamChartLines(const BoardContext& replay, int clubChoice = 0, bool playoffs = false);
+std::string WebTeamChartsPage(const BoardContext& replay, int clubChoice = 0, bool playoffs = false);
+std::string WebLeadersPage(const BoardContext& replay, bool batting, bool fielding = true);
 
 // Writes the team, chart and leader pages into the site folder, then the site
 // itself with the home page linking them. False (after a message naming the

@@ -657,9 +657,23 @@ void OpenLeaderBoards(QWidget* parent) {
   OpenOverLeaderTable<LeaderBoardWindow>(parent, "Leader Boards");
 }
 
-void OpenKeptLeaderBoards(QWidget* parent) {
-  static QPointer<LeaderBoardWindow> kept;
-  OpenKeptOverLeaderTable(parent, "Leader Boards", kept);
+bool LeaderBoardWindow::SectionTicked(int section) const { return sections_[section]->isChecked(); }
+void LeaderBoardWindow::TickSection(int section, bool on) { sections_[section]->setChecked(on); }
+
+namespace {
+QPointer<LeaderBoardWindow> keptBoards;
+}  // namespace
+
+void OpenKeptLeaderBoards(QWidget* parent) { OpenKeptOverLeaderTable(parent, "Leader Boards", keptBoards); }
+
+bool LeaderBoardsFieldingTicked() { return !keptBoards || keptBoards->SectionTicked(LeaderBoardWindow::kFielding); }
+
+void KeepLeaderBoardsAfterWebLeadersPage(bool batting) {
+  if (!keptBoards) return;
+  for (int section : {LeaderBoardWindow::kBatting, LeaderBoardWindow::kBattingPlus})
+    keptBoards->TickSection(section, batting);
+  for (int section : {LeaderBoardWindow::kPitching, LeaderBoardWindow::kPitchingPlus})
+    keptBoards->TickSection(section, !batting);
 }
 
 }  // namespace halvar::ui::leaders

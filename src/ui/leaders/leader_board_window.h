@@ -63,6 +63,9 @@ class LeaderBoardWindow : public QDialog {
   std::vector<std::string> ViewCustomReport();
   // The table entry a row of a grid shows (0 for none).
   int EntryAt(int index, int row) const;
+  // The View/Print boxes: Batting, Batting +, Pitching, Pitching +, Fielding.
+  bool SectionTicked(int section) const;
+  void TickSection(int section, bool on);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -119,6 +122,11 @@ void OpenLeaderBoards(QWidget* parent);
 // The league hub's Players > "Leaders": the same window kept for the run, so
 // its selections are there at the next opening.
 void OpenKeptLeaderBoards(QWidget* parent);
+// The web site's leaders pages drive the kept window when it is loaded: they
+// read its Fielding box (ticked when no window is loaded, as one starts) and
+// leave its four batting and pitching boxes as the last page set them.
+bool LeaderBoardsFieldingTicked();
+void KeepLeaderBoardsAfterWebLeadersPage(bool batting);
 
 // The league's leader table for the window titled `title`; empty, with the
 // problem shown under that title, when it cannot be read.

@@ -703,6 +703,14 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
   return lines;
 }
 
+int LeagueReportsClubChoice() { return keptChoices.teams; }
+bool LeagueReportsOnPlayoffs() { return keptChoices.season == 1; }
+
+void KeepLeagueReportsAfterTeamCharts() {
+  keptChoices.report = LeagueReportsWindow::kFielding;
+  keptChoices.set = 1;
+}
+
 void OpenQuickLeagueReport(QWidget* parent) {
   // Cancel only hides the window: its ticks are there at the next opening.
   static QPointer<QuickLeagueReportWindow> kept;

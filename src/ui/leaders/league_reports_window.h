@@ -136,6 +136,13 @@ class WhatIfWindow : public QDialog {
 };
 
 void OpenLeagueReports(QWidget* parent);
+// The web site's charts page drove the window's lists: its next opening in
+// this run shows the fielding report of the replay figures.
+void KeepLeagueReportsAfterTeamCharts();
+// The window's club list and playoffs choice as its next opening in this run
+// shows them, which the charts page reads.
+int LeagueReportsClubChoice();
+bool LeagueReportsOnPlayoffs();
 void OpenQuickLeagueReport(QWidget* parent);
 // The standings report and the current injuries, written to the report file and shown.
 void ShowStandingsReport(QWidget* parent);

@@ -260,6 +260,8 @@ MainWindow::MainWindow(QWidget* parent, platform::Dialogs* answers)
   titleFrame_->setStyleSheet("QFrame#CurrentLabelShape { border: 1px solid black; background: transparent; }");
   titleFrame_->setAttribute(Qt::WA_TransparentForMouseEvents);
   page_ = new OpeningPageView(central);
+  // The games grid's fixed row is grey (RGB 192, 192, 192) from the start.
+  page_->SetGridFixedColour(QColor(192, 192, 192));
   snapshot_ = new SnapshotPageView(central);
   folderLine_ = new QLabel(central);
   folderLine_->setObjectName("PlayerDirLabel");
@@ -1081,16 +1083,13 @@ bool MainWindow::event(QEvent* e) {
   // the activation comes when that window closes. Run now, its refresh would
   // reload the clubs under the window, which may hold them rebuilt in memory.
   const QWidget* modal = QApplication::activeModalWidget();
-  if (e->type() == QEvent::WindowActivate && (!modal || modal == this)) {
-    SecondScreenWindow::HideForMainWindow();
-    Activate();
-  }
+  if (e->type() == QEvent::WindowActivate && (!modal || modal == this)) Activate();
   return QMainWindow::event(e);
 }
 
 void MainWindow::Activate() {
-  // Coming back to the page ends an autoplay run, before any guard.
-  season::Autoplay().AutoplayOn = false;
+  // While a game is on only the menus change: the second screen, the bar and
+  // the page stay as they are.
   if (GameInProgress()) {
     for (QMenu* m : gameMenus_) m->setEnabled(false);
     if (about_) about_->setEnabled(false);
@@ -1098,6 +1097,7 @@ void MainWindow::Activate() {
   }
   for (QMenu* m : gameMenus_) m->setEnabled(true);
   if (about_) about_->setEnabled(true);
+  SecondScreenWindow::HideForMainWindow();
   netplay::ActivateInternetMenu(*this);
   ColourButtons(-1);
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -1108,6 +1108,8 @@ void MainWindow::Activate() {
     QApplication::restoreOverrideCursor();
     return;
   }
+  // The page's refresh ends an autoplay run, before any of its own guards.
+  season::Autoplay().AutoplayOn = false;
   // A linked game leaves the page as it stands; then a skipped refresh is
   // spent, even while the page is held.
   auto& v = reports::Viewer();
@@ -1662,7 +1664,15 @@ class WebSiteWindow : public QDialog {
       reports::WebSiteChoice choice;
       for (const auto& [box, field] : ticks_) choice.*field = box->isChecked();
       choice.boxScores = games_->currentIndex();
-      if (reports::leaders::BuildLeagueWebSite(choice)) accept();
+      choice.chartClubs = leaders::LeagueReportsClubChoice();
+      choice.chartPlayoffs = leaders::LeagueReportsOnPlayoffs();
+      choice.leadersFielding = leaders::LeaderBoardsFieldingTicked();
+      const bool built = reports::leaders::BuildLeagueWebSite(choice);
+      if (built && choice.teamCharts) leaders::KeepLeagueReportsAfterTeamCharts();
+      // The batting page comes after the pitching page.
+      if (built && (choice.battingLeaders || choice.pitchingLeaders))
+        leaders::KeepLeaderBoardsAfterWebLeadersPage(choice.battingLeaders);
+      if (built) accept();
     });
   }
 

@@ -279,7 +279,8 @@ void MainWindow::LeagueCommandClicked() {
 }
 
 void MainWindow::RecentChosen(int index) {
-  if (index <= 0 || index >= static_cast<int>(recentFolders_.size())) return;
+  // The first line is the league open: chosen, it is opened again, read afresh.
+  if (index < 0 || index >= static_cast<int>(recentFolders_.size())) return;
   const std::string folder = recentFolders_[static_cast<std::size_t>(index)];
   // A recent league whose folder has gone stays on the list.
   if (!league::FolderAvailable(folder)) {

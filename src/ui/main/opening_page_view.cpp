@@ -129,7 +129,9 @@ void OpeningPageView::PaintLogo(QPainter& p, const opening::PictureSlot& slot) c
 
 void OpeningPageView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  PaintLabelsAndFrames(p, model_.labels, model_.frames);
+  const opening::PageRect& g = model_.gridPlace;
+  const opening::PageRect fixedRow{g.left, g.top, g.width, model_.gridRowHeight};
+  PaintLabelsAndFrames(p, model_.labels, model_.frames, g.height > 0 ? &fixedRow : nullptr, gridFixedColour_);
   for (const auto& slot : model_.logos) PaintLogo(p, slot);
   if (model_.realLifeNotice) {
     const QRect r = ToPixels(model_.realLifePlace);

@@ -23,6 +23,11 @@ class OpeningPageView : public TwipsPageView<opening::PanelLayout> {
   // The games grid's first row shown: the grid scrolls by its bar or the wheel over it.
   int GridFirstRow() const { return gridFirstRow_; }
   void ScrollGridTo(int row);
+  // The colour of the games grid's fixed row, where its header cell does not cover it.
+  void SetGridFixedColour(QColor colour) {
+    gridFixedColour_ = colour;
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -36,6 +41,7 @@ class OpeningPageView : public TwipsPageView<opening::PanelLayout> {
 
   QScrollBar* gridScroll_ = nullptr;
   int gridFirstRow_ = 0;
+  QColor gridFixedColour_ = Qt::white;
 };
 
 // Which of a club's pictures a place shows; each has its own file rules.

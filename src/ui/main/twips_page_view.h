@@ -114,10 +114,13 @@ class TwipsPageView : public QWidget {
 
   // The white page, its labels over their backgrounds (each fitted to its
   // cell) and the frames over them.
+  // `beneath`, when given, is filled in `beneathColour` under the labels.
   void PaintLabelsAndFrames(QPainter& p, const std::vector<opening::PageLabel>& labels,
-                            const std::vector<opening::PageRect>& frames) const {
+                            const std::vector<opening::PageRect>& frames, const opening::PageRect* beneath = nullptr,
+                            QColor beneathColour = {}) const {
     p.fillRect(rect(), Qt::white);
     if (fit_ < 1.0) p.scale(fit_, fit_);
+    if (beneath) p.fillRect(ToPixels(*beneath), beneathColour);
     const QFont base = PageFont();
     for (const auto& l : labels) {
       const QRect r = ToPixels(l.place);

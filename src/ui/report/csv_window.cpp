@@ -41,8 +41,10 @@ CsvWindow::CsvWindow(QWidget* parent) : QDialog(parent) {
   layout->addLayout(nameRow);
   removeMarks_ = new QCheckBox("Remove Bats/Throws (*,#) Designations From Report", this);
   removeMarks_->setObjectName("RemoveLeftRightCheck");
-  // Kept in the program setup: a value other than 0 or 1 counts as 0.
-  removeMarks_->setChecked(league::ProgramSetup().Get(records::game_setup::RemoveBatsThrowsMarks) == 1);
+  // Kept in the program setup: a value other than 0 or 1 is put back to 0.
+  const int marks = league::ProgramSetup().Get(records::game_setup::RemoveBatsThrowsMarks);
+  if (marks != 0 && marks != 1) league::SetSetupChoice(records::game_setup::RemoveBatsThrowsMarks, 0);
+  removeMarks_->setChecked(marks == 1);
   layout->addWidget(removeMarks_);
   auto* buttons = new QHBoxLayout;
   auto* save = new QPushButton("Save", this);
@@ -61,7 +63,7 @@ CsvWindow::CsvWindow(QWidget* parent) : QDialog(parent) {
   // A file clicked in the list gives its name without ".csv".
   connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     QString name = item->text();
-    if (name.size() > 4) name.chop(4);
+    name.chop(4);
     name_->setText(name);
   });
   SetFolder(QString::fromStdString(platform::HostPath(league::LeagueFolderPath()).string()));

@@ -387,16 +387,23 @@ TEST_F(PhraseFileTest, BackupReplacesOnlyAnAlmostEmptyWorkingFile) {
     std::size_t working;  // 0: missing
     std::size_t backup;
     bool restored;
+    bool backupThere = true;
   };
   for (Case c : {Case{0, 160800, true}, Case{999, 160800, true}, Case{1000, 160800, false},
-                 Case{10, 50000, false}, Case{10, 50001, true}}) {
+                 Case{10, 50000, false}, Case{10, 50001, true}, Case{10, 0, false, false},
+                 Case{1000, 0, false, false}}) {
     fs::remove(PhrasePath());
+    fs::remove(PhrasePath("basepbp"));
     if (c.working) {
       ASSERT_TRUE(platform::WriteFileAtomically(PhrasePath(), std::string(c.working, 'w')));
     }
-    ASSERT_TRUE(platform::WriteFileAtomically(PhrasePath("basepbp"), std::string(c.backup, 'b')));
+    if (c.backupThere) {
+      ASSERT_TRUE(platform::WriteFileAtomically(PhrasePath("basepbp"), std::string(c.backup, 'b')));
+    }
     RestorePhraseFileFromBackup();
     EXPECT_EQ(platform::FileLength(PhrasePath()), c.restored ? c.backup : c.working) << c.working << "/" << c.backup;
+    // A backup not there is looked for only past a short working file, and then made empty.
+    EXPECT_EQ(platform::FileExists(PhrasePath("basepbp")), c.backupThere || c.working < 1000) << c.working;
   }
 }
 

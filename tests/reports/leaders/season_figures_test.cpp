@@ -274,6 +274,9 @@ TEST_F(SeasonFigures, TheWebSitesChartsAndTeamPagesAreTheClubsOwnTotals) {
         << line;
   }
   EXPECT_EQ(block->find(" GS"), std::string::npos) << "the league grid counts no starts";
+  // The league reports' club list as left: the other league, which holds none
+  // of these clubs, leaves the charts without their rows.
+  EXPECT_LT(TeamChartLines(ctx, 2).size(), charts.size());
   // Each team page ends its tables with the club record's totals lines.
   const std::string page = WebTeamPage(ctx, kWashington);
   for (const bool pitchingLine : {false, true}) {
