@@ -94,7 +94,12 @@ void RunCategories(int club, int slot, default_managers::CreateLineupsRoutine& c
   if (w.IsTicked(Category::Usage110)) SetPlayerUsage110(slot);
   if (w.IsTicked(Category::PinchHittingDepthChart)) BuildPinchHittingDepthChart(club, slot);
   if (w.IsTicked(Category::EraseSavedLineups)) EraseLineups(slot);
-  if (w.IsTicked(Category::CreateLineups)) createLineups(slot);
+  if (w.IsTicked(Category::CreateLineups)) {
+    // The rules read again for each lineup take their season from the club of
+    // slot 1's number; outside a game it is the club whose lineups are built.
+    if (!Game().GameInProgress) Game().SideTeamNumber[1] = club;
+    createLineups(slot);
+  }
   if (w.IsTicked(Category::GlobalPitcherSettings)) default_managers::GlobalPitcherSettings(club, slot);
   if (w.IsTicked(Category::OffenseSettings)) default_managers::OffenseSettings(club);
   if (w.IsTicked(Category::DefenseSettings)) default_managers::DefenseSettings(club);
