@@ -100,6 +100,9 @@ void RunCategories(int club, int slot, default_managers::CreateLineupsRoutine& c
     if (!Game().GameInProgress) Game().SideTeamNumber[1] = club;
     createLineups(slot);
   }
+  // Before the window's own lists, so that a ticked "Offense Settings" or
+  // "Defense Settings" keeps what the user chose.
+  if (w.IsTicked(Category::ManagerPreferences)) SetDefaultManagerPreferences(club);
   if (w.IsTicked(Category::GlobalPitcherSettings)) default_managers::GlobalPitcherSettings(club, slot);
   if (w.IsTicked(Category::OffenseSettings)) default_managers::OffenseSettings(club);
   if (w.IsTicked(Category::DefenseSettings)) default_managers::DefenseSettings(club);

@@ -188,6 +188,25 @@ TEST_F(DefaultManagerWindow, OneClubRunsTheTickedCategoriesAfterYes) {
   EXPECT_FALSE(W().Visible);
 }
 
+TEST_F(DefaultManagerWindow, ManagerPreferencesGiveTheDefaultsUnderTheTickedLists) {
+  SetYear(1925);
+  league::default_managers::Show(league::kDefaultManagerScopeOne, kTeam);
+  W().Tick(Category::ManagerPreferences) = true;
+  W().Tick(Category::OffenseSettings) = true;
+  W().OffenseList[8].shown = 6;
+  Manager().Set(mgr::OffenseSettings, 0, 9);
+  Manager().Set(mgr::OffenseSettings, 17, 6);
+  Manager().Set(mgr::OffenseSettings, 60, 0);
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  league::default_managers::GenerateClick(kTeam, kSlot, CountLineupsBuilt, league::GameDay{});
+  EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 8), 6) << "the ticked offense list is applied after the defaults";
+  EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 17), 1) << "a club before 1930";
+  EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 13), 2);
+  EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 60), 3);
+  EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 0), 9);
+}
+
 TEST(DefaultManagerWindowAllClubs, EveryActiveClubIsLoadedChangedAndSaved) {
   FixtureLeague fixture;
   league::ResetDefaultManagerWindow();
