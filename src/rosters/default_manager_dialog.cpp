@@ -213,21 +213,15 @@ bool GenerateClick(int club, int slot, CreateLineupsRoutine& createLineups, cons
       changed = true;
     }
   } else if (ScopeIsAll()) {
-    if (Game().GameInProgress) {
-      // Every club passes through slot 1, which holds a side of the game.
-      platform::ShowMessage("Default managers for all teams cannot be generated while a game is in progress.",
-                            "Default Manager");
-    } else {
-      auto& teams = League().teams;
-      for (int n = 1; n <= mgr::kTeams; ++n) {
-        if (teams.TeamTable[static_cast<std::size_t>(n)].Get(records::team::Active) != 1) continue;
-        Game().SideTeamNumber[1] = n;
-        // A club that did not load whole is neither changed nor saved over its files.
-        if (!LoadTeam(n, 1, today)) continue;
-        if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub(n, 1);
-        RunCategories(n, 1, createLineups);
-        if (SaveTeam(n, 1)) changed = true;
-      }
+    auto& teams = League().teams;
+    for (int n = 1; n <= mgr::kTeams; ++n) {
+      if (teams.TeamTable[static_cast<std::size_t>(n)].Get(records::team::Active) != 1) continue;
+      Game().SideTeamNumber[1] = n;
+      // A club that did not load whole is neither changed nor saved over its files.
+      if (!LoadTeam(n, 1, today)) continue;
+      if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub(n, 1);
+      RunCategories(n, 1, createLineups);
+      if (SaveTeam(n, 1)) changed = true;
     }
   }
   platform::CurrentDialogs().SetBusy(false);

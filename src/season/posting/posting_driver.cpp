@@ -176,7 +176,7 @@ void WriteBoxOfPostedGame() {
 bool GameReadyToPost() {
   const engine::GameState& g = G();
   return league::League().teams.GameType == league::GameKind::League && league::Game().GameInProgress && g.GameOver &&
-         !g.GameDoneShown && !league::TeamSaver().GameDoneShown && g.GamePosted == 0;
+         !g.GameDoneShown && !league::TeamSaver().GameDoneShown;
 }
 
 void ClearSavedGame() {
