@@ -94,7 +94,15 @@ void RunCategories(int club, int slot, default_managers::CreateLineupsRoutine& c
   if (w.IsTicked(Category::Usage110)) SetPlayerUsage110(slot);
   if (w.IsTicked(Category::PinchHittingDepthChart)) BuildPinchHittingDepthChart(club, slot);
   if (w.IsTicked(Category::EraseSavedLineups)) EraseLineups(slot);
-  if (w.IsTicked(Category::CreateLineups)) createLineups(slot);
+  if (w.IsTicked(Category::CreateLineups)) {
+    // The rules read again for each lineup take their season from the club of
+    // slot 1's number; outside a game it is the club whose lineups are built.
+    if (!Game().GameInProgress) Game().SideTeamNumber[1] = club;
+    createLineups(slot);
+  }
+  // Before the window's own lists, so that a ticked "Offense Settings" or
+  // "Defense Settings" keeps what the user chose.
+  if (w.IsTicked(Category::ManagerPreferences)) SetDefaultManagerPreferences(club);
   if (w.IsTicked(Category::GlobalPitcherSettings)) default_managers::GlobalPitcherSettings(club, slot);
   if (w.IsTicked(Category::OffenseSettings)) default_managers::OffenseSettings(club);
   if (w.IsTicked(Category::DefenseSettings)) default_managers::DefenseSettings(club);
@@ -205,21 +213,15 @@ bool GenerateClick(int club, int slot, CreateLineupsRoutine& createLineups, cons
       changed = true;
     }
   } else if (ScopeIsAll()) {
-    if (Game().GameInProgress) {
-      // Every club passes through slot 1, which holds a side of the game.
-      platform::ShowMessage("Default managers for all teams cannot be generated while a game is in progress.",
-                            "Default Manager");
-    } else {
-      auto& teams = League().teams;
-      for (int n = 1; n <= mgr::kTeams; ++n) {
-        if (teams.TeamTable[static_cast<std::size_t>(n)].Get(records::team::Active) != 1) continue;
-        Game().SideTeamNumber[1] = n;
-        // A club that did not load whole is neither changed nor saved over its files.
-        if (!LoadTeam(n, 1, today)) continue;
-        if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub(n, 1);
-        RunCategories(n, 1, createLineups);
-        if (SaveTeam(n, 1)) changed = true;
-      }
+    auto& teams = League().teams;
+    for (int n = 1; n <= mgr::kTeams; ++n) {
+      if (teams.TeamTable[static_cast<std::size_t>(n)].Get(records::team::Active) != 1) continue;
+      Game().SideTeamNumber[1] = n;
+      // A club that did not load whole is neither changed nor saved over its files.
+      if (!LoadTeam(n, 1, today)) continue;
+      if (w.IsTicked(Category::PlayerUsagePreferences)) SetPlayerUsagePreferencesOfClub(n, 1);
+      RunCategories(n, 1, createLineups);
+      if (SaveTeam(n, 1)) changed = true;
     }
   }
   platform::CurrentDialogs().SetBusy(false);

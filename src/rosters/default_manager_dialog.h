@@ -26,6 +26,7 @@ enum class DefaultManagerCategory : int {
   PinchHittingDepthChart,  // "Pinch Hitting Depth Chart"
   EraseSavedLineups,       // "Erase Saved Lineups"
   CreateLineups,           // "Create Lineups"
+  ManagerPreferences,      // "Manager Preferences": the club's strategy defaults
   GlobalPitcherSettings,   // "Global Pitcher Settings"
   OffenseSettings,         // "Offense Settings"
   DefenseSettings,         // "Defense Settings"

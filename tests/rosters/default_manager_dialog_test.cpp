@@ -19,8 +19,10 @@ using Category = league::DefaultManagerCategory;
 
 // "Create Lineups" as the window binds it, counting the clubs it builds for.
 int gLineupsBuilt = 0;
+int gClubOfSlotOne = 0;  // as the builder found it
 bool CountLineupsBuilt(int) {
   ++gLineupsBuilt;
+  gClubOfSlotOne = league::Game().SideTeamNumber[1];
   return true;
 }
 
@@ -176,12 +178,33 @@ TEST_F(DefaultManagerWindow, OneClubRunsTheTickedCategoriesAfterYes) {
   EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 3), 0);
 
   dialogs.answer = true;
+  league::Game().SideTeamNumber[1] = 0;
   EXPECT_TRUE(league::default_managers::GenerateClick(kTeam, kSlot, CountLineupsBuilt, league::GameDay{}));
   EXPECT_EQ(gLineupsBuilt, 1);
+  EXPECT_EQ(gClubOfSlotOne, kTeam) << "the rules read for the lineups take this club's season";
   EXPECT_EQ(Byte(4, player::AtBatsTarget), 170);  // both ticked: 110 per cent is kept
   EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 3), 6);
   EXPECT_EQ(Byte(4, player::DontPitchUntil), 9);  // his usage preferences were set too
   EXPECT_FALSE(W().Visible);
+}
+
+TEST_F(DefaultManagerWindow, ManagerPreferencesGiveTheDefaultsUnderTheTickedLists) {
+  SetYear(1925);
+  league::default_managers::Show(league::kDefaultManagerScopeOne, kTeam);
+  W().Tick(Category::ManagerPreferences) = true;
+  W().Tick(Category::OffenseSettings) = true;
+  W().OffenseList[8].shown = 6;
+  Manager().Set(mgr::OffenseSettings, 0, 9);
+  Manager().Set(mgr::OffenseSettings, 17, 6);
+  Manager().Set(mgr::OffenseSettings, 60, 0);
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  league::default_managers::GenerateClick(kTeam, kSlot, CountLineupsBuilt, league::GameDay{});
+  EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 8), 6) << "the ticked offense list is applied after the defaults";
+  EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 17), 1) << "a club before 1930";
+  EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 13), 2);
+  EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 60), 3);
+  EXPECT_EQ(Manager().Get(mgr::OffenseSettings, 0), 9);
 }
 
 TEST(DefaultManagerWindowAllClubs, EveryActiveClubIsLoadedChangedAndSaved) {

@@ -17,7 +17,7 @@ struct PostGameState {
   std::int32_t MvpPoints = 0;
   std::string MvpName;          // first name, a blank, last name; "" none
 
-  // 1 once both sides of the game are posted: no later save posts it again.
+  // 1 once both sides are posted; the game marked done then posts no more.
   std::int32_t GamePosted = 0;
 
   // (The game's ejections and catcher's interference, which the posting

@@ -176,7 +176,7 @@ void WriteBoxOfPostedGame() {
 bool GameReadyToPost() {
   const engine::GameState& g = G();
   return league::League().teams.GameType == league::GameKind::League && league::Game().GameInProgress && g.GameOver &&
-         !g.GameDoneShown && !league::TeamSaver().GameDoneShown && g.GamePosted == 0;
+         !g.GameDoneShown && !league::TeamSaver().GameDoneShown;
 }
 
 void ClearSavedGame() {
@@ -186,7 +186,8 @@ void ClearSavedGame() {
   g.BoxFileName = g.SavedGameFile.empty() ? engine::SavedGameName() : g.SavedGameFile;
   const std::string& folder = league::League().folders.LeagueFolder;
   const auto path = platform::HostPath(platform::JoinWindows(folder, g.BoxFileName));
-  if (!platform::FileExists(path)) return;
+  // Emptied, or made empty where the game was never saved: an empty save is
+  // listed as none.
   if (!platform::WriteFileAtomically(path, ""))
     throw std::runtime_error("the saved game " + g.BoxFileName + " could not be emptied");
   // Its state image goes with it, in the posting's own commit: a finished

@@ -31,11 +31,11 @@ QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::
 // The check boxes in the order their routines run.
 constexpr std::array<const char*, league::kDefaultManagerCategories> kCategoryCaptions = {
     "Pitching Depth Chart", "Position Depth Chart", "Set Player Usage To 100%", "Set Player Usage To 110%",
-    "Pinch Hitting Depth Chart", "Erase Saved Lineups", "Create Lineups", "Global Pitcher Settings",
+    "Pinch Hitting Depth Chart", "Erase Saved Lineups", "Create Lineups", "Manager Preferences", "Global Pitcher Settings",
     "Offense Settings", "Defense Settings", "Roster Settings", "Player Usage Preferences"};
 constexpr std::array<const char*, league::kDefaultManagerCategories> kCategoryNames = {
     "PITCHINGCHARTCheck", "POSITIONDEPTHCheck", "Usage100Check",        "USAGECheck",
-    "PinchHittingCheck",  "EraseLineupsCheck",  "CreateLineupsCheck",   "GlobalPitcherSettingsCheck",
+    "PinchHittingCheck",  "EraseLineupsCheck",  "CreateLineupsCheck",   "ManagerPreferencesCheck", "GlobalPitcherSettingsCheck",
     "OffenseSettingsCheck", "DefenseSettingsCheck", "RosterSettingsCheck", "PlayerUsageCheck"};
 constexpr std::array<const char*, 6> kRosterPrefCaptions = {"", "Pitchers", "Starting Pitchers", "Catchers",
                                                             "Infielders", "Outfielders"};
@@ -95,7 +95,7 @@ DefaultManagerWindow::DefaultManagerWindow(QWidget* parent, std::string_view sco
        {DefaultManagerCategory::PitchingDepthChart, DefaultManagerCategory::PositionDepthChart,
         DefaultManagerCategory::PinchHittingDepthChart, DefaultManagerCategory::PlayerUsagePreferences,
         DefaultManagerCategory::Usage100, DefaultManagerCategory::Usage110, DefaultManagerCategory::EraseSavedLineups,
-        DefaultManagerCategory::CreateLineups})
+        DefaultManagerCategory::CreateLineups, DefaultManagerCategory::ManagerPreferences})
     tickLayout->addWidget(tick(ticks, c));
   tickLayout->addStretch();
   row->addWidget(ticks);

@@ -189,6 +189,14 @@ TEST_F(PostingDriverTest, AFinishedGameKeepsItsSavedGameOnlyWhileTheScheduledGam
     EXPECT_EQ(*platform::ReadWholeFile(saved), windowUp ? "the finished game" : "");
   }
   Posting().ScheduledGamesWindowVisible = false;
+  // A game never saved leaves an empty save under its name (listed as none).
+  PlayGame(7);
+  engine::TheGame().QuickPlayOn = 0;
+  const fs::path saved = LeagueDir() / engine::SavedGameName();
+  fs::remove(saved);
+  EXPECT_TRUE(PostBothClubs());
+  ASSERT_TRUE(fs::exists(saved));
+  EXPECT_EQ(fs::file_size(saved), 0u);
 }
 
 TEST_F(PostingDriverTest, TheHomeClubAlonePostsNothing) {
