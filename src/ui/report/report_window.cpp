@@ -24,7 +24,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -688,7 +687,11 @@ void ReportWindow::changeEvent(QEvent* e) {
   if (e->type() == QEvent::ActivationChange) {
     if (!isActiveWindow()) {
       // The program's active window is already the new one; none when another program took over.
-      leftForOwnWindow_ = isVisible() && !unloaded_ && QApplication::activeWindow() != nullptr;
+      // A message box, or the file picker that stands in for the printer, is
+      // none of the program's windows: back from it the page stays.
+      const QWidget* now = QApplication::activeWindow();
+      leftForOwnWindow_ = isVisible() && !unloaded_ && now != nullptr && !qobject_cast<const QMessageBox*>(now) &&
+                          !qobject_cast<const QFileDialog*>(now);
     } else if (std::exchange(leftForOwnWindow_, false) && !std::exchange(skipNextActivation_, false) && isVisible() &&
                !unloaded_) {
       LoadReport();
@@ -893,9 +896,13 @@ void ReportWindow::PrintCommand() {
       QMessageBox::warning(this, "Report Not Printed", "The report could not be printed to " + path + ".");
     return;
   }
-  QPrinter printer;
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+  // The system's default printer, asked nothing: the command prints at once.
+  QPrinter printer(QPrinter::HighResolution);
+  if (const QPrinterInfo chosen = QPrinterInfo::defaultPrinter(); !chosen.isNull())
+    printer.setPrinterName(chosen.printerName());
+  else
+    printer.setPrinterName(QPrinterInfo::availablePrinters().front().printerName());
+  PrintTo(printer);
 }
 
 }  // namespace halvar::ui

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QMenu>
@@ -668,6 +669,20 @@ TEST_F(ReportWindowTest, ADialogClosedReadsTheReportAgainFromTheTop) {
   bar->setValue(40);
   ASSERT_EQ(reports::Viewer().ReportTopLine, 40);
   ASSERT_TRUE(season::WriteReportFile({"Injuries", "  Ruth"}));
+  // A message box is none of the program's windows: back from it the page stays.
+  {
+    QMessageBox message(QMessageBox::Information, "Boxscore Information", "Game Completed:", QMessageBox::Ok, &window);
+    QTimer::singleShot(0, &message, [&] {
+      waitFor([&] { return !window.isActiveWindow(); });
+      message.done(QMessageBox::Ok);
+    });
+    message.exec();
+    window.activateWindow();
+    waitFor([&] { return window.isActiveWindow(); });
+    QApplication::processEvents();
+    EXPECT_EQ(reports::Viewer().ReportTopLine, 40);
+    EXPECT_EQ(bar->value(), 40);
+  }
   QTimer::singleShot(0, &window, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
