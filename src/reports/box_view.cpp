@@ -183,7 +183,10 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
       }
   };
   bool photosShown = true;
-  if (!exhibition) {
+  if (context.stillPlaying) {
+    // A game still being played has no photo strip.
+    photosShown = false;
+  } else if (!exhibition) {
     decision(s.Get(bs::WinningSide), s.Get(bs::WinnerRecordNumber), "W: ", h.Get(h.Tail(bh::WinningPitcherWins)),
              h.Get(h.Tail(bh::WinningPitcherLosses)));
     decision(s.Get(bs::LosingSide), s.Get(bs::LoserRecordNumber), "L: ", h.Get(h.Tail(bh::LosingPitcherWins)),
@@ -429,6 +432,7 @@ BoxGameContext CurrentBoxGameContext() {
     c.losingSide = g.TrailingSide;
     c.losingPitcher = g.LosingPitcher;
   }
+  c.stillPlaying = inProgress && !g.GameOver;
   c.internetGame = engine::TheGame().Today.headToHead;
   if (c.internetGame) {
     for (int side = 1; side <= 2; ++side) c.liveRuns[Z(side)] = g.RunsBySide[Z(side)];

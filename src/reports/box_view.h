@@ -75,6 +75,9 @@ struct BoxGameContext {
   bool internetGame = false;
   std::array<int, 3> liveRuns{};
   int liveInning = 0;
+  // A game still being played (not yet over): its pages show no photo strip,
+  // neither the batters' pictures nor the pitchers of record.
+  bool stillPlaying = false;
 };
 // The context of the game in memory, from the game's state.
 BoxGameContext CurrentBoxGameContext();

@@ -628,13 +628,16 @@ TEST_F(PostedBoxTest, TheGameOnTheScreenChangesItsPage) {
   together.sideFolders = {};
   together.losingSide = 2;
   together.losingPitcher = 1;
+  BoxGameContext playing = together;
+  playing.stillPlaying = true;
   // As on the game screen, the two clubs stand in team slots 1 and 2.
-  BoxView two, one;
+  BoxView two, one, unfinished;
   std::string winner, loser;
   const auto shown = season::UseStoredGame({season::Box().ShownBoxName, false}, season::StoredReport::BoxScore,
                                            [&](season::StoredGameReport&) {
                                              two = BoxViewOfLoadedGame(lines, true, apart);
                                              one = BoxViewOfLoadedGame(lines, true, together);
+                                             unfinished = BoxViewOfLoadedGame(lines, true, playing);
                                              winner = platform::Trim(league::TeamLoader().GamePlayers[1][1].Get(records::player::LastName));
                                              loser = platform::Trim(league::TeamLoader().GamePlayers[2][1].Get(records::player::LastName));
                                            });
@@ -651,6 +654,10 @@ TEST_F(PostedBoxTest, TheGameOnTheScreenChangesItsPage) {
   EXPECT_EQ(one.pitcherCaptions[1], "W: " + winner);
   EXPECT_EQ(one.pitcherCaptions[2], "L: " + loser);
   EXPECT_FALSE(one.input.recap.empty()) << "both clubs of one folder: the recap is told";
+  EXPECT_FALSE(one.photos[1].empty());
+  // Before its end the game shows no photo strip: no pictures, no pitchers of record.
+  EXPECT_TRUE(unfinished.pitcherCaptions[1].empty() && unfinished.pitcherCaptions[2].empty());
+  EXPECT_TRUE(unfinished.photos[1].empty() && unfinished.photos[2].empty());
   fs::remove_all(there);
 }
 

@@ -292,7 +292,7 @@ bool OpenHighlights(QWidget* parent) {
 }
 
 // A play clicked on a box score opens the game's film there.
-void OpenBoxFilm(QWidget* parent, const std::string& film, int play) {
+void OpenBoxFilm(QWidget* parent, const std::string& film, int play, const std::function<void()>& beforeShown) {
   const auto folder = game::LeagueFolderPath();
   if (!game::FilmOpensAtClickedPlay(folder, film)) return;
   auto loaded = game::LoadGameFilm(folder, film);
@@ -300,6 +300,7 @@ void OpenBoxFilm(QWidget* parent, const std::string& film, int play) {
   game::Films().FilmViewPosition = play;
   FilmViewerWindow& viewer = *KeptFilmList(parent).Viewer();
   viewer.SetFilm(std::move(loaded), false);
+  if (beforeShown) beforeShown();
   viewer.exec();
 }
 

@@ -24,7 +24,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -302,6 +301,7 @@ void ReportWindow::RefreshFontMenu() {
 
 void ReportWindow::LoadReport() {
   auto& v = reports::Viewer();
+  leftForOwnWindow_ = false;
   // Placed by the window's size even before it is first shown.
   if (QDialog::layout()) QDialog::layout()->activate();
   // The font sizes and colours last saved, unless a game holds the setup.
@@ -371,12 +371,16 @@ void ReportWindow::ShowReport() {
   const bool tabbed = boxKind && league::ProgramSetup().Get(records::game_setup::BoxStyle) == 1;
   if (v.ReportScrolled == 0) ShowHeader(boxKind && boxView_.ok ? &boxView_ : nullptr);
   // The lines are laid out under the box pages too: their text is the report's.
-  if (documentStale_) Layout();
+  if (documentStale_) {
+    Layout();
+    text_->resize(text_->width(), PageHeight(text_->y()));
+  }
   if (!tabbed) {
     ShowBoxPages(false);
     // The lines from the scroll bar's value; a line not shown gives way to the next shown one.
     const int top = std::clamp(v.ReportTopLine, 0, static_cast<int>(blockOfLine_.size()) - 1);
     if (!blockOfLine_.empty()) text_->verticalScrollBar()->setValue(blockOfLine_[static_cast<std::size_t>(top)]);
+    text_->resize(text_->width(), PageHeight(text_->y()));
     return;
   }
   HideHeader();
@@ -384,7 +388,7 @@ void ReportWindow::ShowReport() {
     box_ = new BoxPagesView(
         client_,
         [this](const std::string& film, int play) {
-          if (!film.empty()) OpenBoxFilm(this, film, play);
+          if (!film.empty()) OpenBoxFilm(this, film, play, [this] { skipNextActivation_ = true; });
         },
         [this] { accept(); });
     // A page chosen starts the scroll bar and the wheel list again.
@@ -443,7 +447,23 @@ void ReportWindow::PlaceOnResize() {
   searchFrame_->move(std::max(0, vscroll_->x() - searchFrame_->width() - Px(100)),
                      std::max(0, client_->height() - searchFrame_->height() - Px(100)));
   searchFrame_->raise();
-  text_->resize(text_->width(), std::max(1, client_->height() - text_->y()));
+  text_->resize(text_->width(), PageHeight(text_->y()));
+}
+
+int ReportWindow::PageHeight(int top) const {
+  // A page holds 29 lines for every 7200 twips of the window's outer height,
+  // and one more: what lies below them stays empty.
+  const double outerTwips = frameGeometry().height() * kTwipsPerPixel;
+  const int lines = static_cast<int>((outerTwips + 1) / 7200 * 29) + 1;
+  // A line as the page lays it out (whole pixels), the type's own spacing before that.
+  const QTextDocument& document = *text_->document();
+  double spacing = QFontMetricsF(document.defaultFont()).lineSpacing();
+  if (const QTextBlock line = document.firstBlock().next(); line.isValid() && document.documentLayout())
+    spacing = std::max(spacing, document.documentLayout()->blockBoundingRect(line).height());
+  // The document's margin stands above its first line alone, shown at the top.
+  const double margin = text_->verticalScrollBar()->value() == 0 ? document.documentMargin() : 0;
+  const int page = static_cast<int>(std::ceil(lines * spacing + margin));
+  return std::max(1, std::min(client_->height() - top, page));
 }
 
 void ReportWindow::HideHeader() {
@@ -532,7 +552,7 @@ void ReportWindow::ShowHeader(const reports::BoxView* view) {
   // The rule across the window, 100 twips under the logo, three pixels thick.
   rule_->setGeometry(0, Px(100 + imageSide + 100), std::max(1, client_->width()), 3);
   // The first line at its top, as wide as the window short of the scroll bar and 160 twips.
-  text_->setGeometry(0, Px(textTop), std::max(1, Px(W - V - 160)), std::max(1, client_->height() - Px(textTop)));
+  text_->setGeometry(0, Px(textTop), std::max(1, Px(W - V - 160)), PageHeight(Px(textTop)));
   for (QWidget* w : std::initializer_list<QWidget*>{header_, rule_, logos_[0], logos_[1], headline_}) w->raise();
   searchFrame_->raise();
   vscroll_->raise();
@@ -651,6 +671,7 @@ void ReportWindow::SetFontSize(int size) {
 void ReportWindow::closeEvent(QCloseEvent* e) {
   // Only the frame's close box: the window's own ways of closing hide it without this.
   if (e->spontaneous()) {
+    unloaded_ = true;  // the advice's return is no activation of a report
     auto& setup = league::EditedProgramSetup();
     if (setup.Get(records::game_setup::AdviceShownVersion) != league::kProgramMajorVersion) {
       platform::ShowMessage("For faster report loading, always right-click any white or gray space to close this report.",
@@ -658,9 +679,25 @@ void ReportWindow::closeEvent(QCloseEvent* e) {
       setup.Set(records::game_setup::AdviceShownVersion, static_cast<std::int16_t>(league::kProgramMajorVersion));
       league::SaveGameSetup();
     }
-    unloaded_ = true;
   }
   QDialog::closeEvent(e);
+}
+
+void ReportWindow::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange) {
+    if (!isActiveWindow()) {
+      // The program's active window is already the new one; none when another program took over.
+      // A message box, or the file picker that stands in for the printer, is
+      // none of the program's windows: back from it the page stays.
+      const QWidget* now = QApplication::activeWindow();
+      leftForOwnWindow_ = isVisible() && !unloaded_ && now != nullptr && !qobject_cast<const QMessageBox*>(now) &&
+                          !qobject_cast<const QFileDialog*>(now);
+    } else if (std::exchange(leftForOwnWindow_, false) && !std::exchange(skipNextActivation_, false) && isVisible() &&
+               !unloaded_) {
+      LoadReport();
+    }
+  }
+  QDialog::changeEvent(e);
 }
 
 void ReportWindow::mousePressEvent(QMouseEvent* e) {
@@ -786,18 +823,8 @@ void ReportWindow::PrintTo(QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return;
   const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-  // The club's or the game's header, as the window shows it above the lines
-  // (short of the scroll bar), at the top of the first page.
+  // The printout is the report's text alone: the header and footer texts, the lines.
   double top = 0;
-  const QRect headerArea(0, 0, vscroll_->x(), text_->y());
-  if (headline_->isVisibleTo(this) && headerArea.width() > 0 && headerArea.height() > 0) {
-    const double scale = std::min(page.width() / headerArea.width(), printer.resolution() / 96.0);
-    painter.save();
-    painter.scale(scale, scale);
-    client_->render(&painter, QPoint(0, 0), QRegion(headerArea), QWidget::DrawChildren);
-    painter.restore();
-    top = headerArea.height() * scale + printer.resolution() / 8.0;
-  }
   // Each report line one printed line: a line is never wrapped, and a report
   // too wide for the page at the chosen size prints smaller, its columns whole.
   QTextDocument document;
@@ -869,9 +896,13 @@ void ReportWindow::PrintCommand() {
       QMessageBox::warning(this, "Report Not Printed", "The report could not be printed to " + path + ".");
     return;
   }
-  QPrinter printer;
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+  // The system's default printer, asked nothing: the command prints at once.
+  QPrinter printer(QPrinter::HighResolution);
+  if (const QPrinterInfo chosen = QPrinterInfo::defaultPrinter(); !chosen.isNull())
+    printer.setPrinterName(chosen.printerName());
+  else
+    printer.setPrinterName(QPrinterInfo::availablePrinters().front().printerName());
+  PrintTo(printer);
 }
 
 }  // namespace halvar::ui

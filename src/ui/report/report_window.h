@@ -37,8 +37,9 @@ class SaveAsDialog;
 
 // Opens the game film `film` (a file of the league folder) at play `play`
 // over `parent`: the game screen's viewer (ui/gamescreen/film_windows.cpp),
-// bound when the program is built.
-void OpenBoxFilm(QWidget* parent, const std::string& film, int play);
+// bound when the program is built. `beforeShown` runs just before the viewer
+// shows, and only when it does.
+void OpenBoxFilm(QWidget* parent, const std::string& film, int play, const std::function<void()>& beforeShown = {});
 
 // The report window's size on a screen of `screen`: 0.96 of its width (0.89
 // on a screen over twice as wide as high), so that a report's columns stand
@@ -83,6 +84,9 @@ class ReportWindow : public QDialog {
   void mousePressEvent(QMouseEvent* e) override;
   // A left click on the report's lines closes it; the wheel turns the wheel list.
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // Back from another of the program's windows (a dialog opened from here):
+  // the report is read again from the top, unless the film viewer was it.
+  void changeEvent(QEvent* e) override;
 
  private:
   void BuildMenu();
@@ -98,6 +102,8 @@ class ReportWindow : public QDialog {
   void SetWheelFocus();
   // Each resize: the scroll bar 300 twips from the right edge, the search frame in its corner.
   void PlaceOnResize();
+  // The lines' area from `top` down: the page's lines, no further than the window.
+  int PageHeight(int top) const;
   void Search(const QString& phrase);
   void PrintCommand();
   void SaveTextCommand();
@@ -138,6 +144,10 @@ class ReportWindow : public QDialog {
   SaveAsDialog* saveAs_ = nullptr;
   DiskChoiceDialog* diskChoice_ = nullptr;
   bool unloaded_ = false;
+  // Left active for another window of the program, whose closing activates this one again.
+  bool leftForOwnWindow_ = false;
+  // Set as the film viewer opens: its return keeps the page as it was.
+  bool skipNextActivation_ = false;
 };
 
 }  // namespace halvar::ui

@@ -9,9 +9,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QMenu>
@@ -302,6 +304,36 @@ TEST_F(ReportWindowTest, TheScrollBarAndTheWheelListMoveThePage) {
   unshown.LoadReport();
   EXPECT_GT(unshown.findChild<QScrollBar*>("VScroll1")->height(), 500);
   EXPECT_EQ(unshown.findChild<QScrollBar*>("VScroll1")->height(), unshown.findChild<QScrollBar*>("VScroll1")->parentWidget()->height());
+}
+
+// A page holds 29 lines for every 7200 twips of the window's height and one
+// more: a window 7200 twips high shows 30 lines in a small type, however
+// many more would fit, and the report's lines past them stay out of sight.
+TEST_F(ReportWindowTest, APageHoldsTwentyNineLinesForEveryFiveInchesOfWindow) {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 100; ++k) lines.push_back("  line " + std::to_string(k));
+  ASSERT_TRUE(season::WriteReportFile(lines));
+  ReportWindow window;
+  ShowAs(window, "LEAGUE", {900, 7200 / 15});
+  // The window's outer height, its frame's included.
+  window.resize(900, 7200 / 15 - (window.frameGeometry().height() - window.height()));
+  window.SetFontSize(6);
+  QApplication::processEvents();
+  ASSERT_EQ(window.frameGeometry().height(), 7200 / 15);
+  auto* text = window.findChild<QPlainTextEdit*>();
+  ASSERT_NE(text, nullptr);
+  window.findChild<QScrollBar*>("VScroll1")->setValue(10);
+  int shown = 0;
+  const QTextBlock first = text->cursorForPosition(QPoint(2, 2)).block();
+  for (QTextBlock b = first; b.isValid(); b = b.next()) {
+    QTextCursor at(b);
+    if (text->cursorRect(at).bottom() >= text->viewport()->height()) break;
+    ++shown;
+  }
+  EXPECT_EQ(shown, 30) << "lines 10 to 39";
+  EXPECT_EQ(first.text().trimmed(), "line 10");
+  EXPECT_LT(text->geometry().bottom(), text->parentWidget()->height() - 20) << "the rest of the window is empty";
+  SaveWindowPicture(window, "report-window-page.png");
 }
 
 // The header by its twips: a box score's logos at (100, 100) and at the
@@ -613,6 +645,58 @@ TEST_F(ReportWindowTest, TheReportHeaderDialogsKeysAndCloseBox) {
     EXPECT_EQ(v.ReportHeaderText, c.header);
     EXPECT_EQ(v.ReportFooterText, c.footer);
   }
+}
+
+// A dialog opened from the window and closed again activates it anew: the
+// report file is read again and the page starts from its top.
+TEST_F(ReportWindowTest, ADialogClosedReadsTheReportAgainFromTheTop) {
+  // The window system's events, waited for a while at most.
+  auto waitFor = [](const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+  };
+  std::vector<std::string> lines = {"Hitting Streaks"};
+  for (int i = 1; i <= 80; ++i) lines.push_back("  streak " + std::to_string(i));
+  ASSERT_TRUE(season::WriteReportFile(lines));
+  ReportWindow window;
+  ShowAs(window, "LEAGUE", {900, 600});
+  window.activateWindow();
+  if (!waitFor([&] { return window.isActiveWindow(); })) GTEST_SKIP() << "this platform activates no window";
+  auto* bar = window.findChild<QScrollBar*>("VScroll1");
+  ASSERT_NE(bar, nullptr);
+  bar->setValue(40);
+  ASSERT_EQ(reports::Viewer().ReportTopLine, 40);
+  ASSERT_TRUE(season::WriteReportFile({"Injuries", "  Ruth"}));
+  // A message box is none of the program's windows: back from it the page stays.
+  {
+    QMessageBox message(QMessageBox::Information, "Boxscore Information", "Game Completed:", QMessageBox::Ok, &window);
+    QTimer::singleShot(0, &message, [&] {
+      waitFor([&] { return !window.isActiveWindow(); });
+      message.done(QMessageBox::Ok);
+    });
+    message.exec();
+    window.activateWindow();
+    waitFor([&] { return window.isActiveWindow(); });
+    QApplication::processEvents();
+    EXPECT_EQ(reports::Viewer().ReportTopLine, 40);
+    EXPECT_EQ(bar->value(), 40);
+  }
+  QTimer::singleShot(0, &window, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    waitFor([&] { return !window.isActiveWindow(); });
+    dialog->done(QDialog::Accepted);
+  });
+  Item(FileMenu(window), "Report Header")->trigger();
+  // The window manager's part, where there is none: the window active again.
+  window.activateWindow();
+  if (!waitFor([] { return reports::Viewer().ReportLineTotal == 2; }))
+    GTEST_SKIP() << "this platform gives the window no activation back from its dialog";
+  EXPECT_EQ(window.ShownText(), " Injuries\n   Ruth");
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(reports::Viewer().ReportTopLine, 0);
 }
 
 // The mail session the program binds once its windows are built.
