@@ -46,12 +46,9 @@ void ShowGameOverReport(game::GameOverPage page) {
     platform::ShowMessage(problem, "Game Over!");
     return;
   }
-  const game::GameOverReport report = game::BuildGameOverReport(page);
   // The tabbed box opens on the page the command names: the box, the scoresheet or the plays.
   reports::ChooseBoxPage(page == game::GameOverPage::ScoreSheet ? 5 : page == game::GameOverPage::PlayByPlay ? 8 : 1);
-  auto& viewer = reports::Viewer();
-  viewer.ReportKind = "BOX";
-  viewer.ReportTopLine = report.firstLine;
+  reports::Viewer().ReportKind = "BOX";
   ShowCurrentGameReport();
 }
 
