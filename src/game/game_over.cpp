@@ -230,9 +230,7 @@ MailNotice MailBoxScoreToMembers() {
   std::string text;
   for (const std::string& line : lines) text += "\r\n" + line;
   text += std::string(12, ' ');
-  std::string subject = season::Posting().ResultHeadline;
-  if (platform::Trim(subject).empty()) subject = City(1) + " at " + City(2);
-  const season::MailOutcome sent = season::TheGameMailer().MailBoxScore(platform::Trim(subject), text);
+  const season::MailOutcome sent = season::TheGameMailer().MailBoxScore(season::Posting().ResultHeadline, text);
   if (sent.sent || sent.nobody) return {sent.sent, "", ""};
   return {false, std::string(kUnableToSend) + "\nThe box score could not be sent: " + sent.error, kUnableToSend};
 }
