@@ -1,6 +1,7 @@
 // The game-over window over the game-over model.
 #include "ui/gamescreen/game_over_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -195,16 +196,25 @@ void GameOverWindow::ShowReport(game::GameOverPage page) {
 }
 
 void GameOverWindow::MailBoxScore() {
+  // The hourglass while the mail goes; after a failure it goes back once the message is read.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const game::MailNotice notice = game::MailBoxScoreToMembers();
   if (!notice.text.empty()) platform::ShowMessage(notice.text, notice.title);
+  QApplication::restoreOverrideCursor();
   Fill();
   // Sent once: the button comes back only when the window is shown again.
   if (notice.sent) boxMail_->setEnabled(false);
 }
 
 void GameOverWindow::SendToStatistician() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const game::MailNotice notice = game::SendGameToStatistician();
+  // A league without a statistician is told before anything is zipped or
+  // sent, with the usual pointer; a failed sending with the hourglass.
+  const bool beforeSending = notice.text == notice.title;
+  if (beforeSending) QApplication::restoreOverrideCursor();
   if (!notice.text.empty()) platform::ShowMessage(notice.text, notice.title);
+  if (!beforeSending) QApplication::restoreOverrideCursor();
   Fill();
 }
 
