@@ -218,35 +218,30 @@ std::string WriteGameOverReport(GameOverPage /*page*/) {
 }
 
 MailNotice MailBoxScoreToMembers() {
-  // The report file as it stands once a report button wrote the combined
-  // report there; before that, the game's box score.
-  std::vector<std::string> lines;
-  if (G().BoxFileName == season::kFinishedGameBoxName) {
-    lines = season::ReadReportFile();
-  } else {
-    const formulas::DisplayDraws shown;
-    lines = season::BoxScoreLines(season::BoxPreferencesOf(league::League().setup.GameSetup));
-  }
+  // The report file as it stands: the box score the game's end left there,
+  // or the combined report once a report button wrote it.
+  const std::vector<std::string> lines = season::ReadReportFile();
   std::string text;
   for (const std::string& line : lines) text += "\r\n" + line;
   text += std::string(12, ' ');
   const season::MailOutcome sent = season::TheGameMailer().MailBoxScore(season::Posting().ResultHeadline, text);
-  if (sent.sent || sent.nobody) return {sent.sent, "", ""};
-  return {false, std::string(kUnableToSend) + "\nThe box score could not be sent: " + sent.error, kUnableToSend};
+  if (sent.sent || sent.nobody) return {sent.sent, "", "", sent.sent};
+  return {false, std::string(kUnableToSend) + "\nThe box score could not be sent: " + sent.error, kUnableToSend, true};
 }
 
 MailNotice SendGameToStatistician() {
   // Pressed once a game, whatever comes of it.
   season::Posting().StatisticianSent = 1;
   const season::StatisticianFiles files = season::WriteStatisticianFiles();
-  if (files.noStatistician) return {false, files.problem, files.problem};
-  if (!files.made) return {false, std::string(kUnableToSend) + "\n" + files.problem, kUnableToSend};
+  if (files.noStatistician) return {false, files.problem, files.problem, false};
+  // The pointer turns to the hourglass as the zip is made, not before.
+  if (!files.made) return {false, std::string(kUnableToSend) + "\n" + files.problem, kUnableToSend, !files.zipPath.empty()};
   const season::MailOutcome sent = season::TheGameMailer().SendStatisticianZip(
       files.zipPath, files.gameText + " .BBx game file",
       "Attached please find the following .BBx file in zipped format:\r\n" + files.gameText);
-  if (sent.sent) return {true, "", ""};
+  if (sent.sent) return {true, "", "", true};
   return {false, std::string(kUnableToSend) + "\nThe game could not be sent to the league statistician: " + sent.error,
-          kUnableToSend};
+          kUnableToSend, true};
 }
 
 void CloseGameOver() {

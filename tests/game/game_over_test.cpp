@@ -267,6 +267,13 @@ TEST(GameOver, APostedLeagueGameShowsRecordsAndOffersTheMailings) {
     return n;
   };
   const std::string boxAlone = mailer.boxText;
+  // That body is the report file as the game's end left it: the box score,
+  // not the scorecard the box's own save wrote there first.
+  std::string leftAtTheEnd;
+  for (const std::string& line : season::ReadReportFile()) leftAtTheEnd += "\r\n" + line;
+  EXPECT_EQ(boxAlone, leftAtTheEnd + std::string(12, ' '));
+  const std::string pitchingHeader = platform::RTrim(season::BoxPitchingHeader(season::CurrentBoxPreferences(), true));
+  EXPECT_NE(boxAlone.find(pitchingHeader), std::string::npos) << pitchingHeader;
   ASSERT_EQ(WriteGameOverReport(GameOverPage::BoxScore), "");
   EXPECT_EQ(g.BoxFileName, season::kFinishedGameBoxName);
   std::string combined;

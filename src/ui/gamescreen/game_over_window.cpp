@@ -209,12 +209,11 @@ void GameOverWindow::MailBoxScore() {
 void GameOverWindow::SendToStatistician() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const game::MailNotice notice = game::SendGameToStatistician();
-  // A league without a statistician is told before anything is zipped or
-  // sent, with the usual pointer; a failed sending with the hourglass.
-  const bool beforeSending = notice.text == notice.title;
-  if (beforeSending) QApplication::restoreOverrideCursor();
+  // What failed before the zip (no statistician, the box or the game file)
+  // is told with the usual pointer; a failed zip or sending under the hourglass.
+  if (!notice.busy) QApplication::restoreOverrideCursor();
   if (!notice.text.empty()) platform::ShowMessage(notice.text, notice.title);
-  if (!beforeSending) QApplication::restoreOverrideCursor();
+  if (notice.busy) QApplication::restoreOverrideCursor();
   Fill();
 }
 
