@@ -4,6 +4,7 @@
 #include "game/sound/announcements.h"
 
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <system_error>
 
@@ -14,6 +15,7 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
@@ -60,8 +62,9 @@ std::string City(int side) {
   return t ? platform::Cp1252ToUtf8(platform::Trim(t->Get(tm::City))) : "";
 }
 
-// The side with more runs; the home side in a tie, as the MVP picture takes it.
-int WinningSide() { return G().RunsBySide[1] > G().RunsBySide[2] ? 1 : 2; }
+// The winners as the MVP picture takes them: the visitors unless they scored
+// fewer runs, so a tie's MVP is looked up on the side he was chosen from.
+int WinningSideForMvp() { return G().RunsBySide[1] < G().RunsBySide[2] ? 2 : 1; }
 
 std::string LastName(int side, int player) {
   return platform::Cp1252ToUtf8(platform::Trim(Player(side, player).Get(pr::LastName)));
@@ -87,11 +90,12 @@ GameOverPicture Picture(int side, int player, bool byThrows) {
   if (!IsPlayer(player)) return picture;
   const auto& p = Player(side, player);
   const std::string name = platform::Trim(p.Get(pr::PhotoFile));
-  // The size is read without opening the file for writing: a missing photo
-  // is never made as an empty file.
   if (!name.empty() && platform::IsPlainFileName(name)) {
     const auto path = platform::ResolveCase(platform::HostPath(league::League().folders.PlayerPhotoFolder + name));
     std::error_code ec;
+    // Its length is taken as opening it for records does, so a missing photo
+    // is made as an empty file (the picture cleaning removes such files).
+    if (!std::filesystem::exists(path, ec) && !ec) std::ofstream(path, std::ios::binary | std::ios::app);
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (!ec && size > kSmallestPhoto) {
       picture.photoPath = path.string();
@@ -147,7 +151,8 @@ GameOverView ActivateGameOver() {
   view.caption = City(1) + " " + std::to_string(g.RunsBySide[1]) + " " + City(2) + " " + std::to_string(g.RunsBySide[2]);
   for (int side = 1; side <= 2; ++side) view.side[Z(side)] = SideLine(side);
 
-  const int winning = WinningSide(), losing = 3 - winning;
+  // In a decided game the sides are the score's; in a tie the MVP's side is the visitors'.
+  const int winning = WinningSideForMvp(), losing = 3 - winning;
   // A tie has no pitchers of record: their labels stay empty.
   const bool decided = g.RunsBySide[1] != g.RunsBySide[2];
   if (decided && IsPlayer(g.WinningPitcher)) {
@@ -189,6 +194,10 @@ std::string WriteGameOverReport(GameOverPage /*page*/) {
   const std::string failed = "The report file " + platform::ShownPathOf(season::ReportFilePath()) + " could not be written.";
   // The box score's phrases draw variants: a report written takes nothing of the game's sequence.
   const formulas::DisplayDraws shown;
+  // The report's box file name is emptied first (opened for writing and
+  // closed: the box itself goes to that name with its extension).
+  platform::WriteFileAtomically(
+      platform::HostPath(league::League().folders.LeagueFolder + season::kFinishedGameBoxName), "");
   // The finished game's box file is written again first, so that the box
   // shown and the one kept (`box last`) carry the same moment.
   if (const season::BoxSaveResult saved = season::SaveBoxScore({season::kFinishedGameBoxName, false}); !saved.ok)
@@ -209,37 +218,30 @@ std::string WriteGameOverReport(GameOverPage /*page*/) {
 }
 
 MailNotice MailBoxScoreToMembers() {
-  // The report file as it stands once a report button wrote the combined
-  // report there; before that, the game's box score.
-  std::vector<std::string> lines;
-  if (G().BoxFileName == season::kFinishedGameBoxName) {
-    lines = season::ReadReportFile();
-  } else {
-    const formulas::DisplayDraws shown;
-    lines = season::BoxScoreLines(season::BoxPreferencesOf(league::League().setup.GameSetup));
-  }
+  // The report file as it stands: the box score the game's end left there,
+  // or the combined report once a report button wrote it.
+  const std::vector<std::string> lines = season::ReadReportFile();
   std::string text;
   for (const std::string& line : lines) text += "\r\n" + line;
   text += std::string(12, ' ');
-  std::string subject = season::Posting().ResultHeadline;
-  if (platform::Trim(subject).empty()) subject = City(1) + " at " + City(2);
-  const season::MailOutcome sent = season::TheGameMailer().MailBoxScore(platform::Trim(subject), text);
-  if (sent.sent || sent.nobody) return {sent.sent, "", ""};
-  return {false, std::string(kUnableToSend) + "\nThe box score could not be sent: " + sent.error, kUnableToSend};
+  const season::MailOutcome sent = season::TheGameMailer().MailBoxScore(season::Posting().ResultHeadline, text);
+  if (sent.sent || sent.nobody) return {sent.sent, "", "", sent.sent};
+  return {false, std::string(kUnableToSend) + "\nThe box score could not be sent: " + sent.error, kUnableToSend, true};
 }
 
 MailNotice SendGameToStatistician() {
   // Pressed once a game, whatever comes of it.
   season::Posting().StatisticianSent = 1;
   const season::StatisticianFiles files = season::WriteStatisticianFiles();
-  if (files.noStatistician) return {false, files.problem, files.problem};
-  if (!files.made) return {false, std::string(kUnableToSend) + "\n" + files.problem, kUnableToSend};
+  if (files.noStatistician) return {false, files.problem, files.problem, false};
+  // The pointer turns to the hourglass as the zip is made, not before.
+  if (!files.made) return {false, std::string(kUnableToSend) + "\n" + files.problem, kUnableToSend, !files.zipPath.empty()};
   const season::MailOutcome sent = season::TheGameMailer().SendStatisticianZip(
       files.zipPath, files.gameText + " .BBx game file",
       "Attached please find the following .BBx file in zipped format:\r\n" + files.gameText);
-  if (sent.sent) return {true, "", ""};
+  if (sent.sent) return {true, "", "", true};
   return {false, std::string(kUnableToSend) + "\nThe game could not be sent to the league statistician: " + sent.error,
-          kUnableToSend};
+          kUnableToSend, true};
 }
 
 void CloseGameOver() {

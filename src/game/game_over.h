@@ -70,6 +70,9 @@ std::string WriteGameOverReport(GameOverPage page);
 struct MailNotice {
   bool sent = false;
   std::string text, title;
+  // The mailing had got as far as the zip or the mail, where the pointer is
+  // the hourglass: its failure is told under it.
+  bool busy = false;
 };
 // The two mailings through the game's mailer.
 MailNotice MailBoxScoreToMembers();

@@ -23,6 +23,7 @@
 #include "game/sound/plate_music.h"
 #include "engine/pitch/pitch_step.h"
 #include "engine/pitch/game_state_reset.h"
+#include "formulas/random.h"
 #include "formulas/state.h"
 #include "game/dialogs/common.h"
 #include "game/display_options.h"
@@ -49,6 +50,7 @@
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/queue.h"
 #include "season/box/box_save.h"
+#include "season/box/box_score.h"
 #include "season/playoffs/playoff_play.h"
 #include "season/setup/off_schedule_game.h"
 #include "season/setup/game_start_state.h"
@@ -1199,6 +1201,13 @@ std::string GameSession::FinishGame() {
   // second, empty file beside it.
   const season::BoxSaveResult saved = season::SaveBoxScore({kFinishedGameBox, false});
   if (!saved.ok) boxProblem_ = saved.message;
+  // A league game leaves its box score in the report file, where the box
+  // score mailing reads it; the box's own save left the scorecard there.
+  // Its phrases take the display's draws: the game is over.
+  if (G().GameType != league::GameKind::Exhibition) {
+    const formulas::DisplayDraws shown;
+    season::WriteBoxScore();
+  }
   finalText_ = platform::Trim(TeamCity(1)) + " " + std::to_string(g.RunsBySide[1]) + " " +
                platform::Trim(TeamCity(2)) + " " + std::to_string(g.RunsBySide[2]);
   league::Game().GameInProgress = false;

@@ -267,6 +267,13 @@ TEST(GameOver, APostedLeagueGameShowsRecordsAndOffersTheMailings) {
     return n;
   };
   const std::string boxAlone = mailer.boxText;
+  // That body is the report file as the game's end left it: the box score,
+  // not the scorecard the box's own save wrote there first.
+  std::string leftAtTheEnd;
+  for (const std::string& line : season::ReadReportFile()) leftAtTheEnd += "\r\n" + line;
+  EXPECT_EQ(boxAlone, leftAtTheEnd + std::string(12, ' '));
+  const std::string pitchingHeader = platform::RTrim(season::BoxPitchingHeader(season::CurrentBoxPreferences(), true));
+  EXPECT_NE(boxAlone.find(pitchingHeader), std::string::npos) << pitchingHeader;
   ASSERT_EQ(WriteGameOverReport(GameOverPage::BoxScore), "");
   EXPECT_EQ(g.BoxFileName, season::kFinishedGameBoxName);
   std::string combined;
@@ -299,7 +306,7 @@ struct PictureCase {
 };
 
 // A photo of more than ten bytes is shown; a missing or tiny one gives the
-// stock pitcher of his hand, and a missing one is not made as an empty file.
+// stock pitcher of his hand, and a missing one is made as an empty file.
 TEST(GameOver, PicturesFollowThePhotoAndTheHand) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
@@ -328,9 +335,30 @@ TEST(GameOver, PicturesFollowThePhotoAndTheHand) {
     EXPECT_EQ(!picture.photoPath.empty(), c.photo);
     EXPECT_EQ(picture.stock, c.stock);
     if (c.photoBytes < 0) {
-      EXPECT_FALSE(std::filesystem::exists(path));
+      ASSERT_TRUE(std::filesystem::exists(path));
+      EXPECT_EQ(std::filesystem::file_size(path), 0u);
     }
   }
+}
+
+// A tie's MVP was chosen from the visitors: his label and picture are theirs.
+TEST(GameOver, ATiesMvpIsTheVisitors) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  formulas::SeedRandom(5);
+  GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(2, 5, Managed::None), "");
+  PlayToEnd(session);
+  auto& g = engine::TheGame();
+  g.RunsBySide[1] = g.RunsBySide[2] = 3;
+  const int mvp = g.MvpPlayer > 0 ? g.MvpPlayer : 1;
+  g.MvpPlayer = mvp;
+  g.MvpName = "Visitor";  // chosen already: the window keeps him
+  Player(1, mvp).Set(pr::LastName, "Visitor");
+  Player(2, mvp).Set(pr::LastName, "Home");
+  const GameOverView view = ActivateGameOver();
+  EXPECT_EQ(view.mvp, "MVP: Visitor");
+  EXPECT_EQ(view.winner, "") << "a tie has no pitchers of record";
 }
 
 // The combined report holds the box score, the score sheet and the
@@ -354,6 +382,10 @@ TEST(GameOver, TheReportButtonsShowOneCombinedReport) {
   EXPECT_GT(plays.firstLine, sheet.firstLine);
   EXPECT_LT(plays.firstLine, static_cast<int>(plays.lines.size()));
   EXPECT_EQ(WriteGameOverReport(GameOverPage::ScoreSheet), "");
+  // The box's name without its extension is left an empty file beside it.
+  const auto emptied = platform::HostPath(league::League().folders.LeagueFolder + season::kFinishedGameBoxName);
+  ASSERT_TRUE(std::filesystem::exists(emptied));
+  EXPECT_EQ(std::filesystem::file_size(emptied), 0u);
   const std::vector<std::string> written = season::ReadReportFile();
   ASSERT_EQ(written.size(), box.lines.size());
   EXPECT_EQ(platform::RTrim(written[1]), platform::RTrim(box.lines[1]));

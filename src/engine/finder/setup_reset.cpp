@@ -179,6 +179,9 @@ void ClearScratchValues(FinderState& f, GameState& g) {
   f.ComebackerPlay = false;
   g.BallFielder = 0;
   f.PlayCloseness = Closeness::Normal;
+  // The ball marker is drawn once a play, beside the base of this play's close call.
+  g.BallMarkerShown = 0;
+  g.ClosePlayBase = 0;
 }
 
 // The "Play-By-Play Bias" preference, read before every play: the side the

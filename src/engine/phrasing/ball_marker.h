@@ -57,8 +57,8 @@ std::string BuildBallMarkerLabel(std::string_view kind, const PopupChoices& choi
 // writes put back after it, so a game shown plays as one nobody watches.
 // `shown` is the play's once-a-play mark, read and written.
 void BuildShownBallMarker(const std::string& kind, bool& shown, const std::function<int(int)>& draw);
-// The draws of the placement's spreads: the game's own source, or the
-// display's while BuildShownBallMarker builds.
+// The draws of the placement's spreads: the display's source (the one
+// BuildShownBallMarker hands in while it builds), never the game's.
 int MarkerSpreadDraw(int n);
 
 // The colours of the marker for the play's result code.

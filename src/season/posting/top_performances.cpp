@@ -152,24 +152,12 @@ int PitchingFigureFrom(int category, const BattingCounts& a, records::ConstPitch
   }
 }
 
-// The rank the performance takes before the sort: its own entry when this game
-// already listed it, else rank 30.
-int TargetRank(const records::TopPerformancesRecord& r, int category, int team, int opponent, int place) {
-  for (int rank = 1; rank <= kLastRank; ++rank) {
-    const auto e = tp::Entry(category, rank);
-    if (r.Get(tp::Months, e) != 0 && r.Get(tp::GameNumbers, e) == Held<std::int16_t>(S().GameNumber) &&
-        r.Get(tp::TeamNumbers, e) == team && r.Get(tp::OpponentNumbers, e) == opponent &&
-        r.Get(tp::PlayerIndexes, e) == place && r.Get(tp::Months, e) == engine::TheGame().Today.month &&
-        r.Get(tp::Days, e) == G().GameDayOfMonth)
-      return rank;
-  }
-  return kLastRank;
-}
-
 void Enter(records::TopPerformancesRecord& r, int category, int value, int side, int place) {
   const int team = SideTeam(side);
   const int opponent = SideTeam(Other(side));
-  const auto e = tp::Entry(category, TargetRank(r, category, team, opponent, place));
+  // Rank 30 takes the new entry, whatever the list holds already: a game
+  // posted twice is listed twice.
+  const auto e = tp::Entry(category, kLastRank);
   r.Set(tp::Values, e, Held<std::uint8_t>(value));
   r.Set(tp::TeamNumbers, e, Held<std::uint8_t>(team));
   r.Set(tp::OpponentNumbers, e, Held<std::uint8_t>(opponent));

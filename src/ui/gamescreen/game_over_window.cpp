@@ -1,6 +1,7 @@
 // The game-over window over the game-over model.
 #include "ui/gamescreen/game_over_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,12 +47,9 @@ void ShowGameOverReport(game::GameOverPage page) {
     platform::ShowMessage(problem, "Game Over!");
     return;
   }
-  const game::GameOverReport report = game::BuildGameOverReport(page);
   // The tabbed box opens on the page the command names: the box, the scoresheet or the plays.
   reports::ChooseBoxPage(page == game::GameOverPage::ScoreSheet ? 5 : page == game::GameOverPage::PlayByPlay ? 8 : 1);
-  auto& viewer = reports::Viewer();
-  viewer.ReportKind = "BOX";
-  viewer.ReportTopLine = report.firstLine;
+  reports::Viewer().ReportKind = "BOX";
   ShowCurrentGameReport();
 }
 
@@ -198,16 +196,24 @@ void GameOverWindow::ShowReport(game::GameOverPage page) {
 }
 
 void GameOverWindow::MailBoxScore() {
+  // The hourglass while the mail goes; after a failure it goes back once the message is read.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const game::MailNotice notice = game::MailBoxScoreToMembers();
   if (!notice.text.empty()) platform::ShowMessage(notice.text, notice.title);
+  QApplication::restoreOverrideCursor();
   Fill();
   // Sent once: the button comes back only when the window is shown again.
   if (notice.sent) boxMail_->setEnabled(false);
 }
 
 void GameOverWindow::SendToStatistician() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const game::MailNotice notice = game::SendGameToStatistician();
+  // What failed before the zip (no statistician, the box or the game file)
+  // is told with the usual pointer; a failed zip or sending under the hourglass.
+  if (!notice.busy) QApplication::restoreOverrideCursor();
   if (!notice.text.empty()) platform::ShowMessage(notice.text, notice.title);
+  if (notice.busy) QApplication::restoreOverrideCursor();
   Fill();
 }
 

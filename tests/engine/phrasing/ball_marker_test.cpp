@@ -7,6 +7,7 @@
 
 #include "engine/phrasing/ball_marker.h"
 #include "engine/core/game_state.h"
+#include "engine/finder/stages.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -162,6 +163,19 @@ TEST_F(BallMarker, DrawnOncePerPlayWithColoursAndThreeOutPause) {
   BuildBallMarkerLabel("S", kAllOn);
   EXPECT_EQ(view_.drawn.size(), 1u);
   EXPECT_EQ(g.BallMarkerShown, 1);
+}
+
+// The reset before each play lets the next play be marked, beside its own close play's base.
+TEST_F(BallMarker, EveryPlayIsMarkedAfterTheResetBeforeIt) {
+  GameState& g = TheGame();
+  g.ResultCode = Single;
+  EXPECT_EQ(BuildBallMarkerLabel("BANG", kAllOn), " SAFE ");
+  EXPECT_EQ(g.ClosePlayBase, 1);
+  ResetPlayState();
+  EXPECT_EQ(g.ClosePlayBase, 0);
+  g.ResultCode = Single;
+  EXPECT_EQ(BuildBallMarkerLabel("S", kAllOn), " 1B ");
+  EXPECT_EQ(view_.drawn.size(), 2u);
 }
 
 // A home run whose top works out above the picture (at 0 or below) is not
