@@ -170,6 +170,12 @@ TEST_F(BoxStoreTest, TheNotesWeatherAccountingAndDateComeBack) {
   EXPECT_EQ(restored->DayNightCode, 2);
   EXPECT_TRUE(shared.HitByPitchCount == before->HitByPitchCount && shared.StolenBaseLines == before->StolenBaseLines)
       << "the game's own notes stay";
+
+  // The hit batsmen's places past the stored count are blank, not zero bytes.
+  shared.HitByPitchCount = 2;
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(4)).ok);
+  EXPECT_EQ(Box().BoxHeader.Get(bh::HitByPitchNoteTexts, 2), "Batter 2" + std::string(32, ' '));
+  for (std::size_t k = 3; k <= 10; ++k) EXPECT_EQ(Box().BoxHeader.Get(bh::HitByPitchNoteTexts, k), std::string(40, ' ')) << k;
 }
 
 // Each bad file is named in the message and left as it was; the buffers and

@@ -604,7 +604,9 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
   h.Set(h.Tail(bh::StartSky), f.GameStartWeather.SkyCondition);
   const int hitBatters = std::min(shared.HitByPitchCount, 10);
   h.Set(bh::HitByPitchNoteCount, Byte(hitBatters));
-  for (int k = 1; k <= hitBatters; ++k) h.Set(bh::HitByPitchNoteTexts, Z(k), shared.HitByPitchTexts[Z(k)]);
+  // All ten places are written: the stored notes, the rest blank.
+  for (int k = 1; k <= 10; ++k)
+    h.Set(bh::HitByPitchNoteTexts, Z(k), k <= hitBatters ? std::string_view(shared.HitByPitchTexts[Z(k)]) : std::string_view());
   h.Set(h.Tail(bh::RunAccountingOuts), Byte(std::max(0, g.OutsWithoutErrors)));
   for (int k = 1; k <= engine::kRunnerAccountingFlags; ++k)
     h.Set(h.Tail(bh::RunnerAccountingFlags[Z(k)]), Byte(g.RunnerAccountingFlags[Z(k)]));
