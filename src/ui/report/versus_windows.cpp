@@ -22,6 +22,7 @@
 #include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "records/game_score_record.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
@@ -100,8 +101,9 @@ QString CityOf(int club) {
 
 }  // namespace
 
-bool ShowStoredBoxScore(const std::string& boxName) {
-  const auto report = season::ShowStoredGame(season::BoxFileName{boxName, false}, season::StoredReport::BoxScore);
+bool ShowStoredBoxScore(const std::string& boxName, int resultMark) {
+  const auto report =
+      season::UseStoredGame(season::BoxFileName{boxName, false}, season::StoredReport::BoxScore, nullptr, resultMark);
   if (!report.ok) {
     platform::ShowMessage(report.message, "Box Score");
     return false;
@@ -417,7 +419,9 @@ void LeagueGamesSummaryWindow::ShowLineBox(int line) {
   const std::string box = season::GameOfSummaryLine(summary_, schedule.ScoresTable, static_cast<std::size_t>(line));
   if (box.empty()) return;
   league::Game().GameInProgress = false;
-  ShowStoredBoxScore(box);
+  // The box is read in the format its score entry's mark names.
+  const int game = summary_.gameOfLine[static_cast<std::size_t>(line)];
+  ShowStoredBoxScore(box, schedule.ScoresTable[static_cast<std::size_t>(game)].Get(records::game_score::ResultMark));
   BuildBoxList();
 }
 
