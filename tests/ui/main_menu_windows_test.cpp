@@ -175,6 +175,11 @@ TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsListTheClubsGamesAndOpenTheirB
         w.Refresh();
         ASSERT_GE(w.Grid()->rowCount(), 1);
         EXPECT_EQ(w.Grid()->horizontalHeaderItem(7)->text(), "Season Series");
+        // The wide column's title stands at its left edge, in sight.
+        EXPECT_LT(w.Grid()->horizontalHeader()->sectionViewportPosition(7) +
+                      w.Grid()->horizontalHeader()->fontMetrics().horizontalAdvance("Season Series"),
+                  w.Grid()->viewport()->width());
+        EXPECT_TRUE(w.Grid()->horizontalHeader()->defaultAlignment() & Qt::AlignLeft);
         EXPECT_TRUE(w.Grid()->item(0, 2)->text().contains(ToQt(league::ClubCity(visitor))));
         // Both sides of the pair, each from its own club.
         EXPECT_EQ(w.SumGrid()->rowCount(), 2);

@@ -151,6 +151,14 @@ TeamVersusTeamWindow::TeamVersusTeamWindow(QWidget* parent, int ownClub, std::pa
   sums_ = NewGrid(this, "SumGrid");
   grids->addWidget(games_, 3);
   grids->addWidget(sums_, 1);
+  // A title stands at its column's left edge, as the grid writes a text: the
+  // season series' title is in sight at the start of its wide column.
+  for (QTableWidget* grid : {games_, sums_})
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // The game rows in the proportional face the shares were laid for: the
+  // date keeps to one line in its narrow column.
+  games_->setFont(QApplication::font());
+  games_->setWordWrap(false);
   // The sums' headers keep their leading blanks, laid for a proportional face
   // whose blanks are narrow: in it they fit their narrow columns.
   sums_->horizontalHeader()->setFont(QApplication::font());
