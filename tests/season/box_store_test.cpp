@@ -391,6 +391,25 @@ TEST_F(BoxStoreTest, APlayoffCountBelowItsSnapshotStillLeavesABox) {
   EXPECT_TRUE(platform::FileExists(BoxFileHostPath(LeagueGameBox(11))));
 }
 
+// A playoff game's decision texts are of the replay season, the save's too;
+// the season figures of the header record are the playoff line's.
+TEST_F(BoxStoreTest, APlayoffGamesSaveTextIsOfTheReplaySeason) {
+  ASSERT_TRUE(PlayGame(31));
+  auto& g = TheGame();
+  ASSERT_TRUE(g.GameOver);
+  g.Today.playoff = true;
+  const int winning = g.RunsBySide[2] >= g.RunsBySide[1] ? 2 : 1;
+  const int saver = 1;
+  g.SavePitcher = saver;
+  league::TeamLoader().GamePlayers[static_cast<std::size_t>(winning)][saver].Pitching(2).Set(records::pitching_line::Saves, 3);
+  league::TeamLoader().GamePlayoffStats[static_cast<std::size_t>(winning)][saver].Pitching().Set(records::pitching_line::Saves, 1);
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(12), {winning, 3 - winning}).ok);
+  const std::string name =
+      platform::RTrim(league::TeamLoader().GamePlayers[static_cast<std::size_t>(winning)][saver].Get(records::player::ShortName));
+  EXPECT_EQ(platform::RTrim(Box().BoxSummary.Get(bs::WinLossSaveTexts, 3)), name + " 3");
+  EXPECT_EQ(Box().BoxHeader.Get(Box().BoxHeader.Tail(bh::SavePitcherSaves)), 1);
+}
+
 TEST_F(BoxStoreTest, AMissingLeagueFolderWritesNothingAndSaysSo) {
   ASSERT_TRUE(PlayGame(29));
   const std::string folder = league::League().folders.LeagueFolder;

@@ -652,9 +652,10 @@ void StoreDecisions(BoxImage& box, BoxDecisionSides sides) {
     s.Set(bs::WinLossSaveTexts, 1, DecisionLine(sides.winning, g.WinningPitcher));
     s.Set(bs::WinLossSaveTexts, 2, DecisionLine(sides.losing, g.LosingPitcher));
     std::string save;
+    // The replay season's saves, as the two lines above take its wins and losses.
     if (g.SavePitcher > 0 && g.SavePitcher <= 100)
       save = platform::RTrim(Player(sides.winning, g.SavePitcher).Get(pr::ShortName)) + " " +
-             std::to_string(season(sides.winning, g.SavePitcher, pl::Saves));
+             std::to_string(Player(sides.winning, g.SavePitcher).Pitching(2).Get(pl::Saves));
     s.Set(bs::WinLossSaveTexts, 3, save);
     for (int side = 1; side <= 2; ++side) s.Set(bs::TeamRecordTexts(side), TeamRecordText(TeamOf(side)));
   }
