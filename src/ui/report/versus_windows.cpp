@@ -433,4 +433,16 @@ void LeagueGamesSummaryWindow::ShowLineBox(int line) {
   BuildBoxList();
 }
 
+void OpenTeamVsTeamChart(QWidget* parent) {
+  static QPointer<TeamVsTeamChartWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new TeamVsTeamChartWindow(owner); },
+           [](TeamVsTeamChartWindow&) {});
+}
+
+void OpenLeagueGamesSummary(QWidget* parent) {
+  static QPointer<LeagueGamesSummaryWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new LeagueGamesSummaryWindow(owner); },
+           [](LeagueGamesSummaryWindow&) {});
+}
+
 }  // namespace halvar::ui

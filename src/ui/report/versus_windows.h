@@ -115,4 +115,10 @@ class LeagueGamesSummaryWindow : public QDialog {
   QListWidget* list_;
 };
 
+// The one "Team Vs Team Report" and the one "League Games Summary" window of
+// the run: built at the first opening, hidden by their exit buttons, each
+// activation building its content again.
+void OpenTeamVsTeamChart(QWidget* parent);
+void OpenLeagueGamesSummary(QWidget* parent);
+
 }  // namespace halvar::ui
