@@ -44,6 +44,7 @@
 #include "engine/core/game_state.h"
 #include "league/files/club_face.h"
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
 #include "league/files/program_files.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
@@ -300,7 +301,15 @@ TEST_F(MainMenuWindowsTest, TheTeamVsTeamChartAndTheLeagueGamesPlayed) {
         SaveWindowPicture(w, "league-games-summary.png");
         // A dashed line opens nothing; a game line its box.
         EXPECT_TRUE(ReportShownBy([&] { w.ShowLineBox(dashed); }).isEmpty());
+        // A game line leaves no playoff game, game in progress or game kind behind.
+        engine::TheGame().Today.playoff = true;
+        league::Game().GameInProgress = true;
+        league::League().teams.GameType = league::GameKind::Exhibition;
         EXPECT_FALSE(ReportShownBy([&] { w.ShowLineBox(0); }).isEmpty());
+        EXPECT_FALSE(engine::TheGame().Today.playoff);
+        EXPECT_FALSE(league::Game().GameInProgress);
+        EXPECT_EQ(league::League().teams.GameType, league::GameKind::Unset);
+        EXPECT_EQ(engine::TheGame().GameType, league::GameKind::Unset);
         EXPECT_TRUE(ReportShownBy([&] { w.ViewPrint(); }).startsWith("   Date"));
         // Back from a box score the list is built again with no line chosen.
         list->setCurrentRow(0);

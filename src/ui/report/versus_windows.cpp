@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
@@ -426,7 +427,12 @@ void LeagueGamesSummaryWindow::ShowLineBox(int line) {
   const auto& schedule = league::League().schedule;
   const std::string box = season::GameOfSummaryLine(summary_, schedule.ScoresTable, static_cast<std::size_t>(line));
   if (box.empty()) return;
+  // No game is in hand behind this modal list: the stored game is shown as
+  // neither a playoff game nor one of a kind, and stays so afterwards.
+  engine::TheGame().Today.playoff = false;
   league::Game().GameInProgress = false;
+  engine::TheGame().GameType = league::GameKind::Unset;
+  league::League().teams.GameType = league::GameKind::Unset;
   // The box is read in the format its score entry's mark names.
   const int game = summary_.gameOfLine[static_cast<std::size_t>(line)];
   ShowStoredBoxScore(box, schedule.ScoresTable[static_cast<std::size_t>(game)].Get(records::game_score::ResultMark));
