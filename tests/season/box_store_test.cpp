@@ -170,6 +170,12 @@ TEST_F(BoxStoreTest, TheNotesWeatherAccountingAndDateComeBack) {
   EXPECT_EQ(restored->DayNightCode, 2);
   EXPECT_TRUE(shared.HitByPitchCount == before->HitByPitchCount && shared.StolenBaseLines == before->StolenBaseLines)
       << "the game's own notes stay";
+
+  // The hit batsmen's places past the stored count are blank, not zero bytes.
+  shared.HitByPitchCount = 2;
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(4)).ok);
+  EXPECT_EQ(Box().BoxHeader.Get(bh::HitByPitchNoteTexts, 2), "Batter 2" + std::string(32, ' '));
+  for (std::size_t k = 3; k <= 10; ++k) EXPECT_EQ(Box().BoxHeader.Get(bh::HitByPitchNoteTexts, k), std::string(40, ' ')) << k;
 }
 
 // Each bad file is named in the message and left as it was; the buffers and
@@ -383,6 +389,25 @@ TEST_F(BoxStoreTest, APlayoffCountBelowItsSnapshotStillLeavesABox) {
   const auto& h = Box().BoxHeader;
   EXPECT_EQ(h.Get(h.Tail(bh::PickoffCounts(1, 1))), 0);
   EXPECT_TRUE(platform::FileExists(BoxFileHostPath(LeagueGameBox(11))));
+}
+
+// A playoff game's decision texts are of the replay season, the save's too;
+// the season figures of the header record are the playoff line's.
+TEST_F(BoxStoreTest, APlayoffGamesSaveTextIsOfTheReplaySeason) {
+  ASSERT_TRUE(PlayGame(31));
+  auto& g = TheGame();
+  ASSERT_TRUE(g.GameOver);
+  g.Today.playoff = true;
+  const int winning = g.RunsBySide[2] >= g.RunsBySide[1] ? 2 : 1;
+  const int saver = 1;
+  g.SavePitcher = saver;
+  league::TeamLoader().GamePlayers[static_cast<std::size_t>(winning)][saver].Pitching(2).Set(records::pitching_line::Saves, 3);
+  league::TeamLoader().GamePlayoffStats[static_cast<std::size_t>(winning)][saver].Pitching().Set(records::pitching_line::Saves, 1);
+  ASSERT_TRUE(SaveBoxScore(LeagueGameBox(12), {winning, 3 - winning}).ok);
+  const std::string name =
+      platform::RTrim(league::TeamLoader().GamePlayers[static_cast<std::size_t>(winning)][saver].Get(records::player::ShortName));
+  EXPECT_EQ(platform::RTrim(Box().BoxSummary.Get(bs::WinLossSaveTexts, 3)), name + " 3");
+  EXPECT_EQ(Box().BoxHeader.Get(Box().BoxHeader.Tail(bh::SavePitcherSaves)), 1);
 }
 
 TEST_F(BoxStoreTest, AMissingLeagueFolderWritesNothingAndSaysSo) {

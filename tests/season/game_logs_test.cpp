@@ -11,6 +11,7 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/state_reset.h"
+#include "records/team_record.h"
 #include "season/box/box_file.h"
 #include "season/box/game_logs.h"
 #include "support/game_fixture.h"
@@ -51,6 +52,7 @@ class GameLogsTest : public ::testing::Test {
     r.Set(gs::VisitorTeam, visitor), r.Set(gs::HomeTeam, home);
     r.Set(gs::Month, month), r.Set(gs::Day, day), r.Set(gs::GameOfDay, ofDay);
     r.Set(gs::GameKind, kind);
+    r.Set(gs::ResultMark, records::schedule_game::kResultStored);
     count_ = std::max(count_, n);
     if (place < 0) return;  // a game whose box is missing
     auto box = std::make_unique<BoxState>();
@@ -241,6 +243,14 @@ TEST_F(GameLogsTest, NoGameAMissingBoxTheSortAndTheReport) {
                 " Has Not Played Any Games");
   EXPECT_EQ(logs.unreadBoxes, 1);
   EXPECT_FALSE(platform::FileExists(BoxFileHostPath(LeagueGameBox(2)))) << "a missing box is not made";
+
+  // A game stored in an older box format, in a league of seasons before 2003,
+  // is not read: his line there is none of the log.
+  Game(1, 1, 8, 4, 12, 1, "L", 2, {.atBats = 4, .hits = 2});
+  ASSERT_TRUE(Build().ok);
+  scores_[1].Set(gs::ResultMark, 0);
+  ASSERT_LT(league::League().teams.TeamTable[1].Get(records::team::Year), 2003);
+  EXPECT_FALSE(Build().ok);
 
   Season();
   logs = Build();

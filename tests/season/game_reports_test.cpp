@@ -19,6 +19,7 @@
 #include "platform/basic.h"
 #include "platform/files.h"
 #include "platform/wall_clock.h"
+#include "records/park_record.h"
 #include "records/team_record.h"
 #include "season/box/box_notes.h"
 #include "season/box/box_score.h"
@@ -563,6 +564,18 @@ TEST_F(GameReportsTest, TheGameInformationClosesTheBoxScore) {
   const platform::ScopedSeam clock(platform::WallClock, [moment] { return moment; });
   EXPECT_EQ(GameInformationLines().back(),
             "    (12-31-2024 23:59:08)       Time 2:05, 72\xB0, Clear, Rain, Wind: 12 MPH Out To CF  Playoff Game");
+
+  // Park 10 goes by its former name up to the home club's 1961 season.
+  league::League().rules.LeagueRules.Set(records::league_rules::BoxDateTimeStamp, 0);
+  auto& parks = league::League().parks.ParkTable;
+  ASSERT_GT(parks.size(), 10u);
+  parks[10].Set(records::park::ParkName, "Briggs/Tiger Stadium");
+  league::Game().ParkIndex = 10;
+  auto& home = league::League().teams.TeamTable[static_cast<std::size_t>(league::Game().SideTeamNumber[2])];
+  for (const auto& [season, name] : {std::pair{1961, "Briggs Stadium"}, std::pair{1962, "Tiger Stadium"}}) {
+    home.Set(records::team::Year, season);
+    EXPECT_EQ(GameInformationLines().back().rfind(std::string(name) + "     Time ", 0), 0u) << season;
+  }
 }
 
 // A head-to-head game: this side's winner is credited once, however often

@@ -44,6 +44,7 @@
 #include "engine/core/game_state.h"
 #include "league/files/club_face.h"
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
 #include "league/files/program_files.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
@@ -175,6 +176,11 @@ TEST_F(MainMenuWindowsTest, TeamVersusTeamGameLogsListTheClubsGamesAndOpenTheirB
         w.Refresh();
         ASSERT_GE(w.Grid()->rowCount(), 1);
         EXPECT_EQ(w.Grid()->horizontalHeaderItem(7)->text(), "Season Series");
+        // The wide column's title stands at its left edge, in sight.
+        EXPECT_LT(w.Grid()->horizontalHeader()->sectionViewportPosition(7) +
+                      w.Grid()->horizontalHeader()->fontMetrics().horizontalAdvance("Season Series"),
+                  w.Grid()->viewport()->width());
+        EXPECT_TRUE(w.Grid()->horizontalHeader()->defaultAlignment() & Qt::AlignLeft);
         EXPECT_TRUE(w.Grid()->item(0, 2)->text().contains(ToQt(league::ClubCity(visitor))));
         // Both sides of the pair, each from its own club.
         EXPECT_EQ(w.SumGrid()->rowCount(), 2);
@@ -295,7 +301,15 @@ TEST_F(MainMenuWindowsTest, TheTeamVsTeamChartAndTheLeagueGamesPlayed) {
         SaveWindowPicture(w, "league-games-summary.png");
         // A dashed line opens nothing; a game line its box.
         EXPECT_TRUE(ReportShownBy([&] { w.ShowLineBox(dashed); }).isEmpty());
+        // A game line leaves no playoff game, game in progress or game kind behind.
+        engine::TheGame().Today.playoff = true;
+        league::Game().GameInProgress = true;
+        league::League().teams.GameType = league::GameKind::Exhibition;
         EXPECT_FALSE(ReportShownBy([&] { w.ShowLineBox(0); }).isEmpty());
+        EXPECT_FALSE(engine::TheGame().Today.playoff);
+        EXPECT_FALSE(league::Game().GameInProgress);
+        EXPECT_EQ(league::League().teams.GameType, league::GameKind::Unset);
+        EXPECT_EQ(engine::TheGame().GameType, league::GameKind::Unset);
         EXPECT_TRUE(ReportShownBy([&] { w.ViewPrint(); }).startsWith("   Date"));
         // Back from a box score the list is built again with no line chosen.
         list->setCurrentRow(0);

@@ -451,10 +451,9 @@ std::string ParkNameOfGame() {
   if (park >= 1 && park < static_cast<int>(parks.size())) name = platform::Trim(parks[Z(park)].Get(records::park::ParkName));
   const int team = league::Game().SideTeamNumber[2];
   const int year = league::League().teams.TeamTable[Z(std::clamp(team, 0, records::team::kTableTeams - 1))].Get(records::team::Year);
-  // The stored name stands for the earlier seasons of park 10.
-  if (park == 10 && year > 1961) name = "Tiger Stadium";
-  if (park != 10) name = league::ParkNameInSeason(park, year, name);
-  return name;
+  // Park 10 goes by its former name up to the home club's 1961 season, as
+  // the game screen's title and the announcer name it.
+  return league::ParkNameInSeason(park, year, name);
 }
 
 std::string Upper(std::string text) {

@@ -604,7 +604,9 @@ void StoreGame(BoxImage& box, int gameYear, const std::string& caption, const Ga
   h.Set(h.Tail(bh::StartSky), f.GameStartWeather.SkyCondition);
   const int hitBatters = std::min(shared.HitByPitchCount, 10);
   h.Set(bh::HitByPitchNoteCount, Byte(hitBatters));
-  for (int k = 1; k <= hitBatters; ++k) h.Set(bh::HitByPitchNoteTexts, Z(k), shared.HitByPitchTexts[Z(k)]);
+  // All ten places are written: the stored notes, the rest blank.
+  for (int k = 1; k <= 10; ++k)
+    h.Set(bh::HitByPitchNoteTexts, Z(k), k <= hitBatters ? std::string_view(shared.HitByPitchTexts[Z(k)]) : std::string_view());
   h.Set(h.Tail(bh::RunAccountingOuts), Byte(std::max(0, g.OutsWithoutErrors)));
   for (int k = 1; k <= engine::kRunnerAccountingFlags; ++k)
     h.Set(h.Tail(bh::RunnerAccountingFlags[Z(k)]), Byte(g.RunnerAccountingFlags[Z(k)]));
@@ -650,9 +652,10 @@ void StoreDecisions(BoxImage& box, BoxDecisionSides sides) {
     s.Set(bs::WinLossSaveTexts, 1, DecisionLine(sides.winning, g.WinningPitcher));
     s.Set(bs::WinLossSaveTexts, 2, DecisionLine(sides.losing, g.LosingPitcher));
     std::string save;
+    // The replay season's saves, as the two lines above take its wins and losses.
     if (g.SavePitcher > 0 && g.SavePitcher <= 100)
       save = platform::RTrim(Player(sides.winning, g.SavePitcher).Get(pr::ShortName)) + " " +
-             std::to_string(season(sides.winning, g.SavePitcher, pl::Saves));
+             std::to_string(Player(sides.winning, g.SavePitcher).Pitching(2).Get(pl::Saves));
     s.Set(bs::WinLossSaveTexts, 3, save);
     for (int side = 1; side <= 2; ++side) s.Set(bs::TeamRecordTexts(side), TeamRecordText(TeamOf(side)));
   }

@@ -15,6 +15,7 @@
 #include "records/team_record.h"
 #include "season/box/box_file.h"
 #include "season/box/box_lines.h"
+#include "season/box/box_save.h"
 #include "season/box/report_text.h"
 
 namespace halvar::season {
@@ -168,6 +169,8 @@ PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> sco
   std::vector<std::size_t> pitching;  // indexes into `batting`
   for (const auto& c : candidates) {
     if (batting.size() >= kGamesKept) break;
+    // A box of an older format is not read: the game is none of his.
+    if (!BoxInCurrentLayout(scores[Z(c.index)].Get(gs::ResultMark))) continue;
     BoxGame g{c.index, 0, 0, std::make_unique<BoxState>(), {}};
     if (ReadBoxFile(LeagueGameBox(c.index), *g.box).fault != BoxFileFault::None) {
       ++logs.unreadBoxes;

@@ -813,14 +813,8 @@ void MainWindow::BuildMenus() {
   QMenu* leagueMenu = reportsMenu->addMenu("League");
   Add(leagueMenu, "Standings", [this] { leaders::ShowStandingsReport(this); });
   Add(leagueMenu, "Standings By Date", [this] { OpenStandingsByDate(this); });
-  Add(leagueMenu, "Team Vs Team Chart", [this] {
-    TeamVsTeamChartWindow chart(this);
-    chart.exec();
-  });
-  Add(leagueMenu, "League Games Played", [this] {
-    LeagueGamesSummaryWindow games(this);
-    games.exec();
-  });
+  Add(leagueMenu, "Team Vs Team Chart", [this] { OpenTeamVsTeamChart(this); });
+  Add(leagueMenu, "League Games Played", [this] { OpenLeagueGamesSummary(this); });
   // The league's own reports, each under its path below Reports > League.
   std::set<std::string_view> placed;
   auto addReport = [this, leagueMenu, &placed](std::string_view name) {

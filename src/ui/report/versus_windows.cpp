@@ -17,11 +17,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "engine/core/game_state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "records/game_score_record.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
@@ -100,8 +102,9 @@ QString CityOf(int club) {
 
 }  // namespace
 
-bool ShowStoredBoxScore(const std::string& boxName) {
-  const auto report = season::ShowStoredGame(season::BoxFileName{boxName, false}, season::StoredReport::BoxScore);
+bool ShowStoredBoxScore(const std::string& boxName, int resultMark) {
+  const auto report =
+      season::UseStoredGame(season::BoxFileName{boxName, false}, season::StoredReport::BoxScore, nullptr, resultMark);
   if (!report.ok) {
     platform::ShowMessage(report.message, "Box Score");
     return false;
@@ -149,6 +152,14 @@ TeamVersusTeamWindow::TeamVersusTeamWindow(QWidget* parent, int ownClub, std::pa
   sums_ = NewGrid(this, "SumGrid");
   grids->addWidget(games_, 3);
   grids->addWidget(sums_, 1);
+  // A title stands at its column's left edge, as the grid writes a text: the
+  // season series' title is in sight at the start of its wide column.
+  for (QTableWidget* grid : {games_, sums_})
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // The game rows in the proportional face the shares were laid for: the
+  // date keeps to one line in its narrow column.
+  games_->setFont(QApplication::font());
+  games_->setWordWrap(false);
   // The sums' headers keep their leading blanks, laid for a proportional face
   // whose blanks are narrow: in it they fit their narrow columns.
   sums_->horizontalHeader()->setFont(QApplication::font());
@@ -416,9 +427,28 @@ void LeagueGamesSummaryWindow::ShowLineBox(int line) {
   const auto& schedule = league::League().schedule;
   const std::string box = season::GameOfSummaryLine(summary_, schedule.ScoresTable, static_cast<std::size_t>(line));
   if (box.empty()) return;
+  // No game is in hand behind this modal list: the stored game is shown as
+  // neither a playoff game nor one of a kind, and stays so afterwards.
+  engine::TheGame().Today.playoff = false;
   league::Game().GameInProgress = false;
-  ShowStoredBoxScore(box);
+  engine::TheGame().GameType = league::GameKind::Unset;
+  league::League().teams.GameType = league::GameKind::Unset;
+  // The box is read in the format its score entry's mark names.
+  const int game = summary_.gameOfLine[static_cast<std::size_t>(line)];
+  ShowStoredBoxScore(box, schedule.ScoresTable[static_cast<std::size_t>(game)].Get(records::game_score::ResultMark));
   BuildBoxList();
+}
+
+void OpenTeamVsTeamChart(QWidget* parent) {
+  static QPointer<TeamVsTeamChartWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new TeamVsTeamChartWindow(owner); },
+           [](TeamVsTeamChartWindow&) {});
+}
+
+void OpenLeagueGamesSummary(QWidget* parent) {
+  static QPointer<LeagueGamesSummaryWindow> kept;
+  ExecKept(kept, parent, [](QWidget* owner) { return new LeagueGamesSummaryWindow(owner); },
+           [](LeagueGamesSummaryWindow&) {});
 }
 
 }  // namespace halvar::ui

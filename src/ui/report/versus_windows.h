@@ -12,6 +12,8 @@
 
 #include "season/box/games_summary.h"
 
+#include "records/schedule_game_record.h"
+
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -20,8 +22,9 @@ class QTableWidget;
 namespace halvar::ui {
 
 // The box score of the stored game `boxName` ("BOX57") in the report window;
-// false after a message when its box cannot be read.
-bool ShowStoredBoxScore(const std::string& boxName);
+// false after a message when its box cannot be read. `resultMark` is the
+// format mark of the game's score entry: a box of an older format shows empty.
+bool ShowStoredBoxScore(const std::string& boxName, int resultMark = records::schedule_game::kResultStored);
 
 class TeamVersusTeamWindow : public QDialog {
  public:
@@ -111,5 +114,11 @@ class LeagueGamesSummaryWindow : public QDialog {
   QLabel* header_;
   QListWidget* list_;
 };
+
+// The one "Team Vs Team Report" and the one "League Games Summary" window of
+// the run: built at the first opening, hidden by their exit buttons, each
+// activation building its content again.
+void OpenTeamVsTeamChart(QWidget* parent);
+void OpenLeagueGamesSummary(QWidget* parent);
 
 }  // namespace halvar::ui
