@@ -1001,9 +1001,10 @@ namespace {
 
 class ScheduledGameOnScreenTest : public ScheduleWindowTest {};
 
-// A tile's Play hands a game with the person's side to the game screen; the
-// person's calls are made on the screen's buttons until the game ends, and
-// the game is posted with its box, as a computer game of the day would be.
+// A tile's Play marks a game with the person's side, and "&Play!" hands it to
+// the game screen; the person's calls are made on the screen's buttons until
+// the game ends, and the game is posted with its box, as a computer game of
+// the day would be.
 TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   ASSERT_GT(ShownTiles(), 0);
   CountingPresenter presenter;
@@ -1051,6 +1052,9 @@ TEST_F(ScheduledGameOnScreenTest, APersonPlaysAWholeGameFromItsTile) {
   });
   person.start(0);
   tile->play->click();
+  EXPECT_EQ(season::GameStatus(game), season::kMarked);
+  EXPECT_EQ(window->Screen(), nullptr) << "the Play starts nothing";
+  window->PlayMarked();
   person.stop();
   qApp->removeEventFilter(&captions);
   ASSERT_GE(captions.seen.size(), 3);
@@ -1245,53 +1249,41 @@ TEST_F(ScheduledGameOnScreenTest, TheRosterOpenedDuringARunsScreenGameEndsTheRun
   EXPECT_EQ(season::GameStatus(other), season::kMarked) << "game " << other;
 }
 
-// A computer game's tile Play makes both sides the person's for the screen;
-// Esc on the game preferences it opens leaves the game before a pitch, and
-// the game goes back to the computer, on file: a new run of the headless
-// program plays the whole day, that game too, with nobody at a screen.
-TEST_F(ScheduledGameOnScreenTest, AGameLeftAtItsPreferencesGoesBackToItsManagers) {
+// A computer game's tile Play makes both sides the person's and marks the
+// game; nothing starts until a play command, and the marks stay in memory.
+TEST_F(ScheduledGameOnScreenTest, ATilesPlayMarksTheGameForThePersonAndStartsNothing) {
   int game = 0, tile = -1;
   for (int k = 0; k < ShownTiles(); ++k) {
     const auto& g = season::ScheduledGame(window->ShownGrid().tiles[static_cast<std::size_t>(k)].game);
-    if (league::ClubCity(g.Get(sg::VisitorTeam)) == "Detroit" && league::ClubCity(g.Get(sg::HomeTeam)) == "St. Louis") {
+    if (g.Get(sg::ManagerKinds, 1) == "C" && g.Get(sg::ManagerKinds, 2) == "C") {
       game = window->ShownGrid().tiles[static_cast<std::size_t>(k)].game;
       tile = k;
+      break;
     }
   }
-  ASSERT_NE(game, 0) << "Detroit at St. Louis on the first day";
-  ASSERT_EQ(season::ScheduledGame(game).Get(sg::ManagerKinds, 1), "C");
-  ASSERT_EQ(season::ScheduledGame(game).Get(sg::ManagerKinds, 2), "C");
-  bool escaped = false;
+  ASSERT_NE(game, 0) << "a computer game on the first day";
+  bool asked = false;
   QTimer person;
   QObject::connect(&person, &QTimer::timeout, [&] {
-    auto* preferences = dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget());
-    if (!preferences || escaped) return;
-    EXPECT_TRUE(preferences->HumanOption(1)->isChecked()) << "the Play made the visitors the person's";
-    EXPECT_TRUE(preferences->HumanOption(2)->isChecked());
-    escaped = true;
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(preferences, &escape);
+    if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != window.get()) {
+      asked = true;
+      QApplication::activeModalWidget()->close();
+    }
   });
   person.start(0);
   window->Tiles()[static_cast<std::size_t>(tile)]->play->click();
+  QCoreApplication::processEvents();
   person.stop();
-  ASSERT_TRUE(escaped);
-  EXPECT_EQ(season::GameStatus(game), season::kUnplayed);
-  EXPECT_EQ(season::ScheduledGame(game).Get(sg::ManagerKinds, 1), "C");
-  EXPECT_EQ(season::ScheduledGame(game).Get(sg::ManagerKinds, 2), "C");
+  EXPECT_FALSE(asked) << "no window opened";
+  EXPECT_EQ(window->Screen(), nullptr);
+  EXPECT_FALSE(season::Autoplay().AutoplayOn);
+  EXPECT_FALSE(league::Game().GameInProgress);
+  EXPECT_EQ(season::GameStatus(game), season::kMarked);
+  EXPECT_EQ(season::ScheduledGame(game).Get(sg::ManagerKinds, 1), "H");
+  EXPECT_EQ(season::ScheduledGame(game).Get(sg::ManagerKinds, 2), "H");
   auto* shown = window->Tiles()[static_cast<std::size_t>(tile)];
-  EXPECT_EQ(shown->visitorManager->text(), "C");
-  EXPECT_EQ(shown->homeManager->text(), "C");
-  window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-play-escaped.png"), "PNG");
-  const int day = static_cast<int>(GamesOf(window->ShownGrid().month, window->ShownGrid().day).size());
-  window.reset();
-  QProcess sim;
-  sim.start(HALVAR_SIM_PROGRAM,
-            {"--drive-root", QString::fromStdString(drive.Root().string()), "--league", k1927, "autoplay", "--days", "1"});
-  ASSERT_TRUE(sim.waitForFinished(300'000));
-  const QString out = sim.readAllStandardOutput(), err = sim.readAllStandardError();
-  EXPECT_TRUE(out.contains(QString("%1 of %1 games played").arg(day))) << out.right(200).toStdString();
-  EXPECT_FALSE(err.contains("human manager")) << err.toStdString();
+  EXPECT_EQ(shown->visitorManager->text(), "H");
+  EXPECT_EQ(shown->homeManager->text(), "H");
 }
 
 // "Join" on the paused Live tab: the game goes on on the game screen from

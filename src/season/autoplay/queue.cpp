@@ -459,7 +459,6 @@ StepResult PlayCommandChosen() {
   }
   g.GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;
-  a.RunEndedDuringScreenGame = false;
   window.GameHandedToScreen(game);
   return StepResult::HandedToScreen;
 }
@@ -489,7 +488,6 @@ StepResult JoinLiveGame(LiveQuickGame& live) {
   auto& a = Autoplay();
   if (!live.Started() || g.GameOver) return StepResult::Refused;
   a.AutoplayOn = false;
-  a.RunEndedDuringScreenGame = false;
   a.NowPlayingHold = 0;
   if (!EndPostingBatch()) return StepResult::GameFailed;
   live.HandOver();

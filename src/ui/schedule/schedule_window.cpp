@@ -1283,13 +1283,6 @@ void ScheduleWindow::PlayMarked() {
   }
   skipActivateRefresh_ = false;
   runTotal_ = 0;
-  auto& a = season::Autoplay();
-  a.StayOnDay = 0;
-  a.SingleGameRun = 0;
-  if (season::RecomputeGamesMarked() && !season::OutOfOrderCheck()) {
-    AfterRunStep(season::StepResult::OutOfOrderStop);
-    return;
-  }
   const auto step = season::PlayCommandChosen();
   if (step == season::StepResult::GamePlayed) runTotal_ = 1;
   AfterRunStep(step);
@@ -1465,8 +1458,15 @@ void ScheduleWindow::PaintDayGrid() {
   for (int k = 0; k < count; ++k) {
     auto* tile = tiles_[Index(k)];
     if (playing_ != 0 && grid.tiles[Index(k)].game == playing_ && !grid.tiles[Index(k)].played) {
-      tile->status->setText("******** Now Playing ********");
+      // The caption starts with a line break: the notice stands on the status line's second line.
+      tile->status->setText("\n******** Now Playing ********");
       tile->status->setStyleSheet("background: white; color: black; font-weight: bold;");
+      tile->setStyleSheet("QWidget[tile=\"true\"] { background: white; border: 1px solid black; }");
+      tile->homeBar->raise();
+      tile->play->hide();
+      tile->autoPlay->hide();
+      tile->box->show();
+      tile->box->setEnabled(false);
       tile->Forget();
       // Its row brought into view: from the fifth row on, the bar goes to the row less four.
       if (const int row = k / kTileColumns + 1; row >= 5) {
@@ -1829,16 +1829,9 @@ void ScheduleWindow::AfterRunStep(season::StepResult step) {
   if (step == season::StepResult::HandedToScreen && handedGame_ != 0) {
     const int game = handedGame_;
     handedGame_ = 0;
-    // The screen plays the game; a game finished there lets the run go on
-    // with the games still marked, a game left ends it, and so does a window
-    // that ended the run while the game was played.
-    const bool finished = PlayOnScreen(game);
-    if (finished && !season::Autoplay().RunEndedDuringScreenGame && MarkedGames() > 0) {
-      QTimer::singleShot(0, this, [this] { AfterRunStep(season::PlayCommandChosen()); });
-      Refresh();
-      return;
-    }
-    endedAfterItsGame = finished && season::Autoplay().RunEndedDuringScreenGame;
+    // The screen plays the game and the run stops there: a game finished
+    // leaves the games still marked for the next play command.
+    endedAfterItsGame = PlayOnScreen(game);
   }
   if (!going) {
     // A game that failed, or one the person left, leaves no game in progress,
@@ -1983,34 +1976,20 @@ void ScheduleWindow::SwitchManager(int tile, int side) {
 }
 
 void ScheduleWindow::PlayTile(int tile) {
-  if (RunGoing() || GameInProgress()) {
+  if (GameInProgress()) {
     QApplication::beep();
     return;
   }
-  skipActivateRefresh_ = false;
   const int game = shownGrid_.tiles[Index(tile)].game;
+  // A played game marked again would be played twice.
   if (season::GameStatus(game) == season::kPlayed) {
     platform::ShowMessage("This game has been played!", "This game has been played!");
     return;
   }
-  // Marked for the screen (a computer game becomes the person's) and taken as the run's one step.
-  const auto& g = season::ScheduledGame(game);
-  playTileKinds_ = {game, g.Get(sg::ManagerKinds, 1), g.Get(sg::ManagerKinds, 2)};
+  // Only marked for the screen (a computer game becomes the person's): it
+  // waits for "&Play!" or another play command.
   season::GamePlayCommand(game);
-  runTotal_ = 0;
-  AfterRunStep(season::PlayCommandChosen());
-  playTileKinds_ = {};
-}
-
-void ScheduleWindow::GiveBackPlayTileKinds(int game) {
-  // A game its tile's Play made the person's, left before a pitch was thrown,
-  // goes back to the managers it had: nobody chose them for later runs.
-  if (game == 0 || playTileKinds_.game != game) return;
-  auto& g = season::ScheduledGame(game);
-  g.Set(sg::ManagerKinds, 1, playTileKinds_.visitor);
-  g.Set(sg::ManagerKinds, 2, playTileKinds_.home);
-  playTileKinds_ = {};
-  league::SaveSchedule();
+  PaintDayGrid();
 }
 
 bool ScheduleWindow::PlayOnScreen(int game) {
@@ -2018,7 +1997,6 @@ bool ScheduleWindow::PlayOnScreen(int game) {
   const std::string problem = screen_->Session().SetUpScheduledGame(game);
   if (!problem.empty()) {
     screen_.reset();
-    GiveBackPlayTileKinds(game);
     platform::ShowMessage(problem, "Scheduled Games");
     return false;
   }
@@ -2032,12 +2010,10 @@ bool ScheduleWindow::RunScreen(int game) {
   playing_ = 0;
   const bool finished = screen_->Session().Finished();
   const bool left = !finished && (screen_->Session().Quit() || !screen_->Session().InProgress());
-  const bool unpitched = screen_->Session().PitchesThrown() == 0;
   if (finished) lastPlayed_ = game;
   // A game neither finished nor left (its screen put away by another window)
   // stays saved as it stood; Cancel ends the run around it.
   if (finished || left) screen_.reset();
-  if (!finished && unpitched) GiveBackPlayTileKinds(game);
   if (left) {
     // A game left: the games marked for this run go back to unplayed, on file.
     league::Game().GameInProgress = false;
@@ -2053,7 +2029,7 @@ void ScheduleWindow::Join() {
 }
 
 // The followed game, paused, goes on on the game screen from its next pitch;
-// the screen posts it, and the run goes on with the games still marked.
+// the screen posts it, and the run stops with the games still marked.
 void ScheduleWindow::JoinLiveGame() {
   const int game = league::DailyStatus().ScheduleGameIndex;
   if (!livePanel_->Joinable() || season::JoinLiveGame(livePanel_->Game()) != season::StepResult::HandedToScreen) {
@@ -2066,12 +2042,8 @@ void ScheduleWindow::JoinLiveGame() {
   screen_->SetAskPreferences(false);
   screen_->Session().TakeResumedGame();
   screen_->ResetGameScreen();
-  if (RunScreen(game) && !season::Autoplay().RunEndedDuringScreenGame && MarkedGames() > 0) {
-    QTimer::singleShot(0, this, [this] { AfterRunStep(season::PlayCommandChosen()); });
-    Refresh();
-    return;
-  }
-  // A run ended meanwhile goes no further; its other games stay marked.
+  RunScreen(game);
+  // The run went no further than the joined game; its other games stay marked.
   AfterRunStep(season::StepResult::Refused);
 }
 

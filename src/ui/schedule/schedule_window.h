@@ -67,7 +67,7 @@ class ScheduleWindow : public QDialog {
   void SetSelectLists();
   // "&Play!": the games marked in the lists, as a run.
   void PlayMarked();
-  // A tile's Play: the game on the game screen. "Join": the followed game taken to it.
+  // A tile's Play: the game marked for the game screen. "Join": the followed game taken to it.
   void PlayTile(int tile);
   void Join();
   // The game screen of the game in hand, while there is one.
@@ -135,7 +135,6 @@ class ScheduleWindow : public QDialog {
   // Plays schedule game `game` on the game screen; true when it was finished there.
   bool PlayOnScreen(int game);
   bool RunScreen(int game);
-  void GiveBackPlayTileKinds(int game);
   void JoinLiveGame();
 
   QMenuBar* menus_ = nullptr;
@@ -148,11 +147,6 @@ class ScheduleWindow : public QDialog {
   QPushButton* cancelButton_ = nullptr;
   std::unique_ptr<GameScreenWindow> screen_;
   int handedGame_ = 0;
-  // The managers a game had before its tile's Play made them the person's.
-  struct PlayTileKinds {
-    int game = 0;
-    std::string visitor, home;
-  } playTileKinds_;
   QCheckBox* humanLast_ = nullptr;
   QComboBox* selectTeam_ = nullptr;
   QGroupBox* hiddenFrame_ = nullptr;   // "Save Hidden Frame", a developer's only
