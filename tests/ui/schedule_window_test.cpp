@@ -693,6 +693,29 @@ TEST_F(ScheduleWindowTest, TheTickerHidesResultsAndABoxOfAnUnplayedGameIsRefused
   EXPECT_FALSE(window->Tiles()[0]->visitorName->text().contains('*'));
 }
 
+// Between a run's games the tile of the game about to be played reads Now
+// Playing on its status line's second line, its Play and Auto hidden and its
+// Box shown but disabled.
+TEST_F(ScheduleWindowTest, TheTileAboutToBePlayedReadsNowPlaying) {
+  ASSERT_GT(ShownTiles(), 1);
+  window->PlayDay(1);
+  const GameTileWidget* playing = nullptr;
+  QElapsedTimer clock;
+  clock.start();
+  while (!playing && season::Autoplay().AutoplayOn && clock.elapsed() < 60000) {
+    QApplication::processEvents();
+    for (const GameTileWidget* tile : window->Tiles())
+      if (tile->isVisible() && tile->status->text().contains("Now Playing")) playing = tile;
+  }
+  ASSERT_NE(playing, nullptr);
+  EXPECT_EQ(playing->status->text(), "\n******** Now Playing ********");
+  EXPECT_TRUE(playing->play->isHidden());
+  EXPECT_TRUE(playing->autoPlay->isHidden());
+  EXPECT_FALSE(playing->box->isHidden());
+  EXPECT_FALSE(playing->box->isEnabled());
+  RunToItsEnd();
+}
+
 // Counts the reports shown instead of opening the report window.
 TEST_F(ScheduleWindowTest, TheDeveloperSchedulerTestOpensTheComputerSchedulerOverTheMainWindow) {
   QString title;

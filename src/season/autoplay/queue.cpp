@@ -183,6 +183,7 @@ StepResult GameAutoCommand(int game) {
   SetGameStatus(game, kMarked);
   engine::TheGame().GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;
+  engine::TheGame().GameUnderway = false;
   if (RecomputeGamesMarked() && !OutOfOrderCheck()) return StepResult::OutOfOrderStop;
   a.SingleGameRun = 1;
   a.StayOnDay = 1;
@@ -323,6 +324,7 @@ void EndRun() {
   a.AutoplayOn = false;
   if (a.SingleGameRun != 1) platform::ShowMessage("All requested games have been played.", "All requested games have been played.");
   league::Game().GameInProgress = false;
+  engine::TheGame().GameUnderway = false;
   DisplayNextDayOnSchedule();
 }
 

@@ -1233,11 +1233,8 @@ void ScheduleWindow::BuildHiddenFrame() {
     const int rows = list == selectList_ ? 4 : 3;
     list->setFixedHeight(rows * list->fontMetrics().height() + 12);
     connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
+      // Marks only: a run going on takes them as the queue reads the schedule.
       if (filling_ || !item) return;
-      if (RunGoing()) {
-        QApplication::beep();
-        return;
-      }
       const int entry = list->row(item);
       if (list == selectList_)
         season::SelectListClick(entry);
@@ -1248,12 +1245,8 @@ void ScheduleWindow::BuildHiddenFrame() {
   }
   connect(unselectTeam_, &QComboBox::activated, this, [this](int entry) {
     if (filling_ || entry < 0 || entry >= static_cast<int>(selectTeams_.size())) return;
-    if (RunGoing()) {
-      QApplication::beep();
-    } else {
-      season::UnselectTeamListClick(selectTeams_[Index(entry)]);
-      Refresh();
-    }
+    season::UnselectTeamListClick(selectTeams_[Index(entry)]);
+    Refresh();
     const QSignalBlocker quiet(unselectTeam_);
     unselectTeam_->setCurrentIndex(-1);
   });
