@@ -628,6 +628,22 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   EXPECT_FALSE(season::Autoplay().FollowLive);
 }
 
+// A day click frees a game left in progress (a side short of players), but
+// waits while a run goes on.
+TEST_F(ScheduleWindowTest, ADayClickEndsAGameLeftInProgressButNotARun) {
+  league::Game().GameInProgress = true;
+  emit window->Calendar()->clicked(QDate(1927, 4, 20));
+  EXPECT_FALSE(league::Game().GameInProgress);
+  EXPECT_EQ(window->ShownGrid().day, 20);
+  season::Autoplay().AutoplayOn = true;
+  league::Game().GameInProgress = true;
+  emit window->Calendar()->clicked(QDate(1927, 4, 22));
+  EXPECT_TRUE(league::Game().GameInProgress);
+  EXPECT_EQ(window->ShownGrid().day, 20);
+  season::Autoplay().AutoplayOn = false;
+  league::Game().GameInProgress = false;
+}
+
 TEST_F(ScheduleWindowTest, TheCalendarMovesTheShownDay) {
   emit window->Calendar()->clicked(QDate(1927, 4, 20));
   EXPECT_EQ(engine::TheGame().Today.month, 4);

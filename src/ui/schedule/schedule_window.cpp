@@ -685,8 +685,11 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
 
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {
     if (!isVisible() || calendarSetting_) return;
-    // A run's own moves of the date are the run's; a click waits for its end.
-    if (RunGoing()) return;
+    // A run's own moves of the date are the run's, a held game's too: a click
+    // waits for their end (freed, the play buttons would start a game inside).
+    if (season::Autoplay().AutoplayOn || Held()) return;
+    // A game left in progress (a side short of players) no longer holds the window.
+    league::Game().GameInProgress = false;
     ChooseDate(date.month(), date.day());
     // The arrow keys then move about the tiles, not the date.
     tilePanel_->setFocus();
