@@ -203,7 +203,9 @@ class ScheduleWindow : public QDialog {
   bool fittedOnce_ = false;
   QWidget* leftPanel_ = nullptr;
   QScrollArea* leftArea_ = nullptr;  // the left panel's scrolling area
-  QSpacerItem* standingsLead_ = nullptr;  // the room before the standings grids
+  QWidget* standingsRow_ = nullptr;  // the page-wide row the standings panel stands in
+  double standingsSpacing_ = 0;     // the grids' spacing of the last standings
+  int standingsDrop_ = 0;           // the panel's room below the tiles past 30 twips
   int leftBaseWidth_ = 0, tabsBaseWidth_ = 0;  // their widths without a scroll bar
   bool skipNextActivation_ = false;   // set by a tile's box: the next activation does nothing
   bool skipActivateRefresh_ = false;  // set by a report opened here: activations keep the date and lists
