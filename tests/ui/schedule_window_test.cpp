@@ -863,10 +863,11 @@ TEST_F(ScheduleWindowTest, TheReturnFromAReportRebuildsTheFavouriteListAndAStray
   bound.reset();
 }
 
-// An activation while a game is in progress, or while a run goes on, still
-// disables Join, reloads the options and rebuilds the menus' captions and the
-// favourite-team list; it stops before the club lists and the date.
-TEST_F(ScheduleWindowTest, AnActivationDuringAGameOrARunRefreshesTheOptionsButKeepsTheDate) {
+// An activation while a game is in progress still disables Join, reloads the
+// options and rebuilds the menus' captions and the favourite-team list; it
+// stops before the club lists and the date. One while a run goes on does all
+// that and ends the run.
+TEST_F(ScheduleWindowTest, AnActivationDuringAGameKeepsTheDateAndDuringARunEndsIt) {
   auto* favourite = window->findChild<QComboBox*>("FavoriteTeamList");
   ASSERT_NE(favourite, nullptr);
   const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
@@ -883,6 +884,7 @@ TEST_F(ScheduleWindowTest, AnActivationDuringAGameOrARunRefreshesTheOptionsButKe
     season::Autoplay().AutoplayOn = c.autoplayOn;
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(window.get(), &activate);
+    EXPECT_FALSE(season::Autoplay().AutoplayOn) << "no run goes on past the activation";
     league::Game().GameInProgress = false;
     season::Autoplay().AutoplayOn = false;
     EXPECT_EQ(favourite->count(), 9);

@@ -1101,9 +1101,8 @@ void ScheduleWindow::Activate() {
   RebuildFavouriteList();
   ShowLeaderTabChoice();
   // Back from a report opened here: the date and the selection lists stay.
-  // So they do while a game is in progress, and while a run goes on: the
-  // run, which goes on past a game played on the screen, moves the date.
-  if (skipActivateRefresh_ || GameInProgress() || a.AutoplayOn) return;
+  // So they do while a game is in progress. Past here a run going on ends.
+  if (skipActivateRefresh_ || GameInProgress()) return;
   // A quit mark left by the roster window belongs to the game it quit.
   rosters::ClearGameQuitFromRoster();
   a.CalledFromTimer = false;
