@@ -26,7 +26,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -653,9 +652,7 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
       QApplication::beep();
       return;
     }
-    runTotal_ = 0;
     const auto step = season::SelectTeamListClick(selectTeams_[Index(entry)]);
-    if (step == season::StepResult::GamePlayed) runTotal_ = 1;
     AfterRunStep(step);
   });
   place(selectTeam_, 225, 6165, 2265, 345);
@@ -698,11 +695,6 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   seasonComplete_->setStyleSheet("background: #c00000; color: white; font: bold 9pt \"Arial\";");
   seasonComplete_->hide();
   place(seasonComplete_, 90, 7920, 3030, 285);
-  progress_ = new QProgressBar(panel);
-  progress_->setObjectName("RunProgress");
-  progress_->hide();
-  // The run's progress, below the status, at the panel's foot.
-  place(progress_, 90, 8430, 3075, 240);
   panel->setFixedSize(Tw(3255), Tw(8700));
 
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {
@@ -1306,9 +1298,7 @@ void ScheduleWindow::PlayMarked() {
     return;
   }
   skipActivateRefresh_ = false;
-  runTotal_ = 0;
   const auto step = season::PlayCommandChosen();
-  if (step == season::StepResult::GamePlayed) runTotal_ = 1;
   AfterRunStep(step);
 }
 
@@ -1787,14 +1777,6 @@ void ScheduleWindow::PaintLive() {
 
 // --- runs ------------------------------------------------------------------
 
-namespace {
-int MarkedGames() {
-  int n = 0;
-  for (int i = 1; i <= season::ScheduledGameCount(); ++i) n += season::GameStatus(i) == season::kMarked ? 1 : 0;
-  return n;
-}
-}  // namespace
-
 void ScheduleWindow::PlayDay(int range) {
   if (RunGoing()) {
     QApplication::beep();
@@ -1802,13 +1784,11 @@ void ScheduleWindow::PlayDay(int range) {
   }
   for (int i = 1; i <= 4; ++i) playButtons_[Index(i)]->setStyleSheet(i == range ? "background: #ffffc0;" : "");
   skipActivateRefresh_ = false;
-  runTotal_ = 0;
   // The flag holds only for this window's own steps, so no other caller's run is left waiting on it.
   season::Autoplay().FollowLive = tabs_->currentIndex() == liveTab_;
   const auto step = season::PlayDayCommand(static_cast<season::PlayRange>(range));
   season::Autoplay().FollowLive = false;
   tileScroll_->setValue(0);
-  if (step == season::StepResult::GamePlayed) runTotal_ = 1;
   AfterRunStep(step);
 }
 
@@ -1834,21 +1814,8 @@ void ScheduleWindow::AfterRunStep(season::StepResult step) {
         (step == season::StepResult::HandedToScreen || step == season::StepResult::GameFailed))
       season::UnmarkAllGames();
   }
-  const int left = MarkedGames();
-  if (going) {
-    runTotal_ = std::max(runTotal_, 0);
-    if (progress_->isHidden()) {
-      runTotal_ += left;
-      progress_->setRange(0, std::max(runTotal_, 1));
-      progress_->show();
-    }
-    progress_->setValue(runTotal_ - left);
-    progress_->setFormat(QString("%1 of %2 games").arg(runTotal_ - left).arg(runTotal_));
-  } else {
-    progress_->hide();
-    runTotal_ = 0;
+  if (!going)
     for (int i = 1; i <= 4; ++i) playButtons_[Index(i)]->setStyleSheet("");
-  }
   Refresh();
   SyncTimer();
 }
@@ -2058,9 +2025,7 @@ void ScheduleWindow::QuickPlayTile(int tile) {
   }
   const int game = shownGrid_.tiles[Index(tile)].game;
   skipActivateRefresh_ = false;
-  runTotal_ = 0;
   const auto step = season::GameAutoCommand(game);
-  if (step == season::StepResult::GamePlayed) runTotal_ = 1;
   AfterRunStep(step);
 }
 

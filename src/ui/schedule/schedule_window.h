@@ -21,7 +21,6 @@ class QGroupBox;
 class QListWidget;
 class QLabel;
 class QMenuBar;
-class QProgressBar;
 class QPushButton;
 class QFrame;
 class QScrollArea;
@@ -158,7 +157,6 @@ class ScheduleWindow : public QDialog {
   QCheckBox* opening_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* seasonComplete_ = nullptr;
-  QProgressBar* progress_ = nullptr;
   QFrame* tileArea_ = nullptr;     // the outer picture of the day grid
   QScrollBar* tileScroll_ = nullptr;
   int wheelTurn_ = 0;              // the wheel's turn short of a notch
@@ -194,7 +192,6 @@ class ScheduleWindow : public QDialog {
   QTimer* timer_ = nullptr;
   season::DayGrid shownGrid_;
   int tilesRepainted_ = 0;
-  int runTotal_ = 0;
   int lastPlayed_ = 0;
   int playing_ = 0;  // the game announced as playing now, 0 between games
   bool filling_ = false;
