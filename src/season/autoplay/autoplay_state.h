@@ -28,9 +28,6 @@ inline constexpr std::size_t kBoxRecordLength = 30000;
 
 struct AutoplayState {
   bool AutoplayOn = false;       // while a run is going
-  // A run's game on the screen runs with `AutoplayOn` off; a window that ends
-  // the run meanwhile says so here, and the run stops after that game.
-  bool RunEndedDuringScreenGame = false;
   bool GamesMarked = false;      // when some game has status "N"
   bool CalledFromTimer = false;  // while the run's clock asks for the next game
   bool AutoplayPaused = false;

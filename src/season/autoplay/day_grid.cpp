@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/core/game_state.h"
-#include "league/files/club_colours.h"
 #include "league/files/rules.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
@@ -148,9 +147,7 @@ DayTile GameTile(int game) {
     }
     const std::string name = platform::Trim(platform::Trim(club.Get(records::team::City)) + " " + runs);
     const std::int32_t fill = club.Get(records::team::BackgroundColor);
-    // A club's text colour too near its fill (red or olive on navy) gives way to white or black.
-    const auto text = static_cast<std::int32_t>(league::ReadableTextColour(
-        static_cast<std::uint32_t>(club.Get(records::team::ForegroundColor)), static_cast<std::uint32_t>(fill), league::kSmallTextContrast));
+    const std::int32_t text = club.Get(records::team::ForegroundColor);
     const std::string logo = UsableLogo(club.Get(records::team::LogoName));
     if (side == 1) {
       t.visitorName = name, t.visitorRecord = platform::Trim(record), t.visitorText = text, t.visitorFill = fill;

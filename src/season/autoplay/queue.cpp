@@ -183,6 +183,7 @@ StepResult GameAutoCommand(int game) {
   SetGameStatus(game, kMarked);
   engine::TheGame().GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;
+  engine::TheGame().GameUnderway = false;
   if (RecomputeGamesMarked() && !OutOfOrderCheck()) return StepResult::OutOfOrderStop;
   a.SingleGameRun = 1;
   a.StayOnDay = 1;
@@ -323,6 +324,7 @@ void EndRun() {
   a.AutoplayOn = false;
   if (a.SingleGameRun != 1) platform::ShowMessage("All requested games have been played.", "All requested games have been played.");
   league::Game().GameInProgress = false;
+  engine::TheGame().GameUnderway = false;
   DisplayNextDayOnSchedule();
 }
 
@@ -459,7 +461,6 @@ StepResult PlayCommandChosen() {
   }
   g.GameType = league::GameKind::League;
   league::League().teams.GameType = league::GameKind::League;
-  a.RunEndedDuringScreenGame = false;
   window.GameHandedToScreen(game);
   return StepResult::HandedToScreen;
 }
@@ -489,7 +490,6 @@ StepResult JoinLiveGame(LiveQuickGame& live) {
   auto& a = Autoplay();
   if (!live.Started() || g.GameOver) return StepResult::Refused;
   a.AutoplayOn = false;
-  a.RunEndedDuringScreenGame = false;
   a.NowPlayingHold = 0;
   if (!EndPostingBatch()) return StepResult::GameFailed;
   live.HandOver();

@@ -25,7 +25,6 @@ void StopPlaying() {
 void EndAutoplayRun() {
   auto& a = Autoplay();
   a.AutoplayOn = false;
-  a.RunEndedDuringScreenGame = true;
 }
 
 void PauseCommand() {

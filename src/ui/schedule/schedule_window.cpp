@@ -26,7 +26,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -35,6 +34,7 @@
 #include <QTabWidget>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTextCharFormat>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -99,6 +99,8 @@ constexpr int kPauseSettingsTab = 5;
 std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 constexpr int kTileColumns = 3;
 // The tile's frame in twips; the window draws 15 twips to a pixel.
+// The window's designed client area, which a smaller screen scales down whole.
+constexpr double kDesignWidthTwips = 21810, kDesignHeightTwips = 11745;
 constexpr double kTileWidthTwips = 3840, kTileHeightTwips = 1635, kTileLeftTwips = 45;
 int Tw(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 // A news photo is half as tall again as it is wide.
@@ -221,14 +223,11 @@ QFont HeaderFont(const QTableWidget* grid) {
 
 int TextWidth(const QFont& font, std::string_view text) { return QFontMetrics(font).horizontalAdvance(ToQt(text)); }
 
-// The leaders' club and value columns: a club's code and the widest value.
-int LeaderCodeWidth(const QFont& font) { return TextWidth(font, "WWW") + kCellPadding; }
-int LeaderValueWidth(const QFont& font) {
-  return std::max(TextWidth(font, "0.000"), TextWidth(font, "9999")) + kCellPadding;
-}
 
 // A grid row of the window's font.
 constexpr int kGridRowHeight = 18;
+// The designed standings grid: 2670 twips high, eleven rows.
+constexpr double kStandingsGridHeightTwips = 2670, kStandingsDesignRows = 11, kStandingsGridTopTwips = 45;
 
 // A page in a frameless area that scrolls down where the window is too low
 // for it (a 690-line room), so the standings below keep their whole height.
@@ -404,27 +403,28 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Scheduled Games");
   setObjectName("BBAUTOPLAY");
   SetBackgroundPicture(*this, league::TexturePicture());
-  // On a screen smaller than the smallest one the window is laid out for
-  // (1366 x 768) its page keeps that one's size, scaled down to the screen
-  // with its fonts and controls: the tiles, the left panel and the tabs stand
-  // as they do there, every control in reach. An offscreen picture has no
-  // desk to scale to: its page scrolls.
+  // On a screen with less room than the designed client area the page keeps
+  // that area's size, scaled down to the screen with its fonts and controls:
+  // every panel stands whole at its designed place, every control in reach.
+  // An offscreen picture has no desk to scale to: its page scrolls.
   menus_ = new QMenuBar(this);
-  const bool small = WindowRoom().width() < kWindowRoom.width() || WindowRoom().height() < kWindowRoom.height();
-  const QSize design = kWindowRoom - QSize(0, menus_->sizeHint().height());
+  const QSize design(Tw(kDesignWidthTwips), Tw(kDesignHeightTwips));
+  const bool small = WindowRoom().width() < design.width() || WindowRoom().height() < design.height() + menus_->sizeHint().height();
   QWidget* page = this;
   if (small) page = QGuiApplication::platformName() == "offscreen" ? ScrollingPage(this, design) : ScaledPage(this, design);
   auto* outer = new QVBoxLayout(page);
   layout()->setMenuBar(menus_);
-  outer->setContentsMargins(4, 4, 4, 4);
+  // The panels' designed lefts and tops: 90 twips in from the left, 45 down.
+  outer->setContentsMargins(Tw(90), Tw(45), Tw(60), 0);
   auto* top = new QHBoxLayout;
   // The panels stand 75 twips apart.
   top->setSpacing(Tw(75));
   outer->addLayout(top, 3);
+  // The standings' own top is measured from the tile area's bottom.
+  outer->setSpacing(0);
 
   auto* left = new QWidget(this);
   left->setObjectName("Frame2");
-  left->setFixedWidth(240);
   left->setAutoFillBackground(true);
   QPalette grey = left->palette();
   grey.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -434,9 +434,6 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   left->setMouseTracking(true);
   left->installEventFilter(this);
   leftPanel_ = left;
-  // As wide as the calendar's seven days need, and no wider.
-  left->setFixedWidth(std::max(240, left->layout()->minimumSize().width()));
-  left->layout()->activate();
   PlaceCalendarBlock();
   QScrollArea* leftArea = Scrolled(left);
   leftArea->setObjectName("Frame2Area");
@@ -502,14 +499,18 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   BuildTabs();
   top->addWidget(tabs_);
 
-  auto* standings = new QWidget(this);
+  // The standings panel stands in a row of the page's width, placed in it by
+  // its own numbers (PlaceStandings).
+  standingsRow_ = new QWidget(this);
+  standingsRow_->setObjectName("StandingsRow");
+  auto* standings = new QWidget(standingsRow_);
   standings->setObjectName("StandingsPicture");
   standings->setAutoFillBackground(true);
   standings->setPalette(grey);
   BuildStandings(standings);
   standingsPanel_ = standings;
   standingsBaseSize_ = standings_[1]->font().pointSizeF();
-  outer->addWidget(standings);
+  outer->addWidget(standingsRow_);
   BuildMenus();
   // The menus keep the desktop's colours over a background picture.
   KeepDesktopColours(*menus_);
@@ -563,8 +564,19 @@ void ScheduleWindow::InstallView() {
 }
 
 void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
-  auto* l = new QVBoxLayout(panel);
-  l->setSpacing(4);
+  {
+    QFont face = panel->font();
+    face.setFamilies({"Arial", face.family()});
+    panel->setFont(face);
+  }
+  // Each control stands at its designed twips in the panel.
+  const auto place = [](QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(Tw(left), Tw(top), Tw(width), Tw(height));
+  };
+  const auto at = [](QWidget* w, double left, double top) {
+    w->adjustSize();
+    w->move(Tw(left), Tw(top));
+  };
   // The league's name, the calendar and the date stand in a block of their
   // own, placed by the activation's twips (PlaceCalendarBlock).
   calendarBlock_ = new QWidget(panel);
@@ -572,46 +584,52 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   leagueName_ = new QLabel("League", calendarBlock_);
   leagueName_->setObjectName("LeagueNameLabel");
   leagueName_->setAlignment(Qt::AlignCenter);
-  leagueName_->setStyleSheet("background: black; color: white; font: bold 12pt;");
+  leagueName_->setStyleSheet("background: black; color: white; font: bold 12pt \"Arial\";");
   calendar_ = new QCalendarWidget(calendarBlock_);
   calendar_->setObjectName("MonthView");
   calendar_->setGridVisible(true);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-  // Seven day names of three letters whole ("Wed" the widest), not cut to "W...".
-  calendar_->setMinimumWidth(7 * (QFontMetrics(calendar_->font()).horizontalAdvance("Wed") + 14));
-  calendar_->resize(calendar_->minimumSizeHint().expandedTo(calendar_->minimumSize()));
-  // The label's designed height, 330 twips, or its type's where that is taller.
-  leagueName_->resize(calendar_->width(), std::max(Tw(330), leagueName_->sizeHint().height()));
+  {
+    QFont face = calendar_->font();
+    face.setFamilies({"Arial", face.family()});
+    face.setPointSizeF(9.75);
+    calendar_->setFont(face);
+    // The day names in a size their designed columns hold whole.
+    QTextCharFormat names = calendar_->headerTextFormat();
+    face.setPointSizeF(8);
+    names.setFont(face);
+    calendar_->setHeaderTextFormat(names);
+  }
+  calendar_->resize(Tw(3090), Tw(2760));
+  leagueName_->resize(Tw(3120), Tw(330));
   dateLabel_ = new QLabel("Today", calendarBlock_);
   dateLabel_->setObjectName("DateLabel");
   dateLabel_->setAlignment(Qt::AlignCenter);
-  dateLabel_->setStyleSheet("background: black; color: white; font: bold 10pt;");
+  dateLabel_->setStyleSheet("background: black; color: white; font: bold 10pt \"Arial\";");
   leagueName_->move(0, Tw(45));
-  calendarBlock_->setMinimumWidth(calendar_->width());
-  l->addWidget(calendarBlock_);
+  calendarBlock_->setGeometry(0, 0, Tw(3255), Tw(3780));
   PlaceCalendarBlock();
-  auto* buttons = new QGridLayout;
   const std::array<const char*, 5> captions = {"", "Play Day", "Play Through", "Play Month", "Play All Games"};
   for (int i = 1; i <= 4; ++i) {
     auto* b = new QPushButton(captions[Index(i)], panel);
     b->setObjectName(QString("PlayDayCommand%1").arg(i));
-    b->setMinimumHeight(40);
+    b->setStyleSheet("font: bold 9pt \"Arial\";");
     connect(b, &QPushButton::clicked, this, [this, i] { PlayDay(i); });
     playButtons_[Index(i)] = b;
   }
-  buttons->addWidget(playButtons_[1], 0, 0);
-  buttons->addWidget(playButtons_[3], 0, 1);
-  buttons->addWidget(playButtons_[2], 1, 0);
-  buttons->addWidget(playButtons_[4], 1, 1);
+  place(playButtons_[1], 90, 3780, 1500, 550);
+  place(playButtons_[3], 1665, 3780, 1500, 550);
+  place(playButtons_[2], 90, 4365, 1500, 550);
+  place(playButtons_[4], 1665, 4365, 1500, 550);
   pauseButton_ = new QPushButton("Pause", panel);
   pauseButton_->setObjectName("PauseCommand");
   cancelButton_ = new QPushButton("&Cancel", panel);
   cancelButton_->setObjectName("CancelCommand");
-  buttons->addWidget(pauseButton_, 2, 0);
-  buttons->addWidget(cancelButton_, 2, 1);
+  for (QPushButton* b : {pauseButton_, cancelButton_}) b->setStyleSheet("font: bold 10pt \"Arial\";");
+  place(pauseButton_, 90, 4950, 1500, 550);
+  place(cancelButton_, 1665, 4950, 1500, 550);
   connect(pauseButton_, &QPushButton::clicked, this, [this] { Pause(); });
   connect(cancelButton_, &QPushButton::clicked, this, [this] { Cancel(); });
-  l->addLayout(buttons);
   humanLast_ = new QCheckBox("Play Human Games Last", panel);
   humanLast_->setToolTip(" Apply above selections to games with a human manager. ");
   connect(humanLast_, &QCheckBox::clicked, this, [this](bool on) {
@@ -620,11 +638,11 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
     league::SetSetupChoice(records::game_setup::HumanGamesNotLast, on ? 0 : 1);
     league::SaveGameSetup();
   });
-  l->addWidget(humanLast_);
+  place(humanLast_, 225, 5580, 2670, 225);
   auto* forClub = new QLabel("Play All Games For:", panel);
   forClub->setObjectName("Label3");
   forClub->setToolTip(" Select A Favorite Team For All Human Games ");
-  l->addWidget(forClub);
+  at(forClub, 225, 5940);
   selectTeam_ = new QComboBox(panel);
   selectTeam_->setObjectName("SelectTeamList");
   selectTeam_->setToolTip(" Select All Games For A Team ");
@@ -634,13 +652,13 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
       QApplication::beep();
       return;
     }
-    runTotal_ = 0;
     const auto step = season::SelectTeamListClick(selectTeams_[Index(entry)]);
-    if (step == season::StepResult::GamePlayed) runTotal_ = 1;
     AfterRunStep(step);
   });
-  l->addWidget(selectTeam_);
-  l->addWidget(new QLabel("Favorite Team (Human Coach)", panel));
+  place(selectTeam_, 225, 6165, 2265, 345);
+  auto* favouriteLabel = new QLabel("Favorite Team (Human Coach)", panel);
+  favouriteLabel->setObjectName("Label6");
+  at(favouriteLabel, 225, 6705);
   favouriteTeam_ = new QComboBox(panel);
   favouriteTeam_->setObjectName("FavoriteTeamList");
   favouriteTeam_->setToolTip(" Select A Favorite Team For All Human Games  ");
@@ -658,35 +676,34 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
     }
     Refresh();
   });
-  l->addWidget(favouriteTeam_);
+  place(favouriteTeam_, 225, 6930, 2265, 345);
   opening_ = new QCheckBox("Opening Screen", panel);
   opening_->setToolTip(" Display this screen when starting the program.  Open the setup screen to select an opening screen. ");
   connect(opening_, &QCheckBox::clicked, this, [this](bool on) {
     if (filling_) return;
     league::KeepOpeningScreen(kThisWindowOpens, on);
   });
-  l->addWidget(opening_);
+  place(opening_, 270, 7425, 2310, 285);
   status_ = new QLabel(panel);
   status_->setObjectName("StatusLabel");
-  status_->setStyleSheet("font: bold 9pt;");
-  status_->setMinimumHeight(52);
-  l->addWidget(status_);
+  status_->setStyleSheet("font: bold 9pt \"Arial\";");
+  status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  place(status_, 180, 7875, 2880, 675);
   seasonComplete_ = new QLabel("Season Complete", panel);
   seasonComplete_->setObjectName("SeasonCompleteLabel");
   seasonComplete_->setAlignment(Qt::AlignCenter);
-  seasonComplete_->setStyleSheet("background: #c00000; color: white; font: bold 9pt;");
+  seasonComplete_->setStyleSheet("background: #c00000; color: white; font: bold 9pt \"Arial\";");
   seasonComplete_->hide();
-  l->addWidget(seasonComplete_);
-  progress_ = new QProgressBar(panel);
-  progress_->setObjectName("RunProgress");
-  progress_->hide();
-  l->addWidget(progress_);
-  l->addStretch();
+  place(seasonComplete_, 90, 7920, 3030, 285);
+  panel->setFixedSize(Tw(3255), Tw(8700));
 
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {
     if (!isVisible() || calendarSetting_) return;
-    // A run's own moves of the date are the run's; a click waits for its end.
-    if (RunGoing()) return;
+    // A run's own moves of the date are the run's, a held game's too: a click
+    // waits for their end (freed, the play buttons would start a game inside).
+    if (season::Autoplay().AutoplayOn || Held()) return;
+    // A game left in progress (a side short of players) no longer holds the window.
+    league::Game().GameInProgress = false;
     ChooseDate(date.month(), date.day());
     // The arrow keys then move about the tiles, not the date.
     tilePanel_->setFocus();
@@ -726,23 +743,15 @@ void ScheduleWindow::PlaceCalendarBlock() {
 void ScheduleWindow::BuildTabs() {
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("LeaderTab");
-  // Two grids side by side hold the longest heading whole: the tab is sized from the font.
-  int longest = 0;
   {
-    auto* probe = MakeGrid(this, 1, 3, "");
-    const QFont bold = HeaderFont(probe);
-    for (int c = 0; c < season::kShownLeaderCategories; ++c)
-      longest = std::max(longest, TextWidth(bold, season::LeaderCategoryName(c)));
-    for (const char* team : {"Team Scoring", "Team Batting", "Team ERA"}) longest = std::max(longest, TextWidth(bold, team));
-    // A leader's name of eighteen letters or so fits beside the club and value.
-    longest = std::max(longest, QFontMetrics(probe->font()).averageCharWidth() * 18);
-    const int gridWidth =
-        longest + kCellPadding + LeaderCodeWidth(probe->font()) + LeaderValueWidth(probe->font()) + 2 * probe->frameWidth();
-    delete probe;
-    // Two grids, the layout's spacing and margins, the tab's frame.
-    tabsBaseWidth_ = std::max(420, 2 * gridWidth + 6 + 2 * 11 + 8);
-    tabs_->setFixedWidth(tabsBaseWidth_);
+    QFont face = tabs_->font();
+    face.setFamilies({"Arial", face.family()});
+    face.setPointSizeF(9);
+    tabs_->setFont(face);
   }
+  // Its designed width; the row of panels gives its height.
+  tabsBaseWidth_ = Tw(6225);
+  tabs_->setFixedWidth(tabsBaseWidth_);
   auto grid = [this](QWidget* parent, int k, int rows) {
     leaderGrids_[Index(k)] = MakeGrid(parent, rows, 3, QString("LeaderGrid%1").arg(k));
     auto* g = leaderGrids_[Index(k)];
@@ -887,52 +896,67 @@ void ScheduleWindow::BuildTabs() {
 }
 
 void ScheduleWindow::BuildStandings(QWidget* panel) {
-  auto* l = new QHBoxLayout(panel);
-  l->setSpacing(6);
-  // The room before the grids places them; it gives way on a narrow window
-  // and so never widens it.
-  standingsLead_ = new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum);
-  l->addItem(standingsLead_);
   for (int d = 1; d <= 8; ++d) {
     auto* grid = MakeGrid(panel, 10, 4, QString("StandingsGrid%1").arg(d));
     grid->setHorizontalHeaderLabels({"", kFigureHeadings[0], kFigureHeadings[1], kFigureHeadings[2]});
-    // The columns take their shares of the grid, which holds their texts: the
-    // header's own least section, wider than a share on a small window, would
-    // push the "GB" column past the grid's edge.
+    // The columns take their shares of the grid: the header's own least
+    // section, wider than a share on a small window, would push the "GB"
+    // column past the grid's edge.
     grid->horizontalHeader()->setMinimumSectionSize(1);
-    grid->setFixedWidth(220);  // till the league's names size it
+    QFont face = grid->font();
+    face.setFamilies({"Arial", face.family()});
+    face.setPointSizeF(8.25);
+    face.setBold(true);
+    grid->setFont(face);
+    // A cell is one line, cut at its column's edge, as the grid control draws it.
+    grid->setWordWrap(false);
+    grid->resize(Tw(2940), Tw(kStandingsGridHeightTwips));
+    grid->move(Tw(kStandingsGridTopTwips), Tw(kStandingsGridTopTwips));
     grid->hide();
     standings_[Index(d)] = grid;
-    l->addWidget(grid);
   }
   upcoming_ = MakeGrid(panel, 1, 2, "UpcomingGamesGrid");
   upcoming_->setHorizontalHeaderLabels({"", "Upcoming Games"});
+  upcoming_->horizontalHeader()->setMinimumSectionSize(1);
   upcoming_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  upcoming_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  upcoming_->setColumnWidth(0, 60);
-  l->addWidget(upcoming_);
-  l->addStretch(1);
+  upcoming_->setWordWrap(false);
+  upcoming_->setGeometry(Tw(4950), Tw(kStandingsGridTopTwips), Tw(4020), Tw(kStandingsGridHeightTwips));
 }
 
-// Centred under the tiles where the grids are narrower than the tile area,
-// else in the window.
+// The division grids in use left to right a spacing apart, the upcoming
+// games at their right; the panel as wide as they need, centred under the
+// tiles where it is narrower than their area, else in the window, and below
+// the tiles by 30 twips and, for short divisions, a row or a row and a half.
 void ScheduleWindow::PlaceStandings() {
-  if (!standingsPanel_ || !upcoming_ || !standingsLead_) return;
-  auto* l = standingsPanel_->layout();
-  const int spacing = l->spacing();
-  int across = spacing;
-  for (int d = 1; d <= 8; ++d)
-    if (!standings_[Index(d)]->isHidden()) across += standings_[Index(d)]->width() + spacing;
-  if (!upcoming_->isHidden()) across += upcoming_->width() + 2 * spacing;
+  if (!standingsPanel_ || !upcoming_ || !standingsRow_) return;
+  const double spacing = standingsSpacing_;
+  const int top = Tw(kStandingsGridTopTwips);
+  double right = spacing;
+  int k = 0;
+  for (int d = 1; d <= 8; ++d) {
+    auto* grid = standings_[Index(d)];
+    if (grid->isHidden()) continue;
+    const double left = spacing + k * (grid->width() + spacing);
+    grid->move(static_cast<int>(std::lround(left)), top);
+    right = left + grid->width() + spacing;
+    ++k;
+  }
+  if (!upcoming_->isHidden()) {
+    upcoming_->move(static_cast<int>(std::lround(right)), top);
+    right = upcoming_->x() + upcoming_->width() + 2 * spacing;
+  } else {
+    right += spacing;
+  }
+  const int width = static_cast<int>(std::lround(right));
   // The page the panels stand on: the window, or its scaled page.
   const QWidget* page = tileArea_->window();
   const int tilesLeft = tileArea_->mapTo(page, QPoint(0, 0)).x();
-  const int left = across < tileArea_->width() ? tilesLeft + tileArea_->width() / 2 - across / 2
-                                               : page->width() / 2 - across / 2 - spacing;
-  // The lead stands before the first grid, a spacing and the panel's margin apart from it.
-  const int lead = left - standingsPanel_->x() - l->contentsMargins().left();
-  standingsLead_->changeSize(std::max(0, lead), 0, QSizePolicy::Preferred, QSizePolicy::Minimum);
-  l->invalidate();
+  const double left = width < tileArea_->width() ? tilesLeft + tileArea_->width() / 2.0 - width / 2.0
+                                                 : page->width() / 2.0 - width / 2.0 - spacing;
+  const int rowLeft = standingsRow_->mapTo(page, QPoint(0, 0)).x();
+  standingsPanel_->setGeometry(static_cast<int>(std::lround(left)) - rowLeft, Tw(30) + standingsDrop_, width,
+                               standingsPanel_->height());
+  standingsRow_->setFixedHeight(standingsPanel_->geometry().bottom() + 1);
 }
 
 void ScheduleWindow::BuildMenus() {
@@ -1069,9 +1093,8 @@ void ScheduleWindow::Activate() {
   RebuildFavouriteList();
   ShowLeaderTabChoice();
   // Back from a report opened here: the date and the selection lists stay.
-  // So they do while a game is in progress, and while a run goes on: the
-  // run, which goes on past a game played on the screen, moves the date.
-  if (skipActivateRefresh_ || GameInProgress() || a.AutoplayOn) return;
+  // So they do while a game is in progress. Past here a run going on ends.
+  if (skipActivateRefresh_ || GameInProgress()) return;
   // A quit mark left by the roster window belongs to the game it quit.
   rosters::ClearGameQuitFromRoster();
   a.CalledFromTimer = false;
@@ -1122,7 +1145,7 @@ void ScheduleWindow::OpenToThreeTiles() {
   wanted = std::min(wanted, room.width() - frame);
   // As tall as the left panel needs to stand whole, where the screen has the
   // room past a title bar and a task bar (the smallest screen's keeps 690).
-  const int hidden = std::max(0, leftPanel_->sizeHint().height() - leftArea_->viewport()->height());
+  const int hidden = std::max(0, leftPanel_->height() - leftArea_->viewport()->height());
   const int frameHeight = frameGeometry().height() - height();
   const int tall = std::min(height() + hidden,
                             room.height() - std::max(frameHeight, kSmallestScreen.height() - kWindowRoom.height()));
@@ -1233,11 +1256,8 @@ void ScheduleWindow::BuildHiddenFrame() {
     const int rows = list == selectList_ ? 4 : 3;
     list->setFixedHeight(rows * list->fontMetrics().height() + 12);
     connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
+      // Marks only: a run going on takes them as the queue reads the schedule.
       if (filling_ || !item) return;
-      if (RunGoing()) {
-        QApplication::beep();
-        return;
-      }
       const int entry = list->row(item);
       if (list == selectList_)
         season::SelectListClick(entry);
@@ -1248,12 +1268,8 @@ void ScheduleWindow::BuildHiddenFrame() {
   }
   connect(unselectTeam_, &QComboBox::activated, this, [this](int entry) {
     if (filling_ || entry < 0 || entry >= static_cast<int>(selectTeams_.size())) return;
-    if (RunGoing()) {
-      QApplication::beep();
-    } else {
-      season::UnselectTeamListClick(selectTeams_[Index(entry)]);
-      Refresh();
-    }
+    season::UnselectTeamListClick(selectTeams_[Index(entry)]);
+    Refresh();
     const QSignalBlocker quiet(unselectTeam_);
     unselectTeam_->setCurrentIndex(-1);
   });
@@ -1282,16 +1298,7 @@ void ScheduleWindow::PlayMarked() {
     return;
   }
   skipActivateRefresh_ = false;
-  runTotal_ = 0;
-  auto& a = season::Autoplay();
-  a.StayOnDay = 0;
-  a.SingleGameRun = 0;
-  if (season::RecomputeGamesMarked() && !season::OutOfOrderCheck()) {
-    AfterRunStep(season::StepResult::OutOfOrderStop);
-    return;
-  }
   const auto step = season::PlayCommandChosen();
-  if (step == season::StepResult::GamePlayed) runTotal_ = 1;
   AfterRunStep(step);
 }
 
@@ -1465,8 +1472,15 @@ void ScheduleWindow::PaintDayGrid() {
   for (int k = 0; k < count; ++k) {
     auto* tile = tiles_[Index(k)];
     if (playing_ != 0 && grid.tiles[Index(k)].game == playing_ && !grid.tiles[Index(k)].played) {
-      tile->status->setText("******** Now Playing ********");
+      // The caption starts with a line break: the notice stands on the status line's second line.
+      tile->status->setText("\n******** Now Playing ********");
       tile->status->setStyleSheet("background: white; color: black; font-weight: bold;");
+      tile->setStyleSheet("QWidget[tile=\"true\"] { background: white; border: 1px solid black; }");
+      tile->homeBar->raise();
+      tile->play->hide();
+      tile->autoPlay->hide();
+      tile->box->show();
+      tile->box->setEnabled(false);
       tile->Forget();
       // Its row brought into view: from the fifth row on, the bar goes to the row less four.
       if (const int row = k / kTileColumns + 1; row >= 5) {
@@ -1504,10 +1518,8 @@ void ScheduleWindow::PaintStandings() {
     face.setPointSizeF(standingsBaseSize_ * (larger ? 1.2 : 1.0));
     // The whole grid reads bold, not its heading alone, unless narrow.
     face.setBold(!narrow);
-    if (narrow) {
-      face.setFamilies({"Arial Narrow", face.family()});
-      face.setStretch(QFont::Condensed);
-    }
+    face.setFamilies({narrow ? "Arial Narrow" : "Arial", face.family()});
+    if (narrow) face.setStretch(QFont::Condensed);
     const QString header = QString("QHeaderView::section { background: black; color: white; font-weight: %1; }")
                                .arg(narrow ? "normal" : "bold");
     for (int d = 1; d <= 8; ++d) {
@@ -1515,65 +1527,43 @@ void ScheduleWindow::PaintStandings() {
       standings_[Index(d)]->horizontalHeader()->setStyleSheet(header);
     }
   }
-  // Each grid as tall as its rows under its heading, row 0 (the heading) the
-  // height of every row, with a little room below; the panel as tall as the
-  // tallest grid. No grid scrolls.
-  const int rowHeight = std::max(kGridRowHeight, QFontMetrics(standings_[1]->font()).height() + 4);
+  // Row 0's height h is the designed grid's height over its eleven rows; each
+  // grid in use is the largest club count plus one rows of h and a little
+  // room below, the panel as tall as the tallest grid.
+  const int rowHeight = Tw(std::round(kStandingsGridHeightTwips / kStandingsDesignRows));
   const double extra = tallest >= 1 && tallest <= 9 ? 0.7 : tallest == 10 ? 0.05 : 0.2;
-  const int gridHeight =
-      static_cast<int>(std::lround(extra * rowHeight)) + rowHeight * static_cast<int>(tallest + 1) + 2 * standings_[1]->frameWidth();
+  const int gridHeight = static_cast<int>(std::lround(extra * rowHeight)) + rowHeight * static_cast<int>(tallest + 1);
+  // The tallest height starts at seven rows; the upcoming games take it.
+  const int tallestHeight = std::max(7 * rowHeight, gridHeight);
   for (int d = 1; d <= 8; ++d) {
     auto* grid = standings_[Index(d)];
+    grid->verticalHeader()->setMinimumSectionSize(1);
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     grid->horizontalHeader()->setFixedHeight(rowHeight);
     grid->setFixedHeight(gridHeight);
   }
+  upcoming_->verticalHeader()->setMinimumSectionSize(1);
   upcoming_->verticalHeader()->setDefaultSectionSize(rowHeight);
   upcoming_->horizontalHeader()->setFixedHeight(rowHeight);
-  upcoming_->setFixedHeight(gridHeight);
-  const QMargins around = standingsPanel_->layout()->contentsMargins();
-  standingsPanel_->setFixedHeight(gridHeight + around.top() + around.bottom());
-  // Every grid 2940/22050 of the window's width (a tenth less for seven or
-  // eight divisions), its columns 49, 17, 17 and 17 hundredths of it. A club's
-  // name is never cut: where this face needs more than the name column's share
-  // the grids widen till it fits, and a division's heading takes a smaller size.
-  // The window's width, never past its screen's: the grids' widths hold the window's least width.
+  upcoming_->setFixedHeight(tallestHeight);
+  // The panel: the tallest height and six times the grids' top.
+  standingsPanel_->resize(standingsPanel_->width(), tallestHeight + 6 * Tw(kStandingsGridTopTwips));
+  // Below the tiles a row and a half for divisions of one to six clubs, a row for seven to nine.
+  standingsDrop_ = tallest >= 1 && tallest <= 6 ? static_cast<int>(std::lround(1.5 * rowHeight))
+                   : tallest >= 7 && tallest <= 9 ? rowHeight
+                                                  : 0;
+  // Every grid 2940/22050 of the window's width plus one (a tenth less for
+  // seven or eight divisions), its columns 49, 17, 17 and 17 hundredths of it.
+  // The window's width, never past its screen's; on a small screen, its
+  // page's, which stands scaled down to the screen as a whole.
   const QScreen* screen = this->screen();
-  const int windowWidth = screen ? std::min(width(), screen->availableGeometry().width()) : width();
+  const QWidget* page = tileArea_->window();
+  const int windowWidth =
+      page != this ? page->width() : screen ? std::min(width(), screen->availableGeometry().width()) : width();
   // The grids' spacing: 0.002 of the window's width, two and a half times that for six divisions or fewer.
   const double spacing = windowWidth * 0.002 * (panel.divisions.size() <= 6 ? 2.5 : 1.0);
-  // Where the grids a club's name widens would not fit the window beside the
-  // upcoming games, the face steps down half a point at a time: a window
-  // wider than its screen would hide its right edge.
-  QFont font = standings_[1]->font();
-  font.setPointSizeF(standingsBaseSize_ * (larger ? 1.2 : 1.0));
-  const QMargins panelMargins = standingsPanel_->layout()->contentsMargins();
-  const int room = windowWidth - 2 * std::max(0, standingsPanel_->x()) - panelMargins.left() - panelMargins.right();
-  const int upcomingLeast = !panel.upcomingShown ? 0 : static_cast<int>(std::lround(windowWidth * 4020.0 / 21810.0 + 2 * spacing));
-  double gridWidth = 0;
-  for (;;) {
-    QFont bold = font;
-    bold.setBold(!narrow);
-    int nameWidth = 0;
-    for (const auto& division : panel.divisions)
-      for (const auto& row : division.rows) nameWidth = std::max(nameWidth, TextWidth(font, row.city));
-    // A figure's column holds "12.5" and its heading as the grid writes it,
-    // its leading blanks and the heading's own margins with it: without them
-    // " GB" lost the right of its "B" and read "GE".
-    const int headingMargins =
-        2 * standings_[1]->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, standings_[1]->horizontalHeader());
-    int numberWidth = TextWidth(font, "12.5") + kCellPadding / 2;
-    for (const char* heading : kFigureHeadings) numberWidth = std::max(numberWidth, TextWidth(bold, heading) + headingMargins);
-    gridWidth = windowWidth * 2940.0 / 22050.0 + 1;
-    if (narrow) gridWidth *= 0.9;
-    gridWidth = std::max({gridWidth, (nameWidth + kCellPadding) / 0.49, numberWidth / 0.17});
-    const double across = spacing + static_cast<double>(panel.divisions.size()) *
-                                        (gridWidth + 2 * standings_[1]->frameWidth() + spacing) + upcomingLeast;
-    if (across <= room || font.pointSizeF() <= 6) break;
-    font.setPointSizeF(font.pointSizeF() - 0.5);
-  }
-  if (font.pointSizeF() != standings_[1]->font().pointSizeF())
-    for (int d = 1; d <= 8; ++d) standings_[Index(d)]->setFont(font);
+  double gridWidth = windowWidth * 2940.0 / 22050.0 + 1;
+  if (narrow) gridWidth *= 0.9;
   // The upcoming games read in the division grids' face and size.
   upcoming_->setFont(standings_[1]->font());
   QFont bold = HeaderFont(standings_[1]);
@@ -1582,22 +1572,20 @@ void ScheduleWindow::PaintStandings() {
     auto* grid = standings_[Index(d)];
     grid->setColumnWidth(0, static_cast<int>(std::lround(0.49 * gridWidth)));
     for (int c = 1; c <= 3; ++c) grid->setColumnWidth(c, static_cast<int>(std::lround(0.17 * gridWidth)));
+    // The grid's frame stands outside its columns, as the grid control's border does.
     grid->setFixedWidth(static_cast<int>(std::lround(gridWidth)) + 2 * grid->frameWidth());
   }
-  standingsPanel_->layout()->setSpacing(static_cast<int>(std::lround(spacing)));
-  const int headingRoom = static_cast<int>(std::lround(0.49 * gridWidth)) - 2 * kCellPadding;
+  standingsSpacing_ = spacing;
   for (const auto& division : panel.divisions) {
     if (division.division < 1 || division.division > 8) continue;
     auto* grid = standings_[Index(division.division)];
     grid->clearContents();
     grid->setRowCount(static_cast<int>(tallest));
-    QFont heading = bold;
-    while (heading.pointSizeF() > 5 && TextWidth(heading, division.heading) > headingRoom) heading.setPointSizeF(heading.pointSizeF() - 0.5);
-    grid->horizontalHeader()->setFont(heading);
+    grid->horizontalHeader()->setFont(bold);
     grid->horizontalHeader()->setStyleSheet(
         QString("QHeaderView::section { background: black; color: white; font-weight: %1; font-size: %2pt; }")
             .arg(narrow ? "normal" : "bold")
-            .arg(heading.pointSizeF()));
+            .arg(bold.pointSizeF()));
     grid->setHorizontalHeaderLabels({ToQt(division.heading), kFigureHeadings[0], kFigureHeadings[1], kFigureHeadings[2]});
     for (int r = 0; r < static_cast<int>(division.rows.size()); ++r) {
       const auto& row = division.rows[Index(r)];
@@ -1609,19 +1597,12 @@ void ScheduleWindow::PaintStandings() {
     grid->show();
   }
   upcoming_->setVisible(panel.upcomingShown);
-  // Its designed width, scaled to the window, and never so narrow that a game
-  // or a date is cut; its date and game columns are a fifth and four fifths of it.
-  int gameWidth = TextWidth(HeaderFont(upcoming_), "Upcoming Games");
-  int dateWidth = 0;
-  for (const auto& u : panel.upcoming) {
-    gameWidth = std::max(gameWidth, TextWidth(upcoming_->font(), u.game));
-    dateWidth = std::max(dateWidth, TextWidth(upcoming_->font(), u.date));
-  }
-  const int textRoom = static_cast<int>(std::ceil(std::max((gameWidth + kCellPadding) / 0.8, (dateWidth + kCellPadding) / 0.2)));
-  const int upcomingWidth = std::max(static_cast<int>(std::lround(windowWidth * 4020.0 / 21810.0)),
-                                     textRoom + 2 * upcoming_->frameWidth() + ScrollBarWidth(upcoming_));
+  // Its designed width, scaled to the window; its date and game columns a
+  // fifth and four fifths of it.
+  const int upcomingWidth = static_cast<int>(std::lround(windowWidth * 4020.0 / 21810.0));
   upcoming_->setFixedWidth(upcomingWidth);
-  upcoming_->setColumnWidth(0, static_cast<int>(std::lround(0.2 * (upcomingWidth - 2 * upcoming_->frameWidth()))));
+  upcoming_->setColumnWidth(0, static_cast<int>(std::lround(0.2 * upcomingWidth)));
+  upcoming_->setColumnWidth(1, static_cast<int>(std::lround(0.8 * upcomingWidth)));
   PlaceStandings();
   upcoming_->clearContents();
   upcoming_->setRowCount(static_cast<int>(panel.upcoming.size()));
@@ -1796,14 +1777,6 @@ void ScheduleWindow::PaintLive() {
 
 // --- runs ------------------------------------------------------------------
 
-namespace {
-int MarkedGames() {
-  int n = 0;
-  for (int i = 1; i <= season::ScheduledGameCount(); ++i) n += season::GameStatus(i) == season::kMarked ? 1 : 0;
-  return n;
-}
-}  // namespace
-
 void ScheduleWindow::PlayDay(int range) {
   if (RunGoing()) {
     QApplication::beep();
@@ -1811,13 +1784,11 @@ void ScheduleWindow::PlayDay(int range) {
   }
   for (int i = 1; i <= 4; ++i) playButtons_[Index(i)]->setStyleSheet(i == range ? "background: #ffffc0;" : "");
   skipActivateRefresh_ = false;
-  runTotal_ = 0;
   // The flag holds only for this window's own steps, so no other caller's run is left waiting on it.
   season::Autoplay().FollowLive = tabs_->currentIndex() == liveTab_;
   const auto step = season::PlayDayCommand(static_cast<season::PlayRange>(range));
   season::Autoplay().FollowLive = false;
   tileScroll_->setValue(0);
-  if (step == season::StepResult::GamePlayed) runTotal_ = 1;
   AfterRunStep(step);
 }
 
@@ -1829,16 +1800,9 @@ void ScheduleWindow::AfterRunStep(season::StepResult step) {
   if (step == season::StepResult::HandedToScreen && handedGame_ != 0) {
     const int game = handedGame_;
     handedGame_ = 0;
-    // The screen plays the game; a game finished there lets the run go on
-    // with the games still marked, a game left ends it, and so does a window
-    // that ended the run while the game was played.
-    const bool finished = PlayOnScreen(game);
-    if (finished && !season::Autoplay().RunEndedDuringScreenGame && MarkedGames() > 0) {
-      QTimer::singleShot(0, this, [this] { AfterRunStep(season::PlayCommandChosen()); });
-      Refresh();
-      return;
-    }
-    endedAfterItsGame = finished && season::Autoplay().RunEndedDuringScreenGame;
+    // The screen plays the game and the run stops there: a game finished
+    // leaves the games still marked for the next play command.
+    endedAfterItsGame = PlayOnScreen(game);
   }
   if (!going) {
     // A game that failed, or one the person left, leaves no game in progress,
@@ -1850,21 +1814,8 @@ void ScheduleWindow::AfterRunStep(season::StepResult step) {
         (step == season::StepResult::HandedToScreen || step == season::StepResult::GameFailed))
       season::UnmarkAllGames();
   }
-  const int left = MarkedGames();
-  if (going) {
-    runTotal_ = std::max(runTotal_, 0);
-    if (progress_->isHidden()) {
-      runTotal_ += left;
-      progress_->setRange(0, std::max(runTotal_, 1));
-      progress_->show();
-    }
-    progress_->setValue(runTotal_ - left);
-    progress_->setFormat(QString("%1 of %2 games").arg(runTotal_ - left).arg(runTotal_));
-  } else {
-    progress_->hide();
-    runTotal_ = 0;
+  if (!going)
     for (int i = 1; i <= 4; ++i) playButtons_[Index(i)]->setStyleSheet("");
-  }
   Refresh();
   SyncTimer();
 }
@@ -1983,34 +1934,20 @@ void ScheduleWindow::SwitchManager(int tile, int side) {
 }
 
 void ScheduleWindow::PlayTile(int tile) {
-  if (RunGoing() || GameInProgress()) {
+  if (GameInProgress()) {
     QApplication::beep();
     return;
   }
-  skipActivateRefresh_ = false;
   const int game = shownGrid_.tiles[Index(tile)].game;
+  // A played game marked again would be played twice.
   if (season::GameStatus(game) == season::kPlayed) {
     platform::ShowMessage("This game has been played!", "This game has been played!");
     return;
   }
-  // Marked for the screen (a computer game becomes the person's) and taken as the run's one step.
-  const auto& g = season::ScheduledGame(game);
-  playTileKinds_ = {game, g.Get(sg::ManagerKinds, 1), g.Get(sg::ManagerKinds, 2)};
+  // Only marked for the screen (a computer game becomes the person's): it
+  // waits for "&Play!" or another play command.
   season::GamePlayCommand(game);
-  runTotal_ = 0;
-  AfterRunStep(season::PlayCommandChosen());
-  playTileKinds_ = {};
-}
-
-void ScheduleWindow::GiveBackPlayTileKinds(int game) {
-  // A game its tile's Play made the person's, left before a pitch was thrown,
-  // goes back to the managers it had: nobody chose them for later runs.
-  if (game == 0 || playTileKinds_.game != game) return;
-  auto& g = season::ScheduledGame(game);
-  g.Set(sg::ManagerKinds, 1, playTileKinds_.visitor);
-  g.Set(sg::ManagerKinds, 2, playTileKinds_.home);
-  playTileKinds_ = {};
-  league::SaveSchedule();
+  PaintDayGrid();
 }
 
 bool ScheduleWindow::PlayOnScreen(int game) {
@@ -2018,7 +1955,6 @@ bool ScheduleWindow::PlayOnScreen(int game) {
   const std::string problem = screen_->Session().SetUpScheduledGame(game);
   if (!problem.empty()) {
     screen_.reset();
-    GiveBackPlayTileKinds(game);
     platform::ShowMessage(problem, "Scheduled Games");
     return false;
   }
@@ -2032,12 +1968,10 @@ bool ScheduleWindow::RunScreen(int game) {
   playing_ = 0;
   const bool finished = screen_->Session().Finished();
   const bool left = !finished && (screen_->Session().Quit() || !screen_->Session().InProgress());
-  const bool unpitched = screen_->Session().PitchesThrown() == 0;
   if (finished) lastPlayed_ = game;
   // A game neither finished nor left (its screen put away by another window)
   // stays saved as it stood; Cancel ends the run around it.
   if (finished || left) screen_.reset();
-  if (!finished && unpitched) GiveBackPlayTileKinds(game);
   if (left) {
     // A game left: the games marked for this run go back to unplayed, on file.
     league::Game().GameInProgress = false;
@@ -2053,7 +1987,7 @@ void ScheduleWindow::Join() {
 }
 
 // The followed game, paused, goes on on the game screen from its next pitch;
-// the screen posts it, and the run goes on with the games still marked.
+// the screen posts it, and the run stops with the games still marked.
 void ScheduleWindow::JoinLiveGame() {
   const int game = league::DailyStatus().ScheduleGameIndex;
   if (!livePanel_->Joinable() || season::JoinLiveGame(livePanel_->Game()) != season::StepResult::HandedToScreen) {
@@ -2066,12 +2000,8 @@ void ScheduleWindow::JoinLiveGame() {
   screen_->SetAskPreferences(false);
   screen_->Session().TakeResumedGame();
   screen_->ResetGameScreen();
-  if (RunScreen(game) && !season::Autoplay().RunEndedDuringScreenGame && MarkedGames() > 0) {
-    QTimer::singleShot(0, this, [this] { AfterRunStep(season::PlayCommandChosen()); });
-    Refresh();
-    return;
-  }
-  // A run ended meanwhile goes no further; its other games stay marked.
+  RunScreen(game);
+  // The run went no further than the joined game; its other games stay marked.
   AfterRunStep(season::StepResult::Refused);
 }
 
@@ -2095,9 +2025,7 @@ void ScheduleWindow::QuickPlayTile(int tile) {
   }
   const int game = shownGrid_.tiles[Index(tile)].game;
   skipActivateRefresh_ = false;
-  runTotal_ = 0;
   const auto step = season::GameAutoCommand(game);
-  if (step == season::StepResult::GamePlayed) runTotal_ = 1;
   AfterRunStep(step);
 }
 

@@ -21,7 +21,6 @@ class QGroupBox;
 class QListWidget;
 class QLabel;
 class QMenuBar;
-class QProgressBar;
 class QPushButton;
 class QFrame;
 class QScrollArea;
@@ -67,7 +66,7 @@ class ScheduleWindow : public QDialog {
   void SetSelectLists();
   // "&Play!": the games marked in the lists, as a run.
   void PlayMarked();
-  // A tile's Play: the game on the game screen. "Join": the followed game taken to it.
+  // A tile's Play: the game marked for the game screen. "Join": the followed game taken to it.
   void PlayTile(int tile);
   void Join();
   // The game screen of the game in hand, while there is one.
@@ -135,7 +134,6 @@ class ScheduleWindow : public QDialog {
   // Plays schedule game `game` on the game screen; true when it was finished there.
   bool PlayOnScreen(int game);
   bool RunScreen(int game);
-  void GiveBackPlayTileKinds(int game);
   void JoinLiveGame();
 
   QMenuBar* menus_ = nullptr;
@@ -148,11 +146,6 @@ class ScheduleWindow : public QDialog {
   QPushButton* cancelButton_ = nullptr;
   std::unique_ptr<GameScreenWindow> screen_;
   int handedGame_ = 0;
-  // The managers a game had before its tile's Play made them the person's.
-  struct PlayTileKinds {
-    int game = 0;
-    std::string visitor, home;
-  } playTileKinds_;
   QCheckBox* humanLast_ = nullptr;
   QComboBox* selectTeam_ = nullptr;
   QGroupBox* hiddenFrame_ = nullptr;   // "Save Hidden Frame", a developer's only
@@ -164,7 +157,6 @@ class ScheduleWindow : public QDialog {
   QCheckBox* opening_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* seasonComplete_ = nullptr;
-  QProgressBar* progress_ = nullptr;
   QFrame* tileArea_ = nullptr;     // the outer picture of the day grid
   QScrollBar* tileScroll_ = nullptr;
   int wheelTurn_ = 0;              // the wheel's turn short of a notch
@@ -200,7 +192,6 @@ class ScheduleWindow : public QDialog {
   QTimer* timer_ = nullptr;
   season::DayGrid shownGrid_;
   int tilesRepainted_ = 0;
-  int runTotal_ = 0;
   int lastPlayed_ = 0;
   int playing_ = 0;  // the game announced as playing now, 0 between games
   bool filling_ = false;
@@ -209,7 +200,9 @@ class ScheduleWindow : public QDialog {
   bool fittedOnce_ = false;
   QWidget* leftPanel_ = nullptr;
   QScrollArea* leftArea_ = nullptr;  // the left panel's scrolling area
-  QSpacerItem* standingsLead_ = nullptr;  // the room before the standings grids
+  QWidget* standingsRow_ = nullptr;  // the page-wide row the standings panel stands in
+  double standingsSpacing_ = 0;     // the grids' spacing of the last standings
+  int standingsDrop_ = 0;           // the panel's room below the tiles past 30 twips
   int leftBaseWidth_ = 0, tabsBaseWidth_ = 0;  // their widths without a scroll bar
   bool skipNextActivation_ = false;   // set by a tile's box: the next activation does nothing
   bool skipActivateRefresh_ = false;  // set by a report opened here: activations keep the date and lists
