@@ -207,7 +207,7 @@ std::string PauseOptionCaption(int option) {
     case 2: return "Pause When Score Within 1";
     case 3: return "Pause When Score Within 2";
     case 4: return "Pause When Score Within 3";
-    case 5: return "Pause On Pitching Change";
+    case 5: return "Pause On A No-Hitter From The 9th";
   }
   return "";
 }
@@ -353,6 +353,10 @@ void GameSession::Begin(Managed managed) {
   // The zoom options are the program setup's; the rules' bytes of that name
   // are the rules window's inning pauses.
   auto& setup = league::League().setup.GameSetup;
+  if (setup.Get(gs::PauseSettingsMarker) != gs::kPauseSettingsDone) {
+    setup.Set(gs::PauseSettingsMarker, gs::kPauseSettingsDone);
+    setup.Set(gs::PauseSettings, kPauseOptions, std::uint8_t{1});
+  }
   // The score-margin pauses take only 0 or 1: another stored value is off, and written back so.
   for (int k = 2; k <= 4; ++k)
     if (setup.Get(gs::PauseSettings, k) >= 2) setup.Set(gs::PauseSettings, k, std::uint8_t{0});
@@ -1052,7 +1056,6 @@ bool GameSession::Zoom(int item) {
     return false;
   }
   g.QuickZoomTarget = ZoomTargetOf(item);
-  engine::NextPlay().ZoomPitchersSeen = g.PitchersUsedCount;
   engine::NextPlayOutcome outcome = StepDue() ? engine::NextPlayOutcome::PitchDue : engine::SetUpNextPlay();
   auto& next = engine::NextPlay();
   int guard = 0;

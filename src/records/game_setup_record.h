@@ -48,9 +48,11 @@ inline constexpr At<std::uint8_t> InningRecap{14577};  // 1 = "Inning Recap" (ch
 inline constexpr At<std::uint8_t> LineupDisplayType{14578};  // lineup display type (`LineupDisplayType`) [first start: 0]
 inline constexpr TextAt<50> GameExportFileName{14580};  // a file name kept by the game export of the league game exchange
 inline constexpr ArrayAt<std::int32_t, 6> PanelPositions{14630};  // game screen panel positions; "Default Screen Locations" sets element 0 to half the free width beside the score grid, element 1 to 5, elements 4 and 5 to 2; elements 2 and 3 are not used
-// The game screen's five "Zoom Options" (`SpectatorPauseOptions`), 0/1 each, off in a new
-// setup; kept in bytes the layout leaves unused, as the program setup holds them.
+// The game screen's five "Zoom Options" (`SpectatorPauseOptions`), 0/1 each, and the marker of
+// their one-time default; kept in bytes the layout leaves unused, as the program setup holds them.
 inline constexpr ArrayAt<std::uint8_t, 5, 1> PauseSettings{14654};
+inline constexpr At<std::uint8_t> PauseSettingsMarker{14659};  // 99 once option 5 has its default
+inline constexpr std::uint8_t kPauseSettingsDone = 99;
 inline constexpr At<std::uint8_t> PreferencesSetting14671{14671};  // game preferences window setting [first start: 1]
 inline constexpr At<std::int16_t> BaseCoachTop{14673};   // the base coach window's top edge, twips [first start: 300]
 inline constexpr At<std::int16_t> BaseCoachLeft{14675};  // its left edge, twips [first start: 300]
@@ -442,7 +444,8 @@ inline constexpr std::array kLayout = {
     Spec("GameExportFileName", GameExportFileName),
     Spec("PanelPositions", PanelPositions),
     Spec("PauseSettings", PauseSettings),
-    Reserved(14659, 12),
+    Spec("PauseSettingsMarker", PauseSettingsMarker),
+    Reserved(14660, 11),
     Spec("PreferencesSetting14671", PreferencesSetting14671),
     Reserved(14672, 1),
     Spec("BaseCoachTop", BaseCoachTop),

@@ -753,7 +753,7 @@ TEST(PauseOptions, CaptionsFollowTheirTests) {
   EXPECT_EQ(PauseOptionCaption(1), "Pause With Runners On Base");
   EXPECT_EQ(PauseOptionCaption(2), "Pause When Score Within 1");
   EXPECT_EQ(PauseOptionCaption(4), "Pause When Score Within 3");
-  EXPECT_EQ(PauseOptionCaption(5), "Pause On Pitching Change");
+  EXPECT_EQ(PauseOptionCaption(5), "Pause On A No-Hitter From The 9th");
 }
 
 // "Play" of a playoff series: both sides the person's on the screen, the

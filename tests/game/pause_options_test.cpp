@@ -41,6 +41,7 @@ TEST_F(PauseOptionsTest, AZoomOptionSwitchedLeavesTheInningPauses) {
   ASSERT_TRUE(league::SaveLeagueRules());
   const std::string rulesBefore = RulesFile();
   for (int k = 1; k <= kPauseOptions; ++k) SetupRecord().Set(gs::PauseSettings, k, std::uint8_t{0});
+  SetupRecord().Set(gs::PauseSettingsMarker, gs::kPauseSettingsDone);
 
   GameSession session;
   ASSERT_EQ(session.SetUpExhibition(1, 3, Managed::Visitor), "");
@@ -53,6 +54,7 @@ TEST_F(PauseOptionsTest, AZoomOptionSwitchedLeavesTheInningPauses) {
 }
 
 TEST_F(PauseOptionsTest, InningPausesSavedLeaveTheZoomOptions) {
+  SetupRecord().Set(gs::PauseSettingsMarker, gs::kPauseSettingsDone);
   for (int k = 1; k <= kPauseOptions; ++k) SetupRecord().Set(gs::PauseSettings, k, static_cast<std::uint8_t>(k == 3 ? 1 : 0));
   const records::GameSetupRecord setupBefore = SetupRecord();
   maintenance::RulesWindowModel model;
@@ -70,8 +72,9 @@ TEST_F(PauseOptionsTest, InningPausesSavedLeaveTheZoomOptions) {
 }
 
 // The score-margin options hold 0 or 1: another stored value is off and
-// written back so; the runners-on and pitching-change options are left as stored.
+// written back so; the runners-on and no-hitter options are left as stored.
 TEST_F(PauseOptionsTest, AMarginOptionStoredAboveOneIsOffAndCorrected) {
+  SetupRecord().Set(gs::PauseSettingsMarker, gs::kPauseSettingsDone);
   for (int k = 1; k <= kPauseOptions; ++k) SetupRecord().Set(gs::PauseSettings, k, std::uint8_t{2});
   GameSession session;
   ASSERT_EQ(session.SetUpExhibition(1, 3, Managed::Visitor), "");
@@ -83,18 +86,19 @@ TEST_F(PauseOptionsTest, AMarginOptionStoredAboveOneIsOffAndCorrected) {
   EXPECT_EQ(SetupRecord().Get(gs::PauseSettings, kPauseOptions), 2);
 }
 
-// A new setup switches no zoom option on unasked; switched on, one stays on.
-TEST_F(PauseOptionsTest, TheOptionsStartOffAndKeepTheirSwitch) {
-  for (int k = 1; k <= kPauseOptions; ++k) SetupRecord().Set(gs::PauseSettings, k, std::uint8_t{0});
+// The one-time default turns the no-hitter option on once; switched off, it stays off.
+TEST_F(PauseOptionsTest, TheNoHitterOptionIsOnceOnByDefault) {
+  SetupRecord().Set(gs::PauseSettingsMarker, std::uint8_t{0});
+  SetupRecord().Set(gs::PauseSettings, kPauseOptions, std::uint8_t{0});
   {
     GameSession session;
     ASSERT_EQ(session.SetUpExhibition(1, 3, Managed::Visitor), "");
-    for (int k = 1; k <= kPauseOptions; ++k) EXPECT_FALSE(session.PauseOption(k)) << k;
+    EXPECT_TRUE(session.PauseOption(kPauseOptions));
     session.TogglePauseOption(kPauseOptions);
   }
   GameSession again;
   ASSERT_EQ(again.SetUpExhibition(1, 3, Managed::Visitor), "");
-  EXPECT_TRUE(again.PauseOption(kPauseOptions));
+  EXPECT_FALSE(again.PauseOption(kPauseOptions));
 }
 
 }  // namespace

@@ -20,10 +20,8 @@ struct NextPlayState {
   std::int32_t PitcherChangeDue = 0;  // a rain delay or a move made in the roster window
   std::int32_t PitcherBatsWarned = 0;
   // The game screen's pause options: 1 runners on, 2..4 a margin of one to
-  // three runs, 5 a pitching change from the ninth; a quick zoom stops at them.
+  // three runs, 5 a no-hitter from the ninth; a quick zoom stops at them.
   std::array<std::int32_t, 6> PauseSettings{};
-  // Each side's pitchers used when the quick zoom last looked, set as it starts.
-  BySide<std::int32_t> ZoomPitchersSeen{};
   // The manager's late defensive replacements by side: 0 never, 1..7 from
   // inning 10 - value on, any other value in any inning.
   BySide<std::int32_t> LateDefensiveSubs{};

@@ -218,12 +218,7 @@ NextPlayOutcome RunTheStep() {
 bool QuickZoomStopIsDue(bool afterGame) {
   const auto& g = G();
   if (!g.QuickZoomTarget) return false;
-  auto& next = NextPlay();
-  const auto& pauses = next.PauseSettings;
-  // A new pitcher on either side since the zoom last looked.
-  const bool pitchingChange = next.ZoomPitchersSeen[1] != g.PitchersUsedCount[1] ||
-                              next.ZoomPitchersSeen[2] != g.PitchersUsedCount[2];
-  next.ZoomPitchersSeen = g.PitchersUsedCount;
+  const auto& pauses = NextPlay().PauseSettings;
   const int v = *g.QuickZoomTarget;
   const bool batterTarget = v > kBatterTarget;
   if (v < g.Inning) return true;
@@ -234,7 +229,8 @@ bool QuickZoomStopIsDue(bool afterGame) {
   const int margin = std::abs(g.RunsBySide[1] - g.RunsBySide[2]);
   for (int k = 1; k <= 3; ++k)
     if (margin <= k && pauses[Index(k + 1)] == 1) return true;
-  if (pauses[5] == 1 && g.Inning >= 9 && pitchingChange) return true;
+  const bool noHitter = HitsOfSide(1) == 0 || HitsOfSide(2) == 0;
+  if (pauses[5] == 1 && g.Inning >= 9 && noHitter) return true;
   return afterGame && v >= kBatterTarget && g.GameOver;
 }
 

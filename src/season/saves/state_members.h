@@ -683,7 +683,6 @@ void Each(const engine::NextPlayState*, F&& f) {
   f("PitcherChangeDue", &engine::NextPlayState::PitcherChangeDue);
   f("PitcherBatsWarned", &engine::NextPlayState::PitcherBatsWarned);
   f("PauseSettings", &engine::NextPlayState::PauseSettings);
-  f("ZoomPitchersSeen", &engine::NextPlayState::ZoomPitchersSeen);
   f("LateDefensiveSubs", &engine::NextPlayState::LateDefensiveSubs);
   f("SetUpsRun", &engine::NextPlayState::SetUpsRun);
   f("SetUpsBeforePitch", &engine::NextPlayState::SetUpsBeforePitch);

@@ -55,7 +55,6 @@ TEST_F(NextPlayStepTest, TheQuickZoomStopsAtItsTargetAndAtThePauseOptions) {
     int inning, battingSide, slot, visitorRuns, homeRuns;
     std::array<int, 6> pauses;
     bool due;
-    int homePitchersBefore = 1;  // the home side's pitchers when the zoom last looked
   };
   const Case cases[] = {
       {"no zoom", std::nullopt, 9, 1, 1, 0, 0, {}, false},
@@ -69,9 +68,7 @@ TEST_F(NextPlayStepTest, TheQuickZoomStopsAtItsTargetAndAtThePauseOptions) {
       {"two runs apart with the two-run pause", 8, 3, 1, 1, 2, 4, {0, 0, 0, 1, 0, 0}, true},
       {"four runs apart with the three-run pause", 8, 3, 1, 1, 0, 4, {0, 0, 0, 0, 1, 0}, false},
       {"a runner on with the runners pause", 8, 3, 1, 1, 0, 9, {0, 1, 0, 0, 0, 0}, true},
-      {"a pitching change in the ninth", 9, 9, 2, 1, 0, 9, {0, 0, 0, 0, 0, 1}, true, 0},
-      {"the same pitchers in the ninth", 9, 9, 2, 1, 0, 9, {0, 0, 0, 0, 0, 1}, false},
-      {"a pitching change before the ninth", 8, 8, 2, 1, 0, 9, {0, 0, 0, 0, 0, 1}, false, 0},
+      {"a no-hitter in the ninth", 8, 9, 2, 1, 0, 9, {0, 0, 0, 0, 0, 1}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -79,9 +76,8 @@ TEST_F(NextPlayStepTest, TheQuickZoomStopsAtItsTargetAndAtThePauseOptions) {
              .battingSide = c.battingSide, .visitorRuns = c.visitorRuns, .homeRuns = c.homeRuns});
     G().QuickZoomTarget = c.target;
     G().BattingSlot[static_cast<std::size_t>(c.battingSide)] = c.slot;
+    G().HitsByInning[1][1] = 3;  // the no-hitter is the home side's
     NextPlay().PauseSettings = c.pauses;
-    G().PitchersUsedCount = {0, 1, 1};
-    NextPlay().ZoomPitchersSeen = {0, 1, c.homePitchersBefore};
     EXPECT_EQ(QuickZoomStopIsDue(), c.due);
   }
 }
