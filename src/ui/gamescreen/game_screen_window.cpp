@@ -368,7 +368,6 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
     plateTimer_->setInterval(1000);
     connect(plateTimer_, &QTimer::timeout, this, [this] {
       game::PlateMusicTick(*players_, {isVisible(), Presenting(), game::BaseCoachShown()});
-      KeepAmbience();
     });
   }
 }
@@ -404,7 +403,7 @@ void GameScreenWindow::StartSounds() {
   if (!plateTimer_->isActive()) plateTimer_->start();
 }
 
-// The quiet crowd starts once both pitchers are in, and again after it stopped.
+// The quiet crowd starts once both pitchers are in, and again at an activation after it stopped.
 void GameScreenWindow::KeepAmbience() {
   const auto& setup = game::ScreenSetup();
   namespace gs = records::game_setup;
@@ -1125,9 +1124,7 @@ void GameScreenWindow::SwitchPitchMode() {
 void GameScreenWindow::ReturnFocus() {
   if (!isVisible()) return;
   activateWindow();
-  // The replay list open keeps the keys until it is hidden.
-  if (replayList_->isVisible()) replayList_->List()->setFocus(Qt::OtherFocusReason);
-  else setFocus(Qt::OtherFocusReason);
+  setFocus(Qt::OtherFocusReason);
 }
 
 // The anthem before the first pitch and the stretch song in the home

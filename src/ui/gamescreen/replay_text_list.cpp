@@ -50,7 +50,6 @@ void ReplayTextList::Open(const QRect& outline, const QRect& pbpPicture, bool fr
   show();
   raise();
   list_->scrollToBottom();
-  list_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace halvar::ui

@@ -133,9 +133,9 @@ TEST_F(ScreenCommands, EachBullpenCommandOpensItsSidesBullpen) {
 }
 
 // Options > Replay lays the list over the play-by-play box: the menus and
-// the boxes stay in reach, the keys are the list's until "Hide", and a
-// repaint keeps it on top where it was.
-TEST_F(ScreenCommands, TheReplayListKeepsToThePlayByPlayBoxAndHoldsTheKeys) {
+// the boxes stay in reach, the keys stay the play calls', and a repaint
+// keeps it on top where it was.
+TEST_F(ScreenCommands, TheReplayListKeepsToThePlayByPlayBox) {
   PlayInto(2);
   QAction* replay = screen_.Command("Options/Replay");
   ASSERT_NE(replay, nullptr);
@@ -152,14 +152,9 @@ TEST_F(ScreenCommands, TheReplayListKeepsToThePlayByPlayBoxAndHoldsTheKeys) {
   EXPECT_EQ(list->count(), static_cast<int>(screen_.Session().PlayByPlay().size()));
   SaveWindowPicture(screen_, "screen-commands-replay-list.png");
 
+  // The play calls keep the keyboard: the list takes none of its own.
+  EXPECT_FALSE(frame->isAncestorOf(QApplication::focusWidget()));
   const int pitches = screen_.Session().PitchesPlayed();
-  for (char key : {'1', '2', 'Q', 'C'}) {
-    QWidget* focused = QApplication::focusWidget();
-    Key(focused ? *focused : static_cast<QWidget&>(screen_), key);
-    Key(screen_, key);
-  }
-  QApplication::processEvents();
-  EXPECT_EQ(screen_.Session().PitchesPlayed(), pitches) << "a key called a play under the replay list";
   screen_.Refresh();
   QApplication::processEvents();
   EXPECT_EQ(frame->pos(), screen_.PlayRows()->pos());
