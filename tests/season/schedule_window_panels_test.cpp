@@ -12,6 +12,7 @@
 #include "records/news_item_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
+#include "records/team_record.h"
 #include "records/schedule_game_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/day_grid.h"
@@ -86,6 +87,20 @@ TEST_F(SchedulePanelsTest, NewsShowsTheNewestFourteenOnOrBeforeTheDay) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_TRUE(rows[0].playerItem);
   EXPECT_EQ(rows[0].generic, GenericPicture::PitcherRight);
+}
+
+// The row is in its club's own pair, however close the two are: red on navy stays.
+TEST_F(SchedulePanelsTest, NewsRowsTakeTheClubsOwnColours) {
+  auto& club = league::League().teams.TeamTable[5];
+  club.Set(records::team::ForegroundColor, 0x0000C0);
+  club.Set(records::team::BackgroundColor, 0x400000);
+  News(7, 1, "X", "a club item");
+  auto& item = league::League().records.NewsTable[static_cast<std::size_t>(league::League().records.NewsCount)];
+  item.Set(ni::TeamNumber, static_cast<std::uint8_t>(5));
+  const auto rows = NewsRows(7, 14);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].textColour, 0x0000C0);
+  EXPECT_EQ(rows[0].fillColour, 0x400000);
 }
 
 TEST_F(SchedulePanelsTest, ALeaderMissingFromThePlayerFileGetsTheLeftHandedPicture) {

@@ -562,9 +562,6 @@ void PreferencesWindow::BuildParkTab(QWidget* page) {
     const auto park = season::PendingGamePark();
     if (!park) return;
     newParkFrame_->setTitle("Choose New Images For " + ToQt(park->name));
-    alternateImageFile_->clear();
-    const QDir folder(QString::fromStdString(platform::HostPath(league::BallparksFolderPath()).string()));
-    alternateImageFile_->addItems(folder.entryList({"*.jpg*", "*.JPG*"}, QDir::Files));
     newParkFrame_->setVisible(true);
   });
   connect(alternateImageFile_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -722,7 +719,8 @@ void PreferencesWindow::Activate() {
       humanOption_[s]->setChecked(true);
     }
   }
-  if (pending) season::ClearPendingGameOver();
+  // A game not under way is not over, whoever opened the window.
+  season::ClearPendingGameOver();
   const bool underway = season::PendingGameUnderway();
 
   // Game era: the league rules' choice, fixed for a league game or once under way.
@@ -740,7 +738,15 @@ void PreferencesWindow::Activate() {
   } else {
     for (auto* list : {temperature_, precipitation_, windSpeed_, wind_}) list->setCurrentIndex(-1);
   }
-  // The chooser of new park pictures closes at each showing.
+  // The chooser of new park pictures closes at each showing, its file list
+  // read again, no file chosen: only the night command is ready.
+  useImageAs_[0]->setEnabled(false);
+  useImageAs_[2]->setEnabled(false);
+  extraImage_->clear();
+  parkFrame_->setTitle("Park Image");
+  alternateImageFile_->clear();
+  const QDir parks(QString::fromStdString(platform::HostPath(league::BallparksFolderPath()).string()));
+  alternateImageFile_->addItems(parks.entryList({"*.jpg*", "*.JPG*"}, QDir::Files));
   newParkFrame_->setVisible(false);
   ShowParkPictures();
   ShowParkEffects();
