@@ -35,6 +35,7 @@
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "league/files/phrases.h"
+#include "league/files/program_files.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
@@ -54,6 +55,7 @@
 #include "season/setup/weather.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/platform/window_size.h"
 #include "ui/setup/column_window.h"
 #include "ui/setup/opening_page.h"
@@ -106,7 +108,11 @@ PreferencesWindow::PreferencesWindow(QWidget* parent, PreferencesRole role, Play
   filling_ = true;
 
   // The window fits its screen; a smaller screen scrolls its page.
-  auto* layout = new QVBoxLayout(ScrollingPage(this, {0, 0}));
+  QWidget* content = ScrollingPage(this, {0, 0});
+  auto* layout = new QVBoxLayout(content);
+  // The texture picture behind the window; none leaves it plain.
+  SetBackgroundPicture(*this, league::TexturePicture());
+  SetBackgroundPicture(*content, league::TexturePicture());
   folderLabel_ = new QLabel(this);
   layout->addWidget(folderLabel_);
   tabs_ = new QTabWidget(this);
