@@ -4,6 +4,9 @@
 // the reset, and a picture of each role to look at.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "offscreen_app.h"
 
 #include <QApplication>
@@ -498,7 +501,14 @@ TEST_F(PreferencesWindowTest, ColoursAndTheResetToTheNewValues) {
   window->DefaultAll();  // No changes nothing
   EXPECT_EQ(List("PlayCallBoxSize")->currentIndex(), 0);
   dialogs.answer = true;
+  // The reset leaves an empty "BBSetup" in the current folder.
+  const auto kept = std::filesystem::current_path();
+  std::filesystem::current_path(drive.Drive('C'));
+  std::ofstream(drive.Drive('C') / "BBSetup") << "left before";
   window->DefaultAll();
+  std::filesystem::current_path(kept);
+  ASSERT_TRUE(std::filesystem::exists(drive.Drive('C') / "BBSetup"));
+  EXPECT_EQ(std::filesystem::file_size(drive.Drive('C') / "BBSetup"), 0u);
   EXPECT_EQ(dialogs.questions.back(), "Reset All Game Preferences To Original Settings?");
   ASSERT_FALSE(dialogs.irreversibleQuestions.empty());
   EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Reset All Game Preferences To Original Settings?")

@@ -139,6 +139,7 @@ std::vector<NewsRow> NewsRows(int month, int day) {
     } else if (kind == "P") {
       row.playerItem = true;
       const int number = item.Get(ni::PlayerRecordNumber);
+      row.playerNamed = number != 0;
       const auto player = ReadPlayer(number);
       if (player) row.picture = NewsPicture(lg.folders.PlayerPhotoFolder, platform::Trim(player->Get(pl::PhotoFile)));
       if (row.picture.empty()) row.generic = Silhouette(player.value_or(records::PlayerRecord{}));
