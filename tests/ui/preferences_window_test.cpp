@@ -111,6 +111,10 @@ TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
   EXPECT_FALSE(window->ParkImageFrame()->isEnabled());
   EXPECT_TRUE(window->ParkPicture(0)->pixmap().isNull());
   EXPECT_TRUE(window->ParkEffectFrame()->isHidden());
+  // With no park yet the game's park is the first.
+  league::Game().ParkIndex = 0;
+  window->Activate();
+  EXPECT_EQ(league::Game().ParkIndex, 1);
   // The controls show the stored values as the table maps them.
   EXPECT_EQ(List("PlayCallBoxSize")->currentText(), "Medium");
   EXPECT_EQ(List("LineupFontSize")->currentText(), "10");

@@ -733,6 +733,8 @@ void PreferencesWindow::Activate() {
   gameEra_->setCurrentIndex(season::GameEraChoice());
   gameEra_->setEnabled(!underway && !season::PendingLeagueGame());
 
+  // No park yet is the first park: its roof, its pictures to choose.
+  if (league::Game().ParkIndex == 0) league::Game().ParkIndex = 1;
   // Weather, before the first pitch of a pending game under an open sky.
   weatherFrame_->setEnabled(pending && !underway && !season::IndoorGame());
   if (pending) {
