@@ -4,9 +4,6 @@
 // the reset, and a picture of each role to look at.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "offscreen_app.h"
 
 #include <QApplication>
@@ -108,6 +105,8 @@ TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
   EXPECT_EQ(window->TeamLabel(2)->text(), "Home");
   EXPECT_FALSE(window->ManagerFrame(1)->isVisible());
   EXPECT_FALSE(window->WeatherFrame()->isEnabled());
+  // No weather is chosen before a game has one.
+  for (const QComboBox* list : window->WeatherFrame()->findChildren<QComboBox*>()) EXPECT_EQ(list->currentIndex(), -1);
   EXPECT_FALSE(window->ParkImageFrame()->isEnabled());
   EXPECT_TRUE(window->ParkPicture(0)->pixmap().isNull());
   EXPECT_TRUE(window->ParkEffectFrame()->isHidden());
@@ -505,14 +504,7 @@ TEST_F(PreferencesWindowTest, ColoursAndTheResetToTheNewValues) {
   window->DefaultAll();  // No changes nothing
   EXPECT_EQ(List("PlayCallBoxSize")->currentIndex(), 0);
   dialogs.answer = true;
-  // The reset leaves an empty "BBSetup" in the current folder.
-  const auto kept = std::filesystem::current_path();
-  std::filesystem::current_path(drive.Drive('C'));
-  std::ofstream(drive.Drive('C') / "BBSetup") << "left before";
   window->DefaultAll();
-  std::filesystem::current_path(kept);
-  ASSERT_TRUE(std::filesystem::exists(drive.Drive('C') / "BBSetup"));
-  EXPECT_EQ(std::filesystem::file_size(drive.Drive('C') / "BBSetup"), 0u);
   EXPECT_EQ(dialogs.questions.back(), "Reset All Game Preferences To Original Settings?");
   ASSERT_FALSE(dialogs.irreversibleQuestions.empty());
   EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Reset All Game Preferences To Original Settings?")

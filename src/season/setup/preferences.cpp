@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -255,11 +253,6 @@ void RestoreNewPreferences(records::GameSetupRecord& setup, int screenWidthPixel
 }
 
 bool DefaultAllGamePreferences() {
-  // The reset empties (or makes) "BBSetup" in the current folder; a folder
-  // that is gone or closed to writing leaves it out.
-  std::error_code gone;
-  const auto here = std::filesystem::current_path(gone);
-  if (!gone) std::ofstream(here / "BBSetup", std::ios::binary | std::ios::trunc);
   auto& state = league::League().setup;
   RestoreNewPreferences(state.GameSetup, state.ScreenWidthPixels);
   return league::SaveGameSetup();

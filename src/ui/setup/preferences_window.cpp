@@ -449,8 +449,10 @@ void PreferencesWindow::BuildManagerFrames(QWidget*) {
 void PreferencesWindow::BuildMiscExtras(QWidget*) {
   weatherFrame_ = new QGroupBox("Todays Weather");
   auto* form = new QFormLayout(weatherFrame_);
+  // The lists start with nothing chosen; a game's showing chooses its weather.
   auto fill = [](QComboBox* list, const auto& items) {
     for (const auto& item : items) list->addItem(QString::fromStdString(std::string(item)));
+    list->setCurrentIndex(-1);
   };
   temperature_ = new QComboBox;
   fill(temperature_, season::TemperatureItems());
@@ -743,8 +745,6 @@ void PreferencesWindow::Activate() {
     precipitation_->setCurrentIndex(weather.precipitation);
     windSpeed_->setCurrentIndex(weather.windSpeed);
     wind_->setCurrentIndex(weather.windDirection);
-  } else {
-    for (auto* list : {temperature_, precipitation_, windSpeed_, wind_}) list->setCurrentIndex(-1);
   }
   // The chooser of new park pictures closes at each showing, its file list
   // read again, no file chosen: only the night command is ready.
