@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "engine/core/game_state.h"
@@ -12,11 +13,15 @@
 #include "records/news_item_record.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
+#include "records/team_record.h"
 #include "records/schedule_game_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/day_grid.h"
 #include "season/autoplay/news_panel.h"
 #include "season/autoplay/queue.h"
+#include "season/autoplay/schedule_view.h"
+#include "season/box/box_file.h"
+#include "records/box_summary_record.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
 
@@ -86,6 +91,68 @@ TEST_F(SchedulePanelsTest, NewsShowsTheNewestFourteenOnOrBeforeTheDay) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_TRUE(rows[0].playerItem);
   EXPECT_EQ(rows[0].generic, GenericPicture::PitcherRight);
+}
+
+// The row is in its club's own pair, however close the two are: red on navy stays.
+TEST_F(SchedulePanelsTest, NewsRowsTakeTheClubsOwnColours) {
+  auto& club = league::League().teams.TeamTable[5];
+  club.Set(records::team::ForegroundColor, 0x0000C0);
+  club.Set(records::team::BackgroundColor, 0x400000);
+  News(7, 1, "X", "a club item");
+  auto& item = league::League().records.NewsTable[static_cast<std::size_t>(league::League().records.NewsCount)];
+  item.Set(ni::TeamNumber, static_cast<std::uint8_t>(5));
+  const auto rows = NewsRows(7, 14);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].textColour, 0x0000C0);
+  EXPECT_EQ(rows[0].fillColour, 0x400000);
+}
+
+// A player item naming no player keeps its picture's height; one naming a
+// player (even one not in the file) takes the full height.
+TEST_F(SchedulePanelsTest, OnlyAPlayerItemNamingAPlayerSetsTheFullPictureHeight) {
+  News(7, 2, "P", "named");
+  league::League().records.NewsTable[1].Set(ni::PlayerRecordNumber, static_cast<std::int16_t>(40));
+  News(7, 1, "P", "nobody");
+  const auto rows = NewsRows(7, 14);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(rows[0].playerNamed);
+  EXPECT_FALSE(rows[1].playerNamed);
+  EXPECT_EQ(rows[1].generic, GenericPicture::PitcherRight);
+}
+
+// The click shows the box its schedule entry names, with that entry's mark;
+// a box of no entry, or none at all, stays the item's own.
+TEST_F(SchedulePanelsTest, ANewsItemsBoxIsItsScheduleEntrysBox) {
+  namespace bs = records::box_summary;
+  auto& schedule = league::League().schedule;
+  schedule.ScheduleCount = 3;
+  schedule.ScheduleTable[3].Set(sg::BoxFileName, "BOX3");
+  schedule.ScheduleTable[3].Set(sg::ResultMark, std::int16_t{0});
+  auto box = std::make_unique<BoxState>();
+  box->BoxSummary.Set(bs::VisitorTeamNumber, std::uint8_t{1});
+  box->BoxSummary.Set(bs::HomeTeamNumber, std::uint8_t{2});
+  box->BoxSummary.Set(bs::FormatMark, bs::kBlockPresent);
+  struct Case {
+    const char* itemBox;
+    int entry;  // written into the box; -1 writes no box
+    const char* shown;
+    int mark;
+  };
+  for (const Case& c : {Case{"BOX7", 3, "BOX3", 0}, Case{"BOX8", 0, "BOX8", sg::kResultStored},
+                        Case{"BOX9", -1, "BOX9", sg::kResultStored}}) {
+    if (c.entry >= 0) {
+      box->BoxSummary.Set(bs::HeadScheduleGameIndex, static_cast<std::int16_t>(c.entry));
+      ASSERT_TRUE(WriteBoxFile({c.itemBox, false}, *box));
+    }
+    league::League().records.NewsCount = 0;
+    News(7, 1, "X", "a game");
+    league::League().records.NewsTable[1].Set(ni::Name, c.itemBox);
+    const auto shown = NewsItemBox(1);
+    ASSERT_TRUE(shown.has_value()) << c.itemBox;
+    EXPECT_EQ(shown->file.base, c.shown) << c.itemBox;
+    EXPECT_EQ(shown->resultMark, c.mark) << c.itemBox;
+  }
+  EXPECT_FALSE(NewsItemBox(2).has_value());
 }
 
 TEST_F(SchedulePanelsTest, ALeaderMissingFromThePlayerFileGetsTheLeftHandedPicture) {

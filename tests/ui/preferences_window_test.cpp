@@ -91,7 +91,12 @@ class PreferencesWindowTest : public ::testing::Test, private testing::FreshProg
 
 TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
   ASSERT_NE(main->Command("Setup/Game Preferences"), nullptr);
+  // A game not under way is not over, also when no game is pending.
+  engine::TheGame().GameOver = engine::TheGame().GameDoneShown = true;
+  engine::TheGame().GameUnderway = false;
   Open(PreferencesRole::Ok);
+  EXPECT_FALSE(engine::TheGame().GameOver);
+  EXPECT_FALSE(engine::TheGame().GameDoneShown);
   ASSERT_EQ(window->Tabs()->count(), 7);
   EXPECT_EQ(window->Tabs()->tabText(0), "Game Display");
   EXPECT_EQ(window->Tabs()->tabText(6), "Misc");
@@ -100,9 +105,15 @@ TEST_F(PreferencesWindowTest, OkRoleStoresThePreferencesAndTouchesNoGame) {
   EXPECT_EQ(window->TeamLabel(2)->text(), "Home");
   EXPECT_FALSE(window->ManagerFrame(1)->isVisible());
   EXPECT_FALSE(window->WeatherFrame()->isEnabled());
+  // No weather is chosen before a game has one.
+  for (const QComboBox* list : window->WeatherFrame()->findChildren<QComboBox*>()) EXPECT_EQ(list->currentIndex(), -1);
   EXPECT_FALSE(window->ParkImageFrame()->isEnabled());
   EXPECT_TRUE(window->ParkPicture(0)->pixmap().isNull());
   EXPECT_TRUE(window->ParkEffectFrame()->isHidden());
+  // With no park yet the game's park is the first.
+  league::Game().ParkIndex = 0;
+  window->Activate();
+  EXPECT_EQ(league::Game().ParkIndex, 1);
   // The controls show the stored values as the table maps them.
   EXPECT_EQ(List("PlayCallBoxSize")->currentText(), "Medium");
   EXPECT_EQ(List("LineupFontSize")->currentText(), "10");
@@ -304,6 +315,22 @@ TEST_F(PreferencesWindowTest, PlayRoleShowsTheGameAndHandsBackTheChoice) {
   EXPECT_FALSE(button("<Use Image As DAY Image")->isEnabled());
   EXPECT_TRUE(button("<Use Image As NIGHT Image")->isEnabled());
   EXPECT_FALSE(button("<Use Image As ALTERNATE Image")->isEnabled());
+  // A file clicked readies the day and alternate commands; the next showing
+  // takes them back and clears the file's picture.
+  QListWidget* parkFiles = nullptr;
+  for (QListWidget* list : window->findChildren<QListWidget*>())
+    if (list->parentWidget() && list->parentWidget()->property("title").toString().startsWith("Choose New Images")) parkFiles = list;
+  ASSERT_NE(parkFiles, nullptr);
+  ASSERT_GT(parkFiles->count(), 0);
+  parkFiles->setCurrentRow(0);
+  emit parkFiles->itemClicked(parkFiles->item(0));
+  EXPECT_TRUE(button("<Use Image As DAY Image")->isEnabled());
+  EXPECT_TRUE(button("<Use Image As ALTERNATE Image")->isEnabled());
+  window->Activate();
+  EXPECT_FALSE(button("<Use Image As DAY Image")->isEnabled());
+  EXPECT_FALSE(button("<Use Image As ALTERNATE Image")->isEnabled());
+  EXPECT_GT(parkFiles->count(), 0);
+  button("Find New Park Images")->click();
   button("Done")->click();
   // A threatening sky chosen again draws the chance of rain again.
   QComboBox* sky = nullptr;

@@ -351,6 +351,30 @@ TEST_F(ScheduleWindowTest, TheTextsFitTheirPanelsAtTheDefaultSize) {
         << text->text().toStdString();
   }
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-window-highlights.png"), "PNG"));
+  // A player item naming no player keeps the height its row's picture had
+  // (here a logo's); one naming a player takes the full height.
+  {
+    auto& records = league::League().records;
+    const int month = engine::TheGame().Today.month, day = engine::TheGame().Today.day;
+    const auto only = [&](const char* kind, int player) {
+      records::NewsItemRecord item;
+      item.Set(records::news_item::Month, static_cast<std::uint8_t>(month));
+      item.Set(records::news_item::DateByte, static_cast<std::uint8_t>(day));
+      item.Set(records::news_item::Kind, kind);
+      item.Set(records::news_item::TeamNumber, static_cast<std::uint8_t>(5));
+      item.Set(records::news_item::PlayerRecordNumber, static_cast<std::int16_t>(player));
+      item.Set(records::news_item::Text, "a line");
+      records.NewsCount = 1;
+      records.NewsTable[1] = item;
+      window->ChooseDate(month, day);
+      QApplication::processEvents();
+      return window->LeaderTabs()->widget(3)->findChild<QWidget*>("NewsRow1")->findChild<QLabel*>("NewsImage")->height();
+    };
+    const int logo = only("T", 0);
+    EXPECT_EQ(only("P", 0), logo);
+    EXPECT_GT(only("P", 1), logo);
+    EXPECT_GT(only("P", 0), logo);
+  }
 }
 
 // The standings grids are as tall as their rows: at 1346 x 690 the division's
@@ -790,6 +814,18 @@ TEST_F(ScheduleWindowTest, ATilesBoxBetweenARunsGamesEndsTheRun) {
   int marked = 0;
   for (int g = 1; g <= league::League().schedule.ScheduleCount; ++g) marked += season::GameStatus(g) == season::kMarked;
   EXPECT_GT(marked, 0) << "the run's games stay marked";
+  // A highlight's box between a run's games ends the run too.
+  const QDate shown = window->findChild<QCalendarWidget*>()->selectedDate();
+  PutNewsOfTheFirstTile(shown.month(), shown.day(), 1, 1);
+  window->LeaderTabs()->setCurrentIndex(3);
+  window->PlayDay(4);
+  ASSERT_TRUE(season::Autoplay().AutoplayOn) << "the run is going again";
+  ASSERT_FALSE(league::Game().GameInProgress);
+  auto* news = window->findChild<QWidget*>("NewsRow1");
+  ASSERT_TRUE(news->isVisible());
+  news->findChild<QPushButton*>("NewsText")->click();
+  EXPECT_FALSE(season::Autoplay().AutoplayOn);
+  EXPECT_EQ(presenter.shown, 2);
 }
 
 TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "league/files/club_colours.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
@@ -131,9 +130,8 @@ std::vector<NewsRow> NewsRows(int month, int day) {
     const int team = std::min<int>(item.Get(ni::TeamNumber), 99);
     const auto& club = lg.teams.TeamTable[Index(team)];
     row.fillColour = club.Get(records::team::BackgroundColor);
-    row.textColour = static_cast<std::int32_t>(league::ReadableTextColour(
-        static_cast<std::uint32_t>(club.Get(records::team::ForegroundColor)), static_cast<std::uint32_t>(row.fillColour),
-        league::kSmallTextContrast));
+    // The club's own pair, as its other highlights show it; the border takes the text colour.
+    row.textColour = club.Get(records::team::ForegroundColor);
     row.boxName = platform::Trim(item.Get(ni::Name));
     const std::string kind = item.Get(ni::Kind);
     if (kind == "T" && team != 0) {
@@ -141,6 +139,7 @@ std::vector<NewsRow> NewsRows(int month, int day) {
     } else if (kind == "P") {
       row.playerItem = true;
       const int number = item.Get(ni::PlayerRecordNumber);
+      row.playerNamed = number != 0;
       const auto player = ReadPlayer(number);
       if (player) row.picture = NewsPicture(lg.folders.PlayerPhotoFolder, platform::Trim(player->Get(pl::PhotoFile)));
       if (row.picture.empty()) row.generic = Silhouette(player.value_or(records::PlayerRecord{}));

@@ -19,7 +19,8 @@ struct NewsRow {
   std::int32_t textColour = 0, fillColour = 0;  // the club's, 0x00BBGGRR
   std::string picture;       // host path of a logo or photo to load, else empty
   GenericPicture generic = GenericPicture::None;  // a player item without a photo
-  bool playerItem = false;   // full-height picture at the headline's top
+  bool playerItem = false;   // picture at the headline's top
+  bool playerNamed = false;  // a player item naming a player: full-height picture
   std::string boxName;       // the box file of the game, trimmed
 };
 

@@ -3,8 +3,12 @@
 // calendar shows and a news item's box.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "records/schedule_game_record.h"
+#include "season/box/box_file.h"
 
 namespace halvar::season {
 
@@ -22,7 +26,14 @@ int CalendarSeasonYear();
 // The first club takes the default year when its own lies outside those years.
 void SettleCalendarSeasonYear();
 
-// The box file a news item names ("" when it names none).
-std::string NewsItemBoxName(int item);
+// The box a news item's click shows. The item names a box; that box names
+// its schedule entry, whose own box name and result mark are read (an older
+// entry's mark leaves its box unread). A box missing, or one of no schedule
+// entry (a playoff game), stays the item's own. Empty when it names none.
+struct NewsItemBoxFile {
+  BoxFileName file;
+  int resultMark = records::schedule_game::kResultStored;
+};
+std::optional<NewsItemBoxFile> NewsItemBox(int item);
 
 }  // namespace halvar::season

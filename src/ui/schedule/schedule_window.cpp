@@ -1734,8 +1734,12 @@ void ScheduleWindow::PaintNews() {
     text->setStyleSheet(QString("QPushButton { %1 border: 1px solid %2; text-align: left; padding: 2px; }")
                             .arg(Colours(item.textColour, item.fillColour), FromBgr(item.textColour).name()));
     auto* image = row->findChild<QLabel*>("NewsImage");
-    // A club's logo is two thirds of a photo's height.
-    image->setFixedHeight(item.playerItem ? NewsPictureHeight() : static_cast<int>(std::lround(0.66 * NewsPictureHeight())));
+    // A club's logo is two thirds of a photo's height; a player item that
+    // names no player keeps the height the row's picture had.
+    if (!item.playerItem)
+      image->setFixedHeight(static_cast<int>(std::lround(0.66 * NewsPictureHeight())));
+    else if (item.playerNamed)
+      image->setFixedHeight(NewsPictureHeight());
     row->findChild<QWidget*>("NewsPictureDrop")->setVisible(!item.playerItem);
     const bool anyPicture = !item.picture.empty() || item.generic != season::GenericPicture::None;
     if (anyPicture) ShowPicture(image, item.picture, item.generic);
@@ -2030,8 +2034,8 @@ void ScheduleWindow::QuickPlayTile(int tile) {
 }
 
 namespace {
-void ShowBox(const season::BoxFileName& name) {
-  const auto report = season::ShowStoredGame(name, season::StoredReport::BoxScore);
+void ShowBox(const season::BoxFileName& name, int resultMark = records::schedule_game::kResultStored) {
+  const auto report = season::UseStoredGame(name, season::StoredReport::BoxScore, nullptr, resultMark);
   if (!report.ok) {
     platform::ShowMessage(report.message, "Box Score");
     return;
@@ -2069,16 +2073,23 @@ void ScheduleWindow::ShowTileBox(int tile) {
 }
 
 void ScheduleWindow::ShowNewsBox(int row) {
-  // A box read while a game is played or held would load another game over it.
-  if (RunGoing() || Held()) {
+  // A box read while a game is played or held would load another box over
+  // the one that game is writing.
+  if (GameInProgress() || Held()) {
     QApplication::beep();
     return;
   }
   if (row < 1 || row >= static_cast<int>(newsItems_.size()) || newsItems_[Index(row)] == 0) return;
-  const std::string name = season::NewsItemBoxName(newsItems_[Index(row)]);
-  if (name.empty()) return;
+  const auto box = season::NewsItemBox(newsItems_[Index(row)]);
+  if (!box) return;
+  // A click between a run's games stops automatic play.
+  if (season::Autoplay().AutoplayOn) {
+    season::Autoplay().AutoplayOn = false;
+    SyncTimer();
+    AfterRunStep(season::StepResult::Refused);
+  }
   skipActivateRefresh_ = true;
-  ShowBox({name, false});
+  ShowBox(box->file, box->resultMark);
 }
 
 }  // namespace halvar::ui

@@ -35,6 +35,7 @@
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "league/files/phrases.h"
+#include "league/files/program_files.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
@@ -54,6 +55,7 @@
 #include "season/setup/weather.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/platform/window_size.h"
 #include "ui/setup/column_window.h"
 #include "ui/setup/opening_page.h"
@@ -106,7 +108,11 @@ PreferencesWindow::PreferencesWindow(QWidget* parent, PreferencesRole role, Play
   filling_ = true;
 
   // The window fits its screen; a smaller screen scrolls its page.
-  auto* layout = new QVBoxLayout(ScrollingPage(this, {0, 0}));
+  QWidget* content = ScrollingPage(this, {0, 0});
+  auto* layout = new QVBoxLayout(content);
+  // The texture picture behind the window; none leaves it plain.
+  SetBackgroundPicture(*this, league::TexturePicture());
+  SetBackgroundPicture(*content, league::TexturePicture());
   folderLabel_ = new QLabel(this);
   layout->addWidget(folderLabel_);
   tabs_ = new QTabWidget(this);
@@ -443,8 +449,10 @@ void PreferencesWindow::BuildManagerFrames(QWidget*) {
 void PreferencesWindow::BuildMiscExtras(QWidget*) {
   weatherFrame_ = new QGroupBox("Todays Weather");
   auto* form = new QFormLayout(weatherFrame_);
+  // The lists start with nothing chosen; a game's showing chooses its weather.
   auto fill = [](QComboBox* list, const auto& items) {
     for (const auto& item : items) list->addItem(QString::fromStdString(std::string(item)));
+    list->setCurrentIndex(-1);
   };
   temperature_ = new QComboBox;
   fill(temperature_, season::TemperatureItems());
@@ -562,9 +570,6 @@ void PreferencesWindow::BuildParkTab(QWidget* page) {
     const auto park = season::PendingGamePark();
     if (!park) return;
     newParkFrame_->setTitle("Choose New Images For " + ToQt(park->name));
-    alternateImageFile_->clear();
-    const QDir folder(QString::fromStdString(platform::HostPath(league::BallparksFolderPath()).string()));
-    alternateImageFile_->addItems(folder.entryList({"*.jpg*", "*.JPG*"}, QDir::Files));
     newParkFrame_->setVisible(true);
   });
   connect(alternateImageFile_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -722,13 +727,16 @@ void PreferencesWindow::Activate() {
       humanOption_[s]->setChecked(true);
     }
   }
-  if (pending) season::ClearPendingGameOver();
+  // A game not under way is not over, whoever opened the window.
+  season::ClearPendingGameOver();
   const bool underway = season::PendingGameUnderway();
 
   // Game era: the league rules' choice, fixed for a league game or once under way.
   gameEra_->setCurrentIndex(season::GameEraChoice());
   gameEra_->setEnabled(!underway && !season::PendingLeagueGame());
 
+  // No park yet is the first park: its roof, its pictures to choose.
+  if (league::Game().ParkIndex == 0) league::Game().ParkIndex = 1;
   // Weather, before the first pitch of a pending game under an open sky.
   weatherFrame_->setEnabled(pending && !underway && !season::IndoorGame());
   if (pending) {
@@ -737,10 +745,16 @@ void PreferencesWindow::Activate() {
     precipitation_->setCurrentIndex(weather.precipitation);
     windSpeed_->setCurrentIndex(weather.windSpeed);
     wind_->setCurrentIndex(weather.windDirection);
-  } else {
-    for (auto* list : {temperature_, precipitation_, windSpeed_, wind_}) list->setCurrentIndex(-1);
   }
-  // The chooser of new park pictures closes at each showing.
+  // The chooser of new park pictures closes at each showing, its file list
+  // read again, no file chosen: only the night command is ready.
+  useImageAs_[0]->setEnabled(false);
+  useImageAs_[2]->setEnabled(false);
+  extraImage_->clear();
+  parkFrame_->setTitle("Park Image");
+  alternateImageFile_->clear();
+  const QDir parks(QString::fromStdString(platform::HostPath(league::BallparksFolderPath()).string()));
+  alternateImageFile_->addItems(parks.entryList({"*.jpg*", "*.JPG*"}, QDir::Files));
   newParkFrame_->setVisible(false);
   ShowParkPictures();
   ShowParkEffects();
