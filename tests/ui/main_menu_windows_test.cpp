@@ -310,6 +310,18 @@ TEST_F(MainMenuWindowsTest, TheTeamVsTeamChartAndTheLeagueGamesPlayed) {
         EXPECT_FALSE(league::Game().GameInProgress);
         EXPECT_EQ(league::League().teams.GameType, league::GameKind::Unset);
         EXPECT_EQ(engine::TheGame().GameType, league::GameKind::Unset);
+        // A game line whose score entry names no box shows nothing, and leaves them so all the same.
+        {
+          auto& scores = league::League().schedule.ScoresTable;
+          const auto kept = scores;
+          for (auto& entry : scores) entry.Set(records::game_score::BoxFileName, std::string_view{});
+          engine::TheGame().Today.playoff = true;
+          league::League().teams.GameType = league::GameKind::Exhibition;
+          EXPECT_TRUE(ReportShownBy([&] { w.ShowLineBox(0); }).isEmpty());
+          EXPECT_FALSE(engine::TheGame().Today.playoff);
+          EXPECT_EQ(league::League().teams.GameType, league::GameKind::Unset);
+          scores = kept;
+        }
         EXPECT_TRUE(ReportShownBy([&] { w.ViewPrint(); }).startsWith("   Date"));
         // Back from a box score the list is built again with no line chosen.
         list->setCurrentRow(0);

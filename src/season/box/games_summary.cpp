@@ -111,11 +111,15 @@ std::vector<std::string> GamesSummaryReport(const GamesSummary& summary) {
   return lines;
 }
 
+bool IsGameSummaryLine(const GamesSummary& summary, std::size_t line) {
+  if (line >= summary.lines.size()) return false;
+  const std::string& text = summary.lines[line];
+  return text.size() > 39 && text.rfind("---", 0) != 0;
+}
+
 std::string GameOfSummaryLine(const GamesSummary& summary, std::span<const records::GameScoreRecord> scores,
                               std::size_t line) {
-  if (line >= summary.lines.size()) return {};
-  const std::string& text = summary.lines[line];
-  if (text.size() <= 39 || text.rfind("---", 0) == 0) return {};
+  if (!IsGameSummaryLine(summary, line)) return {};
   const int game = summary.gameOfLine[line];
   if (game < 1 || game >= static_cast<int>(scores.size())) return {};
   return platform::Trim(scores[static_cast<std::size_t>(game)].Get(gs::BoxFileName));

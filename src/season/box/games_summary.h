@@ -39,6 +39,9 @@ std::vector<int> TeamsByCity();
 // The report of the summary: the header line, then every line of the list.
 std::vector<std::string> GamesSummaryReport(const GamesSummary& summary);
 
+// Whether list line `line` (from 0) is a game's: longer than 39 characters
+// and no dashed line.
+bool IsGameSummaryLine(const GamesSummary& summary, std::size_t line);
 // The box name of the game on list line `line` (from 0); empty for a dashed
 // line, a line of 39 characters or fewer, or a line past the list.
 std::string GameOfSummaryLine(const GamesSummary& summary, std::span<const records::GameScoreRecord> scores,

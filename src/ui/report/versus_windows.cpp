@@ -423,16 +423,16 @@ void LeagueGamesSummaryWindow::ViewPrint() {
 }
 
 void LeagueGamesSummaryWindow::ShowLineBox(int line) {
-  if (line < 0) return;
-  const auto& schedule = league::League().schedule;
-  const std::string box = season::GameOfSummaryLine(summary_, schedule.ScoresTable, static_cast<std::size_t>(line));
-  if (box.empty()) return;
-  // No game is in hand behind this modal list: the stored game is shown as
-  // neither a playoff game nor one of a kind, and stays so afterwards.
+  if (line < 0 || !season::IsGameSummaryLine(summary_, static_cast<std::size_t>(line))) return;
+  // No game is in hand behind this modal list: any game line leaves no
+  // playoff game, game in progress or game kind, before its box is looked for.
   engine::TheGame().Today.playoff = false;
   league::Game().GameInProgress = false;
   engine::TheGame().GameType = league::GameKind::Unset;
   league::League().teams.GameType = league::GameKind::Unset;
+  const auto& schedule = league::League().schedule;
+  const std::string box = season::GameOfSummaryLine(summary_, schedule.ScoresTable, static_cast<std::size_t>(line));
+  if (box.empty()) return;
   // The box is read in the format its score entry's mark names.
   const int game = summary_.gameOfLine[static_cast<std::size_t>(line)];
   ShowStoredBoxScore(box, schedule.ScoresTable[static_cast<std::size_t>(game)].Get(records::game_score::ResultMark));
