@@ -28,6 +28,8 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "season/setup/game_start_state.h"
+#include "season/setup/park_picture.h"
 
 namespace halvar::game {
 namespace {
@@ -57,6 +59,17 @@ const std::vector<records::ParkRecord>& Parks() { return league::League().parks.
 int ParkConfiguration() { return league::League().parks.ParkConfiguration; }
 int GamePark() { return league::Game().ParkIndex; }
 bool NightGame() { return engine::TheGame().DayNightCode == 2; }
+
+int ChosenParkPictureKind() {
+  const int park = GamePark(), configuration = ParkConfiguration();
+  const std::string chosen = platform::Trim(league::Game().ParkImageFile);
+  const int ofTheDay = NightGame() ? season::kNightPicture : season::kDayPicture;
+  const int order[] = {std::clamp<int>(season::GameStart().ParkImageKind, season::kDayPicture, season::kAlternatePicture),
+                       ofTheDay, season::kDayPicture, season::kNightPicture, season::kAlternatePicture};
+  for (const int kind : order)
+    if (platform::EqualsIgnoreCase(season::GameParkPicture(park, configuration, kind), chosen)) return kind;
+  return ofTheDay;
+}
 
 std::string UniformPicture(int side) {
   const int team = SideClub(side);

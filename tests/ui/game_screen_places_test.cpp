@@ -103,6 +103,25 @@ TEST_F(GameScreenPlaces, BothParkLayoutCommandsOpenTheEditorOnTheGamesPicture) {
                                                       [&] { screen_.Command("Display/Park Layout")->trigger(); }));
 }
 
+// The park picture on the screen is the kind the game's set-up chose (day,
+// night or alternate), whatever the hour of the game.
+TEST_F(GameScreenPlaces, TheParkPictureIsTheKindTheSetUpChose) {
+  const struct {
+    int kind;
+    const char* ending;
+  } cases[] = {{season::kNightPicture, "-Night.jpg"}, {season::kAlternatePicture, "-Alt.jpg"}, {season::kDayPicture, "-Day.jpg"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ending);
+    season::GameStart().ParkImageKind = c.kind;
+    league::Game().ParkImageFile =
+        season::GameParkPicture(league::Game().ParkIndex, league::League().parks.ParkConfiguration, c.kind);
+    screen_.Refresh();
+    QApplication::processEvents();
+    const std::string shown = std::filesystem::path(screen_.Field()->ParkFile()).filename().string();
+    EXPECT_TRUE(shown.ends_with(c.ending)) << shown;
+  }
+}
+
 // "Ball Park Info" only beeps while the head-to-head turn light is red, and
 // opens the park's window once it is not.
 TEST_F(GameScreenPlaces, BallParkInfoWaitsForTheTurnLight) {

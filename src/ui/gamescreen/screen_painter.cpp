@@ -204,7 +204,8 @@ void PaintedField::ResetGameScreen() {
 
 void PaintedField::LoadPark() {
   const int park = std::clamp(game::GamePark(), 1, league::kParkCount);
-  const int kind = game::NightGame() ? 1 : 0;
+  // The picture the game's set-up chose (day, night or alternate), not only the one of the hour.
+  const int kind = game::ChosenParkPictureKind();
   const ScreenParkPicture shown = ParkPictureForScreen(park, game::ParkConfiguration(), kind);
   if (shown.file != parkFile_ || park_.isNull()) {
     parkFile_ = shown.file;
@@ -212,8 +213,7 @@ void PaintedField::LoadPark() {
     if (!shown.file.empty()) park_.load(Q(shown.file));
     // Without a picture that loads, the park is drawn on the spot.
     if (shown.file.empty() || park_.isNull()) {
-      park_ = DrawParkPicture(game::ParkShapeOf(game::Parks()[Z(park)]),
-                              kind == 1 ? ParkVersion::Night : ParkVersion::Day);
+      park_ = DrawParkPicture(game::ParkShapeOf(game::Parks()[Z(park)]), static_cast<ParkVersion>(kind));
       parkDrawn_ = true;
     }
     scaledPark_ = QPixmap();
