@@ -63,12 +63,13 @@ bool NightGame() { return engine::TheGame().DayNightCode == 2; }
 int ChosenParkPictureKind() {
   const int park = GamePark(), configuration = ParkConfiguration();
   const std::string chosen = platform::Trim(league::Game().ParkImageFile);
+  const int preferred = std::clamp<int>(season::GameStart().ParkImageKind, season::kDayPicture, season::kAlternatePicture);
   const int ofTheDay = NightGame() ? season::kNightPicture : season::kDayPicture;
-  const int order[] = {std::clamp<int>(season::GameStart().ParkImageKind, season::kDayPicture, season::kAlternatePicture),
-                       ofTheDay, season::kDayPicture, season::kNightPicture, season::kAlternatePicture};
+  const int order[] = {preferred, ofTheDay, season::kDayPicture, season::kNightPicture, season::kAlternatePicture};
   for (const int kind : order)
     if (platform::EqualsIgnoreCase(season::GameParkPicture(park, configuration, kind), chosen)) return kind;
-  return ofTheDay;
+  // A picture of no kind's name (the program's drawing, taken for the layout editor): the chosen kind.
+  return preferred;
 }
 
 std::string UniformPicture(int side) {
