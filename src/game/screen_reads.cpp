@@ -28,8 +28,6 @@
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
-#include "season/setup/game_start_state.h"
-#include "season/setup/park_picture.h"
 
 namespace halvar::game {
 namespace {
@@ -59,18 +57,6 @@ const std::vector<records::ParkRecord>& Parks() { return league::League().parks.
 int ParkConfiguration() { return league::League().parks.ParkConfiguration; }
 int GamePark() { return league::Game().ParkIndex; }
 bool NightGame() { return engine::TheGame().DayNightCode == 2; }
-
-int ChosenParkPictureKind() {
-  const int park = GamePark(), configuration = ParkConfiguration();
-  const std::string chosen = platform::Trim(league::Game().ParkImageFile);
-  const int preferred = std::clamp<int>(season::GameStart().ParkImageKind, season::kDayPicture, season::kAlternatePicture);
-  const int ofTheDay = NightGame() ? season::kNightPicture : season::kDayPicture;
-  const int order[] = {preferred, ofTheDay, season::kDayPicture, season::kNightPicture, season::kAlternatePicture};
-  for (const int kind : order)
-    if (platform::EqualsIgnoreCase(season::GameParkPicture(park, configuration, kind), chosen)) return kind;
-  // A picture of no kind's name (the program's drawing, taken for the layout editor): the chosen kind.
-  return preferred;
-}
 
 std::string UniformPicture(int side) {
   const int team = SideClub(side);

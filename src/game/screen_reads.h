@@ -41,11 +41,6 @@ int ParkConfiguration();
 // whether it is played at night.
 int GamePark();
 bool NightGame();
-// The kind of park picture (0 day, 1 night, 2 alternate) whose name the
-// game's picture is, as the game's set-up chose it: the preferences' choice
-// first, then the one of the game's day or night; the preferences' choice
-// when the picture is of no kind's name.
-int ChosenParkPictureKind();
 // The side's club's uniform picture, home or road (trimmed; empty for none).
 std::string UniformPicture(int side);
 

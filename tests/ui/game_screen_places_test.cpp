@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -29,6 +30,8 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "season/setup/game_start_state.h"
 #include "season/setup/park_picture.h"
@@ -74,7 +77,7 @@ class GameScreenPlaces : public ::testing::Test {
 TEST_F(GameScreenPlaces, BothParkLayoutCommandsOpenTheEditorOnTheGamesPicture) {
   for (const char* command : {"Display/Park Layout", "Quick/Park Layout"}) {
     SCOPED_TRACE(command);
-    // The picture the screen shows, the program's drawing where the park has none of its own.
+    // The picture the screen shows (the default where the park has none of its own), its name in any case.
     const std::string picture = std::filesystem::path(screen_.Field()->ParkFile()).filename().string();
     ASSERT_FALSE(picture.empty());
     QString title;
@@ -88,7 +91,7 @@ TEST_F(GameScreenPlaces, BothParkLayoutCommandsOpenTheEditorOnTheGamesPicture) {
         },
         [&] { screen_.Command(command)->trigger(); });
     EXPECT_TRUE(opened);
-    EXPECT_EQ(title.toStdString(), picture);
+    EXPECT_EQ(platform::UCase(title.toStdString()), platform::UCase(picture));
     EXPECT_TRUE(screen_.Session().CallAwaited()) << "the game goes on";
   }
   // On the joining computer of a head-to-head game the editor opens too while
@@ -103,23 +106,31 @@ TEST_F(GameScreenPlaces, BothParkLayoutCommandsOpenTheEditorOnTheGamesPicture) {
                                                       [&] { screen_.Command("Display/Park Layout")->trigger(); }));
 }
 
-// The park picture on the screen is the kind the game's set-up chose (day,
-// night or alternate), whatever the hour of the game.
-TEST_F(GameScreenPlaces, TheParkPictureIsTheKindTheSetUpChose) {
+// The screen shows the park picture the game's start chose; one missing or
+// under 50 bytes gives the default picture, which is drawn when it is missing.
+TEST_F(GameScreenPlaces, TheScreenShowsTheGamesParkPictureOrTheDefault) {
+  const std::filesystem::path folder = platform::HostPath(league::League().folders.BallparksFolder);
+  std::filesystem::create_directories(folder);
+  QImage own(64, 48, QImage::Format_RGB32);
+  own.fill(Qt::darkBlue);
+  ASSERT_TRUE(own.save(QString::fromStdString((folder / "OwnNight.jpg").string()), "JPEG"));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "Short.jpg", std::string(49, 'j')));
+  std::error_code ec;
+  std::filesystem::remove(folder / season::kDefaultParkPicture, ec);
   const struct {
-    int kind;
-    const char* ending;
-  } cases[] = {{season::kNightPicture, "-Night.jpg"}, {season::kAlternatePicture, "-Alt.jpg"}, {season::kDayPicture, "-Day.jpg"}};
+    const char* picture;
+    const char* shown;
+  } cases[] = {{"OwnNight.jpg", "OwnNight.jpg"}, {"Short.jpg", "Camden.JPG"}, {"Missing.jpg", "Camden.JPG"},
+               {" OwnNight.jpg ", "OwnNight.jpg"}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.ending);
-    season::GameStart().ParkImageKind = c.kind;
-    league::Game().ParkImageFile =
-        season::GameParkPicture(league::Game().ParkIndex, league::League().parks.ParkConfiguration, c.kind);
+    SCOPED_TRACE(c.picture);
+    league::Game().ParkImageFile = c.picture;
     screen_.Refresh();
     QApplication::processEvents();
-    const std::string shown = std::filesystem::path(screen_.Field()->ParkFile()).filename().string();
-    EXPECT_TRUE(shown.ends_with(c.ending)) << shown;
+    EXPECT_EQ(std::filesystem::path(screen_.Field()->ParkFile()).filename().string(), c.shown);
   }
+  EXPECT_GE(std::filesystem::file_size(folder / season::kDefaultParkPicture), season::kMinParkPictureBytes)
+      << "the default drawn";
 }
 
 // "Ball Park Info" only beeps while the head-to-head turn light is red, and
