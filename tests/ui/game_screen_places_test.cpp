@@ -77,8 +77,8 @@ class GameScreenPlaces : public ::testing::Test {
 TEST_F(GameScreenPlaces, BothParkLayoutCommandsOpenTheEditorOnTheGamesPicture) {
   for (const char* command : {"Display/Park Layout", "Quick/Park Layout"}) {
     SCOPED_TRACE(command);
-    // The picture the screen shows (the default where the park has none of its own), its name in any case.
-    const std::string picture = std::filesystem::path(screen_.Field()->ParkFile()).filename().string();
+    // The game's picture (the default where the park has none of its own), its name in any case.
+    const std::string picture = platform::Trim(league::Game().ParkImageFile);
     ASSERT_FALSE(picture.empty());
     QString title;
     const bool opened = OnModal<maintenance::ParkLayoutWindow>(
@@ -117,17 +117,28 @@ TEST_F(GameScreenPlaces, TheScreenShowsTheGamesParkPictureOrTheDefault) {
   ASSERT_TRUE(platform::WriteFileAtomically(folder / "Short.jpg", std::string(49, 'j')));
   std::error_code ec;
   std::filesystem::remove(folder / season::kDefaultParkPicture, ec);
+  // The share of the screen the own picture's dark blue covers.
+  const auto ownShare = [&] {
+    const QImage shot = screen_.Field()->grab().toImage();
+    int own = 0;
+    for (int y = 0; y < shot.height(); y += 4)
+      for (int x = 0; x < shot.width(); x += 4) {
+        const QColor c = shot.pixelColor(x, y);
+        own += c.red() < 40 && c.green() < 40 && c.blue() > 100 && c.blue() < 160 ? 1 : 0;
+      }
+    return static_cast<double>(own) / ((shot.width() / 4) * (shot.height() / 4));
+  };
   const struct {
     const char* picture;
-    const char* shown;
-  } cases[] = {{"OwnNight.jpg", "OwnNight.jpg"}, {"Short.jpg", "Camden.JPG"}, {"Missing.jpg", "Camden.JPG"},
-               {" OwnNight.jpg ", "OwnNight.jpg"}};
+    bool ownShown;
+  } cases[] = {{"OwnNight.jpg", true}, {"Short.jpg", false}, {"Missing.jpg", false}, {" OwnNight.jpg ", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.picture);
     league::Game().ParkImageFile = c.picture;
     screen_.Refresh();
     QApplication::processEvents();
-    EXPECT_EQ(std::filesystem::path(screen_.Field()->ParkFile()).filename().string(), c.shown);
+    if (c.ownShown) EXPECT_GT(ownShare(), 0.2);
+    else EXPECT_LT(ownShare(), 0.1);
   }
   EXPECT_GE(std::filesystem::file_size(folder / season::kDefaultParkPicture), season::kMinParkPictureBytes)
       << "the default drawn";
