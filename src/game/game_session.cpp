@@ -227,6 +227,7 @@ class GameSession::Screen : public engine::NextPlayView, public season::GameStar
   void AnnounceComputerPinchHitter(int side, int player) override { sound::AnnounceComputerPinchHitter(side, player); }
   void ForgetBatterAnnounced(int side, int player) override { sound::ForgetBatterAnnounced(side, player); }
   void ShowPregameFrame(bool shown) override { session_.pregameShown_ = shown; }
+  int ChooseOpponentSide() override { return session_.chooseOpponent_ ? session_.chooseOpponent_() : 0; }
 
  private:
   GameSession& session_;

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -148,6 +149,9 @@ class GameSession {
   bool ConfirmPreferences();
   bool ConfirmPreferences(const season::GameStartChoices& choices);
   void IgnoreNextActivate() { ignoreNextActivate_ = true; }
+  // A head-to-head host's chooser of the other manager's side (1 or 2; 0
+  // cancelled), asked by Play! before anything is sent; none asks nothing.
+  void SetOpponentChooser(std::function<int()> choose) { chooseOpponent_ = std::move(choose); }
   // The computer game's speed for this game alone ("Regular - View Plays"
   // when true); the user's setting is read at the start and never written.
   void WatchComputerGame(bool watched);
@@ -346,6 +350,7 @@ class GameSession {
   std::vector<std::size_t> playStarts_;  // the engine's line clearings when the lines were last collected
   std::string boxProblem_;
   int viewComputerPlays_ = 0;
+  std::function<int()> chooseOpponent_;
   int linesSeen_ = 0;
   std::size_t linesBeforePitch_ = 0;  // the play-by-play before the last pitch, for an undo
   int pitches_ = 0;

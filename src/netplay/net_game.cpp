@@ -774,16 +774,20 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
   // Both sides a person's where the host's person plays: his here, the caller's over the link.
   for (int side = 1; side <= kSides; ++side)
     choices.managerKind[Z(side)] = hostPerson || side == clientSide ? league::ManagerKind::Human : league::ManagerKind::Computer;
-  if (confirm) {
-    // A cancelled set-up sends nothing: the caller stays on the line, waiting for a game.
-    if (!confirm(choices)) return "The game's set-up was cancelled: nothing was sent.";
-  } else if (!game_->ConfirmPreferences(choices)) {
-    return "The game could not be started.";
-  }
   if (sideLater) {
-    clientSide = chooseSide();
-    if (clientSide != 1 && clientSide != 2) return "No club was chosen for the other manager: nothing was sent.";
+    // Play! of a host on the line asks for the other manager's club; a cancel
+    // beeps there and leaves the preferences open for Play! again.
+    engine::TheGame().InternetConnected = true;
+    game_->SetOpponentChooser(chooseSide);
   }
+  const bool confirmed = confirm ? confirm(choices) : game_->ConfirmPreferences(choices);
+  game_->SetOpponentChooser({});
+  if (!confirmed) {
+    engine::TheGame().InternetConnected = false;
+    // A cancelled set-up sends nothing: the caller stays on the line, waiting for a game.
+    return confirm ? "The game's set-up was cancelled: nothing was sent." : "The game could not be started.";
+  }
+  if (sideLater) clientSide = 3 - engine::TheGame().LocalSide;
   clientSide_ = clientSide;
   const int hostSide = clientSide == 1 ? 2 : 1;
   game_->WatchComputerGame(false);

@@ -87,9 +87,9 @@ class HostGame : private HostEvents, private engine::ChanceView, private engine:
   // set-up is sent (his roster window, whose exit calls SendGameReady once
   // the caller's OK is in); without it, or when he left it otherwise, play
   // starts as soon as the caller is ready.
-  // With `chooseSide` the host's person chooses the caller's club once the
-  // set-up is confirmed (its 1 or 2; 0 cancels, and nothing is sent), and
-  // `clientSide` is not read.
+  // With `chooseSide` the host's person chooses the caller's club at the
+  // set-up's Play! (its 1 or 2; 0 cancels that Play!, and nothing is sent),
+  // and `clientSide` is not read.
   std::string Start(game::GameSession& game, int visitor, int home, int clientSide, const ConfirmSetUp& confirm = {},
                     const std::function<void()>& chooseLineup = {}, const std::function<int()>& chooseSide = {});
   // The host's person's exit before the first pitch: GAMEREADY to the caller

@@ -509,6 +509,37 @@ TEST_F(HostGameTest, TheSetUpIsConfirmedBeforeTheGameIsSent) {
   }
 }
 
+// The other manager's club is chosen at the set-up's Play!, before anything
+// goes out: a cancelled choice refuses that Play! (the preferences stay up)
+// and the next Play! with a club chosen sends the game with it.
+TEST_F(HostGameTest, TheOpponentsClubIsChosenAtPlayAndACancelLetsPlayBePressedAgain) {
+  ScriptedClient client;
+  HostGame host(client, client);
+  ASSERT_EQ(AnswerCall(client, host), "");
+  game::GameSession screen;
+  std::vector<int> answers{0, 2};
+  std::vector<bool> plays;
+  const auto chooseSide = [&] {
+    EXPECT_EQ(client.rules, 0) << "nothing sent before the club is chosen";
+    const int side = answers.front();
+    answers.erase(answers.begin());
+    return side;
+  };
+  const auto confirm = [&](const season::GameStartChoices& fixed) {
+    // Play! pressed until it is taken, as the window stays up after a refusal.
+    for (int press = 0; press < 2; ++press) {
+      plays.push_back(screen.ConfirmPreferences(fixed));
+      if (plays.back()) return true;
+    }
+    return false;
+  };
+  ASSERT_EQ(host.Start(screen, 1, 2, 0, confirm, {}, chooseSide), "");
+  EXPECT_EQ(plays, (std::vector<bool>{false, true}));
+  EXPECT_EQ(engine::TheGame().LocalSide, 1);
+  EXPECT_EQ(host.ScreenLink().LinkedSide(), 2);
+  EXPECT_EQ(client.rules, 1) << "the game went out once";
+}
+
 // The game screen's way in, the screen's loop played here: the person calls
 // the host's side, the caller's calls come through the link while it lasts;
 // a caller who stops calling is timed out and the person has both sides.

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -29,6 +30,8 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "season/setup/game_start_state.h"
 #include "season/setup/park_picture.h"
@@ -74,8 +77,8 @@ class GameScreenPlaces : public ::testing::Test {
 TEST_F(GameScreenPlaces, BothParkLayoutCommandsOpenTheEditorOnTheGamesPicture) {
   for (const char* command : {"Display/Park Layout", "Quick/Park Layout"}) {
     SCOPED_TRACE(command);
-    // The picture the screen shows, the program's drawing where the park has none of its own.
-    const std::string picture = std::filesystem::path(screen_.Field()->ParkFile()).filename().string();
+    // The game's picture (the default where the park has none of its own), its name in any case.
+    const std::string picture = platform::Trim(league::Game().ParkImageFile);
     ASSERT_FALSE(picture.empty());
     QString title;
     const bool opened = OnModal<maintenance::ParkLayoutWindow>(
@@ -88,7 +91,7 @@ TEST_F(GameScreenPlaces, BothParkLayoutCommandsOpenTheEditorOnTheGamesPicture) {
         },
         [&] { screen_.Command(command)->trigger(); });
     EXPECT_TRUE(opened);
-    EXPECT_EQ(title.toStdString(), picture);
+    EXPECT_EQ(platform::UCase(title.toStdString()), platform::UCase(picture));
     EXPECT_TRUE(screen_.Session().CallAwaited()) << "the game goes on";
   }
   // On the joining computer of a head-to-head game the editor opens too while
@@ -101,6 +104,44 @@ TEST_F(GameScreenPlaces, BothParkLayoutCommandsOpenTheEditorOnTheGamesPicture) {
   season::GameStart().ParkImageKind = season::kAlternatePicture;
   EXPECT_FALSE(OnModal<maintenance::ParkLayoutWindow>([](auto& w) { w.reject(); },
                                                       [&] { screen_.Command("Display/Park Layout")->trigger(); }));
+}
+
+// The screen shows the park picture the game's start chose; one missing or
+// under 50 bytes gives the default picture, which is drawn when it is missing.
+TEST_F(GameScreenPlaces, TheScreenShowsTheGamesParkPictureOrTheDefault) {
+  const std::filesystem::path folder = platform::HostPath(league::League().folders.BallparksFolder);
+  std::filesystem::create_directories(folder);
+  QImage own(64, 48, QImage::Format_RGB32);
+  own.fill(Qt::darkBlue);
+  ASSERT_TRUE(own.save(QString::fromStdString((folder / "OwnNight.jpg").string()), "JPEG"));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "Short.jpg", std::string(49, 'j')));
+  std::error_code ec;
+  std::filesystem::remove(folder / season::kDefaultParkPicture, ec);
+  // The share of the screen the own picture's dark blue covers.
+  const auto ownShare = [&] {
+    const QImage shot = screen_.Field()->grab().toImage();
+    int own = 0;
+    for (int y = 0; y < shot.height(); y += 4)
+      for (int x = 0; x < shot.width(); x += 4) {
+        const QColor c = shot.pixelColor(x, y);
+        own += c.red() < 40 && c.green() < 40 && c.blue() > 100 && c.blue() < 160 ? 1 : 0;
+      }
+    return static_cast<double>(own) / ((shot.width() / 4) * (shot.height() / 4));
+  };
+  const struct {
+    const char* picture;
+    bool ownShown;
+  } cases[] = {{"OwnNight.jpg", true}, {"Short.jpg", false}, {"Missing.jpg", false}, {" OwnNight.jpg ", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    league::Game().ParkImageFile = c.picture;
+    screen_.Refresh();
+    QApplication::processEvents();
+    if (c.ownShown) EXPECT_GT(ownShare(), 0.2);
+    else EXPECT_LT(ownShare(), 0.1);
+  }
+  EXPECT_GE(std::filesystem::file_size(folder / season::kDefaultParkPicture), season::kMinParkPictureBytes)
+      << "the default drawn";
 }
 
 // "Ball Park Info" only beeps while the head-to-head turn light is red, and

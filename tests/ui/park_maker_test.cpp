@@ -18,6 +18,7 @@
 #include "records/park_layout_record.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
+#include "season/setup/park_picture.h"
 #include "support/game_fixture.h"
 #include "ui/gamescreen/park_maker.h"
 #include "ui/gamescreen/player_figures.h"
@@ -118,21 +119,22 @@ TEST(ParkMaker, APersonsOwnPictureIsKept) {
   own.fill(Qt::magenta);
   ASSERT_TRUE(own.save(QString::fromStdString(Ballpark("MyOwnPark.jpg").string()), "JPEG"));
   const auto before = std::filesystem::file_size(Ballpark("MyOwnPark.jpg"));
-  const ScreenParkPicture shown = ParkPictureForScreen(park, 0, 0);
+  const ScreenParkPicture shown = ParkPictureForScreen(season::GameParkPicture(park, 0, 0));
   EXPECT_EQ(shown.file, Ballpark("MyOwnPark.jpg").string());
   EXPECT_FALSE(shown.drawn);
   MakeParkPictures(park);
   EXPECT_EQ(std::filesystem::file_size(Ballpark("MyOwnPark.jpg")), before);
-  // The shared default name is no picture of the park's own: the drawn one shows.
-  record.Set(records::park::ConfigPhotos(0, 1), "Camden.jpg");
-  const ScreenParkPicture night = ParkPictureForScreen(park, 0, 1);
+  // A blank name gives the default picture, the program's own.
+  record.Set(records::park::ConfigPhotos(0, 1), "");
+  const ScreenParkPicture night = ParkPictureForScreen(season::GameParkPicture(park, 0, 1));
   EXPECT_TRUE(night.drawn);
-  EXPECT_EQ(night.file, Ballpark(DrawnParkPictureName(park, ParkVersion::Night)).string());
+  EXPECT_EQ(night.file, Ballpark(season::kDefaultParkPicture).string());
 }
 
 // While drawn pictures go elsewhere (a head-to-head client's scratch
-// folder), the park is drawn there and shown from there, and nothing is
-// written into the ballparks folder; a drawn picture it holds already is used.
+// folder), a missing default picture is drawn there and shown from there,
+// and nothing is written into the ballparks folder; the default it holds
+// already is used.
 TEST(ParkMaker, DrawnPicturesElsewhereLeaveTheBallparksFolderAlone) {
   EnsureTestApplication();
   halvar::testing::SeasonGame season("1927", "AL");
@@ -149,16 +151,16 @@ TEST(ParkMaker, DrawnPicturesElsewhereLeaveTheBallparksFolderAlone) {
   const std::filesystem::path elsewhere = ballparks.parent_path() / "Internet Game" / "Ballparks";
   {
     const DrawnParkPicturesElsewhere there(elsewhere);
-    const ScreenParkPicture shown = ParkPictureForScreen(park, 0, 1);
+    const ScreenParkPicture shown = ParkPictureForScreen(season::GameParkPicture(park, 0, 1));
     EXPECT_TRUE(shown.drawn);
-    EXPECT_EQ(shown.file, (elsewhere / DrawnParkPictureName(park, ParkVersion::Night)).string());
+    EXPECT_EQ(shown.file, (elsewhere / season::kDefaultParkPicture).string());
     EXPECT_GT(std::filesystem::file_size(shown.file), 1000u);
     EXPECT_EQ(listing(), before) << "nothing written into the ballparks folder, the default picture neither";
   }
   // One drawn into the ballparks folder before is the one shown.
-  MakeParkPictures(park);
+  MakeDefaultParkPicture();
   const DrawnParkPicturesElsewhere there(elsewhere);
-  EXPECT_EQ(ParkPictureForScreen(park, 0, 0).file, Ballpark(DrawnParkPictureName(park, ParkVersion::Day)).string());
+  EXPECT_EQ(ParkPictureForScreen("Missing.jpg").file, Ballpark(season::kDefaultParkPicture).string());
 }
 
 // Install > "Reinstall Stadiums Photos" without a stadium package: the
@@ -181,8 +183,9 @@ TEST(ParkMaker, AReinstallForgetsTheDrawnPicturesAndKeepsAPersonsOwn) {
   EXPECT_FALSE(std::filesystem::exists(day));
   EXPECT_TRUE(std::filesystem::exists(Ballpark("MyOwnPark.jpg")));
   EXPECT_TRUE(std::filesystem::exists(Ballpark("Camden.JPG"))) << "the default drawn again";
-  // A game's picture is drawn again when it is asked for.
-  EXPECT_TRUE(ParkPictureForScreen(park, 0, 0).drawn);
+  // The default is drawn again when a game asks for it.
+  std::filesystem::remove(Ballpark("Camden.JPG"));
+  EXPECT_TRUE(ParkPictureForScreen(season::kDefaultParkPicture).drawn);
   MakeParkPictures(park);
   EXPECT_TRUE(std::filesystem::exists(day));
 }

@@ -28,6 +28,7 @@
 #include "formulas/random.h"
 #include "game/park_drawing.h"
 #include "game/screen_reads.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "league/files/program_files.h"
@@ -404,8 +405,7 @@ TEST_F(ParksWindowTest, TheGameScreenFollowsALayoutArrangedForADrawnPicture) {
   const auto drawn = fielderOnScreen();
 
   // Arrange the centre fielder on the game's own picture and save it.
-  const int park = std::clamp(game::GamePark(), 1, league::kParkCount);
-  const auto shown = ParkPictureForScreen(park, game::ParkConfiguration(), game::NightGame() ? 1 : 0);
+  const auto shown = ParkPictureForScreen(league::Game().ParkImageFile);
   ASSERT_TRUE(shown.drawn);
   ParkLayoutWindow window(nullptr, DrawnPictureMarkers);
   window.Activate();

@@ -257,6 +257,13 @@ TEST_F(PreferencesWindowTest, TheVoiceListHoldsTheEnginesVoices) {
       EXPECT_EQ(List("NarratorVoice")->currentIndex(), shown) << stored;
       window.reset();
     }
+    // The list's choice is the narrator's at once, before any confirming command.
+    Open(PreferencesRole::Ok);
+    List("NarratorVoice")->setCurrentIndex(1);
+    EXPECT_EQ(Held().Get(gs::NarratorVoice), 1);
+    List("NarratorVoice")->setCurrentIndex(-1);
+    EXPECT_EQ(Held().Get(gs::NarratorVoice), 1) << "no selection keeps the voice";
+    window.reset();
   }
   Open(PreferencesRole::Ok);
   EXPECT_EQ(List("NarratorVoice")->count(), 0) << "no engine, no voices";

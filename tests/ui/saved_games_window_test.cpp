@@ -6,6 +6,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -72,6 +73,9 @@ TEST_F(SavedGamesWindowTest, ListsBothSavedGamesAndNothingElse) {
   ASSERT_EQ(window->Games()->rowCount(), 2);
   EXPECT_EQ(window->OlderGames()->rowCount(), 0);
   EXPECT_FALSE(platform::FileExists(season::LeagueFolderFile(season::kUndoFileName)));
+  const auto* image = window->findChild<QLabel*>("Image1");
+  ASSERT_NE(image, nullptr);
+  EXPECT_FALSE(image->pixmap().isNull()) << "the decoration holds its picture";
   const QString shot = QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-saved-games-window.png");
   EXPECT_TRUE(window->grab().save(shot, "PNG"));
 }

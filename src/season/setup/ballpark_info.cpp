@@ -103,14 +103,10 @@ BallparkInfo MakeBallparkInfo() {
   return info;
 }
 
-ParkLayoutEdit StartParkLayoutEdit(bool screenStaysBusy, const std::string& shownPicture) {
+ParkLayoutEdit StartParkLayoutEdit(bool screenStaysBusy) {
   if (GameStart().ParkImageKind == kAlternatePicture) return {};
   engine::TheGame().PlayLineCount = 0;
-  auto& gamePicture = league::Game().ParkImageFile;
-  if (!screenStaysBusy && platform::EqualsIgnoreCase(platform::Trim(gamePicture), kDefaultParkPicture) &&
-      ParkPictureUsable(platform::Trim(shownPicture)))
-    gamePicture = platform::Trim(shownPicture);
-  const std::string picture = platform::Trim(gamePicture);
+  const std::string picture = platform::Trim(league::Game().ParkImageFile);
   if (screenStaysBusy || picture.empty()) return {};
   ParkLayoutEdit edit{true, 0};
   // As the game's layout is found: the names compared trimmed, in any case.

@@ -55,9 +55,7 @@ struct ParkLayoutEdit {
   bool open = false;
   int layoutIndex = 0;  // the picture's park layout entry, the last of its name; 0 when none
 };
-// `shownPicture` is the picture the screen shows when the park has none of
-// its own (one the program drew): its layout is the one edited.
-ParkLayoutEdit StartParkLayoutEdit(bool screenStaysBusy, const std::string& shownPicture = {});
+ParkLayoutEdit StartParkLayoutEdit(bool screenStaysBusy);
 
 // Once the editor has closed: the game's park layout set again, and the park
 // picture the game shows checked ("Camden.JPG" for a missing or near-empty one).

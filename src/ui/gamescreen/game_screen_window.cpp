@@ -571,8 +571,7 @@ void GameScreenWindow::BuildMenus() {
   const auto parkLayout = [this] {
     // Outside head-to-head play the turn light is put out; in it a red light refuses.
     const bool busy = game::HeadToHeadDay() && TurnOf(field_).turnLightRed;
-    const std::string shown = std::filesystem::path(field_->ParkFile()).filename().string();
-    if (EditGameParkLayout(this, busy, [this] { session_.IgnoreNextActivate(); }, shown)) Refresh();
+    if (EditGameParkLayout(this, busy, [this] { session_.IgnoreNextActivate(); })) Refresh();
   };
   display->addAction("Park Layout", this, parkLayout);
 

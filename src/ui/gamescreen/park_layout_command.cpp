@@ -9,12 +9,11 @@
 
 namespace halvar::ui {
 
-bool EditGameParkLayout(QWidget* parent, bool screenStaysBusy, const std::function<void()>& opening,
-                        const std::string& shownPicture) {
+bool EditGameParkLayout(QWidget* parent, bool screenStaysBusy, const std::function<void()>& opening) {
   // The editor is modal, but both menus stay reachable from a pop-up.
   static bool editorShown = false;
   if (editorShown) return false;
-  const season::ParkLayoutEdit edit = season::StartParkLayoutEdit(screenStaysBusy, shownPicture);
+  const season::ParkLayoutEdit edit = season::StartParkLayoutEdit(screenStaysBusy);
   if (!edit.open) {
     QApplication::beep();
     return false;

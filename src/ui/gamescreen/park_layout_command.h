@@ -13,9 +13,6 @@ namespace halvar::ui {
 // True when the editor was shown and closed (the screen is to be repainted);
 // false after a beep (the alternate picture, a busy screen, no picture) or
 // while the editor is already up. `opening` runs just before the editor shows.
-// `shownPicture` is the file name of the picture the screen shows, which the
-// editor takes when the park has no picture of its own.
-bool EditGameParkLayout(QWidget* parent, bool screenStaysBusy, const std::function<void()>& opening = {},
-                        const std::string& shownPicture = {});
+bool EditGameParkLayout(QWidget* parent, bool screenStaysBusy, const std::function<void()>& opening = {});
 
 }  // namespace halvar::ui

@@ -340,20 +340,16 @@ namespace {
 
 std::filesystem::path gDrawnElsewhere;  // empty: the ballparks folder
 
-// The drawn picture from the folder in force instead of the ballparks folder.
-ScreenParkPicture DrawnElsewhere(int park, ParkVersion version, const std::string& name) {
+// The default picture from the folder in force instead of the ballparks folder.
+ScreenParkPicture DefaultElsewhere() {
   ScreenParkPicture shown;
-  const std::filesystem::path file = gDrawnElsewhere / name;
+  const std::filesystem::path file = gDrawnElsewhere / season::kDefaultParkPicture;
   std::error_code ec;
   const bool usable = std::filesystem::is_regular_file(file, ec) &&
                       std::filesystem::file_size(file, ec) >= season::kMinParkPictureBytes && !ec;
   if (!usable) {
-    const auto& table = game::Parks();
-    const game::ParkShape shape = static_cast<std::size_t>(park) < table.size()
-                                      ? game::ParkShapeOf(table[static_cast<std::size_t>(park)])
-                                      : game::DefaultParkShape();
     std::filesystem::create_directories(gDrawnElsewhere, ec);
-    const QByteArray bytes = ParkPictureBytes(shape, version);
+    const QByteArray bytes = ParkPictureBytes(game::DefaultParkShape(), ParkVersion::Day);
     if (!platform::WriteFileAtomically(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
       return shown;
   }
@@ -368,24 +364,17 @@ DrawnParkPicturesElsewhere::DrawnParkPicturesElsewhere(std::filesystem::path fol
     : before_(std::exchange(gDrawnElsewhere, std::move(folder))) {}
 DrawnParkPicturesElsewhere::~DrawnParkPicturesElsewhere() { gDrawnElsewhere = before_; }
 
-ScreenParkPicture ParkPictureForScreen(int park, int configuration, int kind) {
+ScreenParkPicture ParkPictureForScreen(const std::string& picture) {
   ScreenParkPicture shown;
-  const std::string own = season::GameParkPicture(park, configuration, kind);
-  // The shared default stands for "no picture of its own": every park would look alike.
-  if (!platform::EqualsIgnoreCase(own, season::kDefaultParkPicture) && season::ParkPictureUsable(own)) {
-    shown.file = FolderPath(own);
-    shown.drawn = game::IsDrawnParkPicture(shown.file);
-    return shown;
+  const std::string name = season::CheckedParkPicture(platform::Trim(picture));
+  // Only the default can be unusable here: the program's own, drawn when missing.
+  if (!season::ParkPictureUsable(name)) {
+    if (!gDrawnElsewhere.empty()) return DefaultElsewhere();
+    MakeDefaultParkPicture();
+    if (!season::ParkPictureUsable(name)) return shown;
   }
-  const auto version = static_cast<ParkVersion>(std::clamp(kind, 0, 2));
-  const std::string name = DrawnParkPictureName(std::clamp(park, 1, 1000), version);
-  if (!gDrawnElsewhere.empty() && !season::ParkPictureUsable(name))
-    return DrawnElsewhere(std::clamp(park, 1, 1000), version, name);
-  if (!season::ParkPictureUsable(name)) MakeParkPictures(std::clamp(park, 1, 1000));
-  if (season::ParkPictureUsable(name)) {
-    shown.file = FolderPath(name);
-    shown.drawn = true;
-  }
+  shown.file = FolderPath(name);
+  shown.drawn = game::IsDrawnParkPicture(shown.file);
   return shown;
 }
 

@@ -56,16 +56,16 @@ int ForgetDrawnParkPictures();
 // person's own picture or a missing one.
 std::optional<std::array<std::uint8_t, 83>> DrawnPictureMarkers(const std::string& picture);
 
-// The picture the game screen shows for a park, configuration and kind: the
-// park's own when it names a usable one of its own, else its drawn one (made
-// when missing). `drawn` says the markers are to follow the drawing.
+// The game's park picture as the game screen shows it: `picture` when it is
+// usable, else the default picture ("Camden.JPG", drawn when missing).
+// `drawn` says the markers are to follow the drawing.
 struct ScreenParkPicture {
   std::string file;  // host path, empty when none could be had
   bool drawn = false;
 };
-ScreenParkPicture ParkPictureForScreen(int park, int configuration, int kind);
+ScreenParkPicture ParkPictureForScreen(const std::string& picture);
 
-// While it lasts, a park's drawn picture the ballparks folder lacks is drawn
+// While it lasts, the default picture the ballparks folder lacks is drawn
 // into `folder` (made when missing) and shown from there, and nothing is
 // written into the ballparks folder: the screen of a head-to-head client
 // writes only into its own scratch folder.

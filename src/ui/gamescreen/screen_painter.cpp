@@ -32,6 +32,7 @@
 #include "records/game_setup_record.h"
 #include "records/manager_record.h"
 #include "records/park_record.h"
+#include "season/setup/park_picture.h"
 #include "ui/gamescreen/bullpen_panel_view.h"
 #include "ui/gamescreen/park_maker.h"
 #include "ui/gamescreen/player_figures.h"
@@ -203,17 +204,19 @@ void PaintedField::ResetGameScreen() {
 }
 
 void PaintedField::LoadPark() {
-  const int park = std::clamp(game::GamePark(), 1, league::kParkCount);
-  const int kind = game::NightGame() ? 1 : 0;
-  const ScreenParkPicture shown = ParkPictureForScreen(park, game::ParkConfiguration(), kind);
+  // The picture the game's start (or its resume) chose; a screen before either, the park's of the hour.
+  std::string picture = platform::Trim(league::Game().ParkImageFile);
+  if (picture.empty())
+    picture = season::GameParkPicture(game::GamePark(), game::ParkConfiguration(),
+                                      game::NightGame() ? season::kNightPicture : season::kDayPicture);
+  const ScreenParkPicture shown = ParkPictureForScreen(picture);
   if (shown.file != parkFile_ || park_.isNull()) {
     parkFile_ = shown.file;
     parkDrawn_ = shown.drawn;
     if (!shown.file.empty()) park_.load(Q(shown.file));
-    // Without a picture that loads, the park is drawn on the spot.
+    // The default picture that could not be written nor read is drawn on the spot.
     if (shown.file.empty() || park_.isNull()) {
-      park_ = DrawParkPicture(game::ParkShapeOf(game::Parks()[Z(park)]),
-                              kind == 1 ? ParkVersion::Night : ParkVersion::Day);
+      park_ = DrawParkPicture(game::DefaultParkShape(), ParkVersion::Day);
       parkDrawn_ = true;
     }
     scaledPark_ = QPixmap();

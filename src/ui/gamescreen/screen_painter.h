@@ -163,8 +163,6 @@ class PaintedField : public QWidget {
   PlayerPiece PlayerPieceAt(QPointF at);
   // The room kept at the right of the runner on first for the hold label (pixels).
   double HoldLabelWidth() const;
-  // The park picture's file shown (a path of this machine).
-  const std::string& ParkFile() const { return parkFile_; }
   // A new game: the kept phrase and the loaded pictures go.
   void ResetGameScreen();
   // While a play is animated its icons and the ball stand where `scene` has

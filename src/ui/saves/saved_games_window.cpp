@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,6 +23,44 @@ namespace halvar::ui {
 namespace {
 
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+
+// The window's decoration: a ball drawn here, its two seams in red stitches.
+QPixmap DrawnBall(int size) {
+  QPixmap ball(size, size);
+  ball.fill(Qt::transparent);
+  QPainter p(&ball);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF face(2, 2, size - 4, size - 4);
+  QRadialGradient shade(face.center() - QPointF(size / 6.0, size / 6.0), size * 0.7);
+  shade.setColorAt(0, QColor(255, 255, 250));
+  shade.setColorAt(1, QColor(200, 196, 184));
+  p.setPen(QPen(QColor(120, 116, 108), 1.5));
+  p.setBrush(shade);
+  p.drawEllipse(face);
+  p.setClipRegion(QRegion(face.toRect(), QRegion::Ellipse));
+  const QColor red(190, 30, 40);
+  for (const int sign : {-1, 1}) {
+    QPainterPath seam;
+    const double x = face.center().x() + sign * size * 0.62;
+    seam.moveTo(x, face.top() - 2);
+    seam.cubicTo(x - sign * size * 0.42, face.top() + size * 0.3, x - sign * size * 0.42, face.bottom() - size * 0.3,
+                 x, face.bottom() + 2);
+    p.setPen(QPen(red, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(seam);
+    // The stitches: short strokes across the seam.
+    p.setPen(QPen(red, 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 1; k < 12; ++k) {
+      const double t = k / 12.0;
+      const QPointF at = seam.pointAtPercent(t);
+      const double angle = seam.angleAtPercent(t) + 90;
+      QLineF stitch = QLineF::fromPolar(size * 0.05, angle);
+      stitch.translate(at - stitch.center());
+      p.drawLine(stitch);
+    }
+  }
+  return ball;
+}
 
 }  // namespace
 
@@ -65,6 +106,9 @@ SavedGamesWindow::SavedGamesWindow(QWidget* parent)
 
   auto* hint = new QLabel("Double-click to resume game.", this);
   hint->setObjectName("Label1");
+  auto* image = new QLabel(this);
+  image->setObjectName("Image1");
+  image->setPixmap(DrawnBall(48));
   auto* clear = new QPushButton("&Clear Saved Games", this);
   clear->setObjectName("ClearCommand");
   auto* cancel = new QPushButton("Cancel", this);
@@ -74,8 +118,11 @@ SavedGamesWindow::SavedGamesWindow(QWidget* parent)
   buttons->addWidget(clear);
   buttons->addStretch();
   buttons->addWidget(cancel);
+  auto* top = new QHBoxLayout;
+  top->addWidget(image);
+  top->addWidget(hint, 1);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(hint);
+  layout->addLayout(top);
   layout->addWidget(gameList_, 1);
   layout->addWidget(new QLabel("Older saved games (can only be cleared):", this));
   layout->addWidget(olderList_);

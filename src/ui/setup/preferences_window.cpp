@@ -810,6 +810,8 @@ void PreferencesWindow::Changed(std::size_t i) {
   const GamePreference& row = season::GamePreferences()[i];
   const std::string_view field = row.field;
   if (row.storedBy == season::StoredBy::Click) season::StoreClickedPreference(Setup(), row, ControlState(i));
+  // The voice is taken at its click as well (no selection keeps the stored one).
+  if (field == "NarratorVoice") season::StoreClickedPreference(Setup(), row, ControlState(i));
   if (field == "PlayByPlayFontSize") PaintColourSamples();
   // Opening page choices repaint the main window's page at once while no game is pending:
   // the font size saved first, the magic numbers stored only then.

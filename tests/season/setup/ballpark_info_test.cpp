@@ -126,25 +126,6 @@ TEST_F(BallparkInfoTest, TheParkLayoutCommandOpensOnThePicturesLastLayoutOrRefus
   }
 }
 
-// A park with no picture of its own shows one the program drew: the editor
-// takes that picture, not the shared default's layout.
-TEST_F(BallparkInfoTest, TheParkLayoutCommandTakesTheDrawnPictureTheScreenShows) {
-  const std::string& folder = league::League().folders.BallparksFolder;
-  ASSERT_FALSE(folder.empty());
-  platform::MakeDirectory(platform::HostPath(folder));
-  ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(platform::JoinWindows(folder, "Park-0003-Day.jpg")),
-                                            std::string(4000, 'j')));
-  GameStart().ParkImageKind = kDayPicture;
-  for (const auto& [game, shown, taken] :
-       {std::tuple{kDefaultParkPicture, "Park-0003-Day.jpg", "Park-0003-Day.jpg"},
-        std::tuple{"Fenway.jpg", "Park-0003-Day.jpg", "Fenway.jpg"},
-        std::tuple{kDefaultParkPicture, "Missing.jpg", kDefaultParkPicture}}) {
-    league::Game().ParkImageFile = game;
-    EXPECT_TRUE(StartParkLayoutEdit(false, shown).open);
-    EXPECT_EQ(league::Game().ParkImageFile, taken) << game << " shown as " << shown;
-  }
-}
-
 // Once the editor closes, a picture missing or near empty gives way to the default one.
 TEST_F(BallparkInfoTest, AfterTheParkLayoutEditorAShortPictureGivesWayToTheDefault) {
   const std::string& folder = league::League().folders.BallparksFolder;
