@@ -54,10 +54,10 @@ constexpr const char* kAllTimeCopyFolder = "All-time records";
 constexpr int kMonths = 12, kDaysAMonth = 31;
 
 // The season's lists that the import writes again from each game's box: the
-// best single-game performances and the injury history. Kept, they would
-// take every game a second time.
+// best single-game performances, the injury history and the games' news.
+// Kept, they would take every game a second time.
 bool EmptySeasonLists() {
-  for (const char* name : {"BbTop", "BBInjuryHistory.txt"})
+  for (const std::string_view name : {std::string_view("BbTop"), std::string_view("BBInjuryHistory.txt"), league::kNewsFileName})
     if (!platform::WriteFileAtomically(league::leaguefile::InFolder(league::League().folders.LeagueFolder, name).host, ""))
       return false;
   return true;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <regex>
 #include <string>
@@ -75,6 +77,20 @@ TEST_F(PostedFigures, ASynchronizedLeaguesCardsShowWhatTheyShowedBefore) {
   };
   for (std::size_t k = 0; k < cards.size(); ++k)
     EXPECT_EQ(withoutStreaks(Run(cards[k]).out), withoutStreaks(before[k])) << cards[k];
+}
+
+// The games posted again from their boxes write their news again: the news
+// file comes out as the games left it, each game's items once.
+TEST_F(PostedFigures, ASynchronizedLeagueHoldsEachGamesNewsOnce) {
+  const auto news = [this] {
+    std::ifstream in(League() / "BBnews", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = news();
+  ASSERT_FALSE(before.empty());
+  const Outcome sync = Run("synchronize");
+  ASSERT_EQ(sync.exit, 0) << sync.err;
+  EXPECT_EQ(news(), before);
 }
 
 // The MVP the posting credits is the one the box keeps, so a league posted
