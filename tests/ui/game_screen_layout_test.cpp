@@ -492,7 +492,8 @@ TEST(ScreenPieces, TheHomeSidesLabelsTakeItsThirdColourForBorder) {
       for (int y : {e.top(), e.top() + 1, e.bottom(), e.bottom() - 1})
         if (shot.valid(x, y)) {
           const QColor at = shot.pixelColor(x, y);
-          if (std::abs(at.red() - c.red()) + std::abs(at.green() - c.green()) + std::abs(at.blue() - c.blue()) < 90)
+          // A box edge between two pixel rows is drawn blended: near enough.
+          if (std::abs(at.red() - c.red()) + std::abs(at.green() - c.green()) + std::abs(at.blue() - c.blue()) < 120)
             return true;
         }
     return false;

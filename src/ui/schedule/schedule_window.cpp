@@ -409,7 +409,9 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   // An offscreen picture has no desk to scale to: its page scrolls.
   menus_ = new QMenuBar(this);
   const QSize design(Tw(kDesignWidthTwips), Tw(kDesignHeightTwips));
-  const bool small = WindowRoom().width() < design.width() || WindowRoom().height() < design.height() + menus_->sizeHint().height();
+  // The screen's own free room decides, an offscreen one's as it is set up.
+  const QSize room = FreeRoom(nullptr);
+  const bool small = room.width() < design.width() || room.height() < design.height() + menus_->sizeHint().height();
   QWidget* page = this;
   if (small) page = QGuiApplication::platformName() == "offscreen" ? ScrollingPage(this, design) : ScaledPage(this, design);
   auto* outer = new QVBoxLayout(page);
