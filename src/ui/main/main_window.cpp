@@ -1327,10 +1327,18 @@ void OpenClubRoster(int club) {
 
 void MainWindow::LabelClicked(const opening::PageLabel& label) {
   if (GameInProgress()) return;
+  league::Game().SideTeamNumber[2] = 0;
+  // What the page opens over it leaves the page as it was when it closes.
+  const auto holdPage = [] {
+    reports::Viewer().NewsRefreshHeld = 1;
+    reports::Viewer().SkipNewsRefresh = 1;
+  };
   switch (label.link) {
     case opening::LabelLink::Club:
       // A club's roster leaves a head-to-head link only when the person says so.
       if (!LeaveInternetGame()) return;
+      opening::ClearGameUnderway();
+      holdPage();
       OpenClubRoster(label.key);
       break;
     case opening::LabelLink::Player: {
@@ -1341,30 +1349,33 @@ void MainWindow::LabelClicked(const opening::PageLabel& label) {
         QApplication::beep();
         return;
       }
-      if (record > 0) card::OpenLeaguePlayerCard(this, record, false, card::CardStart::ByRealPitchingAndAtBats);
+      if (record <= 0) return;
+      holdPage();
+      card::OpenLeaguePlayerCard(this, record, false, card::CardStart::ByRealPitchingAndAtBats);
       break;
     }
-    case opening::LabelLink::Box: {
-      if (label.boxName.rfind("BOX", 0) != 0) return;
-      const auto report = season::ShowStoredGame(season::BoxFileName{label.boxName, false}, season::StoredReport::BoxScore);
-      if (!report.ok) {
-        platform::ShowMessage(report.message, "Box Score");
-        return;
-      }
-      reports::Viewer().ReportKind = "BOX";
-      reports::StatReportXXX();
-      break;
-    }
-    case opening::LabelLink::ScheduledGame:
-      // An upcoming game is remembered, nothing shown: the schedule's next game to take.
-      league::DailyStatus().ScheduleGameIndex = label.key;
+    case opening::LabelLink::Box:
+      holdPage();
+      ShowPageBoxScore(label.boxName);
       break;
     case opening::LabelLink::NoHitters:
-      if (newsTables_ && !newsTables_->noHitters.list.empty()) platform::ShowMessage(newsTables_->noHitters.list, "No Hitters!");
+      // The season's list, empty or not.
+      platform::ShowMessage(newsTables_ ? newsTables_->noHitters.list : std::string(), "No Hitters!");
       break;
     default:
       break;
   }
+}
+
+void MainWindow::ShowPageBoxScore(const std::string& boxName) {
+  if (boxName.rfind("BOX", 0) != 0) return;
+  const auto report = season::ShowStoredGame(season::BoxFileName{boxName, false}, season::StoredReport::BoxScore);
+  if (!report.ok) {
+    platform::ShowMessage(report.message, "Box Score");
+    return;
+  }
+  reports::Viewer().ReportKind = "BOX";
+  reports::StatReportXXX();
 }
 
 // A league the start-up check finds damaged is refused as at start-up: its

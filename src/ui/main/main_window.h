@@ -174,6 +174,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
   QAction* Add(QMenu* menu, const QString& caption, std::function<void()> command);
   void GamesViewChosen(int index);
   void LabelClicked(const opening::PageLabel& label);
+  void ShowPageBoxScore(const std::string& boxName);
   // A standings row: the club's roster, once an internet opponent is let go.
   void StandingsLabelClicked(const opening::PageLabel& label);
   // The choosers of leagues, clubs, players and seasons, the standings' page
