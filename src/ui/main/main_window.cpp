@@ -785,17 +785,6 @@ void MainWindow::BuildMenus() {
   Add(playersMenu, "Encyclopedia", [this] { encyclopedia::OpenEncyclopediaWindow(this); });
   Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
   Add(playersMenu, "What If", [this] { leaders::OpenWhatIf(this); });
-  // The player reports are the player table's built-in layouts.
-  playersMenu->addSeparator();
-  QMenu* tableMenu = playersMenu->addMenu("Player Database");
-  // Filled as it opens: the layout names are the setup record's.
-  connect(tableMenu, &QMenu::aboutToShow, this, [this, tableMenu] {
-    tableMenu->clear();
-    for (int k = 0; k < halvar::maintenance::player_table::kBuiltInLayouts; ++k) {
-      const std::string name = halvar::maintenance::player_table::LayoutName(k);
-      if (!name.empty()) Add(tableMenu, ToQt(name), [this, k] { maintenance::OpenDatabaseWindow(this, k); });
-    }
-  });
   QMenu* teamsMenu = reportsMenu->addMenu("Teams");
   Add(teamsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
   Add(teamsMenu, "Team Compare", [this] { TeamCompareCommand(); });
