@@ -647,6 +647,7 @@ TEST_F(MainMenuWindowsTest, TheBlankLeagueWindowKeepsItsNameBoxBetweenOpenings) 
     return OnModal<QDialog>(act, [&] { Command("Utilities/Create New Blank Teams")->trigger(); });
   };
   ASSERT_TRUE(blankTeams([](QDialog& d) {
+    EXPECT_EQ(reports::Viewer().NewsRefreshHeld, 1) << "the page is held under the new clubs' window";
     d.findChild<QComboBox*>("LeaguesList")->setCurrentIndex(0);
     d.findChild<QComboBox*>("TeamsList")->setCurrentIndex(3);
     d.findChild<QPushButton*>("CancelCommand")->click();

@@ -747,6 +747,7 @@ void MainWindow::BuildMenus() {
   });
   // Each builds a new league folder and makes it the current league.
   Add(organize, "Model League", [this] {
+    reports::Viewer().NewsRefreshHeld = 0;
     maintenance::OpenModelLeagueWindow(this);
     RepaintOpeningPage();
   });
@@ -892,7 +893,11 @@ void MainWindow::BuildMenus() {
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Games", [this] {
+    // The page is held while the games come in, and free again after.
+    reports::Viewer().NewsRefreshHeld = 1;
+    reports::Viewer().SkipNewsRefresh = 0;
     exchange::OpenImportGamesWindow(this);
+    reports::Viewer().NewsRefreshHeld = 0;
     RepaintOpeningPage();
   });
   Add(import, "Managers", [this] { exchange::OpenImportManagersWindow(this); });
@@ -911,6 +916,7 @@ void MainWindow::BuildMenus() {
   QMenu* exportMenu = menuBar()->addMenu("Export");
   gameMenus_.push_back(exportMenu);
   Add(exportMenu, "Export Games", [this] {
+    reports::Viewer().NewsRefreshHeld = 0;
     exchange::OpenExportGamesWindow(this);
     RepaintOpeningPage();
   });
@@ -919,6 +925,7 @@ void MainWindow::BuildMenus() {
   QMenu* utilities = menuBar()->addMenu("Utilities");
   Add(utilities, "Zip League Files", [this] { maintenance::OpenZipLeagueWindow(this); });
   Add(utilities, "Create Blank League", [this] {
+    reports::Viewer().NewsRefreshHeld = 0;
     maintenance::OpenBlankLeagueWindow(this);
     RepaintOpeningPage();
   });
