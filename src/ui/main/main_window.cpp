@@ -1305,8 +1305,10 @@ void MainWindow::ShowSnapshotEntry(int index) {
   const int entry = index - static_cast<int>(std::size(opening::kSnapshotPages));
   const int club = entry >= 0 && entry < static_cast<int>(clubs.size()) ? clubs[static_cast<std::size_t>(entry)].club : 0;
   const int shown = league::ProgramSetup().Get(records::game_setup::LeaderLeagueChoice);
-  if (club != 0 && shown != 0 && shown != (club <= 40 ? 1 : 2))
+  if (club != 0 && shown != 0 && shown != (club <= 40 ? 1 : 2)) {
     league::KeepSetupChoice(records::game_setup::LeaderLeagueChoice, 0);
+    reports::Viewer().NewsRefreshHeld = 0;
+  }
   RepaintOpeningPage();
 }
 

@@ -267,12 +267,12 @@ void MainWindow::LeagueChosen(int index) {
   if (index < 0 || index > 2) return;
   league::SetSetupChoice(records::game_setup::LeaderLeagueChoice, index);
   league::SaveGameSetup();
-  reports::Viewer().NewsRefreshHeld = 0;
   RepaintOpeningPage();
 }
 
 void MainWindow::LeagueCommandClicked() {
   if (GameInProgress()) return;
+  reports::Viewer().NewsRefreshHeld = 0;
   // Both leagues, the first, the second, and round again.
   const int mode = league::ProgramSetup().Get(records::game_setup::LeaderLeagueChoice);
   LeagueChosen(mode >= 2 || mode < 0 ? 0 : mode + 1);
