@@ -43,7 +43,9 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/club_face.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
 #include "league/files/program_files.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
@@ -1049,24 +1051,41 @@ TEST_F(MainMenuWindowsTest, TheQuickLeagueReportTakesTheLastDayPlayedAndKeepsIts
 // the manager choices the last game left.
 TEST_F(MainMenuWindowsTest, TheExhibitionMenuMakesBothManagersHumanAndTheButtonLeavesThem) {
   auto& g = engine::TheGame();
-  auto close = [](QDialog& d) { d.reject(); };
   struct Case {
     const char* how;
     std::function<void()> open;
     league::ManagerKind after;
+    league::GameKind kind;
+    int scheduleGame;  // the schedule game left from an upcoming game's click, after the command
   };
   QPushButton* button = nullptr;
   for (auto* b : window_->ButtonBar())
     if (b->text() == "Exhibition") button = b;
   ASSERT_NE(button, nullptr);
   const Case cases[] = {
-      {"menu", [&] { Command("Play/Exhibition")->trigger(); }, league::ManagerKind::Human},
-      {"button", [&] { button->click(); }, league::ManagerKind::Computer},
+      {"menu", [&] { Command("Play/Exhibition")->trigger(); }, league::ManagerKind::Human, league::GameKind::Exhibition, 5},
+      {"button", [&] { button->click(); }, league::ManagerKind::Computer, league::GameKind::Exhibition, 0},
+      {"league game", [&] { Command("Play/Unscheduled League Game")->trigger(); }, league::ManagerKind::Computer,
+       league::GameKind::League, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
-    EXPECT_TRUE(OnModal<QDialog>(close, c.open));
+    league::DailyStatus().ScheduleGameIndex = 5;
+    // The choice of clubs opens on a game in progress of its kind, which its cancel ends.
+    bool inProgress = false;
+    league::GameKind kind = league::GameKind::Unset;
+    EXPECT_TRUE(OnModal<QDialog>(
+        [&](QDialog& d) {
+          inProgress = league::Game().GameInProgress;
+          kind = league::League().teams.GameType;
+          d.reject();
+        },
+        c.open));
+    EXPECT_TRUE(inProgress);
+    EXPECT_EQ(kind, c.kind);
+    EXPECT_FALSE(league::Game().GameInProgress);
+    EXPECT_EQ(league::DailyStatus().ScheduleGameIndex, c.scheduleGame);
     EXPECT_EQ(g.ManagerKind[1], c.after);
     EXPECT_EQ(g.ManagerKind[2], c.after);
   }

@@ -74,6 +74,7 @@
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "engine/core/game_state.h"
+#include "engine/running/base_coach.h"
 #include "league/files/teams.h"
 #include "game/screen_reads.h"
 #include "game/sound/sound_install.h"
@@ -628,6 +629,8 @@ void MainWindow::ButtonClicked(const QString& caption) {
   if (caption == "Play") {
     ShowScheduledGames();
   } else if (caption == "Exhibition") {
+    league::DailyStatus().ScheduleGameIndex = 0;
+    BeginExhibition();
     OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition);
   } else if (caption == "Rosters") {
     if ((opening::OpponentConnected() || halvar::netplay::PlayingHeadToHead()) &&
@@ -662,6 +665,17 @@ void MainWindow::ButtonClicked(const QString& caption) {
     return;
   }
   Activate();
+}
+
+void MainWindow::BeginExhibition() {
+  // An exhibition in progress, none over it yet: no clubs, no base coach's
+  // question, nothing under way; the choice of clubs ends it on a cancel.
+  league::Game().GameInProgress = true;
+  league::League().teams.GameType = league::GameKind::Exhibition;
+  league::Game().SideTeamNumber = {};
+  engine::BaseCoach().BaseCoachShowing = 0;
+  engine::TheGame().GameOver = true;
+  engine::TheGame().GameUnderway = false;
 }
 
 void MainWindow::ModifyTeamsCommand() {
@@ -703,11 +717,18 @@ void MainWindow::BuildMenus() {
   gameMenus_.push_back(play);
   Add(play, "Exhibition", [this] {
     // From the menu a person manages both sides; the button keeps the last choice.
+    BeginExhibition();
     auto& g = engine::TheGame();
+    g.QuickPlayOn = 0;
     g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
     OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition);
   });
-  Add(play, "Unscheduled League Game", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::League); });
+  Add(play, "Unscheduled League Game", [this] {
+    league::LoadScores();
+    league::Game().GameInProgress = true;
+    league::League().teams.GameType = league::GameKind::League;
+    OpenExhibitionWindow(this, season::SpecialGameKind::League);
+  });
   Add(play, "Scheduled League Game", [this] { ShowScheduledGames(true); });
   Add(play, "Resume Game", [this] { ResumeGameCommand(); });
   Add(play, "Playoff Game", [this] { OpenPlayoffWindow(this); });

@@ -140,6 +140,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
 
  private:
   void BuildSeasonWindow();
+  void BeginExhibition();
   void ModifyTeamsCommand();
   // The page rebuilt; `date` given, its standings are that date's.
   struct StandingsDate {
