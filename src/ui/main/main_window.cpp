@@ -731,7 +731,13 @@ void MainWindow::BuildMenus() {
   });
   Add(play, "Scheduled League Game", [this] { ShowScheduledGames(true); });
   Add(play, "Resume Game", [this] { ResumeGameCommand(); });
-  Add(play, "Playoff Game", [this] { OpenPlayoffWindow(this); });
+  Add(play, "Playoff Game", [this] {
+    // No ticker and no skipped rebuild over the playoffs; the page free again after them.
+    league::DailyStatus().TickerAvailable = false;
+    reports::Viewer().SkipNewsRefresh = 0;
+    OpenPlayoffWindow(this);
+    reports::Viewer().NewsRefreshHeld = 0;
+  });
 
   QMenu* organize = menuBar()->addMenu("Organize");
   gameMenus_.push_back(organize);
