@@ -1616,8 +1616,9 @@ void MainWindow::ShowScheduledGames(bool readParks) {
   if (readParks) league::LoadParks();
   // The window starts from no game on and no game of the day in progress.
   ExecScheduleWindow(this);
-  // What the window held or skipped of the opening page does not outlast it.
-  reports::Viewer().SkipNewsRefresh = 0;
+  // What the window held of the opening page does not outlast it; the button's
+  // Play lets a skipped rebuild go as well.
+  if (!readParks) reports::Viewer().SkipNewsRefresh = 0;
   reports::Viewer().NewsRefreshHeld = 0;
   RepaintOpeningPage();
 }
