@@ -1380,8 +1380,7 @@ void MainWindow::LabelClicked(const opening::PageLabel& label) {
       break;
     }
     case opening::LabelLink::Box:
-      holdPage();
-      ShowPageBoxScore(label.boxName);
+      ShowPageBoxScore(label.boxName, true);
       break;
     case opening::LabelLink::NoHitters:
       // The season's list, empty or not.
@@ -1392,12 +1391,16 @@ void MainWindow::LabelClicked(const opening::PageLabel& label) {
   }
 }
 
-void MainWindow::ShowPageBoxScore(const std::string& boxName) {
+void MainWindow::ShowPageBoxScore(const std::string& boxName, bool holdPage) {
   if (boxName.rfind("BOX", 0) != 0) return;
   const auto report = season::ShowStoredGame(season::BoxFileName{boxName, false}, season::StoredReport::BoxScore);
   if (!report.ok) {
     platform::ShowMessage(report.message, "Box Score");
     return;
+  }
+  if (holdPage) {
+    reports::Viewer().NewsRefreshHeld = 1;
+    reports::Viewer().SkipNewsRefresh = 1;
   }
   reports::Viewer().ReportKind = "BOX";
   reports::StatReportXXX();
