@@ -1067,6 +1067,9 @@ TEST_F(MainMenuWindowsTest, TheExhibitionMenuMakesBothManagersHumanAndTheButtonL
       {"button", [&] { button->click(); }, league::ManagerKind::Computer, league::GameKind::Exhibition, 0},
       {"league game", [&] { Command("Play/Unscheduled League Game")->trigger(); }, league::ManagerKind::Computer,
        league::GameKind::League, 5},
+      // The playoffs open on a game in progress too, which their close box ends.
+      {"playoff game", [&] { Command("Play/Playoff Game")->trigger(); }, league::ManagerKind::Computer,
+       league::GameKind::Exhibition, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);

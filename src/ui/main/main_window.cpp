@@ -75,6 +75,7 @@
 #include "league/files/folders.h"
 #include "engine/core/game_state.h"
 #include "engine/running/base_coach.h"
+#include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "game/screen_reads.h"
 #include "game/sound/sound_install.h"
@@ -732,11 +733,19 @@ void MainWindow::BuildMenus() {
   Add(play, "Scheduled League Game", [this] { ShowScheduledGames(true); });
   Add(play, "Resume Game", [this] { ResumeGameCommand(); });
   Add(play, "Playoff Game", [this] {
-    // No ticker and no skipped rebuild over the playoffs; the page free again after them.
+    // The playoffs open on a playoff game in progress, no club loaded and no
+    // ticker; the window's Exit and close box end it. The main window keeps the
+    // hourglass while they are up.
+    setCursor(Qt::WaitCursor);
+    for (auto& slot : league::TeamLoader().GamePlayers) slot.Clear();
+    league::Game().GameInProgress = true;
     league::DailyStatus().TickerAvailable = false;
+    league::League().teams.GameType = league::GameKind::Exhibition;
+    engine::TheGame().Today.playoff = true;
     reports::Viewer().SkipNewsRefresh = 0;
     OpenPlayoffWindow(this);
     reports::Viewer().NewsRefreshHeld = 0;
+    unsetCursor();
   });
 
   QMenu* organize = menuBar()->addMenu("Organize");
@@ -802,10 +811,9 @@ void MainWindow::BuildMenus() {
                             Category{"Fielding", 9}, Category{"Replay vs Real Batting", 44},
                             Category{"Replay vs Real Pitching", 45}})
     Add(playersMenu, c.caption, [this, layout = c.layout] {
-      if (layout >= 0) {
-        league::SetSetupChoice(records::game_setup::DatabaseViewSettings[0], layout);
-        league::SaveGameSetup();
-      }
+      // "Database" keeps the stored category; every entry saves the setup record.
+      if (layout >= 0) league::SetSetupChoice(records::game_setup::DatabaseViewSettings[0], layout);
+      league::SaveGameSetup();
       maintenance::OpenDatabaseWindow(this, layout);
     });
   Add(playersMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
