@@ -624,6 +624,8 @@ bool PlayoffWindow::OpenPlayedGameBox(int game) {
     platform::ShowMessage(report.message, "Box Score");
     return false;
   }
+  // A stored game is shown, not the one the playoffs were opened on.
+  league::Game().GameInProgress = false;
   reports::Viewer().ReportKind = "BOX";
   if (game <= played_->count()) reports::Viewer().ReportHeadline = "Playoff: " + platform::RTrim(FromQt(played_->item(game - 1)->text()));
   reports::StatReportXXX();
