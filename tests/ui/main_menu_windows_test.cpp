@@ -49,6 +49,7 @@
 #include "league/files/program_files.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
+#include "league/loader/finish_roster_services.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
 #include "league/files/teams.h"
@@ -1255,6 +1256,8 @@ TEST_F(MainMenuWindowsTest, TheMenusScheduledGamesReadTheParksAndTheBarsPlayKeep
               {"button bar", [&] { buttons[0]->click(); }, false}};
   for (const auto& w : ways) {
     park.Set(records::park::ParkName, "Held In Memory");
+    // Either way the clubs marked as a game's sides are unmarked when the window closes.
+    league::RosterFinish().TeamPreparedForGame[3] = 1;
     std::string seen;
     ASSERT_TRUE(OnModal<ScheduleWindow>(
         [&](ScheduleWindow& shown) {
@@ -1264,6 +1267,7 @@ TEST_F(MainMenuWindowsTest, TheMenusScheduledGamesReadTheParksAndTheBarsPlayKeep
         w.open))
         << w.way;
     EXPECT_EQ(seen == stored, w.readAgain) << w.way << ": " << seen;
+    EXPECT_EQ(league::RosterFinish().TeamPreparedForGame[3], 0) << w.way;
   }
 }
 

@@ -86,6 +86,7 @@
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
+#include "league/loader/finish_roster_services.h"
 #include "league/loader/team_totals.h"
 #include "league/files/startup.h"
 #include "opening/header_layout.h"
@@ -1627,6 +1628,8 @@ void MainWindow::ShowScheduledGames(bool readParks) {
   if (readParks) league::LoadParks();
   // The window starts from no game on and no game of the day in progress.
   ExecScheduleWindow(this);
+  // The clubs its games were set up for are no longer a game's sides.
+  league::RosterFinish().TeamPreparedForGame = {};
   // What the window held of the opening page does not outlast it; the button's
   // Play lets a skipped rebuild go as well.
   if (!readParks) reports::Viewer().SkipNewsRefresh = 0;
