@@ -43,11 +43,13 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/club_face.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/program_files.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
+#include "league/loader/finish_roster_services.h"
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
 #include "league/files/teams.h"
@@ -684,6 +686,7 @@ TEST_F(MainMenuWindowsTest, TheBlankLeagueWindowKeepsItsNameBoxBetweenOpenings) 
     return OnModal<QDialog>(act, [&] { Command("Utilities/Create New Blank Teams")->trigger(); });
   };
   ASSERT_TRUE(blankTeams([](QDialog& d) {
+    EXPECT_EQ(reports::Viewer().NewsRefreshHeld, 1) << "the page is held under the new clubs' window";
     d.findChild<QComboBox*>("LeaguesList")->setCurrentIndex(0);
     d.findChild<QComboBox*>("TeamsList")->setCurrentIndex(3);
     d.findChild<QPushButton*>("CancelCommand")->click();
@@ -1091,24 +1094,44 @@ TEST_F(MainMenuWindowsTest, TheQuickLeagueReportTakesTheLastDayPlayedAndKeepsIts
 // the manager choices the last game left.
 TEST_F(MainMenuWindowsTest, TheExhibitionMenuMakesBothManagersHumanAndTheButtonLeavesThem) {
   auto& g = engine::TheGame();
-  auto close = [](QDialog& d) { d.reject(); };
   struct Case {
     const char* how;
     std::function<void()> open;
     league::ManagerKind after;
+    league::GameKind kind;
+    int scheduleGame;  // the schedule game left from an upcoming game's click, after the command
   };
   QPushButton* button = nullptr;
   for (auto* b : window_->ButtonBar())
     if (b->text() == "Exhibition") button = b;
   ASSERT_NE(button, nullptr);
   const Case cases[] = {
-      {"menu", [&] { Command("Play/Exhibition")->trigger(); }, league::ManagerKind::Human},
-      {"button", [&] { button->click(); }, league::ManagerKind::Computer},
+      {"menu", [&] { Command("Play/Exhibition")->trigger(); }, league::ManagerKind::Human, league::GameKind::Exhibition, 5},
+      {"button", [&] { button->click(); }, league::ManagerKind::Computer, league::GameKind::Exhibition, 0},
+      {"league game", [&] { Command("Play/Unscheduled League Game")->trigger(); }, league::ManagerKind::Computer,
+       league::GameKind::League, 5},
+      // The playoffs open on a game in progress too, which their close box ends.
+      {"playoff game", [&] { Command("Play/Playoff Game")->trigger(); }, league::ManagerKind::Computer,
+       league::GameKind::Exhibition, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Computer;
-    EXPECT_TRUE(OnModal<QDialog>(close, c.open));
+    league::DailyStatus().ScheduleGameIndex = 5;
+    // The choice of clubs opens on a game in progress of its kind, which its cancel ends.
+    bool inProgress = false;
+    league::GameKind kind = league::GameKind::Unset;
+    EXPECT_TRUE(OnModal<QDialog>(
+        [&](QDialog& d) {
+          inProgress = league::Game().GameInProgress;
+          kind = league::League().teams.GameType;
+          d.reject();
+        },
+        c.open));
+    EXPECT_TRUE(inProgress);
+    EXPECT_EQ(kind, c.kind);
+    EXPECT_FALSE(league::Game().GameInProgress);
+    EXPECT_EQ(league::DailyStatus().ScheduleGameIndex, c.scheduleGame);
     EXPECT_EQ(g.ManagerKind[1], c.after);
     EXPECT_EQ(g.ManagerKind[2], c.after);
   }
@@ -1275,6 +1298,8 @@ TEST_F(MainMenuWindowsTest, TheMenusScheduledGamesReadTheParksAndTheBarsPlayKeep
               {"button bar", [&] { buttons[0]->click(); }, false}};
   for (const auto& w : ways) {
     park.Set(records::park::ParkName, "Held In Memory");
+    // Either way the clubs marked as a game's sides are unmarked when the window closes.
+    league::RosterFinish().TeamPreparedForGame[3] = 1;
     std::string seen;
     ASSERT_TRUE(OnModal<ScheduleWindow>(
         [&](ScheduleWindow& shown) {
@@ -1284,6 +1309,7 @@ TEST_F(MainMenuWindowsTest, TheMenusScheduledGamesReadTheParksAndTheBarsPlayKeep
         w.open))
         << w.way;
     EXPECT_EQ(seen == stored, w.readAgain) << w.way << ": " << seen;
+    EXPECT_EQ(league::RosterFinish().TeamPreparedForGame[3], 0) << w.way;
   }
 }
 

@@ -50,6 +50,7 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "reports/leaders/league_reports.h"
+#include "reports/report_state.h"
 #include "rosters/card/card_pages.h"
 #include "rosters/tools/tool_commands.h"
 #include "season/autoplay/autoplay_state.h"
@@ -339,6 +340,53 @@ TEST_F(OpeningPageTest, AStandingsClickAsksBeforeLeavingAnOpponent) {
   EXPECT_FALSE(engine::TheGame().InternetConnected);
 }
 
+
+// A club's roster opened from the page holds the page over it (the window's
+// close rebuilds nothing) and starts from no second club and no game under way.
+TEST_F(OpeningPageTest, AClubsRosterFromThePageHoldsThePage) {
+  window->SnapshotPageList()->setCurrentText("Snapshot");
+  QApplication::processEvents();
+  const auto clubAt = [](const opening::SnapshotPage& page) {
+    for (const auto& l : page.labels)
+      if (l.link == opening::LabelLink::Club)
+        return QPoint((l.place.left + l.place.width / 2) / kTwipsPerPixel, (l.place.top + l.place.height / 2) / kTwipsPerPixel);
+    return QPoint(-1, -1);
+  };
+  struct Case {
+    const char* panel;
+    QWidget* widget;
+    QPoint at;
+  };
+  for (const Case& c : {Case{"standings", window->OpeningPage(), window->OpeningPage()->CentreOf("Houston", opening::LabelLink::Club)},
+                        Case{"snapshot", window->SnapshotPage(), clubAt(window->SnapshotPage()->Page())}}) {
+    SCOPED_TRACE(c.panel);
+    ASSERT_GE(c.at.x(), 0);
+    auto& viewer = reports::Viewer();
+    viewer.NewsRefreshHeld = 0;
+    viewer.SkipNewsRefresh = 0;
+    league::Game().SideTeamNumber[2] = 7;
+    engine::TheGame().GameUnderway = true;
+    int held = -1, skipped = -1;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        timer.stop();
+        held = viewer.NewsRefreshHeld;
+        skipped = viewer.SkipNewsRefresh;
+        modal->close();
+      }
+    });
+    timer.start();
+    Press(c.widget, c.at);
+    QApplication::processEvents();
+    timer.stop();
+    EXPECT_EQ(held, 1);
+    EXPECT_EQ(skipped, 1);
+    EXPECT_EQ(league::Game().SideTeamNumber[2], 0);
+    EXPECT_FALSE(engine::TheGame().GameUnderway);
+  }
+}
 TEST_F(OpeningPageTest, TheStartUpScreenOpensOnceARun) {
   league::League().setup.GameSetup.Set(records::game_setup::OpeningScreen, std::uint8_t{2});
   QString opened;

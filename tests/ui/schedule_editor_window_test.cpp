@@ -565,7 +565,10 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   EXPECT_EQ(presenter.caption, "Playoff: " + platform::RTrim(window.PlayedGames()->item(0)->text().toStdString()));
   EXPECT_TRUE(reports::Viewer().ReportHeadline.empty()) << "the caption is the one report's";
   presenterBound.reset();
+  // The playoffs open on a game in progress; a stored game's box ends it.
+  league::Game().GameInProgress = true;
   EXPECT_TRUE(window.OpenPlayedGameBox(1));
+  EXPECT_FALSE(league::Game().GameInProgress);
   EXPECT_FALSE(window.OpenPlayedGameBox(2));
   EXPECT_EQ(dialogs.messages.back(), "Box file is not available!");
   window.DetailCommand(10);  // open: the click only closes it

@@ -74,6 +74,8 @@
 #include "league/files/file_lengths.h"
 #include "league/files/folders.h"
 #include "engine/core/game_state.h"
+#include "engine/running/base_coach.h"
+#include "league/files/team_slots.h"
 #include "league/files/teams.h"
 #include "game/screen_reads.h"
 #include "game/sound/sound_install.h"
@@ -84,6 +86,7 @@
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
+#include "league/loader/finish_roster_services.h"
 #include "league/loader/team_totals.h"
 #include "league/files/startup.h"
 #include "opening/header_layout.h"
@@ -630,6 +633,8 @@ void MainWindow::ButtonClicked(const QString& caption) {
   if (caption == "Play") {
     ShowScheduledGames();
   } else if (caption == "Exhibition") {
+    league::DailyStatus().ScheduleGameIndex = 0;
+    BeginExhibition();
     OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition);
   } else if (caption == "Rosters") {
     if ((opening::OpponentConnected() || halvar::netplay::PlayingHeadToHead()) &&
@@ -664,6 +669,17 @@ void MainWindow::ButtonClicked(const QString& caption) {
     return;
   }
   Activate();
+}
+
+void MainWindow::BeginExhibition() {
+  // An exhibition in progress, none over it yet: no clubs, no base coach's
+  // question, nothing under way; the choice of clubs ends it on a cancel.
+  league::Game().GameInProgress = true;
+  league::League().teams.GameType = league::GameKind::Exhibition;
+  league::Game().SideTeamNumber = {};
+  engine::BaseCoach().BaseCoachShowing = 0;
+  engine::TheGame().GameOver = true;
+  engine::TheGame().GameUnderway = false;
 }
 
 void MainWindow::ModifyTeamsCommand() {
@@ -705,14 +721,35 @@ void MainWindow::BuildMenus() {
   gameMenus_.push_back(play);
   Add(play, "Exhibition", [this] {
     // From the menu a person manages both sides; the button keeps the last choice.
+    BeginExhibition();
     auto& g = engine::TheGame();
+    g.QuickPlayOn = 0;
     g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
     OpenExhibitionWindow(this, season::SpecialGameKind::Exhibition);
   });
-  Add(play, "Unscheduled League Game", [this] { OpenExhibitionWindow(this, season::SpecialGameKind::League); });
+  Add(play, "Unscheduled League Game", [this] {
+    league::LoadScores();
+    league::Game().GameInProgress = true;
+    league::League().teams.GameType = league::GameKind::League;
+    OpenExhibitionWindow(this, season::SpecialGameKind::League);
+  });
   Add(play, "Scheduled League Game", [this] { ShowScheduledGames(true); });
   Add(play, "Resume Game", [this] { ResumeGameCommand(); });
-  Add(play, "Playoff Game", [this] { OpenPlayoffWindow(this); });
+  Add(play, "Playoff Game", [this] {
+    // The playoffs open on a playoff game in progress, no club loaded and no
+    // ticker; the window's Exit and close box end it. The main window keeps the
+    // hourglass while they are up.
+    setCursor(Qt::WaitCursor);
+    for (auto& slot : league::TeamLoader().GamePlayers) slot.Clear();
+    league::Game().GameInProgress = true;
+    league::DailyStatus().TickerAvailable = false;
+    league::League().teams.GameType = league::GameKind::Exhibition;
+    engine::TheGame().Today.playoff = true;
+    reports::Viewer().SkipNewsRefresh = 0;
+    OpenPlayoffWindow(this);
+    reports::Viewer().NewsRefreshHeld = 0;
+    unsetCursor();
+  });
 
   QMenu* organize = menuBar()->addMenu("Organize");
   gameMenus_.push_back(organize);
@@ -749,6 +786,7 @@ void MainWindow::BuildMenus() {
   });
   // Each builds a new league folder and makes it the current league.
   Add(organize, "Model League", [this] {
+    reports::Viewer().NewsRefreshHeld = 0;
     maintenance::OpenModelLeagueWindow(this);
     RepaintOpeningPage();
   });
@@ -776,10 +814,9 @@ void MainWindow::BuildMenus() {
                             Category{"Fielding", 9}, Category{"Replay vs Real Batting", 44},
                             Category{"Replay vs Real Pitching", 45}})
     Add(playersMenu, c.caption, [this, layout = c.layout] {
-      if (layout >= 0) {
-        league::SetSetupChoice(records::game_setup::DatabaseViewSettings[0], layout);
-        league::SaveGameSetup();
-      }
+      // "Database" keeps the stored category; every entry saves the setup record.
+      if (layout >= 0) league::SetSetupChoice(records::game_setup::DatabaseViewSettings[0], layout);
+      league::SaveGameSetup();
       maintenance::OpenDatabaseWindow(this, layout);
     });
   Add(playersMenu, "Leader Boards", [this] { leaders::OpenLeaderBoards(this); });
@@ -787,17 +824,6 @@ void MainWindow::BuildMenus() {
   Add(playersMenu, "Encyclopedia", [this] { encyclopedia::OpenEncyclopediaWindow(this); });
   Add(playersMenu, "Game Logs", [this] { card::OpenGameLogWindow(this); });
   Add(playersMenu, "What If", [this] { leaders::OpenWhatIf(this); });
-  // The player reports are the player table's built-in layouts.
-  playersMenu->addSeparator();
-  QMenu* tableMenu = playersMenu->addMenu("Player Database");
-  // Filled as it opens: the layout names are the setup record's.
-  connect(tableMenu, &QMenu::aboutToShow, this, [this, tableMenu] {
-    tableMenu->clear();
-    for (int k = 0; k < halvar::maintenance::player_table::kBuiltInLayouts; ++k) {
-      const std::string name = halvar::maintenance::player_table::LayoutName(k);
-      if (!name.empty()) Add(tableMenu, ToQt(name), [this, k] { maintenance::OpenDatabaseWindow(this, k); });
-    }
-  });
   QMenu* teamsMenu = reportsMenu->addMenu("Teams");
   Add(teamsMenu, "Team Reports", [this] { leaders::OpenTeamReports(this); });
   Add(teamsMenu, "Team Compare", [this] { TeamCompareCommand(); });
@@ -899,7 +925,11 @@ void MainWindow::BuildMenus() {
   QMenu* import = menuBar()->addMenu("Import");
   gameMenus_.push_back(import);
   Add(import, "Games", [this] {
+    // The page is held while the games come in, and free again after.
+    reports::Viewer().NewsRefreshHeld = 1;
+    reports::Viewer().SkipNewsRefresh = 0;
     exchange::OpenImportGamesWindow(this);
+    reports::Viewer().NewsRefreshHeld = 0;
     RepaintOpeningPage();
   });
   Add(import, "Managers", [this] { exchange::OpenImportManagersWindow(this); });
@@ -918,6 +948,7 @@ void MainWindow::BuildMenus() {
   QMenu* exportMenu = menuBar()->addMenu("Export");
   gameMenus_.push_back(exportMenu);
   Add(exportMenu, "Export Games", [this] {
+    reports::Viewer().NewsRefreshHeld = 0;
     exchange::OpenExportGamesWindow(this);
     RepaintOpeningPage();
   });
@@ -926,6 +957,7 @@ void MainWindow::BuildMenus() {
   QMenu* utilities = menuBar()->addMenu("Utilities");
   Add(utilities, "Zip League Files", [this] { maintenance::OpenZipLeagueWindow(this); });
   Add(utilities, "Create Blank League", [this] {
+    reports::Viewer().NewsRefreshHeld = 0;
     maintenance::OpenBlankLeagueWindow(this);
     RepaintOpeningPage();
   });
@@ -1305,8 +1337,10 @@ void MainWindow::ShowSnapshotEntry(int index) {
   const int entry = index - static_cast<int>(std::size(opening::kSnapshotPages));
   const int club = entry >= 0 && entry < static_cast<int>(clubs.size()) ? clubs[static_cast<std::size_t>(entry)].club : 0;
   const int shown = league::ProgramSetup().Get(records::game_setup::LeaderLeagueChoice);
-  if (club != 0 && shown != 0 && shown != (club <= 40 ? 1 : 2))
+  if (club != 0 && shown != 0 && shown != (club <= 40 ? 1 : 2)) {
     league::KeepSetupChoice(records::game_setup::LeaderLeagueChoice, 0);
+    reports::Viewer().NewsRefreshHeld = 0;
+  }
   RepaintOpeningPage();
 }
 
@@ -1323,10 +1357,18 @@ void OpenClubRoster(int club) {
 
 void MainWindow::LabelClicked(const opening::PageLabel& label) {
   if (GameInProgress()) return;
+  league::Game().SideTeamNumber[2] = 0;
+  // What the page opens over it leaves the page as it was when it closes.
+  const auto holdPage = [] {
+    reports::Viewer().NewsRefreshHeld = 1;
+    reports::Viewer().SkipNewsRefresh = 1;
+  };
   switch (label.link) {
     case opening::LabelLink::Club:
       // A club's roster leaves a head-to-head link only when the person says so.
       if (!LeaveInternetGame()) return;
+      opening::ClearGameUnderway();
+      holdPage();
       OpenClubRoster(label.key);
       break;
     case opening::LabelLink::Player: {
@@ -1337,30 +1379,36 @@ void MainWindow::LabelClicked(const opening::PageLabel& label) {
         QApplication::beep();
         return;
       }
-      if (record > 0) card::OpenLeaguePlayerCard(this, record, false, card::CardStart::ByRealPitchingAndAtBats);
+      if (record <= 0) return;
+      holdPage();
+      card::OpenLeaguePlayerCard(this, record, false, card::CardStart::ByRealPitchingAndAtBats);
       break;
     }
-    case opening::LabelLink::Box: {
-      if (label.boxName.rfind("BOX", 0) != 0) return;
-      const auto report = season::ShowStoredGame(season::BoxFileName{label.boxName, false}, season::StoredReport::BoxScore);
-      if (!report.ok) {
-        platform::ShowMessage(report.message, "Box Score");
-        return;
-      }
-      reports::Viewer().ReportKind = "BOX";
-      reports::StatReportXXX();
-      break;
-    }
-    case opening::LabelLink::ScheduledGame:
-      // An upcoming game is remembered, nothing shown: the schedule's next game to take.
-      league::DailyStatus().ScheduleGameIndex = label.key;
+    case opening::LabelLink::Box:
+      ShowPageBoxScore(label.boxName, true);
       break;
     case opening::LabelLink::NoHitters:
-      if (newsTables_ && !newsTables_->noHitters.list.empty()) platform::ShowMessage(newsTables_->noHitters.list, "No Hitters!");
+      // The season's list, empty or not.
+      platform::ShowMessage(newsTables_ ? newsTables_->noHitters.list : std::string(), "No Hitters!");
       break;
     default:
       break;
   }
+}
+
+void MainWindow::ShowPageBoxScore(const std::string& boxName, bool holdPage) {
+  if (boxName.rfind("BOX", 0) != 0) return;
+  const auto report = season::ShowStoredGame(season::BoxFileName{boxName, false}, season::StoredReport::BoxScore);
+  if (!report.ok) {
+    platform::ShowMessage(report.message, "Box Score");
+    return;
+  }
+  if (holdPage) {
+    reports::Viewer().NewsRefreshHeld = 1;
+    reports::Viewer().SkipNewsRefresh = 1;
+  }
+  reports::Viewer().ReportKind = "BOX";
+  reports::StatReportXXX();
 }
 
 // A league the start-up check finds damaged is refused as at start-up: its
@@ -1576,8 +1624,11 @@ void MainWindow::ShowScheduledGames(bool readParks) {
   if (readParks) league::LoadParks();
   // The window starts from no game on and no game of the day in progress.
   ExecScheduleWindow(this);
-  // What the window held or skipped of the opening page does not outlast it.
-  reports::Viewer().SkipNewsRefresh = 0;
+  // The clubs its games were set up for are no longer a game's sides.
+  league::RosterFinish().TeamPreparedForGame = {};
+  // What the window held of the opening page does not outlast it; the button's
+  // Play lets a skipped rebuild go as well.
+  if (!readParks) reports::Viewer().SkipNewsRefresh = 0;
   reports::Viewer().NewsRefreshHeld = 0;
   RepaintOpeningPage();
 }

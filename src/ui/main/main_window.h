@@ -140,6 +140,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
 
  private:
   void BuildSeasonWindow();
+  void BeginExhibition();
   void ModifyTeamsCommand();
   // The page rebuilt; `date` given, its standings are that date's.
   struct StandingsDate {
@@ -174,6 +175,8 @@ class MainWindow : public QMainWindow, public OpeningPage {
   QAction* Add(QMenu* menu, const QString& caption, std::function<void()> command);
   void GamesViewChosen(int index);
   void LabelClicked(const opening::PageLabel& label);
+  // A stored game's box from the page; `holdPage` holds the page over the report.
+  void ShowPageBoxScore(const std::string& boxName, bool holdPage = false);
   // A standings row: the club's roster, once an internet opponent is let go.
   void StandingsLabelClicked(const opening::PageLabel& label);
   // The choosers of leagues, clubs, players and seasons, the standings' page

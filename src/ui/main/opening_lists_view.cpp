@@ -17,6 +17,7 @@
 #include "engine/core/game_state.h"
 #include "league/files/rules.h"
 #include "league/files/club_face.h"
+#include "league/files/daily_status_state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
@@ -33,7 +34,6 @@
 #include "platform/dialogs.h"
 #include "reports/report_state.h"
 #include "ui/card/open_card.h"
-#include "ui/hub/hub_window.h"
 #include "ui/main/main_window.h"
 #include "ui/main/opening_page_view.h"
 #include "ui/main/snapshot_page_view.h"
@@ -267,12 +267,12 @@ void MainWindow::LeagueChosen(int index) {
   if (index < 0 || index > 2) return;
   league::SetSetupChoice(records::game_setup::LeaderLeagueChoice, index);
   league::SaveGameSetup();
-  reports::Viewer().NewsRefreshHeld = 0;
   RepaintOpeningPage();
 }
 
 void MainWindow::LeagueCommandClicked() {
   if (GameInProgress()) return;
+  reports::Viewer().NewsRefreshHeld = 0;
   // Both leagues, the first, the second, and round again.
   const int mode = league::ProgramSetup().Get(records::game_setup::LeaderLeagueChoice);
   LeagueChosen(mode >= 2 || mode < 0 ? 0 : mode + 1);
@@ -308,8 +308,33 @@ void MainWindow::ClubChosen(int index) {
 }
 
 void MainWindow::StandingsLabelClicked(const opening::PageLabel& label) {
-  if (label.link == opening::LabelLink::Club && (GameInProgress() || !LeaveInternetGame())) return;
-  LabelClicked(label);
+  if (GameInProgress()) return;
+  switch (label.link) {
+    case opening::LabelLink::Club: {
+      // A standings club: its roster from no lineup and no game, the page held over it.
+      league::Game().SideTeamNumber[2] = 0;
+      if (!LeaveInternetGame()) return;
+      opening::ClearGameUnderway();
+      auto& g = engine::TheGame();
+      g.FieldersByPosition = {};
+      g.BattingOrder = {};
+      g.SlotPositions = {};
+      reports::Viewer().NewsRefreshHeld = 1;
+      reports::Viewer().SkipNewsRefresh = 1;
+      OpenClubRoster(label.key);
+      break;
+    }
+    case opening::LabelLink::Box:
+      // A games row: its box, with the page's holds as the report leaves them.
+      ShowPageBoxScore(label.boxName);
+      break;
+    case opening::LabelLink::ScheduledGame:
+      // An upcoming game is remembered, nothing shown: the schedule's next game to take.
+      league::DailyStatus().ScheduleGameIndex = label.key;
+      break;
+    default:
+      break;
+  }
 }
 
 void MainWindow::PlayerChosen(int index) {
@@ -358,12 +383,8 @@ void MainWindow::CurrentLabelClicked() {
     QApplication::beep();
     return;
   }
-  // Whatever a game left of its state is let go before the hub opens.
-  opening::ClearGameUnderway();
-  opening::MarkOpponentLinkDown();
-  league::Game().GameInProgress = false;
-  halvar::netplay::EndHeadToHead();
-  hub::OpenLeagueHub(this);
+  // Whatever a game left of its state is let go before the hub opens, as the Rosters command does.
+  ModifyTeamsCommand();
   RepaintOpeningPage();
 }
 

@@ -24,6 +24,7 @@
 #include "platform/encoding.h"
 #include "platform/paths.h"
 #include "records/team_record.h"
+#include "reports/report_state.h"
 #include "ui/maintenance/team_move_window.h"
 #include "ui/platform/drive_folder_list.h"
 #include "ui/platform/kept_window.h"
@@ -457,6 +458,8 @@ void OpenBlankTeamsWindow(QWidget* parent) {
     Tell(refusal);
     return;
   }
+  // The page stays as it is under the new clubs' window and after it.
+  reports::Viewer().NewsRefreshHeld = 1;
   // The four lists are set when the window is first made and keep their choices.
   static QPointer<BlankTeamsWindow> kept;
   ExecKept(kept, parent, [](QWidget* owner) { return new BlankTeamsWindow(owner); }, [](BlankTeamsWindow&) {});

@@ -299,7 +299,14 @@ void PlayoffWindow::ExitCommand() {
   r.Set(po::UpdateRecords, records_->isChecked() ? 1 : 0);
   r.Set(po::WindowSetting, 0);
   league::SavePlayoffs();
+  league::Game().GameInProgress = false;
   accept();
+}
+
+void PlayoffWindow::reject() {
+  // The close box and Esc leave the playoffs too: no game in progress.
+  league::Game().GameInProgress = false;
+  QDialog::reject();
 }
 
 void PlayoffWindow::mousePressEvent(QMouseEvent* event) {
@@ -500,10 +507,6 @@ void PlayoffWindow::AutoCommand(int series) {
 }
 
 void PlayoffWindow::PlayCommand(int series) {
-  if (league::Game().GameInProgress) {
-    QApplication::beep();
-    return;
-  }
   if (const std::string bad = season::CheckNextPlayoffGameDate(block_, series); !bad.empty()) {
     platform::ShowMessage(bad, "Invalid Game Date!");
     return;
@@ -621,6 +624,8 @@ bool PlayoffWindow::OpenPlayedGameBox(int game) {
     platform::ShowMessage(report.message, "Box Score");
     return false;
   }
+  // A stored game is shown, not the one the playoffs were opened on.
+  league::Game().GameInProgress = false;
   reports::Viewer().ReportKind = "BOX";
   if (game <= played_->count()) reports::Viewer().ReportHeadline = "Playoff: " + platform::RTrim(FromQt(played_->item(game - 1)->text()));
   reports::StatReportXXX();

@@ -64,6 +64,7 @@ class PlayoffWindow : public QDialog {
   void DisplayDetailBox();
   void PlaceDetailBox(int series);
   void Tell(const std::string& text);
+  void reject() override;
   void mousePressEvent(QMouseEvent* event) override;
 
   QComboBox* blockList_;
