@@ -13,6 +13,9 @@
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/parks.h"
+#include "league/files/rules.h"
+#include "league/files/schedule.h"
 #include "league/files/team_slots.h"
 #include "league/loader/daily_checks.h"
 #include "league/loader/daily_status.h"
@@ -191,6 +194,22 @@ void ReadFilm(const std::string& filmName) {
 
 }  // namespace
 
+void BeginResumeChoice() {
+  league::LoadParks();
+  league::LoadLeagueRules();
+  for (auto& slot : league::TeamLoader().GamePlayers) slot.Clear();
+  engine::ResetGameState();
+  league::DailyStatus().TickerAvailable = false;
+  league::DailyStatus().ScheduleGameIndex = 0;
+  engine::TheGame().BoxFileName.clear();
+  league::Game().GameInProgress = true;
+}
+
+void ReadScoresAndSchedule() {
+  league::LoadScores();
+  league::LoadSchedule();
+}
+
 ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   ResumeOutcome outcome;
   const bool isUndo = undo && name == kUndoFileName;
@@ -265,8 +284,9 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   today.day = s0.Get(bs::GameDay);
   today.playoff = s0.Get(bs::PlayoffGame) == "Y";
   auto& daily = league::DailyStatus();
+  // The ticker is left as the command set it (off); a state kept beside the
+  // save brings back the one the game had.
   daily.ScheduleGameIndex = s0.Get(bs::ScheduleGameIndex);
-  daily.TickerAvailable = daily.ScheduleGameIndex > 0;
   league::Game().GameInProgress = true;
   Box() = *scratch;
   if (!LoadStoredGameClubs()) {

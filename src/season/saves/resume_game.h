@@ -23,4 +23,13 @@ struct ResumeOutcome {
 // put back: taking a play back does not replay its draws.
 ResumeOutcome ResumeGame(const std::string& name, bool undo = false);
 
+// The command's steps before its chooser: parks and rules read again, no
+// club loaded, the game state reset, no ticker, no scheduled game, no box
+// chosen, and a game in progress (a cancelled choice ends it).
+void BeginResumeChoice();
+
+// After the chooser, chosen or not: the scores and the schedule read again,
+// so that a game played since the save is known.
+void ReadScoresAndSchedule();
+
 }  // namespace halvar::season

@@ -1641,10 +1641,19 @@ void MainWindow::ResumeGameCommand() {
   // Built once for the run and only hidden by its buttons and close box.
   static QPointer<SavedGamesWindow> kept;
   SavedGamesWindow& saved = KeptWindow(kept, this, [](QWidget* owner) { return new SavedGamesWindow(owner); });
+  season::BeginResumeChoice();
   saved.Activate();
-  if (saved.exec() != QDialog::Accepted || saved.ChosenName().empty()) return;
+  const bool chosen = saved.exec() == QDialog::Accepted && !saved.ChosenName().empty();
+  season::ReadScoresAndSchedule();
+  // A cancelled choice, or a save refused, leaves no game in progress: the
+  // button bar and the menus work again.
+  if (!chosen) {
+    league::Game().GameInProgress = false;
+    return;
+  }
   const season::ResumeOutcome resumed = season::ResumeGame(saved.ChosenName());
   if (!resumed.ok) {
+    league::Game().GameInProgress = false;
     (resumed.critical ? platform::ShowError : platform::ShowMessage)(resumed.message, resumed.title);
     return;
   }

@@ -247,8 +247,27 @@ TEST_F(SavedGameTest, AResumedLeagueGamePlayedOutIsPostedAndItsSaveCleared) {
   ASSERT_TRUE(fs::exists(LeagueFolderFile(StateImageName(name))));
   const int scoresBefore = schedule.ScoresCount;
 
+  // The command's steps around its chooser: nothing of the game before it
+  // is left, no ticker, and the schedule as the file holds it.
+  g.BoxFileName = "left over";
+  league::Game().GameInProgress = false;
+  BeginResumeChoice();
+  EXPECT_FALSE(league::DailyStatus().TickerAvailable);
+  EXPECT_EQ(league::DailyStatus().ScheduleGameIndex, 0);
+  EXPECT_TRUE(g.BoxFileName.empty());
+  EXPECT_TRUE(league::Game().GameInProgress);
+  EXPECT_EQ(league::TeamLoader().GamePlayers[2][1].Get(records::player::RecordNumber), 0);
+  schedule.ScheduleTable[static_cast<std::size_t>(game)].Set(sg::Status, "P");
+  ReadScoresAndSchedule();
+  EXPECT_NE(schedule.ScheduleTable[static_cast<std::size_t>(game)].Get(sg::Status), "P");
+  EXPECT_EQ(schedule.ScoresCount, scoresBefore);
+
   const ResumeOutcome resumed = ResumeGame(name);
   ASSERT_TRUE(resumed.ok) << resumed.message;
+  // Its scheduled game comes back, and with the whole state kept beside the
+  // save the ticker as the game had it (its game of the day posts as played).
+  EXPECT_EQ(league::DailyStatus().ScheduleGameIndex, game);
+  EXPECT_TRUE(league::DailyStatus().TickerAvailable);
   {
     PersonStandIn standIn;
     PlaySaving(0);
