@@ -91,6 +91,7 @@
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "season/box/box_file.h"
+#include "season/box/report_text.h"
 #include "season/box/stored_game.h"
 #include "season/saves/saved_game.h"
 #include "ui/devtools/tool_window.h"
@@ -860,6 +861,34 @@ TEST_F(ScheduleWindowTest, BoxesOpenFromTilesAndNewsButNeverOverAGameInProgress)
   EXPECT_EQ(presenter.shown, 2);
   EXPECT_TRUE(dialogs.messages.size() == 1) << dialogs.messages.back();  // only the end of the run
   bound.reset();
+}
+
+// A tile's box is read in the layout its schedule entry's mark names: a game
+// marked as kept in an older layout, in a league of seasons before 2003,
+// shows the older box's report (none of its lines are read), not the box's text.
+TEST_F(ScheduleWindowTest, ATilesBoxIsReadInTheLayoutItsEntrysMarkNames) {
+  league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{0});
+  ASSERT_TRUE(league::SaveGameSetup());
+  struct FilePresenter : CountingPresenter {
+    void ShowReportWindow() override {
+      CountingPresenter::ShowReportWindow();
+      reports.push_back(platform::ReadWholeFile(season::ReportFilePath()).value_or("unread"));
+    }
+    std::vector<std::string> reports;
+  } presenter;
+  platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
+  PlayTheDayAndShowIt(engine::TheGame().Today.month, engine::TheGame().Today.day);
+  ASSERT_GT(ShownTiles(), 0);
+  auto& entry = season::ScheduledGame(window->ShownGrid().tiles[0].game);
+  ASSERT_EQ(entry.Get(sg::ResultMark), sg::kResultStored);
+  ASSERT_LT(league::League().teams.TeamTable[1].Get(records::team::Year), 2003);
+
+  window->Tiles()[0]->box->click();
+  entry.Set(sg::ResultMark, std::int16_t{0});
+  window->Tiles()[0]->box->click();
+  ASSERT_EQ(presenter.reports.size(), 2u);
+  EXPECT_FALSE(presenter.reports[0].empty()) << "the kept box is read";
+  EXPECT_EQ(presenter.reports[1], "") << "an older layout's box is not read as the current one";
 }
 
 // Back from a box opened from a highlight, the window's activation rebuilds

@@ -271,16 +271,10 @@ void HubWindow::Play() {
 void HubWindow::Exhibition() {
   // The hub steps aside for the exhibition's choice of clubs and stays closed.
   hide();
-  // No schedule game; a game in progress of the exhibition kind, none over
-  // it yet: no clubs, no base coach's question, not under way.
+  // No schedule game, and an exhibition begun.
   league::DailyStatus().ScheduleGameIndex = 0;
   league::DailyStatus().OpeningPagePreview = 0;
-  league::Game().GameInProgress = true;
-  league::League().teams.GameType = league::GameKind::Exhibition;
-  league::Game().SideTeamNumber = {};
-  engine::BaseCoach().BaseCoachShowing = 0;
-  engine::TheGame().GameOver = true;
-  engine::TheGame().GameUnderway = false;
+  BeginExhibition();
   OpenExhibitionWindow(parentWidget(), season::SpecialGameKind::Exhibition);
   reject();
 }

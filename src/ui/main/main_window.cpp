@@ -671,17 +671,6 @@ void MainWindow::ButtonClicked(const QString& caption) {
   Activate();
 }
 
-void MainWindow::BeginExhibition() {
-  // An exhibition in progress, none over it yet: no clubs, no base coach's
-  // question, nothing under way; the choice of clubs ends it on a cancel.
-  league::Game().GameInProgress = true;
-  league::League().teams.GameType = league::GameKind::Exhibition;
-  league::Game().SideTeamNumber = {};
-  engine::BaseCoach().BaseCoachShowing = 0;
-  engine::TheGame().GameOver = true;
-  engine::TheGame().GameUnderway = false;
-}
-
 void MainWindow::ModifyTeamsCommand() {
   // The hub starts from no game: no lineup left over, no link to an opponent.
   auto& g = engine::TheGame();

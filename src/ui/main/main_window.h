@@ -140,7 +140,6 @@ class MainWindow : public QMainWindow, public OpeningPage {
 
  private:
   void BuildSeasonWindow();
-  void BeginExhibition();
   void ModifyTeamsCommand();
   // The page rebuilt; `date` given, its standings are that date's.
   struct StandingsDate {

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 
+#include "engine/core/game_state.h"
+#include "engine/running/base_coach.h"
 #include "game/game_session.h"
 #include "league/files/folders.h"
 #include "league/files/club_face.h"
@@ -302,6 +304,15 @@ void ExhibitionWindow::closeEvent(QCloseEvent* event) {
   LeaveGame();
   if (unloadOnClose_) deleteLater();
   QDialog::closeEvent(event);
+}
+
+void BeginExhibition() {
+  league::Game().GameInProgress = true;
+  league::League().teams.GameType = league::GameKind::Exhibition;
+  league::Game().SideTeamNumber = {};
+  engine::BaseCoach().BaseCoachShowing = 0;
+  engine::TheGame().GameOver = true;
+  engine::TheGame().GameUnderway = false;
 }
 
 void OpenExhibitionWindow(QWidget* parent, season::SpecialGameKind kind) {

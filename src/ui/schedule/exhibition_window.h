@@ -85,6 +85,10 @@ class ExhibitionWindow : public QDialog {
   bool cancelled_ = false;
 };
 
+// An exhibition in progress, none over it yet: no clubs, no base coach's
+// question, nothing under way; the choice of clubs ends it on a cancel.
+void BeginExhibition();
+
 // Opens the set-up and, on Play, the game screen.
 void OpenExhibitionWindow(QWidget* parent, season::SpecialGameKind kind);
 

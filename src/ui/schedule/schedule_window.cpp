@@ -2071,7 +2071,9 @@ void ScheduleWindow::ShowTileBox(int tile) {
     AfterRunStep(season::StepResult::Refused);
   }
   skipActivateRefresh_ = true;
-  ShowBox({platform::FieldText(season::ScheduledGame(game).Get(sg::BoxFileName)), false});
+  // The entry's mark says which layout its box was written in.
+  const auto& entry = season::ScheduledGame(game);
+  ShowBox({platform::FieldText(entry.Get(sg::BoxFileName)), false}, entry.Get(sg::ResultMark));
 }
 
 void ScheduleWindow::ShowNewsBox(int row) {
