@@ -210,7 +210,9 @@ void ReadScoresAndSchedule() {
   league::LoadSchedule();
 }
 
-ResumeOutcome ResumeGame(const std::string& name, bool undo) {
+namespace {
+
+ResumeOutcome ResumeOrRefuse(const std::string& name, bool undo) {
   ResumeOutcome outcome;
   const bool isUndo = undo && name == kUndoFileName;
   if (!isUndo && !IsSavedGameName(name))
@@ -284,8 +286,8 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   today.day = s0.Get(bs::GameDay);
   today.playoff = s0.Get(bs::PlayoffGame) == "Y";
   auto& daily = league::DailyStatus();
-  // The ticker is left as the command set it (off); a state kept beside the
-  // save brings back the one the game had.
+  // The clubs load with the ticker as the command left it (off); a scheduled
+  // game turns it on once the game stands (below).
   daily.ScheduleGameIndex = s0.Get(bs::ScheduleGameIndex);
   league::Game().GameInProgress = true;
   Box() = *scratch;
@@ -351,10 +353,28 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   // The box's scorecard column is checked against the plate appearances its
   // lines hold (the whole state, where kept, has it exact).
   if (boxOnly) RepairScorecardColumns();
+  // A scheduled game goes on as the league game of its day: its result is
+  // posted into its schedule entry. An undo keeps what the game had.
+  if (!isUndo && daily.ScheduleGameIndex > 0) {
+    league::Game().GameInProgress = true;
+    g.GameType = league::GameKind::League;
+    league::League().teams.GameType = league::GameKind::League;
+    daily.TickerAvailable = true;
+  }
   // The undo point of the next save is the game as resumed.
   SetLastSaveImage(savedName, std::move(image), std::move(state));
   (void)keptFilm;
   outcome.ok = true;
+  return outcome;
+}
+
+}  // namespace
+
+ResumeOutcome ResumeGame(const std::string& name, bool undo) {
+  ResumeOutcome outcome = ResumeOrRefuse(name, undo);
+  // A refused game is no game in progress; a refused undo leaves the game on
+  // its screen as it stands.
+  if (!outcome.ok && !(undo && name == kUndoFileName)) league::Game().GameInProgress = false;
   return outcome;
 }
 

@@ -1634,15 +1634,9 @@ void MainWindow::ResumeGameCommand() {
   saved.Activate();
   const bool chosen = saved.exec() == QDialog::Accepted && !saved.ChosenName().empty();
   season::ReadScoresAndSchedule();
-  // A cancelled choice, or a save refused, leaves no game in progress: the
-  // button bar and the menus work again.
-  if (!chosen) {
-    league::Game().GameInProgress = false;
-    return;
-  }
+  if (!chosen) return;
   const season::ResumeOutcome resumed = season::ResumeGame(saved.ChosenName());
   if (!resumed.ok) {
-    league::Game().GameInProgress = false;
     (resumed.critical ? platform::ShowError : platform::ShowMessage)(resumed.message, resumed.title);
     return;
   }
