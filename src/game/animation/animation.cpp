@@ -37,6 +37,19 @@ int WallLine(const FieldMarks& m, int location) {
   return 0;
 }
 
+// An icon's frame where its label box now stands: the style's frame moved
+// with the box, or the box itself where no style step drew one.
+Box FrameOf(const SceneFrame& s, IconKind kind, int index) {
+  const Piece& piece = kind == IconKind::Fielder ? s.Fielder(index) : s.Batter(index);
+  const Box own{static_cast<double>(piece.left), static_cast<double>(piece.top), static_cast<double>(piece.width),
+                static_cast<double>(piece.height)};
+  if (!s.looks) return own;
+  const IconLook& look = kind == IconKind::Fielder ? s.looks->fielder[Z(index)] : s.looks->batter[Z(index)];
+  if (look.shape.width <= 0 || look.shape.height <= 0) return own;
+  return {look.shape.left + piece.left - look.labelBox.left, look.shape.top + piece.top - look.labelBox.top,
+          look.shape.width, look.shape.height};
+}
+
 }  // namespace
 
 void OnFieldAnimation::MovePiece(Piece& piece, int x, int y) {
@@ -171,7 +184,8 @@ void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
 
   Piece& ball = s.Ball();
   const Piece& pitcher = s.Fielder(1);
-  ball.top = Round(pitcher.top + pitcher.height / 2.0 - ball.height / 2.0);
+  const Box pitcherFrame = FrameOf(s, IconKind::Fielder, 1);
+  ball.top = Round(pitcherFrame.top + pitcherFrame.height / 2.0 - ball.height / 2.0);
   ball.visible = true;
   scene_.Wait(250);
   const double startX = ball.left, startY = ball.top;
@@ -182,7 +196,8 @@ void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
   const std::string& r = p.result;
   if (In(r, {"WP", "PB", "BALL-WP", "BALL-PB"})) {
     endX = c + Spread(300);
-    endY = catcher.top + catcher.height * (1.05 + 0.1 * U());
+    const Box catcherFrame = FrameOf(s, IconKind::Fielder, 2);
+    endY = catcherFrame.top + catcherFrame.height * (1.05 + 0.1 * U());
     if (r == "WP" || r == "PB") endY += catcher.height * (0.05 + 0.1 * U());
   } else if (In(r, {"STRIKE", "W", "IBB"})) {
     endX = c + Spread(50);
@@ -194,7 +209,7 @@ void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
   } else if (In(r, {"K", "STEAL"})) {
   } else if (r == "HBP") {
     const int side = (p.batterBats == 'R' || (p.batterBats == 'S' && p.pitcherThrows == 'L')) ? 2 : 1;
-    const Piece& box = s.Batter(side);
+    const Box box = FrameOf(s, IconKind::Batter, side);
     endX = side == 2 ? box.left + box.width - 150 : box.left;
     endY = box.top + 50;
   } else {
@@ -276,11 +291,6 @@ void OnFieldAnimation::AnimateBattedBall(PlaySnapshot& p, int line) {
   LineTargets(p, line);
   ChooseFlight(p, line);
   CommonStage(p, line);
-  for (std::size_t k = 1; k <= 9; ++k) {
-    if (p.resultFielderX[k] <= 0 && p.resultFielderY[k] <= 0) continue;
-    frame_.targetX[k] = p.resultFielderX[k];
-    frame_.targetY[k] = p.resultFielderY[k];
-  }
   FlightLoop(p, line);
   EndOfFlight(p);
 }
@@ -383,7 +393,7 @@ void OnFieldAnimation::LineTargets(PlaySnapshot& p, int line) {
       if ((p.runnersBeforePlay[1] > 0 && p.outs <= 1) || p.outAtHome)
         batterTo((1.5 * b4[0] + 0.5 * b1[0]) / 2, (1.5 * b4[1] + 0.5 * b1[1]) / 2);
     }
-    if (!tip && p.cue[L + 1] == 101 && !p.groundedIntoDoublePlay) batterTo((b4[0] + b1[0]) / 2, (b4[1] + b1[1]) / 2);
+    if (p.cue[L + 1] == 101 && !p.groundedIntoDoublePlay) batterTo((b4[0] + b1[0]) / 2, (b4[1] + b1[1]) / 2);
     if (p.initialResult == "WACKY-EMPTY-SORGB") {
       batterTo(b1[0], b1[1]);
       p.lineFielderX[4][L] = f.baseX[2];
@@ -437,7 +447,8 @@ void OnFieldAnimation::FlyOutSpot(PlaySnapshot& p) {
   // A zone without wall marks takes the landing as it stands for its wall.
   const auto wallLine = [&] { return WallLine(m, L) > 0 ? WallLine(m, L) : f.ballTargetY; };
   if (atWall()) toWall();
-  AdjustLandingSpot(p, f, scene_.Frame().Fielder(1).width);
+  // A fly takes the outfield adjustment whoever catches it.
+  SetOutfieldLanding(p, f, scene_.Frame().Fielder(1).width);
   if (d != "S" && d != "M" && d != "L") {
     f.arcHeight -= sy * (R(600) + 300);
     if (p.result == "FOUL" || p.result == "CATCHER-DINGED") f.ballTargetY -= 500 + R(500);
@@ -863,9 +874,11 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
     }
     // An outfielder's liner is played off the wall; one in the seats stays there.
     if (toWallKind && hf >= 7 && !intoTheSeats) {
-      const int s = Round(icon);
-      if (L == 30 || L == 90) f.ballTargetX -= icon;
-      else if (L == 50 || L == 70) f.ballTargetX += icon;
+      // No landing adjustment ran on this branch: the icon size is still the chalkboard's.
+      const double chalk = m.iconSize;
+      const int s = Round(chalk);
+      if (L == 30 || L == 90) f.ballTargetX -= chalk;
+      else if (L == 50 || L == 70) f.ballTargetX += chalk;
       else {
         f.ballTargetX += R(s) - R(s);
         f.ballTargetX += R(s) - R(s);
@@ -974,7 +987,7 @@ void OnFieldAnimation::GroundBallFlight(PlaySnapshot& p) {
   }
   if (sac && (F == 3 || F == 5)) to(F, bx, by);
   if (r == "GBE" && !p.grounderThrowError) {
-    const double h = scene.Fielder(1).height;
+    const double h = FrameOf(scene, IconKind::Fielder, 1).height;
     double e = (0.35 * h + 0.5 * U() * h) * sy;
     if (p.errorBases == 2) e *= 1.2;
     by -= e;
@@ -1195,7 +1208,7 @@ void OnFieldAnimation::CommonStage(PlaySnapshot& p, int line) {
     }
   }
   if (p.sacrificeBunt && bf != 2)
-    f.targetY[2] = std::min(f.targetY[2], f.baseY[4] - scene_.Frame().Fielder(2).height);
+    f.targetY[2] = std::min(f.targetY[2], Round(f.baseY[4] - FrameOf(scene_.Frame(), IconKind::Fielder, 2).height));
   if (r == "S") {
     p.lineBallX[L] = f.baseX[1];
     p.lineBallY[L] = f.baseY[1];
@@ -1293,7 +1306,8 @@ void OnFieldAnimation::FlightLoop(PlaySnapshot& p, int line) {
       const Piece& pitcher = s.Fielder(1);
       const double c = pitcher.top + pitcher.height * 0.5;
       if (c < s.Ball().top) {
-        x = Round((pitcher.left + pitcher.width / 2.0 + s.Ball().left - s.Ball().width / 2.0) / 2);
+        const Box frame = FrameOf(s, IconKind::Fielder, 1);
+        x = Round((frame.left + frame.width / 2.0 + s.Ball().left - s.Ball().width / 2.0) / 2);
         f.deflectionX = x;
         f.deflectionStep = f.step;
       } else if (f.steps - f.deflectionStep > 0) {
