@@ -685,9 +685,10 @@ void OnFieldAnimation::SingleFlight(PlaySnapshot& p) {
       f.targetY[4] = f.baseY[1];
     }
   } else {
+    // A single of no kind: the ball goes to its zone, not to an earlier
+    // play's landing; the height profile stays the last one.
     f.ballTargetX = f.spotX[Z(z)];
     f.ballTargetY = f.spotY[Z(z)];
-    f.profile = "MIX";
   }
   // The pick-up point: a weaker outfielder lets the ball roll on across the gap.
   const double d = scene.parkWidth / 100.0;
@@ -1060,7 +1061,6 @@ void OnFieldAnimation::GroundBallFlight(PlaySnapshot& p) {
     f.targetX[3] = std::max(f.targetX[Z(F)] + 600, f.spotX[1] + 200);
   }
   if (sbcf || sac) toBase(4, 1);
-  f.profile = "GB";
 }
 
 void OnFieldAnimation::CommonStage(PlaySnapshot& p, int line) {
