@@ -19,7 +19,11 @@ int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 // The display's chance: the game's own source is never drawn here.
 int R(int n) { return platform::DisplayRandomNumber(n); }
 double U() { return platform::DisplayRandomUniform(); }
-int Spread(int n) { return R(n) - R(n); }
+// The first draw added, the second taken off, in that order.
+int Spread(int n) {
+  const int first = R(n);
+  return first - R(n);
+}
 
 bool In(const std::string& word, std::initializer_list<const char*> words) {
   return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == w; });
@@ -205,7 +209,8 @@ void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
     // A called ball misses by up to the pitcher's picture width either way.
     const double photo = s.looks ? s.looks->fielder[1].photo.width : 0;
     const double w = photo > 0 ? photo : pitcher.width;
-    endX = c + U() * w - U() * w;
+    const double r1 = U();
+    endX = c + r1 * w - U() * w;
   } else if (In(r, {"K", "STEAL"})) {
   } else if (r == "HBP") {
     const int side = (p.batterBats == 'R' || (p.batterBats == 'S' && p.pitcherThrows == 'L')) ? 2 : 1;
@@ -658,7 +663,7 @@ void OnFieldAnimation::SingleFlight(PlaySnapshot& p) {
     SetInfieldLanding(p, f, scene.Fielder(1).width);
     const double icon = scene.Fielder(1).width > 0 ? scene.Fielder(1).width : f.marks.iconSize;
     if (L == 64) {
-      f.ballTargetX = f.spotX[64] + R(Round(icon)) - R(Round(icon));
+      f.ballTargetX = f.spotX[64] + Spread(Round(icon));
       f.targetX[6] = Round(f.ballTargetX - icon);
       f.targetX[4] = Round(f.ballTargetX + icon);
     } else if (L == 56) {
@@ -836,7 +841,7 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
     if (L != 90) f.ballTargetX -= R(200);
     if (L != 70 && L != 90) {
       const int d = Round(scene.parkWidth * 0.02);
-      f.ballTargetX += R(d) - R(d);
+      f.ballTargetX += Spread(d);
       f.ballTargetX += Spread(400) * sx;
     }
     f.ballTargetY = f.spotY[Z(z)] + 200;
@@ -881,8 +886,8 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
       if (L == 30 || L == 90) f.ballTargetX -= chalk;
       else if (L == 50 || L == 70) f.ballTargetX += chalk;
       else {
-        f.ballTargetX += R(s) - R(s);
-        f.ballTargetX += R(s) - R(s);
+        f.ballTargetX += Spread(s);
+        f.ballTargetX += Spread(s);
       }
       double wallY = 0;
       if (L == 30) {
@@ -1032,7 +1037,8 @@ void OnFieldAnimation::GroundBallFlight(PlaySnapshot& p) {
     const int b = p.hitRunnerBase;
     bx = (f.baseX[Z(b)] + f.baseX[Z(b + 1)]) / 2.0;
     by = (f.baseY[Z(b)] + f.baseY[Z(b + 1)]) / 2.0;
-    const double x = bx - R(200) + R(200);
+    const int away = R(200);
+    const double x = bx - away + R(200);
     to(F, x, by - 200 - R(200));
   }
   if (sbcf || sac) toBase(4, 1);
@@ -1336,7 +1342,8 @@ void OnFieldAnimation::EndOfFlight(const PlaySnapshot& p) {
   const Piece& batter = s.Batter(std::clamp(p.batterHand, 1, 2));
   if (In(r, {"GBE", "GB", "BANGS", "BANG"}) && batter.top <= f.baseY[1] && batter.left >= f.baseX[2]) f.ballAtFirst = true;
   if (p.singleOutfieldError && r == "S" && p.outfieldMisplay) {
-    const double d = 20 * U() - 20 * U();
+    const double u1 = U();
+    const double d = 20 * U() - 20 * u1;
     for (int k = 0; k < 15; ++k) {
       Piece& ball = s.Ball();
       ball.colour = 0x0000FF;
