@@ -383,7 +383,9 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs, const U
   if (label.keep) {
     label = memory.fatigue;
     label.keep = true;
-  } else if (label.visible) {
+  } else if (!label.caption.empty()) {
+    // A phrase drawn for a pitcher without a pitch is set and hidden at once:
+    // the next one is still centred by its width.
     label.previousCaption = memory.fatigueLastCaption;
     memory.fatigueLastCaption = label.caption;
   }
