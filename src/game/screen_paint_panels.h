@@ -152,6 +152,9 @@ struct FatigueLabel {
   bool visible = false;
   bool keep = false;             // the shown phrase stays as it is
   std::string caption;
+  // The phrase the label showed before this one ("" none yet): the label is
+  // moved before its new caption is set, so its centring takes that width.
+  std::string previousCaption;
 };
 // Whether a phrase is due at all (before the words are drawn).
 bool FatiguePhraseDue(const FatigueInput& in);

@@ -265,6 +265,7 @@ void PaintBatter(PaintedScreen& s, int bs, int fs, const UsageMarks& marks) {
   const int ab = p.BattingBothHands(3, bl::AtBats);
   const std::string today = ab > 0 ? std::to_string(p.BattingBothHands(3, bl::Hits)) + " for " + std::to_string(ab) : "";
   s.batterBox = Out("  " + Trim(p.Get(pr::ShortName)) + " " + today);
+  s.batterBoxShown = g.GameUnderway;
   s.batterPhoto = Trim(p.Get(pr::PhotoFile));
   s.mainBatter = {Setup(gs::MainBatterPhoto) == 1, bs, s.batterPhoto,
                   Out(" " + Trim(p.Get(pr::FirstName)) + " " + Trim(p.Get(pr::LastName)) + " "), s.batterBoxSide == 1};
@@ -382,6 +383,11 @@ void PaintPitcher(PaintedScreen& s, PaintMemory& memory, int bs, int fs, const U
   if (label.keep) {
     label = memory.fatigue;
     label.keep = true;
+  } else if (!label.caption.empty()) {
+    // A phrase drawn for a pitcher without a pitch is set and hidden at once:
+    // the next one is still centred by its width.
+    label.previousCaption = memory.fatigueLastCaption;
+    memory.fatigueLastCaption = label.caption;
   }
   memory.fatigue = label;
   s.fatigue = label;

@@ -22,6 +22,7 @@ namespace halvar::game {
 // What a repaint keeps for the next one: the fatigue phrase once shown.
 struct PaintMemory {
   FatigueLabel fatigue;
+  std::string fatigueLastCaption;  // the last phrase drawn, shown or hidden since
   std::string pitchSequence;  // the plate appearance's pitch letters, as the presenter grows them
   bool firstPlayButtonEnabled = true;  // play button 1 as the window has it: off turns the turn light red
   // As the window painted them last (twips): the runner labels' borders and the hold label.
@@ -69,6 +70,8 @@ struct PaintedScreen {
   int battingSide = 1, fieldingSide = 2;
   int batterBoxSide = 2;            // 1 the left-handed box, 2 the right-handed
   std::string batterBox, onDeck;    // name boxes (UTF-8)
+  // The batter's name box stands once the game is under way; his photo stands before it too.
+  bool batterBoxShown = false;
   std::string batterBoxToolTip;     // "Click to pinch hit for ..."
   std::string buntLabel;            // " Bunt: 6  H/R: 5 ", beside or below the batter as chosen ("" none)
   // The batter's name line over the play-by-play box, the pinch hitter's

@@ -74,7 +74,7 @@ std::string BullpenLineText(const BullpenPitcher& p, bool displayEstimates) {
     if (p.warmCount >= marks) state += "!";
   std::string estimate;
   if (p.estimate < 1 || displayEstimates) {
-    const int rounded = static_cast<int>(p.estimate / 5.0 + 0.5) * 5;
+    const int rounded = static_cast<int>(std::floor(p.estimate / 5.0 + 0.5)) * 5;
     estimate = "(" + std::to_string(rounded) + (p.estimateComputed ? "-s" : "") + ")";
   }
   std::string name = p.shortName.substr(0, std::min<std::size_t>(11, p.shortName.size()));

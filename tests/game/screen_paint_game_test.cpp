@@ -203,6 +203,36 @@ TEST(PaintedGame, TheFatiguePhraseIsNotShownForTheOtherComputersFieldingSide) {
   g.LocalSide = 0;
 }
 
+// The phrase's label is moved before its caption is set: a phrase drawn for a
+// reliever without a pitch yet is hidden at once, yet the next phrase is
+// centred by its width.
+TEST(PaintedGame, AHiddenPhraseStillCentresTheNextOne) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(1, 2, Managed::Both), "");
+  auto& g = engine::TheGame();
+  g.Inning = 3;
+  g.Outs = 0;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+  const auto pitcher = static_cast<std::size_t>(g.FieldersByPosition[2][1]);
+  ASSERT_GT(pitcher, 0u);
+  league::DailyStatus().GameEPC[2][pitcher] = 20;
+  g.PitchesThrown[2][pitcher] = 0;
+  const Rect park{3000, 0, 9000, 6750};
+  PaintMemory memory;
+  const PaintedScreen hidden = PaintGameScreen(memory, park);
+  ASSERT_TRUE(hidden.painted);
+  EXPECT_FALSE(hidden.fatigue.visible) << "no phrase stands for a pitcher without a pitch";
+  ASSERT_FALSE(memory.fatigueLastCaption.empty()) << "but its caption was set";
+  const std::string drawn = memory.fatigueLastCaption;
+  g.PitchesThrown[2][pitcher] = 5;
+  const PaintedScreen shown = PaintGameScreen(memory, park);
+  ASSERT_TRUE(shown.fatigue.visible);
+  EXPECT_EQ(shown.fatigue.previousCaption, drawn);
+}
+
 // The head-to-head turn light is green only for the side that calls the next
 // play while the window's play button 1 takes a call; red otherwise.
 TEST(PaintedGame, TheTurnLightTurnsRedWhilePlayButtonOneIsOff) {

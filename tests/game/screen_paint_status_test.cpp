@@ -142,6 +142,7 @@ TEST(Bullpen, LinesMarksAndEstimates) {
   derived.estimateComputed = true;
   EXPECT_EQ(BullpenLineText(derived, true), "DET L R. Vance   (55-s Warming") << "cut at 22 characters";
   EXPECT_EQ(BullpenLineText(Warming(3, 1, 0, 0), false), "DET L R. Vance   (0) Warming");
+  EXPECT_EQ(BullpenLineText(Warming(3, 1, 0, -8), false), "DET L R. Vance   (-10) Warming") << "rounded down, not toward 0";
 }
 
 TEST(Bullpen, PanelShowsOneToFourPitchersWhoMayComeIn) {

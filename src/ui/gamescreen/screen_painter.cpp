@@ -555,10 +555,17 @@ void PaintedField::PaintMarkers(QPainter& p) {
   if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - width);
   box.setWidth(width);
   if (scene_) box = Placed(box, &scene_->Batter(boxSide));
-  if (!(scene_ && scene_->looks) && !batterHidden_)
-    icon(box, batter, Photo(s.batterPhoto, photoFolder, static_cast<int>(game::PictureKind::Batter)),
-         left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, Setup(gs::PhotoBatter) == 1,
-         game::animation::IconKind::Batter, boxSide, batFill, batInk, batBorder, true, 11, UniformFigure(bs));
+  const QImage* batterPhoto = Photo(s.batterPhoto, photoFolder, static_cast<int>(game::PictureKind::Batter));
+  const PlayerFigure batterFigure = left ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight;
+  if (!(scene_ && scene_->looks) && !batterHidden_) {
+    if (scene_ || s.batterBoxShown) {
+      icon(box, batter, batterPhoto, batterFigure, Setup(gs::PhotoBatter) == 1, game::animation::IconKind::Batter, boxSide,
+           batFill, batInk, batBorder, true, 11, UniformFigure(bs));
+    } else if (stands(batterPhoto, UniformFigure(bs), Setup(gs::PhotoBatter) == 1, false)) {
+      // Before the game is under way his photo stands without the box.
+      figureAt(FigureRect(box, 11), batterPhoto, batterFigure, UniformFigure(bs));
+    }
+  }
   // The on-deck hitter in the batter's colours and border.
   if (!s.onDeck.empty()) BoxedCached(p, OnDeckRect(), Q(s.onDeck), batFill, batInk, batBorder, shape);
 
@@ -696,10 +703,9 @@ void PaintedField::ArrangeLabels() {
     const double w = Advance(fm, Q(s.batterBox)) + LabelPad();
     if (!left) box.setLeft(m.rightBatterBoxEdge / kTwipsPerPixel - w);
     box.setWidth(w);
-    add("batter", 0,
-        withFigure(box, figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter, s.battingSide),
-                   11),
-        true, -1, box);
+    const bool figure = figureShown(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter, s.battingSide);
+    if (s.batterBoxShown) add("batter", 0, withFigure(box, figure, 11), true, -1, box);
+    else if (figure) picture("batter photo", 0, FigureRect(box, 11));
     if (!s.buntLabel.empty()) {
       constexpr double kGap = 20 / kTwipsPerPixel;
       const double bw = Advance(fm, Q(s.buntLabel)) + 6, bh = fm.height() + 2;
@@ -736,15 +742,17 @@ void PaintedField::ArrangeLabels() {
   }
   memory_.holdLabelWidth = HoldLabelWidth() * kTwipsPerPixel;
   if (!s.onDeck.empty()) fixed("on deck", 0, OnDeckRect());
-  // The phrase centred under the pitcher's label, its top 1.1 label heights
-  // below the label box's: placed when it is drawn, and a kept one stays
-  // where it was drawn beside the label.
+  // The phrase under the pitcher's label, its top 1.1 label heights below
+  // the label box's: placed when it is drawn, and a kept one stays where it
+  // was drawn beside the label. The label is moved before its new caption is
+  // set, so it is centred by the width of the phrase before.
   place_.fatigueShown = s.fatigue.visible;
   if (s.fatigue.visible) {
     const QRectF shape = Pixels(m.fielder[0]), box = Pixels(m.fielderBox[0]);
     const double w = Advance(fm, Q(s.fatigue.caption)) + 8, h = fm.height() + 4;
     if (!s.fatigue.keep) {
-      fatigueOffset_ = -w / 2 + 10 / kTwipsPerPixel;
+      const double before = s.fatigue.previousCaption.empty() ? 0 : Advance(fm, Q(s.fatigue.previousCaption)) + 8;
+      fatigueOffset_ = -before / 2 + 10 / kTwipsPerPixel;
       fatigueDrop_ = 1.1 * box.height();
     }
     place_.fatigue = QRectF(shape.center().x() + fatigueOffset_, box.top() + fatigueDrop_, w, h);
@@ -1606,6 +1614,7 @@ PaintedField::PlayerPiece PaintedField::PlayerPieceAt(QPointF at) {
     label.setWidth(w);
     add(PieceKind::Batter, s.batterBoxSide, label,
         stands(Setup(gs::PhotoBatter) == 1, s.batterPhoto, game::PictureKind::Batter, s.battingSide), 11);
+    painted.back().labelShown = painted.back().labelShown && s.batterBoxShown;
   }
   if (!s.onDeck.empty()) add(PieceKind::OnDeck, s.onDeckSide, OnDeckRect(), false, 0);
   // A label stands over its own figure.
