@@ -577,6 +577,31 @@ TEST_F(PlaysOnScreen, ALineShownOnItsOwnIsSpokenUnlessItOnlyCarriesACue) {
   EXPECT_EQ(narrator.spoken, std::vector<std::string>{"Ball one"});
 }
 
+// A line shown on its own raises the great or poor play's icon but never the web gem's.
+TEST_F(PlaysOnScreen, ALineShownOnItsOwnRaisesNoWebGem) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::GreatPoorPlayIcon, 1);
+  SetSetup(gs::ShowChalkboard, 0);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  ScreenPresenter& presenter = screen.Presenter();
+  auto& g = engine::TheGame();
+  g.PlayLineCount = 2;
+  g.PlayLines[1].Text = "what a catch by Koenig";
+  g.PlayLines[2].Text = "Koenig boots it";
+  g.LineFieldingBanner[1] = 106;
+  g.LineFieldingBanner[2] = -6;
+  presenter.ShowPlayLine(1);
+  EXPECT_FALSE(presenter.Banner()->isVisible());
+  presenter.ShowPlayLine(2);
+  EXPECT_TRUE(presenter.Banner()->isVisible());
+  EXPECT_EQ(presenter.Banner()->text(), " Poor Play ");
+}
+
 // A film of the 1927 game just played, laid as the film file holds it.
 std::string WriteGameFilm(const std::string& name) {
   const auto& g = engine::TheGame();

@@ -136,6 +136,8 @@ void FilmViewerWindow::Export() {
   }
   reports::Viewer().ReportKind = "GAMEFILM";
   reports::StatReportXXX();
+  // Back from the report the viewer is active again: the position and the button are read anew.
+  Activate();
 }
 
 // --- the list ---
@@ -194,6 +196,7 @@ void OpenGameFilms(QWidget* parent) { KeptFilmList(parent).exec(); }
 
 HighlightsWindow::HighlightsWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Baseball Highlights");
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   header1_ = new QLabel(this);
   header2_ = new QLabel(this);

@@ -498,8 +498,9 @@ void ScreenPresenter::ShowOneLine(int line, bool substitution) {
     peer_.Get().SendLine(line);
     WaitForPeerView();
   }
-  // A line shown on its own raises the fielding icon alone; the ejection and injury icons are the walk's.
-  if (!substitution) RaiseBanner(game::FieldingBanner(line));
+  // A line shown on its own raises the fielding icon alone, great or poor; the
+  // web gem and the ejection and injury icons are the walk's.
+  if (const int grade = game::FieldingBanner(line); !substitution && grade <= 9) RaiseBanner(grade);
   if (line > shownThrough_) NoteShown();
 }
 
