@@ -8,6 +8,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -35,6 +36,7 @@
 #include "formulas/random.h"
 #include "game/films.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "platform/binding.h"
 #include "platform/paths.h"
 #include "platform/seam.h"
@@ -665,7 +667,16 @@ TEST_F(PlaysOnScreen, TheFilmViewerAndTheHighlightsWindow) {
     out.write("torn", 4);
   }
   game::StartHighlightPackage();
+  // The shared background picture, where the program folder holds one.
+  const auto texture = league::TexturePicture();
+  {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(QColor(200, 180, 120));
+    ASSERT_TRUE(picture.save(QString::fromStdString(texture.string()), "JPG"));
+  }
   HighlightsWindow highlights;
+  std::filesystem::remove(texture);
+  EXPECT_FALSE(highlights.palette().window().texture().isNull()) << "the background picture";
   highlights.show();
   QApplication::processEvents();
   EXPECT_EQ(highlights.Count(), 2) << "the torn record is not counted";
