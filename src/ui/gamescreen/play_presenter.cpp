@@ -230,12 +230,17 @@ void PlayRowsPanel::Place() {
   pitchIcon_->raise();
   turnLight_->move(width() - turnLight_->width() - kLightFromRight, rows_[2]->y() + kLightBelowRowTop);
   turnLight_->raise();
-  errorLight_->move(width() - errorLight_->width() - 2, height() - errorLight_->height() - 4);
+  // The scoring decision's light stands 80 twips above the box's bottom, its right edge on the pitch icon's.
+  constexpr int kLightAboveBottom = 80 / 15;
+  errorLight_->move(width() - errorLight_->width() - 2, height() - errorLight_->height() - kLightAboveBottom);
   errorLight_->raise();
   if (marked) {
     QLabel* row = rows_[Z(markerRow_)];
     const int textWidth = static_cast<int>(std::ceil(QFontMetricsF(row->font()).horizontalAdvance(row->text())));
-    ballMarker_->move(std::min(row->x() + textWidth + kMarkerGap, row->x() + row->width() - ballMarker_->width()), row->y());
+    // Beside its row's text, 40 twips above the row's top.
+    constexpr int kMarkerAboveRow = (40 + 14) / 15;
+    ballMarker_->move(std::min(row->x() + textWidth + kMarkerGap, row->x() + row->width() - ballMarker_->width()),
+                      std::max(0, row->y() - kMarkerAboveRow));
     ballMarker_->show();
     ballMarker_->raise();
   } else {
