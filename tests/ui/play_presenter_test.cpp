@@ -646,6 +646,9 @@ TEST_F(PlaysOnScreen, TheFilmViewerAndTheHighlightsWindow) {
   Save(viewer, "film-viewer-1927.png");
   viewer.Scroll()->setValue(13);
   EXPECT_EQ(game::Films().FilmViewPosition, 13);
+  // A click beside the thumb moves one play, as the arrows do.
+  viewer.Scroll()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(game::Films().FilmViewPosition, 14);
   ASSERT_TRUE(viewer.ExportButton()->isEnabled());
   viewer.ExportButton()->click();
   const auto report = FileBytes(season::LeagueFolderFile("QVT.txt"));
