@@ -33,6 +33,7 @@
 #include "engine/core/play_values.h"
 #include "engine/pitch/game_services_highlights.h"
 #include "engine/running/base_coach.h"
+#include "engine/running/continuation.h"
 #include "formulas/random.h"
 #include "game/films.h"
 #include "league/files/league_state.h"
@@ -602,6 +603,45 @@ TEST_F(PlaysOnScreen, ALineShownOnItsOwnRaisesNoWebGem) {
   presenter.ShowPlayLine(2);
   EXPECT_TRUE(presenter.Banner()->isVisible());
   EXPECT_EQ(presenter.Banner()->text(), " Poor Play ");
+}
+
+// A steal whose runner is called only by the base-running step after the
+// lines: the pop-up step before the lines has no call to show, the one after
+// the step marks the steal safe (the game's own marker state as it was).
+TEST_F(PlaysOnScreen, ARunnersCallMadeAfterTheLinesRaisesItsPopUpThen) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::ShowChalkboard, 0);
+  for (std::size_t k = 0; k < 8; ++k)
+    league::League().setup.GameSetup.Set(gs::PostPlayPopups, k, static_cast<std::uint8_t>(k == 6 ? 1 : 0));
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  auto& g = engine::TheGame();
+  WritePlay({"Combs goes", "the throw to second"});
+  g.ResultCode = engine::ResultCode::Steal;
+  g.StealOn = engine::CallState::On;
+  g.CurrentBase = 1;
+  g.ClosePlayBase = 2;
+  g.ContinuationCode = engine::ResultCode::FirstAndThirdSteal;
+  engine::SharedPlay().RunnerSafe = engine::Ruling::Undecided;
+  engine::ContinuationStandIns decisions;
+  ASSERT_TRUE(decisions.Put(engine::ResultCode::FirstAndThirdSteal,
+                            [] { engine::SharedPlay().RunnerSafe = engine::Ruling::Safe; }));
+  std::optional<QString> beforeStep;
+  ScreenPresenter& presenter = screen.Presenter();
+  platform::ScopedSeam<void()> watch(presenter.WaitSeam(), [&] {
+    if (!beforeStep) beforeStep = presenter.Marker().Caption();
+  });
+  const int shownBefore = g.BallMarkerShown;
+  presenter.ShowPlay();
+  ASSERT_TRUE(beforeStep.has_value());
+  EXPECT_EQ(*beforeStep, "") << "no call to show before the lines";
+  EXPECT_EQ(presenter.Marker().Caption().trimmed(), "SB") << "a stolen base's marker";
+  EXPECT_EQ(g.BallMarkerShown, shownBefore);
 }
 
 // A film of the 1927 game just played, laid as the film file holds it.

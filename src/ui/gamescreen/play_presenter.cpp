@@ -655,6 +655,9 @@ void ScreenPresenter::Finish() {
   // unless the pop-up before the lines already marked the play.
   if (!marker_->Held()) marker_->ShowKept();
   markerShown_ = markerShown_ || game::BallMarkerShown();
+  // The first pop-up step again, on the play as its base running left it (a
+  // wild pitch's word, a runner's call): it acts only while no marker stands.
+  FirstPopupStep(game::KeepPlayNow());
   const engine::PopupChoices choices = engine::CurrentPopupChoices();
   game::PopupChoices popupChoices{};
   for (std::size_t k = 0; k < choices.size(); ++k) popupChoices[k] = choices[k];
@@ -686,14 +689,19 @@ void ScreenPresenter::Finish() {
 // the play's one; none drawn later in the play replaces it.
 void ScreenPresenter::FirstPopups() {
   markerShown_ = game::BallMarkerShown();
+  FirstPopupStep(kept_);
+  marker_->HoldDraws(markerShown_ && !game::BallMarkerShown());
+}
+
+void ScreenPresenter::FirstPopupStep(const game::KeptPlay& play) {
   game::PopupInput pop;
   pop.resultWord = game::ResultWord();
   pop.markerVisible = !marker_->Caption().isEmpty();
-  pop.bangMarker = kept_.bangMarker;
-  pop.stealOn = kept_.stealOn;
-  pop.pickoffThrow = kept_.pickoffThrow;
-  pop.pickoffMode = kept_.pickoffMode;
-  pop.runnerSafe = kept_.runnerSafe;
+  pop.bangMarker = play.bangMarker;
+  pop.stealOn = play.stealOn;
+  pop.pickoffThrow = play.pickoffThrow;
+  pop.pickoffMode = play.pickoffMode;
+  pop.runnerSafe = play.runnerSafe;
   const engine::PopupChoices choices = engine::CurrentPopupChoices();
   for (std::size_t k = 0; k < choices.size(); ++k) pop.choices[k] = choices[k];
   const game::FirstPopups first = game::FirstPopupStep(pop);
@@ -702,7 +710,6 @@ void ScreenPresenter::FirstPopups() {
     for (int k = 0; k < 5; ++k) Wait(100);
     BuildMarker(first.delayed);
   }
-  marker_->HoldDraws(markerShown_ && !game::BallMarkerShown());
 }
 
 // The pop-up through the engine's marker, drawn from the display's source.
