@@ -199,28 +199,26 @@ std::vector<std::string> HighlightBlock(const HighlightHeaders& headers, const s
   return block;
 }
 
-void StartHighlightPackage() {
-  gFilms.HighlightPackageStarted = 0;
-  gFilms.package.clear();
-}
+void StartHighlightPackage() { gFilms.HighlightPackageStarted = 0; }
 
 std::string ActivateHighlightPackage() {
   if (gFilms.HighlightPackageStarted != 0) return {};
-  gFilms.package.clear();
   if (!season::WriteReportFile({})) return "The report file " + platform::ShownPathOf(season::ReportFilePath()) + " could not be written.";
   return {};
 }
 
 std::string SaveToHighlightPackage(const std::vector<std::string>& block) {
-  if (gFilms.HighlightPackageStarted == 0) gFilms.package = {kPackageTitle, ""};
+  const auto report = season::ReportFilePath();
+  const std::string unwritten = "The report file " + platform::ShownPathOf(report) + " could not be written.";
+  if (gFilms.HighlightPackageStarted == 0 && !season::WriteReportFile({kPackageTitle, ""})) return unwritten;
   gFilms.HighlightPackageStarted = 1;
-  gFilms.package.insert(gFilms.package.end(), block.begin(), block.end());
-  // The whole package again rather than an append: a report written since
-  // over the file loses nothing of the package.
-  if (!season::WriteReportFile(gFilms.package))
-    return "The report file " + platform::ShownPathOf(season::ReportFilePath()) + " could not be written.";
-  std::string last = std::string(kPackageTitle) + "\r\n\r\n";
-  for (const std::string& line : block) last += platform::Cp1252ToUtf8(line) + "\r\n";
+  std::string text;
+  for (const std::string& line : block) {
+    platform::AppendCp1252AsUtf8(text, line);
+    text += "\r\n";
+  }
+  if (!platform::AppendToFile(report, text)) return unwritten;
+  const std::string last = std::string(kPackageTitle) + "\r\n\r\n" + text;
   const auto path = season::LeagueFolderFile("Highlights.txt");
   if (!platform::WriteFileAtomically(path, last)) return "The file " + platform::ShownPathOf(path) + " could not be written.";
   return {};

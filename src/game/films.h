@@ -23,7 +23,6 @@ inline constexpr int kFilmRows = 30;  // the viewer's and the export's lines of 
 struct FilmState {
   std::int32_t FilmViewPosition = 1;
   std::int32_t HighlightPackageStarted = 0;
-  std::vector<std::string> package;  // the package's lines so far
 };
 FilmState& Films();
 
@@ -85,8 +84,8 @@ inline constexpr const char* kNoHighlightsTitle = "No Highlights Selected!";
 void StartHighlightPackage();
 // Each activation: the report file is emptied while no package is started.
 std::string ActivateHighlightPackage();
-// Adds the block (the title first in a new package) and rewrites
-// "Highlights.txt" with the title and this block alone.
+// Appends the block to the report file (made anew with the title first in a
+// new package) and rewrites "Highlights.txt" with the title and this block alone.
 std::string SaveToHighlightPackage(const std::vector<std::string>& block);
 // True when there is a package to show (the report file holds 50 bytes or more).
 bool HighlightPackageReady();

@@ -8,6 +8,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -32,9 +33,11 @@
 #include "engine/core/play_values.h"
 #include "engine/pitch/game_services_highlights.h"
 #include "engine/running/base_coach.h"
+#include "engine/running/continuation.h"
 #include "formulas/random.h"
 #include "game/films.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "platform/binding.h"
 #include "platform/paths.h"
 #include "platform/seam.h"
@@ -577,6 +580,70 @@ TEST_F(PlaysOnScreen, ALineShownOnItsOwnIsSpokenUnlessItOnlyCarriesACue) {
   EXPECT_EQ(narrator.spoken, std::vector<std::string>{"Ball one"});
 }
 
+// A line shown on its own raises the great or poor play's icon but never the web gem's.
+TEST_F(PlaysOnScreen, ALineShownOnItsOwnRaisesNoWebGem) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::GreatPoorPlayIcon, 1);
+  SetSetup(gs::ShowChalkboard, 0);
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  ScreenPresenter& presenter = screen.Presenter();
+  auto& g = engine::TheGame();
+  g.PlayLineCount = 2;
+  g.PlayLines[1].Text = "what a catch by Koenig";
+  g.PlayLines[2].Text = "Koenig boots it";
+  g.LineFieldingBanner[1] = 106;
+  g.LineFieldingBanner[2] = -6;
+  presenter.ShowPlayLine(1);
+  EXPECT_FALSE(presenter.Banner()->isVisible());
+  presenter.ShowPlayLine(2);
+  EXPECT_TRUE(presenter.Banner()->isVisible());
+  EXPECT_EQ(presenter.Banner()->text(), " Poor Play ");
+}
+
+// A steal whose runner is called only by the base-running step after the
+// lines: the pop-up step before the lines has no call to show, the one after
+// the step marks the steal safe (the game's own marker state as it was).
+TEST_F(PlaysOnScreen, ARunnersCallMadeAfterTheLinesRaisesItsPopUpThen) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  SetSetup(gs::ShowChalkboard, 0);
+  for (std::size_t k = 0; k < 8; ++k)
+    league::League().setup.GameSetup.Set(gs::PostPlayPopups, k, static_cast<std::uint8_t>(k == 6 ? 1 : 0));
+  GameScreenWindow screen;
+  ASSERT_EQ(screen.Session().SetUpExhibition(1, 2, game::Managed::Both), "");
+  screen.SetAskPreferences(false);
+  screen.show();
+  screen.Activate();
+  QApplication::processEvents();
+  auto& g = engine::TheGame();
+  WritePlay({"Combs goes", "the throw to second"});
+  g.ResultCode = engine::ResultCode::Steal;
+  g.StealOn = engine::CallState::On;
+  g.CurrentBase = 1;
+  g.ClosePlayBase = 2;
+  g.ContinuationCode = engine::ResultCode::FirstAndThirdSteal;
+  engine::SharedPlay().RunnerSafe = engine::Ruling::Undecided;
+  engine::ContinuationStandIns decisions;
+  ASSERT_TRUE(decisions.Put(engine::ResultCode::FirstAndThirdSteal,
+                            [] { engine::SharedPlay().RunnerSafe = engine::Ruling::Safe; }));
+  std::optional<QString> beforeStep;
+  ScreenPresenter& presenter = screen.Presenter();
+  platform::ScopedSeam<void()> watch(presenter.WaitSeam(), [&] {
+    if (!beforeStep) beforeStep = presenter.Marker().Caption();
+  });
+  const int shownBefore = g.BallMarkerShown;
+  presenter.ShowPlay();
+  ASSERT_TRUE(beforeStep.has_value());
+  EXPECT_EQ(*beforeStep, "") << "no call to show before the lines";
+  EXPECT_EQ(presenter.Marker().Caption().trimmed(), "SB") << "a stolen base's marker";
+  EXPECT_EQ(g.BallMarkerShown, shownBefore);
+}
+
 // A film of the 1927 game just played, laid as the film file holds it.
 std::string WriteGameFilm(const std::string& name) {
   const auto& g = engine::TheGame();
@@ -619,6 +686,9 @@ TEST_F(PlaysOnScreen, TheFilmViewerAndTheHighlightsWindow) {
   Save(viewer, "film-viewer-1927.png");
   viewer.Scroll()->setValue(13);
   EXPECT_EQ(game::Films().FilmViewPosition, 13);
+  // A click beside the thumb moves one play, as the arrows do.
+  viewer.Scroll()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(game::Films().FilmViewPosition, 14);
   ASSERT_TRUE(viewer.ExportButton()->isEnabled());
   viewer.ExportButton()->click();
   const auto report = FileBytes(season::LeagueFolderFile("QVT.txt"));
@@ -640,7 +710,16 @@ TEST_F(PlaysOnScreen, TheFilmViewerAndTheHighlightsWindow) {
     out.write("torn", 4);
   }
   game::StartHighlightPackage();
+  // The shared background picture, where the program folder holds one.
+  const auto texture = league::TexturePicture();
+  {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(QColor(200, 180, 120));
+    ASSERT_TRUE(picture.save(QString::fromStdString(texture.string()), "JPG"));
+  }
   HighlightsWindow highlights;
+  std::filesystem::remove(texture);
+  EXPECT_FALSE(highlights.palette().window().texture().isNull()) << "the background picture";
   highlights.show();
   QApplication::processEvents();
   EXPECT_EQ(highlights.Count(), 2) << "the torn record is not counted";

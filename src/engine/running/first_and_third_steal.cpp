@@ -124,11 +124,12 @@ void NarratePlayAtSecond() {
   const bool close = Chance(1) < 40 + closeDraw;
   if (close) {
     if (R(2) == 1) WriteDecisionLine(Phrase(114));
-    if (R(2) == 1) WriteDecisionLine(WithSubject(LastName(g.BattingSide, g.RunnerOnBase[1]), Phrase(R(2) == 1 ? 227 : 322)));
+    // The names and the phrases said after them are joined as they stand.
+    if (R(2) == 1) WriteDecisionLine(LastName(g.BattingSide, g.RunnerOnBase[1]) + " " + Phrase(R(2) == 1 ? 227 : 322));
     if (R(30) == 1) {
       if (R(10) <= 3) {
         WriteDecisionLine(Phrase(172));
-        if (R(5) == 1) WriteDecisionLine(WithSubject(FielderName(receiver), Phrase(168)));
+        if (R(5) == 1) WriteDecisionLine(FielderName(receiver) + " " + Phrase(168));
       } else {
         WriteDecisionLine(Phrase(171));
         if (R(5) == 1) {

@@ -185,8 +185,8 @@ void BookInsideTheParkHomeRun(const std::string& direction, bool basesLoaded) {
     if (g.RunnerOnBase[Z(slot)] > 0) ScoreWhereHeStands(slot);
   // Credited after its runs, as the scoring texts of an inside-the-park home run count it.
   CreditTheHit(HomeRun, basesLoaded);
-  // Nobody stays on the bases after a home run.
-  for (int slot = 0; slot <= 3; ++slot) EmptyRunnerSlot(g, slot);
+  // The entries stay as the runs left them: each run clears its base, and the
+  // batter's entry goes before the next batter, as after any home run.
   CheeredLine(BatterName() + " " + Phrase(219), kRunnersMoveCue, kCheerSound, 2, {0, 3, 4, 4});
   CheeredLine(BatterName() + " " + Phrase(220), kRunnersMoveCue, kCheerSound, 3, {0, 4, 4, 4});
   Line("he's trying for home");

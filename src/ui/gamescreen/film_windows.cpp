@@ -51,6 +51,16 @@ QTableWidget* OneColumnGrid(QWidget* parent, int rows) {
   return grid;
 }
 
+// A scroll bar of entries from 1: an arrow and a click beside the thumb both
+// move one entry, and a dragged thumb changes the entry where it is let go.
+QScrollBar* StepByOne(QScrollBar* scroll) {
+  scroll->setMinimum(1);
+  scroll->setSingleStep(1);
+  scroll->setPageStep(1);
+  scroll->setTracking(false);
+  return scroll;
+}
+
 void SetRow(QTableWidget* grid, int row, const std::string& text) {
   auto* item = new QTableWidgetItem(Q(text));
   item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -70,8 +80,7 @@ FilmViewerWindow::FilmViewerWindow(QWidget* parent) : QDialog(parent) {
   QFont bold = grid_->font();
   bold.setBold(true);
   layout->addWidget(grid_);
-  scroll_ = new QScrollBar(Qt::Horizontal, this);
-  scroll_->setMinimum(1);
+  scroll_ = StepByOne(new QScrollBar(Qt::Horizontal, this));
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
     game::Films().FilmViewPosition = value;
     DisplayEntry();
@@ -136,6 +145,8 @@ void FilmViewerWindow::Export() {
   }
   reports::Viewer().ReportKind = "GAMEFILM";
   reports::StatReportXXX();
+  // Back from the report the viewer is active again: the position and the button are read anew.
+  Activate();
 }
 
 // --- the list ---
@@ -177,6 +188,8 @@ void FilmListWindow::OpenFilm(const std::string& fileName) {
   }
   viewer_->SetFilm(std::move(film), true);
   viewer_->exec();
+  // Active again under the closed viewer: the league's films listed anew.
+  Refresh();
 }
 
 namespace {
@@ -194,6 +207,7 @@ void OpenGameFilms(QWidget* parent) { KeptFilmList(parent).exec(); }
 
 HighlightsWindow::HighlightsWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Baseball Highlights");
+  SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   header1_ = new QLabel(this);
   header2_ = new QLabel(this);
@@ -206,8 +220,7 @@ HighlightsWindow::HighlightsWindow(QWidget* parent) : QDialog(parent) {
   }
   grid_ = OneColumnGrid(this, 30);
   layout->addWidget(grid_);
-  scroll_ = new QScrollBar(Qt::Horizontal, this);
-  scroll_->setMinimum(1);
+  scroll_ = StepByOne(new QScrollBar(Qt::Horizontal, this));
   connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
     shown_ = value;
     DisplayHighlight();

@@ -230,12 +230,17 @@ void PlayRowsPanel::Place() {
   pitchIcon_->raise();
   turnLight_->move(width() - turnLight_->width() - kLightFromRight, rows_[2]->y() + kLightBelowRowTop);
   turnLight_->raise();
-  errorLight_->move(width() - errorLight_->width() - 2, height() - errorLight_->height() - 4);
+  // The scoring decision's light stands 80 twips above the box's bottom, its right edge on the pitch icon's.
+  constexpr int kLightAboveBottom = 80 / 15;
+  errorLight_->move(width() - errorLight_->width() - 2, height() - errorLight_->height() - kLightAboveBottom);
   errorLight_->raise();
   if (marked) {
     QLabel* row = rows_[Z(markerRow_)];
     const int textWidth = static_cast<int>(std::ceil(QFontMetricsF(row->font()).horizontalAdvance(row->text())));
-    ballMarker_->move(std::min(row->x() + textWidth + kMarkerGap, row->x() + row->width() - ballMarker_->width()), row->y());
+    // Beside its row's text, 40 twips above the row's top.
+    constexpr int kMarkerAboveRow = (40 + 14) / 15;
+    ballMarker_->move(std::min(row->x() + textWidth + kMarkerGap, row->x() + row->width() - ballMarker_->width()),
+                      std::max(0, row->y() - kMarkerAboveRow));
     ballMarker_->show();
     ballMarker_->raise();
   } else {
@@ -498,8 +503,9 @@ void ScreenPresenter::ShowOneLine(int line, bool substitution) {
     peer_.Get().SendLine(line);
     WaitForPeerView();
   }
-  // A line shown on its own raises the fielding icon alone; the ejection and injury icons are the walk's.
-  if (!substitution) RaiseBanner(game::FieldingBanner(line));
+  // A line shown on its own raises the fielding icon alone, great or poor; the
+  // web gem and the ejection and injury icons are the walk's.
+  if (const int grade = game::FieldingBanner(line); !substitution && grade <= 9) RaiseBanner(grade);
   if (line > shownThrough_) NoteShown();
 }
 
@@ -649,6 +655,9 @@ void ScreenPresenter::Finish() {
   // unless the pop-up before the lines already marked the play.
   if (!marker_->Held()) marker_->ShowKept();
   markerShown_ = markerShown_ || game::BallMarkerShown();
+  // The first pop-up step again, on the play as its base running left it (a
+  // wild pitch's word, a runner's call): it acts only while no marker stands.
+  FirstPopupStep(game::KeepPlayNow());
   const engine::PopupChoices choices = engine::CurrentPopupChoices();
   game::PopupChoices popupChoices{};
   for (std::size_t k = 0; k < choices.size(); ++k) popupChoices[k] = choices[k];
@@ -680,14 +689,19 @@ void ScreenPresenter::Finish() {
 // the play's one; none drawn later in the play replaces it.
 void ScreenPresenter::FirstPopups() {
   markerShown_ = game::BallMarkerShown();
+  FirstPopupStep(kept_);
+  marker_->HoldDraws(markerShown_ && !game::BallMarkerShown());
+}
+
+void ScreenPresenter::FirstPopupStep(const game::KeptPlay& play) {
   game::PopupInput pop;
   pop.resultWord = game::ResultWord();
   pop.markerVisible = !marker_->Caption().isEmpty();
-  pop.bangMarker = kept_.bangMarker;
-  pop.stealOn = kept_.stealOn;
-  pop.pickoffThrow = kept_.pickoffThrow;
-  pop.pickoffMode = kept_.pickoffMode;
-  pop.runnerSafe = kept_.runnerSafe;
+  pop.bangMarker = play.bangMarker;
+  pop.stealOn = play.stealOn;
+  pop.pickoffThrow = play.pickoffThrow;
+  pop.pickoffMode = play.pickoffMode;
+  pop.runnerSafe = play.runnerSafe;
   const engine::PopupChoices choices = engine::CurrentPopupChoices();
   for (std::size_t k = 0; k < choices.size(); ++k) pop.choices[k] = choices[k];
   const game::FirstPopups first = game::FirstPopupStep(pop);
@@ -696,7 +710,6 @@ void ScreenPresenter::FirstPopups() {
     for (int k = 0; k < 5; ++k) Wait(100);
     BuildMarker(first.delayed);
   }
-  marker_->HoldDraws(markerShown_ && !game::BallMarkerShown());
 }
 
 // The pop-up through the engine's marker, drawn from the display's source.

@@ -182,6 +182,7 @@ class ScreenPresenter : public engine::PlayPresenter, public engine::ChanceView 
   void PrepareScreen();
   void Exits();
   void FirstPopups();
+  void FirstPopupStep(const game::KeptPlay& play);
   void Finish();
   void ApplyRowsLook();
   void BuildMarker(const std::string& kind);
