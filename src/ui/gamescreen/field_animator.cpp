@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -359,6 +360,11 @@ void FieldAnimator::Wait(int millis) {
   // The timer ends the wait; the loop serves paint and timer events meanwhile.
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+void FieldAnimator::Sleep(int millis) {
+  const int ms = static_cast<int>(std::lround(std::max(millis, 0) * PlayWaitScale()));
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void FieldAnimator::PlayFrameSounds(int frame) { screen_.PlayReplayFrameSounds(frame); }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "game/animation/animation.h"
 #include "game/animation/icons.h"
@@ -753,6 +754,7 @@ TEST_F(FixedField, DriftThenTheCoveringFielderRunsToTheBall) {
   EXPECT_EQ(scene.presents, before) << "no fielder: nothing, not even the wait";
   animation.AnimateLineEventMoves(4);
   EXPECT_EQ(scene.presents, before + 43);
+  EXPECT_EQ(scene.sleptMillis, 200) << "the pause before the run holds the window's events";
   EXPECT_EQ(ball.colour, 0xFFFFFFu);
   EXPECT_NEAR(scene.Frame().Fielder(4).left + 300, ball.left + 45, 30);
 }
@@ -774,6 +776,81 @@ TEST_F(FixedField, ScrambleEndsWhereItBeganAndTheVisitComesBack) {
   EXPECT_EQ(recorder.FrameCount(), 60);
   EXPECT_EQ(scene.Frame().Fielder(2).left, catcher.left);
   EXPECT_EQ(scene.Frame().Fielder(2).top, catcher.top);
+}
+
+// In the photo style the photos stand 100 in from their 600-wide label boxes
+// and 125 above them; a moved icon's photo is laid out round its box again.
+TEST_F(FixedField, PhotoStyleMeasuresFromThePhotoWhereItNowStands) {
+  auto looks = std::make_shared<FieldIconLooks>();
+  looks->style = 2;
+  for (int p = 1; p <= 9; ++p) {
+    const Piece& at = scene.Frame().Fielder(p);
+    IconLook& look = looks->fielder[static_cast<std::size_t>(p)];
+    look.labelBox = look.text = {double(at.left), double(at.top), double(at.width), double(at.height)};
+    look.photo = {at.left + 100.0, at.top - 125.0, 400, 500};
+  }
+  scene.Frame().looks = looks;
+  AnimationSettings settings = animation.Settings();
+  settings.iconStyle = 2;
+  animation.SetSettings(settings);
+
+  // The centre fielder has run 2000 to his left to the ball already.
+  scene.Frame().Fielder(8).left -= 2000;
+  scene.Frame().Ball().left = 7000;
+  scene.Frame().Ball().top = 5000;
+  play.result = "D";
+  play.ballFielder = 8;
+  play.ballLocation = 8;
+  play.cue[2] = 128;
+  animation.AnimatePlayLineEvent(play, 2);
+  EXPECT_EQ(play.lineFielderX[8][2], std::lround(animation.Frame().moveTargetX - 100));
+
+  // The covering second baseman's photo comes to stand centred on the ball.
+  scene.Frame().Ball().left = 11000;
+  scene.Frame().Ball().top = 5000;
+  animation.AnimateLineEventMoves(4);
+  const IconLook now = PlacedFielderIcon(*looks, 4, scene.Frame().Fielder(4).left, scene.Frame().Fielder(4).top);
+  EXPECT_NEAR(now.photo.top, 5000 + 45 - 250, 20);
+  EXPECT_NEAR(now.photo.left, 11000 + 45 - 200, 20);
+}
+
+// While a pickoff is under way the batter's icon is never moved, though his
+// steps are still shown.
+TEST_F(FixedField, APickoffLeavesTheBatterWhereHeStands) {
+  for (const bool throwCalled : {false, true}) {
+    SetUp();
+    play.result = throwCalled ? "SB" : "PICKOFF";
+    play.pickoffThrow = throwCalled;
+    play.cue[2] = 199;
+    play.lineBallX[2] = 12000;
+    play.lineBallY[2] = 8000;
+    const Piece batter = scene.Frame().Batter(2);
+    animation.AnimateRunnerAdvance(play, 2);
+    EXPECT_EQ(scene.Frame().Batter(2), batter) << play.result;
+    EXPECT_GT(scene.presents, 0) << play.result;
+  }
+}
+
+TEST_F(FixedField, ScramblingBallHopsOverTheRingNotTheLabelBox) {
+  // Chalkboard rings stand left of and above their texts.
+  auto looks = std::make_shared<FieldIconLooks>();
+  looks->style = 0;
+  looks->labelShapeOffsetX = 100;
+  looks->labelShapeOffsetY = 150;
+  for (int p = 1; p <= 9; ++p) {
+    const Piece& at = scene.Frame().Fielder(p);
+    IconLook& look = looks->fielder[static_cast<std::size_t>(p)];
+    look.labelBox = look.text = {double(at.left), double(at.top), double(at.width), double(at.height)};
+    look.shape = {at.left - 100.0, at.top - 150.0, 480, 480};
+  }
+  scene.Frame().looks = looks;
+  animation.AnimateFielderToBall(6);
+  const Piece& ball = scene.Frame().Ball();
+  // Ring at (8500, 5850), 480 wide; the ball is 90 square.
+  EXPECT_GE(ball.left, 8500 + 240 - 27 - 27);
+  EXPECT_LE(ball.left, 8500 + 240 - 27 + 90);
+  EXPECT_GE(ball.top, 5850 - 72);
+  EXPECT_LE(ball.top, 5850 - 45);
 }
 
 }  // namespace
