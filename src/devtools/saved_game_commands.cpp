@@ -131,6 +131,9 @@ int ResumeGameCommand(const std::vector<std::string>& args) {
   }
   // A save that is not there, or not to be resumed, is refused before
   // anything is written; what the resume changed goes with the upkeep.
+  // The desktop command's steps, so that the resumed game plays as there.
+  season::BeginResumeChoice();
+  season::ReadScoresAndSchedule();
   const season::ResumeOutcome resumed = season::ResumeGame(name);
   if (!resumed.ok) {
     // A save that is not there is a wrong name, told with where the names are.

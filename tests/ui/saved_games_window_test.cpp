@@ -6,6 +6,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include "engine/core/game_state.h"
 #include "engine/pitch/headless_game.h"
 #include "formulas/random.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "platform/files.h"
@@ -111,6 +113,43 @@ TEST_F(SavedGamesWindowTest, TheMenuOpensOneWindowKeptForTheRun) {
   EXPECT_FALSE(platform::FileExists(season::LeagueFolderFile(season::kUndoFileName)));
 }
 
+// The command puts a game in progress while its window is up; every way out
+// without a game ends it, so the button bar and the menus work again.
+TEST_F(SavedGamesWindowTest, EveryWayOutWithoutAGameEndsTheGameInProgress) {
+  struct Case {
+    const char* what;
+    void (*leave)(SavedGamesWindow&);
+  };
+  static constexpr Case kCases[] = {
+      {"Cancel", [](SavedGamesWindow& w) { w.findChild<QPushButton*>("CancelCommand")->click(); }},
+      {"Esc", [](SavedGamesWindow& w) {
+         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QApplication::sendEvent(&w, &esc);
+       }},
+      {"close box", [](SavedGamesWindow& w) { w.close(); }},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    bool inProgress = false, shown = false;
+    EXPECT_TRUE(OnModal<SavedGamesWindow>(
+        [&](SavedGamesWindow& w) {
+          inProgress = league::Game().GameInProgress;
+          c.leave(w);
+          shown = w.isVisible();
+        },
+        [&] { main->Command("Play/Resume Game")->trigger(); }));
+    EXPECT_TRUE(inProgress);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(league::Game().GameInProgress);
+  }
+  // Clearing them all leaves without a game too.
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  league::Game().GameInProgress = true;
+  window->ClearSavedGames();
+  EXPECT_FALSE(league::Game().GameInProgress);
+}
+
 TEST_F(SavedGamesWindowTest, ADoubleClickChoosesTheGameAndAnEmptyOneIsUnavailable) {
   const std::string first = window->Games()->At(0)->name;
   window->ChooseGame(0);
@@ -118,9 +157,12 @@ TEST_F(SavedGamesWindowTest, ADoubleClickChoosesTheGameAndAnEmptyOneIsUnavailabl
 
   ASSERT_TRUE(platform::WriteFileAtomically(season::LeagueFolderFile(first), std::string(500, 'x')));
   window->Activate();
+  league::Game().GameInProgress = true;
   window->ChooseGame(0);
   EXPECT_TRUE(window->ChosenName().empty());
   EXPECT_TRUE(dialogs.Mentions("Game unavailable!"));
+  // The window stays up for another choice, with no game in progress.
+  EXPECT_FALSE(league::Game().GameInProgress);
 }
 
 // A press on the list as a person makes it, on a row or below the rows.

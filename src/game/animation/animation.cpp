@@ -19,7 +19,11 @@ int Round(double v) { return static_cast<int>(std::nearbyint(v)); }
 // The display's chance: the game's own source is never drawn here.
 int R(int n) { return platform::DisplayRandomNumber(n); }
 double U() { return platform::DisplayRandomUniform(); }
-int Spread(int n) { return R(n) - R(n); }
+// The first draw added, the second taken off, in that order.
+int Spread(int n) {
+  const int first = R(n);
+  return first - R(n);
+}
 
 // An icon as it now stands, as the screen draws it: as the style step left it
 // until its label box moves, then laid out round the box where it is (in the
@@ -55,6 +59,19 @@ int WallLine(const FieldMarks& m, int location) {
   if (location == 9) return (m.wallMarkY[90] + m.wallMarkY[89]) / 2;
   if (location == 8 || location == 70 || location == 78 || location == 89 || location == 90) return m.wallMarkY[Z(location)];
   return 0;
+}
+
+// An icon's frame where its label box now stands: the style's frame moved
+// with the box, or the box itself where no style step drew one.
+Box FrameOf(const SceneFrame& s, IconKind kind, int index) {
+  const Piece& piece = kind == IconKind::Fielder ? s.Fielder(index) : s.Batter(index);
+  const Box own{static_cast<double>(piece.left), static_cast<double>(piece.top), static_cast<double>(piece.width),
+                static_cast<double>(piece.height)};
+  if (!s.looks) return own;
+  const IconLook& look = kind == IconKind::Fielder ? s.looks->fielder[Z(index)] : s.looks->batter[Z(index)];
+  if (look.shape.width <= 0 || look.shape.height <= 0) return own;
+  return {look.shape.left + piece.left - look.labelBox.left, look.shape.top + piece.top - look.labelBox.top,
+          look.shape.width, look.shape.height};
 }
 
 }  // namespace
@@ -191,7 +208,8 @@ void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
 
   Piece& ball = s.Ball();
   const Piece& pitcher = s.Fielder(1);
-  ball.top = Round(pitcher.top + pitcher.height / 2.0 - ball.height / 2.0);
+  const Box pitcherFrame = FrameOf(s, IconKind::Fielder, 1);
+  ball.top = Round(pitcherFrame.top + pitcherFrame.height / 2.0 - ball.height / 2.0);
   ball.visible = true;
   scene_.Wait(250);
   const double startX = ball.left, startY = ball.top;
@@ -202,7 +220,8 @@ void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
   const std::string& r = p.result;
   if (In(r, {"WP", "PB", "BALL-WP", "BALL-PB"})) {
     endX = c + Spread(300);
-    endY = catcher.top + catcher.height * (1.05 + 0.1 * U());
+    const Box catcherFrame = FrameOf(s, IconKind::Fielder, 2);
+    endY = catcherFrame.top + catcherFrame.height * (1.05 + 0.1 * U());
     if (r == "WP" || r == "PB") endY += catcher.height * (0.05 + 0.1 * U());
   } else if (In(r, {"STRIKE", "W", "IBB"})) {
     endX = c + Spread(50);
@@ -210,11 +229,12 @@ void OnFieldAnimation::AnimatePitch(PlaySnapshot& p, int line) {
     // A called ball misses by up to the pitcher's picture width either way.
     const double photo = s.looks ? s.looks->fielder[1].photo.width : 0;
     const double w = photo > 0 ? photo : pitcher.width;
-    endX = c + U() * w - U() * w;
+    const double r1 = U();
+    endX = c + r1 * w - U() * w;
   } else if (In(r, {"K", "STEAL"})) {
   } else if (r == "HBP") {
     const int side = (p.batterBats == 'R' || (p.batterBats == 'S' && p.pitcherThrows == 'L')) ? 2 : 1;
-    const Piece& box = s.Batter(side);
+    const Box box = FrameOf(s, IconKind::Batter, side);
     endX = side == 2 ? box.left + box.width - 150 : box.left;
     endY = box.top + 50;
   } else {
@@ -296,11 +316,6 @@ void OnFieldAnimation::AnimateBattedBall(PlaySnapshot& p, int line) {
   LineTargets(p, line);
   ChooseFlight(p, line);
   CommonStage(p, line);
-  for (std::size_t k = 1; k <= 9; ++k) {
-    if (p.resultFielderX[k] <= 0 && p.resultFielderY[k] <= 0) continue;
-    frame_.targetX[k] = p.resultFielderX[k];
-    frame_.targetY[k] = p.resultFielderY[k];
-  }
   FlightLoop(p, line);
   EndOfFlight(p);
 }
@@ -403,7 +418,7 @@ void OnFieldAnimation::LineTargets(PlaySnapshot& p, int line) {
       if ((p.runnersBeforePlay[1] > 0 && p.outs <= 1) || p.outAtHome)
         batterTo((1.5 * b4[0] + 0.5 * b1[0]) / 2, (1.5 * b4[1] + 0.5 * b1[1]) / 2);
     }
-    if (!tip && p.cue[L + 1] == 101 && !p.groundedIntoDoublePlay) batterTo((b4[0] + b1[0]) / 2, (b4[1] + b1[1]) / 2);
+    if (p.cue[L + 1] == 101 && !p.groundedIntoDoublePlay) batterTo((b4[0] + b1[0]) / 2, (b4[1] + b1[1]) / 2);
     if (p.initialResult == "WACKY-EMPTY-SORGB") {
       batterTo(b1[0], b1[1]);
       p.lineFielderX[4][L] = f.baseX[2];
@@ -457,7 +472,8 @@ void OnFieldAnimation::FlyOutSpot(PlaySnapshot& p) {
   // A zone without wall marks takes the landing as it stands for its wall.
   const auto wallLine = [&] { return WallLine(m, L) > 0 ? WallLine(m, L) : f.ballTargetY; };
   if (atWall()) toWall();
-  AdjustLandingSpot(p, f, scene_.Frame().Fielder(1).width);
+  // A fly takes the outfield adjustment whoever catches it.
+  SetOutfieldLanding(p, f, scene_.Frame().Fielder(1).width);
   if (d != "S" && d != "M" && d != "L") {
     f.arcHeight -= sy * (R(600) + 300);
     if (p.result == "FOUL" || p.result == "CATCHER-DINGED") f.ballTargetY -= 500 + R(500);
@@ -667,7 +683,7 @@ void OnFieldAnimation::SingleFlight(PlaySnapshot& p) {
     SetInfieldLanding(p, f, scene.Fielder(1).width);
     const double icon = scene.Fielder(1).width > 0 ? scene.Fielder(1).width : f.marks.iconSize;
     if (L == 64) {
-      f.ballTargetX = f.spotX[64] + R(Round(icon)) - R(Round(icon));
+      f.ballTargetX = f.spotX[64] + Spread(Round(icon));
       f.targetX[6] = Round(f.ballTargetX - icon);
       f.targetX[4] = Round(f.ballTargetX + icon);
     } else if (L == 56) {
@@ -694,9 +710,10 @@ void OnFieldAnimation::SingleFlight(PlaySnapshot& p) {
       f.targetY[4] = f.baseY[1];
     }
   } else {
+    // A single of no kind: the ball goes to its zone, not to an earlier
+    // play's landing; the height profile stays the last one.
     f.ballTargetX = f.spotX[Z(z)];
     f.ballTargetY = f.spotY[Z(z)];
-    f.profile = "MIX";
   }
   // The pick-up point: a weaker outfielder lets the ball roll on across the gap.
   const double d = scene.parkWidth / 100.0;
@@ -844,7 +861,7 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
     if (L != 90) f.ballTargetX -= R(200);
     if (L != 70 && L != 90) {
       const int d = Round(scene.parkWidth * 0.02);
-      f.ballTargetX += R(d) - R(d);
+      f.ballTargetX += Spread(d);
       f.ballTargetX += Spread(400) * sx;
     }
     f.ballTargetY = f.spotY[Z(z)] + 200;
@@ -883,12 +900,14 @@ void OnFieldAnimation::LongHitFlight(PlaySnapshot& p) {
     }
     // An outfielder's liner is played off the wall; one in the seats stays there.
     if (toWallKind && hf >= 7 && !intoTheSeats) {
-      const int s = Round(icon);
-      if (L == 30 || L == 90) f.ballTargetX -= icon;
-      else if (L == 50 || L == 70) f.ballTargetX += icon;
+      // No landing adjustment ran on this branch: the icon size is still the chalkboard's.
+      const double chalk = m.iconSize;
+      const int s = Round(chalk);
+      if (L == 30 || L == 90) f.ballTargetX -= chalk;
+      else if (L == 50 || L == 70) f.ballTargetX += chalk;
       else {
-        f.ballTargetX += R(s) - R(s);
-        f.ballTargetX += R(s) - R(s);
+        f.ballTargetX += Spread(s);
+        f.ballTargetX += Spread(s);
       }
       double wallY = 0;
       if (L == 30) {
@@ -994,7 +1013,7 @@ void OnFieldAnimation::GroundBallFlight(PlaySnapshot& p) {
   }
   if (sac && (F == 3 || F == 5)) to(F, bx, by);
   if (r == "GBE" && !p.grounderThrowError) {
-    const double h = scene.Fielder(1).height;
+    const double h = FrameOf(scene, IconKind::Fielder, 1).height;
     double e = (0.35 * h + 0.5 * U() * h) * sy;
     if (p.errorBases == 2) e *= 1.2;
     by -= e;
@@ -1038,7 +1057,8 @@ void OnFieldAnimation::GroundBallFlight(PlaySnapshot& p) {
     const int b = p.hitRunnerBase;
     bx = (f.baseX[Z(b)] + f.baseX[Z(b + 1)]) / 2.0;
     by = (f.baseY[Z(b)] + f.baseY[Z(b + 1)]) / 2.0;
-    const double x = bx - R(200) + R(200);
+    const int away = R(200);
+    const double x = bx - away + R(200);
     to(F, x, by - 200 - R(200));
   }
   if (sbcf || sac) toBase(4, 1);
@@ -1067,7 +1087,6 @@ void OnFieldAnimation::GroundBallFlight(PlaySnapshot& p) {
     f.targetX[3] = std::max(f.targetX[Z(F)] + 600, f.spotX[1] + 200);
   }
   if (sbcf || sac) toBase(4, 1);
-  f.profile = "GB";
 }
 
 void OnFieldAnimation::CommonStage(PlaySnapshot& p, int line) {
@@ -1215,7 +1234,7 @@ void OnFieldAnimation::CommonStage(PlaySnapshot& p, int line) {
     }
   }
   if (p.sacrificeBunt && bf != 2)
-    f.targetY[2] = std::min(f.targetY[2], f.baseY[4] - scene_.Frame().Fielder(2).height);
+    f.targetY[2] = std::min(f.targetY[2], Round(f.baseY[4] - FrameOf(scene_.Frame(), IconKind::Fielder, 2).height));
   if (r == "S") {
     p.lineBallX[L] = f.baseX[1];
     p.lineBallY[L] = f.baseY[1];
@@ -1313,7 +1332,8 @@ void OnFieldAnimation::FlightLoop(PlaySnapshot& p, int line) {
       const Piece& pitcher = s.Fielder(1);
       const double c = pitcher.top + pitcher.height * 0.5;
       if (c < s.Ball().top) {
-        x = Round((pitcher.left + pitcher.width / 2.0 + s.Ball().left - s.Ball().width / 2.0) / 2);
+        const Box frame = FrameOf(s, IconKind::Fielder, 1);
+        x = Round((frame.left + frame.width / 2.0 + s.Ball().left - s.Ball().width / 2.0) / 2);
         f.deflectionX = x;
         f.deflectionStep = f.step;
       } else if (f.steps - f.deflectionStep > 0) {
@@ -1342,7 +1362,8 @@ void OnFieldAnimation::EndOfFlight(const PlaySnapshot& p) {
   const Piece& batter = s.Batter(std::clamp(p.batterHand, 1, 2));
   if (In(r, {"GBE", "GB", "BANGS", "BANG"}) && batter.top <= f.baseY[1] && batter.left >= f.baseX[2]) f.ballAtFirst = true;
   if (p.singleOutfieldError && r == "S" && p.outfieldMisplay) {
-    const double d = 20 * U() - 20 * U();
+    const double u1 = U();
+    const double d = 20 * U() - 20 * u1;
     for (int k = 0; k < 15; ++k) {
       Piece& ball = s.Ball();
       ball.colour = 0x0000FF;

@@ -102,9 +102,6 @@ struct PlaySnapshot {
   std::array<std::array<int, kLines>, 10> lineFielderX{}, lineFielderY{};  // by position
   std::array<int, kLines> lineQuickMove{};
   std::array<int, kLines> lineFielderToBall{};
-  // Where a result procedure sent a fielder's picture (the receiver of a force
-  // at third or home), by position; 0 none. It stands over the flight's own choice.
-  std::array<int, 10> resultFielderX{}, resultFielderY{};
 };
 
 // The field frame: reference points, scales and the working values of an

@@ -71,6 +71,8 @@ AnimationSettings ReadAnimationSettings() {
   s.soundEffects = setup(gs::SoundEffectsOn) == 1;
   s.compatibility = setup(gs::CompatibilityMode) == 1;
   s.fullScreen = setup(gs::DiamondDisplay) == 1;
+  // The game sounds' volume: with it above 0 a pitch's last move takes no step.
+  s.gameSoundVolume = setup(gs::Volume0);
   s.zooming = Zooming();
   return s;
 }
@@ -213,10 +215,6 @@ void ReadPlayValues(PlaySnapshot& p, int batterHand, int& cuesTaken) {
       p.lineRunnerY[slot][L] = g.LineRunnerY[slot][L];
     }
     p.lineQuickMove[L] = running.Play.LineQuickMove[L] == 1 || g.LineQuickRun[L] == 1 ? 1 : 0;
-  }
-  for (std::size_t k = 1; k <= 9; ++k) {
-    p.resultFielderX[k] = g.FielderTargetX[k];
-    p.resultFielderY[k] = g.FielderTargetY[k];
   }
   cuesTaken = std::max(cuesTaken, p.lineCount);
 }

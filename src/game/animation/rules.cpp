@@ -87,18 +87,18 @@ std::string AnimationKindOf(PlaySnapshot& p) {
     }
   }
   if (kind == "POE") kind = "PO";
+  // Each rule in turn: a single on a called bunt that is also off the wall flies.
   if (p.result == "S" && p.sacrificeBunt) {
     kind = "GB";
     p.hitStrength = "S";
-  } else if (p.result == "S" && p.hitKind == "HIGH-HOP") {
+  }
+  if (p.result == "S" && p.hitKind == "HIGH-HOP") {
     kind = "GB";
     p.hitStrength = "S";
     p.highHop = true;
-  } else if (p.result == "S" && p.hitKind == "OFF-WALL") {
-    kind = "FO";
-  } else if (p.result == "S" && p.hitKind == "POP") {
-    kind = "PO";
   }
+  if (p.result == "S" && p.hitKind == "OFF-WALL") kind = "FO";
+  if (p.result == "S" && p.hitKind == "POP") kind = "PO";
   if (p.result == "FOULE") kind = p.ballFielder > 6 ? "FO" : "PO";
   if (p.result == "D" && p.longHitKind == "IF-COLLISION") kind = "GB";
   if (p.result == "HITRUNNER") kind = "GB";

@@ -13,6 +13,9 @@
 #include "formulas/random.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/parks.h"
+#include "league/files/rules.h"
+#include "league/files/schedule.h"
 #include "league/files/team_slots.h"
 #include "league/loader/daily_checks.h"
 #include "league/loader/daily_status.h"
@@ -191,7 +194,25 @@ void ReadFilm(const std::string& filmName) {
 
 }  // namespace
 
-ResumeOutcome ResumeGame(const std::string& name, bool undo) {
+void BeginResumeChoice() {
+  league::LoadParks();
+  league::LoadLeagueRules();
+  for (auto& slot : league::TeamLoader().GamePlayers) slot.Clear();
+  engine::ResetGameState();
+  league::DailyStatus().TickerAvailable = false;
+  league::DailyStatus().ScheduleGameIndex = 0;
+  engine::TheGame().BoxFileName.clear();
+  league::Game().GameInProgress = true;
+}
+
+void ReadScoresAndSchedule() {
+  league::LoadScores();
+  league::LoadSchedule();
+}
+
+namespace {
+
+ResumeOutcome ResumeOrRefuse(const std::string& name, bool undo) {
   ResumeOutcome outcome;
   const bool isUndo = undo && name == kUndoFileName;
   if (!isUndo && !IsSavedGameName(name))
@@ -265,8 +286,9 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   today.day = s0.Get(bs::GameDay);
   today.playoff = s0.Get(bs::PlayoffGame) == "Y";
   auto& daily = league::DailyStatus();
+  // The clubs load with the ticker as the command left it (off); a scheduled
+  // game turns it on once the game stands (below).
   daily.ScheduleGameIndex = s0.Get(bs::ScheduleGameIndex);
-  daily.TickerAvailable = daily.ScheduleGameIndex > 0;
   league::Game().GameInProgress = true;
   Box() = *scratch;
   if (!LoadStoredGameClubs()) {
@@ -331,10 +353,28 @@ ResumeOutcome ResumeGame(const std::string& name, bool undo) {
   // The box's scorecard column is checked against the plate appearances its
   // lines hold (the whole state, where kept, has it exact).
   if (boxOnly) RepairScorecardColumns();
+  // A scheduled game goes on as the league game of its day: its result is
+  // posted into its schedule entry. An undo keeps what the game had.
+  if (!isUndo && daily.ScheduleGameIndex > 0) {
+    league::Game().GameInProgress = true;
+    g.GameType = league::GameKind::League;
+    league::League().teams.GameType = league::GameKind::League;
+    daily.TickerAvailable = true;
+  }
   // The undo point of the next save is the game as resumed.
   SetLastSaveImage(savedName, std::move(image), std::move(state));
   (void)keptFilm;
   outcome.ok = true;
+  return outcome;
+}
+
+}  // namespace
+
+ResumeOutcome ResumeGame(const std::string& name, bool undo) {
+  ResumeOutcome outcome = ResumeOrRefuse(name, undo);
+  // A refused game is no game in progress; a refused undo leaves the game on
+  // its screen as it stands.
+  if (!outcome.ok && !(undo && name == kUndoFileName)) league::Game().GameInProgress = false;
   return outcome;
 }
 

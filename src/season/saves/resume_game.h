@@ -19,8 +19,19 @@ struct ResumeOutcome {
 // Resumes saved game `name` of the league folder (the undo copy with
 // `undo`). A name that is not a saved game's, a file under 1000 bytes, a
 // damaged save, a finished game or a scheduled game played since is refused
-// with a message, and nothing changes. With `undo` the random stream is not
-// put back: taking a play back does not replay its draws.
+// with a message, and nothing changes but the game in progress, which ends
+// (an undo's goes on). A scheduled game goes on with its ticker on. With
+// `undo` the random stream is not put back: taking a play back does not
+// replay its draws.
 ResumeOutcome ResumeGame(const std::string& name, bool undo = false);
+
+// The command's steps before its chooser: parks and rules read again, no
+// club loaded, the game state reset, no ticker, no scheduled game, no box
+// chosen, and a game in progress (a cancelled choice ends it).
+void BeginResumeChoice();
+
+// After the chooser, chosen or not: the scores and the schedule read again,
+// so that a game played since the save is known.
+void ReadScoresAndSchedule();
 
 }  // namespace halvar::season

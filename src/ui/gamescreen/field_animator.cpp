@@ -100,6 +100,8 @@ an::FieldMarks FieldAnimator::PlaceScenePieces() {
   marks.leftBatterX = Round(m.leftBatterBoxX);
   marks.rightBatterEdgeX = Round(m.rightBatterBoxEdge);
   marks.labelHeight = Round(m.fielder[0].height);
+  // The chalkboard icon's size as the repaint worked it out.
+  if (s.chalkboard.iconSize > 0) marks.iconSize = Round(s.chalkboard.iconSize);
   // The painter's reference points: the wall and its top by zone and the
   // foul-ground fence points.
   const game::ReferencePoints& r = game::AnimationPoints();

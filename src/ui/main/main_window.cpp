@@ -1630,8 +1630,11 @@ void MainWindow::ResumeGameCommand() {
   // Built once for the run and only hidden by its buttons and close box.
   static QPointer<SavedGamesWindow> kept;
   SavedGamesWindow& saved = KeptWindow(kept, this, [](QWidget* owner) { return new SavedGamesWindow(owner); });
+  season::BeginResumeChoice();
   saved.Activate();
-  if (saved.exec() != QDialog::Accepted || saved.ChosenName().empty()) return;
+  const bool chosen = saved.exec() == QDialog::Accepted && !saved.ChosenName().empty();
+  season::ReadScoresAndSchedule();
+  if (!chosen) return;
   const season::ResumeOutcome resumed = season::ResumeGame(saved.ChosenName());
   if (!resumed.ok) {
     (resumed.critical ? platform::ShowError : platform::ShowMessage)(resumed.message, resumed.title);

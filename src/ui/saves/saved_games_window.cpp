@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "league/files/game_globals.h"
 #include "league/files/program_files.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -167,6 +168,7 @@ void SavedGamesWindow::ChooseGame(int row) {
   if (!game) return;
   if (game->length < season::kSavedGameLeast) {
     platform::ShowMessage("Game unavailable!", "Game unavailable!");
+    league::Game().GameInProgress = false;
     chosen_.clear();
     return;
   }
@@ -199,6 +201,13 @@ void SavedGamesWindow::ClearSavedGames() {
 void SavedGamesWindow::CancelChoice() {
   chosen_.clear();
   reject();
+}
+
+// Cancel, Esc, the close box and a clearing all leave without a game: the
+// one the command put in progress ends, so the menus and buttons work again.
+void SavedGamesWindow::reject() {
+  league::Game().GameInProgress = false;
+  QDialog::reject();
 }
 
 }  // namespace halvar::ui

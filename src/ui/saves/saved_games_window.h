@@ -56,6 +56,7 @@ class SavedGamesWindow : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void reject() override;
 
  private:
   SavedGamesModel* games_;

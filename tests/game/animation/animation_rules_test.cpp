@@ -91,6 +91,8 @@ TEST(AnimationKinds, FlightFamilyByResult) {
       {"FOUL", "HR-REVIEW", "", false, "FO", 6}, {"POE", "", "", false, "PO", 6}, {"S", "", "HIGH-HOP", false, "GB", 6},
       {"S", "", "OFF-WALL", false, "FO", 6}, {"S", "", "POP", false, "PO", 6}, {"S", "", "", true, "GB", 6},
       {"HITRUNNER", "", "", false, "GB", 6}, {"K", "", "", true, "PO", 6}, {"CATCHER-DINGED", "", "", false, "PO", 6},
+      // On a called bunt the later rules still stand: off the wall it flies, a pop pops up.
+      {"S", "", "OFF-WALL", true, "FO", 6}, {"S", "", "POP", true, "PO", 6}, {"S", "", "HIGH-HOP", true, "GB", 6},
   };
   for (const Case& c : cases) {
     PlaySnapshot p;

@@ -11,8 +11,17 @@
 namespace halvar::game::animation {
 namespace {
 
+// A counting scene that notes where the ball stands as the pitcher delivers.
+struct DeliveryScene : CountingScene {
+  void Wait(int millis) override {
+    if (millis == 250) ballTopAtDelivery = Frame().Ball().top;
+    CountingScene::Wait(millis);
+  }
+  int ballTopAtDelivery = 0;
+};
+
 struct FixedField : ::testing::Test {
-  CountingScene scene;
+  DeliveryScene scene;
   ReplayRecorder recorder;
   OnFieldAnimation animation{scene, recorder};
   FieldMarks marks;
@@ -117,6 +126,37 @@ TEST_F(FixedField, PitchEndsAtTheCatcherOrInFrontOfThePlate) {
     if (std::string(c.result) == "S") EXPECT_NEAR(ball.top, catcher.top - 320, 30);
     else EXPECT_NEAR(ball.top, catcher.top, 30);
   }
+}
+
+// With the game sounds audible the ball's last move takes no step and no
+// closing step follows.
+TEST_F(FixedField, AudibleGameSoundsEndThePitchOnItsLastMove) {
+  AnimationSettings settings = animation.Settings();
+  settings.gameSoundVolume = 60;
+  animation.SetSettings(settings);
+  Pitch("STRIKE");
+  EXPECT_EQ(scene.presents, 29);
+}
+
+// The pitch starts level with the middle of the pitcher's frame, and a hit
+// batter is struck at his own frame, where a style step has drawn them; the
+// label box stands for a frame no style drew.
+TEST_F(FixedField, ThePitchReadsTheIconsFrames) {
+  Pitch("STRIKE");
+  EXPECT_EQ(scene.ballTopAtDelivery, 7600 + 125 - 45);
+  SetUp();
+  auto looks = std::make_shared<FieldIconLooks>();
+  looks->fielder[1].labelBox = {10000, 7600, 600, 250};
+  looks->fielder[1].shape = {10000, 7000, 600, 600};
+  looks->batter[2].labelBox = {10500, 9900, 600, 250};
+  looks->batter[2].shape = {10400, 9300, 700, 600};
+  scene.Frame().looks = looks;
+  play.batterBats = 'R';
+  Pitch("HBP");
+  EXPECT_EQ(scene.ballTopAtDelivery, 7000 + 300 - 45);
+  const Piece& ball = scene.Frame().Ball();
+  EXPECT_NEAR(ball.left, 10400 + 700 - 150, 30);
+  EXPECT_NEAR(ball.top, 9300 + 50, 30);
 }
 
 // Whoever started the pitch (a key, the computer), a card left up by the

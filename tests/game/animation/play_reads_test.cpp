@@ -10,7 +10,9 @@
 #include "engine/results/grounders/play_state.h"
 #include "engine/results/hits/hits_state.h"
 #include "game/animation/play_reads.h"
+#include "league/files/league_state.h"
 #include "platform/state_reset.h"
+#include "records/game_setup_record.h"
 #include "support/fresh_state.h"
 
 namespace halvar::game::animation {
@@ -96,6 +98,15 @@ TEST_F(PlayReads, TheResultsFlagsReachTheCopy) {
     EXPECT_EQ(p.ballFielder, 6);
     EXPECT_EQ(p.ballLocation, 56);
   }
+}
+
+// The pitch reads the game sounds' volume: above 0 its last move takes no step.
+TEST_F(PlayReads, TheSettingsReadTheGameSoundsVolume) {
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::Volume0, std::int16_t{60});
+  EXPECT_EQ(ReadAnimationSettings().gameSoundVolume, 60);
+  setup.Set(records::game_setup::Volume0, std::int16_t{0});
+  EXPECT_EQ(ReadAnimationSettings().gameSoundVolume, 0);
 }
 
 }  // namespace

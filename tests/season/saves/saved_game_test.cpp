@@ -216,55 +216,83 @@ TEST_F(SavedGameTest, TwoUnfinishedGamesOfAPairingAreBothKeptEachUnderItsOwnName
 
 // A league game with a person's side, stopped and resumed, played out: it is
 // posted as any league game (the schedule's game played, its score and its
-// box file), and its save is emptied with its state image gone.
+// box file), and its save is emptied with its state image gone; a save
+// from before the state image was kept (the box alone) too.
 TEST_F(SavedGameTest, AResumedLeagueGamePlayedOutIsPostedAndItsSaveCleared) {
   namespace sg = records::schedule_game;
   auto& schedule = league::League().schedule;
-  int game = 0;
-  for (int i = 1; i <= schedule.GamesInTable() && game == 0; ++i)
-    if (schedule.ScheduleTable[static_cast<std::size_t>(i)].Get(sg::Status) != "P") game = i;
-  ASSERT_GT(game, 0);
-  const records::ScheduleGameRecord record = schedule.ScheduleTable[static_cast<std::size_t>(game)];
-  // Set up as the scheduled-games window hands a game over.
-  league::League().teams.GameType = league::GameKind::League;
-  league::DailyStatus().ScheduleGameIndex = game;
-  league::DailyStatus().TickerAvailable = true;
-  formulas::SeedRandom(11);
-  ASSERT_TRUE(season_.Start(record.Get(sg::VisitorTeam), record.Get(sg::HomeTeam), record.Get(sg::Month),
-                            record.Get(sg::Day)));
-  auto& g = engine::TheGame();
-  g.GameType = league::GameKind::League;
-  engine::TheGame().Today.playoff = false;
-  engine::TheGame().Today.month = record.Get(sg::Month);
-  engine::TheGame().Today.day = record.Get(sg::Day);
-  g.ManagerKind[2] = league::ManagerKind::Human;
-  {
-    PersonStandIn standIn;
-    ASSERT_TRUE(SaveGame().ok);
-    PlaySaving(12);
-  }
-  const std::string name = g.SavedGameFile;
-  ASSERT_TRUE(fs::exists(LeagueFolderFile(StateImageName(name))));
-  const int scoresBefore = schedule.ScoresCount;
+  for (const bool older : {false, true}) {
+    SCOPED_TRACE(older ? "from the box alone" : "with its state image");
+    int game = 0;
+    for (int i = 1; i <= schedule.GamesInTable() && game == 0; ++i)
+      if (schedule.ScheduleTable[static_cast<std::size_t>(i)].Get(sg::Status) != "P") game = i;
+    ASSERT_GT(game, 0);
+    const records::ScheduleGameRecord record = schedule.ScheduleTable[static_cast<std::size_t>(game)];
+    // Set up as the scheduled-games window hands a game over.
+    league::League().teams.GameType = league::GameKind::League;
+    league::DailyStatus().ScheduleGameIndex = game;
+    league::DailyStatus().TickerAvailable = true;
+    formulas::SeedRandom(11);
+    ASSERT_TRUE(season_.Start(record.Get(sg::VisitorTeam), record.Get(sg::HomeTeam), record.Get(sg::Month),
+                              record.Get(sg::Day)));
+    auto& g = engine::TheGame();
+    g.GameType = league::GameKind::League;
+    engine::TheGame().Today.playoff = false;
+    engine::TheGame().Today.month = record.Get(sg::Month);
+    engine::TheGame().Today.day = record.Get(sg::Day);
+    g.ManagerKind[2] = league::ManagerKind::Human;
+    {
+      PersonStandIn standIn;
+      ASSERT_TRUE(SaveGame().ok);
+      PlaySaving(12);
+    }
+    const std::string name = g.SavedGameFile;
+    ASSERT_TRUE(fs::exists(LeagueFolderFile(StateImageName(name))));
+    if (older) {
+      ASSERT_TRUE(testing::MakeOlderSave(name));
+    }
+    const int scoresBefore = schedule.ScoresCount;
 
-  const ResumeOutcome resumed = ResumeGame(name);
-  ASSERT_TRUE(resumed.ok) << resumed.message;
-  {
-    PersonStandIn standIn;
-    PlaySaving(0);
-    ASSERT_TRUE(g.GameOver);
-    ASSERT_TRUE(FinishGamePlayedOn());
+    // The command's steps around its chooser: nothing of the game before it
+    // is left, no ticker, and the schedule as the file holds it.
+    g.BoxFileName = "left over";
+    league::Game().GameInProgress = false;
+    BeginResumeChoice();
+    EXPECT_FALSE(league::DailyStatus().TickerAvailable);
+    EXPECT_EQ(league::DailyStatus().ScheduleGameIndex, 0);
+    EXPECT_TRUE(g.BoxFileName.empty());
+    EXPECT_TRUE(league::Game().GameInProgress);
+    EXPECT_EQ(league::TeamLoader().GamePlayers[2][1].Get(records::player::RecordNumber), 0);
+    schedule.ScheduleTable[static_cast<std::size_t>(game)].Set(sg::Status, "P");
+    ReadScoresAndSchedule();
+    EXPECT_NE(schedule.ScheduleTable[static_cast<std::size_t>(game)].Get(sg::Status), "P");
+    EXPECT_EQ(schedule.ScoresCount, scoresBefore);
+
+    const ResumeOutcome resumed = ResumeGame(name);
+    ASSERT_TRUE(resumed.ok) << resumed.message;
+    // Its scheduled game comes back as the league game of its day, from the
+    // box alone too: the ticker on, so that it posts as played.
+    EXPECT_EQ(league::DailyStatus().ScheduleGameIndex, game);
+    EXPECT_TRUE(league::DailyStatus().TickerAvailable);
+    EXPECT_EQ(g.GameType, league::GameKind::League);
+    EXPECT_TRUE(league::Game().GameInProgress);
+    {
+      PersonStandIn standIn;
+      PlaySaving(0);
+      ASSERT_TRUE(g.GameOver);
+      ASSERT_TRUE(FinishGamePlayedOn());
+    }
+    EXPECT_EQ(Bytes(name).size(), 0u);
+    EXPECT_FALSE(fs::exists(LeagueFolderFile(StateImageName(name))));
+    league::LoadSchedule();
+    EXPECT_EQ(schedule.ScheduleTable[static_cast<std::size_t>(game)].Get(sg::Status), "P");
+    EXPECT_EQ(schedule.ScoresCount, scoresBefore + 1);
+    EXPECT_TRUE(fs::exists(BoxFileHostPath(LeagueGameBox(schedule.ScoresCount))));
+    // Posted once: a second end finds nothing more to post.
+    EXPECT_TRUE(FinishGamePlayedOn());
+    league::LoadSchedule();
+    EXPECT_EQ(schedule.ScoresCount, scoresBefore + 1);
   }
-  EXPECT_EQ(Bytes(name).size(), 0u);
-  EXPECT_FALSE(fs::exists(LeagueFolderFile(StateImageName(name))));
-  league::LoadSchedule();
-  EXPECT_EQ(schedule.ScheduleTable[static_cast<std::size_t>(game)].Get(sg::Status), "P");
-  EXPECT_EQ(schedule.ScoresCount, scoresBefore + 1);
-  EXPECT_TRUE(fs::exists(BoxFileHostPath(LeagueGameBox(schedule.ScoresCount))));
-  // Posted once: a second end finds nothing more to post.
-  EXPECT_TRUE(FinishGamePlayedOn());
-  league::LoadSchedule();
-  EXPECT_EQ(schedule.ScoresCount, scoresBefore + 1);
 }
 
 TEST_F(SavedGameTest, EachWriteFailedInTurnIsToldOnceAndLeavesTheEarlierFiles) {
@@ -396,8 +424,11 @@ TEST_F(SavedGameTest, AFinishedShortOrDamagedSaveIsRefusedAndChangesNothing) {
     const auto innings = engine::TheGame().Inning;
     const auto teams = league::Game().SideTeamNumber;
     const auto stream = formulas::CurrentRandomStream();
+    league::Game().GameInProgress = true;
     const ResumeOutcome resumed = ResumeGame(name);
     EXPECT_FALSE(resumed.ok);
+    // The game the command put in progress ends with the refusal.
+    EXPECT_FALSE(league::Game().GameInProgress);
     EXPECT_EQ(resumed.title, c.title);
     EXPECT_EQ(resumed.critical, c.critical);
     EXPECT_FALSE(resumed.message.empty());
