@@ -1492,15 +1492,10 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
   if (cue == 13) {
     for (int k = 1; k <= 9; ++k) fielderTo(k, s.Fielder(k).left, s.Fielder(k).top);
   } else if (cue >= 91 && cue <= 99) {
+    // His target, even none: then the ball flies to the picture's corner.
     const int n = cue - 90;
-    // A fielder with no target keeps the ball where it is.
-    if (p.lineFielderX[Z(n)][L] > 0 || p.lineFielderY[Z(n)][L] > 0) {
-      f.moveTargetX = p.lineFielderX[Z(n)][L];
-      f.moveTargetY = p.lineFielderY[Z(n)][L];
-    } else {
-      f.moveTargetX = s.Ball().left;
-      f.moveTargetY = s.Ball().top;
-    }
+    f.moveTargetX = p.lineFielderX[Z(n)][L];
+    f.moveTargetY = p.lineFielderY[Z(n)][L];
   } else if (cue >= 101 && cue <= 103) {
     const int b = cue - 100;
     f.moveTargetX = f.baseX[Z(b)] - 20 + photoWidth(1) / 2;
@@ -1964,12 +1959,14 @@ void OnFieldAnimation::AnimatePlayerExit(const PlaySnapshot& p, int code, int ba
   if (icon) {
     f.moveStartX = icon->left;
     f.moveStartY = icon->top;
-    // The blinks keep their own pace: no speed wait, no replay frame.
+    // The blinks keep their own pace: no speed wait, no replay frame. The
+    // photo blinks in the photo style, the label box in the others.
+    bool& hidden = settings_.iconStyle == 2 ? icon->photoHidden : icon->labelHidden;
     for (int k = 0; k < 5; ++k) {
-      icon->visible = false;
+      hidden = true;
       scene_.Present();
       scene_.Wait(200);
-      icon->visible = true;
+      hidden = false;
       scene_.Present();
       scene_.Wait(200);
     }

@@ -15,6 +15,8 @@ struct Piece {
   int left = 0, top = 0, width = 0, height = 0;
   bool visible = false;
   std::uint32_t colour = 0xFFFFFF;  // red low, as the setup keeps colours
+  // A blinking icon hides one part of itself: its label box, or its photo.
+  bool labelHidden = false, photoHidden = false;
   bool operator==(const Piece&) const = default;
 };
 

@@ -474,7 +474,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
       const auto at = [&](const an::Box& b) {
         return QRectF(b.left / kTwipsPerPixel, b.top / kTwipsPerPixel, b.width / kTwipsPerPixel, b.height / kTwipsPerPixel);
       };
-      if (look.photoShown) figureAt(at(look.photo), photo, figure);
+      if (look.photoShown && !piece.photoHidden) figureAt(at(look.photo), photo, figure);
       if (look.shapeShown) {
         const QRectF r = at(look.shape);
         p.setPen(QPen(border, std::max(1, look.borderWidth) + (look.filled ? 1 : 0)));
@@ -483,7 +483,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
         else if (look.kind == an::ShapeKind::RoundedSquare) p.drawRoundedRect(r, 25, 25, Qt::RelativeSize);
         else p.drawRect(r);
       }
-      if (look.textShown) {
+      if (look.textShown && !piece.labelHidden) {
         QRectF box = at(look.text);
         QFont font = label;
         font.setPointSizeF(std::max(5.0, look.fontSize));

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "game/animation/animation.h"
 #include "game/animation/icons.h"
@@ -591,13 +592,15 @@ TEST_F(FixedField, TheLinesFieldersRunToTheirTargetsAndTheBallWithThem) {
   EXPECT_NE(s.Fielder(3).left, firstBaseman.left);
 }
 
-TEST_F(FixedField, LineEventFielderWithoutTargetKeepsTheBall) {
+// A fielder taking the ball himself with no target on the line sends it to
+// the picture's corner point.
+TEST_F(FixedField, LineEventFielderWithoutTargetSendsTheBallToTheCorner) {
   const Piece before = scene.Frame().Ball();
   play.result = "GB";
   play.cue[1] = 93;
   animation.AnimatePlayLineEvent(play, 1);
-  EXPECT_EQ(scene.Frame().Ball().left, before.left);
-  EXPECT_EQ(scene.Frame().Ball().top, before.top);
+  EXPECT_EQ(scene.Frame().Ball().left, 0);
+  EXPECT_LT(std::abs(scene.Frame().Ball().top), before.top / 10);
 }
 
 // A pickoff's runners-only line still counts the ball's step but leaves it put.
@@ -616,6 +619,38 @@ TEST_F(FixedField, PickoffRunnersLineKeepsTheBall) {
 TEST_F(FixedField, PlayerExitWalksOffThePark) {
   animation.AnimatePlayerExit(play, 100, 1, 2);
   EXPECT_LT(scene.Frame().Batter(2).left, 0);
+}
+
+// A leaving player blinks five times before his walk: his photo in the photo
+// style, his label box in the others, while the rest of his icon stays.
+TEST(PlayerExit, BlinksThePhotoInThePhotoStyleAndTheLabelBoxOtherwise) {
+  struct Seen : CountingScene {
+    std::vector<Piece> shown;
+    void Present() override {
+      CountingScene::Present();
+      shown.push_back(Frame().Runner(2));
+    }
+  };
+  for (const int style : {0, 1, 2, 3}) {
+    SCOPED_TRACE(style);
+    Seen scene;
+    ReplayRecorder recorder;
+    OnFieldAnimation animation{scene, recorder};
+    AnimationSettings settings = animation.Settings();
+    settings.iconStyle = style;
+    animation.SetSettings(settings);
+    scene.Frame().Runner(2) = {10000, 5400, 600, 250, true, 0};
+    animation.AnimatePlayerExit(PlaySnapshot{}, 102, 1, 2);
+    ASSERT_GE(scene.shown.size(), 10u);
+    for (std::size_t k = 0; k < 10; ++k) {
+      const Piece& p = scene.shown[k];
+      const bool out = k % 2 == 0;
+      EXPECT_TRUE(p.visible) << k;
+      EXPECT_EQ(p.photoHidden, style == 2 && out) << k;
+      EXPECT_EQ(p.labelHidden, style != 2 && out) << k;
+    }
+    EXPECT_FALSE(scene.Frame().Runner(2).labelHidden || scene.Frame().Runner(2).photoHidden);
+  }
 }
 
 TEST_F(FixedField, StepWaitsOnlyWhenPaced) {
