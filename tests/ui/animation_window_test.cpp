@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -197,7 +198,7 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
   std::map<std::string, bool> pictured{{"FO", false}, {"DP", false}, {"HR", false}};
   const auto all = [&] { return pictured["FO"] && pictured["DP"] && pictured["HR"]; };
   std::unique_ptr<GameScreenWindow> screen;
-  int clicks = 0;
+  int clicks = 0, replaysMidPlay = 0;
   // Games one after another until each kind has been caught in flight: the
   // seeds that show them soonest first (a home run caught at mid-flight is
   // rare), then the rest, so a change in seeded play costs time, not the test.
@@ -233,7 +234,20 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
                         Qt::NoModifier);
       QApplication::sendEvent(screen->Field(), &press);
       screen->TimerTick();
-      screen->VideoReplay();
+      EXPECT_EQ(session.PitchesPlayed(), pitches);
+      // The play may be watched again as far as it has gone: the V button
+      // stays as the last play left it while the calls are held, and the
+      // play goes on from where it stood, its calls still held.
+      if (animator.FrameCount() > 1 && screen->ReplayButton()->isEnabledTo(screen->ReplayButton()->parentWidget())) {
+        EXPECT_TRUE(screen->ReplayButton()->isEnabled());
+        const game::animation::SceneFrame before = animator.Frame();
+        const int recorded = animator.FrameCount();
+        screen->ReplayButton()->click();
+        EXPECT_EQ(animator.FrameCount(), recorded) << "the replay records nothing";
+        EXPECT_TRUE(animator.Frame() == before);
+        EXPECT_FALSE(screen->Menus()->isEnabled()) << "the play's hold outlasts the replay";
+        ++replaysMidPlay;
+      }
       EXPECT_EQ(session.PitchesPlayed(), pitches);
       EXPECT_FALSE(animator.Replaying());
       ++clicks;
@@ -249,6 +263,8 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
   EXPECT_TRUE(pictured["DP"]);
   EXPECT_TRUE(pictured["HR"]);
   EXPECT_EQ(clicks, 3);
+  EXPECT_GT(replaysMidPlay, 0);
+  EXPECT_TRUE(screen->Menus()->isEnabled()) << "the input is given back after the play";
   ASSERT_FALSE(screen->Session().Over());
 
   FieldAnimator& animator = screen->Animator();
