@@ -326,6 +326,25 @@ TEST_F(AnimationPictures, EachIconStyleInFlight) {
       if (pictured || !flight.inFlight || flight.step != flight.steps / 2) return;
       pictured = true;
       SavePark(screen, "animation-1927-icon-style-" + std::to_string(style) + ".png");
+      // A leaving player's blink takes off his photo in "Player Photo", his
+      // label box in the other styles; the rest of his icon stands.
+      game::animation::Piece& shortstop = animator.Frame().Fielder(6);
+      const game::animation::IconLook look = animator.Frame().looks->fielder[6];
+      const QImage shown = screen.Field()->grab().toImage();
+      bool& blinking = style == 2 ? shortstop.photoHidden : shortstop.labelHidden;
+      blinking = true;
+      const QImage blinked = screen.Field()->grab().toImage();
+      SavePark(screen, "animation-1927-icon-style-" + std::to_string(style) + "-blink.png");
+      blinking = false;
+      EXPECT_NE(shown, blinked) << "the blink shows";
+      const auto pixels = [](const game::animation::Box& b) {
+        return QRect(static_cast<int>(b.left / 15) + 1, static_cast<int>(b.top / 15) + 1,
+                     static_cast<int>(b.width / 15) - 2, static_cast<int>(b.height / 15) - 2);
+      };
+      if (style == 3 && look.photoShown) {
+        const QRect photo = pixels(look.photo);
+        EXPECT_EQ(shown.copy(photo), blinked.copy(photo)) << "his photo stands through the blink";
+      }
     });
     for (int guard = 0; guard < 400 && !session.Over() && !pictured; ++guard) {
       if (session.CallAwaited()) session.ComputerCall();
