@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/animation/animation.h"
@@ -696,6 +697,34 @@ TEST(Replay, LongPlayKeepsItsFirstFramesAndStopsAtTheLastWholeOne) {
   EXPECT_EQ(steps, kReplayCapacity - 2);
   EXPECT_EQ(scene.Frame().Ball().left, kReplayCapacity - 1);
   EXPECT_EQ(restored, 1);
+}
+
+// The pictures are the ones the second frame showed: a play of a single frame
+// replays with those of the play before it.
+TEST(Replay, PicturesAreThoseOfTheLastPlayToReachItsSecondFrame) {
+  struct Seen : CountingScene {
+    std::vector<std::string> batter;
+    void Present() override { batter.push_back(Frame().looks ? Frame().looks->batterPhoto : "?"); }
+  };
+  const auto play = [](ReplayRecorder& recorder, SceneFrame frame, const std::string& photo, int frames) {
+    auto looks = std::make_shared<FieldIconLooks>();
+    looks->batterPhoto = photo;
+    looks->fielderPhoto[6] = photo;
+    frame.looks = looks;
+    recorder.StartPlay();
+    for (int f = 1; f <= frames; ++f) recorder.Record(frame);
+  };
+  Seen scene;
+  scene.Frame().parkWidth = scene.Frame().parkHeight = 1000;
+  ReplayRecorder recorder;
+  play(recorder, scene.Frame(), "first.jpg", 3);
+  play(recorder, scene.Frame(), "second.jpg", 1);
+  recorder.Replay(scene, {}, {});
+  EXPECT_EQ(scene.batter, (std::vector<std::string>{"first.jpg"}));
+  play(recorder, scene.Frame(), "third.jpg", 2);
+  scene.batter.clear();
+  recorder.Replay(scene, {}, {});
+  EXPECT_EQ(scene.batter, (std::vector<std::string>{"third.jpg", "third.jpg"}));
 }
 
 // The first frame is shown silent: the sounds stored with frames 0 and 1 are
