@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -197,7 +198,7 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
   std::map<std::string, bool> pictured{{"FO", false}, {"DP", false}, {"HR", false}};
   const auto all = [&] { return pictured["FO"] && pictured["DP"] && pictured["HR"]; };
   std::unique_ptr<GameScreenWindow> screen;
-  int clicks = 0;
+  int clicks = 0, replaysMidPlay = 0;
   // Games one after another until each kind has been caught in flight: the
   // seeds that show them soonest first (a home run caught at mid-flight is
   // rare), then the rest, so a change in seeded play costs time, not the test.
@@ -233,7 +234,20 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
                         Qt::NoModifier);
       QApplication::sendEvent(screen->Field(), &press);
       screen->TimerTick();
-      screen->VideoReplay();
+      EXPECT_EQ(session.PitchesPlayed(), pitches);
+      // The play may be watched again as far as it has gone: the V button
+      // stays as the last play left it while the calls are held, and the
+      // play goes on from where it stood, its calls still held.
+      if (animator.FrameCount() > 1 && screen->ReplayButton()->isEnabledTo(screen->ReplayButton()->parentWidget())) {
+        EXPECT_TRUE(screen->ReplayButton()->isEnabled());
+        const game::animation::SceneFrame before = animator.Frame();
+        const int recorded = animator.FrameCount();
+        screen->ReplayButton()->click();
+        EXPECT_EQ(animator.FrameCount(), recorded) << "the replay records nothing";
+        EXPECT_TRUE(animator.Frame() == before);
+        EXPECT_FALSE(screen->Menus()->isEnabled()) << "the play's hold outlasts the replay";
+        ++replaysMidPlay;
+      }
       EXPECT_EQ(session.PitchesPlayed(), pitches);
       EXPECT_FALSE(animator.Replaying());
       ++clicks;
@@ -249,6 +263,8 @@ TEST_F(AnimationPictures, MidFlightAndReplay) {
   EXPECT_TRUE(pictured["DP"]);
   EXPECT_TRUE(pictured["HR"]);
   EXPECT_EQ(clicks, 3);
+  EXPECT_GT(replaysMidPlay, 0);
+  EXPECT_TRUE(screen->Menus()->isEnabled()) << "the input is given back after the play";
   ASSERT_FALSE(screen->Session().Over());
 
   FieldAnimator& animator = screen->Animator();
@@ -310,6 +326,25 @@ TEST_F(AnimationPictures, EachIconStyleInFlight) {
       if (pictured || !flight.inFlight || flight.step != flight.steps / 2) return;
       pictured = true;
       SavePark(screen, "animation-1927-icon-style-" + std::to_string(style) + ".png");
+      // A leaving player's blink takes off his photo in "Player Photo", his
+      // label box in the other styles; the rest of his icon stands.
+      game::animation::Piece& shortstop = animator.Frame().Fielder(6);
+      const game::animation::IconLook look = animator.Frame().looks->fielder[6];
+      const QImage shown = screen.Field()->grab().toImage();
+      bool& blinking = style == 2 ? shortstop.photoHidden : shortstop.labelHidden;
+      blinking = true;
+      const QImage blinked = screen.Field()->grab().toImage();
+      SavePark(screen, "animation-1927-icon-style-" + std::to_string(style) + "-blink.png");
+      blinking = false;
+      EXPECT_NE(shown, blinked) << "the blink shows";
+      const auto pixels = [](const game::animation::Box& b) {
+        return QRect(static_cast<int>(b.left / 15) + 1, static_cast<int>(b.top / 15) + 1,
+                     static_cast<int>(b.width / 15) - 2, static_cast<int>(b.height / 15) - 2);
+      };
+      if (style == 3 && look.photoShown) {
+        const QRect photo = pixels(look.photo);
+        EXPECT_EQ(shown.copy(photo), blinked.copy(photo)) << "his photo stands through the blink";
+      }
     });
     for (int guard = 0; guard < 400 && !session.Over() && !pictured; ++guard) {
       if (session.CallAwaited()) session.ComputerCall();

@@ -25,6 +25,26 @@ int Spread(int n) {
   return first - R(n);
 }
 
+// An icon as it now stands, as the screen draws it: as the style step left it
+// until its label box moves, then laid out round the box where it is (in the
+// photo style the photo then stands elsewhere on the box). `s.looks` is set.
+bool MovedFrom(const Piece& piece, const IconLook& setUp) {
+  return piece.left != std::lround(setUp.labelBox.left) || piece.top != std::lround(setUp.labelBox.top);
+}
+IconLook FielderNow(const SceneFrame& s, int k) {
+  const IconLook& setUp = s.looks->fielder[Z(k)];
+  const Piece& piece = s.Fielder(k);
+  return MovedFrom(piece, setUp) ? PlacedFielderIcon(*s.looks, k, piece.left, piece.top) : setUp;
+}
+// The batter's icon stays where it is while a pickoff is under way, whoever
+// would move it; the step that would have moved him is still shown.
+bool PickoffHoldsBatter(const PlaySnapshot& p) { return p.result == "PICKOFF" || p.pickoffThrow; }
+IconLook BatterNow(const SceneFrame& s, int hand) {
+  const IconLook& setUp = s.looks->batter[Z(hand)];
+  const Piece& piece = s.Batter(hand);
+  return MovedFrom(piece, setUp) ? PlacedBatterIcon(*s.looks, hand, piece.left, piece.top) : setUp;
+}
+
 bool In(const std::string& word, std::initializer_list<const char*> words) {
   return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == w; });
 }
@@ -290,7 +310,7 @@ void OnFieldAnimation::AnimateBattedBall(PlaySnapshot& p, int line) {
   f.batterStartX = hand == 1 ? f.marks.leftBatterX : f.marks.rightBatterEdgeX - s.Batter(2).width;
   if (f.batterStartX <= 0) f.batterStartX = s.Batter(hand).left;
   // In the photo style the batter starts from his photo's place.
-  if (settings_.iconStyle == 2 && s.looks) f.batterStartX = s.looks->batter[Z(hand)].photo.left;
+  if (settings_.iconStyle == 2 && s.looks) f.batterStartX = BatterNow(s, hand).photo.left;
   f.batterStartY = s.Batter(hand).top;
 
   LineTargets(p, line);
@@ -1441,7 +1461,7 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
 
   s.Ball().colour = 0xFFFFFF;
   const bool photoStyle = settings_.iconStyle == 2 && s.looks;
-  f.batterStartX = photoStyle ? s.looks->batter[Z(hand)].photo.left : s.Batter(hand).left;
+  f.batterStartX = photoStyle ? BatterNow(s, hand).photo.left : s.Batter(hand).left;
   f.batterStartY = s.Batter(hand).top;
   std::array<double, 10> startX{}, startY{};
   for (int b = 1; b <= 3; ++b) {
@@ -1466,21 +1486,16 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
     p.lineFielderY[Z(k)][L] = Round(y);
   };
   // In the photo style the ball aims at the photos, which stand off their label boxes.
-  const double pitcherPhotoOffset = photoStyle ? s.looks->fielder[1].labelBox.left - s.looks->fielder[1].photo.left : 0;
+  const double pitcherPhotoOffset = photoStyle ? s.Fielder(1).left - FielderNow(s, 1).photo.left : 0;
   const auto photoWidth = [&](int k) { return photoStyle ? s.looks->fielder[Z(k)].photo.width : 0.0; };
   bool ballMoves = cue != 13 && cue != 199;
   if (cue == 13) {
     for (int k = 1; k <= 9; ++k) fielderTo(k, s.Fielder(k).left, s.Fielder(k).top);
   } else if (cue >= 91 && cue <= 99) {
+    // His target, even none: then the ball flies to the picture's corner.
     const int n = cue - 90;
-    // A fielder with no target keeps the ball where it is.
-    if (p.lineFielderX[Z(n)][L] > 0 || p.lineFielderY[Z(n)][L] > 0) {
-      f.moveTargetX = p.lineFielderX[Z(n)][L];
-      f.moveTargetY = p.lineFielderY[Z(n)][L];
-    } else {
-      f.moveTargetX = s.Ball().left;
-      f.moveTargetY = s.Ball().top;
-    }
+    f.moveTargetX = p.lineFielderX[Z(n)][L];
+    f.moveTargetY = p.lineFielderY[Z(n)][L];
   } else if (cue >= 101 && cue <= 103) {
     const int b = cue - 100;
     f.moveTargetX = f.baseX[Z(b)] - 20 + photoWidth(1) / 2;
@@ -1505,8 +1520,8 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
     const int wall = WallLine(f.marks, p.ballLocation);
     if (wall > 0 && f.moveTargetY < wall) f.moveTargetY = wall + R(400) * f.parkScaleY;
     if (p.ballFielder >= 1 && p.ballFielder <= 9) {
-      const IconLook* look = photoStyle ? &s.looks->fielder[Z(p.ballFielder)] : nullptr;
-      const double off = look ? std::fabs(s.Fielder(p.ballFielder).left - look->photo.left) : 0;
+      // His label box and his photo where they stand now (he has run to the ball already).
+      const double off = photoStyle ? std::fabs(s.Fielder(p.ballFielder).left - FielderNow(s, p.ballFielder).photo.left) : 0;
       fielderTo(p.ballFielder, f.moveTargetX - off, f.moveTargetY);
     }
   } else if (cue >= 300 && cue <= 399) {
@@ -1686,8 +1701,9 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
       // On a grounder he stops once he has reached first.
       const bool held = r == "GB" && batter.top <= f.baseY[1] && batter.left > f.baseX[2] && f.baseY[1] >= p.lineBallY[L];
       if (!held) {
-        MovePiece(batter, Round(batter.left + (p.lineBallX[L] - f.batterStartX) / steps),
-                  Round(batter.top + (p.lineBallY[L] - f.batterStartY) / steps));
+        if (!PickoffHoldsBatter(p))
+          MovePiece(batter, Round(batter.left + (p.lineBallX[L] - f.batterStartX) / steps),
+                    Round(batter.top + (p.lineBallY[L] - f.batterStartY) / steps));
         moved = true;
         if (batter.top <= f.baseY[1]) f.batterReachedFirst = true;
       }
@@ -1727,12 +1743,13 @@ int OnFieldAnimation::FollowUpSteps(int steps) const {
   return static_cast<int>(std::floor(a * frame_.parkScaleY));
 }
 
-void OnFieldAnimation::WalkBatter(int hand, double targetX, double targetY, int steps, bool slowed) {
+void OnFieldAnimation::WalkBatter(const PlaySnapshot& p, double targetX, double targetY, int steps, bool slowed) {
   if (steps <= 0) return;
-  Piece& batter = scene_.Frame().Batter(hand);
+  Piece& batter = scene_.Frame().Batter(std::clamp(p.batterHand, 1, 2));
   const double startX = batter.left, startY = batter.top;
   for (int k = 1; k <= steps; ++k) {
-    MovePiece(batter, Round(batter.left + (targetX - startX) / steps), Round(batter.top + (targetY - startY) / steps));
+    if (!PickoffHoldsBatter(p))
+      MovePiece(batter, Round(batter.left + (targetX - startX) / steps), Round(batter.top + (targetY - startY) / steps));
     StepAnimationFrame();
     if (slowed) StepAnimationFrame();
   }
@@ -1757,7 +1774,7 @@ void OnFieldAnimation::BatterFollowUps(const PlaySnapshot& p, int cue, int steps
       const double y = b1y - (b4y - b1y) / 13 + Spread(100);
       const double x = b1x + (b1x - b2x) / 6 + Spread(100);
       // The run of a batter who is out is slower.
-      WalkBatter(hand, x, y, FollowUpSteps(steps), !p.batterOnFirst && (p.groundedIntoDoublePlay || first == "GB"));
+      WalkBatter(p, x, y, FollowUpSteps(steps), !p.batterOnFirst && (p.groundedIntoDoublePlay || first == "GB"));
     }
   }
   const bool shortOfFirst = scene_.Frame().Batter(hand).top > b1y;
@@ -1765,11 +1782,11 @@ void OnFieldAnimation::BatterFollowUps(const PlaySnapshot& p, int cue, int steps
       !f.batterRoundedFirst && !p.sacrificeBunt && p.result != "PICKOFF" && p.result != "BK" && shortOfFirst) {
     constexpr double kToTheBag = 0.4, kRound = 0.5;
     const int toBag = Round(kToTheBag * FollowUpSteps(steps));
-    WalkBatter(hand, b1x, b1y, toBag, false);
+    WalkBatter(p, b1x, b1y, toBag, false);
     f.batterRoundedFirst = true;
     const double y = b1y - (b4y - b1y) / 7 + Spread(100);
     const double x = b1x - (b1x - b2x) / 6 + Spread(100);
-    WalkBatter(hand, x, y, Round(kRound * FollowUpSteps(toBag)), false);
+    WalkBatter(p, x, y, Round(kRound * FollowUpSteps(toBag)), false);
   }
 }
 
@@ -1791,7 +1808,7 @@ void OnFieldAnimation::AnimateRunnerAdvance(const PlaySnapshot& p, int line) {
     f.runnerStartX[Z(b)] = s.Runner(b).left;
     f.runnerStartY[Z(b)] = s.Runner(b).top;
   }
-  f.batterStartX = settings_.iconStyle == 2 && s.looks ? s.looks->batter[Z(hand)].photo.left : s.Batter(hand).left;
+  f.batterStartX = settings_.iconStyle == 2 && s.looks ? BatterNow(s, hand).photo.left : s.Batter(hand).left;
   f.batterStartY = s.Batter(hand).top;
   double n = (r == "HR" || (r == "FOUL" && p.foulKind == "HR-REVIEW")) ? 75 : 55;
   const int steps = LineSteps(n);
@@ -1817,8 +1834,9 @@ void OnFieldAnimation::AnimateRunnerAdvance(const PlaySnapshot& p, int line) {
                         ((r == "D" || r == "T") && p.lineBallX[L] == f.baseX[1]) ||
                         (r.rfind("BANG", 0) == 0 && p.lineBallY[L] == f.baseY[1] && batter.top <= f.baseY[1]);
       if (!held) {
-        MovePiece(batter, Round(batter.left + (p.lineBallX[L] - f.batterStartX) / steps),
-                  Round(batter.top + (p.lineBallY[L] - f.batterStartY) / steps));
+        if (!PickoffHoldsBatter(p))
+          MovePiece(batter, Round(batter.left + (p.lineBallX[L] - f.batterStartX) / steps),
+                    Round(batter.top + (p.lineBallY[L] - f.batterStartY) / steps));
         moved = true;
       }
     }
@@ -1847,7 +1865,7 @@ void OnFieldAnimation::AnimateLineEventMoves(int k) {
   if (settings_.zooming || k < 1 || k > 9) return;
   auto& f = frame_;
   SceneFrame& s = scene_.Frame();
-  scene_.Wait(200);
+  scene_.Sleep(200);
   for (int n = 0; n < 3; ++n) StepAnimationFrame();
   Piece& icon = s.Fielder(k);
   const Piece& ball = s.Ball();
@@ -1857,11 +1875,13 @@ void OnFieldAnimation::AnimateLineEventMoves(int k) {
   f.moveTargetX = ball.left + ball.width / 2.0 - icon.width / 2.0;
   f.moveTargetY = ball.top + 0.5 * ball.height + shapeOffsetY;
   if (settings_.iconStyle == 2 && s.looks) {
-    // The photo, not the label box, comes to stand centred on the ball.
-    const Box& photo = s.looks->fielder[Z(k)].photo;
-    const double photoOffsetX = s.looks->fielder[Z(k)].labelBox.left - photo.left;
+    // The photo, not the label box, comes to stand centred on the ball: the
+    // run is measured from the photo, and the label box carries it.
+    const Box photo = FielderNow(s, k).photo;
     f.moveTargetY -= s.looks->fielder[1].photo.height / 2;
-    f.moveTargetX = ball.left + ball.width / 2.0 - photo.width / 2 + photoOffsetX;
+    f.moveTargetX = ball.left + ball.width / 2.0 - photo.width / 2;
+    f.moveStartX = photo.left;
+    f.moveStartY = photo.top;
   }
   for (int step = 1; step <= 20; ++step) {
     MovePiece(icon, Round(icon.left + (f.moveTargetX - f.moveStartX) / 20), Round(icon.top + (f.moveTargetY - f.moveStartY) / 20));
@@ -1889,10 +1909,15 @@ void OnFieldAnimation::AnimateFielderToBall(int k) {
       y = y0;
     }
     MovePiece(icon, Round(x), Round(y));
+    // The ball hops over his marker shape (a ring or frame off the label box
+    // in most styles), laid out where the icon now stands.
+    Box shape{static_cast<double>(icon.left), static_cast<double>(icon.top), static_cast<double>(icon.width),
+              static_cast<double>(icon.height)};
+    if (s.looks) shape = PlacedFielderIcon(*s.looks, k, icon.left, icon.top).shape;
     Piece& ball = s.Ball();
     const double w = ball.width, h = ball.height;
     const double a = U(), b = U(), c = U();
-    MovePiece(ball, Round(icon.left + icon.width / 2.0 - 0.3 * w + a * w - 0.3 * b * w), Round(icon.top - (0.3 * c + 0.5) * h));
+    MovePiece(ball, Round(shape.left + shape.width / 2 - 0.3 * w + a * w - 0.3 * b * w), Round(shape.top - (0.3 * c + 0.5) * h));
     if (ball.colour == 0x0000FF) ball.colour = 0xFFFFFF;
     else if (ball.colour == 0xFFFFFF) ball.colour = 0x0000FF;
     // Its own pace: the speed setting does not apply and nothing is recorded.
@@ -1934,12 +1959,14 @@ void OnFieldAnimation::AnimatePlayerExit(const PlaySnapshot& p, int code, int ba
   if (icon) {
     f.moveStartX = icon->left;
     f.moveStartY = icon->top;
-    // The blinks keep their own pace: no speed wait, no replay frame.
+    // The blinks keep their own pace: no speed wait, no replay frame. The
+    // photo blinks in the photo style, the label box in the others.
+    bool& hidden = settings_.iconStyle == 2 ? icon->photoHidden : icon->labelHidden;
     for (int k = 0; k < 5; ++k) {
-      icon->visible = false;
+      hidden = true;
       scene_.Present();
       scene_.Wait(200);
-      icon->visible = true;
+      hidden = false;
       scene_.Present();
       scene_.Wait(200);
     }
@@ -1956,6 +1983,8 @@ void OnFieldAnimation::AnimatePlayerExit(const PlaySnapshot& p, int code, int ba
   }
   const int steps = ExitSteps(f.moveStartX, f.moveStartY, f.moveTargetX, f.moveTargetY, f.baseX[4], f.baseY[4],
                               f.baseY[1]);
+  // A batter's icon stays put during a pickoff: his steps are shown without him.
+  if (code == 100 && PickoffHoldsBatter(p)) icon = nullptr;
   for (int k = 1; k <= steps; ++k) {
     if (icon)
       MovePiece(*icon, Round(((steps - k) * f.moveStartX + k * f.moveTargetX) / steps),

@@ -189,7 +189,7 @@ class OnFieldAnimation {
                              const std::array<double, 10>& startY, int steps);
   void BatterFollowUps(const PlaySnapshot& p, int cue, int steps);
   int FollowUpSteps(int steps) const;
-  void WalkBatter(int hand, double targetX, double targetY, int steps, bool slowed);
+  void WalkBatter(const PlaySnapshot& p, double targetX, double targetY, int steps, bool slowed);
 
   AnimationScene& scene_;
   ReplayRecorder& recorder_;

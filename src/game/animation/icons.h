@@ -36,6 +36,11 @@ struct FieldIconLooks {
   std::array<int, 2> ball{};  // where the ball waits beside the pitcher
   bool recorded = false;      // the set-up keeps the play's first frame
   int style = 0;              // the style the set-up drew
+  // The pictures the icons showed as the play began (file names): a replay
+  // shows the play's players, not those on the screen since.
+  std::array<std::string, 10> fielderPhoto{};  // positions 1..9
+  std::array<std::string, 4> runnerPhoto{};    // bases 1..3
+  std::string batterPhoto;
 };
 
 // Who the icons show, read from the play as it stands.

@@ -31,6 +31,13 @@ void ReplayRecorder::Record(const SceneFrame& frame) {
   ++count_;
   frames_[Z(count_)] = frame;
   sounds_[Z(count_)].clear();
+  // The pictures are taken at the second frame: a play of one frame replays
+  // with those of the play before.
+  if (count_ == 2 && frame.looks) {
+    fielderPhoto_ = frame.looks->fielderPhoto;
+    runnerPhoto_ = frame.looks->runnerPhoto;
+    batterPhoto_ = frame.looks->batterPhoto;
+  }
 }
 
 void ReplayRecorder::RecordSound(int sound) {
@@ -55,6 +62,9 @@ ReplayOutcome ReplayRecorder::Replay(AnimationScene& scene, const std::function<
   if (looks) {
     auto named = std::make_shared<FieldIconLooks>(*looks);
     for (IconLook& batter : named->batter) batter.caption = batterName_;
+    named->fielderPhoto = fielderPhoto_;
+    named->runnerPhoto = runnerPhoto_;
+    named->batterPhoto = batterPhoto_;
     looks = std::move(named);
   }
   const int frames = count_;

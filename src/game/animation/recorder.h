@@ -52,6 +52,10 @@ class ReplayRecorder {
   std::vector<SceneFrame> frames_ = std::vector<SceneFrame>(kReplayCapacity);
   std::vector<std::vector<int>> sounds_ = std::vector<std::vector<int>>(kReplayCapacity);
   std::string batterName_;
+  // The icons' pictures as the last play to reach its second frame showed them.
+  std::array<std::string, 10> fielderPhoto_{};
+  std::array<std::string, 4> runnerPhoto_{};
+  std::string batterPhoto_;
   int count_ = 0;
   bool replaying_ = false;
 };

@@ -15,6 +15,8 @@ struct Piece {
   int left = 0, top = 0, width = 0, height = 0;
   bool visible = false;
   std::uint32_t colour = 0xFFFFFF;  // red low, as the setup keeps colours
+  // A blinking icon hides one part of itself: its label box, or its photo.
+  bool labelHidden = false, photoHidden = false;
   bool operator==(const Piece&) const = default;
 };
 
@@ -58,6 +60,8 @@ class AnimationScene {
   virtual void Present() {}
   // Waits `millis` while paint and timer events are served; 0 serves them once.
   virtual void Wait(int /*millis*/) {}
+  // Waits `millis` with the window's events held until it ends.
+  virtual void Sleep(int /*millis*/) {}
   // A sound the replay plays again (its code as the recorder kept it).
   virtual void PlaySound(int /*sound*/) {}
   // The sounds the sound core kept with replay frame `frame`, played again.
@@ -77,11 +81,12 @@ class CountingScene : public AnimationScene {
     ++waits;
     waitedMillis += millis;
   }
+  void Sleep(int millis) override { sleptMillis += millis; }
   void PlaySound(int sound) override { soundsPlayed.push_back(sound); }
   void PlayFrameSounds(int frame) override { frameSoundsPlayed.push_back(frame); }
   void HideMouseOverCard() override { ++cardsHidden; }
   int presents = 0, waits = 0, cardsHidden = 0;
-  long waitedMillis = 0;
+  long waitedMillis = 0, sleptMillis = 0;
   std::vector<int> soundsPlayed;
   std::vector<int> frameSoundsPlayed;
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -169,6 +170,9 @@ void FieldAnimator::StyleIcons(bool beforePitch) {
     lay(looks->fielder[Z(k)], f.Fielder(k), Z(k + 1), an::IconKind::Fielder, k, !s.fielders[Z(k - 1)].vacant);
   for (int b = 1; b <= 3; ++b) lay(looks->runner[Z(b)], f.Runner(b), Z(10 + b), an::IconKind::Runner, b, true);
   for (int h = 1; h <= 2; ++h) lay(looks->batter[Z(h)], f.Batter(h), Z(13 + h), an::IconKind::Batter, h, true);
+  for (int k = 1; k <= 9; ++k) looks->fielderPhoto[Z(k)] = s.fielders[Z(k - 1)].photo;
+  for (int b = 1; b <= 3; ++b) looks->runnerPhoto[Z(b)] = s.runners[Z(b - 1)].photo;
+  looks->batterPhoto = s.batterPhoto;
 
   // Head to head the received play leaves the runners where they stand now.
   std::array<bool, 4> runnerShown{};
@@ -361,6 +365,11 @@ void FieldAnimator::Wait(int millis) {
   // The timer ends the wait; the loop serves paint and timer events meanwhile.
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
+}
+
+void FieldAnimator::Sleep(int millis) {
+  const int ms = static_cast<int>(std::lround(std::max(millis, 0) * PlayWaitScale()));
+  if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
 }
 
 void FieldAnimator::PlayFrameSounds(int frame) { screen_.PlayReplayFrameSounds(frame); }

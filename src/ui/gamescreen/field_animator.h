@@ -58,6 +58,7 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   // --- the scene ---
   void Present() override;
   void Wait(int millis) override;
+  void Sleep(int millis) override;
   void PlayFrameSounds(int frame) override;
   void HideMouseOverCard() override;
 

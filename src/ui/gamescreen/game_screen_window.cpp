@@ -480,24 +480,44 @@ void GameScreenWindow::VideoPanels(bool hidden) {
   LayOut();
 }
 
+// A play being shown may be replayed as far as it has gone; a replay
+// already running takes no second one.
 void GameScreenWindow::VideoReplay() {
-  if (Presenting() || !animator_) return;
+  if (linkWaiting_ || !animator_ || animator_->Replaying()) return;
+  const bool midPlay = Presenting();
   animator_->PlayVideoReplay();
-  AfterAction();
+  if (!midPlay) AfterAction();
 }
 
 // While a play is shown the person's input is held off; the rows, the park
 // and the play list stay as they are drawn.
+// The video replay stays as the last play's set-up left it, so the play
+// being shown may be watched again; a replay begun during a play holds and
+// gives back inside the play's own hold.
 void GameScreenWindow::HoldInput(bool held) {
+  if (held) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+  holdDepth_ = std::max(0, holdDepth_ + (held ? 1 : -1));
+  if (held ? holdDepth_ != 1 : holdDepth_ != 0) return;
   menus_->setEnabled(!held);
-  callPanel_->setEnabled(!held);
+  if (held) {
+    heldCalls_.clear();
+    for (QWidget* w : callPanel_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (w == replay_ || !w->isEnabledTo(callPanel_)) continue;
+      heldCalls_.emplace_back(w);
+      w->setEnabled(false);
+    }
+  } else {
+    for (const QPointer<QWidget>& w : heldCalls_)
+      if (w) w->setEnabled(true);
+    heldCalls_.clear();
+    callPanel_->setEnabled(true);
+  }
   for (int side = 1; side <= 2; ++side) {
     panels_[Z(side)]->setEnabled(!held);
     for (QPushButton* b : panelButtons_[Z(side)]) b->setEnabled(!held);
   }
   pause_->setEnabled(!held);
-  if (held) QApplication::setOverrideCursor(Qt::WaitCursor);
-  else QApplication::restoreOverrideCursor();
   // The calls as they stand once the input is given back: a repaint made
   // while it was held left them greyed.
   if (!held) QTimer::singleShot(0, this, [this] {
@@ -1800,7 +1820,12 @@ void GameScreenWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 bool GameScreenWindow::HandleKey(char key) {
-  // A key while a play is shown starts nothing.
+  // While the turn light is red the opponent's play is awaited: the key replays nothing.
+  if (key == 'V' && replay_->isEnabledTo(callPanel_) && !TurnLightRed()) {
+    VideoReplay();
+    return true;
+  }
+  // Any other key while a play is shown starts nothing.
   if (Presenting()) return true;
   // The keys of the other pieces; the calls' keys go to the session.
   switch (key) {
@@ -1832,11 +1857,6 @@ bool GameScreenWindow::HandleKey(char key) {
       return true;
     case 'R':
       ShowReplayList(false);
-      return true;
-    case 'V':
-      // While the turn light is red the opponent's play is awaited: the key replays nothing.
-      if (!replay_->isEnabled() || TurnLightRed()) break;
-      VideoReplay();
       return true;
     default:
       break;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/game_services_more.h"
 #include "game/display_options.h"
@@ -232,6 +233,8 @@ class GameScreenWindow : public QDialog {
   game::GameLink* const link_;  // never null: game::NoLink() for a game on one computer
   const std::function<void()> chatOpener_;  // never empty
   bool linkWaiting_ = false;  // the link is being waited on: no input, no step
+  int holdDepth_ = 0;                          // holds of the input under way
+  std::vector<QPointer<QWidget>> heldCalls_;  // the play-call box's commands the hold turned off
   void PlayCeremonies();
   bool anthemPlayed_ = false;
   bool stretchPlayed_ = false;

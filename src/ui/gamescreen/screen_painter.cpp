@@ -460,7 +460,6 @@ void PaintedField::PaintMarkers(QPainter& p) {
   // The home side's labels are bordered in its third colour.
   const QColor fieldBorder = fs == 2 ? FromRgb(s.homeThirdColour) : fieldInk;
   const QColor batBorder = bs == 2 ? FromRgb(s.homeThirdColour) : batInk;
-  const std::string& batterPhotoName = s.batterPhoto;
   // A shown play's icons as its style step left them; one that has moved is
   // laid out round its label box where it now stands.
   if (const game::animation::FieldIconLooks* looks = scene_ ? scene_->looks.get() : nullptr) {
@@ -475,7 +474,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
       const auto at = [&](const an::Box& b) {
         return QRectF(b.left / kTwipsPerPixel, b.top / kTwipsPerPixel, b.width / kTwipsPerPixel, b.height / kTwipsPerPixel);
       };
-      if (look.photoShown) figureAt(at(look.photo), photo, figure);
+      if (look.photoShown && !piece.photoHidden) figureAt(at(look.photo), photo, figure);
       if (look.shapeShown) {
         const QRectF r = at(look.shape);
         p.setPen(QPen(border, std::max(1, look.borderWidth) + (look.filled ? 1 : 0)));
@@ -484,7 +483,7 @@ void PaintedField::PaintMarkers(QPainter& p) {
         else if (look.kind == an::ShapeKind::RoundedSquare) p.drawRoundedRect(r, 25, 25, Qt::RelativeSize);
         else p.drawRect(r);
       }
-      if (look.textShown) {
+      if (look.textShown && !piece.labelHidden) {
         QRectF box = at(look.text);
         QFont font = label;
         font.setPointSizeF(std::max(5.0, look.fontSize));
@@ -507,18 +506,18 @@ void PaintedField::PaintMarkers(QPainter& p) {
       const game::FielderLabel& f = s.fielders[Z(position - 1)];
       styled(looks->fielder[Z(position)], scene_->Fielder(position),
              [&](double x, double y) { return an::PlacedFielderIcon(*looks, position, x, y); },
-             f.vacant ? nullptr : Photo(f.photo, photoFolder, static_cast<int>(game::PictureKind::Fielder)),
+             f.vacant ? nullptr : Photo(looks->fielderPhoto[Z(position)], photoFolder, static_cast<int>(game::PictureKind::Fielder)),
              FielderFigure(position, f.left), fieldFill, fieldInk, fieldInk, true);
     }
     for (int base = 1; base <= 3; ++base)
       styled(looks->runner[Z(base)], scene_->Runner(base),
              [&](double x, double y) { return an::PlacedRunnerIcon(*looks, base, x, y); },
-             Photo(s.runners[Z(base - 1)].photo, photoFolder, static_cast<int>(game::PictureKind::Runner)),
+             Photo(looks->runnerPhoto[Z(base)], photoFolder, static_cast<int>(game::PictureKind::Runner)),
              PlayerFigure::BaseRunner, batFill, batInk, batBorder);
     for (int side = 1; side <= 2; ++side)
       styled(looks->batter[Z(side)], scene_->Batter(side),
              [&](double x, double y) { return an::PlacedBatterIcon(*looks, side, x, y); },
-             Photo(batterPhotoName, photoFolder, static_cast<int>(game::PictureKind::Batter)),
+             Photo(looks->batterPhoto, photoFolder, static_cast<int>(game::PictureKind::Batter)),
              side == 1 ? PlayerFigure::BatterLeft : PlayerFigure::BatterRight, batFill, batInk, batInk);
   }
   const bool pitcherPhoto = Setup(gs::PhotoPitcher) == 1, fielderPhoto = Setup(gs::PhotoFielders) == 1;

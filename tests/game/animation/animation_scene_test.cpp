@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/animation/animation.h"
 #include "game/animation/icons.h"
@@ -591,13 +593,15 @@ TEST_F(FixedField, TheLinesFieldersRunToTheirTargetsAndTheBallWithThem) {
   EXPECT_NE(s.Fielder(3).left, firstBaseman.left);
 }
 
-TEST_F(FixedField, LineEventFielderWithoutTargetKeepsTheBall) {
+// A fielder taking the ball himself with no target on the line sends it to
+// the picture's corner point.
+TEST_F(FixedField, LineEventFielderWithoutTargetSendsTheBallToTheCorner) {
   const Piece before = scene.Frame().Ball();
   play.result = "GB";
   play.cue[1] = 93;
   animation.AnimatePlayLineEvent(play, 1);
-  EXPECT_EQ(scene.Frame().Ball().left, before.left);
-  EXPECT_EQ(scene.Frame().Ball().top, before.top);
+  EXPECT_EQ(scene.Frame().Ball().left, 0);
+  EXPECT_LT(std::abs(scene.Frame().Ball().top), before.top / 10);
 }
 
 // A pickoff's runners-only line still counts the ball's step but leaves it put.
@@ -616,6 +620,38 @@ TEST_F(FixedField, PickoffRunnersLineKeepsTheBall) {
 TEST_F(FixedField, PlayerExitWalksOffThePark) {
   animation.AnimatePlayerExit(play, 100, 1, 2);
   EXPECT_LT(scene.Frame().Batter(2).left, 0);
+}
+
+// A leaving player blinks five times before his walk: his photo in the photo
+// style, his label box in the others, while the rest of his icon stays.
+TEST(PlayerExit, BlinksThePhotoInThePhotoStyleAndTheLabelBoxOtherwise) {
+  struct Seen : CountingScene {
+    std::vector<Piece> shown;
+    void Present() override {
+      CountingScene::Present();
+      shown.push_back(Frame().Runner(2));
+    }
+  };
+  for (const int style : {0, 1, 2, 3}) {
+    SCOPED_TRACE(style);
+    Seen scene;
+    ReplayRecorder recorder;
+    OnFieldAnimation animation{scene, recorder};
+    AnimationSettings settings = animation.Settings();
+    settings.iconStyle = style;
+    animation.SetSettings(settings);
+    scene.Frame().Runner(2) = {10000, 5400, 600, 250, true, 0};
+    animation.AnimatePlayerExit(PlaySnapshot{}, 102, 1, 2);
+    ASSERT_GE(scene.shown.size(), 10u);
+    for (std::size_t k = 0; k < 10; ++k) {
+      const Piece& p = scene.shown[k];
+      const bool out = k % 2 == 0;
+      EXPECT_TRUE(p.visible) << k;
+      EXPECT_EQ(p.photoHidden, style == 2 && out) << k;
+      EXPECT_EQ(p.labelHidden, style != 2 && out) << k;
+    }
+    EXPECT_FALSE(scene.Frame().Runner(2).labelHidden || scene.Frame().Runner(2).photoHidden);
+  }
 }
 
 TEST_F(FixedField, StepWaitsOnlyWhenPaced) {
@@ -661,6 +697,34 @@ TEST(Replay, LongPlayKeepsItsFirstFramesAndStopsAtTheLastWholeOne) {
   EXPECT_EQ(steps, kReplayCapacity - 2);
   EXPECT_EQ(scene.Frame().Ball().left, kReplayCapacity - 1);
   EXPECT_EQ(restored, 1);
+}
+
+// The pictures are the ones the second frame showed: a play of a single frame
+// replays with those of the play before it.
+TEST(Replay, PicturesAreThoseOfTheLastPlayToReachItsSecondFrame) {
+  struct Seen : CountingScene {
+    std::vector<std::string> batter;
+    void Present() override { batter.push_back(Frame().looks ? Frame().looks->batterPhoto : "?"); }
+  };
+  const auto play = [](ReplayRecorder& recorder, SceneFrame frame, const std::string& photo, int frames) {
+    auto looks = std::make_shared<FieldIconLooks>();
+    looks->batterPhoto = photo;
+    looks->fielderPhoto[6] = photo;
+    frame.looks = looks;
+    recorder.StartPlay();
+    for (int f = 1; f <= frames; ++f) recorder.Record(frame);
+  };
+  Seen scene;
+  scene.Frame().parkWidth = scene.Frame().parkHeight = 1000;
+  ReplayRecorder recorder;
+  play(recorder, scene.Frame(), "first.jpg", 3);
+  play(recorder, scene.Frame(), "second.jpg", 1);
+  recorder.Replay(scene, {}, {});
+  EXPECT_EQ(scene.batter, (std::vector<std::string>{"first.jpg"}));
+  play(recorder, scene.Frame(), "third.jpg", 2);
+  scene.batter.clear();
+  recorder.Replay(scene, {}, {});
+  EXPECT_EQ(scene.batter, (std::vector<std::string>{"third.jpg", "third.jpg"}));
 }
 
 // The first frame is shown silent: the sounds stored with frames 0 and 1 are
@@ -794,6 +858,7 @@ TEST_F(FixedField, DriftThenTheCoveringFielderRunsToTheBall) {
   EXPECT_EQ(scene.presents, before) << "no fielder: nothing, not even the wait";
   animation.AnimateLineEventMoves(4);
   EXPECT_EQ(scene.presents, before + 43);
+  EXPECT_EQ(scene.sleptMillis, 200) << "the pause before the run holds the window's events";
   EXPECT_EQ(ball.colour, 0xFFFFFFu);
   EXPECT_NEAR(scene.Frame().Fielder(4).left + 300, ball.left + 45, 30);
 }
@@ -815,6 +880,81 @@ TEST_F(FixedField, ScrambleEndsWhereItBeganAndTheVisitComesBack) {
   EXPECT_EQ(recorder.FrameCount(), 60);
   EXPECT_EQ(scene.Frame().Fielder(2).left, catcher.left);
   EXPECT_EQ(scene.Frame().Fielder(2).top, catcher.top);
+}
+
+// In the photo style the photos stand 100 in from their 600-wide label boxes
+// and 125 above them; a moved icon's photo is laid out round its box again.
+TEST_F(FixedField, PhotoStyleMeasuresFromThePhotoWhereItNowStands) {
+  auto looks = std::make_shared<FieldIconLooks>();
+  looks->style = 2;
+  for (int p = 1; p <= 9; ++p) {
+    const Piece& at = scene.Frame().Fielder(p);
+    IconLook& look = looks->fielder[static_cast<std::size_t>(p)];
+    look.labelBox = look.text = {double(at.left), double(at.top), double(at.width), double(at.height)};
+    look.photo = {at.left + 100.0, at.top - 125.0, 400, 500};
+  }
+  scene.Frame().looks = looks;
+  AnimationSettings settings = animation.Settings();
+  settings.iconStyle = 2;
+  animation.SetSettings(settings);
+
+  // The centre fielder has run 2000 to his left to the ball already.
+  scene.Frame().Fielder(8).left -= 2000;
+  scene.Frame().Ball().left = 7000;
+  scene.Frame().Ball().top = 5000;
+  play.result = "D";
+  play.ballFielder = 8;
+  play.ballLocation = 8;
+  play.cue[2] = 128;
+  animation.AnimatePlayLineEvent(play, 2);
+  EXPECT_EQ(play.lineFielderX[8][2], std::lround(animation.Frame().moveTargetX - 100));
+
+  // The covering second baseman's photo comes to stand centred on the ball.
+  scene.Frame().Ball().left = 11000;
+  scene.Frame().Ball().top = 5000;
+  animation.AnimateLineEventMoves(4);
+  const IconLook now = PlacedFielderIcon(*looks, 4, scene.Frame().Fielder(4).left, scene.Frame().Fielder(4).top);
+  EXPECT_NEAR(now.photo.top, 5000 + 45 - 250, 20);
+  EXPECT_NEAR(now.photo.left, 11000 + 45 - 200, 20);
+}
+
+// While a pickoff is under way the batter's icon is never moved, though his
+// steps are still shown.
+TEST_F(FixedField, APickoffLeavesTheBatterWhereHeStands) {
+  for (const bool throwCalled : {false, true}) {
+    SetUp();
+    play.result = throwCalled ? "SB" : "PICKOFF";
+    play.pickoffThrow = throwCalled;
+    play.cue[2] = 199;
+    play.lineBallX[2] = 12000;
+    play.lineBallY[2] = 8000;
+    const Piece batter = scene.Frame().Batter(2);
+    animation.AnimateRunnerAdvance(play, 2);
+    EXPECT_EQ(scene.Frame().Batter(2), batter) << play.result;
+    EXPECT_GT(scene.presents, 0) << play.result;
+  }
+}
+
+TEST_F(FixedField, ScramblingBallHopsOverTheRingNotTheLabelBox) {
+  // Chalkboard rings stand left of and above their texts.
+  auto looks = std::make_shared<FieldIconLooks>();
+  looks->style = 0;
+  looks->labelShapeOffsetX = 100;
+  looks->labelShapeOffsetY = 150;
+  for (int p = 1; p <= 9; ++p) {
+    const Piece& at = scene.Frame().Fielder(p);
+    IconLook& look = looks->fielder[static_cast<std::size_t>(p)];
+    look.labelBox = look.text = {double(at.left), double(at.top), double(at.width), double(at.height)};
+    look.shape = {at.left - 100.0, at.top - 150.0, 480, 480};
+  }
+  scene.Frame().looks = looks;
+  animation.AnimateFielderToBall(6);
+  const Piece& ball = scene.Frame().Ball();
+  // Ring at (8500, 5850), 480 wide; the ball is 90 square.
+  EXPECT_GE(ball.left, 8500 + 240 - 27 - 27);
+  EXPECT_LE(ball.left, 8500 + 240 - 27 + 90);
+  EXPECT_GE(ball.top, 5850 - 72);
+  EXPECT_LE(ball.top, 5850 - 45);
 }
 
 }  // namespace
