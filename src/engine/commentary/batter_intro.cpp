@@ -60,7 +60,8 @@ double AsSaid(double average) { return std::lround(average * 1000.0) / 1000.0; }
 bool RunnerInScoringPosition() { return G().RunnerOnBase[2] > 0 || G().RunnerOnBase[3] > 0; }
 
 void PitchCountRemarks() {
-  const int n = std::max(0, Finder().PlateAppearancePitchCount - 1);
+  // The pitches so far to this batter; one when none has been counted.
+  const int n = std::max(1, Finder().PlateAppearancePitches);
   const int a = R(3), b = R(2), c = R(5);
   if ((a == 1 && n >= 8) || (b == 1 && n >= 10 + c)) {
     const int r = R(10);

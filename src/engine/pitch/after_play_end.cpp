@@ -148,6 +148,7 @@ void EndPlateAppearance() {
     g.Balls = 0;
     g.Strikes = 0;
     f.PlateAppearancePitchCount = 0;
+    f.PlateAppearancePitches = 0;
     g.PinchHitTwoStrikes = 0;
     g.FoulErrorPlay = 0;
     // The next plate appearance counts its own at-bat, whoever bats.

@@ -139,6 +139,7 @@ void CloseHalfInning() {
   // A plate appearance a pickoff or a caught stealing cut off is over with
   // the half-inning: the next side's leadoff man starts his own.
   f.PlateAppearancePitchCount = 0;
+  f.PlateAppearancePitches = 0;
   g.RunnerHoldMode = engine::RunnerHold::Holding;
   if (g.ScreenlessPlay != 1) TheAfterPlayView().SetHoldLabel("H", "Holding the runner");
   g.HalfInningOver = true;

@@ -548,6 +548,7 @@ void Each(const engine::FinderState*, F&& f) {
   f("GamesStartedCounted", &engine::FinderState::GamesStartedCounted);
   f("LastPlayText", &engine::FinderState::LastPlayText);
   f("PlateAppearancePitchCount", &engine::FinderState::PlateAppearancePitchCount);
+  f("PlateAppearancePitches", &engine::FinderState::PlateAppearancePitches);
   f("ComputerManagesOffenses", &engine::FinderState::ComputerManagesOffenses);
   f("ComputerManagesDefenses", &engine::FinderState::ComputerManagesDefenses);
   f("CurrentHighlight", &engine::FinderState::CurrentHighlight);

@@ -294,7 +294,7 @@ TEST_F(CommentaryTest, InTheMiddleOfAnAtBatOnlyThePitchCountIsTold) {
   auto& g = TheGame();
   g.PitchByPitchMode = 1;
   g.Balls = g.Strikes = 1;
-  Finder().PlateAppearancePitchCount = 21;  // 20 pitches so far
+  Finder().PlateAppearancePitches = 20;
   QueueDraws({{1, 3}, {2, 2}, {2, 5}, {1, 10}, {2, 3}, {2, 5}});
   AddBatterIntroCommentary();
   // The announcer says "th" of every pitch number.
