@@ -492,7 +492,7 @@ std::string RispFigures(int hits, int atBats, bool homerWord, int homers) {
 void ClutchRemark(const Intro& in) {
   auto& g = G();
   const int c = R(4);
-  if (!(g.Inning > 2 && LineCount() < 3 + c && State().LeadoffBatterUp == 1)) return;
+  if (!(g.Inning > 2 && LineCount() < 3 + c && State().BatterFollowsInInning != 1)) return;
   enum Kind { None, Scoring, ScoringTwoOut, Loaded } kind = None;
   if (RunnerInScoringPosition()) kind = g.Outs == 2 ? ScoringTwoOut : Scoring;
   if (g.BasesOccupied == "123") kind = Loaded;
@@ -533,7 +533,7 @@ void MonthlyForm(const Intro& in) {
   auto& g = G();
   const int c = R(2);
   const int d = R(2);
-  if (State().LeadoffBatterUp != 1 || LineCount() >= 2 + c || d == 1) return;
+  if (State().BatterFollowsInInning == 1 || LineCount() >= 2 + c || d == 1) return;
   const int m = g.SeasonMonthIndex;
   if (!(m > 1 && m <= 6 && in.todayPA == 0)) return;
   const int a = in.b->Get(pr::MonthAtBats, Z(m)), h = in.b->Get(pr::MonthHits, Z(m));

@@ -24,6 +24,9 @@ struct CommentaryState {
   std::int32_t BullpenRemarkMade = 0;
   std::int32_t ReliefInningsRemarkMade = 0;
   std::int32_t PitchersDuelRemarkMade = 0;
+  // 1 after a plate appearance that left the half inning going, 0 after one
+  // that ended it: the clutch and the month remarks wait for a batter after 0.
+  std::int32_t BatterFollowsInInning = 0;
   // --- per play (cleared before each play) ---
   std::int32_t PitcherNamedThisPlay = 0;
   std::int32_t PitchSpeedLine = 0;  // the line at which the pitch speed is shown

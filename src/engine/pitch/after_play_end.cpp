@@ -166,6 +166,7 @@ void EndPlateAppearance() {
     g.NewBatterUp = 0;
     g.BatterRunnerFlag = 0;
     g.PickoffThrowCount = 0;
+    g.BatterFollowsInInning = g.Outs < 3 ? 1 : 0;
     g.InfieldAlignment = InfieldAlign::Normal;
     g.OutfieldAlignment = OutfieldAlign::Normal;
     g.RunnerHoldMode = g.RunnerOnBase[2] > 0 ? engine::RunnerHold::Behind : engine::RunnerHold::Holding;

@@ -284,6 +284,7 @@ void Each(const engine::GameState*, F&& f) {
   f("BullpenRemarkMade", &engine::GameState::BullpenRemarkMade);
   f("ReliefInningsRemarkMade", &engine::GameState::ReliefInningsRemarkMade);
   f("PitchersDuelRemarkMade", &engine::GameState::PitchersDuelRemarkMade);
+  f("BatterFollowsInInning", &engine::GameState::BatterFollowsInInning);
   f("PitcherNamedThisPlay", &engine::GameState::PitcherNamedThisPlay);
   f("PitchSpeedLine", &engine::GameState::PitchSpeedLine);
   f("InningRecapSpeech", &engine::GameState::InningRecapSpeech);

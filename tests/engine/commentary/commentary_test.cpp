@@ -375,6 +375,32 @@ TEST_F(CommentaryTest, TheIntroductionOpensEachHalfInningOnce) {
   EXPECT_EQ(State().LeadoffBatterUp, 0);
 }
 
+// The month remark waits for a batter after a plate appearance that ended a
+// half-inning (a half-inning cut off by a runner caught stealing leaves the
+// next side's first batter without it), not for the half-inning's opening lines.
+TEST_F(CommentaryTest, TheMonthRemarkWaitsForABatterAfterAnInningsLastPlateAppearance) {
+  auto& g = TheGame();
+  g.Inning = 3;
+  g.SeasonMonthIndex = 3;
+  Player(1, 4).Set(pr::MonthAtBats[3], 40);
+  Player(1, 4).Set(pr::MonthHits[3], 18);
+  const auto toldIn = [](int follows) {
+    int told = 0;
+    for (int seed = 1; seed <= 80; ++seed) {
+      ClearPlayLines();
+      platform::ResetInPlace(State());
+      State().BatterFollowsInInning = follows;
+      State().InningStartDone[1][3] = 1;
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      AddBatterIntroCommentary();
+      if (AllLines().find("red hot in") != std::string::npos) ++told;
+    }
+    return told;
+  };
+  EXPECT_GT(toldIn(0), 0);
+  EXPECT_EQ(toldIn(1), 0);
+}
+
 // --- wrap-up ------------------------------------------------------------------------
 
 struct WrapCase {
