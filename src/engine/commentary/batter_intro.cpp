@@ -634,11 +634,7 @@ void AddBatterIntroCommentary() {
   in.fs = g.FieldingSide;
   if (in.bs < 1 || in.bs > kSides || in.fs < 1 || in.fs > kSides) return;
   const int inning = std::clamp(g.Inning, 0, kMaxInnings);
-  s.LeadoffBatterUp = 0;
-  if (s.InningStartDone[Z(in.bs)][Z(inning)] == 0) {
-    AddInningStartCommentary();
-    s.LeadoffBatterUp = 1;
-  }
+  if (s.InningStartDone[Z(in.bs)][Z(inning)] == 0) AddInningStartCommentary();
   in.batter = g.CurrentBatter;
   in.b = Player(in.bs, in.batter);
   if (in.b == nullptr) return;

@@ -31,8 +31,10 @@ struct CommentaryState {
   std::int32_t PitcherNamedThisPlay = 0;
   std::int32_t PitchSpeedLine = 0;  // the line at which the pitch speed is shown
   std::string InningRecapSpeech;    // the wrap-up's lines for the narrator
-  // This batter opens the half inning (set by the introduction for its own steps).
-  std::int32_t LeadoffBatterUp = 0;
+  // Set by the engine, not cleared with the play's flags: 1 from the end of a
+  // half inning (and a game's start) to the next play, which clears it
+  // whatever it was, so a throw-over opening a half takes it from the batter.
+  std::int32_t LeadoffBatterUp = 1;
   bool operator==(const CommentaryState&) const = default;
 };
 

@@ -133,6 +133,7 @@ bool RunGameOverTest() {
 void EndPlateAppearance() {
   auto& g = TheGame();
   auto& f = Finder();
+  g.LeadoffBatterUp = 0;
   const int side = g.BattingSide;
   if (!IsSide(side)) return;
   if (g.PickoffThrow == CallState::On) g.ResultCode = Pickoff;

@@ -143,6 +143,7 @@ void CloseHalfInning() {
   g.RunnerHoldMode = engine::RunnerHold::Holding;
   if (g.ScreenlessPlay != 1) TheAfterPlayView().SetHoldLabel("H", "Holding the runner");
   g.HalfInningOver = true;
+  g.LeadoffBatterUp = 1;
   g.Outs = 0;
   // The outs that errors prevented count within one half-inning: carried over,
   // they made nearly every later run of the game unearned.

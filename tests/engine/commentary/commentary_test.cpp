@@ -368,11 +368,28 @@ TEST_F(CommentaryTest, TheIntroductionOpensEachHalfInningOnce) {
   g.Inning = 3;
   AddBatterIntroCommentary();
   EXPECT_EQ(State().InningStartDone[1][3], 1);
-  EXPECT_EQ(State().LeadoffBatterUp, 1);
-  ClearPlayLines();
-  ResetCommentaryForPlay();
-  AddBatterIntroCommentary();
-  EXPECT_EQ(State().LeadoffBatterUp, 0);
+}
+
+// The lead-off phrase follows the engine's mark, not the half-inning's opening
+// lines: after a throw-over opened the half the batter is not leading off.
+TEST_F(CommentaryTest, TheLeadOffPhraseFollowsTheEnginesMark) {
+  auto& g = TheGame();
+  g.Inning = 10;
+  const auto toldIn = [](int mark) {
+    int told = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+      ClearPlayLines();
+      platform::ResetInPlace(State());
+      State().LeadoffBatterUp = mark;
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      AddBatterIntroCommentary();
+      EXPECT_EQ(State().InningStartDone[1][10], 1);
+      if (AllLines().find(" S143") != std::string::npos) ++told;
+    }
+    return told;
+  };
+  EXPECT_EQ(toldIn(1), 40);
+  EXPECT_EQ(toldIn(0), 0);
 }
 
 // The month remark waits for a batter after a plate appearance that ended a

@@ -147,6 +147,25 @@ TEST_F(HalfInningTest, TheExtraInningRunnerSkipsThePitcherAndAPlayerOutOfTheGame
   EXPECT_EQ(g.RunnerOnBase[2], 3);
 }
 
+// The lead-off mark stands from a half inning's end to the next play, whatever
+// that play is: a throw-over opening the tenth takes it from the batter.
+TEST_F(HalfInningTest, AThrowOverOpeningAHalfInningTakesTheLeadOffMark) {
+  auto& g = TheGame();
+  SetRunnerRule(1);
+  ThirdOut(9, 2);
+  g.ResultCode = ResultCode::Strikeout;
+  EndPlateAppearance();
+  EndHalfInning();
+  ASSERT_GT(g.RunnerOnBase[2], 0);
+  EXPECT_EQ(g.LeadoffBatterUp, 1) << "a half inning ended";
+  g.ResultCode = ResultCode::Pickoff;
+  g.PickoffThrow = CallState::On;
+  EndPlateAppearance();
+  EndHalfInning();
+  EXPECT_EQ(g.Outs, 0);
+  EXPECT_EQ(g.LeadoffBatterUp, 0) << "the throw-over was a play";
+}
+
 TEST_F(HalfInningTest, MoundTripsGrowFromTheTenthInning) {
   auto& g = TheGame();
   league::League().rules.LeagueRules.Set(lr::MoundTrips, std::uint8_t{3});
