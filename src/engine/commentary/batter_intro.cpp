@@ -60,7 +60,8 @@ double AsSaid(double average) { return std::lround(average * 1000.0) / 1000.0; }
 bool RunnerInScoringPosition() { return G().RunnerOnBase[2] > 0 || G().RunnerOnBase[3] > 0; }
 
 void PitchCountRemarks() {
-  const int n = std::max(0, Finder().PlateAppearancePitchCount - 1);
+  // The pitches so far to this batter; one when none has been counted.
+  const int n = std::max(1, Finder().PlateAppearancePitches);
   const int a = R(3), b = R(2), c = R(5);
   if ((a == 1 && n >= 8) || (b == 1 && n >= 10 + c)) {
     const int r = R(10);
@@ -491,7 +492,7 @@ std::string RispFigures(int hits, int atBats, bool homerWord, int homers) {
 void ClutchRemark(const Intro& in) {
   auto& g = G();
   const int c = R(4);
-  if (!(g.Inning > 2 && LineCount() < 3 + c && State().LeadoffBatterUp == 1)) return;
+  if (!(g.Inning > 2 && LineCount() < 3 + c && State().BatterFollowsInInning != 1)) return;
   enum Kind { None, Scoring, ScoringTwoOut, Loaded } kind = None;
   if (RunnerInScoringPosition()) kind = g.Outs == 2 ? ScoringTwoOut : Scoring;
   if (g.BasesOccupied == "123") kind = Loaded;
@@ -532,7 +533,7 @@ void MonthlyForm(const Intro& in) {
   auto& g = G();
   const int c = R(2);
   const int d = R(2);
-  if (State().LeadoffBatterUp != 1 || LineCount() >= 2 + c || d == 1) return;
+  if (State().BatterFollowsInInning == 1 || LineCount() >= 2 + c || d == 1) return;
   const int m = g.SeasonMonthIndex;
   if (!(m > 1 && m <= 6 && in.todayPA == 0)) return;
   const int a = in.b->Get(pr::MonthAtBats, Z(m)), h = in.b->Get(pr::MonthHits, Z(m));
@@ -633,11 +634,7 @@ void AddBatterIntroCommentary() {
   in.fs = g.FieldingSide;
   if (in.bs < 1 || in.bs > kSides || in.fs < 1 || in.fs > kSides) return;
   const int inning = std::clamp(g.Inning, 0, kMaxInnings);
-  s.LeadoffBatterUp = 0;
-  if (s.InningStartDone[Z(in.bs)][Z(inning)] == 0) {
-    AddInningStartCommentary();
-    s.LeadoffBatterUp = 1;
-  }
+  if (s.InningStartDone[Z(in.bs)][Z(inning)] == 0) AddInningStartCommentary();
   in.batter = g.CurrentBatter;
   in.b = Player(in.bs, in.batter);
   if (in.b == nullptr) return;

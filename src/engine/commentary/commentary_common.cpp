@@ -165,7 +165,6 @@ void ResetCommentaryForPlay() {
   s.PitcherNamedThisPlay = 0;
   s.PitchSpeedLine = 0;
   s.InningRecapSpeech.clear();
-  s.LeadoffBatterUp = 0;
 }
 
 constinit platform::Seam<void()> commentary_seam::AddNewPitcherCommentary{&engine::AddNewPitcherCommentary};

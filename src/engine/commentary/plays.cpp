@@ -59,8 +59,8 @@ void AddSwingCommentary() {
       NewLine(w <= 3 ? "squeeze play!" : w <= 7 ? "suicide squeeze!" : "squeeze is on!");
     }
   }
-  if (!CodeIn({Strikeout, StrikeoutReached, StrikeoutReachedSecond})) SetPlayLineCue(LineCount() + 1, 2);
-  if (!CodeIn({Strikeout, StrikeoutReached, StrikeoutReachedSecond, Strike})) {
+  if (!CodeIn({Strikeout, StrikeoutReached})) SetPlayLineCue(LineCount() + 1, 2);
+  if (!CodeIn({Strikeout, StrikeoutReached, Strike})) {
     const int line = LineCount();
     int sound = 1;
     const auto& f = Finder();

@@ -24,12 +24,17 @@ struct CommentaryState {
   std::int32_t BullpenRemarkMade = 0;
   std::int32_t ReliefInningsRemarkMade = 0;
   std::int32_t PitchersDuelRemarkMade = 0;
+  // 1 after a plate appearance that left the half inning going, 0 after one
+  // that ended it: the clutch and the month remarks wait for a batter after 0.
+  std::int32_t BatterFollowsInInning = 0;
   // --- per play (cleared before each play) ---
   std::int32_t PitcherNamedThisPlay = 0;
   std::int32_t PitchSpeedLine = 0;  // the line at which the pitch speed is shown
   std::string InningRecapSpeech;    // the wrap-up's lines for the narrator
-  // This batter opens the half inning (set by the introduction for its own steps).
-  std::int32_t LeadoffBatterUp = 0;
+  // Set by the engine, not cleared with the play's flags: 1 from the end of a
+  // half inning (and a game's start) to the next play, which clears it
+  // whatever it was, so a throw-over opening a half takes it from the batter.
+  std::int32_t LeadoffBatterUp = 1;
   bool operator==(const CommentaryState&) const = default;
 };
 

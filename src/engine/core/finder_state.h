@@ -178,6 +178,9 @@ struct FinderCore {
   std::int32_t GamesStartedCounted = 0;  // 1 once the game's starts were counted
   std::string LastPlayText;
   std::int32_t PlateAppearancePitchCount = 0;
+  // Pitches thrown to the batter at the plate, as his pitch letters count them
+  // (a throw-over, a balk or a delay is no pitch); the announcer counts by it.
+  std::int32_t PlateAppearancePitches = 0;
   // Game preferences: the computer makes the batting or fielding side's choices.
   std::int32_t ComputerManagesOffenses = 0;  // taken from the game preferences by each play's set-up
   std::int32_t ComputerManagesDefenses = 0;  // the same for "Both Defenses"

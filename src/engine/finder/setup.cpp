@@ -390,6 +390,7 @@ void ResetFinderGameValues() {
   f.PlateAppearanceRunners = 0;
   f.PlateAppearanceMark = 0;
   f.PlateAppearancePitchCount = 0;
+  f.PlateAppearancePitches = 0;
   f.UnearnedRunnerPitcher = {};
   f.GameStartWeather = StartWeather{};
   f.InningStarterSaid = {};

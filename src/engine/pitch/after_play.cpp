@@ -350,6 +350,14 @@ void WrapUpAfterReview() {
 
 }  // namespace
 
+void CountPitchToBatter() {
+  const auto& g = TheGame();
+  // The results that add a letter to the batter's pitch letters.
+  if (g.PickoffThrow != CallState::On &&
+      codes::IsOneOf(g.ResultCode, {Ball, WildPitch, PassedBall, Pitchout, Foul, Strike, Steal}))
+    ++Finder().PlateAppearancePitches;
+}
+
 void RunPlayNotesStage(bool wrapUpAfterReview) {
   auto& g = TheGame();
   AddHitStreakNote();
@@ -373,6 +381,7 @@ void RunPlayNotesStage(bool wrapUpAfterReview) {
   RunReplayChallengeStep();
   if (wrapUpAfterReview) WrapUpAfterReview();
   Finder().PreviousResultCode = g.ResultCode;
+  CountPitchToBatter();
   CreditSacrifice();
   ClearFoulErrorPitcher();
   DescribePlay();

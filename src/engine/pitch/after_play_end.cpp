@@ -133,6 +133,7 @@ bool RunGameOverTest() {
 void EndPlateAppearance() {
   auto& g = TheGame();
   auto& f = Finder();
+  g.LeadoffBatterUp = 0;
   const int side = g.BattingSide;
   if (!IsSide(side)) return;
   if (g.PickoffThrow == CallState::On) g.ResultCode = Pickoff;
@@ -148,6 +149,7 @@ void EndPlateAppearance() {
     g.Balls = 0;
     g.Strikes = 0;
     f.PlateAppearancePitchCount = 0;
+    f.PlateAppearancePitches = 0;
     g.PinchHitTwoStrikes = 0;
     g.FoulErrorPlay = 0;
     // The next plate appearance counts its own at-bat, whoever bats.
@@ -165,6 +167,7 @@ void EndPlateAppearance() {
     g.NewBatterUp = 0;
     g.BatterRunnerFlag = 0;
     g.PickoffThrowCount = 0;
+    g.BatterFollowsInInning = g.Outs < 3 ? 1 : 0;
     g.InfieldAlignment = InfieldAlign::Normal;
     g.OutfieldAlignment = OutfieldAlign::Normal;
     g.RunnerHoldMode = g.RunnerOnBase[2] > 0 ? engine::RunnerHold::Behind : engine::RunnerHold::Holding;

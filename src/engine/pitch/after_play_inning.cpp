@@ -139,9 +139,11 @@ void CloseHalfInning() {
   // A plate appearance a pickoff or a caught stealing cut off is over with
   // the half-inning: the next side's leadoff man starts his own.
   f.PlateAppearancePitchCount = 0;
+  f.PlateAppearancePitches = 0;
   g.RunnerHoldMode = engine::RunnerHold::Holding;
   if (g.ScreenlessPlay != 1) TheAfterPlayView().SetHoldLabel("H", "Holding the runner");
   g.HalfInningOver = true;
+  g.LeadoffBatterUp = 1;
   g.Outs = 0;
   // The outs that errors prevented count within one half-inning: carried over,
   // they made nearly every later run of the game unearned.

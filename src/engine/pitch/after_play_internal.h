@@ -7,6 +7,7 @@ void RunReplayChallengeStep();    // the challenge raised and ruled after the pl
 void TestForGameOver();           // sets GameOver (and the walk-off note) from the score and the outs
 void EndPlateAppearance();        // next batter, scorecard column and count reset when the appearance is over
 void UpdateCountForNextPitch();   // the pitch applied to the count
+void CountPitchToBatter();        // a pitch of the play adds one to the batter's pitches
 void EndHalfInning();             // third out: sides switch, bases cleared; extra-inning runner, DH, calls
 void RunBullpenPass(bool halfInning);  // one warm-up pass for both sides
 // Warm-ups that cannot apply stop (a pitcher in the game, in the lineup, used

@@ -284,6 +284,7 @@ void Each(const engine::GameState*, F&& f) {
   f("BullpenRemarkMade", &engine::GameState::BullpenRemarkMade);
   f("ReliefInningsRemarkMade", &engine::GameState::ReliefInningsRemarkMade);
   f("PitchersDuelRemarkMade", &engine::GameState::PitchersDuelRemarkMade);
+  f("BatterFollowsInInning", &engine::GameState::BatterFollowsInInning);
   f("PitcherNamedThisPlay", &engine::GameState::PitcherNamedThisPlay);
   f("PitchSpeedLine", &engine::GameState::PitchSpeedLine);
   f("InningRecapSpeech", &engine::GameState::InningRecapSpeech);
@@ -548,6 +549,7 @@ void Each(const engine::FinderState*, F&& f) {
   f("GamesStartedCounted", &engine::FinderState::GamesStartedCounted);
   f("LastPlayText", &engine::FinderState::LastPlayText);
   f("PlateAppearancePitchCount", &engine::FinderState::PlateAppearancePitchCount);
+  f("PlateAppearancePitches", &engine::FinderState::PlateAppearancePitches);
   f("ComputerManagesOffenses", &engine::FinderState::ComputerManagesOffenses);
   f("ComputerManagesDefenses", &engine::FinderState::ComputerManagesDefenses);
   f("CurrentHighlight", &engine::FinderState::CurrentHighlight);

@@ -294,7 +294,7 @@ TEST_F(CommentaryTest, InTheMiddleOfAnAtBatOnlyThePitchCountIsTold) {
   auto& g = TheGame();
   g.PitchByPitchMode = 1;
   g.Balls = g.Strikes = 1;
-  Finder().PlateAppearancePitchCount = 21;  // 20 pitches so far
+  Finder().PlateAppearancePitches = 20;
   QueueDraws({{1, 3}, {2, 2}, {2, 5}, {1, 10}, {2, 3}, {2, 5}});
   AddBatterIntroCommentary();
   // The announcer says "th" of every pitch number.
@@ -368,11 +368,54 @@ TEST_F(CommentaryTest, TheIntroductionOpensEachHalfInningOnce) {
   g.Inning = 3;
   AddBatterIntroCommentary();
   EXPECT_EQ(State().InningStartDone[1][3], 1);
-  EXPECT_EQ(State().LeadoffBatterUp, 1);
-  ClearPlayLines();
-  ResetCommentaryForPlay();
-  AddBatterIntroCommentary();
-  EXPECT_EQ(State().LeadoffBatterUp, 0);
+}
+
+// The lead-off phrase follows the engine's mark, not the half-inning's opening
+// lines: after a throw-over opened the half the batter is not leading off.
+TEST_F(CommentaryTest, TheLeadOffPhraseFollowsTheEnginesMark) {
+  auto& g = TheGame();
+  g.Inning = 10;
+  const auto toldIn = [](int mark) {
+    int told = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+      ClearPlayLines();
+      platform::ResetInPlace(State());
+      State().LeadoffBatterUp = mark;
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      AddBatterIntroCommentary();
+      EXPECT_EQ(State().InningStartDone[1][10], 1);
+      if (AllLines().find(" S143") != std::string::npos) ++told;
+    }
+    return told;
+  };
+  EXPECT_EQ(toldIn(1), 40);
+  EXPECT_EQ(toldIn(0), 0);
+}
+
+// The month remark waits for a batter after a plate appearance that ended a
+// half-inning (a half-inning cut off by a runner caught stealing leaves the
+// next side's first batter without it), not for the half-inning's opening lines.
+TEST_F(CommentaryTest, TheMonthRemarkWaitsForABatterAfterAnInningsLastPlateAppearance) {
+  auto& g = TheGame();
+  g.Inning = 3;
+  g.SeasonMonthIndex = 3;
+  Player(1, 4).Set(pr::MonthAtBats[3], 40);
+  Player(1, 4).Set(pr::MonthHits[3], 18);
+  const auto toldIn = [](int follows) {
+    int told = 0;
+    for (int seed = 1; seed <= 80; ++seed) {
+      ClearPlayLines();
+      platform::ResetInPlace(State());
+      State().BatterFollowsInInning = follows;
+      State().InningStartDone[1][3] = 1;
+      formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+      AddBatterIntroCommentary();
+      if (AllLines().find("red hot in") != std::string::npos) ++told;
+    }
+    return told;
+  };
+  EXPECT_GT(toldIn(0), 0);
+  EXPECT_EQ(toldIn(1), 0);
 }
 
 // --- wrap-up ------------------------------------------------------------------------

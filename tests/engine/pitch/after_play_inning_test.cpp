@@ -50,6 +50,7 @@ TEST_F(HalfInningTest, ThirdOutWithTheBasesLoadedSwitchesSidesAndClearsEverythin
   g.Strikes = 1;
   // A pickoff made the third out with the batter's plate appearance three pitches old.
   Finder().PlateAppearancePitchCount = 3;
+  Finder().PlateAppearancePitches = 3;
   g.BasesOccupied = "123";
   g.StealOn = g.HitAndRunOn = engine::CallState::On;
   g.RunnersGoing[1] = 1;
@@ -63,6 +64,7 @@ TEST_F(HalfInningTest, ThirdOutWithTheBasesLoadedSwitchesSidesAndClearsEverythin
   EXPECT_EQ(g.Outs, 0);
   EXPECT_EQ(g.Balls + g.Strikes, 0);
   EXPECT_EQ(Finder().PlateAppearancePitchCount, 0) << "the next side's leadoff man starts his own";
+  EXPECT_EQ(Finder().PlateAppearancePitches, 0);
   EXPECT_TRUE(g.HalfInningOver);
   EXPECT_EQ(g.ExtraInningStart, 0);
   EXPECT_EQ(g.RunnerOnBase, ByRunnerSlot<std::int32_t>{});
@@ -143,6 +145,25 @@ TEST_F(HalfInningTest, TheExtraInningRunnerSkipsThePitcherAndAPlayerOutOfTheGame
   league::TeamLoader().OutOfGame[1][4] = 1;
   EndHalfInning();
   EXPECT_EQ(g.RunnerOnBase[2], 3);
+}
+
+// The lead-off mark stands from a half inning's end to the next play, whatever
+// that play is: a throw-over opening the tenth takes it from the batter.
+TEST_F(HalfInningTest, AThrowOverOpeningAHalfInningTakesTheLeadOffMark) {
+  auto& g = TheGame();
+  SetRunnerRule(1);
+  ThirdOut(9, 2);
+  g.ResultCode = ResultCode::Strikeout;
+  EndPlateAppearance();
+  EndHalfInning();
+  ASSERT_GT(g.RunnerOnBase[2], 0);
+  EXPECT_EQ(g.LeadoffBatterUp, 1) << "a half inning ended";
+  g.ResultCode = ResultCode::Pickoff;
+  g.PickoffThrow = CallState::On;
+  EndPlateAppearance();
+  EndHalfInning();
+  EXPECT_EQ(g.Outs, 0);
+  EXPECT_EQ(g.LeadoffBatterUp, 0) << "the throw-over was a play";
 }
 
 TEST_F(HalfInningTest, MoundTripsGrowFromTheTenthInning) {
@@ -320,6 +341,27 @@ TEST_F(BullpenTest, WithoutTheRuleEveryPitcherIsReadyAndColdnessFades) {
   CancelWarmUpsThatCannotApply();
   for (int side = 1; side <= 2; ++side)
     for (int p = 1; p <= 100; ++p) EXPECT_EQ(g.PitcherWarmUpState[S(side)][S(p)], 0) << side << " " << p;
+}
+
+// The announcer's pitch count: a throw-over, a balk or a delay between two
+// pitches is no pitch to the batter.
+TEST_F(HalfInningTest, OnlyAPitchAddsToTheBattersPitches) {
+  using enum ResultCode;
+  const struct {
+    ResultCode code;
+    bool throwOver;
+    int counted;
+  } cases[] = {{Ball, false, 1},     {Strike, false, 1},   {Foul, false, 1},    {WildPitch, false, 1},
+               {PassedBall, false, 1}, {Pitchout, false, 1}, {Steal, false, 1},   {Pickoff, false, 0},
+               {Ball, true, 0},      {Balk, false, 0},     {RainDelay, false, 0}, {Single, false, 0}};
+  for (const auto& c : cases) {
+    auto& g = TheGame();
+    Finder().PlateAppearancePitches = 4;
+    g.ResultCode = c.code;
+    g.PickoffThrow = c.throwOver ? CallState::On : CallState::Off;
+    CountPitchToBatter();
+    EXPECT_EQ(Finder().PlateAppearancePitches, 4 + c.counted) << ResultCodeWord(c.code) << " " << c.throwOver;
+  }
 }
 
 }  // namespace
