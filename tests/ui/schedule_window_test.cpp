@@ -666,6 +666,41 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   EXPECT_FALSE(season::Autoplay().FollowLive);
 }
 
+// With another tab in front the followed game plays on unpainted and never
+// pauses; a "Next" asked before waits for the first pitch the Live tab shows.
+TEST_F(ScheduleWindowTest, AFollowedGameBehindAnotherTabNeverPauses) {
+  auto& rules = league::League().rules.LeagueRules;
+  for (int team = 1; team <= 80; ++team) rules.Set(records::league_rules::PauseTeam, static_cast<std::size_t>(team), 255);
+  window->LeaderTabs()->setCurrentIndex(window->LiveTab());
+  window->PlayDay(1);
+  LivePanel* live = window->Live();
+  QElapsedTimer clock;
+  clock.start();
+  while (!(live->Following() && live->PitchesShown() > 3) && clock.elapsed() < 60000) QApplication::processEvents();
+  ASSERT_TRUE(live->Following());
+  ASSERT_FALSE(live->Paused());
+  window->LeaderTabs()->setCurrentIndex(window->LiveTab() == 0 ? 1 : 0);
+  auto& a = season::Autoplay();
+  a.NowPlayingStep = 1;
+  const int hidden = live->PitchesShown();
+  clock.restart();
+  while (live->Following() && live->PitchesShown() < hidden + 5 && clock.elapsed() < 60000) QApplication::processEvents();
+  ASSERT_TRUE(live->Following()) << "the game ended behind the tab";
+  EXPECT_FALSE(live->Paused());
+  EXPECT_EQ(a.NowPlayingHold, 0);
+  EXPECT_EQ(a.NowPlayingStep, 1) << "the request waits for the Live tab";
+  // Back on the Live tab, the next pitch holds.
+  window->LeaderTabs()->setCurrentIndex(window->LiveTab());
+  clock.restart();
+  while (live->Following() && !live->Paused() && clock.elapsed() < 60000) QApplication::processEvents();
+  EXPECT_TRUE(live->Paused());
+  EXPECT_EQ(a.NowPlayingStep, 0);
+  // The rest of the day unwatched, so no game of it pauses.
+  window->LeaderTabs()->setCurrentIndex(window->LiveTab() == 0 ? 1 : 0);
+  live->Button(LivePanel::ContinueCommand)->click();
+  RunToItsEnd();
+}
+
 // A day click frees a game left in progress (a side short of players), but
 // waits while a run goes on.
 TEST_F(ScheduleWindowTest, ADayClickEndsAGameLeftInProgressButNotARun) {

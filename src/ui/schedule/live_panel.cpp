@@ -208,13 +208,18 @@ bool LivePanel::Turn() {
   if (pauseShown_) EndPause();
   const int before = game_.Pitches();
   check_.BeforePitch();
-  game_.SetWatched(isVisible());
+  // Another tab in front: the game plays on unpainted and never pauses; a
+  // "Next" waits for the first pitch the tab shows again.
+  const bool watched = isVisible();
+  game_.SetWatched(watched);
   const bool more = game_.Step();
   auto& a = season::Autoplay();
   // After the pitch: the league's pauses, and a "Next" that let this one go.
-  const bool next = a.NowPlayingStep == 1;
-  a.NowPlayingStep = 0;
-  if (game_.Pitches() != before && check_.AfterPitch(next, a.FinishRequested == 1)) a.NowPlayingHold = 1;
+  if (watched && game_.Pitches() != before) {
+    const bool next = a.NowPlayingStep == 1;
+    a.NowPlayingStep = 0;
+    if (check_.AfterPitch(next, a.FinishRequested == 1)) a.NowPlayingHold = 1;
+  }
   ended_ = !more;
   Paint();
   if (!more && !Paused()) window()->unsetCursor();
