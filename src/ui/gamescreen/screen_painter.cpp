@@ -424,7 +424,10 @@ void PaintedField::PaintMarkers(QPainter& p) {
       const bool shown = withPhoto && stands(photo, uniform, wanted, kind == game::animation::IconKind::Fielder);
       if (shown) figureAt(FigureRect(box, who), photo, figure, uniform);
       // Without "Player Labels With Photo" the picture stands in for the label (a runner keeps his).
-      if (!shown || labelsWithPhoto || who == 10) BoxedCached(p, box, text, fill, ink, border, shape);
+      // Before the game is under way a fielder's label shows only beside his picture.
+      const bool fielder = who >= 1 && who <= 9;
+      const bool labelShown = fielder ? (shown ? labelsWithPhoto : s.gameUnderway) : !shown || labelsWithPhoto || who == 10;
+      if (labelShown) BoxedCached(p, box, text, fill, ink, border, shape);
       return;
     }
     const game::animation::IconPhoto placed = game::animation::PlaceIconPhoto(
