@@ -701,6 +701,34 @@ TEST_F(ScheduleWindowTest, AFollowedGameBehindAnotherTabNeverPauses) {
   RunToItsEnd();
 }
 
+// The pause at a game's end has Join on as every pause has; pressed, it
+// takes nobody to the game screen and the pause stays for Continue.
+TEST_F(ScheduleWindowTest, JoinAtTheGameOverPauseLeavesThePauseAsItWas) {
+  auto& rules = league::League().rules.LeagueRules;
+  for (int team = 1; team <= 80; ++team) rules.Set(records::league_rules::PauseTeam, static_cast<std::size_t>(team), 255);
+  rules.Set(records::league_rules::GameOverScoreWithin, 99);
+  rules.Set(records::league_rules::BlowoutSkipPause, 0);
+  window->LeaderTabs()->setCurrentIndex(window->LiveTab());
+  window->PlayDay(1);
+  LivePanel* live = window->Live();
+  QElapsedTimer clock;
+  clock.start();
+  while (!(live->Following() && live->Paused() && season::LiveGameOver()) && clock.elapsed() < 120000) {
+    if (live->Paused() && !season::LiveGameOver()) live->Button(LivePanel::ContinueCommand)->click();
+    QApplication::processEvents();
+  }
+  ASSERT_TRUE(live->Paused() && season::LiveGameOver());
+  ASSERT_TRUE(live->Button(LivePanel::JoinCommand)->isEnabled());
+  live->Button(LivePanel::JoinCommand)->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(live->Following());
+  EXPECT_TRUE(live->Paused());
+  EXPECT_EQ(window->Screen(), nullptr) << "no game screen for a game that has ended";
+  window->LeaderTabs()->setCurrentIndex(window->LiveTab() == 0 ? 1 : 0);
+  live->Button(LivePanel::ContinueCommand)->click();
+  RunToItsEnd();
+}
+
 // A day click frees a game left in progress (a side short of players), but
 // waits while a run goes on.
 TEST_F(ScheduleWindowTest, ADayClickEndsAGameLeftInProgressButNotARun) {

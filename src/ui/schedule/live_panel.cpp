@@ -292,7 +292,8 @@ void LivePanel::Paint() {
   // The commands answer a hold: enabled while the game is held, disabled when it plays on.
   for (Command c : {ContinueCommand, NextCommand, FinishCommand, ExitCommand, PauseRulesCommand})
     Button(c)->setEnabled(Paused());
-  Button(JoinCommand)->setEnabled(Joinable());
+  // Join is on at every pause; over a game that has ended it takes nobody to the screen.
+  Button(JoinCommand)->setEnabled(Paused());
   // The box of a game held between pitches; a running game's would pass under the report.
   Button(BoxCommand)->setEnabled(Paused());
   if (Paused() && !pauseShown_) BeginPause();
