@@ -81,8 +81,12 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
     marker_[k]->setObjectName(side == 1 ? "ScoreboardBK1" : "ScoreboardBK2");
     for (QLabel* l : {teamLabels_[k], scores_[k]}) l->setAutoFillBackground(true);
     board->addWidget(teamImages_[k], side - 1, 0);
-    board->addWidget(marker_[k], side - 1, 1);
-    board->addWidget(teamLabels_[k], side - 1, 2);
+    // The marker just left of the side's name, its right edge on the name's left, centred on its height.
+    auto* named = new QHBoxLayout;
+    named->setSpacing(0);
+    named->addWidget(marker_[k], 0, Qt::AlignVCenter);
+    named->addWidget(teamLabels_[k], 1);
+    board->addLayout(named, side - 1, 2);
     board->addWidget(scores_[k], side - 1, 3);
   }
   inning_ = new QLabel(" 1 ", this);
