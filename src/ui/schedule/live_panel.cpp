@@ -80,13 +80,10 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
     marker_[k] = new QLabel(QString::fromUtf8("\u25B6"), this);
     marker_[k]->setObjectName(side == 1 ? "ScoreboardBK1" : "ScoreboardBK2");
     for (QLabel* l : {teamLabels_[k], scores_[k]}) l->setAutoFillBackground(true);
+    marker_[k]->adjustSize();
+    marker_[k]->hide();
     board->addWidget(teamImages_[k], side - 1, 0);
-    // The marker just left of the side's name, its right edge on the name's left, centred on its height.
-    auto* named = new QHBoxLayout;
-    named->setSpacing(0);
-    named->addWidget(marker_[k], 0, Qt::AlignVCenter);
-    named->addWidget(teamLabels_[k], 1);
-    board->addLayout(named, side - 1, 2);
+    board->addWidget(teamLabels_[k], side - 1, 2);
     board->addWidget(scores_[k], side - 1, 3);
   }
   inning_ = new QLabel(" 1 ", this);
@@ -100,6 +97,8 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
   board->addWidget(inning_, 0, 4);
   board->addWidget(timerLabel_, 1, 4);
   board->setColumnStretch(2, 1);
+  // Room left of the names for the marker, which stands outside the layout.
+  board->setColumnMinimumWidth(1, marker_[1]->width());
   layout->addWidget(title_);
   layout->addLayout(board);
   clock_ = new QTimer(this);
@@ -259,6 +258,28 @@ void LivePanel::EndPause() {
   else window()->setCursor(Qt::WaitCursor);
 }
 
+// The marker just left of the batting side's name (its left 0.99 of its
+// width before the name's), centred on the name's height; the names stay put.
+void LivePanel::PlaceMarker() {
+  for (int side = 1; side <= 2; ++side) {
+    const auto k = static_cast<std::size_t>(side);
+    const QRect t = teamLabels_[k]->geometry();
+    QLabel* m = marker_[k];
+    m->move(t.left() - static_cast<int>(0.99 * m->width() + 0.5), t.top() + t.height() / 2 - m->height() / 2);
+    m->raise();
+  }
+}
+
+void LivePanel::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  PlaceMarker();
+}
+
+void LivePanel::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  PlaceMarker();
+}
+
 bool LivePanel::Joinable() const { return Paused() && !ended_ && !season::LiveGameOver(); }
 
 void LivePanel::Paint() {
@@ -279,6 +300,7 @@ void LivePanel::Paint() {
     scores_[k]->setText(QString::number(g.RunsBySide[k]) + "  ");
     marker_[k]->setVisible(g.BattingSide == side);
   }
+  PlaceMarker();
   std::string bases;
   for (int base = 1; base <= 3; ++base)
     if (g.RunnerOnBase[static_cast<std::size_t>(base)] > 0) bases += static_cast<char>('0' + base);
