@@ -615,6 +615,12 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   EXPECT_TRUE(live->findChild<QLabel*>("QUARTERLABEL")->text().startsWith("  Inning: " + QString::number(g.Inning) + "   Out: "));
   EXPECT_TRUE(live->findChild<QLabel*>(g.BattingSide == 1 ? "ScoreboardBK1" : "ScoreboardBK2")->isVisible());
   EXPECT_FALSE(live->findChild<QLabel*>(g.BattingSide == 1 ? "ScoreboardBK2" : "ScoreboardBK1")->isVisible());
+  // The marker stands just left of the batting side's name, centred on it; both names keep one left edge.
+  const auto* marker = live->findChild<QLabel*>(g.BattingSide == 1 ? "ScoreboardBK1" : "ScoreboardBK2");
+  const auto* named = live->findChild<QLabel*>(g.BattingSide == 1 ? "TeamLabel1" : "TeamLabel2");
+  EXPECT_NEAR(marker->geometry().left(), named->geometry().left() - 0.99 * marker->width(), 1.0);
+  EXPECT_NEAR(marker->geometry().center().y(), named->geometry().center().y(), 1.0);
+  EXPECT_EQ(live->findChild<QLabel*>("TeamLabel1")->x(), live->findChild<QLabel*>("TeamLabel2")->x());
   EXPECT_EQ(live->findChild<QLabel*>("ScoreLabel2")->text(), QString::number(g.RunsBySide[2]) + "  ");
   window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-live-paused.png"), "PNG");
   // The panel's clubs and runs, and its box of the game so far, which leaves the game as it was.
