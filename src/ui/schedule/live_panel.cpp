@@ -306,8 +306,9 @@ void LivePanel::Paint() {
     if (g.RunnerOnBase[static_cast<std::size_t>(base)] > 0) bases += static_cast<char>('0' + base);
   inning_->setText(Q(game::NowPlayingLine(g.Inning, g.Outs, bases, season::LiveGameOver())));
   std::vector<std::string> lines = game_.TakeShownLines();
-  // The game's first paint after a pitch starts the list afresh, that pitch's lines with it.
-  if (!painted_ && game_.Pitches() > 0) {
+  // The game's first paint after a pitch starts the list afresh, that pitch's lines with it;
+  // behind another tab nothing is painted, so the first paint waits for the tab.
+  if (!painted_ && game_.Pitches() > 0 && isVisible()) {
     painted_ = true;
     plays_->clear();
     lines.clear();
