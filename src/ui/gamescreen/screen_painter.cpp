@@ -170,6 +170,8 @@ const game::StatBox& PaintedField::ArrangedBox(int side, double width, double he
   game::StatBoxInput in;
   in.pitcherBox = Setup(gs::PitcherStatisticsDisplay);
   in.batterBox = Setup(gs::BatterStatisticsDisplay);
+  // A bottom-corner box goes to the side away from the play-call box.
+  in.playCallSide = Setup(gs::FieldOrientation);
   in.fieldingSide = screen_.fieldingSide;
   in.battingSide = screen_.battingSide;
   in.windowWidth = this->width() * kTwipsPerPixel;
