@@ -224,16 +224,6 @@ void ApplyDrawnLayout(const ParkDrawing& d, records::ParkRecord& park) {
   park.Set(p::ScoreboardY, b[lay::kScoreboardY]);
 }
 
-bool MarkersEmpty(const records::ParkRecord& park) {
-  for (int i = 1; i <= 9; ++i)
-    if (park.Get(p::FielderX, i) != 0 || park.Get(p::FielderY, i) != 0) return false;
-  for (int i = 1; i <= 3; ++i)
-    if (park.Get(p::RunnerX, i) != 0 || park.Get(p::RunnerY, i) != 0) return false;
-  for (int i = 1; i <= 2; ++i)
-    if (park.Get(p::BatterX, i) != 0 || park.Get(p::BatterY, i) != 0) return false;
-  return true;
-}
-
 bool IsDrawnParkPicture(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;

@@ -54,8 +54,6 @@ ParkDrawing DrawPark(const ParkShape& shape);
 std::array<std::uint8_t, 83> DrawnLayoutBytes(const ParkDrawing& drawing);
 // Puts those markers into the park record's marker fields.
 void ApplyDrawnLayout(const ParkDrawing& drawing, records::ParkRecord& park);
-// Whether a park record's marker fields are all 0 (its markers would all sit at the corner).
-bool MarkersEmpty(const records::ParkRecord& park);
 
 // The text the park maker writes into every picture it draws, so a drawn
 // picture can be told from a person's own.

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "game/park_drawing.h"
 #include "platform/basic.h"
 
 namespace halvar::game {
@@ -134,17 +133,8 @@ ChalkboardMetrics ChalkboardIconMetrics(int iconChoice, int items, bool smallCir
   return c;
 }
 
-FieldMarkers PlaceFieldMarkers(const records::ParkRecord& rawPark, const Rect& img, const MarkerSettings& s,
+FieldMarkers PlaceFieldMarkers(const records::ParkRecord& park, const Rect& img, const MarkerSettings& s,
                                const AlignmentInput& alignment) {
-  // A layout of zeros would put every marker at the corner: the drawn layout stands in.
-  records::ParkRecord drawn;
-  const records::ParkRecord* parkAt = &rawPark;
-  if (MarkersEmpty(rawPark)) {
-    drawn = rawPark;
-    ApplyDrawnLayout(DrawPark(ParkShapeOf(rawPark)), drawn);
-    parkAt = &drawn;
-  }
-  const records::ParkRecord& park = *parkAt;
   const double W = img.width, H = img.height, L = img.left, T = img.top;
   const auto px = [&](double percent) { return Round(percent / 100 * W + L); };
   const auto py = [&](double percent) { return Round(percent / 100 * H + T); };

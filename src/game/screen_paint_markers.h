@@ -89,7 +89,7 @@ struct ChalkboardMetrics {
 ChalkboardMetrics ChalkboardIconMetrics(int iconChoice, int items, bool smallCircle, double boxWidth, double boxHeight);
 
 // `park` is the picture's place on the window. A park whose markers are all 0
-// is placed by its drawn layout instead.
+// puts them at the picture's top-left corner.
 FieldMarkers PlaceFieldMarkers(const records::ParkRecord& park, const Rect& parkImage, const MarkerSettings& settings,
                                const AlignmentInput& alignment);
 

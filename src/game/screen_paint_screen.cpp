@@ -715,6 +715,7 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
   const int bs = g.BattingSide, fs = g.FieldingSide;
   if (g.ZoomToInning.has_value() || !IsSide(bs) || !IsSide(fs)) return s;
   s.painted = true;
+  s.gameUnderway = g.GameUnderway;
   ForgetInfieldCaptions();
   s.battingSide = bs;
   s.fieldingSide = fs;
@@ -741,10 +742,18 @@ PaintedScreen PaintGameScreen(PaintMemory& memory, const Rect& parkImage, bool d
     memory.chanceShown = false;
   } else {
     if (g.GameUnderway) memory.chanceShown = true;
-    if (memory.chanceShown && (!sent || sent->arrived))
-      memory.chances = ChanceGridTexts(sent ? sent->values : CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
+    if (memory.chanceShown) {
+      ChanceGridText fresh = ChanceGridTexts(sent ? sent->values : CurrentChances(), g.PitchByPitchMode == 1, g.Balls, g.Strikes);
+      // A zero denominator stops the values: the new labels stand over the
+      // values as they were, and the grid stays in sight.
+      if (!fresh.ok) {
+        fresh.value = memory.chances.value;
+        fresh.ok = true;
+      }
+      memory.chances = fresh;
+    }
   }
-  s.chanceShown = memory.chanceShown && (!sent || sent->arrived);
+  s.chanceShown = memory.chanceShown;
   s.chances = memory.chances;
 
   PaintMarkers(s, memory, parkImage, drawnPicture, shownPicture, bs, fs);

@@ -60,6 +60,7 @@ struct FielderLabel {
 
 struct PaintedScreen {
   bool painted = false;             // false: a zoom or a screenless game, nothing shown
+  bool gameUnderway = false;        // before it, the fielders' labels show only beside their pictures
   std::string title, date, wind;
   bool weatherShown = false;
   int weatherIcon = 0;
@@ -126,7 +127,7 @@ ScoreboardInput ScoreboardOfGame();
 // The chance grid's figures as another computer worked them out: a game
 // followed over a link shows the host's grid, never a pass of its own finder.
 struct SentChances {
-  bool arrived = false;  // false: none yet, no grid shown
+  bool arrived = false;  // false: none yet, the grid shows the figures at nought
   ChanceValues values;
 };
 

@@ -290,6 +290,40 @@ TEST(PaintedGame, TheChanceGridKeepsItsVisibilityUntilTheGameIsUnderWay) {
   EXPECT_TRUE(PaintGameScreen(memory, park).chanceShown);
 }
 
+// Figures from another computer: the grid shows them, at nought before any
+// came; a zero denominator keeps the last values, the grid in sight.
+TEST(PaintedGame, TheChanceGridOfSentFiguresKeepsItsValuesOverAZeroDenominator) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  GameSession session;
+  ASSERT_EQ(session.SetUpExhibition(1, 2, Managed::Both), "");
+  auto& g = engine::TheGame();
+  league::League().rules.LeagueRules.Set(records::league_rules::Outcome, 1);
+  g.GameUnderway = true;
+  g.PitchByPitchMode = 0;
+  const Rect park{3000, 0, 9000, 6750};
+  PaintMemory memory;
+  SentChances sent;
+  const PaintedScreen none = PaintGameScreen(memory, park, false, &sent);
+  ASSERT_TRUE(none.chanceShown);
+  EXPECT_EQ(none.chances.value[0], ".000 ");
+  sent = {true, {}};
+  sent.values.hits = 250;
+  sent.values.walks = 80;
+  sent.values.hitByPitch = 20;
+  sent.values.homeRuns = 5;
+  const PaintedScreen shown = PaintGameScreen(memory, park, false, &sent);
+  EXPECT_EQ(shown.chances.value[0], ".278 ");
+  EXPECT_EQ(shown.chances.value[3], ".5% ");
+  sent.values.walks = 1000;
+  sent.values.hitByPitch = 0;
+  const PaintedScreen stopped = PaintGameScreen(memory, park, false, &sent);
+  EXPECT_TRUE(stopped.chanceShown);
+  EXPECT_TRUE(stopped.chances.ok);
+  EXPECT_EQ(stopped.chances.value, shown.chances.value);
+  EXPECT_EQ(stopped.chances.label[4], "    BB");
+}
+
 std::vector<std::string> Words(const std::string& row) {
   std::istringstream in(row);
   return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};

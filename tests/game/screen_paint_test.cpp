@@ -580,10 +580,13 @@ TEST(FieldMarkers, PlacedFromThePercentLayout) {
   EXPECT_EQ(m.fenceToolTip[0], " 0 feet to the wall. ");
   EXPECT_NEAR(m.photoWidth, 10000.0 / 14400 * 694 * 0.75 * 0.8, 1e-9);
 
-  // A layout of zeros takes the drawn layout instead of the corner.
+  // A layout of zeros puts the markers at the corner: runners 30 twips in,
+  // fielders 100 twips down less half their height.
   const FieldMarkers zero = PlaceFieldMarkers(records::ParkRecord{}, image, s, a);
-  EXPECT_GT(zero.fielder[7].left, image.left + 1000);
-  EXPECT_GT(zero.fielder[1].top, zero.fielder[7].top);
+  EXPECT_EQ(zero.runner[1].left, 1000 + 30);
+  EXPECT_EQ(zero.runner[1].top, 500);
+  EXPECT_EQ(zero.fielder[3].left, 1000 - 410);
+  EXPECT_EQ(zero.fielder[3].top, 500 - 162 + 100);
 }
 
 // The label widths of every item shown, the border of the pitcher's 200

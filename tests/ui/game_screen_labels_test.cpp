@@ -120,7 +120,8 @@ TEST_F(ScreenLabels, TheTickerShowsAnotherGameUnderTheLineScore) {
   Show(screen);
   auto* ticker = Named<QLabel>(screen, "TickerOnOffLabel");
   ASSERT_NE(ticker, nullptr);
-  ASSERT_TRUE(PlayUntil(screen, [&] { return ticker->isVisible(); }, 100));
+  // Shown at the line score's paint with the rule on, the switch's own caption until a score comes.
+  ASSERT_TRUE(PlayUntil(screen, [&] { return ticker->isVisible() && ticker->text().contains("(3)"); }, 100));
   EXPECT_NE(ticker->text().indexOf("(3)"), -1) << ticker->text().toStdString();
   const QRect board = screen.Field()->ScoreboardRect();
   // The board as wide as its columns' twips and 40 more; as high as the grid

@@ -205,6 +205,13 @@ TEST_P(PaintedScreen, StatusBullpenDayListAndColumns) {
       EXPECT_TRUE(columns->List(season::PanelRow::Batter)->isVisible());
       columns->Choose(season::PanelRow::Batter, "HR");
       EXPECT_EQ(columns->ColumnLabel(season::PanelRow::Batter, 1)->text(), "HR");
+      // Each label as wide as the first, at its top, 10 twips (a pixel) right of the one before.
+      for (int c = 2; c <= season::kPanelColumns; ++c) {
+        const QRect before = columns->ColumnLabel(season::PanelRow::Batter, c - 1)->geometry();
+        const QRect label = columns->ColumnLabel(season::PanelRow::Batter, c)->geometry();
+        EXPECT_EQ(label.topLeft(), QPoint(before.right() + 2, before.top())) << c;
+        EXPECT_EQ(label.size(), before.size()) << c;
+      }
       columns->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/game-paint-columns.png"), "PNG");
       columns->accept();
     }

@@ -591,6 +591,13 @@ TEST_F(WatchedOnScreen, TheTickerScoreLineUnderTheScoreboard) {
   EXPECT_TRUE(label->text().contains(visitor) || label->text().contains(other)) << label->text().toStdString();
   EXPECT_GT(label->y(), 0) << "under the painted scoreboard";
   Save(screen, "game-screen-ticker-1927.png");
+  // Each paint of the line score follows the rule: off puts the switch away, on shows it again.
+  league::League().rules.LeagueRules.Set(records::league_rules::Ticker, 0);
+  screen.Refresh();
+  EXPECT_FALSE(label->isVisible());
+  league::League().rules.LeagueRules.Set(records::league_rules::Ticker, 1);
+  screen.Refresh();
+  EXPECT_TRUE(label->isVisible());
 
   screen.Command("Reports/Ticker")->trigger();
   QApplication::processEvents();

@@ -615,6 +615,12 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   EXPECT_TRUE(live->findChild<QLabel*>("QUARTERLABEL")->text().startsWith("  Inning: " + QString::number(g.Inning) + "   Out: "));
   EXPECT_TRUE(live->findChild<QLabel*>(g.BattingSide == 1 ? "ScoreboardBK1" : "ScoreboardBK2")->isVisible());
   EXPECT_FALSE(live->findChild<QLabel*>(g.BattingSide == 1 ? "ScoreboardBK2" : "ScoreboardBK1")->isVisible());
+  // The marker stands just left of the batting side's name, centred on it; both names keep one left edge.
+  const auto* marker = live->findChild<QLabel*>(g.BattingSide == 1 ? "ScoreboardBK1" : "ScoreboardBK2");
+  const auto* named = live->findChild<QLabel*>(g.BattingSide == 1 ? "TeamLabel1" : "TeamLabel2");
+  EXPECT_NEAR(marker->geometry().left(), named->geometry().left() - 0.99 * marker->width(), 1.0);
+  EXPECT_NEAR(marker->geometry().center().y(), named->geometry().center().y(), 1.0);
+  EXPECT_EQ(live->findChild<QLabel*>("TeamLabel1")->x(), live->findChild<QLabel*>("TeamLabel2")->x());
   EXPECT_EQ(live->findChild<QLabel*>("ScoreLabel2")->text(), QString::number(g.RunsBySide[2]) + "  ");
   window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/desktop-schedule-live-paused.png"), "PNG");
   // The panel's clubs and runs, and its box of the game so far, which leaves the game as it was.
@@ -664,6 +670,69 @@ TEST_F(ScheduleWindowTest, TheLiveTabFollowsTheGameInHandAndPausesBetweenPitches
   for (int t = 1; t <= 8; ++t) wins += Wins(t);
   EXPECT_EQ(wins, static_cast<int>(games.size()));
   EXPECT_FALSE(season::Autoplay().FollowLive);
+}
+
+// With another tab in front the followed game plays on unpainted and never
+// pauses; a "Next" asked before waits for the first pitch the Live tab shows.
+TEST_F(ScheduleWindowTest, AFollowedGameBehindAnotherTabNeverPauses) {
+  auto& rules = league::League().rules.LeagueRules;
+  for (int team = 1; team <= 80; ++team) rules.Set(records::league_rules::PauseTeam, static_cast<std::size_t>(team), 255);
+  window->LeaderTabs()->setCurrentIndex(window->LiveTab());
+  window->PlayDay(1);
+  LivePanel* live = window->Live();
+  QElapsedTimer clock;
+  clock.start();
+  while (!(live->Following() && live->PitchesShown() > 3) && clock.elapsed() < 60000) QApplication::processEvents();
+  ASSERT_TRUE(live->Following());
+  ASSERT_FALSE(live->Paused());
+  window->LeaderTabs()->setCurrentIndex(window->LiveTab() == 0 ? 1 : 0);
+  auto& a = season::Autoplay();
+  a.NowPlayingStep = 1;
+  const int hidden = live->PitchesShown();
+  clock.restart();
+  while (live->Following() && live->PitchesShown() < hidden + 5 && clock.elapsed() < 60000) QApplication::processEvents();
+  ASSERT_TRUE(live->Following()) << "the game ended behind the tab";
+  EXPECT_FALSE(live->Paused());
+  EXPECT_EQ(a.NowPlayingHold, 0);
+  EXPECT_EQ(a.NowPlayingStep, 1) << "the request waits for the Live tab";
+  // Back on the Live tab, the next pitch holds.
+  window->LeaderTabs()->setCurrentIndex(window->LiveTab());
+  clock.restart();
+  while (live->Following() && !live->Paused() && clock.elapsed() < 60000) QApplication::processEvents();
+  EXPECT_TRUE(live->Paused());
+  EXPECT_EQ(a.NowPlayingStep, 0);
+  // The rest of the day unwatched, so no game of it pauses.
+  window->LeaderTabs()->setCurrentIndex(window->LiveTab() == 0 ? 1 : 0);
+  live->Button(LivePanel::ContinueCommand)->click();
+  RunToItsEnd();
+}
+
+// The pause at a game's end has Join on as every pause has; pressed, it
+// takes nobody to the game screen and the pause stays for Continue.
+TEST_F(ScheduleWindowTest, JoinAtTheGameOverPauseLeavesThePauseAsItWas) {
+  auto& rules = league::League().rules.LeagueRules;
+  for (int team = 1; team <= 80; ++team) rules.Set(records::league_rules::PauseTeam, static_cast<std::size_t>(team), 255);
+  rules.Set(records::league_rules::GameOverScoreWithin, 99);
+  rules.Set(records::league_rules::BlowoutSkipPause, 0);
+  window->LeaderTabs()->setCurrentIndex(window->LiveTab());
+  window->PlayDay(1);
+  LivePanel* live = window->Live();
+  QElapsedTimer clock;
+  clock.start();
+  while (!(live->Following() && live->Paused() && season::LiveGameOver()) && clock.elapsed() < 120000) {
+    if (live->Paused() && !season::LiveGameOver()) live->Button(LivePanel::ContinueCommand)->click();
+    QApplication::processEvents();
+  }
+  ASSERT_TRUE(live->Paused() && season::LiveGameOver());
+  ASSERT_TRUE(live->Button(LivePanel::JoinCommand)->isEnabled());
+  live->Button(LivePanel::JoinCommand)->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(live->Following());
+  EXPECT_TRUE(live->Paused());
+  EXPECT_EQ(window->Screen(), nullptr) << "no game screen for a game that has ended";
+  window->LeaderTabs()->setCurrentIndex(window->LiveTab() == 0 ? 1 : 0);
+  live->Button(LivePanel::ContinueCommand)->click();
+  RunToItsEnd();
 }
 
 // A day click frees a game left in progress (a side short of players), but

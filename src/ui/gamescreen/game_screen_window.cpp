@@ -449,8 +449,10 @@ void GameScreenWindow::ReplayPanels(bool hidden) {
                                                          teamBoxes_[1], teamBoxes_[2], statPanels_[1], statPanels_[2]})
         w->hide();
       if (tickerPanel_) tickerPanel_->hide();
+      tickerHidden_ = true;
     }
   } else {
+    tickerHidden_ = false;
     callPanel_->show();
     rows_->show();
     pause_->setVisible(session_.PauseVisible() && !preferencesUp_);
@@ -472,9 +474,11 @@ void GameScreenWindow::VideoPanels(bool hidden) {
       for (QWidget* w : std::initializer_list<QWidget*>{callPanel_, rows_, batterLine_, tinyBatter_, ticker_->Label(),
                                                          teamBoxes_[1], teamBoxes_[2], statPanels_[1], statPanels_[2]})
         w->hide();
+      tickerHidden_ = true;
     }
     return;
   }
+  tickerHidden_ = false;
   callPanel_->show();
   rows_->show();
   LayOut();

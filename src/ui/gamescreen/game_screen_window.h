@@ -242,6 +242,7 @@ class GameScreenWindow : public QDialog {
   game::GameSession session_;
   bool askPreferences_ = true;
   bool preferencesUp_ = false;  // the preferences window is up: the pause button stays hidden
+  bool tickerHidden_ = false;   // a replay or a video has the ticker label put away until it ends
   bool showGameOverWindow_ = true;
   void OpenPlayerCard(int side, int player, bool pitching);
   bool activating_ = false;

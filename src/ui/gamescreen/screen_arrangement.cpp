@@ -27,8 +27,10 @@
 #include "game/screen_layout.h"
 #include "game/screen_paint_panels.h"
 #include "game/screen_reads.h"
+#include "league/files/league_state.h"
 #include "league/files/manager_kind.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "game/second_screen/report_tabs.h"
@@ -445,6 +447,12 @@ void GameScreenWindow::ApplyLayout(int top) {
                            : QRectF(field_->ScoreboardRect());
   QRect pause = pauseAt(board);
   ticker_->CentreTickerLabel();
+  // The league's ticker rule shows the switch under the line score at every
+  // paint (1) or hides it (0); another value leaves it as it is.
+  if (const int ticker = league::League().rules.LeagueRules.Get(records::league_rules::Ticker); ticker == 0)
+    ticker_->Label()->hide();
+  else if (ticker == 1 && !tickerHidden_)
+    ticker_->Label()->show();
   pause_->setGeometry(pause);
   pause_->raise();
   for (QWidget* w : std::initializer_list<QWidget*>{callPanel_, rows_, batterLine_, pinchHitting_, pitcherBatting_, newPitcher_})

@@ -170,6 +170,8 @@ const game::StatBox& PaintedField::ArrangedBox(int side, double width, double he
   game::StatBoxInput in;
   in.pitcherBox = Setup(gs::PitcherStatisticsDisplay);
   in.batterBox = Setup(gs::BatterStatisticsDisplay);
+  // A bottom-corner box goes to the side away from the play-call box.
+  in.playCallSide = Setup(gs::FieldOrientation);
   in.fieldingSide = screen_.fieldingSide;
   in.battingSide = screen_.battingSide;
   in.windowWidth = this->width() * kTwipsPerPixel;
@@ -424,7 +426,10 @@ void PaintedField::PaintMarkers(QPainter& p) {
       const bool shown = withPhoto && stands(photo, uniform, wanted, kind == game::animation::IconKind::Fielder);
       if (shown) figureAt(FigureRect(box, who), photo, figure, uniform);
       // Without "Player Labels With Photo" the picture stands in for the label (a runner keeps his).
-      if (!shown || labelsWithPhoto || who == 10) BoxedCached(p, box, text, fill, ink, border, shape);
+      // Before the game is under way a fielder's label shows only beside his picture.
+      const bool fielder = who >= 1 && who <= 9;
+      const bool labelShown = fielder ? (shown ? labelsWithPhoto : s.gameUnderway) : !shown || labelsWithPhoto || who == 10;
+      if (labelShown) BoxedCached(p, box, text, fill, ink, border, shape);
       return;
     }
     const game::animation::IconPhoto placed = game::animation::PlaceIconPhoto(

@@ -80,8 +80,9 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
     marker_[k] = new QLabel(QString::fromUtf8("\u25B6"), this);
     marker_[k]->setObjectName(side == 1 ? "ScoreboardBK1" : "ScoreboardBK2");
     for (QLabel* l : {teamLabels_[k], scores_[k]}) l->setAutoFillBackground(true);
+    marker_[k]->adjustSize();
+    marker_[k]->hide();
     board->addWidget(teamImages_[k], side - 1, 0);
-    board->addWidget(marker_[k], side - 1, 1);
     board->addWidget(teamLabels_[k], side - 1, 2);
     board->addWidget(scores_[k], side - 1, 3);
   }
@@ -96,6 +97,8 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent) {
   board->addWidget(inning_, 0, 4);
   board->addWidget(timerLabel_, 1, 4);
   board->setColumnStretch(2, 1);
+  // Room left of the names for the marker, which stands outside the layout.
+  board->setColumnMinimumWidth(1, marker_[1]->width());
   layout->addWidget(title_);
   layout->addLayout(board);
   clock_ = new QTimer(this);
@@ -208,13 +211,18 @@ bool LivePanel::Turn() {
   if (pauseShown_) EndPause();
   const int before = game_.Pitches();
   check_.BeforePitch();
-  game_.SetWatched(isVisible());
+  // Another tab in front: the game plays on unpainted and never pauses; a
+  // "Next" waits for the first pitch the tab shows again.
+  const bool watched = isVisible();
+  game_.SetWatched(watched);
   const bool more = game_.Step();
   auto& a = season::Autoplay();
   // After the pitch: the league's pauses, and a "Next" that let this one go.
-  const bool next = a.NowPlayingStep == 1;
-  a.NowPlayingStep = 0;
-  if (game_.Pitches() != before && check_.AfterPitch(next, a.FinishRequested == 1)) a.NowPlayingHold = 1;
+  if (watched && game_.Pitches() != before) {
+    const bool next = a.NowPlayingStep == 1;
+    a.NowPlayingStep = 0;
+    if (check_.AfterPitch(next, a.FinishRequested == 1)) a.NowPlayingHold = 1;
+  }
   ended_ = !more;
   Paint();
   if (!more && !Paused()) window()->unsetCursor();
@@ -250,6 +258,28 @@ void LivePanel::EndPause() {
   else window()->setCursor(Qt::WaitCursor);
 }
 
+// The marker just left of the batting side's name (its left 0.99 of its
+// width before the name's), centred on the name's height; the names stay put.
+void LivePanel::PlaceMarker() {
+  for (int side = 1; side <= 2; ++side) {
+    const auto k = static_cast<std::size_t>(side);
+    const QRect t = teamLabels_[k]->geometry();
+    QLabel* m = marker_[k];
+    m->move(t.left() - static_cast<int>(0.99 * m->width() + 0.5), t.top() + t.height() / 2 - m->height() / 2);
+    m->raise();
+  }
+}
+
+void LivePanel::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  PlaceMarker();
+}
+
+void LivePanel::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  PlaceMarker();
+}
+
 bool LivePanel::Joinable() const { return Paused() && !ended_ && !season::LiveGameOver(); }
 
 void LivePanel::Paint() {
@@ -270,13 +300,15 @@ void LivePanel::Paint() {
     scores_[k]->setText(QString::number(g.RunsBySide[k]) + "  ");
     marker_[k]->setVisible(g.BattingSide == side);
   }
+  PlaceMarker();
   std::string bases;
   for (int base = 1; base <= 3; ++base)
     if (g.RunnerOnBase[static_cast<std::size_t>(base)] > 0) bases += static_cast<char>('0' + base);
   inning_->setText(Q(game::NowPlayingLine(g.Inning, g.Outs, bases, season::LiveGameOver())));
   std::vector<std::string> lines = game_.TakeShownLines();
-  // The game's first paint after a pitch starts the list afresh, that pitch's lines with it.
-  if (!painted_ && game_.Pitches() > 0) {
+  // The game's first paint after a pitch starts the list afresh, that pitch's lines with it;
+  // behind another tab nothing is painted, so the first paint waits for the tab.
+  if (!painted_ && game_.Pitches() > 0 && isVisible()) {
     painted_ = true;
     plays_->clear();
     lines.clear();
@@ -287,7 +319,8 @@ void LivePanel::Paint() {
   // The commands answer a hold: enabled while the game is held, disabled when it plays on.
   for (Command c : {ContinueCommand, NextCommand, FinishCommand, ExitCommand, PauseRulesCommand})
     Button(c)->setEnabled(Paused());
-  Button(JoinCommand)->setEnabled(Joinable());
+  // Join is on at every pause; over a game that has ended it takes nobody to the screen.
+  Button(JoinCommand)->setEnabled(Paused());
   // The box of a game held between pitches; a running game's would pass under the report.
   Button(BoxCommand)->setEnabled(Paused());
   if (Paused() && !pauseShown_) BeginPause();

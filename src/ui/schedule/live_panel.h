@@ -70,6 +70,9 @@ class LivePanel : public QWidget {
   bool painted_ = false;     // the game's first pitch has been painted
   void BeginPause();
   void EndPause();
+  void PlaceMarker();
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   // The window's game-selection and play controls, off during a pause.
   QWidget* PlayControls() const;
   QWidget* GamesGrid() const;

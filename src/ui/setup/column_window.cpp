@@ -14,6 +14,8 @@ namespace halvar::ui {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+constexpr int kColumnLabelWidth = 44;
+constexpr int kColumnLabelGap = 1;  // 10 twips, to the nearest pixel
 }  // namespace
 
 ColumnWindow::ColumnWindow(QWidget* parent) : QDialog(parent) {
@@ -24,16 +26,22 @@ ColumnWindow::ColumnWindow(QWidget* parent) : QDialog(parent) {
     auto* frame = new QGroupBox(row == season::PanelRow::Batter ? "Batter Stat Line" : "Pitcher Stat Line", this);
     frame->setObjectName(row == season::PanelRow::Batter ? "Frame1" : "Frame2");
     auto* line = new QHBoxLayout(frame);
-    line->setSpacing(1);
+    // Each label a copy of the first: its width, at its top, 10 twips right of the one before.
+    auto* strip = new QWidget(frame);
+    int left = 0, height = 0;
     for (int c = 1; c <= season::kPanelColumns; ++c) {
-      auto* label = new QPushButton("-----", frame);
+      auto* label = new QPushButton("-----", strip);
       label->setFlat(true);
       label->setStyleSheet("QPushButton { border: 1px solid #808080; background: white; padding: 2px 4px; }");
-      label->setMinimumWidth(44);
+      label->setFixedSize(kColumnLabelWidth, label->sizeHint().height());
+      label->move(left, 0);
+      left += label->width() + kColumnLabelGap;
+      height = label->height();
       connect(label, &QPushButton::clicked, this, [this, row, c] { ClickColumn(row, c); });
       labels_[R(row)][static_cast<std::size_t>(c)] = label;
-      line->addWidget(label);
     }
+    strip->setFixedSize(left - kColumnLabelGap, height);
+    line->addWidget(strip);
     layout->addWidget(frame);
     // The list floats over the window, under the label clicked last.
     auto* list = new QComboBox(this);
@@ -65,6 +73,7 @@ void ColumnWindow::ClickColumn(season::PanelRow row, int column) {
   column_[R(row)] = column;
   QPushButton* label = labels_[R(row)][static_cast<std::size_t>(column)];
   QComboBox* list = lists_[R(row)];
+  // 30 twips under the label.
   const QPoint at = label->mapTo(this, QPoint(0, label->height() + 2));
   list->move(at);
   list->setCurrentText(label->text().trimmed());
