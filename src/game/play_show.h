@@ -225,6 +225,9 @@ struct PlayAnimator {
   virtual int ShownCue(int /*line*/, int cue) { return cue; }
   // The play's lines are all shown (the park goes back to the game's state).
   virtual void PlayShown() {}
+  // The batter's stretch of his single begins: its lines take him on from
+  // where the single's left him, with no second turn round first.
+  virtual void SingleStretchStarts() {}
   // An animation ran on this play: the pauses between its lines are its own.
   virtual bool LineAnimated() const { return false; }
 };

@@ -138,6 +138,7 @@ const std::string& PlayLineText(int line) {
 }
 bool Zooming() { return engine::TheGame().QuickZoomTarget.has_value(); }
 bool PlayedUnseen() { return engine::TheGame().QuickPlayOn == 1; }
+bool SingleStretchPending() { return engine::TheGame().ContinuationCode == engine::ResultCode::StretchSingle; }
 bool NothingLogged() { return engine::TheGame().PlayLogCount == 0; }
 
 PlayLineTexts StoredPlayLines() {

@@ -89,6 +89,8 @@ const std::string& PlayLineText(int line);
 bool Zooming();
 // The game is played unseen to its end.
 bool PlayedUnseen();
+// The batter's try for second on his single is the decision still to come.
+bool SingleStretchPending();
 // No play of the game has been logged yet.
 bool NothingLogged();
 

@@ -319,9 +319,9 @@ INSTANTIATE_TEST_SUITE_P(Games, PrintedOrNot,
                          kCaseName);
 
 INSTANTIATE_TEST_SUITE_P(Games, PinchHitterNamed,
-                         ::testing::Values(SeededGame{"McManusAfterWarner", "play-game 8 4 --seed 34 --pbp",
+                         ::testing::Values(SeededGame{"McManusAfterWarner", "play-game 8 4 --seed 247 --pbp",
                                                       "McManus squares to bunt", "Warner squares to bunt"},
-                                           SeededGame{"RubleAfterWarner", "play-game 8 4 --seed 3528 --pbp",
+                                           SeededGame{"RubleAfterWarner", "play-game 8 4 --seed 214 --pbp",
                                                       "Ruble squares to bunt", "Warner squares to bunt"}),
                          kCaseName);
 

@@ -706,8 +706,8 @@ TEST_F(HostGameTest, TheHostsRelieverComesInBeforeTheClientsCall) {
   const struct {
     bool screen;
     std::uint64_t seed;
-  } cases[] = {{false, 2}, {false, 3}, {false, 4}, {false, 9}, {false, 17}, {false, 27}, {false, 14}, {false, 35},
-               {true, 2}, {true, 3}, {true, 1}, {true, 6}, {true, 23}, {true, 37}};
+  } cases[] = {{false, 2}, {false, 3}, {false, 4}, {false, 9}, {false, 17}, {false, 27}, {false, 14}, {false, 7},
+               {true, 2}, {true, 3}, {true, 1}, {true, 6}, {true, 29}, {true, 37}};
   // Over the seeds, each way of playing brings relievers in, and among them
   // an ordinary change of a pitcher still on the mound.
   int relievers[2] = {0, 0}, ordinary[2] = {0, 0};
@@ -843,7 +843,7 @@ TEST_F(HostGameTest, TheHostsComputerMakesItsOwnChangesWhateverThePreference) {
 // squeeze of the kind he named, an intentional walk he confirmed on his own
 // screen (the host's user is asked nothing).
 TEST_F(HostGameTest, TheClientsSqueezeAndWalkArePlayedAsHeChoseThem) {
-  formulas::SeedRandom(4);  // a game with the situations asked for (it moves when the engine's draws do)
+  formulas::SeedRandom(5);  // a game with the situations asked for (it moves when the engine's draws do)
   ScriptedClient client;
   int squeezes = 0, walks = 0;
   client.onTurn = [&](const PlayBoxRecord& box) {
@@ -1752,7 +1752,7 @@ HostedGame HostAGame(std::uint64_t seed) {
 class ClientGameOverTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    hosted_ = HostAGame(3093);
+    hosted_ = HostAGame(673);
     ASSERT_FALSE(hosted_.sent.empty());
     // The games that hold between them every note of the box the copy cannot
     // have (a catcher's interference and a second runner caught stealing are
@@ -1786,7 +1786,7 @@ class ClientGameOverTest : public ::testing::Test {
       client.Session().BytesArrived(sent[k], at++);
     }
   }
-  static constexpr std::uint64_t kNoteGameSeeds[] = {3093, 673, 944, 16};
+  static constexpr std::uint64_t kNoteGameSeeds[] = {3093, 673, 944, 16, 1};
   HostedGame hosted_;
   const std::vector<HostedGame>* noteGames_ = nullptr;
   std::optional<testing::SeasonGame> mine_;

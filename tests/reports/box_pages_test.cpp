@@ -584,7 +584,7 @@ TEST_F(PostedBoxTest, EachSidesTextReadsOnItsColours) {
 // and its pitchers of record by name, or, for clubs of two folders, no
 // pitchers and no pictures.
 TEST_F(PostedBoxTest, TheGameOnTheScreenChangesItsPage) {
-  const BoxView stored = LoadBoxView(1);
+  const BoxView stored = LoadBoxView(2);
   ASSERT_TRUE(stored.ok) << stored.message;
   const std::vector<std::string> lines(stored.input.lines.begin() + 1, stored.input.lines.end());
   const auto& s = season::Box().BoxSummary;

@@ -149,9 +149,11 @@ bool ComputerSendsLead(int lead, int c) {
   const int e = TryForExtraBase();
   const int eTerm = 5 * e - 15;
   bool sent = false;
+  // The one-out test draws its own number, as the other outs' test does.
   const int a = R(5);
   if ((g.Outs == 0 || g.Outs == 2) && c > 55 + a - eTerm) sent = true;
-  if (g.Outs == 1 && c > 58 + a - eTerm) sent = true;
+  const int oneOut = R(5);
+  if (g.Outs == 1 && c > 58 + oneOut - eTerm) sent = true;
   const int b = R(7);
   if (g.Outs < 2 && lead == 2 && c <= 54 + b) sent = false;
   const int d = R(7);

@@ -1594,8 +1594,6 @@ void OnFieldAnimation::AnimatePlayLineEvent(PlaySnapshot& p, int line) {
         fielderTo(2, (3 * bx(1) + bx(4)) / 4, (1.5 * by(4) + by(1)) / 2.5);
     }
   }
-  // A batter stretching his single has rounded first already.
-  if (p.continuation == "STRETCH-S") f.batterRoundedFirst = true;
   if (r == "S" && !p.sacrificeBunt && !p.closeAtFirst && !f.batterRoundedFirst) {
     // A single's turn round first.
     f.batterRoundedFirst = true;

@@ -336,6 +336,13 @@ int FieldAnimator::ShownCue(int line, int cue) {
   return play_.result == "IBB" && play_.cue[Z(line)] == 0 ? 0 : cue;
 }
 
+void FieldAnimator::SingleStretchStarts() {
+  // The stretch's lines take the batter on from where the single's left him:
+  // no turn round first again on this play.
+  animation_.Frame().singleRunAnimated = true;
+  animation_.Frame().batterRoundedFirst = true;
+}
+
 void FieldAnimator::PlayShown() {
   laidOut_ = false;
   field_->SetAnimationScene(nullptr);

@@ -53,6 +53,7 @@ class FieldAnimator : public game::PlayAnimator, public game::animation::Animati
   void Scuffle(const std::vector<int>& participants, const std::vector<std::array<double, 2>>& moves) override;
   int ShownCue(int line, int cue) override;
   void PlayShown() override;
+  void SingleStretchStarts() override;
   bool LineAnimated() const override { return laidOut_ && animation_.Frame().lineAnimated; }
 
   // --- the scene ---

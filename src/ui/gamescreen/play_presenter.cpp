@@ -26,6 +26,7 @@
 #include "game/dialogs/choices.h"
 #include "game/play_options.h"
 #include "game/play_show.h"
+#include "game/screen_reads.h"
 #include "game/dialogs/common.h"
 #include "game/sound/announcements.h"
 #include "game/sound/game_sounds.h"
@@ -612,6 +613,8 @@ void ScreenPresenter::Walk(bool settleAfter) {
     WaitForPeerView();
   }
   if (settleAfter) {
+    // From the stretch of a single on, the batter has turned round first.
+    if (game::SingleStretchPending()) animator_.Get().SingleStretchStarts();
     // Settled as an unwatched play settles it: the same decisions, the same
     // draws. Its lines come through ShowPlayLine into the rows left here.
     engine::SettleContinuationAtOnce();

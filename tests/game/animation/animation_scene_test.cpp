@@ -469,12 +469,15 @@ TEST_F(FixedField, BatterRunsPastFirstOrRoundsIt) {
     const char* decision;
     const char* pitchingMode;
     bool overran, rounded;
+    const char* continuation = "N";
   };
   const Case cases[] = {
       {"a ground out: on past the bag", "GB", "GB", 101, "", "", true, false},
       {"a pickoff throw: no run past it", "GB", "GB", 101, "", "PICKOFF", false, false},
       {"a single: round the bag", "S", "S", 13, "", "", false, true},
       {"a single on an error: its line turns him too", "S", "S", 13, "E6", "", false, true},
+      // Only the stretch's start marks the turn as made, not the word left for it.
+      {"a single with its stretch still to come: round the bag", "S", "S", 13, "", "", false, true, "STRETCH-S"},
   };
   const auto& f = animation.Frame();
   const double b1x = f.baseX[1], b1y = f.baseY[1], b2x = f.baseX[2];
@@ -487,6 +490,7 @@ TEST_F(FixedField, BatterRunsPastFirstOrRoundsIt) {
     play.result = c.result;
     play.scoringDecision = c.decision;
     play.pitchingMode = c.pitchingMode;
+    play.continuation = c.continuation;
     play.cue[2] = c.cue;
     animation.AnimatePlayLineEvent(play, 2);
     EXPECT_EQ(f.batterOverranFirst, c.overran) << c.what;

@@ -72,7 +72,7 @@ TEST_F(OddPlaysTraceTest, ASeededGameOfOddPlaysDrawsInItsOwnOrder) {
             "ODD-BASES-EMPTY-EXTRA: D lines 17 [lined] outs 1 on 3 runs 0-0 draws 5659\n"
             "RAINDELAY: RAINDELAY lines 5 [we're now under a rain delay] outs 1 on 3 runs 0-0 draws 7375\n"
             "ODD-BASES-EMPTY-HIT: ODD-BASES-EMPTY-HIT lines 4 [high hopper towards the mound] outs 1 on 13 runs 0-0 draws 9259\n"
-            "OF-CHANCE: S lines 9 [it's drilled..] outs 1 on 12 runs 1-0 draws 11147\n");
+            "OF-CHANCE: S lines 9 [it's drilled..] outs 1 on 12 runs 1-0 draws 11151\n");
   EXPECT_EQ(Trace(1901), trace);  // and the same seed plays it again
 }
 
