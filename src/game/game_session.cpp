@@ -17,6 +17,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/headless_game.h"
+#include "game/crowd_sound.h"
 #include "game/holding.h"
 #include "game/sound/announcements.h"
 #include "game/sound/between_plays.h"
@@ -221,6 +222,9 @@ class GameSession::Screen : public engine::NextPlayView, public season::GameStar
   bool OfferPlayCallOptions(int side) override { return IsSide(side) && G().ManagerKind[Z(side)] == league::ManagerKind::Human; }
   bool SpectatorPauseVisible() override { return session_.PauseVisible(); }
   bool PauseWatchedComputerGame() override { return session_.viewComputerPlays_ == 1; }
+  void CrowdAtBat() override {
+    if (G().QuickPlayOn != 1) BetweenPlayCrowd(session_.sounds_.Get());
+  }
   void PlayBetweenPlaySounds() override {
     sound::BetweenPlays(session_.sounds_.Get());
   }
@@ -1105,6 +1109,10 @@ void GameSession::SaveWhereZoomStopped() {
   if (Over() || G().GameType == league::GameKind::Exhibition) return;
   if (AnyPersonSide()) engine::AutoSaveGame();
   else season::SaveGame();
+}
+
+void GameSession::SaveBeforeFirstPitch() {
+  if (!Over()) engine::AutoSaveGame();
 }
 
 // --- changes from the panels ---

@@ -1,6 +1,7 @@
 #include "game/screen_layout.h"
 
 #include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
 #include "platform/basic.h"
 
 namespace halvar::game {
@@ -136,6 +137,12 @@ void DisplayPlayCallPanel(ScreenLayout& layout) {
 
 void TakeLayoutSides(const LayoutGame& game) {
   engine::GameState& g = engine::TheGame();
+  // The park and the clubs a pass put in place of none are the game's too.
+  auto& globals = league::Game();
+  if (globals.ParkIndex == 0) globals.ParkIndex = game.parkIndex;
+  for (int side = 1; side <= kSides; ++side)
+    if (globals.SideTeamNumber[static_cast<std::size_t>(side)] == 0)
+      globals.SideTeamNumber[static_cast<std::size_t>(side)] = game.sideTeamNumber[static_cast<std::size_t>(side - 1)];
   if (g.BattingSide != 0 || game.battingSide == 0) return;
   g.BattingSide = game.battingSide;
   g.FieldingSide = game.fieldingSide;

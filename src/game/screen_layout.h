@@ -120,6 +120,7 @@ void DisplayPlayCallPanel(ScreenLayout& layout);
 // The sides a pass gave a game state that had none yet ("Team At Bat" reads
 // the visitors at bat) become the game state's. A game once set up always
 // has its sides, headless as on the screen, so this writes only before it.
+// So do the park and the clubs the pass put in place of none.
 void TakeLayoutSides(const LayoutGame& game);
 
 void LayOutThreeQuarterScreen(ScreenLayout& layout);

@@ -1035,6 +1035,7 @@ void GameScreenWindow::WriteIntroductionWhenDue() {
   const bool beforePlay = session_.CallAwaited() || (session_.SetUpDone() && session_.Watched());
   if (introWritten_ || !(session_.PregameShown() || toSay) || !beforePlay || !session_.AtFirstPitch()) return;
   introWritten_ = true;
+  session_.SaveBeforeFirstPitch();
   pregame_->WriteIntroduction();
   if (session_.PregameShown()) PlacePregameFrame();
   else pregame_->hide();

@@ -8,8 +8,10 @@
 
 #include "engine/manager/game_end_step.h"
 #include "engine/running/base_coach.h"
+#include "league/files/league_state.h"
 #include "next_play_fixture.h"
 #include "platform/binding.h"
+#include "records/team_record.h"
 
 namespace halvar::engine {
 namespace {
@@ -136,6 +138,30 @@ TEST_F(NextPlayStepTest, AComputerDefenceMovesAndHandsOverToTheComputerOffenceWh
   EXPECT_EQ(NextPlay().PitchDue, 1);
   EXPECT_EQ(consulted, (std::vector<std::string>{"alignment", "pitching change", "pinch hitter"}));
   EXPECT_TRUE(view.offered.empty());
+  // The crowd hears each pass, the defence's and the offence's, though no call is offered.
+  EXPECT_EQ(view.crowdPasses, 2);
+}
+
+TEST_F(NextPlayStepTest, AGameWithoutAParkPlaysInTheHomeClubsAndTheJoiningComputerMayVisitTheMoundAgainAtBat) {
+  league::Game().ParkIndex = 0;
+  const int home = league::Game().SideTeamNumber[2];
+  constexpr int homePark = 7;
+  league::League().teams.TeamTable[static_cast<std::size_t>(home)].Set(records::team::ParkNumber, std::int16_t{homePark});
+  SetUpNextPlay();
+  EXPECT_EQ(league::Game().ParkIndex, homePark);
+
+  // The joining computer's own side comes to bat: its trip of the last half-inning is behind it.
+  for (const int local : {1, 2}) {
+    SCOPED_TRACE(local);
+    Between({});
+    G().ManagerKind[1] = G().ManagerKind[2] = league::ManagerKind::Human;
+    G().Today.headToHead = true;
+    G().LocalSide = local;
+    G().PlayCallTurn = engine::PlayCallTurn::Offense;
+    G().MoundVisitMade = 1;
+    SetUpNextPlay();
+    EXPECT_EQ(G().MoundVisitMade, local == G().BattingSide ? 0 : 1);
+  }
 }
 
 TEST_F(NextPlayStepTest, APersonsSideIsOfferedTheCallAndTheStepWaitsForIt) {
