@@ -815,6 +815,7 @@ void GameScreenWindow::BuildControls() {
     buttons_[Z(b - 1)] = button;
   }
   cpu_ = new QPushButton("C", callPanel_);
+  cpu_->setObjectName("CpuCommand");
   cpu_->setToolTip(" Computer Play Call ");
   connect(cpu_, &QPushButton::clicked, this, [this] { ComputerCall(); });
   quick_ = new QPushButton("Q", callPanel_);
@@ -1240,7 +1241,8 @@ void GameScreenWindow::Refresh() {
   const bool linkedTurn = LinkedTurn();
   if (linkedTurn)
     for (QPushButton* b : buttons_) b->setEnabled(false);
-  cpu_->setEnabled(options.cpuEnabled && !linkedTurn);
+  // Over a link the computer-call button stays off, whoever's call it is.
+  cpu_->setEnabled(options.cpuEnabled && link_->LinkedSide() == 0);
   quick_->setEnabled(session_.QuickPitchEnabled() && link_->LinkedSide() == 0);
   if (options.noThrowVisible) noThrow_->setVisible(*options.noThrowVisible);
   if (noThrow_->isChecked() != session_.NoThrow()) {
