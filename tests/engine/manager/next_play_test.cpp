@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/core/after_play_view.h"
 #include "engine/manager/game_end_step.h"
 #include "engine/running/base_coach.h"
 #include "league/files/league_state.h"
@@ -265,6 +268,42 @@ TEST_F(NextPlayStepTest, AFinishedGameIsClosedOnceAndNeverPitchedAgain) {
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);
   EXPECT_EQ(NextPlay().PitchDue, 0);
   EXPECT_TRUE(consulted.empty());
+}
+
+
+// The note that the pitcher bats: before his first pitch, at three-quarter
+// view, on the computer whose side bats; a game with no screen shows none.
+TEST_F(NextPlayStepTest, ThePitcherBattingNoteWantsAFreshCountTheThreeQuarterViewAndTheBattingSidesComputer) {
+  struct NoteView : AfterPlayView {
+    void ShowPitcherBatting(bool shown) override { note = shown; }
+    std::optional<bool> note;
+  };
+  const struct {
+    const char* what;
+    int screenless, balls, view, localSide;
+    std::optional<bool> note;
+  } cases[] = {
+      {"fresh count, three-quarter view", 0, 0, 0, 0, true},
+      {"a ball thrown", 0, 1, 0, 0, false},
+      {"full screen", 0, 0, 1, 0, false},
+      {"the fielding side's computer", 0, 0, 0, 2, std::nullopt},
+      {"the batting side's computer", 0, 0, 0, 1, true},
+      {"no screen", 1, 0, 0, 0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Between({});
+    NoteView notes;
+    const platform::ScopedBinding<AfterPlayView> bound{AfterPlayViewBinding(), notes};
+    G().ScreenlessPlay = c.screenless;
+    G().Balls = c.balls;
+    G().LocalSide = c.localSide;
+    Preference(gs::DiamondDisplay, c.view);
+    ASSERT_EQ(G().BattingSide, 1);
+    G().SlotPositions[1][static_cast<std::size_t>(G().BattingSlot[1])] = 1;
+    SetUpNextPlay();
+    EXPECT_EQ(notes.note, c.note);
+  }
 }
 
 }  // namespace
