@@ -1206,10 +1206,13 @@ std::string GameSession::FinishGame() {
   if (engine::FinishedGameAwaitsClose()) {
     if (!season::PostGame(season::GameInHand())) saveFailed_ = true;
   }
-  // The box of the finished game, in the one file `box last` reads too: no
-  // second, empty file beside it.
-  const season::BoxSaveResult saved = season::SaveBoxScore({kFinishedGameBox, false});
-  if (!saved.ok) boxProblem_ = saved.message;
+  // A game the posting did not box (an exhibition, or a posting that failed)
+  // keeps its box in the finished game's file: `box last` and a head-to-head
+  // peer's report read it there. A posted game's box is the posting's.
+  if (G().GameType == league::GameKind::Exhibition || saveFailed_) {
+    const season::BoxSaveResult saved = season::SaveBoxScore({kFinishedGameBox, false});
+    if (!saved.ok) boxProblem_ = saved.message;
+  }
   // A league game leaves its box score in the report file, where the box
   // score mailing reads it; the box's own save left the scorecard there.
   // Its phrases take the display's draws: the game is over.

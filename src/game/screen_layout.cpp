@@ -102,11 +102,11 @@ ParkPlacement ParkPlacementOf(const records::ParkRecord& park) {
           park.Get(pk::PlayByPlayBoxSize)};
 }
 
-void DisplayPlayCallPanel(ScreenLayout& layout) {
+bool DisplayPlayCallPanel(ScreenLayout& layout) {
   ScreenControls& c = layout.controls;
   LayoutGame& g = layout.game;
-  if (g.zoomRunning) return;
-  if (g.gameUnderway && c.window.height < kSmallestUnderwayHeight) return;
+  if (g.zoomRunning) return false;
+  if (g.gameUnderway && c.window.height < kSmallestUnderwayHeight) return false;
   if (g.parkIndex == 0) g.parkIndex = 1;
   for (int& team : g.sideTeamNumber) {
     if (team == 0) team = 1;
@@ -133,6 +133,7 @@ void DisplayPlayCallPanel(ScreenLayout& layout) {
 
   // Again, so that what is placed beside another control sits beside its final place.
   RunScreenSizeLayout(layout);
+  return true;
 }
 
 void TakeLayoutSides(const LayoutGame& game) {

@@ -284,9 +284,8 @@ void GameScreenWindow::LayOut() {
   MeasureForLayout(top);
   // Shown again at each pass: the layout hides what its view does not show.
   for (game::Control& panel : layout_->controls.picture1) panel.visible = true;
-  game::DisplayPlayCallPanel(*layout_);
-  // A quick zoom moves nothing on the screen.
-  if (layout_->game.zoomRunning) return;
+  // During a quick zoom, or in an underway window too low, nothing moves.
+  if (!game::DisplayPlayCallPanel(*layout_)) return;
   game::TakeLayoutSides(layout_->game);
   ApplyLayout(top);
   laidOut_ = true;
