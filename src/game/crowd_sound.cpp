@@ -160,7 +160,6 @@ void BetweenPlayCrowd(GameSounds& sounds) {
 }
 
 bool BetweenPlaySounds(GameSounds& sounds, const SoundMoment& moment) {
-  BetweenPlayCrowd(sounds);
   const auto& g = G();
   constexpr std::size_t kShortestSpoken = 5;
   // Said from the display's copy, which is emptied once said: the game's

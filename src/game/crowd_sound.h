@@ -55,7 +55,7 @@ bool AmbienceTick(GameSounds& sounds, const SoundMoment& moment = {});
 // while the visitors bat, and a cheer now and then while the home side bats.
 void BetweenPlayCrowd(GameSounds& sounds);
 
-// What the step between plays sounds: the crowd, then the play's synopsis
+// What the step between plays says: the play's synopsis
 // spoken when the narrator tells it (a text of five characters or fewer is
 // not). The play's text stays for the undo's question. True when it spoke.
 bool BetweenPlaySounds(GameSounds& sounds, const SoundMoment& moment = {});

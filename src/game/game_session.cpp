@@ -17,6 +17,7 @@
 #include "engine/phrasing/play_lines.h"
 #include "engine/pitch/game_setup.h"
 #include "engine/pitch/headless_game.h"
+#include "game/crowd_sound.h"
 #include "game/holding.h"
 #include "game/sound/announcements.h"
 #include "game/sound/between_plays.h"
@@ -221,6 +222,9 @@ class GameSession::Screen : public engine::NextPlayView, public season::GameStar
   bool OfferPlayCallOptions(int side) override { return IsSide(side) && G().ManagerKind[Z(side)] == league::ManagerKind::Human; }
   bool SpectatorPauseVisible() override { return session_.PauseVisible(); }
   bool PauseWatchedComputerGame() override { return session_.viewComputerPlays_ == 1; }
+  void CrowdAtBat() override {
+    if (G().QuickPlayOn != 1) BetweenPlayCrowd(session_.sounds_.Get());
+  }
   void PlayBetweenPlaySounds() override {
     sound::BetweenPlays(session_.sounds_.Get());
   }
@@ -1107,6 +1111,10 @@ void GameSession::SaveWhereZoomStopped() {
   else season::SaveGame();
 }
 
+void GameSession::SaveBeforeFirstPitch() {
+  if (!Over()) engine::AutoSaveGame();
+}
+
 // --- changes from the panels ---
 
 Permission GameSession::PinchHitterAsked(int side, int player) const { return PinchHitterTest(side, player); }
@@ -1198,10 +1206,13 @@ std::string GameSession::FinishGame() {
   if (engine::FinishedGameAwaitsClose()) {
     if (!season::PostGame(season::GameInHand())) saveFailed_ = true;
   }
-  // The box of the finished game, in the one file `box last` reads too: no
-  // second, empty file beside it.
-  const season::BoxSaveResult saved = season::SaveBoxScore({kFinishedGameBox, false});
-  if (!saved.ok) boxProblem_ = saved.message;
+  // A game the posting did not box (an exhibition, or a posting that failed)
+  // keeps its box in the finished game's file: `box last` and a head-to-head
+  // peer's report read it there. A posted game's box is the posting's.
+  if (G().GameType == league::GameKind::Exhibition || saveFailed_) {
+    const season::BoxSaveResult saved = season::SaveBoxScore({kFinishedGameBox, false});
+    if (!saved.ok) boxProblem_ = saved.message;
+  }
   // A league game leaves its box score in the report file, where the box
   // score mailing reads it; the box's own save left the scorecard there.
   // Its phrases take the display's draws: the game is over.

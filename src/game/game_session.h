@@ -245,6 +245,9 @@ class GameSession {
   // After "Zoom Complete!": a game that is not an exhibition is saved where
   // the zoom stopped.
   void SaveWhereZoomStopped();
+  // The introduction before the first pitch is written over a game saved as
+  // it stands then, its lineups set.
+  void SaveBeforeFirstPitch();
 
   // --- changes from the panels ---
   Permission PinchHitterAsked(int side, int player) const;

@@ -48,8 +48,8 @@ Permission BullpenRowClickTest(int side, const ScreenTurn& turn) {
   const auto& g = G();
   if (!IsSide(side)) return kBeep;
   const bool mayChange = g.ManagerKind[Z(side)] == league::ManagerKind::Human || (g.ManagerKind[Z(side)] == league::ManagerKind::Computer && engine::tactics::HumanSubsOnly());
-  const bool otherComputers = (g.InternetConnected && side != turn.netHostSide) ||
-                              (InternetClient() && side != turn.netClientSide) ||
+  const bool otherComputers = (g.InternetConnected && side != NetHostSide(turn)) ||
+                              (InternetClient() && side != NetClientSide(turn)) ||
                               (g.LocalSide > 0 && g.LocalSide != CallingSide());
   // The quick bullpen answers only the defence's call.
   if (!mayChange || otherComputers || OffenceCallsShown()) return kBeep;

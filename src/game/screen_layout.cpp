@@ -1,6 +1,7 @@
 #include "game/screen_layout.h"
 
 #include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
 #include "platform/basic.h"
 
 namespace halvar::game {
@@ -101,11 +102,11 @@ ParkPlacement ParkPlacementOf(const records::ParkRecord& park) {
           park.Get(pk::PlayByPlayBoxSize)};
 }
 
-void DisplayPlayCallPanel(ScreenLayout& layout) {
+bool DisplayPlayCallPanel(ScreenLayout& layout) {
   ScreenControls& c = layout.controls;
   LayoutGame& g = layout.game;
-  if (g.zoomRunning) return;
-  if (g.gameUnderway && c.window.height < kSmallestUnderwayHeight) return;
+  if (g.zoomRunning) return false;
+  if (g.gameUnderway && c.window.height < kSmallestUnderwayHeight) return false;
   if (g.parkIndex == 0) g.parkIndex = 1;
   for (int& team : g.sideTeamNumber) {
     if (team == 0) team = 1;
@@ -132,10 +133,17 @@ void DisplayPlayCallPanel(ScreenLayout& layout) {
 
   // Again, so that what is placed beside another control sits beside its final place.
   RunScreenSizeLayout(layout);
+  return true;
 }
 
 void TakeLayoutSides(const LayoutGame& game) {
   engine::GameState& g = engine::TheGame();
+  // The park and the clubs a pass put in place of none are the game's too.
+  auto& globals = league::Game();
+  if (globals.ParkIndex == 0) globals.ParkIndex = game.parkIndex;
+  for (int side = 1; side <= kSides; ++side)
+    if (globals.SideTeamNumber[static_cast<std::size_t>(side)] == 0)
+      globals.SideTeamNumber[static_cast<std::size_t>(side)] = game.sideTeamNumber[static_cast<std::size_t>(side - 1)];
   if (g.BattingSide != 0 || game.battingSide == 0) return;
   g.BattingSide = game.battingSide;
   g.FieldingSide = game.fieldingSide;

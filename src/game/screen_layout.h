@@ -115,11 +115,13 @@ struct ScreenLayout {
 };
 
 // The whole pass: the screen-size layout, the panels' contents, the team
-// pictures beside the scoreboard, and the screen-size layout again.
-void DisplayPlayCallPanel(ScreenLayout& layout);
+// pictures beside the scoreboard, and the screen-size layout again. False
+// when a quick zoom runs or an underway window is too low: nothing is laid out.
+bool DisplayPlayCallPanel(ScreenLayout& layout);
 // The sides a pass gave a game state that had none yet ("Team At Bat" reads
 // the visitors at bat) become the game state's. A game once set up always
 // has its sides, headless as on the screen, so this writes only before it.
+// So do the park and the clubs the pass put in place of none.
 void TakeLayoutSides(const LayoutGame& game);
 
 void LayOutThreeQuarterScreen(ScreenLayout& layout);

@@ -115,6 +115,8 @@ int PitcherOnMound() {
 bool NewPitcherNoteDue() {
   const auto& g = engine::TheGame();
   const int pitcher = PitcherOnMound();
+  // Head to head, only the computer whose own side bats shows it.
+  if (g.LocalSide > 0 && g.LocalSide != g.BattingSide) return false;
   return OffenceCallsShown() && pitcher >= 1 &&
          g.PitchesThrown[Z(g.FieldingSide)][Z(pitcher)] == 0 && g.PitchersUsedCount[Z(g.FieldingSide)] > 1;
 }

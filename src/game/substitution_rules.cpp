@@ -97,6 +97,9 @@ void AddPlayLines(const std::string& text) {
 
 }  // namespace
 
+int NetHostSide(const ScreenTurn& turn) { return turn.netHostSide != 0 ? turn.netHostSide : G().LocalSide; }
+int NetClientSide(const ScreenTurn& turn) { return turn.netClientSide != 0 ? turn.netClientSide : G().LocalSide; }
+
 int CallingSide() {
   const auto& g = G();
   const int deciding = engine::NextPlay().DecidingSide;
@@ -189,9 +192,8 @@ bool BullpenOpens(int side, const ScreenTurn& turn) {
   if (g.ManagerKind[Z(side)] == league::ManagerKind::Computer && HumanSubsOnly()) opens = true;
   if (g.OffenseDecider == league::ManagerKind::Computer && g.BattingSide == side && !HumanSubsOnly()) opens = false;
   if (g.DefenseDecider == league::ManagerKind::Computer && g.FieldingSide == side && !HumanSubsOnly()) opens = false;
-  // The host keeps its own side in LocalSide, as the joining computer does.
-  const int hostSide = turn.netHostSide != 0 ? turn.netHostSide : g.LocalSide;
-  const int clientSide = turn.netClientSide != 0 ? turn.netClientSide : g.LocalSide;
+  const int hostSide = NetHostSide(turn);
+  const int clientSide = NetClientSide(turn);
   if (g.InternetConnected && hostSide != side) opens = false;
   if (g.Today.headToHead && clientSide != side) opens = false;
   if (g.LocalSide > 0 && CallingSide() != g.LocalSide) opens = false;

@@ -29,6 +29,10 @@ struct ScreenTurn {
   int netHostSide = 0;        // the side managed on the hosting computer; 0 outside such games
   int netClientSide = 0;      // the side managed on the joining computer; 0 outside such games
 };
+// The side each computer of a head-to-head game manages: the turn's when the
+// screen knows it, else this computer's own side, which it keeps in LocalSide.
+int NetHostSide(const ScreenTurn& turn);
+int NetClientSide(const ScreenTurn& turn);
 
 // The side whose call is due, as the step between plays last offered it:
 // the fielding side while the defence calls, the batting side while the

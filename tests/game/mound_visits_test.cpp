@@ -66,6 +66,10 @@ TEST_F(MoundVisitsTest, AWarmingPitchersRowOpensHisSidesBullpenOnlyForTheDefence
       {"host, not the host's side", [] { G().InternetConnected = true; }, {.netHostSide = 1}, false},
       {"host, the host's side", [] { G().InternetConnected = true; }, {.netHostSide = 2}, true},
       {"client, not the client's side", [] { engine::TheGame().Today.headToHead = true; }, {.netClientSide = 1}, false},
+      // The window knows only this computer's own side, kept in LocalSide.
+      {"host, its own side by LocalSide", [] { G().InternetConnected = true; G().LocalSide = 2; }, {}, true},
+      {"client, its own side by LocalSide", [] { engine::TheGame().Today.headToHead = true; G().LocalSide = 2; }, {}, true},
+      {"client, the host's side by LocalSide", [] { engine::TheGame().Today.headToHead = true; G().LocalSide = 1; }, {}, false},
       {"the other computer's call", [] { G().LocalSide = 1; }, {}, false},
   };
   for (const auto& c : cases) {

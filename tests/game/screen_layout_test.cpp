@@ -62,7 +62,7 @@ TEST(DisplayPlayCallPanel, DoesNothingWhileAZoomRunsOrAnUnderwayWindowIsTiny) {
     l.game.gameUnderway = c.underway;
     l.game.parkIndex = 0;
     l.screenHeightRatio = -1;
-    DisplayPlayCallPanel(l);
+    EXPECT_EQ(DisplayPlayCallPanel(l), c.laidOut);
     EXPECT_EQ(l.controls.parkImage.at.width > 0, c.laidOut);
     EXPECT_EQ(l.game.parkIndex == 1, c.laidOut);
     EXPECT_EQ(l.screenHeightRatio != -1, c.laidOut);

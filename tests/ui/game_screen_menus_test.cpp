@@ -158,7 +158,11 @@ TEST_F(GameScreenMenus, ThePregameIntroductionAndPlayBall) {
   EXPECT_TRUE(WeatherOpens([&] { Click(screen.Field(), {weather.center().x(), weather.bottom() - 2}); })) << "the wind label";
   EXPECT_TRUE(WeatherOpens([&] { screen.Command("Reports/Weather")->trigger(); }));
 
-  EXPECT_FALSE(SavedForResume());
+  // Saved as the introduction was written, and again by "Play Ball!".
+  ASSERT_TRUE(SavedForResume()) << "the game is saved before its introduction is written";
+  std::error_code gone;
+  std::filesystem::remove(season::LeagueFolderFile(engine::TheGame().SavedGameFile), gone);
+  ASSERT_FALSE(SavedForResume());
   pregame->PlayBallCommand()->click();
   EXPECT_FALSE(pregame->isVisible());
   EXPECT_TRUE(SavedForResume()) << "Play Ball! saves the game";
@@ -879,6 +883,11 @@ TEST_F(GameScreenMenus, TheKeysOfThePreferencesAndTheComputerCallOverALink) {
   EXPECT_EQ(link.preferencesShown, 1);
   link.linkedSide = 2;
   screen.Refresh();
+  // This side's own call, yet the computer-call button is off over the link.
+  ASSERT_TRUE(session.CallAwaited() && session.CallingSide() == 1);
+  const auto* cpu = screen.findChild<QPushButton*>("CpuCommand");
+  ASSERT_NE(cpu, nullptr);
+  EXPECT_FALSE(cpu->isEnabled());
   const int pitches = session.PitchesPlayed();
   for (const char key : {'C', ' '}) PressKey(screen, key);
   EXPECT_EQ(session.PitchesPlayed(), pitches);

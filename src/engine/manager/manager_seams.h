@@ -36,7 +36,10 @@ struct NextPlayView {
   virtual bool OfferPlayCallOptions(int /*side*/) { return false; }
   // The spectator's pause button of a watched computer game is showing.
   virtual bool SpectatorPauseVisible() { return false; }
-  // The crowd, the narration and the plate music between plays.
+  // The crowd's cheer, or its pause, for the side at bat: on every pass of
+  // the step's turn, a computer's as well as a person's.
+  virtual void CrowdAtBat() {}
+  // The narration and the plate music once the call is offered.
   virtual void PlayBetweenPlaySounds() {}
   // The computer's pinch hitter `player` of `side` went up against a
   // person's defence: the narrator's batter announcement, when it is on.

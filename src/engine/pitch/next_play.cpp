@@ -7,6 +7,7 @@
 
 #include "engine/manager/manager_seams.h"
 #include "engine/manager/next_play_state.h"
+#include "engine/core/after_play_view.h"
 #include "engine/core/game_services.h"
 #include "engine/core/injury_stage_view.h"
 #include "engine/pitch/game_setup.h"
@@ -22,6 +23,7 @@
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "records/team_record.h"
 
 namespace halvar::engine {
 
@@ -97,6 +99,12 @@ void RefreshBetweenPlays() {
   g.BasesOccupied = OccupiedBasesText();
   if (!InternetClient() && !Screenless() && g.PlayCallTurn == engine::PlayCallTurn::Defense) RefreshRunnersAndPitchMode();
   g.TakePitchOn = 0;
+  // A game begun without a park plays in the home club's.
+  if (league::Game().ParkIndex == 0) {
+    const auto& teams = league::League().teams.TeamTable;
+    const int home = league::Game().SideTeamNumber[2];
+    if (home > 0 && Index(home) < teams.size()) league::Game().ParkIndex = teams[Index(home)].Get(records::team::ParkNumber);
+  }
   if (g.BasesOccupied.empty()) g.RunnerHoldMode = engine::RunnerHold::Holding;
   // The defence's answer to a pinch hitter is this step's: left set, every
   // later pitch handed the play on before the step's end and kept its calls.
@@ -136,6 +144,18 @@ void CloseTheStep() {
   TheNextPlayView().PlayBetweenPlaySounds();
 }
 
+// The note that the pitcher bats, before his first pitch of the appearance
+// and in the three-quarter screen only, on the computer whose own side bats.
+void ShowPitcherBattingNote() {
+  const auto& g = G();
+  if (Screenless() || !IsSide(g.FieldingSide) || !IsSide(g.BattingSide)) return;
+  if (g.LocalSide > 0 && g.LocalSide != g.BattingSide) return;
+  const int slot = std::clamp(g.BattingSlot[Index(g.BattingSide)], 0, 10);
+  const bool pitcherBats = g.SlotPositions[Index(g.BattingSide)][Index(slot)] == 1 && g.Balls == 0 && g.Strikes == 0 &&
+                           SetupValue(gs::DiamondDisplay) == 0;
+  TheAfterPlayView().ShowPitcherBatting(pitcherBats);
+}
+
 enum class PassEnd { NextPass, Return };
 
 // One pass of the turn loop; `outcome` is set when it returns.
@@ -143,6 +163,8 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
   auto& g = G();
   RepairFieldingBattingOrder();
   if (Zooming() && QuickZoomStopIsDue(true)) g.QuickZoomTarget.reset();
+  TheNextPlayView().CrowdAtBat();
+  ShowPitcherBattingNote();
   if (!InternetClient() && g.GameOver) {
     RunGameEndStep();
     // A finished game is never stepped on, whether or not it was closed before.
@@ -167,6 +189,9 @@ PassEnd RunTurnPass(NextPlayOutcome& outcome) {
     return PassEnd::Return;
   }
   if (g.PlayCallTurn == engine::PlayCallTurn::Offense) {
+    // The joining computer plays no half-inning's change: its own side at bat
+    // may visit the mound again when it next fields.
+    if (InternetClient() && g.LocalSide == g.BattingSide) g.MoundVisitMade = 0;
     if (g.OffenseDecider == league::ManagerKind::Computer) CallIsDue();
     if (g.OffenseDecider == league::ManagerKind::Computer && (g.ManagerKind[Index(g.BattingSide)] == league::ManagerKind::Computer || g.NoComputerSubs == 0) &&
         !EngineDecidesThisStep()) {

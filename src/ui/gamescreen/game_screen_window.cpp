@@ -839,6 +839,7 @@ void GameScreenWindow::BuildControls() {
     buttons_[Z(b - 1)] = button;
   }
   cpu_ = new QPushButton("C", callPanel_);
+  cpu_->setObjectName("CpuCommand");
   cpu_->setToolTip(" Computer Play Call ");
   connect(cpu_, &QPushButton::clicked, this, [this] { ComputerCall(); });
   quick_ = new QPushButton("Q", callPanel_);
@@ -1059,6 +1060,7 @@ void GameScreenWindow::WriteIntroductionWhenDue() {
   const bool beforePlay = session_.CallAwaited() || (session_.SetUpDone() && session_.Watched());
   if (introWritten_ || !(session_.PregameShown() || toSay) || !beforePlay || !session_.AtFirstPitch()) return;
   introWritten_ = true;
+  session_.SaveBeforeFirstPitch();
   pregame_->WriteIntroduction();
   if (session_.PregameShown()) PlacePregameFrame();
   else pregame_->hide();
@@ -1263,7 +1265,8 @@ void GameScreenWindow::Refresh() {
   const bool linkedTurn = LinkedTurn();
   if (linkedTurn)
     for (QPushButton* b : buttons_) b->setEnabled(false);
-  cpu_->setEnabled(options.cpuEnabled && !linkedTurn);
+  // Over a link the computer-call button stays off, whoever's call it is.
+  cpu_->setEnabled(options.cpuEnabled && link_->LinkedSide() == 0);
   quick_->setEnabled(session_.QuickPitchEnabled() && link_->LinkedSide() == 0);
   if (options.noThrowVisible) noThrow_->setVisible(*options.noThrowVisible);
   if (noThrow_->isChecked() != session_.NoThrow()) {

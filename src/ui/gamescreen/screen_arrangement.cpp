@@ -214,8 +214,10 @@ void GameScreenWindow::MeasureForLayout(int menuHeight) {
     if (park >= 1) L.park = game::ParkPlacementOf(parks[Z(park)]);
   }
   game::LayoutGame& g = L.game;
-  g.zoomRunning = false;
+  g.zoomRunning = game::Zooming();
   g.gameUnderway = session_.Underway();
+  g.parkIndex = game::GamePark();
+  for (int side = 1; side <= 2; ++side) g.sideTeamNumber[Z(side - 1)] = game::SideClub(side);
   g.battingSide = game::BattingSide();
   g.fieldingSide = game::FieldingSide();
   g.managerKind = {session_.ManagerKind(1), session_.ManagerKind(2)};
@@ -284,7 +286,8 @@ void GameScreenWindow::LayOut() {
   MeasureForLayout(top);
   // Shown again at each pass: the layout hides what its view does not show.
   for (game::Control& panel : layout_->controls.picture1) panel.visible = true;
-  game::DisplayPlayCallPanel(*layout_);
+  // During a quick zoom, or in an underway window too low, nothing moves.
+  if (!game::DisplayPlayCallPanel(*layout_)) return;
   game::TakeLayoutSides(layout_->game);
   ApplyLayout(top);
   laidOut_ = true;

@@ -23,8 +23,10 @@ class RecordingNextPlayView : public engine::NextPlayView {
     offered.push_back(side);
     return personCalls;
   }
+  void CrowdAtBat() override { ++crowdPasses; }
   bool personCalls = true;
   std::vector<int> offered;
+  int crowdPasses = 0;
 };
 
 class NextPlayTest : public ResultTest {

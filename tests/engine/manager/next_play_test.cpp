@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/core/after_play_view.h"
 #include "engine/manager/game_end_step.h"
 #include "engine/running/base_coach.h"
+#include "league/files/league_state.h"
 #include "next_play_fixture.h"
 #include "platform/binding.h"
+#include "records/team_record.h"
 
 namespace halvar::engine {
 namespace {
@@ -136,6 +141,30 @@ TEST_F(NextPlayStepTest, AComputerDefenceMovesAndHandsOverToTheComputerOffenceWh
   EXPECT_EQ(NextPlay().PitchDue, 1);
   EXPECT_EQ(consulted, (std::vector<std::string>{"alignment", "pitching change", "pinch hitter"}));
   EXPECT_TRUE(view.offered.empty());
+  // The crowd hears each pass, the defence's and the offence's, though no call is offered.
+  EXPECT_EQ(view.crowdPasses, 2);
+}
+
+TEST_F(NextPlayStepTest, AGameWithoutAParkPlaysInTheHomeClubsAndTheJoiningComputerMayVisitTheMoundAgainAtBat) {
+  league::Game().ParkIndex = 0;
+  const int home = league::Game().SideTeamNumber[2];
+  constexpr int homePark = 7;
+  league::League().teams.TeamTable[static_cast<std::size_t>(home)].Set(records::team::ParkNumber, std::int16_t{homePark});
+  SetUpNextPlay();
+  EXPECT_EQ(league::Game().ParkIndex, homePark);
+
+  // The joining computer's own side comes to bat: its trip of the last half-inning is behind it.
+  for (const int local : {1, 2}) {
+    SCOPED_TRACE(local);
+    Between({});
+    G().ManagerKind[1] = G().ManagerKind[2] = league::ManagerKind::Human;
+    G().Today.headToHead = true;
+    G().LocalSide = local;
+    G().PlayCallTurn = engine::PlayCallTurn::Offense;
+    G().MoundVisitMade = 1;
+    SetUpNextPlay();
+    EXPECT_EQ(G().MoundVisitMade, local == G().BattingSide ? 0 : 1);
+  }
 }
 
 TEST_F(NextPlayStepTest, APersonsSideIsOfferedTheCallAndTheStepWaitsForIt) {
@@ -239,6 +268,42 @@ TEST_F(NextPlayStepTest, AFinishedGameIsClosedOnceAndNeverPitchedAgain) {
   EXPECT_EQ(SetUpNextPlay(), NextPlayOutcome::GameFinished);
   EXPECT_EQ(NextPlay().PitchDue, 0);
   EXPECT_TRUE(consulted.empty());
+}
+
+
+// The note that the pitcher bats: before his first pitch, at three-quarter
+// view, on the computer whose side bats; a game with no screen shows none.
+TEST_F(NextPlayStepTest, ThePitcherBattingNoteWantsAFreshCountTheThreeQuarterViewAndTheBattingSidesComputer) {
+  struct NoteView : AfterPlayView {
+    void ShowPitcherBatting(bool shown) override { note = shown; }
+    std::optional<bool> note;
+  };
+  const struct {
+    const char* what;
+    int screenless, balls, view, localSide;
+    std::optional<bool> note;
+  } cases[] = {
+      {"fresh count, three-quarter view", 0, 0, 0, 0, true},
+      {"a ball thrown", 0, 1, 0, 0, false},
+      {"full screen", 0, 0, 1, 0, false},
+      {"the fielding side's computer", 0, 0, 0, 2, std::nullopt},
+      {"the batting side's computer", 0, 0, 0, 1, true},
+      {"no screen", 1, 0, 0, 0, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Between({});
+    NoteView notes;
+    const platform::ScopedBinding<AfterPlayView> bound{AfterPlayViewBinding(), notes};
+    G().ScreenlessPlay = c.screenless;
+    G().Balls = c.balls;
+    G().LocalSide = c.localSide;
+    Preference(gs::DiamondDisplay, c.view);
+    ASSERT_EQ(G().BattingSide, 1);
+    G().SlotPositions[1][static_cast<std::size_t>(G().BattingSlot[1])] = 1;
+    SetUpNextPlay();
+    EXPECT_EQ(notes.note, c.note);
+  }
 }
 
 }  // namespace
