@@ -1,11 +1,13 @@
 #!/bin/sh
-# Twenty-four seeded replays of a season by tools/replay_season.sh, their
+# Forty-eight seeded replays of a season by tools/replay_season.sh, their
 # mean held to tolerances. Fewer swing too far by chance: 1914's home runs,
 # some 230 a season, came out 13.5% short in the mean of seeds 1 to 8 of a
 # build whose mean of 32 other seeds was 5.4% short, so any change to the
-# draws of a game could move a figure across its bound. Each FIGURE=T must
-# have the replays' mean within T (a fraction) of the real figure,
-# "WinsRMSE/162<N" the clubs' wins root mean square under N.
+# draws of a game could move a figure across its bound; and 1927's, held
+# 9% short, came out 7.7% and 10.3% short over seeds 1 to 24 of two builds
+# differing only in the order of their draws, and 9.4% and 8.7% over 25 to
+# 48. Each FIGURE=T must have the replays' mean within T (a fraction) of the
+# real figure, "WinsRMSE/162<N" the clubs' wins root mean square under N.
 #
 #   replay_tolerances.sh BUILD DATA YEAR LEAGUE FIGURE=T...
 #
@@ -30,7 +32,7 @@ else
   source="-i -d $data"
 fi
 # shellcheck disable=SC2086
-table=$(sh "$here/tools/replay_season.sh" "$year" $league $source -n 24 -j 4 -s 1 -b "$build") || {
+table=$(sh "$here/tools/replay_season.sh" "$year" $league $source -n 48 -j 4 -s 1 -b "$build") || {
   echo "the replay of $year $league failed"
   exit 1
 }

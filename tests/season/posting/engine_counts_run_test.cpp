@@ -56,7 +56,7 @@ RunReport PlayDays(int days) {
 TEST(EngineCountsRunTest, ASeededStretchCountsTheFieldersPlays) {
   testing::SeasonGame season{"1927", "AL"};
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
-  const RunReport report = PlayDays(60);
+  const RunReport report = PlayDays(90);
   ASSERT_FALSE(report.failed);
   ASSERT_GT(report.gamesPlayed, 100);
   const auto c = Counts();
