@@ -31,12 +31,14 @@ class PlateMusicWindow : public QDialog {
   bool DeleteMusic();
   void Exit();
   QListWidget* Files() const { return files_; }
+  QListWidget* Folders() const { return folders_; }
   QCheckBox* BooCheck() const { return boo_; }
 
  private:
   records::PlayerRecord* player_ = nullptr;
   std::string last_, first_;
   QLineEdit* folder_ = nullptr;
+  QListWidget* folders_ = nullptr;
   QListWidget* files_ = nullptr;
   QCheckBox* boo_ = nullptr;
   QPushButton* assign_ = nullptr;
