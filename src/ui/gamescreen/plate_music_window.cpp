@@ -33,6 +33,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 PlateMusicWindow::PlateMusicWindow(records::PlayerRecord& player, QWidget* parent)
     : QDialog(parent) {
+  if (parent) setWindowIcon(parent->windowIcon());
   if (RealSoundWanted()) players_ = std::make_unique<MediaPlayers>(this);
   SetBackgroundPicture(*this, league::TexturePicture());
   auto* grid = new QGridLayout(this);
