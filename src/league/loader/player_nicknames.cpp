@@ -1,5 +1,5 @@
-// The nickname and uniform-number tables of the program folder and the team
-// load's lookups in them.
+// The program's own nickname and uniform-number tables and the team load's
+// lookups in them.
 #include "league/loader/player_nicknames.h"
 
 #include <algorithm>
@@ -7,11 +7,8 @@
 #include <cstdint>
 
 #include "formulas/random.h"
-#include "league/files/program_files.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
-#include "platform/files.h"
-#include "platform/state_reset.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 
@@ -58,41 +55,7 @@ void ForEachLine(std::string_view text, Visit visit) {
 
 std::string Problem(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
 
-template <class Row, class Parse>
-struct CachedTable {
-  CachedTable(std::string_view name, Parse reader) : fileName(name), parse(reader) {}
-  std::string_view fileName;
-  Parse parse;
-  platform::FileStamp stamp{};
-  bool read = false;
-  TableFile<Row> table;
-
-  const TableFile<Row>& Get() {
-    const ProgramFile file = ProgramFilePath(fileName);
-    const platform::FileStamp now = platform::StampOf(file.host);
-    if (read && now == stamp) return table;
-    table = {};
-    if (now.exists) {
-      if (const auto text = platform::ReadWholeFile(file.host)) table = parse(*text);
-      else table.problems.push_back(file.windowsPath + " could not be read");
-    }
-    stamp = now;
-    read = true;
-    return table;
-  }
-};
-
-using NicknameCache = CachedTable<NicknameRow, TableFile<NicknameRow> (*)(std::string_view)>;
-using UniformCache = CachedTable<UniformNumberRow, TableFile<UniformNumberRow> (*)(std::string_view)>;
-
-NicknameCache gNicknames{kPlayerNicknamesFileName, &ParseNicknameTable};
 InstallNicknameDraws* gInstallDraws = nullptr;
-UniformCache gUniforms{kUniformNumbersFileName, &ParseUniformNumberTable};
-
-const platform::StateResetRegistrar kStateReset{"nickname tables", [] {
-                                                  gNicknames = NicknameCache{kPlayerNicknamesFileName, &ParseNicknameTable};
-                                                  gUniforms = UniformCache{kUniformNumbersFileName, &ParseUniformNumberTable};
-                                                }};
 
 }  // namespace
 
@@ -191,10 +154,6 @@ int InstallNicknameDraws::Draw(int n) {
   return n >= 1 ? std::min(n, static_cast<int>(u * n) + 1) : 1;
 }
 
-const TableFile<NicknameRow>& PlayerNicknameTable() { return gNicknames.Get(); }
-
-const TableFile<UniformNumberRow>& UniformNumberTable() { return gUniforms.Get(); }
-
 const std::vector<NicknameRow>& KnownNicknameTable() {
   static const std::vector<NicknameRow> rows = ParseNicknameTable(KnownPlayerNicknameRows()).rows;
   return rows;
@@ -205,7 +164,7 @@ const std::vector<UniformNumberRow>& KnownUniformNumberTable() {
   return rows;
 }
 
-void AssignPlayerNickname(int slot, int place) {
+void AssignPlayerNickname(const std::vector<NicknameRow>& rows, int slot, int place) {
   auto& s = TeamLoader();
   if (slot < 0 || slot >= kPlayerSlots || place < 0 || place >= kStatusPlaces) return;
   std::string& entry = s.PlayerNicknames[At(slot)][At(place)];
@@ -213,10 +172,7 @@ void AssignPlayerNickname(int slot, int place) {
   entry.clear();
   const records::PlayerRecord& p = s.GamePlayers[At(slot)][At(place)];
   const std::string key = NicknameKey(p.Get(records::player::FirstName), p.Get(records::player::LastName));
-  const int year = p.Get(records::player::Year);
-  // The user's own rows come before the program's.
-  const NicknameRow* row = FindNicknameRow(PlayerNicknameTable().rows, key, year);
-  if (row == nullptr) row = FindNicknameRow(KnownNicknameTable(), key, year);
+  const NicknameRow* row = FindNicknameRow(rows, key, p.Get(records::player::Year));
   if (row == nullptr) return;
   // The game's own draws, but for an install's clubs (see InstallNicknameDraws).
   const std::string choice = DrawNickname(
@@ -224,23 +180,19 @@ void AssignPlayerNickname(int slot, int place) {
   if (!choice.empty()) entry = "'" + choice + "'";
 }
 
+void AssignPlayerNickname(int slot, int place) { AssignPlayerNickname(KnownNicknameTable(), slot, place); }
+
 void AssignUniformNumbers(int club, int slot) {
   if (slot < 0 || slot >= kPlayerSlots) return;
-  const auto& own = UniformNumberTable().rows;
   const auto& known = KnownUniformNumberTable();
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
     records::PlayerRecord& p = TeamLoader().GamePlayers[At(slot)][At(k)];
     if (p.Get(records::player::TeamNumber) != club || p.Get(records::player::UniformMarker) == 99) continue;
     const std::string full =
         platform::Trim(p.Text(records::player::FirstName)) + " " + platform::Trim(p.Text(records::player::LastName));
-    // The user's own rows come before the program's.
-    const auto named = [&full](const UniformNumberRow& row) { return row.fullName == full; };
-    auto row = std::find_if(own.begin(), own.end(), named);
-    if (row == own.end()) {
-      row = std::find_if(known.begin(), known.end(), named);
-      if (row == known.end()) continue;
-    }
-    p.Set(records::player::UniformNumber, row->number);
+    const auto row = std::find_if(known.begin(), known.end(),
+                                  [&full](const UniformNumberRow& r) { return r.fullName == full; });
+    if (row != known.end()) p.Set(records::player::UniformNumber, row->number);
   }
 }
 
