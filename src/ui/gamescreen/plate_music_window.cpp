@@ -65,11 +65,14 @@ PlateMusicWindow::PlateMusicWindow(records::PlayerRecord& player, QWidget* paren
     ShowFolder(QDir::cleanPath(QDir(folder_->text()).filePath(item->text())));
   });
   connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    league::League().MessageText = item->text().toStdString();
     if (players_) players_->Play(kMusicPlayer, QDir(folder_->text()).filePath(item->text()).toStdString());
   });
   connect(assign, &QPushButton::clicked, this, [this] { Assign(); });
   connect(play, &QPushButton::clicked, this, [this] {
-    if (players_) players_->Play(kMusicPlayer, snd::FindPlateMusic(last_, first_).string());
+    const std::string file = snd::FindPlateMusic(last_, first_).string();
+    league::League().MessageText = file;
+    if (players_) players_->Play(kMusicPlayer, file);
   });
   connect(stop, &QPushButton::clicked, this, [this] {
     if (players_) players_->Play(kMusicPlayer, "");
@@ -108,7 +111,7 @@ bool PlateMusicWindow::Assign() {
   const auto* item = files_->currentItem();
   const std::filesystem::path source = item ? QDir(folder_->text()).filePath(item->text()).toStdString() : "";
   const auto result = snd::AssignPlateMusic(source, last_, first_);
-  if (!result.ok) platform::ShowMessage(result.message, item ? "Plate Music" : "You must specify a file to assign!");
+  if (!result.ok) platform::ShowMessage(result.message, result.message);
   return result.ok;
 }
 
@@ -116,7 +119,6 @@ bool PlateMusicWindow::DeleteMusic() {
   if (players_) players_->Play(kMusicPlayer, "");
   const auto result = snd::DeletePlateMusic(last_, first_);
   if (!result.ok) platform::ShowMessage(result.message, "Plate Music");
-  ShowFolder(folder_->text());
   return result.ok;
 }
 
