@@ -62,11 +62,11 @@ PlateMusicWindow::PlateMusicWindow(records::PlayerRecord& player, QWidget* paren
   grid->addWidget(remove, 6, 1);
   grid->addWidget(exit, 7, 1);
   connect(folders_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    ShowFolder(QDir::cleanPath(QDir(folder_->text()).filePath(item->text())));
+    ShowFolder(QDir::cleanPath(QDir(folderHost_).filePath(item->text())));
   });
   connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     league::League().MessageText = item->text().toStdString();
-    if (players_) players_->Play(kMusicPlayer, QDir(folder_->text()).filePath(item->text()).toStdString());
+    if (players_) players_->Play(kMusicPlayer, QDir(folderHost_).filePath(item->text()).toStdString());
   });
   connect(assign, &QPushButton::clicked, this, [this] { Assign(); });
   connect(play, &QPushButton::clicked, this, [this] {
@@ -97,10 +97,14 @@ void PlateMusicWindow::Activate(records::PlayerRecord& player) {
 PlateMusicWindow::~PlateMusicWindow() = default;
 
 void PlateMusicWindow::ShowFolder(const QString& folder) {
-  folder_->setText(folder);
+  folderHost_ = folder;
+  const std::string shown = platform::ShownPathOf(folder.toStdString());
+  folder_->setText(Q(shown));
   folders_->clear();
   const QDir here(folder);
-  if (!here.isRoot()) folders_->addItem("..");
+  // A drive's root ("C:\") has no folder above it to offer.
+  const bool driveRoot = shown.size() <= 3 && shown.size() >= 2 && shown[1] == ':';
+  if (!here.isRoot() && !driveRoot) folders_->addItem("..");
   folders_->addItems(here.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
   files_->clear();
   // The list's pattern takes ".mp3" anywhere in the name, in any case.
@@ -109,7 +113,7 @@ void PlateMusicWindow::ShowFolder(const QString& folder) {
 
 bool PlateMusicWindow::Assign() {
   const auto* item = files_->currentItem();
-  const std::filesystem::path source = item ? QDir(folder_->text()).filePath(item->text()).toStdString() : "";
+  const std::filesystem::path source = item ? QDir(folderHost_).filePath(item->text()).toStdString() : "";
   const auto result = snd::AssignPlateMusic(source, last_, first_);
   if (!result.ok) platform::ShowMessage(result.message, result.message);
   return result.ok;

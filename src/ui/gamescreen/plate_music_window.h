@@ -37,7 +37,8 @@ class PlateMusicWindow : public QDialog {
  private:
   records::PlayerRecord* player_ = nullptr;
   std::string last_, first_;
-  QLineEdit* folder_ = nullptr;
+  QLineEdit* folder_ = nullptr;  // the folder as the program names its paths
+  QString folderHost_;           // the same folder on this machine
   QListWidget* folders_ = nullptr;
   QListWidget* files_ = nullptr;
   QCheckBox* boo_ = nullptr;
