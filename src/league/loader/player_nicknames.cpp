@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 
 #include "formulas/random.h"
 #include "league/files/team_slots.h"
@@ -54,8 +53,6 @@ void ForEachLine(std::string_view text, Visit visit) {
 }
 
 std::string Problem(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
-
-InstallNicknameDraws* gInstallDraws = nullptr;
 
 }  // namespace
 
@@ -139,21 +136,6 @@ std::string DrawNickname(const NicknameRow& row, const std::function<int(int)>& 
   return choice;
 }
 
-InstallNicknameDraws::InstallNicknameDraws(std::uint64_t seed) : state_(seed), outer_(gInstallDraws) {
-  gInstallDraws = this;
-}
-InstallNicknameDraws::~InstallNicknameDraws() { gInstallDraws = outer_; }
-
-int InstallNicknameDraws::Draw(int n) {
-  // splitmix64: a well-spread 64-bit value, its top 53 bits a value of 0 to 1.
-  std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  z ^= z >> 31;
-  const double u = static_cast<double>(z >> 11) * 0x1.0p-53;
-  return n >= 1 ? std::min(n, static_cast<int>(u * n) + 1) : 1;
-}
-
 const std::vector<NicknameRow>& KnownNicknameTable() {
   static const std::vector<NicknameRow> rows = ParseNicknameTable(KnownPlayerNicknameRows()).rows;
   return rows;
@@ -174,9 +156,7 @@ void AssignPlayerNickname(const std::vector<NicknameRow>& rows, int slot, int pl
   const std::string key = NicknameKey(p.Get(records::player::FirstName), p.Get(records::player::LastName));
   const NicknameRow* row = FindNicknameRow(rows, key, p.Get(records::player::Year));
   if (row == nullptr) return;
-  // The game's own draws, but for an install's clubs (see InstallNicknameDraws).
-  const std::string choice = DrawNickname(
-      *row, [](int n) { return gInstallDraws != nullptr ? gInstallDraws->Draw(n) : formulas::RandomNumber(n); });
+  const std::string choice = DrawNickname(*row, [](int n) { return formulas::RandomNumber(n); });
   if (!choice.empty()) entry = "'" + choice + "'";
 }
 

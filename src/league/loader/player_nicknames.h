@@ -3,7 +3,6 @@
 // with them.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -63,23 +62,6 @@ const std::vector<UniformNumberRow>& KnownUniformNumberTable();
 // between apostrophes; the team load looks in the program's own table.
 void AssignPlayerNickname(const std::vector<NicknameRow>& rows, int slot, int place);
 void AssignPlayerNickname(int slot, int place);
-// While one lives, the alternates of `AssignPlayerNickname` draw from a
-// source of their own started from `seed` instead of `RandomNumber`: an
-// install settles its clubs under one, so a package installs alike however
-// the run was seeded, and the game's sequence is left where it was.
-class InstallNicknameDraws {
- public:
-  explicit InstallNicknameDraws(std::uint64_t seed);
-  ~InstallNicknameDraws();
-  InstallNicknameDraws(const InstallNicknameDraws&) = delete;
-  InstallNicknameDraws& operator=(const InstallNicknameDraws&) = delete;
-  int Draw(int n);
-
- private:
-  std::uint64_t state_;
-  InstallNicknameDraws* outer_;
-};
-
 // Uniform numbers of the players of `club` in team slot `slot` loaded for the
 // first time, from the program's own table.
 void AssignUniformNumbers(int club, int slot);
