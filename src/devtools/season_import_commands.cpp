@@ -2,6 +2,7 @@
 #include "devtools/season_import_commands.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -19,7 +20,7 @@
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "league/files/startup.h"
-#include "league/loader/player_nicknames.h"
+#include "formulas/random.h"
 #include "league/loader/team_loader.h"
 #include "league/loader/team_saver.h"
 #include "league/files/team_slots.h"
@@ -297,17 +298,26 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
 
 namespace {
 
+// The folder's name in capitals (as its paths are matched), folded into one
+// number (FNV-1a).
+std::uint64_t InstallSeed(const std::string& name) {
+  std::uint64_t seed = 0xCBF29CE484222325ull;
+  for (char c : platform::UCase(name)) seed = (seed ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+  return seed;
+}
+
 // Each club's first load repairs its players and marks the repairs done in the
 // manager file at once; saving every club right after the install keeps those
 // repairs with the marks, so every later load of a club starts from the same
 // players whether or not a game was posted in between. `folder` is where the
-// league is unpacked, before it is put in place.
-bool SettleInstalledClubs(const std::string& folder) {
+// league is unpacked, before it is put in place; `name` the league folder's
+// own name.
+bool SettleInstalledClubs(const std::string& folder, const std::string& name) {
   if (!league::SwitchLeague(folder)) return false;
-  // The nicknames' alternates drawn at these first loads come from the
-  // install's own source, always started alike.
-  constexpr std::uint64_t kInstallSeed = 1927;
-  const league::InstallNicknameDraws nicknameDraws(kInstallSeed);
+  // The draws of these first loads (the nicknames' alternates) are the game's
+  // own, run from a seed of the folder's name: a package installs alike at
+  // every run, and the sequence a seeded run plays on is left where it was.
+  const formulas::SeededRandomStretch draws(InstallSeed(name));
   league::Game().GameInProgress = false;
   bool ok = true;
   for (int club = 1; club <= records::team::kLeagueTeams; ++club) {
@@ -396,7 +406,7 @@ bool InstallLeagueFolder(const fs::path& package, const std::string& seasons, co
   auto& lg = league::League();
   const std::string previous = lg.folders.LeagueFolder;
   const auto recent = lg.folders.RecentLeagues;
-  const bool settled = SettleInstalledClubs(stagedFolder);
+  const bool settled = SettleInstalledClubs(stagedFolder, folder);
   // The league installed becomes the current one; a failed install goes
   // back to the league that was open.
   const std::string finalFolder = seasons + folder;

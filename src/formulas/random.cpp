@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
+#include <utility>
 
 namespace halvar::formulas {
 
@@ -220,6 +221,32 @@ void RestoreRandomStream(const RandomStreamPosition& position) {
   random_detail::ValuesOfWords(s.words, s.values);
   s.next = std::clamp<std::int32_t>(position.next, 0, random_detail::kWords);
   s.drawsBeforeBlock = position.draws - static_cast<std::uint64_t>(s.next);
+}
+
+SeededRandomStretch::SeededRandomStretch(std::uint64_t seed)
+    : saved_(CurrentRandomStream()), seeded_(gSeeded) {
+  RandomState& s = State();
+  queued_ = std::move(s.queued);
+  queuedNext_ = s.queuedNext;
+  s.queued.clear();
+  s.queuedNext = 0;
+  displayDepth_ = s.displayDepth;
+  ownSource_ = s.ownSource;
+  s.displayDepth = 0;
+  s.ownSource = nullptr;
+  SeedRandom(seed);
+  s.limit = random_detail::LimitOf(s);
+}
+
+SeededRandomStretch::~SeededRandomStretch() {
+  RestoreRandomStream(saved_);
+  RandomState& s = State();
+  s.queued = std::move(queued_);
+  s.queuedNext = queuedNext_;
+  s.displayDepth = displayDepth_;
+  s.ownSource = ownSource_;
+  s.limit = random_detail::LimitOf(s);
+  gSeeded = seeded_;
 }
 
 void QueueRandomValues(std::span<const double> values) {

@@ -163,6 +163,27 @@ RandomStreamPosition CurrentRandomStream();
 // Any queued values are dropped.
 void RestoreRandomStream(const RandomStreamPosition& position);
 
+// While one lives, the sequence runs from `seed` with nothing queued and
+// nothing taken by the display; at its end the sequence, the queue, the
+// display's turn and the seeded mark are put back as they stood. A step that
+// must come out alike at every run (an install's first loads) draws the game's
+// own numbers this way and leaves the game's sequence where it was.
+class SeededRandomStretch {
+ public:
+  explicit SeededRandomStretch(std::uint64_t seed);
+  ~SeededRandomStretch();
+  SeededRandomStretch(const SeededRandomStretch&) = delete;
+  SeededRandomStretch& operator=(const SeededRandomStretch&) = delete;
+
+ private:
+  RandomStreamPosition saved_;
+  bool seeded_ = true;
+  std::vector<double> queued_;
+  std::size_t queuedNext_ = 0;
+  int displayDepth_ = 0;
+  std::mt19937_64* ownSource_ = nullptr;
+};
+
 // --- test seam -----------------------------------------------------------------
 
 // The next draws return these values, in order, before the generator resumes.

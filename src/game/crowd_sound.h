@@ -29,6 +29,9 @@ class GameSounds {
   virtual void WaitWhileOpening(int /*player*/) {}
   // The narrator's voice, speaking without waiting.
   virtual void Speak(const std::string& /*text*/) {}
+  // Walk-up music or a boo has started: the screen's plate timer is enabled
+  // (and counts on until the screen closes).
+  virtual void EnablePlateTimer() {}
 };
 // The silent players.
 GameSounds& SilentSounds();

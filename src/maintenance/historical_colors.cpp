@@ -3,14 +3,16 @@
 
 #include <algorithm>
 
+#include "engine/core/game_state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
-#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "league/files/program_files.h"
 #include "league/files/run_access.h"
 #include "league/files/teams.h"
+#include "league/loader/team_loader.h"
+#include "league/loader/team_saver.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
@@ -85,7 +87,6 @@ ColorFile ParseColorFile(std::string_view text) {
     }
     out.records.push_back(std::move(record));
   }
-  if (out.records.empty()) out.problem = "it holds no record";
   return out;
 }
 
@@ -130,60 +131,50 @@ ColorImportResult ImportHistoricalColors(const std::filesystem::path& file, cons
   const auto text = platform::ReadWholeFile(file);
   if (!text) return {false, shownName + " could not be read."};
   const ColorFile colors = ParseColorFile(*text);
-  if (!colors.problem.empty()) return {false, shownName + " was not imported: " + colors.problem + "."};
   if (!league::LockLeagueForRun(lg.folders.LeagueFolder) || !league::RunRefusal().empty())
     return {false, "The colors were not imported: " + league::RunRefusal() + "."};
 
   namespace tm = records::team;
   namespace mg = records::manager;
+  league::LoadLeagueTeams();
   auto& teams = lg.teams.TeamTable;
   auto& managers = lg.teams.ManagerTable;
   const auto teamsBefore = teams;
   const auto managersBefore = managers;
-  std::vector<int> matched;
-  for (int t = 1; t <= records::team::kLeagueTeams && t < static_cast<int>(teams.size()); ++t) {
-    if (teams[Z(t)].Get(tm::Active) != 1 || t >= static_cast<int>(managers.size())) continue;
-    const ColorRecord* r = FindColorRecord(colors.records, teams[Z(t)].Get(tm::City), teams[Z(t)].Get(tm::Year));
-    if (r == nullptr) continue;
-    teams[Z(t)].Set(tm::BackgroundColor, r->colors[0]);
-    teams[Z(t)].Set(tm::ForegroundColor, r->colors[1]);
-    teams[Z(t)].Set(tm::RoadBackgroundColor, r->colors[2]);
-    teams[Z(t)].Set(tm::RoadForegroundColor, r->colors[3]);
-    managers[Z(t)].Set(mg::ThirdColor, r->colors[4]);
-    // The team load keeps colours set here.
-    managers[Z(t)].Set(mg::TeamColorsMarker, 4);
-    matched.push_back(t);
-  }
-  const auto undo = [&] {
-    teams = teamsBefore;
-    managers = managersBefore;
-  };
-  if (matched.empty()) return {false, "0 teams found and updated!"};
-  // The clubs and their manager records land together or not at all.
+  // Every club in use lands together or not at all.
   const bool joined = platform::FileTransactionOpen();
   if (!joined) platform::BeginFileTransaction();
-  bool saved = league::SaveLeagueTeams();
-  // Each club's manager record as this import changed it: the user's own
-  // change, not a load's repair (which would be told as one and kept a copy of).
-  const auto managerFile =
-      league::leaguefile::InFolder(lg.folders.LeagueFolder, records::manager::kFileName).host;
-  for (int t : matched) {
-    platform::RecordFile file(managerFile, records::ManagerRecord::kRecordLength);
-    saved = saved && file.IsOpen() && file.Write(mg::ManagerRecordNumber(t), managers[Z(t)].span());
-  }
-  if (!saved) {
+  const auto fail = [&](const std::string& what) {
     if (!joined) platform::AbortFileTransaction();
-    undo();
-    return {false, "The colors could not be saved; the clubs keep the colors they had."};
+    teams = teamsBefore;
+    managers = managersBefore;
+    return ColorImportResult{false, "The colors could not be saved (" + what + "); the clubs keep the colors they had."};
+  };
+  int counter = 0;
+  for (int t = 1; t <= tm::kLeagueTeams && t < static_cast<int>(teams.size()); ++t) {
+    if (teams[Z(t)].Get(tm::Active) != 1 || t >= static_cast<int>(managers.size())) continue;
+    league::Game().SideTeamNumber[1] = t;
+    if (!league::LoadTeam(t, 1, engine::TheGame().Today)) return fail("loading club " + std::to_string(t));
+    if (const ColorRecord* r = FindColorRecord(colors.records, teams[Z(t)].Get(tm::City), teams[Z(t)].Get(tm::Year))) {
+      ++counter;
+      teams[Z(t)].Set(tm::BackgroundColor, r->colors[0]);
+      teams[Z(t)].Set(tm::ForegroundColor, r->colors[1]);
+      teams[Z(t)].Set(tm::RoadBackgroundColor, r->colors[2]);
+      teams[Z(t)].Set(tm::RoadForegroundColor, r->colors[3]);
+      managers[Z(t)].Set(mg::ThirdColor, r->colors[4]);
+    }
+    if (!league::SaveTeam(t, 1)) return fail("saving club " + std::to_string(t));
   }
+  if (!league::SaveLeagueTeams()) return fail("writing the team file");
   if (!joined) {
     const platform::CommitResult r = platform::CommitFileTransaction(league::PostingJournalPath());
     if (r.outcome == platform::CommitOutcome::NotWritten) {
-      undo();
+      teams = teamsBefore;
+      managers = managersBefore;
       return {false, "The colors were not saved: " + r.failedPath + " could not be written."};
     }
   }
-  return {true, std::to_string(matched.size()) + " teams found and updated!"};
+  return {true, std::to_string(counter) + " teams found and updated!"};
 }
 
 ColorImportResult ImportProgramFolderColors() {

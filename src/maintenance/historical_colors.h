@@ -23,7 +23,6 @@ struct ColorRecord {
 
 struct ColorFile {
   std::vector<ColorRecord> records;
-  std::string problem;  // "" unless the file holds no record
 };
 
 // The records of a file's text: every record is read on, a short last one with

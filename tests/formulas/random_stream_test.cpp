@@ -42,5 +42,42 @@ TEST(RandomStream, ARestoreDropsQueuedValues) {
   EXPECT_EQ(Draws(5), expected);
 }
 
+TEST(RandomStream, ASeededStretchDrawsFromItsSeedAndPutsTheRunBack) {
+  SeedRandom(44);
+  const auto fromSeed = Draws(400);
+  SeedRandomFromClock();
+  Draws(100);
+  const RandomStreamPosition kept = CurrentRandomStream();
+  const auto after = Draws(400);
+  RestoreRandomStream(kept);
+  QueueRandomValues({0.25});
+  {
+    const SeededRandomStretch stretch(44);
+    EXPECT_TRUE(RandomSeeded());
+    EXPECT_EQ(Draws(400), fromSeed);  // the queued value waits
+  }
+  EXPECT_FALSE(RandomSeeded());
+  EXPECT_EQ(RandomNumber(4), 2);  // the queued 0.25
+  EXPECT_EQ(Draws(400), after);
+  SeedRandom(5489);  // seeded again for the tests after
+}
+
+TEST(RandomStream, ASeededStretchDrawsTheGameSourceUnderTheDisplayTurn) {
+  SeedRandom(44);
+  const auto fromSeed = Draws(10);
+  SeedRandom(9);
+  const RandomStreamPosition kept = CurrentRandomStream();
+  const auto after = Draws(10);
+  RestoreRandomStream(kept);
+  const DisplayDraws display(3);
+  Draws(10);
+  {
+    const SeededRandomStretch stretch(44);
+    EXPECT_EQ(Draws(10), fromSeed);
+  }
+  EXPECT_NE(Draws(10), after);  // the display's again
+  EXPECT_EQ(CurrentRandomStream(), kept);
+}
+
 }  // namespace
 }  // namespace halvar::formulas

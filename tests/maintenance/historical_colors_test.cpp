@@ -94,8 +94,7 @@ TEST_P(RefusedColorsTest, AFaultyFileIsNamedAndNoClubChanges) {
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedColorsTest,
     ::testing::Values(
-        RefusedCase{"Missing", "", false, "Unable to locate colors.txt"},
-        RefusedCase{"Empty", "\n", true, "colors.txt was not imported: it holds no record."}),
+        RefusedCase{"Missing", "", false, "Unable to locate colors.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The file is read on past an odd record: a field that is not a number counts
@@ -113,6 +112,20 @@ TEST_F(HistoricalColorsTest, OddRecordsAreReadOnAndEveryRecordApplies) {
   EXPECT_EQ(teams[static_cast<std::size_t>(boston)].Get(tm::BackgroundColor), Rgb(255, 7, 0));
   EXPECT_EQ(teams[static_cast<std::size_t>(chicago)].Get(tm::BackgroundColor), Rgb(1, 2, 3));
   EXPECT_EQ(teams[static_cast<std::size_t>(detroit)].Get(tm::BackgroundColor), 0);
+}
+
+// Every club in use is loaded and saved, matched or not: a file of no record
+// finds none and says so.
+TEST_F(HistoricalColorsTest, AFileOfNoRecordFindsNoClub) {
+  ASSERT_TRUE(season_.Installed());
+  const int boston = TeamOf("Boston");
+  const auto before = league::League().teams.TeamTable[static_cast<std::size_t>(boston)].Get(tm::BackgroundColor);
+  Write("\n");
+  const ColorImportResult r = ImportHistoricalColors(file_, "colors.txt");
+  EXPECT_TRUE(r.changed);
+  EXPECT_EQ(r.message, "0 teams found and updated!");
+  league::LoadLeagueTeams();
+  EXPECT_EQ(league::League().teams.TeamTable[static_cast<std::size_t>(boston)].Get(tm::BackgroundColor), before);
 }
 
 TEST_F(HistoricalColorsTest, NoImportWhileAGameIsPlayed) {
@@ -144,7 +157,6 @@ TEST_F(HistoricalColorsTest, TheMenuReadsTheProgramFoldersFile) {
 
 TEST(ColorKeysTest, AlternateKeysAndSeasonBounds) {
   const ColorFile f = ParseColorFile(Record("new york(a)", "1900", "1960", 1) + Record("", "1900", "0", 2));
-  ASSERT_TRUE(f.problem.empty()) << f.problem;
   ASSERT_EQ(f.records.size(), 2u);
   EXPECT_EQ(f.records[1].lastYear, 9999);
   EXPECT_EQ(FindColorRecord(f.records, "New York (Y)", 1927), &f.records[0]);
@@ -158,7 +170,6 @@ TEST(ColorKeysTest, TheShippedFileGivesTheClubsTheirEras) {
   std::ifstream in(std::filesystem::path(HALVAR_SOURCE_DATA) / "program" / "BBHistoricalColors.txt");
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const ColorFile f = ParseColorFile(text);
-  ASSERT_TRUE(f.problem.empty()) << f.problem;
   EXPECT_LE(f.records.size(), 100u);
   const auto home = [&](std::string_view city, int year) {
     const ColorRecord* r = FindColorRecord(f.records, city, year);

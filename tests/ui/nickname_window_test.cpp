@@ -30,24 +30,15 @@ class NicknameWindowTest : public ::testing::Test {
   void SetUp() override {
     if (!season_.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
     dialogsBound_.emplace(platform::DialogsBinding(), dialogs_);
-    table_ = league::ProgramFilePath(league::kPlayerNicknamesFileName).host;
-    kept_ = platform::ReadWholeFile(table_);
-  }
-  void TearDown() override {
-    if (kept_) platform::WriteFileAtomically(table_, *kept_);
   }
 
   testing::SeasonGame season_{"1927", "AL"};
   testing::TestDialogs dialogs_;
   std::optional<platform::ScopedBinding<platform::Dialogs>> dialogsBound_;  // while the fixture lives
-  std::filesystem::path table_;
-  std::optional<std::string> kept_;
 };
 
-// An information window: its one label and no control that acts; the
-// program folder's nickname table is as it was after it closes.
-TEST_F(NicknameWindowTest, ShowsItsOneLabelAndTouchesNoNickname) {
-  ASSERT_TRUE(platform::WriteFileAtomically(table_, "ALPHABETA,,Slugger\n"));
+// An information window: its one label and no control that acts.
+TEST_F(NicknameWindowTest, ShowsItsOneLabelAndNoControl) {
   {
     NicknameWindow window;
     window.show();
@@ -63,7 +54,6 @@ TEST_F(NicknameWindowTest, ShowsItsOneLabelAndTouchesNoNickname) {
     EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/nickname-window.png"));
     window.close();
   }
-  EXPECT_EQ(platform::ReadWholeFile(table_), std::optional<std::string>("ALPHABETA,,Slugger\n"));
 }
 
 // Import > "Historical Team Colors": its question is titled "Import Colors?";

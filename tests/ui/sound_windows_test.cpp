@@ -376,7 +376,20 @@ TEST_F(SoundWindowsTest, ThePlateMusicWindowAssignsRemovesAndMarksTheBoo) {
   const std::string first = platform::Trim(player.Get(records::player::FirstName));
   const auto target = sounds_ / snd::PlateMusicFileName(last, first);
   EXPECT_TRUE(std::filesystem::exists(target));
+  // The folder list opens a folder within, and the folder above, at a double click: the file list follows.
+  std::filesystem::create_directory(sounds_ / "Tunes");
+  std::ofstream(sounds_ / "Tunes" / "organ.mp3") << "tune";
   window.ShowFolder(QString::fromStdString(sounds_.string()));
+  const auto openFolder = [&window](const QString& name) {
+    auto* item = window.Folders()->findItems(name, Qt::MatchExactly).value(0);
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    emit window.Folders()->itemDoubleClicked(item);
+  };
+  openFolder("Tunes");
+  EXPECT_FALSE(window.Files()->findItems("organ.mp3", Qt::MatchExactly).isEmpty());
+  EXPECT_TRUE(window.Files()->findItems("walkup-tune.mp3", Qt::MatchExactly).isEmpty());
+  openFolder("..");
+  EXPECT_FALSE(window.Files()->findItems("walkup-tune.mp3", Qt::MatchExactly).isEmpty());
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/plate-music-window.png"));
   ASSERT_TRUE(window.DeleteMusic());

@@ -477,10 +477,11 @@ void AddInningStartCommentary() {
       }
     }
   }
+  // An empty mound (a pitcher batted for, his successor not yet named) has no
+  // figures to tell; the remarks that need none still run.
   const auto* rec = Player(fs, pitcher);
-  if (rec == nullptr) return;
   const int thrown = Thrown(fs, pitcher), epc = PermanentEpc(fs, pitcher);
-  if (!Playoff() && DailyForm(fs, pitcher) < 0) {
+  if (rec != nullptr && !Playoff() && DailyForm(fs, pitcher) < 0) {
     const double u = Rnd();
     const int a = R(5);
     if (thrown > (0.2 + 0.3 * u) * epc && thrown >= 15 + a) {
@@ -494,7 +495,7 @@ void AddInningStartCommentary() {
     }
   }
   const int runsBatting = g.RunsBySide[Z(bs)], runsFielding = g.RunsBySide[Z(fs)];
-  if (!Playoff() && used[Z(fs)] == 1 && g.Inning == 9 && runsBatting < runsFielding) {
+  if (rec != nullptr && !Playoff() && used[Z(fs)] == 1 && g.Inning == 9 && runsBatting < runsFielding) {
     if (runsBatting > 0) {
       const int n = rec->Pitching(2).Get(pl::CompleteGames) + 1;
       const int a = R(5), b = R(2), c = R(3);
@@ -541,7 +542,7 @@ void AddInningStartCommentary() {
   }
   {
     const int a = R(2), b = R(6);
-    if (a == 1 && g.Inning >= 5 && used[Z(fs)] == 1 && epc - thrown <= 8 + b && g.Inning < 9) {
+    if (rec != nullptr && a == 1 && g.Inning >= 5 && used[Z(fs)] == 1 && epc - thrown <= 8 + b && g.Inning < 9) {
       const int r = R(10);
       if (r <= 3) NewLine(pitcherName + " back out for the" + Spaced(g.Inning) + "th");
       else if (r == 4) NewLine(pitcherName + " back for the" + Spaced(g.Inning) + "th");

@@ -82,6 +82,7 @@ bool PlayPlateMusic(GameSounds& players) {
     PlateMusic().At(g.ScorecardColumn[1], 1, g.CurrentBatter) = 1;
     players.Play(kPlateMusicPlayer, InSounds(kBooFile));
     players.SetVolume(kPlateMusicPlayer, std::clamp(Setting(gs::Volume4), 0, 100));
+    players.EnablePlateTimer();
     return true;
   }
   if (side == 1) return false;
@@ -97,6 +98,7 @@ bool PlayPlateMusic(GameSounds& players) {
   const auto file = FindPlateMusic(record.Get(pr::LastName), record.Get(pr::FirstName));
   players.Play(kPlateMusicPlayer, file.string());
   players.SetVolume(kPlateMusicPlayer, 100);  // the tune at full volume; only the boo follows the setting
+  players.EnablePlateTimer();
   return true;
 }
 
@@ -109,11 +111,8 @@ void InitBooMark(records::PlayerRecord& player) {
 MusicResult AssignPlateMusic(const std::filesystem::path& source, const std::string& lastName,
                              const std::string& firstName) {
   if (source.empty()) return {false, "You must specify a file to assign!"};
-  if (FileSafe(lastName).empty() && FileSafe(firstName).empty())
-    return {false, "This player has no name to file his music under."};
-  const auto target = FindPlateMusic(lastName, firstName);
-  if (!platform::CopyFileOver(source, target))
-    return {false, "The music could not be copied to " + platform::ShownPathOf(target) + "."};
+  // A copy that fails is passed over without a word, as the window has it.
+  (void)platform::CopyFileOver(source, FindPlateMusic(lastName, firstName));
   return {};
 }
 

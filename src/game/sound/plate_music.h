@@ -43,10 +43,10 @@ struct MusicResult {
   bool ok = true;
   std::string message;
 };
-// Copies `source` over the player's music file.
+// Copies `source` over the player's music file; refused only without a file.
 MusicResult AssignPlateMusic(const std::filesystem::path& source, const std::string& lastName,
                              const std::string& firstName);
-// Removes the player's music file (only that one).
+// Empties the player's music file (only that one), making it where none was.
 MusicResult DeletePlateMusic(const std::string& lastName, const std::string& firstName);
 
 }  // namespace halvar::game::sound

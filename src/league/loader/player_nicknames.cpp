@@ -1,17 +1,13 @@
-// The nickname and uniform-number tables of the program folder and the team
-// load's lookups in them.
+// The program's own nickname and uniform-number tables and the team load's
+// lookups in them.
 #include "league/loader/player_nicknames.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 
 #include "formulas/random.h"
-#include "league/files/program_files.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
-#include "platform/files.h"
-#include "platform/state_reset.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 
@@ -57,42 +53,6 @@ void ForEachLine(std::string_view text, Visit visit) {
 }
 
 std::string Problem(int line, const std::string& what) { return "line " + std::to_string(line) + ": " + what; }
-
-template <class Row, class Parse>
-struct CachedTable {
-  CachedTable(std::string_view name, Parse reader) : fileName(name), parse(reader) {}
-  std::string_view fileName;
-  Parse parse;
-  platform::FileStamp stamp{};
-  bool read = false;
-  TableFile<Row> table;
-
-  const TableFile<Row>& Get() {
-    const ProgramFile file = ProgramFilePath(fileName);
-    const platform::FileStamp now = platform::StampOf(file.host);
-    if (read && now == stamp) return table;
-    table = {};
-    if (now.exists) {
-      if (const auto text = platform::ReadWholeFile(file.host)) table = parse(*text);
-      else table.problems.push_back(file.windowsPath + " could not be read");
-    }
-    stamp = now;
-    read = true;
-    return table;
-  }
-};
-
-using NicknameCache = CachedTable<NicknameRow, TableFile<NicknameRow> (*)(std::string_view)>;
-using UniformCache = CachedTable<UniformNumberRow, TableFile<UniformNumberRow> (*)(std::string_view)>;
-
-NicknameCache gNicknames{kPlayerNicknamesFileName, &ParseNicknameTable};
-InstallNicknameDraws* gInstallDraws = nullptr;
-UniformCache gUniforms{kUniformNumbersFileName, &ParseUniformNumberTable};
-
-const platform::StateResetRegistrar kStateReset{"nickname tables", [] {
-                                                  gNicknames = NicknameCache{kPlayerNicknamesFileName, &ParseNicknameTable};
-                                                  gUniforms = UniformCache{kUniformNumbersFileName, &ParseUniformNumberTable};
-                                                }};
 
 }  // namespace
 
@@ -176,25 +136,6 @@ std::string DrawNickname(const NicknameRow& row, const std::function<int(int)>& 
   return choice;
 }
 
-InstallNicknameDraws::InstallNicknameDraws(std::uint64_t seed) : state_(seed), outer_(gInstallDraws) {
-  gInstallDraws = this;
-}
-InstallNicknameDraws::~InstallNicknameDraws() { gInstallDraws = outer_; }
-
-int InstallNicknameDraws::Draw(int n) {
-  // splitmix64: a well-spread 64-bit value, its top 53 bits a value of 0 to 1.
-  std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  z ^= z >> 31;
-  const double u = static_cast<double>(z >> 11) * 0x1.0p-53;
-  return n >= 1 ? std::min(n, static_cast<int>(u * n) + 1) : 1;
-}
-
-const TableFile<NicknameRow>& PlayerNicknameTable() { return gNicknames.Get(); }
-
-const TableFile<UniformNumberRow>& UniformNumberTable() { return gUniforms.Get(); }
-
 const std::vector<NicknameRow>& KnownNicknameTable() {
   static const std::vector<NicknameRow> rows = ParseNicknameTable(KnownPlayerNicknameRows()).rows;
   return rows;
@@ -205,7 +146,7 @@ const std::vector<UniformNumberRow>& KnownUniformNumberTable() {
   return rows;
 }
 
-void AssignPlayerNickname(int slot, int place) {
+void AssignPlayerNickname(const std::vector<NicknameRow>& rows, int slot, int place) {
   auto& s = TeamLoader();
   if (slot < 0 || slot >= kPlayerSlots || place < 0 || place >= kStatusPlaces) return;
   std::string& entry = s.PlayerNicknames[At(slot)][At(place)];
@@ -213,34 +154,25 @@ void AssignPlayerNickname(int slot, int place) {
   entry.clear();
   const records::PlayerRecord& p = s.GamePlayers[At(slot)][At(place)];
   const std::string key = NicknameKey(p.Get(records::player::FirstName), p.Get(records::player::LastName));
-  const int year = p.Get(records::player::Year);
-  // The user's own rows come before the program's.
-  const NicknameRow* row = FindNicknameRow(PlayerNicknameTable().rows, key, year);
-  if (row == nullptr) row = FindNicknameRow(KnownNicknameTable(), key, year);
+  const NicknameRow* row = FindNicknameRow(rows, key, p.Get(records::player::Year));
   if (row == nullptr) return;
-  // The game's own draws, but for an install's clubs (see InstallNicknameDraws).
-  const std::string choice = DrawNickname(
-      *row, [](int n) { return gInstallDraws != nullptr ? gInstallDraws->Draw(n) : formulas::RandomNumber(n); });
+  const std::string choice = DrawNickname(*row, [](int n) { return formulas::RandomNumber(n); });
   if (!choice.empty()) entry = "'" + choice + "'";
 }
 
+void AssignPlayerNickname(int slot, int place) { AssignPlayerNickname(KnownNicknameTable(), slot, place); }
+
 void AssignUniformNumbers(int club, int slot) {
   if (slot < 0 || slot >= kPlayerSlots) return;
-  const auto& own = UniformNumberTable().rows;
   const auto& known = KnownUniformNumberTable();
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
     records::PlayerRecord& p = TeamLoader().GamePlayers[At(slot)][At(k)];
     if (p.Get(records::player::TeamNumber) != club || p.Get(records::player::UniformMarker) == 99) continue;
     const std::string full =
         platform::Trim(p.Text(records::player::FirstName)) + " " + platform::Trim(p.Text(records::player::LastName));
-    // The user's own rows come before the program's.
-    const auto named = [&full](const UniformNumberRow& row) { return row.fullName == full; };
-    auto row = std::find_if(own.begin(), own.end(), named);
-    if (row == own.end()) {
-      row = std::find_if(known.begin(), known.end(), named);
-      if (row == known.end()) continue;
-    }
-    p.Set(records::player::UniformNumber, row->number);
+    const auto row = std::find_if(known.begin(), known.end(),
+                                  [&full](const UniformNumberRow& r) { return r.fullName == full; });
+    if (row != known.end()) p.Set(records::player::UniformNumber, row->number);
   }
 }
 

@@ -1,20 +1,14 @@
 // The player nickname table and the uniform-number table: the well-known
-// players' rows built into the program, text files of the program folder that
-// users fill (their rows are looked up first), and the lookups the team load
-// runs with them.
+// players' rows built into the program, and the lookups the team load runs
+// with them.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace halvar::league {
-
-inline constexpr std::string_view kPlayerNicknamesFileName = "BB-Player-Nicknames.txt";
-inline constexpr std::string_view kUniformNumbersFileName = "BB-Uniform-Numbers.txt";
 
 enum class NicknameBound { None, Before, After };
 
@@ -36,7 +30,7 @@ struct UniformNumberRow {
   int number = 0;
 };
 
-// One table read from its file: the rows, and a line for each line refused.
+// One table read from its text: the rows, and a line for each line refused.
 template <class Row>
 struct TableFile {
   std::vector<Row> rows;
@@ -56,40 +50,20 @@ const NicknameRow* FindNicknameRow(const std::vector<NicknameRow>& rows, std::st
 // (a later hit wins).
 std::string DrawNickname(const NicknameRow& row, const std::function<int(int drawSize)>& draw);
 
-// The tables of the program folder, read on first use and again when their
-// file has changed.
-const TableFile<NicknameRow>& PlayerNicknameTable();
-const TableFile<UniformNumberRow>& UniformNumberTable();
-// The program's own rows, in the files' forms (known_players.cpp, written by
+// The program's own rows, in text form (known_players.cpp, written by
 // tools/make_known_players.py), and as read once.
 std::string_view KnownPlayerNicknameRows();
 std::string_view KnownPlayerUniformNumberRows();
 const std::vector<NicknameRow>& KnownNicknameTable();
 const std::vector<UniformNumberRow>& KnownUniformNumberTable();
 
-// `PlayerNicknames`(slot, place) emptied, then filled from the program
-// folder's table, else the program's own (each alternate a draw of
-// `RandomNumber`), whole and put between apostrophes.
+// `PlayerNicknames`(slot, place) emptied, then filled from the first row of
+// `rows` that applies (each alternate a draw of `RandomNumber`), whole and put
+// between apostrophes; the team load looks in the program's own table.
+void AssignPlayerNickname(const std::vector<NicknameRow>& rows, int slot, int place);
 void AssignPlayerNickname(int slot, int place);
-// While one lives, the alternates of `AssignPlayerNickname` draw from a
-// source of their own started from `seed` instead of `RandomNumber`: an
-// install settles its clubs under one, so a package installs alike however
-// the run was seeded, and the game's sequence is left where it was.
-class InstallNicknameDraws {
- public:
-  explicit InstallNicknameDraws(std::uint64_t seed);
-  ~InstallNicknameDraws();
-  InstallNicknameDraws(const InstallNicknameDraws&) = delete;
-  InstallNicknameDraws& operator=(const InstallNicknameDraws&) = delete;
-  int Draw(int n);
-
- private:
-  std::uint64_t state_;
-  InstallNicknameDraws* outer_;
-};
-
 // Uniform numbers of the players of `club` in team slot `slot` loaded for the
-// first time: the program folder's table first, then the program's own.
+// first time, from the program's own table.
 void AssignUniformNumbers(int club, int slot);
 
 }  // namespace halvar::league

@@ -369,6 +369,10 @@ GameScreenWindow::GameScreenWindow(QWidget* parent, game::GameLink& link, std::f
     connect(plateTimer_, &QTimer::timeout, this, [this] {
       game::PlateMusicTick(*players_, {isVisible(), Presenting(), game::BaseCoachShown()});
     });
+    // Enabled by the first walk-up music or boo, it runs on until the screen closes.
+    players_->OnPlateTimer([this] {
+      if (!plateTimer_->isActive()) plateTimer_->start();
+    });
   }
 }
 
@@ -400,7 +404,6 @@ void GameScreenWindow::StartSounds() {
   crowdBound_.emplace(engine::CrowdNoiseBinding(), game::sound::CrowdHook());
   sessionSoundsBound_.emplace(session_.SoundsBinding(), *players_);
   KeepAmbience();
-  if (!plateTimer_->isActive()) plateTimer_->start();
 }
 
 // The quiet crowd starts once both pitchers are in, and again at an activation after it stopped.

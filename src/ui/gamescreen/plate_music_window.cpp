@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,38 +33,46 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 PlateMusicWindow::PlateMusicWindow(records::PlayerRecord& player, QWidget* parent)
     : QDialog(parent) {
+  if (parent) setWindowIcon(parent->windowIcon());
   if (RealSoundWanted()) players_ = std::make_unique<MediaPlayers>(this);
   SetBackgroundPicture(*this, league::TexturePicture());
   auto* grid = new QGridLayout(this);
+  // The folder list: the folder above and the folders within; a double click
+  // opens one and the file list follows it.
   folder_ = new QLineEdit;
-  auto* browse = new QPushButton("Folder...");
-  grid->addWidget(folder_, 0, 0);
-  grid->addWidget(browse, 0, 1);
-  grid->addWidget(new QLabel("Double-click to sample music."), 1, 0, 1, 2);
+  folder_->setReadOnly(true);
+  folders_ = new QListWidget;
+  folders_->setObjectName("Dir1");
+  grid->addWidget(folder_, 0, 0, 1, 2);
+  grid->addWidget(folders_, 1, 0, 1, 2);
+  grid->addWidget(new QLabel("Double-click to sample music."), 2, 0, 1, 2);
   files_ = new QListWidget;
-  grid->addWidget(files_, 2, 0, 1, 2);
+  files_->setObjectName("File1");
+  grid->addWidget(files_, 3, 0, 1, 2);
   boo_ = new QCheckBox("Boo On The Road");
-  grid->addWidget(boo_, 3, 0, 1, 2);
+  grid->addWidget(boo_, 4, 0, 1, 2);
   auto* assign = assign_ = new QPushButton;
   auto* play = play_ = new QPushButton;
   auto* stop = new QPushButton("Stop");
   auto* remove = new QPushButton("Delete Plate Music");
   auto* exit = new QPushButton("Exit");
-  grid->addWidget(assign, 4, 0);
-  grid->addWidget(play, 4, 1);
-  grid->addWidget(stop, 5, 0);
-  grid->addWidget(remove, 5, 1);
-  grid->addWidget(exit, 6, 1);
-  connect(browse, &QPushButton::clicked, this, [this] {
-    const QString chosen = QFileDialog::getExistingDirectory(this, "Music Folder", folder_->text());
-    if (!chosen.isEmpty()) ShowFolder(chosen);
+  grid->addWidget(assign, 5, 0);
+  grid->addWidget(play, 5, 1);
+  grid->addWidget(stop, 6, 0);
+  grid->addWidget(remove, 6, 1);
+  grid->addWidget(exit, 7, 1);
+  connect(folders_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    ShowFolder(QDir::cleanPath(QDir(folderHost_).filePath(item->text())));
   });
   connect(files_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    if (players_) players_->Play(kMusicPlayer, QDir(folder_->text()).filePath(item->text()).toStdString());
+    league::League().MessageText = item->text().toStdString();
+    if (players_) players_->Play(kMusicPlayer, QDir(folderHost_).filePath(item->text()).toStdString());
   });
   connect(assign, &QPushButton::clicked, this, [this] { Assign(); });
   connect(play, &QPushButton::clicked, this, [this] {
-    if (players_) players_->Play(kMusicPlayer, snd::FindPlateMusic(last_, first_).string());
+    const std::string file = snd::FindPlateMusic(last_, first_).string();
+    league::League().MessageText = file;
+    if (players_) players_->Play(kMusicPlayer, file);
   });
   connect(stop, &QPushButton::clicked, this, [this] {
     if (players_) players_->Play(kMusicPlayer, "");
@@ -90,7 +97,15 @@ void PlateMusicWindow::Activate(records::PlayerRecord& player) {
 PlateMusicWindow::~PlateMusicWindow() = default;
 
 void PlateMusicWindow::ShowFolder(const QString& folder) {
-  folder_->setText(folder);
+  folderHost_ = folder;
+  const std::string shown = platform::ShownPathOf(folder.toStdString());
+  folder_->setText(Q(shown));
+  folders_->clear();
+  const QDir here(folder);
+  // A drive's root ("C:\") has no folder above it to offer.
+  const bool driveRoot = shown.size() <= 3 && shown.size() >= 2 && shown[1] == ':';
+  if (!here.isRoot() && !driveRoot) folders_->addItem("..");
+  folders_->addItems(here.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
   files_->clear();
   // The list's pattern takes ".mp3" anywhere in the name, in any case.
   files_->addItems(QDir(folder).entryList({"*.mp3*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
@@ -98,9 +113,9 @@ void PlateMusicWindow::ShowFolder(const QString& folder) {
 
 bool PlateMusicWindow::Assign() {
   const auto* item = files_->currentItem();
-  const std::filesystem::path source = item ? QDir(folder_->text()).filePath(item->text()).toStdString() : "";
+  const std::filesystem::path source = item ? QDir(folderHost_).filePath(item->text()).toStdString() : "";
   const auto result = snd::AssignPlateMusic(source, last_, first_);
-  if (!result.ok) platform::ShowMessage(result.message, item ? "Plate Music" : "You must specify a file to assign!");
+  if (!result.ok) platform::ShowMessage(result.message, result.message);
   return result.ok;
 }
 
@@ -108,7 +123,6 @@ bool PlateMusicWindow::DeleteMusic() {
   if (players_) players_->Play(kMusicPlayer, "");
   const auto result = snd::DeletePlateMusic(last_, first_);
   if (!result.ok) platform::ShowMessage(result.message, "Plate Music");
-  ShowFolder(folder_->text());
   return result.ok;
 }
 

@@ -31,12 +31,15 @@ class PlateMusicWindow : public QDialog {
   bool DeleteMusic();
   void Exit();
   QListWidget* Files() const { return files_; }
+  QListWidget* Folders() const { return folders_; }
   QCheckBox* BooCheck() const { return boo_; }
 
  private:
   records::PlayerRecord* player_ = nullptr;
   std::string last_, first_;
-  QLineEdit* folder_ = nullptr;
+  QLineEdit* folder_ = nullptr;  // the folder as the program names its paths
+  QString folderHost_;           // the same folder on this machine
+  QListWidget* folders_ = nullptr;
   QListWidget* files_ = nullptr;
   QCheckBox* boo_ = nullptr;
   QPushButton* assign_ = nullptr;

@@ -37,9 +37,15 @@ class MediaPlayers : public game::GameSounds {
   void Pause(int player) override;
   void WaitWhileOpening(int player) override;
   void Speak(const std::string& text) override;
+  void EnablePlateTimer() override {
+    if (plateTimerWanted_) plateTimerWanted_();
+  }
+  // What enabling the plate timer does (the game screen's own timer).
+  void OnPlateTimer(std::function<void()> enable) { plateTimerWanted_ = std::move(enable); }
 
  private:
   static constexpr int kPlayers = 11;
+  std::function<void()> plateTimerWanted_;
   std::array<QMediaPlayer*, kPlayers> players_{};
   std::array<QAudioOutput*, kPlayers> outputs_{};
 };

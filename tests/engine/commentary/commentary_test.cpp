@@ -620,6 +620,28 @@ TEST_F(CommentaryTest, TheTwentyFirstCompleteGameIsTheTwentyFirstWithTh) {
   EXPECT_GT(told, 0);
 }
 
+// A half inning that opens with nobody on the mound (the pitcher batted for,
+// his successor not yet in) still gets the remarks that need no pitcher, and
+// none that would name him.
+TEST_F(CommentaryTest, AnEmptyMoundStillLeavesTheRemarksThatNeedNoPitcher) {
+  auto& g = TheGame();
+  g.Inning = 5;
+  g.FieldersByPosition[2][1] = 0;
+  g.BattingSlot[1] = 1;
+  int told = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    ClearPlayLines();
+    platform::ResetInPlace(State());
+    formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+    AddInningStartCommentary();
+    for (const auto& line : Lines()) {
+      if (line.find("top of the order for Alpha") != std::string::npos) ++told;
+      EXPECT_EQ(line.find(" back "), std::string::npos) << line;
+    }
+  }
+  EXPECT_GT(told, 0);
+}
+
 }  // namespace
 }  // namespace halvar::engine::testing
 

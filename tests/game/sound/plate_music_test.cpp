@@ -28,6 +28,8 @@ struct FakePlayers : GameSounds {
   std::array<int, 11> volume{};
   void Play(int p, const std::string& f) override { file[static_cast<std::size_t>(p)] = f; }
   void SetVolume(int p, int v) override { volume[static_cast<std::size_t>(p)] = v; }
+  void EnablePlateTimer() override { ++timerEnabled; }
+  int timerEnabled = 0;
 };
 
 class PlateMusicTest : public halvar::testing::FreshStateTest {
@@ -61,8 +63,10 @@ TEST_F(PlateMusicTest, FileNamesAreTrimmedAndKeptInTheSoundsFolder) {
   EXPECT_EQ(PlateMusicFileName("..\\x:y", "Z"), "Plate_..xy_Z.mp3");
 }
 
+// The screen's plate timer is enabled by the music itself, not before.
 TEST_F(PlateMusicTest, AHomeBatterGetsHisTuneOnceAtTheFirstPitchAtFullVolume) {
   EXPECT_TRUE(PlayPlateMusic(players));
+  EXPECT_EQ(players.timerEnabled, 1);
   EXPECT_NE(players.file[kPlateMusicPlayer].find("Plate_LeeHay_Ann.mp3"), std::string::npos);
   EXPECT_EQ(players.volume[kPlateMusicPlayer], 100);
   players.file[kPlateMusicPlayer].clear();
@@ -73,6 +77,7 @@ TEST_F(PlateMusicTest, AHomeBatterGetsHisTuneOnceAtTheFirstPitchAtFullVolume) {
   G().Strikes = 0;
   G().ScorecardColumn[2] = 20;
   EXPECT_FALSE(PlayPlateMusic(players));
+  EXPECT_EQ(players.timerEnabled, 1);
 }
 
 TEST_F(PlateMusicTest, NoHumanSideOrNoSecondsSilenceMusicAndBoos) {
@@ -89,9 +94,11 @@ TEST_F(PlateMusicTest, AMarkedVisitorIsBooedAfterEveryPlayWithTheBooFile) {
   g.CurrentBatter = 2;
   auto& v = league::TeamLoader().GamePlayers[1][2];
   EXPECT_FALSE(PlayPlateMusic(players));
+  EXPECT_EQ(players.timerEnabled, 0);
   v.Set(pr::BooOnTheRoad, std::uint8_t{1});
   g.Balls = 2;
   EXPECT_TRUE(PlayPlateMusic(players));
+  EXPECT_EQ(players.timerEnabled, 1);
   EXPECT_NE(players.file[kPlateMusicPlayer].find("QVW Boo 1.mp3"), std::string::npos);
   EXPECT_EQ(players.volume[kPlateMusicPlayer], 40);
   EXPECT_TRUE(PlayPlateMusic(players));
@@ -108,7 +115,8 @@ TEST_F(PlateMusicTest, AssignCopiesAndDeleteEmptiesOnlyThatFile) {
   std::ofstream(source) << "tune";
   std::ofstream(dir_ / "Other.mp3") << "x";
   EXPECT_FALSE(AssignPlateMusic({}, "Lee", "Ann").ok);
-  EXPECT_FALSE(AssignPlateMusic(source, " ", "").ok);  // no name to file it under
+  EXPECT_TRUE(AssignPlateMusic(dir_ / "none.mp3", "Lee", "Ann").ok);  // a failing copy is passed over
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "Plate_Lee_Ann.mp3"));
   ASSERT_TRUE(AssignPlateMusic(source, "Lee", "Ann").ok);
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Plate_Lee_Ann.mp3"));
   EXPECT_TRUE(DeletePlateMusic("Lee", "Ann").ok);

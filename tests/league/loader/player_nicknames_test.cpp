@@ -97,11 +97,7 @@ TEST(NicknameDrawTest, EachAlternateDrawsOnceAndALaterHitWins) {
 
 class AssignNicknameTest : public halvar::testing::FreshStateTest {
  protected:
-  void SetUp() override {
-    const ProgramFile file = ProgramFilePath(kPlayerNicknamesFileName);
-    std::filesystem::create_directories(file.host.parent_path());
-    std::ofstream(file.host) << kTable << "EVEQUARTZ,,The Longest Nickname Anyone Had\nFAYSTONE,,O'Rock\n";
-  }
+  void Assign() { AssignPlayerNickname(rows_, 1, 3); }
   static records::PlayerRecord& Player() { return TeamLoader().GamePlayers[1][3]; }
   static std::string& Entry() { return TeamLoader().PlayerNicknames[1][3]; }
   void Named(const char* first, const char* last) {
@@ -109,16 +105,17 @@ class AssignNicknameTest : public halvar::testing::FreshStateTest {
     Player().Set(records::player::LastName, last);
     Player().Set(records::player::Year, 1950);
   }
-  halvar::testing::TempDrive drive_;
+  const std::vector<NicknameRow> rows_ =
+      ParseNicknameTable(std::string(kTable) + "EVEQUARTZ,,The Longest Nickname Anyone Had\nFAYSTONE,,O'Rock\n").rows;
 };
 
 TEST_F(AssignNicknameTest, AnEmptyEntryGetsTheNicknameBetweenApostrophes) {
   Named("Amos", "Quill");
-  AssignPlayerNickname(1, 3);
+  Assign();
   EXPECT_EQ(Entry(), "'Inkwell'");
   Named("Fay", "Stone");
   Entry().clear();
-  AssignPlayerNickname(1, 3);
+  Assign();
   EXPECT_EQ(Entry(), "'O'Rock'");
 }
 
@@ -138,7 +135,7 @@ TEST_F(AssignNicknameTest, ATypedNicknameIsReplacedOrEmptied) {
     formulas::ClearQueuedRandomValues();
     formulas::QueueRandomValues({0.1, 0.9});
     formulas::ResetRandomDrawCount();
-    AssignPlayerNickname(1, 3);
+    Assign();
     EXPECT_EQ(Entry(), c.entry) << c.first;
     EXPECT_EQ(formulas::RandomDrawCount(), c.drawn) << c.first;
   }
@@ -148,13 +145,13 @@ TEST_F(AssignNicknameTest, ATypedNicknameIsReplacedOrEmptied) {
 // The loaded entry keeps the whole nickname; only the stored field is cut.
 TEST_F(AssignNicknameTest, ALongNicknameIsKeptWholeInTheEntry) {
   Named("Eve", "Quartz");
-  AssignPlayerNickname(1, 3);
+  Assign();
   EXPECT_EQ(Entry(), "'The Longest Nickname Anyone Had'");
 }
 
 TEST_F(AssignNicknameTest, APlayerWithoutARowKeepsAnEmptyEntry) {
   Named("Nobody", "Known");
-  AssignPlayerNickname(1, 3);
+  Assign();
   EXPECT_TRUE(Entry().empty());
 }
 
@@ -165,7 +162,7 @@ TEST(UniformNumberTableTest, RowsNeedANameAndANumberUpTo99) {
   EXPECT_EQ(table.problems.size(), 2u);
 }
 
-TEST(ShippedTablesTest, TheProgramsOwnRowsAreReadWholeAndTheFilesAreTheUsers) {
+TEST(ShippedTablesTest, TheProgramsOwnRowsAreReadWhole) {
   const auto nicknames = ParseNicknameTable(KnownPlayerNicknameRows());
   EXPECT_TRUE(nicknames.problems.empty()) << nicknames.problems.front();
   EXPECT_EQ(nicknames.rows.size(), KnownNicknameTable().size());
@@ -173,21 +170,12 @@ TEST(ShippedTablesTest, TheProgramsOwnRowsAreReadWholeAndTheFilesAreTheUsers) {
   const auto numbers = ParseUniformNumberTable(KnownPlayerUniformNumberRows());
   EXPECT_TRUE(numbers.problems.empty()) << numbers.problems.front();
   EXPECT_GT(KnownUniformNumberTable().size(), 100u);
-  // The program folder's files start with the user's rows alone: none.
-  for (const auto name : {kPlayerNicknamesFileName, kUniformNumbersFileName}) {
-    std::ifstream in(std::string(HALVAR_SOURCE_DATA "/program/") + std::string(name));
-    ASSERT_TRUE(in) << name;
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_TRUE(ParseNicknameTable(text).rows.empty()) << name;
-    EXPECT_TRUE(ParseNicknameTable(text).problems.empty()) << name;
-  }
 }
 
-// A well-known player the program names, and the user's own row for him.
+// A well-known player the program names.
 class KnownPlayerTest : public halvar::testing::FreshStateTest {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(ProgramFilePath(kPlayerNicknamesFileName).host.parent_path());
     auto& p = TeamLoader().GamePlayers[1][3];
     p.Set(records::player::FirstName, "Babe");
     p.Set(records::player::LastName, "Ruth");
@@ -196,17 +184,11 @@ class KnownPlayerTest : public halvar::testing::FreshStateTest {
     p.Set(records::player::UniformMarker, 0);
     p.Set(records::player::UniformNumber, 101);
   }
-  static void Write(std::string_view name, std::string_view text) {
-    std::ofstream(ProgramFilePath(name).host) << text;
-  }
   static std::string& Entry() { return TeamLoader().PlayerNicknames[1][3]; }
   static int Number() { return TeamLoader().GamePlayers[1][3].Get(records::player::UniformNumber); }
-  halvar::testing::TempDrive drive_;
 };
 
-TEST_F(KnownPlayerTest, TheProgramsRowNamesHimUnlessTheUsersOwnRowDoes) {
-  Write(kPlayerNicknamesFileName, "AMOSQUILL,,Inkwell\n");
-  Write(kUniformNumbersFileName, "Amos Quill,7\n");
+TEST_F(KnownPlayerTest, TheProgramsRowNamesHim) {
   // His row's two alternates (1 in 5, then 1 in 3) are two draws of the game's
   // own: the second hit wins.
   formulas::ClearQueuedRandomValues();
@@ -221,15 +203,6 @@ TEST_F(KnownPlayerTest, TheProgramsRowNamesHimUnlessTheUsersOwnRowDoes) {
   AssignPlayerNickname(1, 3);
   EXPECT_EQ(Entry(), "'The Sultan of Swat'");
   formulas::ClearQueuedRandomValues();
-
-  Entry().clear();
-  TeamLoader().GamePlayers[1][3].Set(records::player::UniformNumber, 101);
-  Write(kPlayerNicknamesFileName, "BABERUTH,,Jidge\n");
-  Write(kUniformNumbersFileName, "Babe Ruth,77\n");
-  AssignPlayerNickname(1, 3);
-  AssignUniformNumbers(5, 1);
-  EXPECT_EQ(Entry(), "'Jidge'");
-  EXPECT_EQ(Number(), 77);
 }
 
 }  // namespace
