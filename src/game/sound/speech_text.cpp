@@ -238,9 +238,9 @@ std::vector<std::string> ReadCsvFields(std::string_view s) {
 
 bool CsvField(const std::string& field, std::string& out) {
   if (field.find_first_of("\"\r\n") != std::string::npos) return false;
-  const bool quote = field.find(',') != std::string::npos ||
-                     (!field.empty() && (field.front() == ' ' || field.back() == ' '));
-  out = quote ? "\"" + field + "\"" : field;
+  // Written as it stands; only a comma, which would put every later entry a
+  // field out of step, is quoted. Blanks at the edges are lost on reading.
+  out = field.find(',') != std::string::npos ? "\"" + field + "\"" : field;
   return true;
 }
 

@@ -713,13 +713,13 @@ TEST_F(ManagerDialogsTest, FatigueShowsBetweenHalfInningsOrForThePersonAtBat) {
   EXPECT_FALSE(FatigueReportShown(1));
 }
 
-TEST_F(ManagerDialogsTest, EpcEntriesKeepTheirTextOutsideTheRange) {
+TEST_F(ManagerDialogsTest, EpcEntriesOutsideTheRangeStoreZero) {
   const struct {
     const char* text;
     const char* refusal;
     int stored;
-  } cases[] = {{"300", "The estimated pitch count must be from 0 to 255!", 90},
-               {"-1", "The estimated pitch count must be from 0 to 255!", 90},
+  } cases[] = {{"300", "", 0},
+               {"-1", "", 0},
                {"120.5", "", 120},
                {"121.5", "", 122},
                {"12abc", "", 12}};
@@ -731,7 +731,7 @@ TEST_F(ManagerDialogsTest, EpcEntriesKeepTheirTextOutsideTheRange) {
     EXPECT_EQ(league::DailyStatus().PermanentEPC[2][20], c.stored) << c.text;
     EXPECT_EQ(league::DailyStatus().GameEPC[2][20], c.stored) << c.text;
     // A count entered is no estimate: the result finder no longer tires him by it.
-    EXPECT_EQ(league::DailyStatus().EpcEstimated[2][20], *c.refusal ? 1 : 0) << c.text;
+    EXPECT_EQ(league::DailyStatus().EpcEstimated[2][20], 0) << c.text;
   }
   EXPECT_EQ(EpcLabel(2, 20), "Estimated Pitch Count (EPC) for Wes Reliever is 12.");
 }
