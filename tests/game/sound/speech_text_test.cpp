@@ -128,16 +128,23 @@ TEST_F(TableFileTest, OnlyACommaIsQuotedSoEveryEntryReadsBackInStep) {
   EXPECT_EQ(back.Word(3), "Plain");
 }
 
-TEST_F(TableFileTest, ADoubleQuoteIsRefusedAndTheFileKept) {
-  {
-    std::ofstream(path_, std::ios::binary) << "Old,entry\r\n";
+TEST_F(TableFileTest, AQuoteInsideIsWrittenAsItStandsAndOneThatWouldMisreadIsRefused) {
+  PronunciationTable kept;
+  kept.Add("Say \"hey\"", "hey");
+  ASSERT_TRUE(SavePronunciationTable(kept, path_).ok);
+  EXPECT_EQ(Content(), "Say \"hey\",hey\r\n");
+  PronunciationTable back;
+  ASSERT_TRUE(LoadPronunciationTable(back, path_).ok);
+  EXPECT_EQ(back.Word(1), "Say \"hey\"");
+
+  for (const char* word : {"\"Say\" hey", "Say, \"hey\""}) {
+    PronunciationTable table;
+    table.Add(word, "hey");
+    const TableLoad saved = SavePronunciationTable(table, path_);
+    EXPECT_FALSE(saved.ok) << word;
+    EXPECT_NE(saved.message.find("double quote"), std::string::npos) << word;
+    EXPECT_EQ(Content(), "Say \"hey\",hey\r\n") << word;
   }
-  PronunciationTable table;
-  table.Add("Say \"hey\"", "hey");
-  const TableLoad saved = SavePronunciationTable(table, path_);
-  EXPECT_FALSE(saved.ok);
-  EXPECT_NE(saved.message.find("double quote"), std::string::npos);
-  EXPECT_EQ(Content(), "Old,entry\r\n");
 }
 
 TEST_F(TableFileTest, AMissingFileIsMadeEmptyAndABigOneStopsAtTheCapacity) {
