@@ -273,6 +273,7 @@ TEST_F(ManagerDialogsTest, APitchingChangeKeepsTheComputersBookkeeping) {
   EXPECT_EQ(g.LineupEntryByPlayer[2][20], 9 * 20 + 2);
   ASSERT_EQ(g.PlayLogCount, logBefore + 1);
   EXPECT_EQ(g.PlayLog[Z(g.PlayLogCount)].Description, ">Reliever pitching");
+  EXPECT_EQ(g.PlayLog[Z(g.PlayLogCount)].Inning, engine::kNoteEntryInning);
   EXPECT_EQ(g.PlayLines[Z(g.PlayLineCount)].Text.substr(0, 36), "Wes Reliever is now pitching for Det");
   EXPECT_EQ(asked_.front(), "Enter Wes Reliever to pitch?");
 }
