@@ -10,6 +10,7 @@
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "engine/manager/manager_common.h"
+#include "engine/manager/next_play_state.h"
 #include "engine/manager/substitution.h"
 #include "game/dialogs/bench.h"
 #include "game/dialogs/bullpen.h"
@@ -448,6 +449,17 @@ TEST_F(ManagerDialogsTest, APinchHitterTakesTheSlotUnderTheTwoStrikeAndDesignate
   EXPECT_EQ(g.BattingOrder[1][1], 30);
   EXPECT_EQ(g.PinchHitTwoStrikes, 1);
   EXPECT_EQ(g.FieldersByPosition[1][2], 0);
+
+  // The window's entry hands the defence no answer and leaves the bench list's
+  // one-per-turn mark unset, even against a pitcher who has faced a batter.
+  Stage();
+  g.PlayCallTurn = engine::PlayCallTurn::Offense;
+  const int mound = g.FieldersByPosition[2][1];
+  league::TeamLoader().GamePlayers[2][Z(mound)].Pitching(3).Set(records::pitching_line::BattersFaced, std::int16_t{3});
+  ASSERT_TRUE(PinchHit(30, Scripted({})).made);
+  EXPECT_EQ(g.PinchHitResponse[1], 0);
+  EXPECT_EQ(engine::NextPlay().PinchHitterSent, 0);
+  league::TeamLoader().GamePlayers[2][Z(mound)].Pitching(3).Set(records::pitching_line::BattersFaced, std::int16_t{0});
 
   Stage();
   g.PlayCallTurn = engine::PlayCallTurn::Offense;
