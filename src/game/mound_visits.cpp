@@ -75,10 +75,11 @@ bool BullpenPanelShown(bool listHasRow) {
   return rule && listHasRow && InGame().BullpenPanelClosed == 0;
 }
 void CloseBullpenPanel() { InGame().BullpenPanelClosed = 1; }
-// The window's opening shows the bullpen panel again, and from then on a lineup change
-// counts as a substitution.
+// The window's opening shows the bullpen panel again, the box file's name is no
+// longer the plain one, and from then on a lineup change counts as a substitution.
 void QuickBullpenOpened() {
   InGame().BullpenPanelClosed = 0;
+  engine::TheGame().PlainBoxFileName = false;
   engine::TheGame().GameUnderway = true;
 }
 void QuickPinchHitterOpened() {

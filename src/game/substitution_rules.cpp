@@ -209,7 +209,7 @@ std::string WarmUpQuestion(int side, int player) {
   return platform::RTrim(Player(side, player).Get(pr::ShortName)) + " is not warmed up yet...enter him anyway?";
 }
 
-bool SendPinchHitter(int side, int player) {
+bool SendPinchHitter(int side, int player, bool benchList) {
   auto& g = G();
   auto& next = engine::NextPlay();
   const int bs = g.BattingSide, fs = g.FieldingSide, slot = CurrentSlot(bs);
@@ -233,7 +233,7 @@ bool SendPinchHitter(int side, int player) {
     league::TeamLoader().GamePlayers[Z(bs)][Z(player)].BattingExtra(3).Set(records::batting_extras::Games, std::int16_t{1});
   engine::RenewFixedForGame(bs, player);
 
-  if (pitcherHasFaced) {
+  if (benchList && pitcherHasFaced) {
     g.PinchHitResponse[1] = 1;
     next.PinchHitterDefenseTurn = 1;
   }
@@ -242,7 +242,7 @@ bool SendPinchHitter(int side, int player) {
   if (IsPlayer(mound)) engine::PitchingManager().PinchHitVersusThrows = Player(fs, mound).Get(pr::Throws);
   g.PinchHitTwoStrikes = twoStrikes ? 1 : 0;
   if (twoStrikes) engine::PitchingManager().PinchHitReplacedBatter = replaced;
-  next.PinchHitterSent = 1;
+  if (benchList) next.PinchHitterSent = 1;
   g.PinchHitterBatting = 1;
   g.CurrentBatter = player;
   engine::PitchingManager().LastSubstitutionKind = kPinchHitterKind;

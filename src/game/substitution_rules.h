@@ -73,8 +73,10 @@ std::string WarmUpQuestion(int side, int player);
 
 // The bench hitter `player` of `side` takes its current slot. False (nothing
 // changed) when `side` is not at bat or he cannot enter. The step between
-// plays is the caller's to take next, so the defence may answer him.
-bool SendPinchHitter(int side, int player);
+// plays is the caller's to take next, so the defence may answer him. The quick
+// pinch-hitter window's entry (`benchList` false) leaves the defence's answer
+// and the one-per-turn mark of the game screen's bench list alone.
+bool SendPinchHitter(int side, int player, bool benchList = true);
 // The reliever takes the mound for `side`; `enterUnwarmed` is the answer to
 // the warm-up question, read only when it is asked. False, with nothing
 // changed, when he cannot enter or the answer is No.

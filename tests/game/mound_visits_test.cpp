@@ -112,9 +112,11 @@ TEST_F(MoundVisitsTest, ThePanelStaysClosedAfterItsXUntilTheQuickBullpenOpens) {
   // Opened before the first pitch, the bullpen puts the game under way: lineup changes
   // from then on are substitutions.
   engine::TheGame().GameUnderway = false;
+  engine::TheGame().PlainBoxFileName = true;
   QuickBullpenOpened();
   EXPECT_TRUE(BullpenPanelShown(true));
   EXPECT_TRUE(engine::TheGame().GameUnderway);
+  EXPECT_FALSE(engine::TheGame().PlainBoxFileName);
 }
 
 TEST_F(MoundVisitsTest, TheWarmUpThresholdRisesWithRealStarts) {

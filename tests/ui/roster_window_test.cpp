@@ -1058,6 +1058,8 @@ TEST_F(RosterWindowTest, EditTodaysEpcSetsThePickedPitchersCountInAGame) {
   QTimer::singleShot(0, [&] {
     EpcDialog* editor = window->EpcEditor();
     if (!editor || !editor->isVisible()) return;
+    editor->Entry()->setText("300");  // out of range: wiped as it is typed
+    EXPECT_TRUE(editor->Entry()->text().isEmpty());
     editor->Entry()->setText("120");
     EXPECT_TRUE(editor->grab().save(QString(HALVAR_TEST_OUTPUT "/roster-edit-epc.png")));
     typed = editor->Save();

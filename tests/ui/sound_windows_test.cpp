@@ -111,12 +111,17 @@ TEST_F(SoundWindowsTest, ThePronunciationEditorSavesAWordAndShowsItAgain) {
   EXPECT_EQ(window.TranslationBox()->text().toStdString(), "Wooster, Mass");
   window.NameBox()->setText("WORCESTERS");
   EXPECT_TRUE(window.TranslationBox()->text().isEmpty());
-  // A quote is refused with a message and nothing written.
+  // A quote leading the pronunciation would read as a quoted field: refused with
+  // a message and nothing written. One inside it is saved as typed.
   window.NameBox()->setText("Say");
   window.TranslationBox()->setText("\"hey\"");
   window.SaveButton()->click();
   EXPECT_FALSE(dialogs_.messages.empty());
   EXPECT_EQ(snd::Pronunciations().Count(), 1);
+  window.TranslationBox()->setText("say \"hey\"");
+  window.SaveButton()->click();
+  EXPECT_EQ(window.SavedLabel()->text().toStdString(), "'Say' - 'say \"hey\"' Saved!");
+  EXPECT_EQ(snd::Pronunciations().Count(), 2);
 }
 
 TEST_F(SoundWindowsTest, TheCustomEffectsWindowSavesItsSlotsCutToThirtyCharacters) {

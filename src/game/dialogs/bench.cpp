@@ -279,7 +279,7 @@ Change PinchHit(int p, const Person& person) {
   const std::string q = "Enter " + FirstLast(bs, p) + " to pinch hit?";
   if (!person.Ask(q, q)) return {};
   // The bench lists only players free to enter; anyone else changes nothing.
-  if (!SendPinchHitter(bs, p)) return {};
+  if (!SendPinchHitter(bs, p, false)) return {};
   // A computer defence sets itself for the new batter (it does nothing for a person's).
   engine::SetDefensiveAlignment();
   Change c;

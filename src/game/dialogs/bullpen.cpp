@@ -506,7 +506,9 @@ void EnterReliever(int side, int p, int slot, int outgoing) {
   // no batting entry, and only this mark keeps him off the pinch-hitter list.
   if (outgoing > 0 && outgoing != p) engine::TakePlayerOutOfGame(side, outgoing);
   // Slot 10 is his only with the designated hitter, when it is his batting slot.
-  engine::PutPlayerInGame({.side = side, .player = p, .position = 1, .slot = slot, .kind = engine::EntryKind::Reliever});
+  // The log entry carries the lineup change's mark in its inning byte too.
+  engine::PutPlayerInGame(
+      {.side = side, .player = p, .position = 1, .slot = slot, .kind = engine::EntryKind::Reliever, .noteInning = true});
   g.FieldersByPosition[Z(side)][1] = p;
   g.CurrentPitcher = p;
   league::TeamLoader().GamePlayers[Z(side)][Z(p)].Pitching(3).Set(pl::Games, std::uint8_t{1});

@@ -55,8 +55,7 @@ std::string EpcText(int side, int player) {
 std::string SaveEpc(int side, int player, const std::string& text) {
   if (!IsSide(side) || !IsPlayer(player)) return "You must highlight a player!";
   const EpcEntry e = ReadEpcEntry(text);
-  if (!e.valid) return "The estimated pitch count must be from 0 to 255!";
-  const int value = static_cast<int>(platform::RoundHalfEven(e.value));
+  const int value = e.valid ? static_cast<int>(platform::RoundHalfEven(e.value)) : 0;
   auto& daily = league::DailyStatus();
   daily.PermanentEPC[Z(side)][Z(player)] = value;
   daily.GameEPC[Z(side)][Z(player)] = value;

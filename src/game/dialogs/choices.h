@@ -18,8 +18,8 @@ EpcEntry ReadEpcEntry(const std::string& text);
 std::string EpcCaption(int side, int player);
 std::string EpcLabel(int side, int player);
 std::string EpcText(int side, int player);
-// Save: both counts become the entry rounded (halves to the even). An entry outside 0..255 is refused with its message
-// (returned) and nothing changes.
+// Save: both counts become the entry rounded (halves to the even). An entry outside 0..255 is the box the
+// editor wipes as it is typed, and stores 0.
 std::string SaveEpc(int side, int player, const std::string& text);
 
 // --- steal, pickoff, squeeze ---

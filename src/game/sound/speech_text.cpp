@@ -236,11 +236,18 @@ std::vector<std::string> ReadCsvFields(std::string_view s) {
   return fields;
 }
 
+bool CsvFieldKept(std::string_view field) {
+  if (field.find_first_of("\r\n") != std::string::npos) return false;
+  const std::string_view lead = platform::TrimmedView(field);
+  if (!lead.empty() && lead.front() == '"') return false;  // it would read as a quoted field
+  return field.find('"') == std::string_view::npos || field.find(',') == std::string_view::npos;
+}
+
 bool CsvField(const std::string& field, std::string& out) {
-  if (field.find_first_of("\"\r\n") != std::string::npos) return false;
-  const bool quote = field.find(',') != std::string::npos ||
-                     (!field.empty() && (field.front() == ' ' || field.back() == ' '));
-  out = quote ? "\"" + field + "\"" : field;
+  if (!CsvFieldKept(field)) return false;
+  // Written as it stands; only a comma, which would put every later entry a
+  // field out of step, is quoted. Blanks at the edges are lost on reading.
+  out = field.find(',') != std::string::npos ? "\"" + field + "\"" : field;
   return true;
 }
 
@@ -281,7 +288,7 @@ TableLoad SavePronunciationTable(const PronunciationTable& table, const std::str
     std::string word, text;
     if (!CsvField(table.Word(k), word) || !CsvField(table.Text(k), text))
       return {false, "Entry " + std::to_string(k) + " (" + table.Word(k) +
-                         ") holds a double quote or a line end, which the table cannot keep; nothing was saved."};
+                         ") holds a leading double quote, one beside a comma, or a line end, which the table cannot keep; nothing was saved."};
     out += word + "," + text + "\r\n";
   }
   if (!platform::WriteFileAtomically(platform::HostPath(path), out))

@@ -47,7 +47,10 @@ std::string PronunciationFilePath();
 // blanks before a field skipped, a quoted field to its closing quote, any
 // other to the next comma or line end, losing trailing blanks.
 std::vector<std::string> ReadCsvFields(std::string_view content);
-// A field written so it reads back the same; false for one with a double quote.
+// Whether a field can be written so that every entry reads back in step: no
+// line end, no double quote leading it, none beside a comma (which is quoted).
+bool CsvFieldKept(std::string_view field);
+// The field as written (quoted only when it holds a comma); false when not kept.
 bool CsvField(const std::string& field, std::string& out);
 
 struct TableLoad {
@@ -59,7 +62,7 @@ struct TableLoad {
 TableLoad LoadPronunciationTable(PronunciationTable& table, const std::string& path);
 TableLoad LoadPronunciationTable();
 // Writes the whole table to a new file and renames it over the old; nothing is
-// written when an entry holds a double quote.
+// written when an entry cannot be kept.
 TableLoad SavePronunciationTable(const PronunciationTable& table, const std::string& path);
 TableLoad SavePronunciationTable();
 

@@ -38,8 +38,8 @@ SavedTranslation SaveTranslation(PronunciationTable& table, const std::string& w
                                  const std::string& path) {
   const std::string name = platform::Trim(word), said = platform::Trim(pronunciation);
   if (name.empty() || said.empty()) return {false, true, "", ""};
-  if ((word + pronunciation).find_first_of("\"\r\n") != std::string::npos)
-    return {false, false, "", "A double quote cannot be kept in the table; nothing was saved."};
+  if (!CsvFieldKept(name) || !CsvFieldKept(pronunciation))
+    return {false, false, "", "A double quote at the start, or beside a comma, cannot be kept in the table; nothing was saved."};
   const std::string key = Upper(name);
   bool found = false;
   PronunciationTable before = table;

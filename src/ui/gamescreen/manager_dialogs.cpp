@@ -1230,6 +1230,10 @@ EpcDialog::EpcDialog(QWidget* parent) : QDialog(parent) {
   layout->addWidget(entry_, 1, 1);
   layout->addWidget(save, 2, 0);
   layout->addWidget(cancel, 2, 1);
+  // An entry outside 0..255 is wiped as it is typed; the empty box reads 0.
+  connect(entry_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (!gd::ReadEpcEntry(text.toStdString()).valid) entry_->clear();
+  });
   connect(save, &QPushButton::clicked, this, [this] {
     if (Save()) hide();
   });

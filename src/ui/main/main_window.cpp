@@ -243,6 +243,7 @@ MainWindow::MainWindow(QWidget* parent, platform::Dialogs* answers)
   setWindowTitle("Halvar! PC Baseball");
   // The windows it opens take their icon from this one.
   setWindowIcon(ProgramIcon());
+  voices_.Names();
   // The developer tools' scheduler test opens the scheduler window over this one.
   auto* central = new QWidget(this);
   setCentralWidget(central);
@@ -535,7 +536,13 @@ bool MainWindow::LeagueStatCheckCommand() {
   return true;
 }
 
-std::vector<std::string> MainWindow::ScreenVoices::Names() { return NarratorVoiceNames(); }
+std::vector<std::string> MainWindow::ScreenVoices::Names() {
+  if (!filled) {
+    listed = NarratorVoiceNames();
+    filled = true;
+  }
+  return listed;
+}
 
 std::vector<QRect> ButtonBarPlaces(int windowWidth, int buttonHeight, int top) {
   // In twips, as the bar was laid out: W/13 less the gap each, a few widened

@@ -201,9 +201,12 @@ class MainWindow : public QMainWindow, public OpeningPage {
   bool OpeningLabelPressed(QObject* watched);
 
   QtDialogs dialogs_;
-  // The narrator's voices of the game screen's engine for the preferences.
+  // The narrator's voices for the preferences, listed once at start-up: the
+  // set-up window shows that list for the whole run.
   struct ScreenVoices : VoiceList {
     std::vector<std::string> Names() override;
+    std::vector<std::string> listed;
+    bool filled = false;
   } voices_;
   platform::ScopedBinding<VoiceList> voicesBound_{VoiceListBinding(), voices_};
   // The window's dialogs answer before anything can ask, while it lives.

@@ -10,6 +10,7 @@
 #include "engine/core/game_state.h"
 #include "engine/core/play_values.h"
 #include "engine/manager/manager_common.h"
+#include "engine/manager/next_play_state.h"
 #include "engine/manager/substitution.h"
 #include "game/dialogs/bench.h"
 #include "game/dialogs/bullpen.h"
@@ -273,6 +274,7 @@ TEST_F(ManagerDialogsTest, APitchingChangeKeepsTheComputersBookkeeping) {
   EXPECT_EQ(g.LineupEntryByPlayer[2][20], 9 * 20 + 2);
   ASSERT_EQ(g.PlayLogCount, logBefore + 1);
   EXPECT_EQ(g.PlayLog[Z(g.PlayLogCount)].Description, ">Reliever pitching");
+  EXPECT_EQ(g.PlayLog[Z(g.PlayLogCount)].Inning, engine::kNoteEntryInning);
   EXPECT_EQ(g.PlayLines[Z(g.PlayLineCount)].Text.substr(0, 36), "Wes Reliever is now pitching for Det");
   EXPECT_EQ(asked_.front(), "Enter Wes Reliever to pitch?");
 }
@@ -447,6 +449,17 @@ TEST_F(ManagerDialogsTest, APinchHitterTakesTheSlotUnderTheTwoStrikeAndDesignate
   EXPECT_EQ(g.BattingOrder[1][1], 30);
   EXPECT_EQ(g.PinchHitTwoStrikes, 1);
   EXPECT_EQ(g.FieldersByPosition[1][2], 0);
+
+  // The window's entry hands the defence no answer and leaves the bench list's
+  // one-per-turn mark unset, even against a pitcher who has faced a batter.
+  Stage();
+  g.PlayCallTurn = engine::PlayCallTurn::Offense;
+  const int mound = g.FieldersByPosition[2][1];
+  league::TeamLoader().GamePlayers[2][Z(mound)].Pitching(3).Set(records::pitching_line::BattersFaced, std::int16_t{3});
+  ASSERT_TRUE(PinchHit(30, Scripted({})).made);
+  EXPECT_EQ(g.PinchHitResponse[1], 0);
+  EXPECT_EQ(engine::NextPlay().PinchHitterSent, 0);
+  league::TeamLoader().GamePlayers[2][Z(mound)].Pitching(3).Set(records::pitching_line::BattersFaced, std::int16_t{0});
 
   Stage();
   g.PlayCallTurn = engine::PlayCallTurn::Offense;
@@ -713,13 +726,13 @@ TEST_F(ManagerDialogsTest, FatigueShowsBetweenHalfInningsOrForThePersonAtBat) {
   EXPECT_FALSE(FatigueReportShown(1));
 }
 
-TEST_F(ManagerDialogsTest, EpcEntriesKeepTheirTextOutsideTheRange) {
+TEST_F(ManagerDialogsTest, EpcEntriesOutsideTheRangeStoreZero) {
   const struct {
     const char* text;
     const char* refusal;
     int stored;
-  } cases[] = {{"300", "The estimated pitch count must be from 0 to 255!", 90},
-               {"-1", "The estimated pitch count must be from 0 to 255!", 90},
+  } cases[] = {{"300", "", 0},
+               {"-1", "", 0},
                {"120.5", "", 120},
                {"121.5", "", 122},
                {"12abc", "", 12}};
@@ -731,7 +744,7 @@ TEST_F(ManagerDialogsTest, EpcEntriesKeepTheirTextOutsideTheRange) {
     EXPECT_EQ(league::DailyStatus().PermanentEPC[2][20], c.stored) << c.text;
     EXPECT_EQ(league::DailyStatus().GameEPC[2][20], c.stored) << c.text;
     // A count entered is no estimate: the result finder no longer tires him by it.
-    EXPECT_EQ(league::DailyStatus().EpcEstimated[2][20], *c.refusal ? 1 : 0) << c.text;
+    EXPECT_EQ(league::DailyStatus().EpcEstimated[2][20], 0) << c.text;
   }
   EXPECT_EQ(EpcLabel(2, 20), "Estimated Pitch Count (EPC) for Wes Reliever is 12.");
 }

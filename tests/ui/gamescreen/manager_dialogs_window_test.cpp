@@ -416,22 +416,25 @@ TEST_F(ManagerWindowsTest, TheStealPickoffAndSqueezeChoices) {
   EXPECT_EQ(squeeze.Squeeze(), "SUICIDE");
 }
 
-TEST_F(ManagerWindowsTest, TheEpcEditorKeepsABadEntryAndRefusesSave) {
+TEST_F(ManagerWindowsTest, TheEpcEditorWipesABadEntryAsItIsTyped) {
   PlayUntil([] { return true; });
   const int pitcher = G().FieldersByPosition[2][1];
   EpcDialog dialog;
   dialog.show();
+  int wiped = -1;
   // Filled as its opening fills it, without the modal wait.
   QTimer::singleShot(0, [&] {
     dialog.Entry()->setText("300");
-    EXPECT_FALSE(dialog.Save());
-    EXPECT_EQ(dialog.Entry()->text(), "300");
+    EXPECT_EQ(dialog.Entry()->text(), "");
+    EXPECT_TRUE(dialog.Save());  // the empty box reads 0
+    wiped = league::DailyStatus().PermanentEPC[2][Z(pitcher)];
     dialog.Entry()->setText("121.5");
     EXPECT_TRUE(dialog.Save());
     dialog.hide();
   });
   dialog.Open(2, pitcher);
-  EXPECT_TRUE(season_->Dialogs().Mentions("must be from 0 to 255"));
+  EXPECT_EQ(wiped, 0);
+  EXPECT_FALSE(season_->Dialogs().Mentions("must be from 0 to 255"));
   EXPECT_EQ(league::DailyStatus().PermanentEPC[2][Z(pitcher)], 122);
 }
 
