@@ -988,6 +988,12 @@ TEST_F(OpeningPageTest, TheStandingsScrollShowsTheOtherDivisions) {
   window->RepaintOpeningPage();
   ASSERT_TRUE(window->OpeningPage()->Layout().scrollShown);
   EXPECT_FALSE(scroll->isHidden());
+  // Shown, it stands 90 twips over the page's foot; the real-life notice 30 over it.
+  const auto* page = window->OpeningPage();
+  EXPECT_EQ(scroll->geometry().bottom() + 1, page->height() - 6);
+  if (page->Layout().realLifeNotice) {
+    EXPECT_EQ(page->Layout().realLifePlace.Bottom(), static_cast<int>(scroll->y() * 15 / page->FitScale()) - 30);
+  }
   const auto Frames = [&] {
     std::vector<std::string> names;
     for (const auto& l : window->OpeningPage()->Layout().labels)
@@ -1004,6 +1010,17 @@ TEST_F(OpeningPageTest, TheStandingsScrollShowsTheOtherDivisions) {
   scroll->setValue(1);
   QApplication::processEvents();
   EXPECT_EQ(Frames(), first);
+  // Before the league's first game the real-life notice stands 30 twips over the scroll.
+  for (int t = 1; t <= 80; ++t) {
+    teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Wins, std::int16_t{0});
+    teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Losses, std::int16_t{0});
+  }
+  ASSERT_TRUE(league::SaveLeagueTeams());
+  window->RepaintOpeningPage();
+  ASSERT_TRUE(page->Layout().realLifeNotice);
+  ASSERT_FALSE(scroll->isHidden());
+  EXPECT_EQ(page->Layout().realLifePlace.Bottom(), static_cast<int>(scroll->y() * 15 / page->FitScale()) - 30);
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-standings-real-life.png"), "PNG"));
 }
 
 }  // namespace
