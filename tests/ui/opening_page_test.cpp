@@ -398,11 +398,23 @@ TEST_F(OpeningPageTest, TheStartUpScreenOpensOnceARun) {
       }
     });
   };
+  // A window built without the program's start-up opens nothing of its own.
+  window->RepaintOpeningPage();
+  QApplication::processEvents();
+  EXPECT_TRUE(opened.isEmpty());
+  // A paint that returns early, a game being on, leaves the step to the next.
+  window->ArmStartUpScreen(true);
+  league::Game().GameInProgress = true;
+  window->RepaintOpeningPage();
+  league::Game().GameInProgress = false;
+  QApplication::processEvents();
+  EXPECT_TRUE(opened.isEmpty());
   closeTheHub();
-  window->OpenStartUpScreen();
-  EXPECT_EQ(opened, "hub");
+  window->RepaintOpeningPage();
+  EXPECT_EQ(opened, "hub") << "the end of the first paint that completes opens it";
   opened.clear();
-  window->OpenStartUpScreen();  // once a run
+  closeTheHub();
+  window->RepaintOpeningPage();  // once a run
   QApplication::processEvents();
   EXPECT_TRUE(opened.isEmpty());
 }

@@ -1306,6 +1306,9 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
   });
   // A whole paint of the page takes the splash away.
   HideSplash();
+  // The first paint that gets this far opens the start-up window; one that
+  // returned early leaves it to the next.
+  if (startUpArmed_) OpenStartUpScreen();
 }
 
 void MainWindow::OpenStartUpScreen() {
