@@ -1,6 +1,5 @@
 // halvar: the desktop program on the same core as halvar-sim.
 #include <QApplication>
-#include <QTimer>
 #include <QDialog>
 #include <QTabWidget>
 
@@ -1408,6 +1407,9 @@ int main(int argc, char** argv) {
   if (o.makeParkPictures) return MakeParkPictures();
   window.SetSplash(splash.get());
   window.show();
+  // A picture run opens no window of its own; a game from the command line
+  // leaves the start-up window to the first paint that completes after it.
+  window.ArmStartUpScreen(o.screenshot.empty() && o.gameVisitor.empty());
   window.RepaintOpeningPage();
   // The exhibition of --game, on the game screen.
   std::unique_ptr<halvar::ui::GameScreenWindow> gameScreen;
@@ -1415,7 +1417,6 @@ int main(int argc, char** argv) {
     if (const std::optional<int> ended = OpenCommandLineGame(o, window, gameScreen)) return *ended;
   if (!o.snapshotPage.empty()) window.ShowSnapshotPage(o.snapshotPage);
   if (!o.screenshot.empty()) return SavePicture(app, window, o, gameScreen);
-  // The window the setup chose to open at start-up, once the main window is up.
-  if (o.gameVisitor.empty()) QTimer::singleShot(0, &window, [&window] { window.OpenStartUpScreen(); });
+  window.ArmStartUpScreen(true);
   return app.exec();
 }

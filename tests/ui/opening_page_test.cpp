@@ -398,11 +398,23 @@ TEST_F(OpeningPageTest, TheStartUpScreenOpensOnceARun) {
       }
     });
   };
+  // A window built without the program's start-up opens nothing of its own.
+  window->RepaintOpeningPage();
+  QApplication::processEvents();
+  EXPECT_TRUE(opened.isEmpty());
+  // A paint that returns early, a game being on, leaves the step to the next.
+  window->ArmStartUpScreen(true);
+  league::Game().GameInProgress = true;
+  window->RepaintOpeningPage();
+  league::Game().GameInProgress = false;
+  QApplication::processEvents();
+  EXPECT_TRUE(opened.isEmpty());
   closeTheHub();
-  window->OpenStartUpScreen();
-  EXPECT_EQ(opened, "hub");
+  window->RepaintOpeningPage();
+  EXPECT_EQ(opened, "hub") << "the end of the first paint that completes opens it";
   opened.clear();
-  window->OpenStartUpScreen();  // once a run
+  closeTheHub();
+  window->RepaintOpeningPage();  // once a run
   QApplication::processEvents();
   EXPECT_TRUE(opened.isEmpty());
 }
@@ -988,6 +1000,12 @@ TEST_F(OpeningPageTest, TheStandingsScrollShowsTheOtherDivisions) {
   window->RepaintOpeningPage();
   ASSERT_TRUE(window->OpeningPage()->Layout().scrollShown);
   EXPECT_FALSE(scroll->isHidden());
+  // Shown, it stands 90 twips over the page's foot; the real-life notice 30 over it.
+  const auto* page = window->OpeningPage();
+  EXPECT_EQ(scroll->geometry().bottom() + 1, page->height() - 6);
+  if (page->Layout().realLifeNotice) {
+    EXPECT_EQ(page->Layout().realLifePlace.Bottom(), static_cast<int>(scroll->y() * 15 / page->FitScale()) - 30);
+  }
   const auto Frames = [&] {
     std::vector<std::string> names;
     for (const auto& l : window->OpeningPage()->Layout().labels)
@@ -1004,6 +1022,17 @@ TEST_F(OpeningPageTest, TheStandingsScrollShowsTheOtherDivisions) {
   scroll->setValue(1);
   QApplication::processEvents();
   EXPECT_EQ(Frames(), first);
+  // Before the league's first game the real-life notice stands 30 twips over the scroll.
+  for (int t = 1; t <= 80; ++t) {
+    teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Wins, std::int16_t{0});
+    teams.TeamTable[static_cast<std::size_t>(t)].Set(records::team::Losses, std::int16_t{0});
+  }
+  ASSERT_TRUE(league::SaveLeagueTeams());
+  window->RepaintOpeningPage();
+  ASSERT_TRUE(page->Layout().realLifeNotice);
+  ASSERT_FALSE(scroll->isHidden());
+  EXPECT_EQ(page->Layout().realLifePlace.Bottom(), static_cast<int>(scroll->y() * 15 / page->FitScale()) - 30);
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-standings-real-life.png"), "PNG"));
 }
 
 }  // namespace

@@ -949,7 +949,9 @@ void BaseCoachDialog::Tick() {
 void BaseCoachDialog::Answer(bool send) {
   left_ = -1;
   game::SendRunner(send);
-  gd::KeepBaseCoachPlace(x() * kTwips, y() * kTwips);
+  // The host's question answered here only travels back: the place is kept
+  // by the computer that runs the game.
+  if (!answered_) gd::KeepBaseCoachPlace(x() * kTwips, y() * kTwips);
   game::ShowingBaseCoach(false);
   hide();
   if (auto answered = std::exchange(answered_, {})) answered(send);
@@ -969,7 +971,7 @@ void BaseCoachDialog::keyPressEvent(QKeyEvent* e) {
 }
 
 void BaseCoachDialog::closeEvent(QCloseEvent* e) {
-  QApplication::beep();
+  // Refused without a sound: only an answer ends the question.
   e->ignore();
 }
 

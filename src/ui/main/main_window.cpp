@@ -466,9 +466,21 @@ void MainWindow::PlaceOpeningPage() {
   const QSize games = gamesView_->sizeHint();
   gamesView_->setGeometry(kGap, chooserTop, games.width(), games.height());
   const QSize scroll(standingsScroll_->width(), standingsScroll_->sizeHint().height());
-  standingsScroll_->setGeometry(page_->width() / 2 - scroll.width() / 2,
-                                static_cast<int>(std::lround(page_->height() - 1.5 * scroll.height())), scroll.width(),
-                                scroll.height());
+  // Hidden, it waits 1.5 of its heights above the foot; shown, 90 twips above
+  // it, with the real-life notice 30 twips over it.
+  const int scrollLeft = page_->width() / 2 - scroll.width() / 2;
+  if (standingsScroll_->isVisibleTo(page_)) {
+    const int top = page_->height() - scroll.height() - Pixels(90);
+    standingsScroll_->setGeometry(scrollLeft, top, scroll.width(), scroll.height());
+    const opening::PanelLayout& laid = page_->Layout();
+    page_->SetRealLifeTop(laid.realLifeNotice ? static_cast<int>(Twips(top) / page_->FitScale()) -
+                                                   laid.realLifePlace.height - 30
+                                             : -1);
+  } else {
+    standingsScroll_->setGeometry(scrollLeft, static_cast<int>(std::lround(page_->height() - 1.5 * scroll.height())),
+                                  scroll.width(), scroll.height());
+    page_->SetRealLifeTop(-1);
+  }
   // The snapshot page's and the league's choosers with the leaders' own controls.
   Row({snapshotList_, leagueList_, leagueCommand_, leadersLabel_}, kGap, chooserTop, snapshot_->width() - 2 * kGap, kGap);
   for (QComboBox* list : {snapshotList_, leagueList_})
@@ -1301,6 +1313,9 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
   });
   // A whole paint of the page takes the splash away.
   HideSplash();
+  // The first paint that gets this far opens the start-up window; one that
+  // returned early leaves it to the next.
+  if (startUpArmed_) OpenStartUpScreen();
 }
 
 void MainWindow::OpenStartUpScreen() {

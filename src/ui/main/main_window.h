@@ -117,8 +117,12 @@ class MainWindow : public QMainWindow, public OpeningPage {
   // The commands of the button bar and the setup menu.
   void ShowSeasonWindow();
   // The window the setup's opening screen names (scheduled games, the league
-  // hub, the encyclopedia or the season set-up), once a run.
+  // hub, the encyclopedia or the season set-up), once a run: the end of the
+  // first paint of the page that completes opens it.
   void OpenStartUpScreen();
+  // Off until the program turns it on, so a window built for a test or a
+  // picture opens no window of its own.
+  void ArmStartUpScreen(bool on) { startUpArmed_ = on; }
   // Makes `folder` the current league unless its files are found damaged.
   bool OpenLeagueChecked(const std::string& folder);
   // The scheduled-games window on the current league; `readParks` (Play's
@@ -228,6 +232,7 @@ class MainWindow : public QMainWindow, public OpeningPage {
   std::string snapshotName_ = "Snapshot";
   int snapshotClub_ = 0;  // the chosen club entry's club, 0 for a fixed page
   bool startUpShown_ = false;
+  bool startUpArmed_ = false;
   std::shared_ptr<const opening::NewsTables> newsTables_;  // the page's, for its player clicks
   QLabel* folderLine_ = nullptr;
   QComboBox* leagueList_ = nullptr;   // OpeningLeagueList

@@ -248,7 +248,7 @@ void MainWindow::FillOpeningLists() {
     noTeamsLabel_->move(page_->width() / 2 - noTeamsLabel_->width() / 2, page_->height() / 5);
     noTeamsLabel_->raise();
   }
-  standingsScroll_->setVisible(page_->Layout().scrollShown || standingsPage_ != 1);
+  standingsScroll_->setVisible(page_->Layout().scrollShown);
   // The notices shown and the choosers filled take their places.
   PlaceOpeningPage();
 }

@@ -79,6 +79,7 @@ void OpeningPageView::ScrollGridTo(int row) {
 
 // The bar beside the grid, while the grid holds more rows than it shows.
 void OpeningPageView::Rebuilt() {
+  if (model_.realLifeNotice && realLifeTop_ >= 0) model_.realLifePlace.top = realLifeTop_;
   if (!gridScroll_) return;
   gridFirstRow_ = model_.gridFirstRow;
   const opening::PageRect& g = model_.gridPlace;

@@ -24,6 +24,13 @@ class OpeningPageView : public TwipsPageView<opening::PanelLayout> {
   int GridFirstRow() const { return gridFirstRow_; }
   void ScrollGridTo(int row);
   // The colour of the games grid's fixed row, where its header cell does not cover it.
+  // The " Real Life Standings " notice raised to this top (twips) above the
+  // standings' page scroll; -1 leaves it where the layout put it.
+  void SetRealLifeTop(int topTwips) {
+    if (topTwips == realLifeTop_) return;
+    realLifeTop_ = topTwips;
+    Rebuild();
+  }
   void SetGridFixedColour(QColor colour) {
     gridFixedColour_ = colour;
     update();
@@ -41,6 +48,7 @@ class OpeningPageView : public TwipsPageView<opening::PanelLayout> {
 
   QScrollBar* gridScroll_ = nullptr;
   int gridFirstRow_ = 0;
+  int realLifeTop_ = -1;
   QColor gridFixedColour_ = Qt::white;
 };
 

@@ -1168,6 +1168,17 @@ TEST_F(ManagerWindowsTest, TheBaseCoachNamesTheManagerAndOpensWhereItWasClosed) 
   dialog.NoButton()->click();
   EXPECT_EQ(L.setup.GameSetup.Get(gs::BaseCoachLeft), dialog.x() * 15) << "kept in the setup at the answer";
   EXPECT_EQ(L.setup.GameSetup.Get(gs::BaseCoachTop), dialog.y() * 15);
+  // The host's question answered on this computer only travels back.
+  const auto kept = L.setup.GameSetup.Get(gs::BaseCoachLeft);
+  bool sent = false;
+  dialog.Fill();
+  dialog.AnswerOnLink([&](bool yes) { sent = yes; });
+  dialog.show();
+  dialog.move(450, 300);
+  QApplication::processEvents();
+  dialog.YesButton()->click();
+  EXPECT_TRUE(sent);
+  EXPECT_EQ(L.setup.GameSetup.Get(gs::BaseCoachLeft), kept) << "the host keeps its own place";
 }
 
 TEST_F(ManagerWindowsTest, TheComputersChallengeIsTakenByTheWindowItself) {
