@@ -458,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(Posting, EndStateTest, ::testing::Range<std::size_t>(0,
 class ExhibitionTest : public testing::PostedLeagueTest {};
 
 // An exhibition game ends without a club save: no file of the league changes
-// but the game's own saved game.
+// but the game's own saved game and the highlights it kept.
 TEST_F(ExhibitionTest, LeavesEveryLeagueFileAsItWas) {
   SetUpGame();
   league::League().teams.GameType = engine::TheGame().GameType = league::GameKind::Exhibition;
@@ -473,6 +473,14 @@ TEST_F(ExhibitionTest, LeavesEveryLeagueFileAsItWas) {
   for (const auto& [name, contents] : before)
     if (!now.contains(name)) changed.insert(name);
   std::erase_if(changed, [](const std::string& name) { return name.ends_with(".hal"); });
+  // A highlight play (a walk-off, a grand slam) is kept in any game: the
+  // highlights file may only have grown, its earlier records as they were.
+  if (changed.erase("Highlights") > 0) {
+    const std::string old = before.contains("Highlights") ? before.at("Highlights") : std::string{};
+    ASSERT_TRUE(now.contains("Highlights"));
+    EXPECT_GT(now.at("Highlights").size(), old.size());
+    EXPECT_EQ(now.at("Highlights").substr(0, old.size()), old);
+  }
   EXPECT_EQ(changed, std::set<std::string>{});
   EXPECT_EQ(SideClub(1).Get(records::team::Wins) + SideClub(1).Get(records::team::Losses), 0);
   EXPECT_EQ(SideClub(2).Get(records::team::Wins) + SideClub(2).Get(records::team::Losses), 0);
