@@ -250,6 +250,7 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
   in.parks = lg.parks.ParkTable;
   in.noHitterLine = tables.noHitters.line;
   in.monthNames = lg.names.MonthNames;
+  in.positionFullNames = lg.names.PositionFullNames;
   TidiedTopPerformances top;
   if (name == kSnapshotPages[9]) {
     top = TidyTopPerformances();
