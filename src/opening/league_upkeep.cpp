@@ -371,7 +371,7 @@ void SettleMergedRatings(PlayerRecord& p, const MergeSums& sums) {
 }  // namespace
 
 void MergeFreeAgentSeasons(UpkeepTable& t) {
-  if (t.Count() >= kSeasonMergeBelow) return;
+  if (t.Count() + t.combinedEntries >= kSeasonMergeBelow) return;
   constexpr int kOlderThan = 2005;
   const int count = std::min(t.Count(), static_cast<int>(t.extras.size()) - 1);
   const auto people = EntriesByPerson(t, WholeFieldPersonKey);
@@ -526,7 +526,7 @@ UpkeepOutcome RunLeagueUpkeep() {
   // The page's player pass over the repaired table: the league's sums, and the
   // count of imported players the user-created-league rule goes by.
   std::vector<std::pair<int, int>> missingYears;
-  const LeagueTotals totals = NewsPassTotals(table.players, table.extras, &missingYears);
+  const LeagueTotals totals = NewsPassTotals(table.players, table.extras, &missingYears, &table.combinedEntries);
   KeepLeagueSums(totals);
   const UpkeepTable beforeUpdates = table;
   RunStoredDataUpdates(table, clubs, lg.rules.LeagueRules, totals.importedPlayers);

@@ -23,6 +23,9 @@ namespace halvar::opening {
 struct UpkeepTable {
   std::vector<records::PlayerRecord> players;
   std::vector<records::PlayerExtraRecord> extras;
+  // The combined entries the page's linked-player scan adds to the table in
+  // memory: the season merge's size limit counts them with the file's records.
+  int combinedEntries = 0;
   int Count() const { return players.empty() ? 0 : static_cast<int>(players.size()) - 1; }
 };
 

@@ -88,8 +88,9 @@ rosters::LinkedPlayers ScanLinked(std::vector<records::PlayerRecord>& players, s
 }  // namespace
 
 LeagueTotals NewsPassTotals(std::vector<records::PlayerRecord>& players, std::vector<records::PlayerExtraRecord>& extras,
-                            std::vector<std::pair<int, int>>* missingYears) {
+                            std::vector<std::pair<int, int>>* missingYears, int* combinedEntries) {
   auto& lg = league::League();
+  if (combinedEntries) *combinedEntries = 0;
   bool anyClub = false;
   for (int c = 1; c <= records::team::kLeagueTeams; ++c)
     anyClub = anyClub || lg.teams.TeamTable[At(c)].Get(records::team::Active) == 1;
@@ -97,6 +98,7 @@ LeagueTotals NewsPassTotals(std::vector<records::PlayerRecord>& players, std::ve
   const int fileCount = static_cast<int>(players.size()) - 1;
   extras.resize(players.size());
   const rosters::LinkedPlayers linked = ScanLinked(players, extras, fileCount);
+  if (combinedEntries) *combinedEntries = static_cast<int>(players.size()) - 1 - fileCount;
   const GridInput in = NewsGridInput(players, extras, fileCount, linked, ShownSetOfLeague());
   const LeagueTotals totals = SumLeagueTotals(in);
   std::vector<int> missing;
@@ -250,6 +252,7 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
   in.parks = lg.parks.ParkTable;
   in.noHitterLine = tables.noHitters.line;
   in.monthNames = lg.names.MonthNames;
+  in.positionFullNames = lg.names.PositionFullNames;
   TidiedTopPerformances top;
   if (name == kSnapshotPages[9]) {
     top = TidyTopPerformances();

@@ -46,9 +46,10 @@ NewsTables BuildNewsTables(ClubRepairs repairs = ClubRepairs::kInLeague);
 // players the page takes (combined entries of the linked-player scan in, their
 // stints out). The table is left as it came, but for the missing years the
 // pass reads as 2014, which it keeps; their record numbers and the years they
-// held go into `missingYears` when given.
+// held go into `missingYears` when given, the number of combined entries the
+// scan appended into `combinedEntries`.
 LeagueTotals NewsPassTotals(std::vector<records::PlayerRecord>& players, std::vector<records::PlayerExtraRecord>& extras,
-                            std::vector<std::pair<int, int>>* missingYears = nullptr);
+                            std::vector<std::pair<int, int>>* missingYears = nullptr, int* combinedEntries = nullptr);
 // Keeps `totals` with the league: the fielding totals and the replay norms the
 // card, the team reports and the leader boards rate players against.
 void KeepLeagueSums(const LeagueTotals& totals);

@@ -179,7 +179,8 @@ PlayoffGrids BuildPlayoffGrids(const PlayoffGridInput& in) {
     out.totals[At(t)].wins = w;
     out.totals[At(t)].losses = l;
     out.totals[At(t)].damaged = PlayoffWonLost(m) != std::pair{w, l};
-    if (active(t) && w + l > 0) out.played = true;
+    // Either counter above 0 counts, a damaged other one aside.
+    if (active(t) && (w > 0 || l > 0)) out.played = true;
   }
   const int n = in.players.empty() ? 0 : static_cast<int>(in.players.size()) - 1;
   const season::PlayoffTeamTable& kept =

@@ -317,6 +317,8 @@ void AwardsBlock(Builder& b) {
   const bool dh = (choice != 2 && b.in.useDH[1]) || (choice != 1 && b.in.useDH[2]);
   const int positions = dh ? reports::kAllStarPositions : 9;
   const reports::AllStarVote vote = reports::ComputeAllStarVote(b.in.players, b.in.clubs, scope);
+  b.page.allStarVotingReport =
+      reports::AllStarVotingLines(vote, b.in.players, b.in.clubs, b.in.positionFullNames, positions);
   for (int pos = 1; pos <= positions; ++pos) {
     // No candidate: the row still stands, for entry 0 (no player, an empty name).
     const int p = std::max(vote.Leader(pos), 0);

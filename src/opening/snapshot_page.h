@@ -44,6 +44,9 @@ struct SnapshotPage {
   // Clubs whose stored playoff won-lost the playoff page took as damaged: their
   // manager records are to hold 0 and 0 from then on.
   std::vector<int> playoffWonLostRepaired;
+  // The all-star voting report of the awards' vote, which the window writes
+  // to the league's report file as the page is drawn; empty without a vote.
+  std::vector<std::string> allStarVotingReport;
 };
 
 // What the snapshot reads, gathered so a test can give its own.
@@ -72,6 +75,7 @@ struct SnapshotInput {
   std::span<const int> divisions;                   // by club
   std::span<const std::string> ordinals;            // "1st", "2nd" ...
   std::span<const std::string> positionNames;       // by position 1..9
+  std::span<const std::string> positionFullNames;   // by position 1..10: the voting report's headings
   std::span<const std::string> managerPictures;     // each club's manager's picture name, by club
   std::span<const records::ScheduleGameRecord> schedule;  // games 0..n (0 unused)
   std::function<int(int year, int league)> eraSeasonGames;
@@ -85,8 +89,8 @@ struct SnapshotInput {
 
 // The default snapshot page for a panel `width` × `height` twips. A grid
 // that was never built (`grids` null) gives the first header alone. The
-// awards close the third column: the All-Stars by the voting's tables (no
-// report written), the MVP, the best pitcher and the Manager of the Year.
+// awards close the third column: the All-Stars by the voting's tables (its
+// report kept in the page), the MVP, the best pitcher and the Manager of the Year.
 SnapshotPage DefaultSnapshot(const SnapshotInput& in, int width, int height);
 
 // The leaders page: the batting and the pitching leaders, ten lines of

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "formulas/random.h"
 #include "league/files/league_state.h"
@@ -281,6 +282,15 @@ TEST_F(SeasonMerge, SumsGamesAndAveragesRatings) {
   t = TableOf({Make(kAstley, 99, 2005), clubEntry(1, 80, 4), clubEntry(2, 70, 5)});
   MergeFreeAgentSeasons(t);
   EXPECT_EQ(t.players[1].Fielding(4, 1).Get(fl::Games), 0);
+
+  // The size limit counts the combined entries of the page's table with the
+  // file's records: 3 records and 1997 combined make 2000, and no merge runs.
+  for (const auto& [combined, games] : {std::pair{1996, 150}, std::pair{1997, 0}}) {
+    t = TableOf({agent, clubEntry(1, 80, 4), clubEntry(2, 70, 5)});
+    t.combinedEntries = combined;
+    MergeFreeAgentSeasons(t);
+    EXPECT_EQ(t.players[1].Fielding(4, 1).Get(fl::Games), games) << combined;
+  }
 }
 
 TEST(UserCreatedLeague, ImportedPlayersAndSharedCities) {

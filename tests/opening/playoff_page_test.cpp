@@ -196,6 +196,21 @@ TEST(PlayoffPage, NoPlayoffGamesBeforeAnyIsPlayed) {
   EXPECT_EQ(page.labels[0].text, "No Playoff Games");
 }
 
+// A club has played when either of its counters is above 0, whatever the
+// other holds; counters summing above 0 with neither positive do not count.
+TEST(PlayoffPage, PlayedWhenEitherCounterIsAboveZero) {
+  struct Case { int wins, losses; bool played; };
+  for (const Case c : {Case{3, -3, true}, Case{0, 2, true}, Case{0, 0, false}, Case{-1, 0, false}}) {
+    League f;
+    for (int t : {1, 2}) {
+      f.managers[At(t)].Set(mg::PlayoffWins, static_cast<std::int16_t>(t == 1 ? c.wins : 0));
+      f.managers[At(t)].Set(mg::PlayoffLosses, static_cast<std::int16_t>(t == 1 ? c.losses : 0));
+    }
+    f.Rebuild();
+    EXPECT_EQ(f.grids.played, c.played) << c.wins << "-" << c.losses;
+  }
+}
+
 TEST(PlayoffPage, DamagedWonLostHiddenLeaguesAndFavourites) {
   League f;
   // Club 2's stored wins are past any series: it counts as no playoff games anywhere.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
@@ -29,6 +30,9 @@ struct Fixture {
   PlayerGrids grids;
   std::vector<TeamFacts> teams;
   std::deque<int> draws;
+  std::vector<std::string> positionFullNames = {"",         "Pitcher",     "Catcher",    "First Base",
+                                                "Second Base", "Third Base", "Shortstop", "Left Field",
+                                                "Center Field", "Right Field", "Designated Hitter"};
 
   Fixture() {
     for (int t : {1, 41}) {
@@ -74,6 +78,7 @@ struct Fixture {
     in.players = players;
     in.extras = extras;
     in.clubs = clubs;
+    in.positionFullNames = positionFullNames;
     in.random = [this](int n) {
       if (draws.empty()) return 1;
       const int d = draws.front();
@@ -152,6 +157,7 @@ TEST(DefaultSnapshot, TheRealSetShowsNoTeamFigures) {
   for (const PageLabel& l : page.labels) notices += l.text == " No Games Played";
   EXPECT_EQ(notices, 4);  // three club lists and the All-Stars
   EXPECT_EQ(Find(page, "MVP"), nullptr);
+  EXPECT_TRUE(page.allStarVotingReport.empty());  // no vote, no report
 }
 
 TEST(DefaultSnapshot, TheAwardsCloseTheThirdColumn) {
@@ -178,6 +184,11 @@ TEST(DefaultSnapshot, TheAwardsCloseTheThirdColumn) {
     EXPECT_EQ(mvp->key, 1);
     // One frame round the four awards.
     EXPECT_EQ(page.borders.back().top, Find(page, "All-Stars")->place.top);
+    // The vote's report goes with the page: the MVP named, each position listed.
+    const auto& report = page.allStarVotingReport;
+    ASSERT_FALSE(report.empty());
+    EXPECT_TRUE(report[2].starts_with("MVP: Ed1 Name1 - Harbor")) << report[2];
+    EXPECT_EQ(std::count(report.begin(), report.end(), std::string("Designated Hitter")), dh ? 1 : 0) << dh;
   }
 }
 

@@ -1308,6 +1308,8 @@ void MainWindow::PaintOpeningPage(const StandingsDate* date) {
       *builtListTop = listTop;
       *page = club != 0 ? opening::BuildClubSnapshotPage(*tables, club, w, h, listTop)
                         : opening::BuildSnapshotPage(*tables, chosen, w, h, listTop);
+      // The awards' vote leaves its report in the league's report file, as the voting report does.
+      if (!page->allStarVotingReport.empty()) season::WriteReportFile(page->allStarVotingReport);
     }
     return *page;
   });

@@ -196,8 +196,8 @@ void MainWindow::FillOpeningLists() {
       teamList_->addItem(ToQt(c.text));
       teamNumbers_.push_back(c.club);
     }
+    // Nothing chosen and no text: the box stands empty until a club is picked.
     teamList_->setCurrentIndex(-1);
-    teamList_->setPlaceholderText("Teams");
     if (newsTables_) {
       const QSignalBlocker quietPlayers(playerList_);
       playerList_->clear();
@@ -209,7 +209,6 @@ void MainWindow::FillOpeningLists() {
         playerNumbers_.push_back(p.record);
       }
       playerList_->setCurrentIndex(-1);
-      playerList_->setPlaceholderText("Players");
     }
   }
   {
