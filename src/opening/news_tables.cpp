@@ -10,6 +10,7 @@
 #include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "platform/display_random.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -219,6 +220,42 @@ std::vector<records::PlayoffStatsRecord> ReadPlayoffStats(const NewsTables& tabl
   return out;
 }
 
+// The managers' playoff won-lost as the manager file holds it now. Only those
+// two counts: the load gives the records in memory their derived fields
+// (roster dates, colours, time zones) that a whole record read again would lose.
+void RereadPlayoffWonLost() {
+  auto& teams = league::League().teams;
+  if (!teams.UnreadTeamFile.empty()) return;
+  const auto file = league::leaguefile::InFolder(league::League().folders.LeagueFolder, records::manager::kFileName);
+  const auto bytes = league::leaguefile::ReadIfPresent(file.host);
+  if (!bytes) return;
+  for (int t = 1; t <= records::team::kLeagueTeams && At(t) < teams.ManagerTable.size(); ++t) {
+    const auto number = records::manager::ManagerRecordNumber(t);
+    if (static_cast<std::uint64_t>(number) * records::manager::kRecordLength > bytes->size()) break;
+    records::ManagerRecord m;
+    league::leaguefile::GetRecord(*bytes, records::manager::kRecordLength, number, m.span());
+    teams.ManagerTable[At(t)].Set(records::manager::PlayoffWins, m.Get(records::manager::PlayoffWins));
+    teams.ManagerTable[At(t)].Set(records::manager::PlayoffLosses, m.Get(records::manager::PlayoffLosses));
+  }
+}
+
+// The playoff page reads the first hundred players again from the player file
+// (those the file holds), over a copy of the page's table.
+constexpr int kPlayoffRereadPlayers = 100;
+std::vector<records::PlayerRecord> PlayersWithFirstReread(const NewsTables& tables) {
+  std::vector<records::PlayerRecord> out(tables.players.begin(), tables.players.end());
+  const auto file = league::leaguefile::InFolder(league::League().folders.LeagueFolder, records::player::kFileName);
+  if (!platform::FileExists(file.host)) return out;
+  platform::RecordFile players(file.host, records::PlayerRecord::kRecordLength);
+  if (!players.IsOpen()) return out;
+  const int last = std::min({kPlayoffRereadPlayers, tables.fileCount, static_cast<int>(out.size()) - 1});
+  for (int n = 1; n <= last; ++n) {
+    records::PlayerRecord r;
+    if (players.Read(n, r.span())) out[At(n)] = r;
+  }
+  return out;
+}
+
 }  // namespace
 
 bool SnapshotPageBuilt(const std::string& name) { return MakerOf(name) != nullptr || SnapshotEntryClub(name) != 0; }
@@ -263,6 +300,7 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
                                                           static_cast<std::size_t>(count) + 1);
   }
   std::vector<records::PlayoffStatsRecord> playoffStats;
+  std::vector<records::PlayerRecord> playoffPlayers;
   PlayoffGrids playoff;
   if (name == kSnapshotPages[11] && tables.built) {
     playoffStats = ReadPlayoffStats(tables);
@@ -275,9 +313,14 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
     pin.statisticSet = tables.statisticSet;
     pin.leagueChoice = choice;
     pin.eraSeasonGames = [](int year, int league) { return engine::tactics::EraSeasonGames(year, league); };
+    pin.reloadManagers = RereadPlayoffWonLost;
     playoff = BuildPlayoffGrids(pin);
     in.playoff = &playoff;
     in.playoffStats = playoffStats;
+    if (playoff.batters.size() > 1) {
+      playoffPlayers = PlayersWithFirstReread(tables);
+      in.players = playoffPlayers;
+    }
   }
   if (club != 0) {
     // The club's recent games come from the league's files as they are now.
