@@ -338,6 +338,7 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
     in.schedule = std::span<const records::ScheduleGameRecord>(lg.schedule.ScheduleTable.data(), static_cast<std::size_t>(std::max(games, 0)) + 1);
     in.eraSeasonGames = [](int year, int league) { return engine::tactics::EraSeasonGames(year, league); };
     in.hideRealStats = lg.rules.LeagueRules.Get(lr::HideRealStats) == 1;
+    in.pictureLoads = PictureLoadTest();
     return FavouriteTeamPage(in, club, width, height);
   }
   const PageMaker maker = MakerOf(name);
@@ -356,15 +357,16 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
 
 SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height,
                                int leagueListTop) {
-  SnapshotPage page = BuildChosenPage(tables, name, SnapshotEntryClub(name), width, height, leagueListTop);
-  FitLeaderPictures(page, kStandingsRowHeight);
+  const int club = SnapshotEntryClub(name);
+  SnapshotPage page = BuildChosenPage(tables, name, club, width, height, leagueListTop);
+  // A club's page holds its logo and manager's picture, which keep their own
+  // sizes: the fitting is the leader pictures'.
+  if (club == 0) FitLeaderPictures(page, kStandingsRowHeight);
   return page;
 }
 
 SnapshotPage BuildClubSnapshotPage(const NewsTables& tables, int club, int width, int height, int leagueListTop) {
-  SnapshotPage page = BuildChosenPage(tables, "", club, width, height, leagueListTop);
-  FitLeaderPictures(page, kStandingsRowHeight);
-  return page;
+  return BuildChosenPage(tables, "", club, width, height, leagueListTop);
 }
 
 }  // namespace halvar::opening

@@ -48,6 +48,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -243,6 +244,8 @@ MainWindow::MainWindow(QWidget* parent, platform::Dialogs* answers)
   setWindowTitle("Halvar! PC Baseball");
   // The windows it opens take their icon from this one.
   setWindowIcon(ProgramIcon());
+  // The club's page moves the manager's picture up where its logo does not decode.
+  opening::SetPictureLoadTest([](const std::string& path) { return !QImage(QString::fromStdString(path)).isNull(); });
   // The developer tools' scheduler test opens the scheduler window over this one.
   auto* central = new QWidget(this);
   setCentralWidget(central);
