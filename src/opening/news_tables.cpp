@@ -8,6 +8,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
+#include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/display_random.h"
 #include "platform/files.h"
@@ -225,7 +226,8 @@ std::vector<records::PlayoffStatsRecord> ReadPlayoffStats(const NewsTables& tabl
 // (roster dates, colours, time zones) that a whole record read again would lose.
 void RereadPlayoffWonLost() {
   auto& teams = league::League().teams;
-  if (!teams.UnreadTeamFile.empty()) return;
+  // A load that kept its mends in memory only leaves the table as it made it.
+  if (!teams.UnreadTeamFile.empty() || league::LeagueLoadWritesHeld()) return;
   const auto file = league::leaguefile::InFolder(league::League().folders.LeagueFolder, records::manager::kFileName);
   const auto bytes = league::leaguefile::ReadIfPresent(file.host);
   if (!bytes) return;
