@@ -58,13 +58,20 @@ bool UsableManagerPicture(const std::string& name) {
          Upper(name.substr(name.size() - 5)) == ".JPEG";
 }
 
-// A club's logo is shown when its plain name has a picture's ending and its
-// file in the logo folder holds more than 10 bytes.
-bool LogoFileShown(const std::string& folder, const std::string& name) {
+// A club's logo is shown when its plain name has a picture's ending, its
+// file in the logo folder holds more than 10 bytes and the picture loads.
+bool LogoFileShown(const SnapshotInput& in, const std::string& name) {
+  const std::string& folder = in.logoFolder;
   if (folder.empty() || name.size() < 4 || name.find_first_of("/\\") != std::string::npos) return false;
   const std::string end = Upper(name.substr(name.size() - 4));
   if (end != ".BMP" && end != ".JPG" && end != "JPEG" && end != ".GIF") return false;
-  return platform::FileLength(std::filesystem::path(folder) / name) > 10;
+  const std::filesystem::path path = std::filesystem::path(folder) / name;
+  return platform::FileLength(path) > 10 && (!in.pictureLoads || in.pictureLoads(path.string()));
+}
+
+std::function<bool(const std::string&)>& LoadTest() {
+  static std::function<bool(const std::string&)> test;
+  return test;
 }
 
 struct Page {
@@ -267,6 +274,9 @@ std::vector<SnapshotTeamEntry> SnapshotTeamEntries(std::span<const records::Team
   return out;
 }
 
+void SetPictureLoadTest(std::function<bool(const std::string& path)> test) { LoadTest() = std::move(test); }
+const std::function<bool(const std::string& path)>& PictureLoadTest() { return LoadTest(); }
+
 SnapshotPage FavouriteTeamPage(const SnapshotInput& in, int club, int width, int height) {
   Builder b(in, width, height);
   if (in.grids == nullptr || club < 1 || club > team::kLeagueTeams) return b.page;
@@ -312,7 +322,7 @@ SnapshotPage FavouriteTeamPage(const SnapshotInput& in, int club, int width, int
   logo.club = club;
   logo.logo = true;
   logo.place = {width - side - kEdge, titlePlace.Bottom() + 50, side, side};
-  const bool logoShown = LogoFileShown(in.logoFolder, platform::FieldText(c.Get(team::LogoName)));
+  const bool logoShown = LogoFileShown(in, platform::FieldText(c.Get(team::LogoName)));
   if (logoShown) b.page.pictures.push_back(logo);
   const std::string picture = At(club) < in.managerPictures.size() ? platform::Trim(in.managerPictures[At(club)]) : "";
   if (UsableManagerPicture(picture) && !in.photoFolder.empty()) {

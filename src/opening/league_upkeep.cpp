@@ -217,9 +217,10 @@ void CorrectFreeAgentParks(UpkeepTable& t, const ClubTable& clubs, records::Leag
   for (int i = 1; i <= t.Count(); ++i) {
     PlayerRecord& p = t.players[At(i)];
     if (TeamOf(p) != kFreeAgent) continue;
-    // One without a namesake on a club keeps the park he has.
+    // One without a namesake on a club takes park 1; a namesake's park 0 leaves his own.
     const auto found = best.find(key(p));
-    if (found != best.end() && found->second.second > 0) p.Set(player::HomePark, found->second.second);
+    const int park = found != best.end() ? found->second.second : 1;
+    if (park > 0) p.Set(player::HomePark, static_cast<std::int16_t>(park));
   }
 }
 

@@ -8,8 +8,10 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
+#include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/display_random.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
@@ -221,6 +223,43 @@ std::vector<records::PlayoffStatsRecord> ReadPlayoffStats(const NewsTables& tabl
   return out;
 }
 
+// The managers' playoff won-lost as the manager file holds it now. Only those
+// two counts: the load gives the records in memory their derived fields
+// (roster dates, colours, time zones) that a whole record read again would lose.
+void RereadPlayoffWonLost() {
+  auto& teams = league::League().teams;
+  // A load that kept its mends in memory only leaves the table as it made it.
+  if (!teams.UnreadTeamFile.empty() || league::LeagueLoadWritesHeld()) return;
+  const auto file = league::leaguefile::InFolder(league::League().folders.LeagueFolder, records::manager::kFileName);
+  const auto bytes = league::leaguefile::ReadIfPresent(file.host);
+  if (!bytes) return;
+  for (int t = 1; t <= records::team::kLeagueTeams && At(t) < teams.ManagerTable.size(); ++t) {
+    const auto number = records::manager::ManagerRecordNumber(t);
+    if (static_cast<std::uint64_t>(number) * records::manager::kRecordLength > bytes->size()) break;
+    records::ManagerRecord m;
+    league::leaguefile::GetRecord(*bytes, records::manager::kRecordLength, number, m.span());
+    teams.ManagerTable[At(t)].Set(records::manager::PlayoffWins, m.Get(records::manager::PlayoffWins));
+    teams.ManagerTable[At(t)].Set(records::manager::PlayoffLosses, m.Get(records::manager::PlayoffLosses));
+  }
+}
+
+// The playoff page reads the first hundred players again from the player file
+// (those the file holds), over a copy of the page's table.
+constexpr int kPlayoffRereadPlayers = 100;
+std::vector<records::PlayerRecord> PlayersWithFirstReread(const NewsTables& tables) {
+  std::vector<records::PlayerRecord> out(tables.players.begin(), tables.players.end());
+  const auto file = league::leaguefile::InFolder(league::League().folders.LeagueFolder, records::player::kFileName);
+  if (!platform::FileExists(file.host)) return out;
+  platform::RecordFile players(file.host, records::PlayerRecord::kRecordLength);
+  if (!players.IsOpen()) return out;
+  const int last = std::min({kPlayoffRereadPlayers, tables.fileCount, static_cast<int>(out.size()) - 1});
+  for (int n = 1; n <= last; ++n) {
+    records::PlayerRecord r;
+    if (players.Read(n, r.span())) out[At(n)] = r;
+  }
+  return out;
+}
+
 }  // namespace
 
 bool SnapshotPageBuilt(const std::string& name) { return MakerOf(name) != nullptr || SnapshotEntryClub(name) != 0; }
@@ -266,6 +305,7 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
                                                           static_cast<std::size_t>(count) + 1);
   }
   std::vector<records::PlayoffStatsRecord> playoffStats;
+  std::vector<records::PlayerRecord> playoffPlayers;
   PlayoffGrids playoff;
   if (name == kSnapshotPages[11] && tables.built) {
     playoffStats = ReadPlayoffStats(tables);
@@ -278,9 +318,14 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
     pin.statisticSet = tables.statisticSet;
     pin.leagueChoice = choice;
     pin.eraSeasonGames = [](int year, int league) { return engine::tactics::EraSeasonGames(year, league); };
+    pin.reloadManagers = RereadPlayoffWonLost;
     playoff = BuildPlayoffGrids(pin);
     in.playoff = &playoff;
     in.playoffStats = playoffStats;
+    if (playoff.batters.size() > 1) {
+      playoffPlayers = PlayersWithFirstReread(tables);
+      in.players = playoffPlayers;
+    }
   }
   if (club != 0) {
     // The club's recent games come from the league's files as they are now.
@@ -298,6 +343,7 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
     in.schedule = std::span<const records::ScheduleGameRecord>(lg.schedule.ScheduleTable.data(), static_cast<std::size_t>(std::max(games, 0)) + 1);
     in.eraSeasonGames = [](int year, int league) { return engine::tactics::EraSeasonGames(year, league); };
     in.hideRealStats = lg.rules.LeagueRules.Get(lr::HideRealStats) == 1;
+    in.pictureLoads = PictureLoadTest();
     return FavouriteTeamPage(in, club, width, height);
   }
   const PageMaker maker = MakerOf(name);
@@ -316,15 +362,16 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
 
 SnapshotPage BuildSnapshotPage(const NewsTables& tables, const std::string& name, int width, int height,
                                int leagueListTop) {
-  SnapshotPage page = BuildChosenPage(tables, name, SnapshotEntryClub(name), width, height, leagueListTop);
-  FitLeaderPictures(page, kStandingsRowHeight);
+  const int club = SnapshotEntryClub(name);
+  SnapshotPage page = BuildChosenPage(tables, name, club, width, height, leagueListTop);
+  // A club's page holds its logo and manager's picture, which keep their own
+  // sizes: the fitting is the leader pictures'.
+  if (club == 0) FitLeaderPictures(page, kStandingsRowHeight);
   return page;
 }
 
 SnapshotPage BuildClubSnapshotPage(const NewsTables& tables, int club, int width, int height, int leagueListTop) {
-  SnapshotPage page = BuildChosenPage(tables, "", club, width, height, leagueListTop);
-  FitLeaderPictures(page, kStandingsRowHeight);
-  return page;
+  return BuildChosenPage(tables, "", club, width, height, leagueListTop);
 }
 
 }  // namespace halvar::opening

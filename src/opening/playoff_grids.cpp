@@ -171,25 +171,16 @@ std::pair<int, int> PlayoffWonLost(const records::ManagerRecord& m) {
 PlayoffGrids BuildPlayoffGrids(const PlayoffGridInput& in) {
   PlayoffGrids out;
   auto active = [&](int t) { return At(t) < in.clubs.size() && in.clubs[At(t)].Get(team::Active) == 1; };
-  for (int t = 1; t <= team::kLeagueTeams; ++t) {
-    if (At(t) >= in.managers.size()) break;
-    // The grids take the counts as stored; only the page's batting table repairs them.
+  auto wonLost = [&](int t) {
+    if (At(t) >= in.managers.size()) return std::pair{0, 0};
     const records::ManagerRecord& m = in.managers[At(t)];
-    const int w = m.Get(mg::PlayoffWins), l = m.Get(mg::PlayoffLosses);
-    out.totals[At(t)].wins = w;
-    out.totals[At(t)].losses = l;
-    out.totals[At(t)].damaged = PlayoffWonLost(m) != std::pair{w, l};
-    // Either counter above 0 counts, a damaged other one aside.
-    if (active(t) && (w > 0 || l > 0)) out.played = true;
-  }
+    return std::pair<int, int>{m.Get(mg::PlayoffWins), m.Get(mg::PlayoffLosses)};
+  };
+  // The players' rows go by the club games the manager table holds now,
+  // whether or not any club has a playoff game yet.
+  std::array<int, team::kLeagueTeams + 1> clubGames{};
+  for (int t = 1; t <= team::kLeagueTeams; ++t) clubGames[At(t)] = wonLost(t).first + wonLost(t).second;
   const int n = in.players.empty() ? 0 : static_cast<int>(in.players.size()) - 1;
-  const season::PlayoffTeamTable& kept =
-      season::RebuildPlayoffTeamTotals(in.players, in.playoff, in.fileCount, in.clubs, in.managers);
-  for (int t = 1; t <= team::kLeagueTeams; ++t) {
-    if (!active(t)) continue;
-    out.teams.push_back(ClubRow(in.clubs[At(t)], t, out.totals[At(t)], kept[At(t)]));
-  }
-  if (!out.played) return out;
   for (int p = 1; p <= n; ++p) {
     const PlayerRecord& r = in.players[At(p)];
     const PlayoffStatsRecord& s = PlayoffOf(in, p);
@@ -200,7 +191,7 @@ PlayoffGrids BuildPlayoffGrids(const PlayoffGridInput& in) {
       continue;
     const int league = r.Get(player::League);
     if ((in.leagueChoice == 1 && league == 2) || (in.leagueChoice == 2 && league == 1)) continue;
-    const int games = onClub ? out.totals[At(t)].wins + out.totals[At(t)].losses : 0;
+    const int games = onClub ? clubGames[At(t)] : 0;
     int base = 0;
     if (onClub && in.statisticSet == 1) {
       const int year = r.Get(player::Year) > kMissingYear ? kMissingYearAs : r.Get(player::Year);
@@ -210,6 +201,24 @@ PlayoffGrids BuildPlayoffGrids(const PlayoffGridInput& in) {
     }
     if (Both(s, bl::AtBats) + Both(s, bl::Walks) >= 1) out.batters.push_back(BatterRow(s, p, t, games, base));
     if (s.Pitching().Get(pl::Games) >= 1) out.pitchers.push_back(PitcherRow(s, p, t, games, base));
+  }
+  const season::PlayoffTeamTable& kept =
+      season::RebuildPlayoffTeamTotals(in.players, in.playoff, in.fileCount, in.clubs, in.managers);
+  // The club rows and the page take the won-lost from the manager file as it is now.
+  if (in.reloadManagers) in.reloadManagers();
+  for (int t = 1; t <= team::kLeagueTeams; ++t) {
+    if (At(t) >= in.managers.size()) break;
+    // The grids take the counts as stored; only the page's batting table repairs them.
+    const auto [w, l] = wonLost(t);
+    out.totals[At(t)].wins = w;
+    out.totals[At(t)].losses = l;
+    out.totals[At(t)].damaged = PlayoffWonLost(in.managers[At(t)]) != std::pair{w, l};
+    // Either counter above 0 counts, a damaged other one aside.
+    if (active(t) && (w > 0 || l > 0)) out.played = true;
+  }
+  for (int t = 1; t <= team::kLeagueTeams; ++t) {
+    if (!active(t)) continue;
+    out.teams.push_back(ClubRow(in.clubs[At(t)], t, out.totals[At(t)], kept[At(t)]));
   }
   return out;
 }

@@ -1,8 +1,9 @@
 // The playoff page's tables: one row per player who batted or pitched in the
 // playoffs and one per active club, from the playoff statistics file read
 // into memory. The clubs' kept playoff totals are summed again for it; the
-// manager, club and player tables, the game slots and the report filters
-// stay as they were.
+// manager table is read again from its file before the club rows (the
+// caller's hook); the club and player tables, the game slots and the report
+// filters stay as they were.
 //
 // Rankings work as the season tables' (stat_grids.h): by value, then the
 // higher player (or club) number first, the lower club first for the ERA.
@@ -30,6 +31,9 @@ struct PlayoffGridInput {
   int statisticSet = 2;                                   // 1 real: rate bases are a season's games
   int leagueChoice = 0;                                   // 0 both, 1 or 2 one league's players only
   std::function<int(int year, int league)> eraSeasonGames;
+  // Run once the player rows and the kept totals are made: reads the manager
+  // file again into the table `managers` views, for the club rows and the page.
+  std::function<void()> reloadManagers;
 };
 
 // A club's playoff totals as the page reads them from its kept row.
@@ -43,7 +47,7 @@ struct PlayoffClubTotals {
 };
 
 struct PlayoffGrids {
-  bool played = false;                 // an active club has a playoff win or loss
+  bool played = false;                 // an active club has a playoff win or loss (the player rows are made either way)
   std::vector<GridRow> batters, pitchers;
   std::vector<TeamFacts> teams;        // every active club, in club order
   std::array<PlayoffClubTotals, 81> totals{};

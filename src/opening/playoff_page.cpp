@@ -191,7 +191,7 @@ void ClubColumn(Builder& b) {
 SnapshotPage PlayoffPage(const SnapshotInput& in, int width, int height) {
   Builder b(in, width, height);
   // Fewer than two playoff batters leave nothing to rank.
-  if (in.playoff == nullptr || !in.playoff->played || in.playoff->batters.size() <= 1) {
+  if (in.playoff == nullptr || in.playoff->batters.size() <= 1) {
     PageLabel& l = b.Cell("No Playoff Games", kNoticeAt, kNoticeAt, kNoticeShare, LabelAlign::Centre);
     l.back = kBlack;
     l.fore = kWhite;

@@ -78,6 +78,9 @@ struct SnapshotInput {
   std::span<const std::string> positionFullNames;   // by position 1..10: the voting report's headings
   std::span<const std::string> managerPictures;     // each club's manager's picture name, by club
   std::span<const records::ScheduleGameRecord> schedule;  // games 0..n (0 unused)
+  // Whether a picture file decodes, where a picture that cannot be shown moves
+  // another (the club's logo and its manager's picture); empty: every one does.
+  std::function<bool(const std::string& path)> pictureLoads;
   std::function<int(int year, int league)> eraSeasonGames;
   bool hideRealStats = false;
   // The playoff page.
@@ -143,6 +146,10 @@ std::vector<SnapshotTeamEntry> SnapshotTeamEntries(std::span<const records::Team
 // up to twenty batters and twelve pitchers, each column's leader bold; and
 // once it has played, its last thirteen played games.
 SnapshotPage FavouriteTeamPage(const SnapshotInput& in, int club, int width, int height);
+// The display's test of whether a picture file decodes, which the club's page
+// is given (the core decodes no pictures); none set: every file is taken to.
+void SetPictureLoadTest(std::function<bool(const std::string& path)> test);
+const std::function<bool(const std::string& path)>& PictureLoadTest();
 
 // Outs as the leaders page writes innings: 45 "15", 46 "15.1", 2 "0.2".
 std::string InningsPitchedText(int outs);

@@ -7,6 +7,7 @@
 #include "league/files/schedule.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "records/game_score_record.h"
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
@@ -145,12 +146,13 @@ void ShowTopPlayerPerformances() {
   // Read into a table of its own: the posting keeps the league's.
   records::TopPerformancesRecord table;
   const auto file = league::leaguefile::InFolder(league::League().folders.LeagueFolder, tp::kFileName);
+  // A league without the file yet has no performance to list: an empty report, the file not made.
   const auto contents = league::leaguefile::ReadIfPresent(file.host);
-  if (!contents) {
+  if (!contents && platform::FileExists(file.host)) {
     platform::ShowMessage("The top performances " + file.windowsPath + " could not be read.", "Top Performances");
     return;
   }
-  league::leaguefile::GetRecord(*contents, tp::kRecordLength, 1, table.span());
+  if (contents) league::leaguefile::GetRecord(*contents, tp::kRecordLength, 1, table.span());
   // The report lists each performance once; the file is left as it is.
   if (table.Get(tp::FormatMark) == tp::kFormat) CleanTopPerformances(table);
   WriteAndShow(TopPlayerPerformanceLines(table));

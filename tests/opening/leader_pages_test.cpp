@@ -564,6 +564,14 @@ TEST(FavouriteTeamPage, TitleTablesLeadersAndRecentGames) {
     ASSERT_EQ(page.pictures.size(), 1u);
     EXPECT_FALSE(page.pictures[0].logo);
     EXPECT_EQ(page.pictures[0].place.top, 40) << "no logo shown: the manager's picture moves up";
+    // A logo file long enough that does not load is not shown either.
+    f.clubs[1].Set(team::LogoName, "herons.jpg");
+    in.pictureLoads = [](const std::string& path) { return !path.ends_with("herons.jpg"); };
+    page = FavouriteTeamPage(in, 1, kWidth, kHeight);
+    ASSERT_EQ(page.pictures.size(), 1u);
+    EXPECT_FALSE(page.pictures[0].logo);
+    EXPECT_EQ(page.pictures[0].place.top, 40);
+    in.pictureLoads = {};
     in.managerPictures = {};
     in.photoFolder.clear();
     in.logoFolder.clear();

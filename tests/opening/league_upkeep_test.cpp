@@ -131,7 +131,7 @@ TEST(PlayersOffRosters, BecomeFreeAgents) {
   EXPECT_EQ(t.players[3].Get(player::TeamNumber), 0);  // outside the pools stays so
 }
 
-// Old leagues only, and a released player without a namesake on a club keeps his park.
+// Old leagues only, and a released player without a namesake on a club takes park 1.
 TEST(FreeAgentParks, TakeTheParkOfTheBusiestNamesake) {
   auto table = [] {
     PlayerRecord released = Make(kAstley, 99);
@@ -157,7 +157,7 @@ TEST(FreeAgentParks, TakeTheParkOfTheBusiestNamesake) {
   UpkeepTable t = table();
   CorrectFreeAgentParks(t, clubs, r);
   EXPECT_EQ(t.players[1].Get(player::HomePark), 31);
-  EXPECT_EQ(t.players[5].Get(player::HomePark), 8);
+  EXPECT_EQ(t.players[5].Get(player::HomePark), 1);
   EXPECT_EQ(r.Get(rules::FreeAgentParkFixMarker), 99);
 
   // Marked: not again.

@@ -172,7 +172,7 @@ TEST(PlayoffPage, ColumnsOfLeadersAndClubs) {
   EXPECT_EQ(clubs, 3);
 }
 
-TEST(PlayoffPage, NoPlayoffGamesBeforeAnyIsPlayed) {
+TEST(PlayoffPage, PlayoffLinesWithoutAnyWonLostStillListThePlayers) {
   League f;
   for (int t : {1, 2}) {
     f.managers[At(t)].Set(mg::PlayoffWins, 0);
@@ -180,9 +180,24 @@ TEST(PlayoffPage, NoPlayoffGamesBeforeAnyIsPlayed) {
   }
   f.Rebuild();
   EXPECT_FALSE(f.grids.played);
-  EXPECT_TRUE(f.grids.batters.empty());
-  // Every active club still has its row.
+  // The player rows are made from the playoff lines whatever the won-lost:
+  // with no club games every batter qualifies.
+  ASSERT_EQ(f.grids.batters.size(), 8u);
+  for (const GridRow& r : f.grids.batters) EXPECT_TRUE(r.qualified);
   EXPECT_EQ(f.grids.teams.size(), 4u);
+  const SnapshotPage page = PlayoffPage(f.Input(), kWidth, kHeight);
+  EXPECT_EQ(ListUnder(page, "Playoff Batting Leaders").size(), 8u);
+  // No club has a game: the club tables stand empty.
+  EXPECT_TRUE(ListUnder(page, "Playoff Team Batting").empty());
+}
+
+TEST(PlayoffPage, NoPlayoffGamesWithoutPlayoffLines) {
+  League f;
+  // One batter alone is not enough to rank.
+  f.playoff = std::vector<PlayoffStatsRecord>(kPlayers + 1);
+  f.playoff[4].Batting(1).Set(bl::AtBats, 3);
+  f.Rebuild();
+  ASSERT_EQ(f.grids.batters.size(), 1u);
   SnapshotPage page = PlayoffPage(f.Input(), kWidth, kHeight);
   ASSERT_EQ(page.labels.size(), 1u);
   EXPECT_EQ(page.labels[0].text, "No Playoff Games");
@@ -209,6 +224,29 @@ TEST(PlayoffPage, PlayedWhenEitherCounterIsAboveZero) {
     f.Rebuild();
     EXPECT_EQ(f.grids.played, c.played) << c.wins << "-" << c.losses;
   }
+}
+
+TEST(PlayoffPage, ClubRowsTakeTheWonLostReadAgainAfterThePlayerRows) {
+  League f;
+  PlayoffGridInput in;
+  in.players = f.players;
+  in.playoff = f.playoff;
+  in.fileCount = static_cast<int>(kPlayers);
+  in.clubs = f.clubs;
+  in.managers = f.managers;
+  // The manager file has club 1 at 5-2 by now.
+  in.reloadManagers = [&f] {
+    f.managers[1].Set(mg::PlayoffWins, 5);
+    f.managers[1].Set(mg::PlayoffLosses, 2);
+  };
+  const PlayoffGrids g = BuildPlayoffGrids(in);
+  // The player rows went by the table as it was (3-1: four games).
+  EXPECT_EQ(g.batters.front().team, 1);
+  EXPECT_EQ(g.batters.front().teamGames, 4);
+  EXPECT_EQ(g.totals[1].wins, 5);
+  EXPECT_EQ(g.totals[1].losses, 2);
+  // Club 1's key: (5 / 7) x 100000 + 5 - 2.
+  EXPECT_NEAR(g.teams.front().pctKey, 5.0 / 7 * 100000 + 3, 1e-6);
 }
 
 TEST(PlayoffPage, DamagedWonLostHiddenLeaguesAndFavourites) {

@@ -48,6 +48,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -244,6 +245,8 @@ MainWindow::MainWindow(QWidget* parent, platform::Dialogs* answers)
   // The windows it opens take their icon from this one.
   setWindowIcon(ProgramIcon());
   voices_.Names();
+  // The club's page moves the manager's picture up where its logo does not decode.
+  opening::SetPictureLoadTest([](const std::string& path) { return !QImage(QString::fromStdString(path)).isNull(); });
   // The developer tools' scheduler test opens the scheduler window over this one.
   auto* central = new QWidget(this);
   setCentralWidget(central);
