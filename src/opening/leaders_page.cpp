@@ -140,8 +140,10 @@ void LeaderList(Builder& b, const ListShape& shape) {
     if (rank == 1) {
       b.LeaderPicture(p, b.page.labels[first], b.page.labels[first + 1]);
       auto& pic = b.page.pictures.back();
-      // The list's kind decides the figure, not the player's at bats.
-      const bool left = batting ? r.Get(player::Bats) == "L" : r.Get(player::Throws) == "L";
+      // The list's kind decides the figure, not the player's at bats; a
+      // pitcher's hand is his throwing one only past the fifth picture.
+      const bool throwing = !batting && b.page.pictures.size() > 5;
+      const bool left = r.Get(throwing ? player::Throws : player::Bats) == "L";
       pic.silhouette = batting ? (left ? Silhouette::BatterLeft : Silhouette::BatterRight)
                                : (left ? Silhouette::PitcherLeft : Silhouette::PitcherRight);
     }
@@ -358,10 +360,6 @@ SnapshotPage PitchingLeadersPage(const SnapshotInput& in, int width, int height)
   // The season's no-hitters along the bottom; a click on them lists them all.
   b.left = kBattingLeft;
   b.top = Round(static_cast<double>(height) - kLabelHeight - 120);
-  // Never over the lists' last rows: below them where the page is too short for both.
-  int lowest = 0;
-  for (const PageLabel& l : b.page.labels) lowest = std::max(lowest, l.place.Bottom());
-  b.top = std::max(b.top, lowest + 60);
   b.Header("No Hitters", Round(0.11 * width));
   const PageLabel& title = b.Last();
   PageLabel& line = b.Cell(" " + (in.noHitterLine.empty() ? std::string("None") : in.noHitterLine), title.place.Right(),
