@@ -360,6 +360,10 @@ SnapshotPage PitchingLeadersPage(const SnapshotInput& in, int width, int height)
   // The season's no-hitters along the bottom; a click on them lists them all.
   b.left = kBattingLeft;
   b.top = Round(static_cast<double>(height) - kLabelHeight - 120);
+  // Never over the lists' last rows: below them where the page is too short for both.
+  int lowest = 0;
+  for (const PageLabel& l : b.page.labels) lowest = std::max(lowest, l.place.Bottom());
+  b.top = std::max(b.top, lowest + 60);
   b.Header("No Hitters", Round(0.11 * width));
   const PageLabel& title = b.Last();
   PageLabel& line = b.Cell(" " + (in.noHitterLine.empty() ? std::string("None") : in.noHitterLine), title.place.Right(),
