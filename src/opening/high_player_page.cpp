@@ -103,14 +103,16 @@ TidiedTopPerformances TidyTopPerformances() {
   TidiedTopPerformances out;
   const auto file = league::leaguefile::InFolder(league::League().folders.LeagueFolder, tp::kFileName);
   const auto contents = league::leaguefile::ReadIfPresent(file.host);
-  // A missing or short file is left as it is: the posting makes it.
-  if (!contents || contents->size() < tp::kSize) return out;
+  // One that cannot be read is left alone; a missing or short one reads as
+  // zeros past its end and is written back whole, as every showing does.
+  if (!contents) {
+    out.problem = "The top performances " + file.windowsPath + " could not be read; it is left as it was.";
+    return out;
+  }
   league::leaguefile::GetRecord(*contents, tp::kRecordLength, 1, out.record.span());
   out.read = true;
-  const records::TopPerformancesRecord before = out.record;
   // Every showing tidies the record, made or not; the page shows an unmade one empty.
   reports::CleanTopPerformances(out.record);
-  if (out.record.bytes == before.bytes) return out;
   const bool own = !platform::FileTransactionOpen() || platform::ChangesHeldInMemory();
   if (own) platform::BeginFileTransaction();
   platform::RecordFile top(file.host, tp::kRecordLength);

@@ -369,8 +369,9 @@ void FitLeaderPictures(SnapshotPage& page, int rowHeight) {
   };
   if (page.pictures.empty()) return;
   const PageRect& first = page.pictures.front().place;
+  // The first picture's bottom stays where it is and its top comes to the margin.
   if (first.height > 0 && first.top < kTopMargin)
-    scaleAll(static_cast<double>(first.height - first.top - kTopMargin) / first.height);
+    scaleAll(static_cast<double>(first.height + first.top - kTopMargin) / first.height);
   const double most = kMostRows * rowHeight;
   if (first.height > 0 && first.height > most) scaleAll(most / first.height);
 }

@@ -172,6 +172,9 @@ TEST(BattingLeadersPage, TwentyByAverageThenThreeListsOfTen) {
 TEST(PitchingLeadersPage, FiguresNoHittersAndThePitchersFigure) {
   League f;
   for (GridRow& r : f.grids.pitchers) r.qualified = true;
+  // The leader bats left and throws right: this page's figure goes by the bat.
+  f.players[26].Set(records::player::Bats, "L");
+  f.players[26].Set(records::player::Throws, "R");
   SnapshotInput in = f.Input();
   SnapshotPage page = PitchingLeadersPage(in, kWidth, kHeight);
   // Without an out a pitcher has no WHIP and comes last.
@@ -198,7 +201,7 @@ TEST(PitchingLeadersPage, FiguresNoHittersAndThePitchersFigure) {
   // The labels' dump names that link too (`news --page Pitching --labels`).
   EXPECT_NE(DumpSnapshot(page).find(" no-hitters 0 | None|"), std::string::npos) << DumpSnapshot(page);
   EXPECT_EQ(Find(page, "No Hitters")->place.top, kHeight - 240 - 120);
-  // The leader's figure is a pitcher's, by his throwing hand.
+  // The leader's figure is a pitcher's, with the hand he bats with.
   ASSERT_FALSE(page.pictures.empty());
   EXPECT_EQ(page.pictures[0].player, 26);
   EXPECT_EQ(page.pictures[0].silhouette, Silhouette::PitcherLeft);

@@ -290,6 +290,10 @@ TEST(LeaderPictures, ScaledByTheFirstAboutTheirBottoms) {
   const Case cases[] = {
       // Above the top margin: 0.95, the bottom kept; then within 2.9 rows of 400.
       {{100, 0, 600, 1000}, {300, 2000, 400, 800}, 400, {100, 50, 570, 950}, {300, 2040, 380, 760}},
+      // Reaching up past the page's top: (1200 - 200 - 50) / 1200, its top then at the margin.
+      {{100, -200, 600, 1200}, {300, 2000, 400, 800}, 1000, {100, 50, 475, 950}, {300, 2167, 317, 633}},
+      // Just inside the margin's band: (1000 + 20 - 50) / 1000.
+      {{100, 20, 600, 1000}, {300, 2000, 400, 800}, 1000, {100, 50, 582, 970}, {300, 2024, 388, 776}},
       // Only too tall: 870 / 1200 = 0.725.
       {{100, 1000, 800, 1200}, {300, 2000, 400, 800}, 300, {100, 1330, 580, 870}, {300, 2220, 290, 580}},
       // Within both rules: nothing moves.

@@ -1,6 +1,6 @@
 // The player highs page's reading of the league's best performances: the
-// file is tidied in memory and written back only when a whole record changed,
-// whatever its format mark; a missing or short file is left as it is.
+// file is tidied and written back on every showing, whatever its format mark;
+// a missing or short one reads as zeros past its end and is written whole.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,18 +29,20 @@ records::TopPerformancesRecord WithRepeat(std::uint8_t mark) {
   return r;
 }
 
-TEST(TidyTopPerformances, WritesBackOnlyAWholeChangedRecord) {
+TEST(TidyTopPerformances, WritesBackTheRecordOnEveryShowing) {
   testing::FixtureLeague fixture;
   const auto path = testing::FixtureLeague::File(tp::kFileName);
-  // Missing: nothing made.
+  // Missing: written as an empty record, which the page shows without lines.
   TidiedTopPerformances t = TidyTopPerformances();
-  EXPECT_FALSE(t.read);
-  EXPECT_FALSE(std::filesystem::exists(path));
-  // Short: left as it is.
-  ASSERT_TRUE(platform::WriteFileAtomically(path, std::string(100, '!')));
+  EXPECT_TRUE(t.read && t.written);
+  EXPECT_EQ(std::filesystem::file_size(path), tp::kSize);
+  EXPECT_EQ(t.record.Get(tp::Values, tp::Entry(3, 1)), 0);
+  // Short: what it holds is kept, the rest written as zeros.
+  ASSERT_TRUE(platform::WriteFileAtomically(path, std::string(1, 'x')));
   t = TidyTopPerformances();
-  EXPECT_FALSE(t.read);
-  EXPECT_EQ(std::filesystem::file_size(path), 100u);
+  EXPECT_TRUE(t.read && t.written);
+  EXPECT_EQ(std::filesystem::file_size(path), tp::kSize);
+  EXPECT_EQ(platform::ReadWholeFile(path).value_or("").substr(0, 1), "x");
   // Either format mark: tidied and written back.
   struct Case {
     std::uint8_t mark;
@@ -62,10 +64,11 @@ TEST(TidyTopPerformances, WritesBackOnlyAWholeChangedRecord) {
       EXPECT_EQ(back.Get(tp::GameNumbers, tp::Entry(3, 2)), 9);
       EXPECT_EQ(back.Get(tp::Values, tp::Entry(3, 3)), 0);
       EXPECT_EQ(back.bytes, t.record.bytes);
-      // The next showing blanks the first empty place (it took the last place's
-      // bytes); after that the record is tidy and not written again.
+      // A tidy record is written back unchanged.
       TidyTopPerformances();
-      EXPECT_FALSE(TidyTopPerformances().written);
+      const std::string tidy = platform::ReadWholeFile(path).value_or("");
+      EXPECT_TRUE(TidyTopPerformances().written);
+      EXPECT_EQ(platform::ReadWholeFile(path).value_or(""), tidy);
     }
   }
 }
