@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/manager/manager_common.h"
+#include "league/files/folders.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
@@ -292,13 +293,18 @@ SnapshotPage BuildChosenPage(const NewsTables& tables, const std::string& name, 
   in.noHitterLine = tables.noHitters.line;
   in.monthNames = lg.names.MonthNames;
   in.positionFullNames = lg.names.PositionFullNames;
+  // The window paints its page before the program has loaded a league (the
+  // setup's page choice is known by then, the league folder not): with no
+  // league open there are no files to read, and a load then would tell them
+  // unreadable and leave the league refused once it is opened.
+  const bool leagueOpen = league::IsLeagueFolderPath(league::LeagueFolderPath());
   TidiedTopPerformances top;
-  if (name == kSnapshotPages[9]) {
+  if (name == kSnapshotPages[9] && leagueOpen) {
     top = TidyTopPerformances();
     if (!top.problem.empty()) league::leaguefile::Report(top.problem);
     if (top.read) in.top = &top.record;
   }
-  if (name == kSnapshotPages[9] || name == kSnapshotPages[10]) {
+  if ((name == kSnapshotPages[9] || name == kSnapshotPages[10]) && leagueOpen) {
     league::LoadScores();
     const int count = std::clamp<int>(lg.schedule.ScoresCount, 0, static_cast<int>(lg.schedule.ScoresTable.size()) - 1);
     in.scores = std::span<const records::GameScoreRecord>(std::as_const(lg.schedule.ScoresTable).data(),

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "opening/news_tables.h"
 #include "platform/files.h"
 #include "support/fixture_league.h"
@@ -70,6 +72,30 @@ TEST(TidyTopPerformances, WritesBackTheRecordOnEveryShowing) {
       EXPECT_TRUE(TidyTopPerformances().written);
       EXPECT_EQ(platform::ReadWholeFile(path).value_or(""), tidy);
     }
+  }
+}
+
+// The window paints its chosen page before the program has loaded a league.
+// A highs page then reads no file: a league with no game played, opened next,
+// is not told damaged, and its empty scores file is left as it is.
+TEST(HighsPages, ShownBeforeTheLeagueIsLoadedReadNothing) {
+  testing::FixtureLeague fixture;
+  const auto scores = testing::FixtureLeague::File("BBSCORES");
+  ASSERT_TRUE(platform::WriteFileAtomically(scores, ""));
+  auto& lg = league::League();
+  for (const char* page : {"High - Team", "High - Player"}) {
+    lg.folders.LeagueFolder.clear();
+    const NewsTables tables = BuildNewsTables();
+    BuildSnapshotPage(tables, page, 7620, 8957);
+    EXPECT_TRUE(lg.files.DamagedFiles.empty()) << page << ": " << lg.files.DamagedFiles.front();
+    EXPECT_FALSE(std::filesystem::exists("BBSCORES")) << page;
+    // The league loaded, as the start-up goes on to do, and the page shown again.
+    lg.folders.LeagueFolder = testing::FixtureLeague::kLeagueFolder;
+    league::LoadScores();
+    BuildSnapshotPage(BuildNewsTables(), page, 7620, 8957);
+    EXPECT_TRUE(lg.files.DamagedFiles.empty()) << page;
+    EXPECT_EQ(lg.schedule.ScoresCount, 0) << page;
+    EXPECT_EQ(std::filesystem::file_size(scores), 0u) << page;
   }
 }
 
