@@ -243,7 +243,9 @@ bool SendPinchHitter(int side, int player, bool benchList) {
   g.PinchHitTwoStrikes = twoStrikes ? 1 : 0;
   if (twoStrikes) engine::PitchingManager().PinchHitReplacedBatter = replaced;
   if (benchList) next.PinchHitterSent = 1;
-  g.PinchHitterBatting = 1;
+  // Only a batter at the pinch hitter's place bats as one; a designated
+  // hitter's replacement bats as the designated hitter, as the result finder reads it.
+  if (position == kPinchHitterPosition) g.PinchHitterBatting = 1;
   g.CurrentBatter = player;
   engine::PitchingManager().LastSubstitutionKind = kPinchHitterKind;
   if (!engine::TheGame().Today.headToHead)

@@ -195,6 +195,7 @@ TEST_F(SubstitutionRulesTest, ABenchRowSendsOnePinchHitterAPlateAppearance) {
   EXPECT_FALSE(engine::HasLeftGame(1, 1));
   EXPECT_EQ(g.LineupEntryByPlayer[1][15], 0);
   EXPECT_EQ(g.PinchHitTwoStrikes, 1);
+  EXPECT_EQ(g.PinchHitterBatting, 1);
   EXPECT_EQ(g.PlayLines[static_cast<std::size_t>(g.PlayLineCount)].Text.substr(0, 23), "Bench is now batting fo");
   EXPECT_EQ(PinchHitterTest(1, 16).verdict, Verdict::Silent);  // one a plate appearance
 }
@@ -208,6 +209,7 @@ TEST_F(SubstitutionRulesTest, ADesignatedHittersReplacementIsTheDesignatedHitter
   EXPECT_EQ(g.SlotPositions[1][1], 10);
   EXPECT_EQ(g.FieldersByPosition[1][10], 15);
   EXPECT_EQ(g.PinchHitTwoStrikes, 0);
+  EXPECT_EQ(g.PinchHitterBatting, 0) << "he bats as the designated hitter, not as a pinch hitter";
 }
 
 // A pitcher who has faced nobody and got nobody out stays in, unless the

@@ -49,11 +49,20 @@ DeliveryNames Names() {
   const auto* b = Player(g.BattingSide, g.CurrentBatter);
   n.batter = b ? platform::RTrim(b->Text(pr::LastName)) : std::string{};
   const auto* p = Player(g.FieldingSide, MoundPitcher());
-  n.pitcher = p ? platform::Trim(p->Text(pr::LastName)) : std::string{};
+  n.pitcher = p ? platform::RTrim(p->Text(pr::LastName)) : std::string{};
   n.pitcherFirst = FirstName(g.FieldingSide, MoundPitcher());
   n.pitcherFull = n.pitcherFirst + " " + n.pitcher;
   const auto* c = Player(g.FieldingSide, Fielder(g.FieldingSide, 2));
   n.catcher = c ? platform::RTrim(c->Text(pr::LastName)) : std::string{};
+  return n;
+}
+
+// The count and delivery lines trim the pitcher's name at both ends; the
+// delivery's own remarks (jam, runner, set) keep a leading blank.
+DeliveryNames CountNames() {
+  DeliveryNames n = Names();
+  n.pitcher = platform::LTrim(n.pitcher);
+  n.pitcherFull = n.pitcherFirst + " " + n.pitcher;
   return n;
 }
 
@@ -98,7 +107,7 @@ std::string Phrase83(int variant) {
 void WriteCountLine() {
   auto& g = G();
   auto& s = State();
-  const DeliveryNames n = Names();
+  const DeliveryNames n = CountNames();
   const int balls = g.Balls, strikes = g.Strikes;
   if (g.BallsForWalk > 4 || g.StrikesForStrikeout > 3) {
     if (balls + strikes > 0) {
@@ -154,7 +163,7 @@ void WriteCountLine() {
 void WriteDeliveryLine() {
   auto& g = G();
   auto& s = State();
-  const DeliveryNames n = Names();
+  const DeliveryNames n = CountNames();
   // "with the pitch" stands in for the phrase file's second variant of
   // group 83 here only: the loaded table is left as the league holds it.
   const bool narrator = league::League().setup.GameSetup.Get(records::game_setup::UseNarrator) == 1;

@@ -190,6 +190,43 @@ TEST_F(CommentaryTest, TheDeliveryPhraseAfterTheNameReadsWithThePitchAndLeavesTh
   EXPECT_EQ(platform::Trim(league::League().phrases.PlayByPlayPhrases[83][2]), "S83v2");
 }
 
+// A last name stored with a leading blank: the delivery's own remarks keep
+// it (only trailing blanks go), the count and delivery lines drop it.
+TEST_F(CommentaryTest, OnlyTheCountAndDeliveryLinesTrimTheLeadingBlankOfThePitchersName) {
+  Name(2, 1, "Al", " Lead");
+  // What follows the name in the set line; no count or delivery line goes on so.
+  const char* kOwn[] = {" is set", " sets", " toes the rubber", " gets the sign", " has the sign",
+                        " stares in", " is ready", " S148"};
+  bool ownSeen = false, countSeen = false;
+  for (int seed = 1; seed <= 300; ++seed) {
+    ClearPlayLines();
+    formulas::SeedRandom(static_cast<std::uint64_t>(seed));
+    auto& g = TheGame();
+    g.ResultCode = ResultCode::Single;
+    g.Balls = g.Strikes = 1;
+    State().PitcherNamedThisPlay = 0;
+    AddPitchDeliveryCommentary();
+    EXPECT_EQ(Finder().PitcherName, " Lead");
+    for (const std::string& line : Lines()) {
+      const std::size_t at = line.find("Lead");
+      if (at == std::string::npos) continue;
+      SCOPED_TRACE(line);
+      bool own = false;
+      for (const char* rest : kOwn) own = own || line.substr(at + 4).starts_with(rest);
+      if (own) {
+        ownSeen = true;
+        EXPECT_EQ(at, 1u) << "the set line keeps the leading blank";
+      } else {
+        countSeen = true;
+        EXPECT_NE(line[0], ' ');
+        EXPECT_EQ(line.find("  Lead"), std::string::npos);
+      }
+    }
+  }
+  EXPECT_TRUE(ownSeen);
+  EXPECT_TRUE(countSeen);
+}
+
 // --- swing, great play ------------------------------------------------------------
 
 TEST_F(CommentaryTest, APitchoutOrAnIntentionalWalkGetsNoSwingLine) {
