@@ -171,6 +171,15 @@ TEST(PaintedGame, TheGamesOfADoubleheaderAreTitledSoBeforeTheirFirstPitch) {
   EXPECT_NE(after.find(result), std::string::npos) << after;
 }
 
+// The visitors batting at the top of the third, nobody out: a half-inning's
+// first paint, where the fatigue phrase is drawn.
+void StartTopOfTheThird(engine::GameState& g) {
+  g.Inning = 3;
+  g.Outs = 0;
+  g.BattingSide = 1;
+  g.FieldingSide = 2;
+}
+
 // A tired pitcher's phrase at the start of a half-inning goes to the person
 // who fields; in a head-to-head game never to the side the other computer fields.
 TEST(PaintedGame, TheFatiguePhraseIsNotShownForTheOtherComputersFieldingSide) {
@@ -179,10 +188,7 @@ TEST(PaintedGame, TheFatiguePhraseIsNotShownForTheOtherComputersFieldingSide) {
   GameSession session;
   ASSERT_EQ(session.SetUpExhibition(1, 2, Managed::Both), "");
   auto& g = engine::TheGame();
-  g.Inning = 3;
-  g.Outs = 0;
-  g.BattingSide = 1;
-  g.FieldingSide = 2;
+  StartTopOfTheThird(g);
   const int pitcher = g.FieldersByPosition[2][1];
   ASSERT_GT(pitcher, 0);
   g.PitchesThrown[2][static_cast<std::size_t>(pitcher)] = 80;
@@ -212,10 +218,7 @@ TEST(PaintedGame, AHiddenPhraseStillCentresTheNextOne) {
   GameSession session;
   ASSERT_EQ(session.SetUpExhibition(1, 2, Managed::Both), "");
   auto& g = engine::TheGame();
-  g.Inning = 3;
-  g.Outs = 0;
-  g.BattingSide = 1;
-  g.FieldingSide = 2;
+  StartTopOfTheThird(g);
   const auto pitcher = static_cast<std::size_t>(g.FieldersByPosition[2][1]);
   ASSERT_GT(pitcher, 0u);
   league::DailyStatus().GameEPC[2][pitcher] = 20;
