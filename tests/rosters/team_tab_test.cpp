@@ -128,6 +128,21 @@ TEST_F(TeamTabTest, TheTitleNamesTheClubItsRecordItsPlaceAndItsStreak) {
   t = TeamTitleOf(1, 21);
   EXPECT_EQ(t.title, "2019 Houston Astros             10-5     2nd Place");
   EXPECT_EQ(t.streak, " 3 Game Winning Streak ");
+  {
+    // The place is taken in the standings' division: a league standing as one
+    // division counts a club outside the ten of the team's own block.
+    auto& divisions = league::League().teams.TeamDivision;
+    const int kept = divisions[45];
+    teams[45].Set(tm::Active, 1);
+    teams[45].Set(tm::Wins, 20);
+    teams[45].Set(tm::Losses, 5);
+    EXPECT_NE(TeamTitleOf(1, 21).title.find("2nd Place"), std::string::npos) << "another division";
+    divisions[45] = divisions[21];
+    EXPECT_NE(TeamTitleOf(1, 21).title.find("3rd Place"), std::string::npos) << TeamTitleOf(1, 21).title;
+    divisions[45] = kept;
+    teams[45].Set(tm::Wins, 0);
+    teams[45].Set(tm::Losses, 0);
+  }
   club.Set(tm::Streak, -2);
   EXPECT_EQ(TeamTitleOf(1, 21).streak, "");
   club.Set(tm::Streak, -4);
