@@ -935,6 +935,12 @@ TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrItsTitlesAlone
   EXPECT_TRUE(window->OpenHistorySeason(0));
   EXPECT_EQ(shown, first);
   EXPECT_NE(opened.find("2016"), std::string::npos) << opened;
+  // A row without a season of the file opens the page on the season read last.
+  window->HistoryGrid()->item(1, 0)->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(0));
+  opened.clear();
+  look("roster-history-season-kept.png");
+  EXPECT_TRUE(window->OpenHistorySeason(1));
+  EXPECT_NE(opened.find("2016"), std::string::npos) << opened;
 }
 
 // The header's names, the lineup line and the charts' fixed cells read as

@@ -762,8 +762,9 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   // A double click on an opposing batter opens his card.
   connect(opponentList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     const rosters::OpponentBatter batter = rosters::OpponentBatterAt(view_.slot, opponentList_->row(item) + 1);
-    if (batter.player > 0)
-      card::OpenPlayerCard(this, batter.side, batter.player, {batter.player},
+    if (batter.player == 0) return;
+    noteFrame_->hide();
+    card::OpenPlayerCard(this, batter.side, batter.player, {batter.player},
                            batter.pitching ? card::CardStart::Pitching : card::CardStart::Batting);
   });
   opponentReady_ = new QLabel(" Opponent Is Ready! ", w);
@@ -920,6 +921,9 @@ void RosterWindow::ShowSetupChoices() {
 void RosterWindow::ConnectViewChoices() {
   connect(upperTabs_, &QTabBar::currentChanged, this, [this](int tab) {
     noteFrame_->hide();
+    // After Quit Game the window goes, and the tab still changes.
+    if (rosters::RosterForm().GameQuitFromRoster && isVisible()) hide();
+    usageFrame_->hide();
     view_.tab = tab;
     rosters::KeepRosterTab(tab);
     Redraw();
@@ -2175,9 +2179,9 @@ bool RosterWindow::OpenHistorySeason(int row) {
   const QTableWidgetItem* first = historyGrid_->item(row, 0);
   if (!first) return false;
   // The record number rides on the row, so a sorted grid still finds it.
-  const auto season = halvar::encyclopedia::StoredTeamSeason(first->data(Qt::UserRole).toLongLong());
-  if (!season) return false;
-  ui::encyclopedia::OpenTeamSeasonPage(this, view_.team, season->Get(tm::Year), *season);
+  if (const auto season = halvar::encyclopedia::StoredTeamSeason(first->data(Qt::UserRole).toLongLong()))
+    historySeason_ = *season;
+  ui::encyclopedia::OpenTeamSeasonPage(this, view_.team, historySeason_.Get(tm::Year), historySeason_);
   return true;
 }
 
@@ -2673,10 +2677,20 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
     // The surface itself only: its lists, labels and buttons have their own handling.
     const bool bare = surface == lowerTabs_->tabBar() ||
                       !surface->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-    if (bare && event->type() == QEvent::MouseMove) opponentFrame_->hide();
+    if (bare && event->type() == QEvent::MouseMove) {
+      opponentFrame_->hide();
+      // Below the lineup card the cue and the player menu go.
+      const QPoint at = surface->mapTo(lowerTabs_, static_cast<QMouseEvent*>(event)->position().toPoint());
+      const QPoint cardTop = lineupList_->mapTo(lowerTabs_, QPoint(0, 0));
+      if (at.y() > cardTop.y() + lineupList_->height()) {
+        dragPicture_->hide();
+        playerMenu_->hide();
+      }
+    }
     if (bare && event->type() != QEvent::MouseMove) {
       Pick(0);
       dragPicture_->hide();
+      playerMenu_->hide();
       if (event->type() == QEvent::MouseButtonRelease) DrawGrid();
     }
     return QDialog::eventFilter(watched, event);

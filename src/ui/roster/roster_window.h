@@ -24,6 +24,7 @@
 #include "rosters/roster_form_reports.h"
 #include "rosters/team_pictures.h"
 #include "rosters/team_tab.h"
+#include "records/team_record.h"
 
 class QCalendarWidget;
 class QMouseEvent;
@@ -206,7 +207,8 @@ class RosterWindow : public QDialog {
   QLabel* AllTimeRecordLabel() const { return historyRecord_; }
   QTabBar* HistoryPages() const { return historyPages_; }
   // A click on history row `row` (from 0): that season's page of the
-  // encyclopedia; false when the row holds no readable season.
+  // encyclopedia; a row without a readable season opens it on the season
+  // read last. False when there is no such row.
   bool OpenHistorySeason(int row);
   QListWidget* DailyGameList() const { return dailyGameList_; }
   QListWidget* DailySlotList() const { return dailySlotList_; }
@@ -427,6 +429,7 @@ class RosterWindow : public QDialog {
   QTabBar* historyPages_;
   QTableWidget* historyGrid_;
   QLabel* historyRecord_;
+  records::TeamRecord historySeason_{};  // the season read last: a row without one opens the page on it
 };
 
 }  // namespace halvar::ui::roster
