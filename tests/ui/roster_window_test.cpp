@@ -243,7 +243,8 @@ TEST_F(RosterWindowTest, TheHeaderIsWholeOnASmallScreenAndTheDateLineReads) {
   const auto& mariners = league::League().teams.TeamTable[static_cast<std::size_t>(seattle)];
   const auto colour = [](std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
   EXPECT_EQ(date->palette().color(QPalette::Window), colour(static_cast<std::uint32_t>(mariners.Get(records::team::BackgroundColor))));
-  EXPECT_EQ(date->palette().color(QPalette::WindowText), QColor(Qt::white));
+  // The opponent's own text colour, teal on navy, which can be read.
+  EXPECT_EQ(date->palette().color(QPalette::WindowText), colour(static_cast<std::uint32_t>(mariners.Get(records::team::ForegroundColor))));
   Save("date-line-on-seattle");
 }
 
