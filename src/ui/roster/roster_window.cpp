@@ -1769,10 +1769,6 @@ bool RosterWindow::ShowTeam(int team) {
   const int storedMonth = manager ? manager->Get(mr::RosterDateMonth) : 0;
   const int storedDay = manager ? manager->Get(mr::RosterDateDay) : 0;
   PickDate();
-  if (!inGame) {
-    // Availability stays the league date's, as the club was read; the card the club starts with.
-    rosters::FillEmptyLineupCard(ShownClub());
-  }
   // The game list is filled with the club: a redraw keeps the chosen game.
   DrawDailyLineups();
   {
