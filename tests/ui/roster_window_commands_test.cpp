@@ -1181,6 +1181,15 @@ TEST_F(RosterInGameTest, PointingAtTheOpposingPitcherOpensTheOpposingLineup) {
                    Qt::NoModifier);
   QApplication::sendEvent(page, &move);
   EXPECT_FALSE(frame->isVisible()) << "a move over the page closes it";
+  // It opens touching the label's foot, centred on the lineup tab strip: a
+  // strip of bare page between the two would close it on the pointer's way down.
+  enter();
+  ASSERT_TRUE(frame->isVisible());
+  const QRect label(pitcher->mapTo(page, QPoint(0, 0)), pitcher->size());
+  EXPECT_EQ(frame->geometry().top(), label.bottom() + 1);
+  auto* strip = window->findChild<QTabWidget*>("SSTab2");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_NEAR(frame->mapTo(strip, QPoint(0, 0)).x(), (strip->width() - frame->width()) / 2, 1);
 }
 
 // The opponent's panel: a double click on one of its batters opens his card.

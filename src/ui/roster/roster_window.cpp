@@ -1800,6 +1800,12 @@ bool RosterWindow::ShowTeam(int team) {
   return true;
 }
 
+void RosterWindow::HoldPitcherLine() {
+  if (view_.slot < 1 || view_.slot > 2) return;
+  engine::TheGame().SlotPositions[static_cast<std::size_t>(view_.slot)][10] = 1;
+  DrawLineupCard();
+}
+
 void RosterWindow::PickDate() {
   const league::GameDay& today = engine::CurrentGameDay();
   const bool inGame = league::Game().GameInProgress;
@@ -1983,10 +1989,13 @@ void RosterWindow::FillOpponentLineup() {
 bool RosterWindow::DisplayOpponentLineup() {
   if (!league::Game().GameInProgress || !opponentFrame_->isHidden()) return false;
   FillOpponentLineup();
-  // Centred on the page, touching the opposing pitcher's label so the pointer moves straight onto it.
+  // Centred on the lineup tab strip; touching the opposing pitcher's label,
+  // as a gap of bare strip under it would close the panel on the pointer's
+  // way down onto it.
   const QWidget* page = opponentFrame_->parentWidget();
   const int top = opponentPitcher_->mapTo(page, QPoint(0, opponentPitcher_->height())).y();
-  opponentFrame_->move(std::max(0, (page->width() - opponentFrame_->width()) / 2), top);
+  const int left = (lowerTabs_->width() - opponentFrame_->width()) / 2 - page->mapTo(lowerTabs_, QPoint(0, 0)).x();
+  opponentFrame_->move(std::max(0, left), top);
   opponentFrame_->show();
   opponentFrame_->raise();
   return true;

@@ -66,6 +66,9 @@ class RosterWindow : public QDialog {
   // Loads league club `team` into team slot 1 and shows it; false when the
   // club cannot be loaded (the window then shows no club).
   bool ShowTeam(int team);
+  // At each opening the tenth line of the side's card, where the pitcher bats
+  // behind a designated hitter, holds position 1 again.
+  void HoldPitcherLine();
   // "Player Usage And Availability": the card of the grid's first player on
   // its usage page; refused unless a roster display is shown.
   bool OpenUsageOfFirstPlayer();
