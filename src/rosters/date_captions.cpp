@@ -39,7 +39,7 @@ DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgre
     out.foreColor = 0x000000;
     out.backColor = 0xFFFFFF;
   }
-  auto describe = [&](int n, bool colours) {
+  auto describe = [&](int n) {
     const auto& g = s.ScheduleTable[static_cast<std::size_t>(n)];
     const bool away = g.Get(sg::VisitorTeam) == team;
     const int other = away ? g.Get(sg::HomeTeam) : g.Get(sg::VisitorTeam);
@@ -48,21 +48,19 @@ DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgre
     const int ofDay = g.Get(sg::GameOfDay);
     if (ofDay == 1 && games.size() >= 2) text += " (1)";
     if (ofDay == 2) text += " (2)";
-    if (colours) {
-      // The opponent's colours, the text white or black where his own would
-      // not read as ordinary text on his background.
-      out.backColor = static_cast<std::uint32_t>(club.Get(tm::BackgroundColor));
-      out.foreColor = league::ReadableTextColour(static_cast<std::uint32_t>(club.Get(tm::ForegroundColor)), out.backColor,
-                                                 league::kSmallTextContrast);
-    }
+    // The opponent's colours; only a text colour that could not be seen at all
+    // on his background gives way to white or black.
+    out.backColor = static_cast<std::uint32_t>(club.Get(tm::BackgroundColor));
+    out.foreColor = league::ReadableTextColour(static_cast<std::uint32_t>(club.Get(tm::ForegroundColor)), out.backColor,
+                                               league::kVisibleContrast);
     return text;
   };
-  // The last game of the date takes the colours; during a game its own game names the day.
-  for (int n : games) describe(n, true);
+  // The last game taken names the day and gives the colours; during a game
+  // only its own game is taken.
   for (int n : games) {
     const int ofDay = s.ScheduleTable[static_cast<std::size_t>(n)].Get(sg::GameOfDay);
     if (gameOfDayInProgress != 0 && ofDay != gameOfDayInProgress) continue;
-    out.text = describe(n, true);
+    out.text = describe(n);
   }
   return out;
 }

@@ -200,7 +200,6 @@ bool ClearLineupCard(LoadedClub shown) {
 namespace {
 
 constexpr int kVersusRight = 2;
-constexpr std::uint64_t kShownLineupSeed = 20240101;  // the card a shown club starts with, the same every time
 
 // The side's card and its game tables emptied, and the players' games of the
 // set in hand, as the computer lineup commands start from.
@@ -331,36 +330,6 @@ bool GenerateSavedLineups(LoadedClub shown) {
     return false;
   }
   return CreateSavedLineupsKeepingTables(shown.slot);
-}
-
-void FillEmptyLineupCard(LoadedClub shown) {
-  const int side = shown.slot;
-  if (side != 1 || InGame()) return;
-  const engine::GameState& g = G();
-  for (int k = 1; k <= 9; ++k)
-    if (g.BattingOrder[Z(side)][Z(k)] != 0) return;
-  const int team = shown.club;
-  if (team < 1 || team > records::team::kLeagueTeams) return;
-  // A card filled to be looked at draws from a source of its own, started
-  // from one seed each time, so a club shows the same card at every opening;
-  // the game's sequence is neither drawn from nor reseeded.
-  const formulas::DisplayDraws displayed(kShownLineupSeed);
-  const int n = NextLineupFor(team, false);
-  int named = 0;
-  for (int p = 1; p <= kPlaces; ++p) {
-    const records::PlayerRecord& rec = At(shown, p);
-    const int slot = rec.Get(player::SavedLineupOrder, Z(n));
-    if (rec.Get(player::TeamNumber) == team && slot >= 1 && slot <= 9) ++named;
-  }
-  if (named >= 9) {
-    EmptyCard(side);
-    engine::ApplySavedLineup(side, n);
-  }
-  for (int k = 1; k <= 9; ++k)
-    if (g.BattingOrder[Z(side)][Z(k)] == 0) {
-      ComputerVsLineup(shown, kVersusRight);
-      break;
-    }
 }
 
 std::vector<std::string> SavedLineupsReportLines(LoadedClub shown) {

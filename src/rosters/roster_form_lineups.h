@@ -39,12 +39,6 @@ bool ComputerLineup(LoadedClub shown);
 // Before a game's first pitch: the warning when the side's starter has a
 // short estimated pitch count or pitches on short rest.
 void WarnAboutStartingPitcher(int side);
-// The card a club shown outside a game starts with when it is empty: its
-// next saved lineup against right-handed starters when that names a nine,
-// else the computer's lineup against them. Worked out on a held sequence
-// from a fixed seed, so it is the same every time and the game's draws are
-// left as they were.
-void FillEmptyLineupCard(LoadedClub shown);
 
 // "Computer Generate Saved Lineups" outside a game: the computer's two saved
 // lineups (1 and 6) built for the club shown, the card, the availability on

@@ -218,11 +218,12 @@ ChangeResult ChoosePosition(int shownSide, int q, const NewPitcherSpotChooser& c
   const int r = order[Z(s)];
   if (!MayPlayThere(side, r, q)) return ChangeResult::Refused;
 
-  // The slot gives up its old position and every other slot gives up q.
+  // The slot gives up its old position and every other slot gives up q, the
+  // pitcher's tenth line too when another slot is given the mound.
   const int old = positions[Z(s)];
   if (old >= 1 && old <= kDesignatedHitter && fielders[Z(old)] == r) fielders[Z(old)] = 0;
   for (int k = 1; k <= 10; ++k)
-    if (k != s && positions[Z(k)] == q && !(k == kPitcherLine && q == kPitcher)) positions[Z(k)] = 0;
+    if (k != s && positions[Z(k)] == q) positions[Z(k)] = 0;
   if (underway) {
     ChangeInGame(side, s, q);
   } else {

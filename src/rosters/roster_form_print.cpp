@@ -100,8 +100,6 @@ std::optional<std::string> PrintRoster(const RosterPrintRequest& request, std::s
   const LoadedClub shown{kSlot, n};
   if (request.month != 0) UpdateCalendarDates(shown, request.month, request.day);
   PickDisplayDate(shown);
-  // As the window shows a club: availability stays the league date's, as the club was read.
-  FillEmptyLineupCard(shown);
   const auto& rules = league::League().rules;
   RosterView view;
   view.slot = kSlot;

@@ -158,11 +158,15 @@ TeamTitle TeamTitleOf(int slot, int team) {
   const int wins = club.Get(tm::Wins), losses = club.Get(tm::Losses);
   if (!(wins < 1 && losses < 1)) title += "    " + std::to_string(wins) + "-" + std::to_string(losses);
   int place = wins + losses > 0 ? 1 : 0;
-  const int division = (team - 1) / 10;
+  // The standings' divisions, which a one-division league merges.
+  const auto& divisions = lg.teams.TeamDivision;
+  const int division = divisions[static_cast<std::size_t>(team)];
   if (place > 0)
     for (int t = 1; t <= tm::kLeagueTeams; ++t) {
       const auto& other = lg.teams.TeamTable[static_cast<std::size_t>(t)];
-      if (t != team && other.Get(tm::Active) == 1 && (t - 1) / 10 == division && WinningShare(other) > WinningShare(club)) ++place;
+      if (t != team && other.Get(tm::Active) == 1 && divisions[static_cast<std::size_t>(t)] == division &&
+          WinningShare(other) > WinningShare(club))
+        ++place;
     }
   if (place >= 1 && place <= 10) title += "     " + OrdinalOf(place) + " Place";
   out.title = title;

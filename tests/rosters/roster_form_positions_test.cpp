@@ -168,31 +168,14 @@ TEST(PitchMenuTest, AStarterWithPitchesButNoBatterFacedIsReplacedAndKeptInTheLis
   game.Dialogs().useDefault = true;
 }
 
-// The card a club shown outside a game starts with is the computer's lineup,
-// the same every time, and the game's random sequence is left where it was.
-TEST(ShownLineupTest, AnEmptyCardIsFilledAlikeEveryTimeWithoutTouchingTheGamesDraws) {
+// The computer's lineup against a hand outside a game fills the whole card.
+TEST(ShownLineupTest, TheComputersLineupOutsideAGameFillsTheCard) {
   testing::SeasonGame game("2019", "AL");
   ASSERT_TRUE(game.Installed());
   ASSERT_TRUE(game.LoadClub(1, 3));
   league::Game().GameInProgress = false;
-  formulas::SeedRandom(77);
-  const formulas::RandomStreamPosition before = formulas::CurrentRandomStream();
-  FillEmptyLineupCard({1, 1});
-  const auto first = TheGame().BattingOrder[1];
-  EXPECT_EQ(formulas::CurrentRandomStream(), before);
-  int named = 0;
-  for (int k = 1; k <= 9; ++k)
-    if (first[static_cast<std::size_t>(k)] != 0) ++named;
-  EXPECT_EQ(named, 9);
-  FillEmptyLineupCard({1, 1});
-  EXPECT_EQ(TheGame().BattingOrder[1], first) << "a card with a lineup is left as it is";
-  TheGame().BattingOrder[1] = {};
-  TheGame().SlotPositions[1] = {};
-  TheGame().FieldersByPosition[1] = {};
-  FillEmptyLineupCard({1, 1});
-  EXPECT_EQ(TheGame().BattingOrder[1], first) << "the same card again";
   ASSERT_TRUE(ComputerVsLineup({1, 1}, 1));
-  named = 0;
+  int named = 0;
   for (int k = 1; k <= 9; ++k)
     if (TheGame().BattingOrder[1][static_cast<std::size_t>(k)] != 0) ++named;
   EXPECT_EQ(named, 9) << "against a left-hander";

@@ -10,6 +10,8 @@
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "records/team_record.h"
+#include "records/schedule_game_record.h"
+#include "rosters/date_captions.h"
 #include "rosters/team_pictures.h"
 #include "rosters/team_tab.h"
 #include "support/game_fixture.h"
@@ -128,6 +130,21 @@ TEST_F(TeamTabTest, TheTitleNamesTheClubItsRecordItsPlaceAndItsStreak) {
   t = TeamTitleOf(1, 21);
   EXPECT_EQ(t.title, "2019 Houston Astros             10-5     2nd Place");
   EXPECT_EQ(t.streak, " 3 Game Winning Streak ");
+  {
+    // The place is taken in the standings' division: a league standing as one
+    // division counts a club outside the ten of the team's own block.
+    auto& divisions = league::League().teams.TeamDivision;
+    const int kept = divisions[45];
+    teams[45].Set(tm::Active, 1);
+    teams[45].Set(tm::Wins, 20);
+    teams[45].Set(tm::Losses, 5);
+    EXPECT_NE(TeamTitleOf(1, 21).title.find("2nd Place"), std::string::npos) << "another division";
+    divisions[45] = divisions[21];
+    EXPECT_NE(TeamTitleOf(1, 21).title.find("3rd Place"), std::string::npos) << TeamTitleOf(1, 21).title;
+    divisions[45] = kept;
+    teams[45].Set(tm::Wins, 0);
+    teams[45].Set(tm::Losses, 0);
+  }
   club.Set(tm::Streak, -2);
   EXPECT_EQ(TeamTitleOf(1, 21).streak, "");
   club.Set(tm::Streak, -4);
@@ -179,6 +196,62 @@ TEST_F(TeamTabTest, TheDragCueNamesThePositionTheHandAndTheLine) {
   auto& rec = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(altuve)];
   rec.Set(records::player::Bats, "L");
   EXPECT_TRUE(DragCuePictureOf(1, altuve).leftHanded) << "a batter faces by the hand he bats with";
+}
+
+// The date label's game, text and colours: the last game of the date taken,
+// during a game only the game being played; the opponent's own colours unless
+// his text could not be seen on his background.
+TEST_F(TeamTabTest, TheDateLabelTakesTheGameBeingPlayedAndItsOpponentsColours) {
+  namespace sg = records::schedule_game;
+  namespace tm = records::team;
+  auto& L = league::League();
+  auto& schedule = L.schedule.ScheduleTable;
+  ASSERT_GE(L.schedule.GamesInTable(), 2);
+  const auto keptFirst = schedule[1], keptSecond = schedule[2];
+  auto& teams = L.teams.TeamTable;
+  const auto keptAway = teams[1], keptHome = teams[2];
+  const auto game = [&](int n, int visitor, int home, int ofDay) {
+    auto& g = schedule[static_cast<std::size_t>(n)];
+    g.Set(sg::VisitorTeam, static_cast<std::uint8_t>(visitor));
+    g.Set(sg::HomeTeam, static_cast<std::uint8_t>(home));
+    g.Set(sg::Month, 12);
+    g.Set(sg::Day, 25);
+    g.Set(sg::GameOfDay, static_cast<std::uint8_t>(ofDay));
+  };
+  teams[1].Set(tm::BackgroundColor, 0x000080);  // red on navy
+  teams[1].Set(tm::ForegroundColor, 0x0000FF);
+  teams[2].Set(tm::BackgroundColor, 0x404040);  // grey on the same grey
+  teams[2].Set(tm::ForegroundColor, 0x404040);
+  const std::string away = platform::Trim(teams[1].Get(tm::City)), home = platform::Trim(teams[2].Get(tm::City));
+  game(1, 21, 1, 1);
+  game(2, 2, 21, 2);
+  const struct {
+    int playing;
+    std::string text;
+    std::uint32_t fore, back;
+  } cases[] = {
+      {0, "December 25 vs " + home + " (2)", 0xFFFFFF, 0x404040},
+      {2, "December 25 vs " + home + " (2)", 0xFFFFFF, 0x404040},
+      {1, "December 25 @ " + away + " (1)", 0x0000FF, 0x000080},
+  };
+  for (const auto& c : cases) {
+    const DayCaption day = TodaysDateCaption(21, 12, 25, c.playing);
+    EXPECT_EQ(day.text, c.text) << c.playing;
+    EXPECT_EQ(day.foreColor, c.fore) << c.playing;
+    EXPECT_EQ(day.backColor, c.back) << c.playing;
+  }
+  // A date whose only game is not the one being played: the date alone, white on black.
+  schedule[1].Set(sg::Month, 12);
+  schedule[1].Set(sg::Day, 24);
+  game(2, 21, 1, 2);
+  const DayCaption none = TodaysDateCaption(21, 12, 25, 1);
+  EXPECT_EQ(none.text, "December 25");
+  EXPECT_EQ(none.foreColor, 0xFFFFFFu);
+  EXPECT_EQ(none.backColor, 0u);
+  schedule[1] = keptFirst;
+  schedule[2] = keptSecond;
+  teams[1] = keptAway;
+  teams[2] = keptHome;
 }
 
 }  // namespace

@@ -316,6 +316,8 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
       {"the card's first two batters swapped, then Exit Roster",
        [&] {
          window->ShowLowerTab("Lineup");
+         // A club is shown with an empty card: the computer's lineup first.
+         window->findChild<QPushButton*>("CompVsCommand2")->click();
          const int second = engine::TheGame().BattingOrder[1][2];
          window->Pick(second);
          EXPECT_EQ(window->EnterOnCard(1), rosters::CardEntry::Entered);
@@ -327,6 +329,7 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
        [&] {
          window->ShowTab("Batters");
          window->ShowLowerTab("Lineup");
+         window->findChild<QPushButton*>("CompVsCommand2")->click();
          int bench = 0;
          for (int r = 0; r < window->Shown().grid.RowCount() && bench == 0; ++r) {
            const int place = std::stoi(window->Shown().grid.Cell(r, 0));
@@ -411,6 +414,7 @@ TEST_F(RosterCommandsTest, LeavingTheClubWritesItsSpareBytesAsRead) {
   const int number = Player(place).Get(pr::RecordNumber);
   window->ShowTab("Batters");
   window->ShowLowerTab("Lineup");
+  window->findChild<QPushButton*>("CompVsCommand2")->click();
   const int second = engine::TheGame().BattingOrder[1][2];
   window->Pick(second);
   ASSERT_EQ(window->EnterOnCard(1), rosters::CardEntry::Entered);
@@ -896,7 +900,9 @@ TEST_F(RosterCommandsTest, TheLineupCardsCommandsBuildSaveAndLoadTheLineup) {
       if (window->LineupList()->item(k)->text().size() > 3) ++n;
     return n;
   };
-  EXPECT_EQ(named(), 9) << "a club shown with no lineup starts with the computer's against right-handers";
+  EXPECT_EQ(named(), 0) << "a club is shown with its card empty";
+  window->findChild<QPushButton*>("CompVsCommand2")->click();
+  EXPECT_EQ(named(), 9) << "the computer's lineup against right-handers";
   SaveContent("lineup-card");
   window->findChild<QPushButton*>("CLEARCommand")->click();
   EXPECT_EQ(named(), 0);
@@ -945,6 +951,7 @@ TEST_F(RosterCommandsTest, ADigitInThePositionListChoosesThatPosition) {
   window->ShowLowerTab("Lineup");
   auto* positions = window->findChild<QListWidget*>("PositionList");
   ASSERT_NE(positions, nullptr);
+  window->findChild<QPushButton*>("CompVsCommand2")->click();
   window->LineupList()->setCurrentRow(0);
   Answer(true);
   QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2");
@@ -1174,6 +1181,15 @@ TEST_F(RosterInGameTest, PointingAtTheOpposingPitcherOpensTheOpposingLineup) {
                    Qt::NoModifier);
   QApplication::sendEvent(page, &move);
   EXPECT_FALSE(frame->isVisible()) << "a move over the page closes it";
+  // It opens touching the label's foot, centred on the lineup tab strip: a
+  // strip of bare page between the two would close it on the pointer's way down.
+  enter();
+  ASSERT_TRUE(frame->isVisible());
+  const QRect label(pitcher->mapTo(page, QPoint(0, 0)), pitcher->size());
+  EXPECT_EQ(frame->geometry().top(), label.bottom() + 1);
+  auto* strip = window->findChild<QTabWidget*>("SSTab2");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_NEAR(frame->mapTo(strip, QPoint(0, 0)).x(), (strip->width() - frame->width()) / 2, 1);
 }
 
 // The opponent's panel: a double click on one of its batters opens his card.

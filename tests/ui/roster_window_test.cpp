@@ -243,7 +243,8 @@ TEST_F(RosterWindowTest, TheHeaderIsWholeOnASmallScreenAndTheDateLineReads) {
   const auto& mariners = league::League().teams.TeamTable[static_cast<std::size_t>(seattle)];
   const auto colour = [](std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
   EXPECT_EQ(date->palette().color(QPalette::Window), colour(static_cast<std::uint32_t>(mariners.Get(records::team::BackgroundColor))));
-  EXPECT_EQ(date->palette().color(QPalette::WindowText), QColor(Qt::white));
+  // The opponent's own text colour, teal on navy, which can be read.
+  EXPECT_EQ(date->palette().color(QPalette::WindowText), colour(static_cast<std::uint32_t>(mariners.Get(records::team::ForegroundColor))));
   Save("date-line-on-seattle");
 }
 
@@ -934,6 +935,12 @@ TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrItsTitlesAlone
   look("roster-history-season-again.png");
   EXPECT_TRUE(window->OpenHistorySeason(0));
   EXPECT_EQ(shown, first);
+  EXPECT_NE(opened.find("2016"), std::string::npos) << opened;
+  // A row without a season of the file opens the page on the season read last.
+  window->HistoryGrid()->item(1, 0)->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(0));
+  opened.clear();
+  look("roster-history-season-kept.png");
+  EXPECT_TRUE(window->OpenHistorySeason(1));
   EXPECT_NE(opened.find("2016"), std::string::npos) << opened;
 }
 

@@ -19,6 +19,10 @@ inline constexpr double kReadableContrast = 3.0;
 // Names of a dozen pixels (a game tile's, a highlight's, a roster button's)
 // need the floor of ordinary text: red or olive on navy (3.5) gives way.
 inline constexpr double kSmallTextContrast = 4.5;
+// Below this a text colour can hardly be seen on its background at all (the
+// same colour, or one a shade off): where a club's own colours are the step,
+// only such a pair gives way.
+inline constexpr double kVisibleContrast = 1.5;
 
 // `fore` on `back` where they stand at least `floor` apart, else black or
 // white, whichever stands out more from `back`.

@@ -29,6 +29,7 @@ void OpenRosterWindow(QWidget* parent, int team, const char* tab) {
   window.setWindowModality(Qt::ApplicationModal);
   window.show();
   if (!window.ShowTeam(team)) window.ShowTeam(window.FirstTeam());
+  window.HoldPitcherLine();
   if (tab && *tab) window.ShowTab(tab);
   window.exec();
   if (!kept) return;

@@ -762,8 +762,9 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   // A double click on an opposing batter opens his card.
   connect(opponentList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     const rosters::OpponentBatter batter = rosters::OpponentBatterAt(view_.slot, opponentList_->row(item) + 1);
-    if (batter.player > 0)
-      card::OpenPlayerCard(this, batter.side, batter.player, {batter.player},
+    if (batter.player == 0) return;
+    noteFrame_->hide();
+    card::OpenPlayerCard(this, batter.side, batter.player, {batter.player},
                            batter.pitching ? card::CardStart::Pitching : card::CardStart::Batting);
   });
   opponentReady_ = new QLabel(" Opponent Is Ready! ", w);
@@ -920,6 +921,9 @@ void RosterWindow::ShowSetupChoices() {
 void RosterWindow::ConnectViewChoices() {
   connect(upperTabs_, &QTabBar::currentChanged, this, [this](int tab) {
     noteFrame_->hide();
+    // After Quit Game the window goes, and the tab still changes.
+    if (rosters::RosterForm().GameQuitFromRoster && isVisible()) hide();
+    usageFrame_->hide();
     view_.tab = tab;
     rosters::KeepRosterTab(tab);
     Redraw();
@@ -1765,10 +1769,6 @@ bool RosterWindow::ShowTeam(int team) {
   const int storedMonth = manager ? manager->Get(mr::RosterDateMonth) : 0;
   const int storedDay = manager ? manager->Get(mr::RosterDateDay) : 0;
   PickDate();
-  if (!inGame) {
-    // Availability stays the league date's, as the club was read; the card the club starts with.
-    rosters::FillEmptyLineupCard(ShownClub());
-  }
   // The game list is filled with the club: a redraw keeps the chosen game.
   DrawDailyLineups();
   {
@@ -1798,6 +1798,12 @@ bool RosterWindow::ShowTeam(int team) {
     }
   }
   return true;
+}
+
+void RosterWindow::HoldPitcherLine() {
+  if (view_.slot < 1 || view_.slot > 2) return;
+  engine::TheGame().SlotPositions[static_cast<std::size_t>(view_.slot)][10] = 1;
+  DrawLineupCard();
 }
 
 void RosterWindow::PickDate() {
@@ -1983,10 +1989,13 @@ void RosterWindow::FillOpponentLineup() {
 bool RosterWindow::DisplayOpponentLineup() {
   if (!league::Game().GameInProgress || !opponentFrame_->isHidden()) return false;
   FillOpponentLineup();
-  // Centred on the page, touching the opposing pitcher's label so the pointer moves straight onto it.
+  // Centred on the lineup tab strip; touching the opposing pitcher's label,
+  // as a gap of bare strip under it would close the panel on the pointer's
+  // way down onto it.
   const QWidget* page = opponentFrame_->parentWidget();
   const int top = opponentPitcher_->mapTo(page, QPoint(0, opponentPitcher_->height())).y();
-  opponentFrame_->move(std::max(0, (page->width() - opponentFrame_->width()) / 2), top);
+  const int left = (lowerTabs_->width() - opponentFrame_->width()) / 2 - page->mapTo(lowerTabs_, QPoint(0, 0)).x();
+  opponentFrame_->move(std::max(0, left), top);
   opponentFrame_->show();
   opponentFrame_->raise();
   return true;
@@ -2175,9 +2184,9 @@ bool RosterWindow::OpenHistorySeason(int row) {
   const QTableWidgetItem* first = historyGrid_->item(row, 0);
   if (!first) return false;
   // The record number rides on the row, so a sorted grid still finds it.
-  const auto season = halvar::encyclopedia::StoredTeamSeason(first->data(Qt::UserRole).toLongLong());
-  if (!season) return false;
-  ui::encyclopedia::OpenTeamSeasonPage(this, view_.team, season->Get(tm::Year), *season);
+  if (const auto season = halvar::encyclopedia::StoredTeamSeason(first->data(Qt::UserRole).toLongLong()))
+    historySeason_ = *season;
+  ui::encyclopedia::OpenTeamSeasonPage(this, view_.team, historySeason_.Get(tm::Year), historySeason_);
   return true;
 }
 
@@ -2673,10 +2682,20 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
     // The surface itself only: its lists, labels and buttons have their own handling.
     const bool bare = surface == lowerTabs_->tabBar() ||
                       !surface->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-    if (bare && event->type() == QEvent::MouseMove) opponentFrame_->hide();
+    if (bare && event->type() == QEvent::MouseMove) {
+      opponentFrame_->hide();
+      // Below the lineup card the cue and the player menu go.
+      const QPoint at = surface->mapTo(lowerTabs_, static_cast<QMouseEvent*>(event)->position().toPoint());
+      const QPoint cardTop = lineupList_->mapTo(lowerTabs_, QPoint(0, 0));
+      if (at.y() > cardTop.y() + lineupList_->height()) {
+        dragPicture_->hide();
+        playerMenu_->hide();
+      }
+    }
     if (bare && event->type() != QEvent::MouseMove) {
       Pick(0);
       dragPicture_->hide();
+      playerMenu_->hide();
       if (event->type() == QEvent::MouseButtonRelease) DrawGrid();
     }
     return QDialog::eventFilter(watched, event);

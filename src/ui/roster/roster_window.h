@@ -24,6 +24,7 @@
 #include "rosters/roster_form_reports.h"
 #include "rosters/team_pictures.h"
 #include "rosters/team_tab.h"
+#include "records/team_record.h"
 
 class QCalendarWidget;
 class QMouseEvent;
@@ -65,6 +66,9 @@ class RosterWindow : public QDialog {
   // Loads league club `team` into team slot 1 and shows it; false when the
   // club cannot be loaded (the window then shows no club).
   bool ShowTeam(int team);
+  // At each opening the tenth line of the side's card, where the pitcher bats
+  // behind a designated hitter, holds position 1 again.
+  void HoldPitcherLine();
   // "Player Usage And Availability": the card of the grid's first player on
   // its usage page; refused unless a roster display is shown.
   bool OpenUsageOfFirstPlayer();
@@ -206,7 +210,8 @@ class RosterWindow : public QDialog {
   QLabel* AllTimeRecordLabel() const { return historyRecord_; }
   QTabBar* HistoryPages() const { return historyPages_; }
   // A click on history row `row` (from 0): that season's page of the
-  // encyclopedia; false when the row holds no readable season.
+  // encyclopedia; a row without a readable season opens it on the season
+  // read last. False when there is no such row.
   bool OpenHistorySeason(int row);
   QListWidget* DailyGameList() const { return dailyGameList_; }
   QListWidget* DailySlotList() const { return dailySlotList_; }
@@ -427,6 +432,7 @@ class RosterWindow : public QDialog {
   QTabBar* historyPages_;
   QTableWidget* historyGrid_;
   QLabel* historyRecord_;
+  records::TeamRecord historySeason_{};  // the season read last: a row without one opens the page on it
 };
 
 }  // namespace halvar::ui::roster
