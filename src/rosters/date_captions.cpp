@@ -49,11 +49,10 @@ DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgre
     if (ofDay == 1 && games.size() >= 2) text += " (1)";
     if (ofDay == 2) text += " (2)";
     if (colours) {
-      // The opponent's colours, the text white or black where his own would
-      // not read as ordinary text on his background.
+      // The opponent's colours, the text white or black where his own cannot
+      // be told from his background.
       out.backColor = static_cast<std::uint32_t>(club.Get(tm::BackgroundColor));
-      out.foreColor = league::ReadableTextColour(static_cast<std::uint32_t>(club.Get(tm::ForegroundColor)), out.backColor,
-                                                 league::kSmallTextContrast);
+      out.foreColor = league::ReadableTextColour(static_cast<std::uint32_t>(club.Get(tm::ForegroundColor)), out.backColor);
     }
     return text;
   };

@@ -436,7 +436,7 @@ TEST(DraftWindowHeadings, TheTextureLeavesTheHeadingsOnTheWindowsColour) {
   const auto rgb = static_cast<std::uint32_t>(ground.red()) | static_cast<std::uint32_t>(ground.green()) << 8 |
                    static_cast<std::uint32_t>(ground.blue()) << 16;
   const QString expected =
-      league::ColourContrast(rgb, 0xFFFFFF) >= league::kSmallTextContrast ? ground.name() : QColor(kBrandColour).name();
+      league::ColourContrast(rgb, 0xFFFFFF) >= league::kOrdinaryTextContrast ? ground.name() : QColor(kBrandColour).name();
   const QString style = window.Grid()->horizontalHeader()->styleSheet();
   EXPECT_TRUE(style.contains("background: " + expected + "; color: white")) << style.toStdString();
 }

@@ -103,8 +103,8 @@ void Colour(QLabel* label, int team, const std::string& otherwise) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name();
   };
   label->setText(Text(City(team)));
-  // The club's own text colour where it reads at this size, else black or white.
-  const std::uint32_t fore = league::ReadableTextColour(club.foreground, club.background, league::kSmallTextContrast);
+  // The club's own text colour, else black or white where it cannot be told from its background.
+  const std::uint32_t fore = league::ReadableTextColour(club.foreground, club.background);
   label->setStyleSheet("padding: 4px; color: " + rgb(fore) + "; background: " + rgb(club.background) + ";");
 }
 
@@ -395,7 +395,7 @@ void DraftWindow::Activate() {
            static_cast<std::uint32_t>(c.blue()) << 16;
   };
   const QColor heading =
-      league::ColourContrast(bgr(window), 0xFFFFFF) >= league::kSmallTextContrast ? window : QColor(kBrandColour);
+      league::ColourContrast(bgr(window), 0xFFFFFF) >= league::kOrdinaryTextContrast ? window : QColor(kBrandColour);
   grid_->horizontalHeader()->setStyleSheet(
       QString("QHeaderView::section { background: %1; color: white; }").arg(heading.name()));
   const auto& setup = league::ProgramSetup();
