@@ -1,14 +1,13 @@
-#include "rosters/linked_players.h"
+#include "league/files/linked_players.h"
 
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
-#include "engine/core/game_state.h"
 #include "platform/basic.h"
 
-namespace halvar::rosters {
+namespace halvar::league {
 
 namespace {
 
@@ -117,14 +116,15 @@ int LinkGroup(int teamNumber) {
   return 0;
 }
 
-LinkedPlayers ScanComboPlayers(std::vector<PlayerRecord>& players, std::span<const records::TeamRecord> clubs) {
+LinkedPlayers ScanComboPlayers(std::vector<PlayerRecord>& players, std::span<const records::TeamRecord> clubs,
+                               bool headToHead) {
   LinkedPlayers out;
   const int n = players.empty() ? 0 : static_cast<int>(players.size()) - 1;
   out.firstCombined = n + 1;
   out.flags.assign(static_cast<std::size_t>(n) + 1, 0);
   out.labels.assign(static_cast<std::size_t>(n) + 1, std::string());
   // During an internet game nothing is linked: the table stays as it was.
-  if (engine::TheGame().Today.headToHead) return out;
+  if (headToHead) return out;
   std::vector<std::uint8_t> paired(static_cast<std::size_t>(n) + 1, 0);
   // Only entries with the same group, trimmed names, year and age can pair:
   // each is put in the bucket of that key once, so a pass looks only at its
@@ -215,4 +215,4 @@ LinkedPlayers ScanComboPlayers(std::vector<PlayerRecord>& players, std::span<con
   return out;
 }
 
-}  // namespace halvar::rosters
+}  // namespace halvar::league
