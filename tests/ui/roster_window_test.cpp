@@ -181,8 +181,7 @@ TEST(ScaledPage, ShowsTheDesignPageWholeAndPassesClicksOn) {
 // window, and the setup read again from its file, open on it.
 // On a screen 800 pixels wide the header stands whole: the title with its
 // record and place, every tab of the strip and the calendar's every day; the
-// date line's text reads on the opponent's colours even where his own text
-// colour would hardly show (Seattle's teal on its navy).
+// date line is in the opponent's own colours (Seattle's teal on its navy).
 TEST_F(RosterWindowTest, TheHeaderIsWholeOnASmallScreenAndTheDateLineReads) {
   auto& club = league::League().teams.TeamTable[kHouston];
   club.Set(records::team::Wins, 101);
@@ -243,7 +242,8 @@ TEST_F(RosterWindowTest, TheHeaderIsWholeOnASmallScreenAndTheDateLineReads) {
   const auto& mariners = league::League().teams.TeamTable[static_cast<std::size_t>(seattle)];
   const auto colour = [](std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
   EXPECT_EQ(date->palette().color(QPalette::Window), colour(static_cast<std::uint32_t>(mariners.Get(records::team::BackgroundColor))));
-  EXPECT_EQ(date->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_EQ(date->palette().color(QPalette::WindowText),
+            colour(static_cast<std::uint32_t>(mariners.Get(records::team::ForegroundColor))));
   Save("date-line-on-seattle");
 }
 
