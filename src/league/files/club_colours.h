@@ -19,9 +19,6 @@ double ColourContrast(std::uint32_t a, std::uint32_t b);
 // on grey (1.01 in lightness, but far apart in hue) among them.
 inline constexpr double kReadableContrast = 1.25;
 inline constexpr int kNearChannels = 64;
-// The floor of ordinary text, for white headings on a window's own colour
-// (not a club's).
-inline constexpr double kOrdinaryTextContrast = 4.5;
 
 // `fore` on `back` where they stand at least `floor` apart in lightness or a
 // channel stands `kNearChannels` or more apart, else black or white, whichever
