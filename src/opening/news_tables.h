@@ -15,8 +15,7 @@
 
 namespace halvar::opening {
 
-// Leagues of this many players or more get no linked-player scan (it compares every pair).
-inline constexpr int kLinkedScanBelow = 2000;
+using league::kLinkedScanBelow;
 
 struct NewsTables {
   std::vector<records::PlayerRecord> players;  // entries 1..n, combined ones after fileCount

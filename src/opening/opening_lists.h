@@ -30,10 +30,10 @@ struct ClubChoice {
 std::vector<ClubChoice> OpeningClubChoices(std::span<const records::TeamRecord> clubs);
 
 struct PlayerChoice {
-  int record = 0;    // the player's record number in the player file
+  int record = 0;    // the player's entry in the table: his record number, or past the file a combined entry
   std::string text;  // "Last,First" with two blanks and his club's abbreviation
 };
-// The players of records 1 .. players.size() - 1 on a club (1 to 80) or free
+// The players of entries 1 .. players.size() - 1 on a club (1 to 80) or free
 // (99), by their text; `clubs` by club number 0..99.
 std::vector<PlayerChoice> OpeningPlayerChoices(std::span<const records::PlayerRecord> players,
                                                std::span<const records::TeamRecord> clubs);

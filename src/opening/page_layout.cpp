@@ -120,8 +120,7 @@ PanelLayout LayoutNewsPanel(const Standings& standings, const GamesGrid& grid,
         if (row.inOwnColours && row.club < static_cast<int>(clubs.size())) {
           label.back = static_cast<std::uint32_t>(clubs[static_cast<std::size_t>(row.club)].Get(team::BackgroundColor));
           label.fore = league::ReadableTextColour(
-              static_cast<std::uint32_t>(clubs[static_cast<std::size_t>(row.club)].Get(team::ForegroundColor)), label.back,
-              league::kSmallTextContrast);
+              static_cast<std::uint32_t>(clubs[static_cast<std::size_t>(row.club)].Get(team::ForegroundColor)), label.back);
         }
       }
       if (!logoPlaced && block.hasGames) {

@@ -107,7 +107,7 @@ struct Builder {
 
   // A club's colours give way to black or white text where they cannot be read.
   void Colour(std::size_t first, std::uint32_t back, std::uint32_t fore) {
-    fore = league::ReadableTextColour(fore, back, league::kSmallTextContrast);
+    fore = league::ReadableTextColour(fore, back);
     for (std::size_t i = first; i < page.labels.size(); ++i) page.labels[i].back = back, page.labels[i].fore = fore;
   }
 

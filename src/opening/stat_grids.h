@@ -1,14 +1,11 @@
-// The opening page's statistic tables: one row per eligible batter, pitcher
-// and active club, from which the standings, the snapshot pages and the
-// leader lists rank; the league's fielding totals by position and its
-// per-league norms; the five leader lists the broadcast and the game screen
-// read; the no-hitter line. Built from copies of the players: the league is
-// not changed, but for the club facts' repairs of damaged totals.
+// The opening page's statistic tables over the league's player grids
+// (league/files/player_grids.h): the league's fielding totals by position and
+// its per-league norms; the five leader lists the game screen reads; the
+// no-hitter line; the club facts. Built from copies of the players: the league
+// is not changed, but for the club facts' repairs of damaged totals.
 //
-// A ranking orders by the column's value (best first), and among equal values
-// the higher player (or club) number first; a rate with no value sorts last.
-// Rates and indexes are never folded into one number, so a small ERA gap is
-// never outweighed by a player's index.
+// A club ranking orders by the column's value (best first), and among equal
+// values the higher club number first.
 #pragma once
 
 #include <array>
@@ -18,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "league/files/player_grids.h"
 #include "league/files/teams.h"
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
@@ -25,52 +23,23 @@
 
 namespace halvar::opening {
 
-inline constexpr int kGridColumns = 23;
-
-// Columns of the batter table.
-enum BatterColumn : int {
-  kBatAverage = 6, kBatDoubles, kBatTriples, kBatHomeRuns, kBatRunsBattedIn, kBatRuns, kBatStolenBases,
-  kBatWalks, kBatOnBase, kBatSlugging, kBatOps, kBatHitByPitch, kBatSacrificeHits, kBatCaughtStealing,
-  kBatDoublePlays, kBatGrandSlams, kBatQualified,
-};
-// Columns of the pitcher table.
-enum PitcherColumn : int {
-  kPitEra = 6, kPitWins, kPitSaves, kPitStrikeouts, kPitOpponentAverage, kPitWhip, kPitLosses, kPitWalks,
-  kPitCompleteGames, kPitHomeRuns, kPitWildPitches, kPitGamesStarted, kPitWinStreak, kPitQualified = 22,
-};
-
-struct GridRow {
-  int player = 0;  // index into the player table
-  int team = 0;
-  int teamGames = 0;
-  int battingGames = 0, pitchingGames = 0;
-  std::array<double, kGridColumns> value{};  // by column: the count or the rate
-  std::array<bool, kGridColumns> rated{};    // a rate column that holds a value
-  bool qualified = false;
-};
-
-// Whether a low value ranks first in a pitcher column (ERA, opponent average, WHIP).
-bool LowIsBest(int pitcherColumn);
-
-// The rows in ranked order for `column`: descending value (ascending for a
-// pitcher column where low is best), the higher player index first among equals,
-// rates without a value last.
-std::vector<const GridRow*> RankBatters(std::span<const GridRow> rows, int column);
-std::vector<const GridRow*> RankPitchers(std::span<const GridRow> rows, int column);
-
-// The player table as the grids read it.
-struct GridInput {
-  std::span<const records::PlayerRecord> players;     // entries 1..n (0 unused)
-  std::span<const records::PlayerExtraRecord> extras; // same entries; missing ones read as empty
-  int fileCount = 0;                                  // entries above it are combined ones in memory
-  std::span<const std::uint8_t> combinedFlags;        // by entry; may be shorter (0)
-  std::span<const std::string> combinedLabels;        // by entry; may be shorter ("")
-  std::span<const records::TeamRecord> clubs;         // by club number 0..99
-  int statisticSet = 2;                               // 1 real, 2 replay
-  int leagueChoice = 0;                               // 0 both, 1 or 2 one league's rows only
-  double seasonLengthFactor = 1;
-  std::function<int(int year, int league)> eraSeasonGames;  // the real season's games
-};
+using league::BatterColumn;
+using league::GridInput;
+using league::GridRow;
+using league::GridRows;
+using league::kGridColumns;
+using league::PitcherColumn;
+using enum league::BatterColumn;
+using enum league::PitcherColumn;
+using league::BuildGridRows;
+using league::GridEligible;
+using league::kMissingYearReadAs;
+using LeaderLists = league::GridLeaders;
+using league::LowIsBest;
+using league::RankBatters;
+using league::RankPitchers;
+using league::ReadsMissingYear;
+using league::ShownStatisticSet;
 
 // The league's replay fielding by position 1..9 (the totals the card, the team
 // reports and the leader boards rate fielders against), its per-league sums
@@ -94,24 +63,13 @@ struct PlayerGrids {
   LeagueTotals totals;
 };
 
-// Is entry `p` one the grids and totals take (eligible and of an active club)?
-bool GridEligible(const GridInput& in, int p);
-// An eligible player the grids' league choice keeps, whose club's games come
-// from the era table (the real set) while his year is missing (0 or past 2050):
-// his year reads as 2014, in the table he came from too.
-bool ReadsMissingYear(const GridInput& in, int p);
-inline constexpr int kMissingYearReadAs = 2014;
-
 PlayerGrids BuildPlayerGrids(const GridInput& in);
 // The totals alone, over the players the grids take, whatever league the page shows.
 LeagueTotals SumLeagueTotals(const GridInput& in);
 LeagueNorms ComputeLeagueNorms(const LeagueTotals& totals);
 
 // The five lists of player indexes, best first, at most 20 each.
-struct LeaderLists {
-  std::vector<int> homeRuns, runsBattedIn, doubles, triples, battingAverage;
-};
-LeaderLists BuildLeaderLists(std::span<const GridRow> batters);
+inline LeaderLists BuildLeaderLists(std::span<const GridRow> batters) { return league::GridLeaderLists(batters); }
 
 struct NoHitterTexts {
   std::string line;  // at most three pitchers, " ...<click>" past them
@@ -150,9 +108,5 @@ std::vector<TeamFacts> BuildTeamFacts(std::span<records::TeamRecord> clubs, int 
 // nearer than its scale.
 enum TeamColumn : int { kTeamPct = 2, kTeamRunsPerGame = 3, kTeamBatting = 6, kTeamEra = 7, kTeamFielding = 8 };
 std::vector<const TeamFacts*> RankTeams(std::span<const TeamFacts> facts, int column);
-
-// The statistic set the page shows: 2 once an active club has won or lost, or
-// when the league hides real statistics, else 1.
-int ShownStatisticSet(std::span<const records::TeamRecord> clubs, bool hideRealStats);
 
 }  // namespace halvar::opening

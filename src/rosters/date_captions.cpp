@@ -48,11 +48,10 @@ DayCaption TodaysDateCaption(int team, int month, int day, int gameOfDayInProgre
     const int ofDay = g.Get(sg::GameOfDay);
     if (ofDay == 1 && games.size() >= 2) text += " (1)";
     if (ofDay == 2) text += " (2)";
-    // The opponent's colours; only a text colour that could not be seen at all
-    // on his background gives way to white or black.
+    // The opponent's colours; only a text colour that cannot be told from his
+    // background gives way to white or black.
     out.backColor = static_cast<std::uint32_t>(club.Get(tm::BackgroundColor));
-    out.foreColor = league::ReadableTextColour(static_cast<std::uint32_t>(club.Get(tm::ForegroundColor)), out.backColor,
-                                               league::kVisibleContrast);
+    out.foreColor = league::ReadableTextColour(static_cast<std::uint32_t>(club.Get(tm::ForegroundColor)), out.backColor);
     return text;
   };
   // The last game taken names the day and gives the colours; during a game

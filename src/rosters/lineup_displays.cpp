@@ -231,9 +231,9 @@ LineupCard BuildLineupCard(int slot, int team) {
     const auto o = static_cast<std::size_t>(other);
     const auto& opponent = L.teams.TeamTable[static_cast<std::size_t>(league::Game().SideTeamNumber[o])];
     card.opponentBack = static_cast<std::uint32_t>(opponent.Get(tm::BackgroundColor));
-    // The opponent's colours, his text white or black where it would not read as small type.
+    // The opponent's colours, his text white or black where it cannot be told from his background.
     card.opponentFore = league::ReadableTextColour(static_cast<std::uint32_t>(opponent.Get(tm::ForegroundColor)),
-                                                   card.opponentBack, league::kSmallTextContrast);
+                                                   card.opponentBack);
     card.opponent.clear();
     const int theirs = g.FieldersByPosition[o][kPitcherPosition];
     if (theirs > 0 && theirs <= league::kRosterPlaceCount) {

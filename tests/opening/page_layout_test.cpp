@@ -127,13 +127,14 @@ TEST(NewsPanel, ClicksReachTheClubOrTheBox) {
   EXPECT_EQ(layout.logos[1].club, 42);
 }
 
-// A highlighted club's row keeps its colours where its small text reads on
-// them, else its text gives way: red on navy (contrast 3.5) turns white.
+// A highlighted club's row keeps its own colours (red on navy among them);
+// only text that cannot be told from its fill (navy on navy) gives way.
 TEST(NewsPanel, AHighlightedRowsTextReadsOnItsFill) {
   struct Case {
     std::int32_t fore, back, shown;
   };
-  for (const Case c : {Case{0x0000FF, 0x592D00, 0xFFFFFF}, Case{0x00FFFF, 0x592D00, 0x00FFFF}, Case{0xFFFFFF, 0x00205B, 0xFFFFFF}}) {
+  for (const Case c : {Case{0x0000FF, 0x592D00, 0x0000FF}, Case{0x00FFFF, 0x592D00, 0x00FFFF},
+                       Case{0xFFFFFF, 0x00205B, 0xFFFFFF}, Case{0x592D00, 0x592D00, 0xFFFFFF}}) {
     SmallLeague league;
     league.clubs[3].Set(team::ForegroundColor, c.fore);
     league.clubs[3].Set(team::BackgroundColor, c.back);

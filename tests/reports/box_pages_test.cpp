@@ -552,8 +552,9 @@ TEST_F(PostedBoxTest, AStoredBoxOpensOnEveryPage) {
   EXPECT_NE(view.teamLabels[1].find('\n'), std::string::npos);
 }
 
-// Each side's text reads on its colours: a club's own where they stand apart,
-// else black or white (a dark text colour on a dark background gives way).
+// Each side's text keeps its club's colours (dark teal on navy among them);
+// only a text colour that cannot be told from its background (navy on navy)
+// gives way to black or white.
 TEST_F(PostedBoxTest, EachSidesTextReadsOnItsColours) {
   const BoxView kept = LoadBoxView(1);
   ASSERT_TRUE(kept.ok) << kept.message;
@@ -565,17 +566,22 @@ TEST_F(PostedBoxTest, EachSidesTextReadsOnItsColours) {
   ASSERT_GT(visitor, 0) << kept.input.sides[1].abbreviation;
   for (int side = 1; side <= 2; ++side)
     EXPECT_GE(league::ColourContrast(kept.input.sides[side].fore, kept.input.sides[side].back), league::kReadableContrast);
-  // The visiting club's text made dark teal on navy.
   auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
   const auto fore = club.Get(records::team::ForegroundColor), back = club.Get(records::team::BackgroundColor);
-  club.Set(records::team::BackgroundColor, std::int32_t{0x562C0C});
-  club.Set(records::team::ForegroundColor, std::int32_t{0x5C5C00});
   const std::vector<std::string> lines(kept.input.lines.begin() + 1, kept.input.lines.end());
-  const BoxView given = BoxViewOfLoadedGame(lines, false);
+  const struct {
+    std::int32_t fore;
+    std::uint32_t shown;
+  } cases[] = {{0x5C5C00, 0x5C5C00u}, {0x562C0C, 0xFFFFFFu}};  // dark teal kept; navy on navy white
+  club.Set(records::team::BackgroundColor, std::int32_t{0x562C0C});
+  for (const auto& c : cases) {
+    club.Set(records::team::ForegroundColor, c.fore);
+    const BoxView given = BoxViewOfLoadedGame(lines, false);
+    EXPECT_EQ(given.input.sides[1].back, 0x562C0Cu);
+    EXPECT_EQ(given.input.sides[1].fore, c.shown) << std::hex << c.fore;
+  }
   club.Set(records::team::ForegroundColor, fore);
   club.Set(records::team::BackgroundColor, back);
-  EXPECT_EQ(given.input.sides[1].back, 0x562C0Cu);
-  EXPECT_EQ(given.input.sides[1].fore, 0xFFFFFFu) << "white on navy";
 }
 
 // The game on the screen: a head-to-head game's live score and inning (its

@@ -89,26 +89,27 @@ TEST_F(LineupDisplaysTest, TheCardShowsTheGamesLineupAndItsValue) {
   EXPECT_NE(card.value.find("           Range "), std::string::npos);
 }
 
-// The opposing pitcher's line is in his club's colours, its text white or
-// black where the club's own would not read as small type (the Mariners'
-// teal on navy); the Angels' white on red is kept.
+// The opposing pitcher's line is in his club's own colours (the Mariners'
+// teal on navy, the Angels' white on red); a text colour that cannot be told
+// from its background gives way to white or black.
 TEST_F(LineupDisplaysTest, TheOpposingPitchersLineReads) {
   constexpr int kAngels = 22, kSeattle = 24;
   const struct {
     int opponent;
-    bool kept;
-  } cases[] = {{kSeattle, false}, {kAngels, true}};
+    bool sameColour;  // the text made the background's own colour
+  } cases[] = {{kSeattle, false}, {kAngels, false}, {kSeattle, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.opponent);
     ASSERT_TRUE(season.Start(kHouston, c.opponent));
-    const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(c.opponent)];
-    const auto fore = static_cast<std::uint32_t>(club.Get(records::team::ForegroundColor));
+    auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(c.opponent)];
     const auto back = static_cast<std::uint32_t>(club.Get(records::team::BackgroundColor));
-    EXPECT_EQ(league::ColourContrast(fore, back) >= league::kSmallTextContrast, c.kept);
+    if (c.sameColour) club.Set(records::team::ForegroundColor, static_cast<std::int32_t>(back));
+    const auto fore = static_cast<std::uint32_t>(club.Get(records::team::ForegroundColor));
     const LineupCard card = BuildLineupCard(1, kHouston);
     EXPECT_EQ(card.opponentBack, back);
-    EXPECT_GE(league::ColourContrast(card.opponentFore, card.opponentBack), league::kSmallTextContrast);
-    if (c.kept) {
+    if (c.sameColour) {
+      EXPECT_GE(league::ColourContrast(card.opponentFore, card.opponentBack), league::kReadableContrast);
+    } else {
       EXPECT_EQ(card.opponentFore, fore);
     }
   }

@@ -418,7 +418,7 @@ TEST(DraftWindowNoOrder, ALeagueWithNoDraftOrderShowsRoundOneAndTheDraftComplete
 
 // With the texture picture behind the window (as the program always has it)
 // the heading cells still take the window's own colour, or the navy where
-// white would not read on it; the picture's brush holds no colour (black).
+// white cannot be told from it; the picture's brush holds no colour (black).
 TEST(DraftWindowHeadings, TheTextureLeavesTheHeadingsOnTheWindowsColour) {
   EnsureTestApplication();
   halvar::testing::SeasonGame season("1927", "AL");
@@ -436,9 +436,33 @@ TEST(DraftWindowHeadings, TheTextureLeavesTheHeadingsOnTheWindowsColour) {
   const auto rgb = static_cast<std::uint32_t>(ground.red()) | static_cast<std::uint32_t>(ground.green()) << 8 |
                    static_cast<std::uint32_t>(ground.blue()) << 16;
   const QString expected =
-      league::ColourContrast(rgb, 0xFFFFFF) >= league::kSmallTextContrast ? ground.name() : QColor(kBrandColour).name();
+      league::ReadableTextColour(0xFFFFFF, rgb) == 0xFFFFFF ? ground.name() : QColor(kBrandColour).name();
   const QString style = window.Grid()->horizontalHeader()->styleSheet();
   EXPECT_TRUE(style.contains("background: " + expected + "; color: white")) << style.toStdString();
+}
+
+// White headings stay on the window's own colour wherever white can be told
+// from it (a mid grey too, which white reads on only faintly); only a window
+// near white puts them on the navy.
+TEST(DraftWindowHeadings, WhiteHeadingsStayOnTheWindowsColourUnlessNearWhite) {
+  EnsureTestApplication();
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  const struct {
+    QColor ground;
+    bool kept;
+  } cases[] = {{QColor(160, 160, 160), true}, {QColor(64, 96, 160), true}, {QColor(240, 240, 240), false}};
+  for (const auto& c : cases) {
+    DraftWindow window;
+    QPalette palette = window.palette();
+    palette.setBrush(QPalette::Window, QBrush(c.ground));
+    window.setPalette(palette);
+    window.show();
+    window.Activate();
+    const QString expected = c.kept ? c.ground.name() : QColor(kBrandColour).name();
+    const QString style = window.Grid()->horizontalHeader()->styleSheet();
+    EXPECT_TRUE(style.contains("background: " + expected + "; color: white")) << c.ground.name().toStdString() << " " << style.toStdString();
+  }
 }
 
 // A club chosen in the manual draft's team list is loaded into team slot 1.

@@ -37,6 +37,7 @@
 #include "league/files/daily_status_state.h"
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/startup.h"
@@ -607,6 +608,54 @@ TEST_F(OpeningPage1927Test, TheHeaderListsShowTheirTextWhole) {
   EXPECT_EQ(seasons->property("freeText").toString(), "BB1927AmericanLeague\\");
   EXPECT_GE(seasons->findText("BB1927AmericanLeague"), 0);
   EXPECT_TRUE(window->grab().save(QString::fromStdString(HALVAR_TEST_OUTPUT "/opening-1927-header-lists.png"), "PNG"));
+}
+
+// A player with a stint on each of two clubs (the second a copy of his first
+// on another club) is listed for each stint and once more for their combined
+// entry, named with the club of his later stint; choosing the combined entry,
+// no record of the player file, opens nothing.
+TEST_F(OpeningPage1927Test, ThePlayerChooserListsTheCombinedEntries) {
+  QComboBox* players = window->findChild<QComboBox*>("OpeningPlayerList");
+  ASSERT_TRUE(players);
+  std::vector<records::PlayerRecord> table = rosters::tools::ReadPlayerTable();
+  const auto& teams = league::League().teams.TeamTable;
+  int stint = 0, other = 0;
+  for (std::size_t r = 1; r < table.size() && !stint; ++r)
+    if (table[r].BattingExtra(2).Get(records::batting_extras::Games) > 0 && table[r].Get(records::player::TeamNumber) == 1)
+      stint = static_cast<int>(r);
+  for (int t = 2; t <= 80 && !other; ++t)
+    if (teams[static_cast<std::size_t>(t)].Get(records::team::Active) == 1) other = t;
+  ASSERT_GT(stint, 0);
+  ASSERT_GT(other, 0);
+  const int before = players->count();
+  records::PlayerRecord copy = table[static_cast<std::size_t>(stint)];
+  copy.Set(records::player::TeamNumber, static_cast<std::uint8_t>(other));
+  copy.BattingExtra(2).Set(records::batting_extras::Games, 1);  // not a duplicate record: a stint of its own
+  {
+    platform::RecordFile file(league::leaguefile::InFolder(league::League().folders.LeagueFolder, records::player::kFileName).host,
+                              records::PlayerRecord::kRecordLength);
+    ASSERT_TRUE(file.Write(static_cast<std::int64_t>(table.size()), copy.span()));
+  }
+  // On the other club's roster, so the refresh keeps him on the club.
+  auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(other)];
+  std::size_t place = 1;
+  while (place <= records::team::kRosterPlaces && club.Get(records::team::RosterRecordNumbers, place) != 0) ++place;
+  ASSERT_LE(place, static_cast<std::size_t>(records::team::kRosterPlaces));
+  club.Set(records::team::RosterRecordNumbers, place, static_cast<std::int16_t>(table.size()));
+  ASSERT_TRUE(league::SaveLeagueTeams());
+  window->RepaintOpeningPage();
+  QApplication::processEvents();
+  const QString text = QString::fromStdString(platform::Trim(copy.Get(records::player::LastName)) + "," +
+                                              platform::Trim(copy.Get(records::player::FirstName)) + "  " +
+                                              platform::Trim(teams[static_cast<std::size_t>(other)].Get(records::team::Abbreviation)));
+  ASSERT_EQ(players->count(), before + 2) << "the copy and the combined entry";
+  std::vector<int> named;
+  for (int i = 0; i < players->count(); ++i)
+    if (players->itemText(i) == text) named.push_back(i);
+  ASSERT_EQ(named.size(), 2u) << text.toStdString();
+  // The stint first, the combined entry (past the file) after it.
+  EXPECT_TRUE(ModalOpenedBy([&] { emit players->activated(named[1]); }).isEmpty());
+  EXPECT_EQ(ModalOpenedBy([&] { emit players->activated(named[0]); }), "PlayerCard");
 }
 
 // A player chosen on the opening page opens on his pitching page only after

@@ -181,8 +181,7 @@ TEST(ScaledPage, ShowsTheDesignPageWholeAndPassesClicksOn) {
 // window, and the setup read again from its file, open on it.
 // On a screen 800 pixels wide the header stands whole: the title with its
 // record and place, every tab of the strip and the calendar's every day; the
-// date line's text reads on the opponent's colours even where his own text
-// colour would hardly show (Seattle's teal on its navy).
+// date line is in the opponent's own colours (Seattle's teal on its navy).
 TEST_F(RosterWindowTest, TheHeaderIsWholeOnASmallScreenAndTheDateLineReads) {
   auto& club = league::League().teams.TeamTable[kHouston];
   club.Set(records::team::Wins, 101);
@@ -944,10 +943,10 @@ TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrItsTitlesAlone
   EXPECT_NE(opened.find("2016"), std::string::npos) << opened;
 }
 
-// The header's names, the lineup line and the charts' fixed cells read as
-// ordinary text: a club whose own text colour stands too near its background
-// (the Red Sox' red on navy, the Mariners' teal on navy) is named in white;
-// Houston's own colours read and are kept.
+// The header's names, the lineup line and the charts' fixed cells are in the
+// club's own colours (the Red Sox' red on navy, the Mariners' teal on navy,
+// Houston's); only a text colour that cannot be told from the background
+// gives way (checked on the club colours' own tests).
 // Outside a game View Opponent and Cancel Changes are there, disabled.
 TEST_F(RosterWindowTest, TheHeaderNamesReadAndTheGameCommandsWaitForAGame) {
   const auto clubOf = [](const std::string& city) {
@@ -964,9 +963,8 @@ TEST_F(RosterWindowTest, TheHeaderNamesReadAndTheGameCommandsWaitForAGame) {
     const auto& team = league::League().teams.TeamTable[static_cast<std::size_t>(club)];
     const auto fore = static_cast<std::uint32_t>(team.Get(records::team::ForegroundColor));
     const auto back = static_cast<std::uint32_t>(team.Get(records::team::BackgroundColor));
-    const bool reads = league::ColourContrast(fore, back) >= league::kSmallTextContrast;
-    if (std::string(city) == "Houston") { EXPECT_TRUE(reads); }
-    else { EXPECT_FALSE(reads) << "the club's own colours stand too near"; }
+    const bool reads = league::ColourContrast(fore, back) >= league::kReadableContrast;
+    EXPECT_TRUE(reads) << "the club's own colours are kept";
     for (const char* name : {"TeamLabel", "TeamLabel2", "CoachLabel", "PresetLineupsTeamLabel", "LineupValueLabel"}) {
       const QPalette p = window->findChild<QLabel*>(name)->palette();
       EXPECT_EQ(p.color(QPalette::Window), colour(back)) << name;

@@ -169,7 +169,8 @@ GameSetUpResult SetUpGame(const GameSetUp& setUp) {
   ClearGameSetUp();
   // The announcer names the leaders as the player file has them before this
   // game, in whichever program plays it.
-  league::FillLeaderListsFromLeague([](int year, int lg) { return tactics::EraSeasonGames(year, lg); });
+  league::FillLeaderListsFromLeague([](int year, int lg) { return tactics::EraSeasonGames(year, lg); },
+                                    engine::TheGame().Today.headToHead);
   engine::TheGame().Today.month = setUp.month;
   engine::TheGame().Today.day = setUp.day;
   engine::TheGame().Today.playoff = setUp.playoff;

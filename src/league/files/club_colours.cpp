@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace halvar::league {
 
@@ -19,6 +20,14 @@ double Luminance(std::uint32_t colour) {
   return 0.2126 * Linear(colour) + 0.7152 * Linear(colour >> 8) + 0.0722 * Linear(colour >> 16);
 }
 
+bool NearInEveryChannel(std::uint32_t a, std::uint32_t b) {
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
+    if (std::abs(ca - cb) >= kNearChannels) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 double ColourContrast(std::uint32_t a, std::uint32_t b) {
@@ -29,7 +38,7 @@ double ColourContrast(std::uint32_t a, std::uint32_t b) {
 std::uint32_t ReadableTextColour(std::uint32_t fore, std::uint32_t back, double floor) {
   fore &= 0xFFFFFF;
   back &= 0xFFFFFF;
-  if (ColourContrast(fore, back) >= floor) return fore;
+  if (ColourContrast(fore, back) >= floor || !NearInEveryChannel(fore, back)) return fore;
   return ColourContrast(kBlack, back) >= ColourContrast(kWhite, back) ? kBlack : kWhite;
 }
 

@@ -109,9 +109,9 @@ HubList ComputeTeamList() {
       records::ManagerRecord& m = L.teams.ManagerTable[Z(t)];
       if (m.Get(records::manager::ThirdColor) < 0) m.Set(records::manager::ThirdColor, 0);
       box.border = m.Get(records::manager::ThirdColor);
-      // A club's text colour too near its fill (teal on navy) gives way to white or black.
+      // A club's text colour that cannot be told from its fill gives way to white or black.
       box.text = static_cast<std::int32_t>(league::ReadableTextColour(static_cast<std::uint32_t>(rec.Get(team::ForegroundColor)),
-                                                                      box.fill, league::kSmallTextContrast));
+                                                                      box.fill));
       box.visible = true;
     }
   }

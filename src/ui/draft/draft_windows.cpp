@@ -103,8 +103,8 @@ void Colour(QLabel* label, int team, const std::string& otherwise) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name();
   };
   label->setText(Text(City(team)));
-  // The club's own text colour where it reads at this size, else black or white.
-  const std::uint32_t fore = league::ReadableTextColour(club.foreground, club.background, league::kSmallTextContrast);
+  // The club's own text colour, else black or white where it cannot be told from its background.
+  const std::uint32_t fore = league::ReadableTextColour(club.foreground, club.background);
   label->setStyleSheet("padding: 4px; color: " + rgb(fore) + "; background: " + rgb(club.background) + ";");
 }
 
@@ -384,7 +384,7 @@ void DraftWindow::FillTeamLists() {
 void DraftWindow::Activate() {
   auto& draft = d::Draft();
   // The grid's heading cells in the window's colour with white text; where
-  // white would not read on it (a pale window), on the program's navy. With
+  // white cannot be told from it (a window near white), on the program's navy. With
   // the texture picture behind the window its brush carries no colour of the
   // window's (it reads black): the colour is the one the window has under it.
   const QBrush ground = palette().window();
@@ -394,8 +394,9 @@ void DraftWindow::Activate() {
     return static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
            static_cast<std::uint32_t>(c.blue()) << 16;
   };
+  constexpr std::uint32_t kWhiteText = 0xFFFFFF;
   const QColor heading =
-      league::ColourContrast(bgr(window), 0xFFFFFF) >= league::kSmallTextContrast ? window : QColor(kBrandColour);
+      league::ReadableTextColour(kWhiteText, bgr(window)) == kWhiteText ? window : QColor(kBrandColour);
   grid_->horizontalHeader()->setStyleSheet(
       QString("QHeaderView::section { background: %1; color: white; }").arg(heading.name()));
   const auto& setup = league::ProgramSetup();

@@ -202,9 +202,8 @@ void MainWindow::FillOpeningLists() {
       const QSignalBlocker quietPlayers(playerList_);
       playerList_->clear();
       playerNumbers_.clear();
-      const auto& players = newsTables_->players;
-      const std::size_t count = std::min(players.size(), static_cast<std::size_t>(newsTables_->fileCount) + 1);
-      for (const auto& p : opening::OpeningPlayerChoices(std::span(players.data(), count), clubs)) {
+      // The whole table the grids were built from: the linked scan's combined entries too.
+      for (const auto& p : opening::OpeningPlayerChoices(newsTables_->players, clubs)) {
         playerList_->addItem(ToQt(p.text));
         playerNumbers_.push_back(p.record);
       }
@@ -339,7 +338,7 @@ void MainWindow::StandingsLabelClicked(const opening::PageLabel& label) {
 void MainWindow::PlayerChosen(int index) {
   if (index < 0 || index >= static_cast<int>(playerNumbers_.size())) return;
   const int record = playerNumbers_[static_cast<std::size_t>(index)];
-  // A number past the player file (changed since the page was painted) is refused.
+  // A combined entry stands for no record of the player file: it is refused.
   if (!newsTables_ || record > newsTables_->fileCount) {
     QApplication::beep();
     return;

@@ -160,7 +160,7 @@ QColor ColourOf(std::uint32_t windows) {
 // background, else white or black: the header, the lineup line, the grids'
 // fixed cells and the drag cue all write small type in the club's colours.
 QColor ClubTextColour(const league::ClubFace& club) {
-  return ColourOf(league::ReadableTextColour(club.foreground, club.background, league::kSmallTextContrast));
+  return ColourOf(league::ReadableTextColour(club.foreground, club.background));
 }
 
 QTableWidget* MakeGrid(QWidget* parent, bool titles) {

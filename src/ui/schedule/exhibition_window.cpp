@@ -252,13 +252,13 @@ void ExhibitionWindow::ShowTeam(int side) {
   const bool road = side == 1;
   const auto fore = static_cast<std::uint32_t>(road ? t.roadForeground : t.foreground);
   const auto fill = static_cast<std::uint32_t>(road ? t.roadBackground : t.background);
-  // As on the game tiles, a colour too near the one behind it (red on blue,
-  // grey on black) gives way to white or black.
-  const auto text = static_cast<std::int32_t>(league::ReadableTextColour(fore, fill, league::kSmallTextContrast));
+  // As on the game tiles, a colour that cannot be told from the one behind it
+  // gives way to white or black.
+  const auto text = static_cast<std::int32_t>(league::ReadableTextColour(fore, fill));
   const auto back = static_cast<std::int32_t>(fill);
   labels_[Z(side)]->setStyleSheet("color: " + Rgb(text) + "; background: " + Rgb(back) + "; font-weight: bold;");
   // The summary the other way round: the club's text colour behind its background colour.
-  const auto summaryText = static_cast<std::int32_t>(league::ReadableTextColour(fill, fore, league::kSmallTextContrast));
+  const auto summaryText = static_cast<std::int32_t>(league::ReadableTextColour(fill, fore));
   summaries_[Z(side)]->setStyleSheet("color: " + Rgb(summaryText) + "; background: " + Rgb(static_cast<std::int32_t>(fore)) + ";");
   thirdLines_[Z(side)]->setStyleSheet("background: " + Rgb(static_cast<std::int32_t>(t.thirdColor)) + ";");
 }

@@ -1,6 +1,5 @@
-// A club's text colours on its background: kept where they read, else black
-// or white; on the 2019 clubs every text colour shown stands out from its
-// background, Seattle's dark teal on navy among the ones given way.
+// A club's text colours on its background: its own, but black or white where
+// they cannot be told apart; the 2019 clubs keep every pair they are given.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,28 +26,37 @@ TEST(ClubColours, TheContrastRunsFromOneToTwentyOne) {
   EXPECT_NEAR(ColourContrast(Rgb(0, 0, 255), Rgb(255, 255, 255)), 8.59, 0.01);
 }
 
-TEST(ClubColours, TextTooCloseToItsBackgroundGivesWayToBlackOrWhite) {
-  const std::uint32_t navy = Rgb(12, 44, 86), teal = Rgb(0, 92, 92);
-  EXPECT_LT(ColourContrast(teal, navy), kReadableContrast);
-  EXPECT_EQ(ReadableTextColour(teal, navy), Rgb(255, 255, 255));
-  EXPECT_EQ(ReadableTextColour(Rgb(255, 255, 255), navy), Rgb(255, 255, 255));
-  EXPECT_EQ(ReadableTextColour(Rgb(255, 255, 0), Rgb(255, 255, 255)), Rgb(0, 0, 0));
-  EXPECT_EQ(ReadableTextColour(Rgb(200, 16, 46), Rgb(255, 255, 255)), Rgb(200, 16, 46));
-  // A name of a dozen pixels needs the ordinary floor: red on navy reads only as large text.
-  const std::uint32_t red = Rgb(255, 0, 0), bostonNavy = Rgb(0, 45, 89);
-  EXPECT_EQ(ReadableTextColour(red, bostonNavy), red);
-  EXPECT_EQ(ReadableTextColour(red, bostonNavy, kSmallTextContrast), Rgb(255, 255, 255));
-  EXPECT_EQ(ReadableTextColour(Rgb(128, 128, 0), Rgb(0, 0, 138), kSmallTextContrast), Rgb(255, 255, 255));
-  // The byte above the colour (a stored flag) is not part of it.
-  EXPECT_EQ(ReadableTextColour(0xFF000000u | Rgb(255, 255, 255), navy), Rgb(255, 255, 255));
+// Only a text colour that cannot be told from its background, in lightness
+// and hue, gives way: club pairs that stand apart, however little (dark teal or
+// red on navy, orange on silver, red on grey), keep their colours.
+TEST(ClubColours, OnlyTextThatCannotBeToldFromItsBackgroundGivesWay) {
+  const std::uint32_t navy = Rgb(12, 44, 86), white = Rgb(255, 255, 255), black = Rgb(0, 0, 0);
+  const struct {
+    std::uint32_t fore, back, shown;
+  } cases[] = {
+      {Rgb(0, 92, 92), navy, Rgb(0, 92, 92)},                   // dark teal on navy, 2.2
+      {Rgb(255, 0, 0), Rgb(0, 45, 89), Rgb(255, 0, 0)},         // red on navy, 3.5
+      {Rgb(255, 128, 0), Rgb(192, 192, 192), Rgb(255, 128, 0)}, // orange on silver, 1.38
+      {Rgb(255, 0, 0), Rgb(128, 128, 128), Rgb(255, 0, 0)},     // red on grey: 1.01, far apart in hue
+      {Rgb(200, 16, 46), white, Rgb(200, 16, 46)},
+      {navy, navy, white},                                      // the same colour
+      {Rgb(192, 192, 192), Rgb(176, 176, 176), black},          // greys a step apart, 1.19
+      {black, black, white},
+      {white, Rgb(250, 250, 250), black},
+      {0xFF000000u | navy, navy, white},                        // the byte above the colour is a stored flag
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadableTextColour(c.fore, c.back), c.shown) << std::hex << c.fore << " on " << c.back;
 }
 
-TEST(ClubColours, EveryClubOf2019ReadsOnItsBackground) {
+// The 2019 clubs keep every pair of distinct colours they are given (Seattle's
+// dark teal on navy among them); a pair of one colour (a road pair left black
+// on black) gives way.
+TEST(ClubColours, EveryClubOf2019KeepsItsOwnColours) {
   for (const char* which : {"AL", "NL"}) {
     SCOPED_TRACE(which);
     halvar::testing::SeasonGame season("2019", which);
     ASSERT_TRUE(season.Installed());
-    int clubs = 0, givenWay = 0;
+    int clubs = 0;
     bool seattle = false;
     for (int t = 1; t <= records::team::kLeagueTeams; ++t) {
       const auto& club = League().teams.TeamTable[static_cast<std::size_t>(t)];
@@ -60,20 +68,19 @@ TEST(ClubColours, EveryClubOf2019ReadsOnItsBackground) {
         const auto f = static_cast<std::uint32_t>(club.Get(fore)) & 0xFFFFFF;
         const auto b = static_cast<std::uint32_t>(club.Get(back)) & 0xFFFFFF;
         const std::uint32_t shown = ReadableTextColour(f, b);
-        EXPECT_GE(ColourContrast(shown, b), kReadableContrast) << platform::Trim(club.Get(records::team::City));
-        if (shown != f) {
-          ++givenWay;
+        const std::string city = platform::Trim(club.Get(records::team::City));
+        if (f == b) {
+          EXPECT_GE(ColourContrast(shown, b), kReadableContrast) << city;
         } else {
-          EXPECT_GE(ColourContrast(f, b), kReadableContrast);
+          EXPECT_EQ(shown, f) << city << (home ? " home " : " road ") << std::hex << f << " on " << b;
         }
-        if (home && platform::Trim(club.Get(records::team::City)) == "Seattle") {
+        if (home && city == "Seattle") {
           seattle = true;
-          EXPECT_NE(shown, f) << "Seattle's text colour, too dark on its navy, gives way";
+          EXPECT_EQ(shown, f) << "Seattle's dark teal on navy is kept";
         }
       }
     }
     EXPECT_GE(clubs, 15);
-    EXPECT_LT(givenWay, 2 * clubs) << "most clubs keep their colours";
     if (std::string(which) == "AL") {
       EXPECT_TRUE(seattle);
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "league/files/league_state.h"
@@ -90,6 +92,29 @@ TEST_F(LeaderListBuild, KeepsTwentyPlaces) {
   EXPECT_EQ(LeaderPlace(kHomeRunLeaders, 25, 10), 0);  // the state is filled only by the fill
 }
 
+// A player's stints with two clubs of one league rank as one combined entry,
+// numbered past the file, in place of the stints; a head-to-head game links nothing.
+TEST_F(LeaderListBuild, AStintsPairRanksAsOneCombinedEntry) {
+  Played(1, 1);
+  clubs[1].Set(team::Abbreviation, std::string("AAA"));
+  clubs[2].Set(team::Abbreviation, std::string("BBB"));
+  auto stint = [&](int club) {
+    auto& r = Batter(club, 40, 10, 20);
+    r.Set(player::LastName, std::string("Traded"));
+    r.Set(player::FirstName, std::string("Tom"));
+    r.BattingExtra(2).Set(records::batting_extras::Games, 10);
+  };
+  stint(1);               // 1
+  Batter(2, 40, 10, 30);  // 2
+  stint(2);               // 3
+  LeaderListInput in;
+  in.players = players;
+  in.clubs = clubs;
+  EXPECT_EQ(List(BuildLeaderLists(in), kHomeRunLeaders, 3), (std::vector<int>{4, 2, 0}));
+  in.headToHead = true;
+  EXPECT_EQ(List(BuildLeaderLists(in), kHomeRunLeaders, 3), (std::vector<int>{2, 3, 1}));
+}
+
 // The fill reads the league's player file, and a later write to it through the
 // file layer shows at the next fill (the rows follow the file, checked).
 class LeaderListFill : public testing::LeagueFileTest {};
@@ -109,22 +134,49 @@ TEST_F(LeaderListFill, FollowsThePlayerFileBetweenGames) {
   write(1, 2);
   write(2, 1);
   const platform::kept::CheckKeptValues checking;
-  FillLeaderListsFromLeague({});
+  FillLeaderListsFromLeague({}, false);
   EXPECT_EQ(LeaderPlace(kHomeRunLeaders, 1, 10), 1);
   EXPECT_EQ(LeaderPlace(kHomeRunLeaders, 2, 10), 2);
   write(2, 3);
-  FillLeaderListsFromLeague({});
+  FillLeaderListsFromLeague({}, false);
   EXPECT_EQ(LeaderPlace(kHomeRunLeaders, 2, 10), 1);
   write(3, 9);  // a record added at the end
-  FillLeaderListsFromLeague({});
+  FillLeaderListsFromLeague({}, false);
   EXPECT_EQ(LeaderPlace(kHomeRunLeaders, 3, 10), 1);
   EXPECT_TRUE(checking.Differences().empty());
   EXPECT_GT(platform::kept::ChecksOf(platform::kept::Kept::LeaderRows), 0u);
 }
 
+// What a game's set-up fills: a traded player's two stints in the file lead
+// as their combined entry, past the file's records, and neither stint is named.
+TEST_F(LeaderListFill, AStintsPairOfTheFileLeadsAsItsCombinedEntry) {
+  SetTeam(1, 1927, true, "AAA");
+  SetTeam(2, 1927, true, "BBB");
+  League().teams.TeamTable[1].Set(team::Wins, 1);
+  platform::RecordFile file(LeagueFile(player::kFileName), records::PlayerRecord::kRecordLength);
+  std::int64_t number = 0;
+  for (const auto& [club, homeRuns, name] : {std::tuple{1, 5, "Traded"}, {2, 8, "Other"}, {2, 5, "Traded"}}) {
+    records::PlayerRecord r;
+    r.Set(player::TeamNumber, club);
+    r.Set(player::Year, 1927);
+    r.Set(player::LastName, std::string(name));
+    r.BattingExtra(2).Set(records::batting_extras::Games, 10);
+    r.BattingVsRight(2).Set(bl::AtBats, 40);
+    r.BattingVsRight(2).Set(bl::HomeRuns, homeRuns);
+    ASSERT_TRUE(file.Write(++number, r.span()));
+  }
+  const platform::kept::CheckKeptValues checking;
+  FillLeaderListsFromLeague({}, false);
+  EXPECT_EQ(LeaderLists().Leaders[kHomeRunLeaders][1], 4);
+  EXPECT_EQ(LeaderPlace(kHomeRunLeaders, 2, 10), 2);
+  EXPECT_EQ(LeaderPlace(kHomeRunLeaders, 1, 10), 0);
+  EXPECT_EQ(LeaderPlace(kHomeRunLeaders, 3, 10), 0);
+  EXPECT_TRUE(checking.Differences().empty());
+}
+
 TEST_F(LeaderListFill, LeavesTheListsEmptyWithoutAPlayerFile) {
   LeaderLists().Leaders[kHomeRunLeaders][1] = 7;
-  FillLeaderListsFromLeague({});
+  FillLeaderListsFromLeague({}, false);
   EXPECT_EQ(LeaderPlace(kHomeRunLeaders, 7, 10), 0);
 }
 
