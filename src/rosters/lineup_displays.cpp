@@ -9,7 +9,6 @@
 #include "formulas/inputs.h"
 #include "formulas/state.h"
 #include "formulas/stat_lines.h"
-#include "league/files/club_colours.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/position_ratings.h"
@@ -231,9 +230,7 @@ LineupCard BuildLineupCard(int slot, int team) {
     const auto o = static_cast<std::size_t>(other);
     const auto& opponent = L.teams.TeamTable[static_cast<std::size_t>(league::Game().SideTeamNumber[o])];
     card.opponentBack = static_cast<std::uint32_t>(opponent.Get(tm::BackgroundColor));
-    // The opponent's colours, his text white or black where it would not read as small type.
-    card.opponentFore = league::ReadableTextColour(static_cast<std::uint32_t>(opponent.Get(tm::ForegroundColor)),
-                                                   card.opponentBack, league::kSmallTextContrast);
+    card.opponentFore = static_cast<std::uint32_t>(opponent.Get(tm::ForegroundColor));
     card.opponent.clear();
     const int theirs = g.FieldersByPosition[o][kPitcherPosition];
     if (theirs > 0 && theirs <= league::kRosterPlaceCount) {

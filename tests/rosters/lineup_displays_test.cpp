@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/game_state.h"
-#include "league/files/club_colours.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
@@ -89,28 +88,17 @@ TEST_F(LineupDisplaysTest, TheCardShowsTheGamesLineupAndItsValue) {
   EXPECT_NE(card.value.find("           Range "), std::string::npos);
 }
 
-// The opposing pitcher's line is in his club's colours, its text white or
-// black where the club's own would not read as small type (the Mariners'
-// teal on navy); the Angels' white on red is kept.
-TEST_F(LineupDisplaysTest, TheOpposingPitchersLineReads) {
+// The opposing pitcher's line is in his club's colours as stored, the
+// Mariners' teal on navy as the Angels' white on red.
+TEST_F(LineupDisplaysTest, TheOpposingPitchersLineTakesHisClubsColours) {
   constexpr int kAngels = 22, kSeattle = 24;
-  const struct {
-    int opponent;
-    bool kept;
-  } cases[] = {{kSeattle, false}, {kAngels, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.opponent);
-    ASSERT_TRUE(season.Start(kHouston, c.opponent));
-    const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(c.opponent)];
-    const auto fore = static_cast<std::uint32_t>(club.Get(records::team::ForegroundColor));
-    const auto back = static_cast<std::uint32_t>(club.Get(records::team::BackgroundColor));
-    EXPECT_EQ(league::ColourContrast(fore, back) >= league::kSmallTextContrast, c.kept);
+  for (const int opponent : {kSeattle, kAngels}) {
+    SCOPED_TRACE(opponent);
+    ASSERT_TRUE(season.Start(kHouston, opponent));
+    const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(opponent)];
     const LineupCard card = BuildLineupCard(1, kHouston);
-    EXPECT_EQ(card.opponentBack, back);
-    EXPECT_GE(league::ColourContrast(card.opponentFore, card.opponentBack), league::kSmallTextContrast);
-    if (c.kept) {
-      EXPECT_EQ(card.opponentFore, fore);
-    }
+    EXPECT_EQ(card.opponentBack, static_cast<std::uint32_t>(club.Get(records::team::BackgroundColor)));
+    EXPECT_EQ(card.opponentFore, static_cast<std::uint32_t>(club.Get(records::team::ForegroundColor)));
   }
 }
 

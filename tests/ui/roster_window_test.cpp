@@ -37,7 +37,6 @@
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
-#include "league/files/club_colours.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "encyclopedia/files.h"
@@ -787,9 +786,14 @@ TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNam
   window->DailyGameList()->setCurrentRow(0);
   ASSERT_EQ(window->DailySlotList()->count(), 10);
   const rosters::TeamGame first = window->Starters().games.front();
+  // Another tab's charts fill the game list again: the game is chosen anew.
+  window->ShowTab("Batters");
+  EXPECT_EQ(rosters::RosterForm().SelectedGameMonth, 0);
+  EXPECT_EQ(window->DailySlotList()->count(), 0);
+  window->DailyGameList()->setCurrentRow(0);
+  ASSERT_EQ(window->DailySlotList()->count(), 10);
 
   // A batter of the grid into slot 1, then made the designated hitter.
-  window->ShowTab("Batters");
   const int batter = std::stoi(Cell(window->Grid(), 0, 0));
   emit window->Grid()->cellPressed(0, 2);
   ASSERT_TRUE(window->EnterInDailySlot(1));
@@ -937,12 +941,11 @@ TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrItsTitlesAlone
   EXPECT_NE(opened.find("2016"), std::string::npos) << opened;
 }
 
-// The header's names, the lineup line and the charts' fixed cells read as
-// ordinary text: a club whose own text colour stands too near its background
-// (the Red Sox' red on navy, the Mariners' teal on navy) is named in white;
-// Houston's own colours read and are kept.
+// The header's names, the lineup line and the charts' fixed cells are in the
+// club's own pair as stored, whether or not it reads well (the Red Sox' red
+// on navy, the Mariners' teal on navy, Houston's own).
 // Outside a game View Opponent and Cancel Changes are there, disabled.
-TEST_F(RosterWindowTest, TheHeaderNamesReadAndTheGameCommandsWaitForAGame) {
+TEST_F(RosterWindowTest, TheHeaderNamesTakeTheClubsColoursAndTheGameCommandsWaitForAGame) {
   const auto clubOf = [](const std::string& city) {
     for (int t = 1; t <= records::team::kLeagueTeams; ++t)
       if (platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::City)) == city) return t;
@@ -957,18 +960,15 @@ TEST_F(RosterWindowTest, TheHeaderNamesReadAndTheGameCommandsWaitForAGame) {
     const auto& team = league::League().teams.TeamTable[static_cast<std::size_t>(club)];
     const auto fore = static_cast<std::uint32_t>(team.Get(records::team::ForegroundColor));
     const auto back = static_cast<std::uint32_t>(team.Get(records::team::BackgroundColor));
-    const bool reads = league::ColourContrast(fore, back) >= league::kSmallTextContrast;
-    if (std::string(city) == "Houston") { EXPECT_TRUE(reads); }
-    else { EXPECT_FALSE(reads) << "the club's own colours stand too near"; }
     for (const char* name : {"TeamLabel", "TeamLabel2", "CoachLabel", "PresetLineupsTeamLabel", "LineupValueLabel"}) {
       const QPalette p = window->findChild<QLabel*>(name)->palette();
       EXPECT_EQ(p.color(QPalette::Window), colour(back)) << name;
-      EXPECT_EQ(p.color(QPalette::WindowText), reads ? colour(fore) : QColor(Qt::white)) << name;
+      EXPECT_EQ(p.color(QPalette::WindowText), colour(fore)) << name;
     }
     // The charts' fixed cells take the same colours ("1st Choice" of the relief grid).
     ASSERT_NE(window->ReliefGrid()->item(0, 0), nullptr);
     EXPECT_EQ(window->ReliefGrid()->item(0, 0)->background().color(), colour(back));
-    EXPECT_EQ(window->ReliefGrid()->item(0, 0)->foreground().color(), reads ? colour(fore) : QColor(Qt::white));
+    EXPECT_EQ(window->ReliefGrid()->item(0, 0)->foreground().color(), colour(fore));
     Save(std::string("header-") + city);
   }
   for (const char* name : {"OPPONENTCommand", "CancelChangesCommand"}) {

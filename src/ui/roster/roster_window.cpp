@@ -61,7 +61,6 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
-#include "league/files/club_colours.h"
 #include "league/files/club_face.h"
 #include "league/files/slot_player.h"
 #include "rosters/roster_form_plan.h"
@@ -156,12 +155,9 @@ QColor ColourOf(std::uint32_t windows) {
                 static_cast<int>((windows >> 16) & 0xFF));
 }
 
-// The club's text colour where it reads as ordinary text on the club's
-// background, else white or black: the header, the lineup line, the grids'
-// fixed cells and the drag cue all write small type in the club's colours.
-QColor ClubTextColour(const league::ClubFace& club) {
-  return ColourOf(league::ReadableTextColour(club.foreground, club.background, league::kSmallTextContrast));
-}
+// The club's text colour as stored: the header, the lineup line, the grids'
+// fixed cells and the drag cue all write in the club's own pair.
+QColor ClubTextColour(const league::ClubFace& club) { return ColourOf(club.foreground); }
 
 QTableWidget* MakeGrid(QWidget* parent, bool titles) {
   auto* g = new QTableWidget(parent);
@@ -384,7 +380,12 @@ void RosterWindow::LayOutHeader(QVBoxLayout* page) {
   names->addLayout(manager);
   names->addWidget(dateLabel_);
   names->addStretch();
-  header->addWidget(teamImage_);
+  // The club's pictures from the tab strip's left edge, each 100 twips after
+  // the one shown before it (a hidden one takes no room), their tops level
+  // with the Display All Players box.
+  auto* pictureRow = new QHBoxLayout;
+  pictureRow->setSpacing(static_cast<int>(platform::RoundHalfEven(100 / kTwipsPerPixel)));
+  pictureRow->addWidget(teamImage_);
   // The club's other pictures, each shown only when its file is one the window takes.
   static const char* const kHeaderImages[] = {"UniformImage1", "UniformImage2", "CoachImage", "ParkImage"};
   for (int k = 0; k < 4; ++k) {
@@ -393,8 +394,14 @@ void RosterWindow::LayOutHeader(QVBoxLayout* page) {
     headerImages_[k]->setFixedSize(k == 3 ? QSize(128, 96) : QSize(64, 96));
     headerImages_[k]->setScaledContents(true);
     headerImages_[k]->hide();
-    header->addWidget(headerImages_[k]);
+    pictureRow->addWidget(headerImages_[k]);
   }
+  auto* pictureColumn = new QVBoxLayout;
+  pictureColumn->setSpacing(0);
+  pictureColumn->addSpacing(statSetList_->sizeHint().height() + style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+  pictureColumn->addLayout(pictureRow);
+  pictureColumn->addStretch();
+  header->addLayout(pictureColumn);
   header->addLayout(names, 1);
   auto* filters = new QVBoxLayout;
   filters->addWidget(statSetList_);
@@ -689,7 +696,15 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   doubleSwitchPicture_->hide();
   card->addWidget(doubleSwitchPicture_);
   card->addWidget(lineupList_, 1);
-  card->addWidget(lineupValueLabel_);
+  // The opposing pitcher's label stands at the value line's left edge, 30
+  // twips under its bottom, where the value line stands even while hidden.
+  auto* value = new QVBoxLayout;
+  value->setSpacing(static_cast<int>(platform::RoundHalfEven(30 / kTwipsPerPixel)));
+  QSizePolicy keep = lineupValueLabel_->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  lineupValueLabel_->setSizePolicy(keep);
+  value->addWidget(lineupValueLabel_);
+  card->addLayout(value);
   // The opposing side's pitcher under the value line; during a game a click shows his card.
   opponentPitcher_ = new PitcherLabel(w, [this] {
     if (!league::Game().GameInProgress) return;
@@ -699,7 +714,7 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   opponentPitcher_->setObjectName("OppPitcherLabel");
   opponentPitcher_->setAutoFillBackground(true);
   opponentPitcher_->setFont(fixed);
-  card->addWidget(opponentPitcher_);
+  value->addWidget(opponentPitcher_);
   BuildLineupCommands(w, card);
   // The date's frame: its caption and the two commands' name the display date.
   dailyFrame_ = new QGroupBox(w);
@@ -1936,8 +1951,14 @@ void RosterWindow::DrawLineupCard() {
     list->clear();
     for (const std::string& p : card.positions) list->addItem(Text(p));
   }
-  lineupList_->clear();
-  for (const std::string& l : card.lines) lineupList_->addItem(Text(l));
+  {
+    // The refill keeps the chosen slot: its line is chosen again once the lines stand.
+    const QSignalBlocker hold(lineupList_);
+    lineupList_->clear();
+    for (const std::string& l : card.lines) lineupList_->addItem(Text(l));
+    const int chosen = rosters::RosterForm().SelectedLineupSlot;
+    if (chosen > 0 && chosen <= lineupList_->count()) lineupList_->setCurrentRow(chosen - 1);
+  }
   lineupValueLabel_->setText(Text(card.value));
   lineupValueLabel_->setVisible(card.valueShown);
   const league::ClubFace r = league::ClubFaceOf(view_.team);
@@ -1951,6 +1972,9 @@ void RosterWindow::DrawLineupCard() {
   o.setColor(QPalette::WindowText, ColourOf(card.opponentFore));
   o.setColor(QPalette::Window, ColourOf(card.opponentBack));
   opponentPitcher_->setPalette(o);
+  // The card ends the pick.
+  Pick(0);
+  dragPicture_->hide();
   DrawGameCommands();
 }
 
@@ -2215,13 +2239,6 @@ void RosterWindow::DrawHistory() {
     if (row < h.recordNumbers.size() && !h.titles.empty())
       historyGrid_->item(static_cast<int>(row), 0)->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(h.recordNumbers[row]));
   }
-  // A shown column is never narrower than its texts in this window's font.
-  for (int c = 0; c < historyGrid_->columnCount(); ++c) {
-    if (historyGrid_->isColumnHidden(c)) continue;
-    const int given = historyGrid_->columnWidth(c);
-    historyGrid_->resizeColumnToContents(c);
-    if (historyGrid_->columnWidth(c) < given) historyGrid_->setColumnWidth(c, given);
-  }
   // No seasons: the grid keeps its title row alone, and says nothing more.
   historyGrid_->setVisible(true);
   historyRecord_->setVisible(!h.allTimeRecord.empty());
@@ -2474,6 +2491,12 @@ void RosterWindow::DrawDepthCharts() {
   const league::ClubFace r = league::ClubFaceOf(view_.team);
   const QColor fore = ClubTextColour(r);
   const QColor back = ColourOf(r.background);
+  // The preferred relievers show their titles alone until an inning, a score or a click fills them.
+  FillSmallGrid(reliefGrid_, charts_.relieverTitles, false, fore, back);
+  // The scheduled starters, then the daily-lineup game list (its game chosen anew).
+  RefreshStarters();
+  FillSmallGrid(dailyStartGrid_, starters_.grid, true, fore, back, {.labelColumn = false});
+  DrawDailyLineups();
   FillSmallGrid(miscGrid_, charts_.misc, true, fore, back);
   FillSmallGrid(closerGrid_, charts_.closer, true, fore, back);
   FillSmallGrid(setupGrid_, charts_.setup, true, fore, back);
@@ -2490,8 +2513,6 @@ void RosterWindow::DrawDepthCharts() {
     depthImages_[k]->setPixmap(ChartPlayerPicture(
         rosters::ChartPictureOf(view_.slot, charts_.depthChartPlayer[static_cast<std::size_t>(k + 1)], false),
         depthImages_[k]->size()));
-  RefreshStarters();
-  FillSmallGrid(dailyStartGrid_, starters_.grid, true, fore, back, {.labelColumn = false});
   {
     const QSignalBlocker hold(onlyPositionCheck_);
     onlyPositionCheck_->setText(Text(charts_.onlyPositionCaption));
