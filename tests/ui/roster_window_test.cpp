@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -37,6 +38,7 @@
 #include "devtools/season_import_commands.h"
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
+#include "league/files/folders.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "encyclopedia/files.h"
@@ -1249,6 +1251,46 @@ TEST_F(RosterWindowTest, ChartValuesThePagesCannotShowAreClearedAndKept) {
   ASSERT_TRUE(managers.Read(kHouston, std::span<std::uint8_t>(keptManager.bytes.data(), keptManager.bytes.size())));
   EXPECT_EQ(keptManager.Get(mr::ReliefChoices(2, 3, 1)), 0);
   EXPECT_EQ(keptManager.Get(mr::ReliefChoices(2, 3, 2)), pitcher);
+}
+
+// The club's pictures stand from the tab strip's left edge in their order,
+// each 100 twips (7 pixels) after the one shown before it, their tops level
+// with the Display All Players box: a home uniform without a road one comes
+// straight after the logo.
+TEST_F(RosterWindowTest, TheHeadersPicturesStandInTurnLevelWithTheDisplayAllBox) {
+  const auto write = [](const std::string& folder, const char* name) {
+    const std::filesystem::path path = platform::HostPath(folder + name);
+    std::filesystem::create_directories(path.parent_path());
+    QImage picture(40, 60, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(QString::fromStdString(path.string()), "BMP"));
+  };
+  write(league::TeamLogosFolderPath(), "HouLogo.bmp");
+  write(league::League().folders.UniformsFolder, "HouHome.bmp");
+  league::League().teams.TeamTable[kHouston].Set(records::team::LogoName, "HouLogo.bmp");
+  auto& manager = league::League().teams.ManagerTable[kHouston];
+  manager.Set(records::manager::RoadUniformPicture, "");
+  manager.Set(records::manager::HomeUniformPicture, "HouHome.bmp");
+  manager.Set(records::manager::CoachPicture, "");
+  ASSERT_TRUE(league::SaveTeam(kHouston, 1));  // the club is read again from its files
+  ASSERT_TRUE(window->ShowTab("Batters"));
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  QApplication::processEvents();
+  auto* logo = window->findChild<QLabel*>("TeamImage");
+  auto* road = window->findChild<QLabel*>("UniformImage1");
+  auto* home = window->findChild<QLabel*>("UniformImage2");
+  auto* check = window->findChild<QCheckBox*>("DisplayCheck");
+  auto* tabs = window->findChild<QTabBar*>("SSTab1");
+  ASSERT_TRUE(logo && road && home && check && tabs);
+  ASSERT_FALSE(logo->isHidden());
+  EXPECT_TRUE(road->isHidden());
+  ASSERT_FALSE(home->isHidden());
+  const auto at = [&](QWidget* w) { return w->mapTo(window.get(), QPoint(0, 0)); };
+  EXPECT_EQ(at(logo).x(), at(tabs).x());
+  EXPECT_EQ(at(home).x(), at(logo).x() + logo->width() + 7);
+  EXPECT_EQ(at(logo).y(), at(check).y());
+  EXPECT_EQ(at(home).y(), at(check).y());
+  Save("header-pictures");
 }
 
 }  // namespace
