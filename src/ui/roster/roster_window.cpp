@@ -643,7 +643,9 @@ void RosterWindow::BuildDepthPage(QWidget* w, QHBoxLayout* lay) {
   auto* side = new QVBoxLayout;
   depthList_ = new QComboBox(w);
   depthList_->setObjectName("DepthList");
-  for (std::string_view p : rosters::kDepthPositions) depthList_->addItem(QString::fromUtf8(p.data(), static_cast<int>(p.size())));
+  // Catcher to right field: the designated hitter's chart is not among the list's.
+  for (std::size_t k = 0; k < rosters::kDepthListItems; ++k)
+    depthList_->addItem(QString::fromUtf8(rosters::kDepthPositions[k].data(), static_cast<int>(rosters::kDepthPositions[k].size())));
   onlyPositionCheck_ = new QCheckBox(w);
   onlyPositionCheck_->setObjectName("DisplayOnlyPositionCheck");
   side->addWidget(depthList_);
@@ -2486,6 +2488,12 @@ void RosterWindow::DrawPhotoStrip() {
 }
 
 void RosterWindow::DrawDepthCharts() {
+  // Hidden, the window draws no charts; the team editor's opening skips exactly one showing.
+  if (!isVisible()) return;
+  if (std::int32_t& skip = rosters::RosterForm().SkipNextDepthChartRepaint; skip == 1) {
+    skip = 0;
+    return;
+  }
   rosters::ClearUnshownChartValues(view_.slot, view_.team);
   charts_ = rosters::BuildDepthCharts(view_.slot, view_.team, shown_.statSet, view_.depthPosition);
   const league::ClubFace r = league::ClubFaceOf(view_.team);
