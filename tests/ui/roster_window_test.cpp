@@ -873,7 +873,12 @@ TEST_F(RosterWindowTest, TheBullpenPageNamesPreferredRelieversAndTheSavedLineups
   EXPECT_EQ(Cell(window->ReliefGrid(), 0, 1), halvar::platform::RTrim(name));
   Save("preferred-relievers");
 
+  // The charts shown again (another tab) leave the grid at its titles; the choice stays stored.
   window->ShowTab("Batters");
+  EXPECT_EQ(Cell(window->ReliefGrid(), 0, 0), "1st Choice");
+  EXPECT_TRUE(Cell(window->ReliefGrid(), 0, 1).empty());
+  EXPECT_EQ(league::League().teams.ManagerTable[kHouston].Get(records::manager::ReliefChoices(4, 3, 1)), reliever);
+
   window->ShowLowerTab("Saved Lineups");
   window->findChild<QComboBox*>("ViewPreSetLineupList")->setCurrentIndex(5);
   const int batter = std::stoi(Cell(window->Grid(), 0, 0));

@@ -943,9 +943,8 @@ void RosterWindow::ConnectViewChoices() {
   });
   connect(lowerTabs_, &QTabWidget::currentChanged, this, [this](int tab) {
     view_.lowerTab = std::string(rosters::kLowerTabs[static_cast<std::size_t>(tab)]);
+    // The charts' showing leaves the relief grid at its titles; its shares follow its width as its page shows.
     Redraw();
-    // The relief grid's columns are shares of its width, known once its page shows.
-    if (view_.lowerTab == "Bullpen") DrawReliefGrid();
   });
   connect(teamList_, &QComboBox::currentIndexChanged, this, [this](int) {
     // A club chosen in the list heads its date label in the list's own way.
