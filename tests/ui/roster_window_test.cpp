@@ -922,6 +922,10 @@ TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrItsTitlesAlone
   EXPECT_EQ(Cell(window->HistoryGrid(), 0, 0), "2016") << "by year";
   EXPECT_EQ(Cell(window->HistoryGrid(), 2, 7), "1st");
   EXPECT_EQ(window->AllTimeRecordLabel()->text().toStdString(), "  All-Time Record: 288-198   .593 ");
+  // The columns keep their given widths (in twips, 15 to a pixel), grown only by a type above 9 points.
+  const double factor = std::max(1.0, QApplication::font(window->HistoryGrid()).pointSizeF() / 9.0);
+  for (const auto& [column, twips] : std::vector<std::pair<int, int>>{{0, 560}, {1, 1500}, {2, 530}, {4, 600}, {15, 600}})
+    EXPECT_EQ(window->HistoryGrid()->columnWidth(column), static_cast<int>(platform::RoundHalfEven(twips * factor) / 15)) << column;
   Save("History");
   // A row opens its season's page: the 2017 season is record 2 of the file.
   std::string opened;

@@ -184,6 +184,22 @@ QLabel* ChartTitle(QWidget* page, const char* text, const char* name) {
 // again whenever it is resized; the others their twips. The widths are the
 // shares, not the texts': a grid never scrolls sideways, even where its
 // shares pass its width.
+// Whether every title and cell text of `g` fits its column's width in type `f`.
+bool TextsFitColumns(const QTableWidget* g, const QFont& f) {
+  constexpr int kCellPadding = 8;
+  const QFontMetrics m(f);
+  for (int c = 0; c < g->columnCount(); ++c) {
+    const int room = g->columnWidth(c) - kCellPadding;
+    if (room <= 0 || g->isColumnHidden(c)) continue;
+    if (const QTableWidgetItem* title = g->horizontalHeaderItem(c); title && !g->horizontalHeader()->isHidden() &&
+                                                                      m.horizontalAdvance(title->text()) > room)
+      return false;
+    for (int r = 0; r < g->rowCount(); ++r)
+      if (const QTableWidgetItem* item = g->item(r, c); item && m.horizontalAdvance(item->text()) > room) return false;
+  }
+  return true;
+}
+
 void ApplyShares(QTableWidget* g) {
   const QVariantList shares = g->property("shares").toList();
   const int width = g->viewport()->width();
@@ -194,20 +210,7 @@ void ApplyShares(QTableWidget* g) {
   g->horizontalScrollBar()->setValue(0);
   // A text wider than its share takes a smaller type rather than losing its end.
   QFont font = QApplication::font(g);
-  constexpr int kCellPadding = 8;
-  const auto fits = [&](const QFont& f) {
-    const QFontMetrics m(f);
-    for (int c = 0; c < g->columnCount(); ++c) {
-      const int room = g->columnWidth(c) - kCellPadding;
-      if (room <= 0) continue;
-      if (const QTableWidgetItem* title = g->horizontalHeaderItem(c); title && !g->horizontalHeader()->isHidden() &&
-                                                                        m.horizontalAdvance(title->text()) > room)
-        return false;
-      for (int r = 0; r < g->rowCount(); ++r)
-        if (const QTableWidgetItem* item = g->item(r, c); item && m.horizontalAdvance(item->text()) > room) return false;
-    }
-    return true;
-  };
+  const auto fits = [g](const QFont& f) { return TextsFitColumns(g, f); };
   // A grid whose rows share its height: each row, the title row too, takes
   // Height / Rows x 0.99 of the grid's own height, so every row is in sight.
   const int rows = g->rowCount() + (g->horizontalHeader()->isHidden() ? 0 : 1);
@@ -2215,10 +2218,12 @@ void RosterWindow::DrawHistory() {
     historyEncyclopedias_->setCurrentIndex(halvar::encyclopedia::CurrentEncyclopedia() - 1);
     historySeasons_->setCurrentIndex(rosters::card::HistoryChoiceFromSetup().previousOnly ? 1 : 0);
   }
+  // The widths grow with the window's type; the grid's own may be smaller to fit them.
+  const QFont type = QApplication::font(historyGrid_);
   const halvar::encyclopedia::TeamHistory h = halvar::encyclopedia::TeamHistoryOfClub(
       view_.team, halvar::encyclopedia::HistoryPageOf(halvar::encyclopedia::kHistoryPageCaptions[static_cast<std::size_t>(
                       std::clamp(historyPages_->currentIndex(), 0, 3))]),
-      historySeasons_->currentIndex() == 1, historyGrid_->font().pointSizeF());
+      historySeasons_->currentIndex() == 1, type.pointSizeF());
   const league::ClubFace r = league::ClubFaceOf(view_.team);
   const QColor fore = ClubTextColour(r);
   const QColor back = ColourOf(r.background);
@@ -2240,6 +2245,11 @@ void RosterWindow::DrawHistory() {
     if (row < h.recordNumbers.size() && !h.titles.empty())
       historyGrid_->item(static_cast<int>(row), 0)->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(h.recordNumbers[row]));
   }
+  // The columns keep their given widths: a text wider than its column takes a smaller type rather than losing its end.
+  QFont fitted = type;
+  while (fitted.pointSizeF() > 6.0 && !TextsFitColumns(historyGrid_, fitted)) fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+  historyGrid_->setFont(fitted);
+  historyGrid_->horizontalHeader()->setFont(fitted);
   // No seasons: the grid keeps its title row alone, and says nothing more.
   historyGrid_->setVisible(true);
   historyRecord_->setVisible(!h.allTimeRecord.empty());
