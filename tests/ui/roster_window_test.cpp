@@ -980,6 +980,18 @@ TEST_F(RosterWindowTest, TheHeaderNamesTakeTheClubsColoursAndTheGameCommandsWait
     ASSERT_NE(window->ReliefGrid()->item(0, 0), nullptr);
     EXPECT_EQ(window->ReliefGrid()->item(0, 0)->background().color(), colour(back));
     EXPECT_EQ(window->ReliefGrid()->item(0, 0)->foreground().color(), colour(fore));
+    // So does a chart's fixed title row, painted in the club's background.
+    for (const auto& [page, name] : {std::pair{"Bullpen", "MiscGrid"}, {"Depth", "DepthGrid"}, {"Daily Starters", "DailyStartGrid"}}) {
+      window->ShowLowerTab(page);
+      QApplication::processEvents();
+      auto* grid = window->findChild<QTableWidget*>(name);
+      ASSERT_NE(grid, nullptr) << name;
+      QHeaderView* header = grid->horizontalHeader();
+      const QImage titles = header->grab().toImage();
+      int painted = 0;
+      for (int x = 0; x < titles.width(); ++x) painted += titles.pixelColor(x, titles.height() / 2) == colour(back);
+      EXPECT_GT(painted, titles.width() / 2) << name;
+    }
     Save(std::string("header-") + city);
   }
   for (const char* name : {"OPPONENTCommand", "CancelChangesCommand"}) {

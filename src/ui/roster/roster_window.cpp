@@ -229,6 +229,15 @@ void ApplyShares(QTableWidget* g) {
   g->horizontalHeader()->setFont(font);
 }
 
+// A grid column's alignment setting (left, centre, right by thirds; top,
+// centre, bottom within each) as the toolkit places a cell's text.
+Qt::Alignment GridAlignment(int setting) {
+  static constexpr Qt::AlignmentFlag kAcross[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  static constexpr Qt::AlignmentFlag kDown[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  const int s = std::clamp(setting, 0, 8);
+  return kAcross[s / 3] | kDown[s % 3];
+}
+
 // How a small grid is painted beyond its texts.
 struct SmallGridLook {
   bool labelColumn = true;  // column 0 is fixed, in the header's colours
@@ -259,6 +268,8 @@ void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titl
   for (int r = first; r < model.RowCount(); ++r)
     for (int c = 0; c < model.ColumnCount(); ++c) {
       auto* item = new QTableWidgetItem(Text(model.Cell(r, c)));
+      if (const int a = model.columns[static_cast<std::size_t>(c)].alignment; a != rosters::kDefaultAlignment)
+        item->setTextAlignment(GridAlignment(a));
       if (c == 0 && labelColumn) {
         // The fixed column takes the header's colours, as the club's colours set them.
         item->setForeground(fore);
@@ -268,10 +279,12 @@ void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titl
       }
       g->setItem(r - first, c, item);
     }
-  if (look.clubFixedRow) {
+  // The fixed row is a fixed cell too: the header's colours.
+  if (titleRow)
     g->horizontalHeader()->setStyleSheet(
         QString("QHeaderView { background: %2; } QHeaderView::section { color: %1; background: %2; padding: 0px; border: 0px; }")
             .arg(fore.name(), back.name()));
+  if (look.clubFixedRow) {
     QPalette p = g->viewport()->palette();
     p.setColor(QPalette::Base, back);
     g->viewport()->setPalette(p);
@@ -658,6 +671,7 @@ void RosterWindow::BuildDepthPage(QWidget* w, QHBoxLayout* lay) {
   auto* chart = new QVBoxLayout;
   chart->addWidget(ChartTitle(w, "Postion Depth Chart", "DepthLabel"));
   chart->addWidget(depthGrid_ = MakeGrid(w, true), 1);
+  depthGrid_->setObjectName("DepthGrid");
   lay->addLayout(chart, 1);
   auto* pictures = new QVBoxLayout;
   for (int k = 0; k < 2; ++k) {
@@ -845,6 +859,9 @@ void RosterWindow::BuildBullpenPage(QWidget* w, QHBoxLayout* lay) {
   grids->addWidget(miscGrid_ = MakeGrid(w, true), 2, 0);
   grids->addWidget(onlyRelieversCheck_ = new QCheckBox("Display Only Relief Pitchers", w), 2, 1, Qt::AlignTop);
   onlyRelieversCheck_->setObjectName("DisplayOnlyReliefPitchersCheck");
+  closerGrid_->setObjectName("CloserGrid");
+  setupGrid_->setObjectName("SetupGrid");
+  miscGrid_->setObjectName("MiscGrid");
   lay->addLayout(grids, 3);
   BuildReliefFrame(w);
 }
@@ -915,6 +932,7 @@ void RosterWindow::BuildLowerTabs(QVBoxLayout* page) {
       auto* chart = new QVBoxLayout;
       chart->addWidget(ChartTitle(w, "Pinch Hitters", "PinchLabel"));
       chart->addWidget(pinchGrid_ = MakeGrid(w, true), 1);
+      pinchGrid_->setObjectName("PinchGrid");
       lay->addLayout(chart, 1);
     } else if (caption == "Rotation") {
       BuildRotationPage(w, lay);
@@ -1520,7 +1538,7 @@ void RosterWindow::DrawDailyLineups() {
   const QSignalBlocker hold(dailyGameList_);
   dailyGameList_->clear();
   for (const std::string& item : dailyGames_.items) dailyGameList_->addItem(Text(item));
-  for (QWidget* list : std::initializer_list<QWidget*>{dailyGameList_, dailySlotList_, dailyPositionList_, assignList_})
+  for (QWidget* list : std::initializer_list<QWidget*>{dailyGameList_, dailySlotList_, assignList_})
     list->setEnabled(dailyGames_.enabled);
   dailyLineupLabel_->setText(Text(dailyGames_.label));
   assignLabel_->setText(dailyGames_.enabled ? "Assign Saved Lineup For Date" : "Load Lineup For Date");
