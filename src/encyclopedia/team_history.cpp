@@ -10,6 +10,7 @@
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "records/game_setup_record.h"
 #include "records/manager_record.h"
 #include "records/team_record.h"
@@ -233,6 +234,9 @@ TeamHistory TeamHistoryOfClub(int team, HistoryPage page, bool previousOnly, dou
   std::string problem;
   const auto paths = CurrentPaths(&problem);
   if (!paths) return note("No encyclopedia can be read: " + problem);
+  // A missing team file is made empty, as a random-access open makes it; the
+  // name was checked above to be a plain file name of the data folder.
+  platform::TouchFile(paths->teams);
   const auto bytes = ReadFileBytes(paths->teams);
   if (!bytes) return note("The encyclopedia's team seasons could not be read.");
   const auto& t = league::League().teams.TeamTable[static_cast<std::size_t>(team)];

@@ -2,7 +2,7 @@
 // roster window's "History" tab: one row per season of the club (by city and
 // abbreviation, or one of its other abbreviations), in year order, with the
 // statistics of one of four pages and the all-time record over the rows.
-// Only reads; a missing file is no seasons, never created.
+// A missing team file is made empty (no seasons); nothing else is written.
 #pragma once
 
 #include <array>

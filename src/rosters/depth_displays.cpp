@@ -104,7 +104,8 @@ DepthCharts BuildDepthCharts(int slot, int team, int statSet, int depthList, int
   const bool hideReal = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
   const auto& names = league::League().names.PositionNames;
 
-  out.relieverTitles = Frame(3, {0.3, 0.35, 0.35}, gridWidth);
+  // Its column widths stay as the relief grid's own display last set them.
+  out.relieverTitles = Frame(3, {0.35, 0.67, 0.0}, gridWidth);
   Put(out.relieverTitles, 0, 0, "1st Choice");
   Put(out.relieverTitles, 1, 0, "2nd Choice");
   Put(out.relieverTitles, 2, 0, "3rd Choice");

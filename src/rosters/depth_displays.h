@@ -16,6 +16,8 @@ namespace halvar::rosters {
 inline constexpr std::array<std::string_view, 9> kDepthPositions = {
     " Catcher", " First Baseman", " Second Baseman", " Third Baseman", " Shortstop", " Leftfield", " Centerfield",
     " Rightfield", " Designated Hitter"};
+// The roster window's position list offers the first eight.
+inline constexpr std::size_t kDepthListItems = 8;
 
 struct DepthCharts {
   DisplayGrid misc, closer, setup, pinch, depth, rotation, spot;

@@ -258,7 +258,12 @@ LineupCard BuildLineupCard(int slot, int team) {
 
 std::array<int, 11> CountSavedLineupPlayers(int slot, int team) {
   std::array<int, 11> counts{};
-  if (slot < 1 || slot > 2) return counts;
+  // Asked of a scratch slot, the counts are the first side's.
+  if (slot > 2) {
+    slot = 1;
+    team = league::Game().SideTeamNumber[1];
+  }
+  if (slot < 1) return counts;
   std::array<std::array<bool, 11>, 11> filled{};
   const auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(slot)];
   for (int p = 1; p <= league::kRosterPlaceCount; ++p) {

@@ -49,7 +49,7 @@ struct LineupCard {
 LineupCard BuildLineupCard(int slot, int team);
 
 // Per saved lineup 1..10 the distinct batting slots the club's players fill
-// in it (entry 0 unused).
+// in it (entry 0 unused); a slot above 2 counts slot 1's club instead.
 std::array<int, 11> CountSavedLineupPlayers(int slot, int team);
 
 // Saved lineup `n` (1..10) as its list shows it: nine batting lines, then a

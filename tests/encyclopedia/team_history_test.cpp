@@ -154,7 +154,8 @@ TEST_F(TeamHistoryOfClubTest, TheCurrentEncyclopediasFileAndTheClubsOtherAbbrevi
   league::League().teams.ManagerTable[1].Set(records::manager::AkaAbbreviations, 1, "BSN");
   EXPECT_NE(TeamHistoryOfClub(1, HistoryPage::General, false).note.find("no team seasons"), std::string::npos)
       << "a missing file is no seasons";
-  EXPECT_FALSE(std::filesystem::exists(paths.teams)) << "and is not made";
+  ASSERT_TRUE(std::filesystem::exists(paths.teams)) << "and is made empty";
+  EXPECT_EQ(std::filesystem::file_size(paths.teams), 0u);
   Write(paths.teams, File({MakeTeam("Milwaukee", "BSN", 1953, 92, 62), MakeTeam("Boston", "BOS", 1950, 94, 60)}));
   const TeamHistory h = TeamHistoryOfClub(1, HistoryPage::General, false);
   EXPECT_EQ(Years(h), (std::vector<std::string>{"1950", "1953"}));

@@ -220,6 +220,8 @@ TEST_F(ChartEditTest, TheReliefGridAndSavedLineupListsShowWhatIsStored) {
   P(1).Set(pl::SavedLineupOrder, 4, 10);
   P(1).Set(pl::SavedLineupPosition, 4, 1);
   EXPECT_EQ(CountSavedLineupPlayers(1, 1)[4], 2);
+  league::Game().SideTeamNumber[1] = 1;
+  EXPECT_EQ(CountSavedLineupPlayers(3, 0)[4], 2) << "a scratch slot counts the first side's club";
   const auto lines = SavedLineupLines(1, 1, 4);
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0], "1");

@@ -1311,6 +1311,21 @@ TEST_F(RosterInGameTest, ThePositionListsFollowTheSidesGame) {
   }
 }
 
+// In a game the daily lineups page says so and disables its game list, its
+// slots and the saved lineup to assign; the position list stays as it was.
+TEST_F(RosterInGameTest, TheDailyLineupsPageWaitsForTheGamesEnd) {
+  OpenFor(1);
+  window->ShowLowerTab("Daily Lineups");
+  EXPECT_EQ(window->findChild<QLabel*>("DailyLineupLabel")->text().toStdString(), "Not Available During Game");
+  for (const char* name : {"DailyLineupGameList", "DailyLineupList", "LoadLineupForDateList"}) {
+    auto* list = window->findChild<QWidget*>(name);
+    ASSERT_NE(list, nullptr) << name;
+    EXPECT_FALSE(list->isEnabled()) << name;
+  }
+  EXPECT_TRUE(window->findChild<QListWidget*>("DailyPositionList")->isEnabled());
+  EXPECT_GT(window->DailyGameList()->count(), 0) << "the list is filled all the same";
+}
+
 // The commands each phase of the game offers the window's side.
 TEST_F(RosterInGameTest, EachPhaseOffersItsCommands) {
   auto& g = engine::TheGame();

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -38,6 +39,7 @@
 #include "engine/core/game_state.h"
 #include "engine/pitch/game_setup.h"
 #include "league/files/club_colours.h"
+#include "league/files/folders.h"
 #include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "encyclopedia/files.h"
@@ -787,9 +789,14 @@ TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNam
   window->DailyGameList()->setCurrentRow(0);
   ASSERT_EQ(window->DailySlotList()->count(), 10);
   const rosters::TeamGame first = window->Starters().games.front();
+  // Another tab's charts fill the game list again: the game is chosen anew.
+  window->ShowTab("Batters");
+  EXPECT_EQ(rosters::RosterForm().SelectedGameMonth, 0);
+  EXPECT_EQ(window->DailySlotList()->count(), 0);
+  window->DailyGameList()->setCurrentRow(0);
+  ASSERT_EQ(window->DailySlotList()->count(), 10);
 
   // A batter of the grid into slot 1, then made the designated hitter.
-  window->ShowTab("Batters");
   const int batter = std::stoi(Cell(window->Grid(), 0, 0));
   emit window->Grid()->cellPressed(0, 2);
   ASSERT_TRUE(window->EnterInDailySlot(1));
@@ -867,7 +874,12 @@ TEST_F(RosterWindowTest, TheBullpenPageNamesPreferredRelieversAndTheSavedLineups
   EXPECT_EQ(Cell(window->ReliefGrid(), 0, 1), halvar::platform::RTrim(name));
   Save("preferred-relievers");
 
+  // The charts shown again (another tab) leave the grid at its titles; the choice stays stored.
   window->ShowTab("Batters");
+  EXPECT_EQ(Cell(window->ReliefGrid(), 0, 0), "1st Choice");
+  EXPECT_TRUE(Cell(window->ReliefGrid(), 0, 1).empty());
+  EXPECT_EQ(league::League().teams.ManagerTable[kHouston].Get(records::manager::ReliefChoices(4, 3, 1)), reliever);
+
   window->ShowLowerTab("Saved Lineups");
   window->findChild<QComboBox*>("ViewPreSetLineupList")->setCurrentIndex(5);
   const int batter = std::stoi(Cell(window->Grid(), 0, 0));
@@ -911,6 +923,10 @@ TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrItsTitlesAlone
   EXPECT_EQ(Cell(window->HistoryGrid(), 0, 0), "2016") << "by year";
   EXPECT_EQ(Cell(window->HistoryGrid(), 2, 7), "1st");
   EXPECT_EQ(window->AllTimeRecordLabel()->text().toStdString(), "  All-Time Record: 288-198   .593 ");
+  // The columns keep their given widths (in twips, 15 to a pixel), grown only by a type above 9 points.
+  const double factor = std::max(1.0, QApplication::font(window->HistoryGrid()).pointSizeF() / 9.0);
+  for (const auto& [column, twips] : std::vector<std::pair<int, int>>{{0, 560}, {1, 1500}, {2, 530}, {4, 600}, {15, 600}})
+    EXPECT_EQ(window->HistoryGrid()->columnWidth(column), static_cast<int>(platform::RoundHalfEven(twips * factor) / 15)) << column;
   Save("History");
   // A row opens its season's page: the 2017 season is record 2 of the file.
   std::string opened;
@@ -948,7 +964,7 @@ TEST_F(RosterWindowTest, TheHistoryTabListsTheClubsStoredSeasonsOrItsTitlesAlone
 // Houston's); only a text colour that cannot be told from the background
 // gives way (checked on the club colours' own tests).
 // Outside a game View Opponent and Cancel Changes are there, disabled.
-TEST_F(RosterWindowTest, TheHeaderNamesReadAndTheGameCommandsWaitForAGame) {
+TEST_F(RosterWindowTest, TheHeaderNamesTakeTheClubsColoursAndTheGameCommandsWaitForAGame) {
   const auto clubOf = [](const std::string& city) {
     for (int t = 1; t <= records::team::kLeagueTeams; ++t)
       if (platform::Trim(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::City)) == city) return t;
@@ -968,12 +984,24 @@ TEST_F(RosterWindowTest, TheHeaderNamesReadAndTheGameCommandsWaitForAGame) {
     for (const char* name : {"TeamLabel", "TeamLabel2", "CoachLabel", "PresetLineupsTeamLabel", "LineupValueLabel"}) {
       const QPalette p = window->findChild<QLabel*>(name)->palette();
       EXPECT_EQ(p.color(QPalette::Window), colour(back)) << name;
-      EXPECT_EQ(p.color(QPalette::WindowText), reads ? colour(fore) : QColor(Qt::white)) << name;
+      EXPECT_EQ(p.color(QPalette::WindowText), colour(fore)) << name;
     }
     // The charts' fixed cells take the same colours ("1st Choice" of the relief grid).
     ASSERT_NE(window->ReliefGrid()->item(0, 0), nullptr);
     EXPECT_EQ(window->ReliefGrid()->item(0, 0)->background().color(), colour(back));
-    EXPECT_EQ(window->ReliefGrid()->item(0, 0)->foreground().color(), reads ? colour(fore) : QColor(Qt::white));
+    EXPECT_EQ(window->ReliefGrid()->item(0, 0)->foreground().color(), colour(fore));
+    // So does a chart's fixed title row, painted in the club's background.
+    for (const auto& [page, name] : {std::pair{"Bullpen", "MiscGrid"}, {"Depth", "DepthGrid"}, {"Daily Starters", "DailyStartGrid"}}) {
+      window->ShowLowerTab(page);
+      QApplication::processEvents();
+      auto* grid = window->findChild<QTableWidget*>(name);
+      ASSERT_NE(grid, nullptr) << name;
+      QHeaderView* header = grid->horizontalHeader();
+      const QImage titles = header->grab().toImage();
+      int painted = 0;
+      for (int x = 0; x < titles.width(); ++x) painted += titles.pixelColor(x, titles.height() / 2) == colour(back);
+      EXPECT_GT(painted, titles.width() / 2) << name;
+    }
     Save(std::string("header-") + city);
   }
   for (const char* name : {"OPPONENTCommand", "CancelChangesCommand"}) {
@@ -1254,6 +1282,46 @@ TEST_F(RosterWindowTest, ChartValuesThePagesCannotShowAreClearedAndKept) {
   ASSERT_TRUE(managers.Read(kHouston, std::span<std::uint8_t>(keptManager.bytes.data(), keptManager.bytes.size())));
   EXPECT_EQ(keptManager.Get(mr::ReliefChoices(2, 3, 1)), 0);
   EXPECT_EQ(keptManager.Get(mr::ReliefChoices(2, 3, 2)), pitcher);
+}
+
+// The club's pictures stand from the tab strip's left edge in their order,
+// each 100 twips (7 pixels) after the one shown before it, their tops level
+// with the Display All Players box: a home uniform without a road one comes
+// straight after the logo.
+TEST_F(RosterWindowTest, TheHeadersPicturesStandInTurnLevelWithTheDisplayAllBox) {
+  const auto write = [](const std::string& folder, const char* name) {
+    const std::filesystem::path path = platform::HostPath(folder + name);
+    std::filesystem::create_directories(path.parent_path());
+    QImage picture(40, 60, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(QString::fromStdString(path.string()), "BMP"));
+  };
+  write(league::TeamLogosFolderPath(), "HouLogo.bmp");
+  write(league::League().folders.UniformsFolder, "HouHome.bmp");
+  league::League().teams.TeamTable[kHouston].Set(records::team::LogoName, "HouLogo.bmp");
+  auto& manager = league::League().teams.ManagerTable[kHouston];
+  manager.Set(records::manager::RoadUniformPicture, "");
+  manager.Set(records::manager::HomeUniformPicture, "HouHome.bmp");
+  manager.Set(records::manager::CoachPicture, "");
+  ASSERT_TRUE(league::SaveTeam(kHouston, 1));  // the club is read again from its files
+  ASSERT_TRUE(window->ShowTab("Batters"));
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  QApplication::processEvents();
+  auto* logo = window->findChild<QLabel*>("TeamImage");
+  auto* road = window->findChild<QLabel*>("UniformImage1");
+  auto* home = window->findChild<QLabel*>("UniformImage2");
+  auto* check = window->findChild<QCheckBox*>("DisplayCheck");
+  auto* tabs = window->findChild<QTabBar*>("SSTab1");
+  ASSERT_TRUE(logo && road && home && check && tabs);
+  ASSERT_FALSE(logo->isHidden());
+  EXPECT_TRUE(road->isHidden());
+  ASSERT_FALSE(home->isHidden());
+  const auto at = [&](QWidget* w) { return w->mapTo(window.get(), QPoint(0, 0)); };
+  EXPECT_EQ(at(logo).x(), at(tabs).x());
+  EXPECT_EQ(at(home).x(), at(logo).x() + logo->width() + 7);
+  EXPECT_EQ(at(logo).y(), at(check).y());
+  EXPECT_EQ(at(home).y(), at(check).y());
+  Save("header-pictures");
 }
 
 }  // namespace

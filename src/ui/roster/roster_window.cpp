@@ -188,6 +188,22 @@ QLabel* ChartTitle(QWidget* page, const char* text, const char* name) {
 // again whenever it is resized; the others their twips. The widths are the
 // shares, not the texts': a grid never scrolls sideways, even where its
 // shares pass its width.
+// Whether every title and cell text of `g` fits its column's width in type `f`.
+bool TextsFitColumns(const QTableWidget* g, const QFont& f) {
+  constexpr int kCellPadding = 8;
+  const QFontMetrics m(f);
+  for (int c = 0; c < g->columnCount(); ++c) {
+    const int room = g->columnWidth(c) - kCellPadding;
+    if (room <= 0 || g->isColumnHidden(c)) continue;
+    if (const QTableWidgetItem* title = g->horizontalHeaderItem(c); title && !g->horizontalHeader()->isHidden() &&
+                                                                      m.horizontalAdvance(title->text()) > room)
+      return false;
+    for (int r = 0; r < g->rowCount(); ++r)
+      if (const QTableWidgetItem* item = g->item(r, c); item && m.horizontalAdvance(item->text()) > room) return false;
+  }
+  return true;
+}
+
 void ApplyShares(QTableWidget* g) {
   const QVariantList shares = g->property("shares").toList();
   const int width = g->viewport()->width();
@@ -198,20 +214,7 @@ void ApplyShares(QTableWidget* g) {
   g->horizontalScrollBar()->setValue(0);
   // A text wider than its share takes a smaller type rather than losing its end.
   QFont font = QApplication::font(g);
-  constexpr int kCellPadding = 8;
-  const auto fits = [&](const QFont& f) {
-    const QFontMetrics m(f);
-    for (int c = 0; c < g->columnCount(); ++c) {
-      const int room = g->columnWidth(c) - kCellPadding;
-      if (room <= 0) continue;
-      if (const QTableWidgetItem* title = g->horizontalHeaderItem(c); title && !g->horizontalHeader()->isHidden() &&
-                                                                        m.horizontalAdvance(title->text()) > room)
-        return false;
-      for (int r = 0; r < g->rowCount(); ++r)
-        if (const QTableWidgetItem* item = g->item(r, c); item && m.horizontalAdvance(item->text()) > room) return false;
-    }
-    return true;
-  };
+  const auto fits = [g](const QFont& f) { return TextsFitColumns(g, f); };
   // A grid whose rows share its height: each row, the title row too, takes
   // Height / Rows x 0.99 of the grid's own height, so every row is in sight.
   const int rows = g->rowCount() + (g->horizontalHeader()->isHidden() ? 0 : 1);
@@ -228,6 +231,15 @@ void ApplyShares(QTableWidget* g) {
   while (font.pointSizeF() > 6.0 && (!fits(font) || !fitsHeight(font))) font.setPointSizeF(font.pointSizeF() - 0.5);
   g->setFont(font);
   g->horizontalHeader()->setFont(font);
+}
+
+// A grid column's alignment setting (left, centre, right by thirds; top,
+// centre, bottom within each) as the toolkit places a cell's text.
+Qt::Alignment GridAlignment(int setting) {
+  static constexpr Qt::AlignmentFlag kAcross[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+  static constexpr Qt::AlignmentFlag kDown[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+  const int s = std::clamp(setting, 0, 8);
+  return kAcross[s / 3] | kDown[s % 3];
 }
 
 // How a small grid is painted beyond its texts.
@@ -260,6 +272,8 @@ void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titl
   for (int r = first; r < model.RowCount(); ++r)
     for (int c = 0; c < model.ColumnCount(); ++c) {
       auto* item = new QTableWidgetItem(Text(model.Cell(r, c)));
+      if (const int a = model.columns[static_cast<std::size_t>(c)].alignment; a != rosters::kDefaultAlignment)
+        item->setTextAlignment(GridAlignment(a));
       if (c == 0 && labelColumn) {
         // The fixed column takes the header's colours, as the club's colours set them.
         item->setForeground(fore);
@@ -269,10 +283,12 @@ void FillSmallGrid(QTableWidget* g, const rosters::DisplayGrid& model, bool titl
       }
       g->setItem(r - first, c, item);
     }
-  if (look.clubFixedRow) {
+  // The fixed row is a fixed cell too: the header's colours.
+  if (titleRow)
     g->horizontalHeader()->setStyleSheet(
         QString("QHeaderView { background: %2; } QHeaderView::section { color: %1; background: %2; padding: 0px; border: 0px; }")
             .arg(fore.name(), back.name()));
+  if (look.clubFixedRow) {
     QPalette p = g->viewport()->palette();
     p.setColor(QPalette::Base, back);
     g->viewport()->setPalette(p);
@@ -384,7 +400,12 @@ void RosterWindow::LayOutHeader(QVBoxLayout* page) {
   names->addLayout(manager);
   names->addWidget(dateLabel_);
   names->addStretch();
-  header->addWidget(teamImage_);
+  // The club's pictures from the tab strip's left edge, each 100 twips after
+  // the one shown before it (a hidden one takes no room), their tops level
+  // with the Display All Players box.
+  auto* pictureRow = new QHBoxLayout;
+  pictureRow->setSpacing(static_cast<int>(platform::RoundHalfEven(100 / kTwipsPerPixel)));
+  pictureRow->addWidget(teamImage_);
   // The club's other pictures, each shown only when its file is one the window takes.
   static const char* const kHeaderImages[] = {"UniformImage1", "UniformImage2", "CoachImage", "ParkImage"};
   for (int k = 0; k < 4; ++k) {
@@ -393,8 +414,14 @@ void RosterWindow::LayOutHeader(QVBoxLayout* page) {
     headerImages_[k]->setFixedSize(k == 3 ? QSize(128, 96) : QSize(64, 96));
     headerImages_[k]->setScaledContents(true);
     headerImages_[k]->hide();
-    header->addWidget(headerImages_[k]);
+    pictureRow->addWidget(headerImages_[k]);
   }
+  auto* pictureColumn = new QVBoxLayout;
+  pictureColumn->setSpacing(0);
+  pictureColumn->addSpacing(statSetList_->sizeHint().height() + style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+  pictureColumn->addLayout(pictureRow);
+  pictureColumn->addStretch();
+  header->addLayout(pictureColumn);
   header->addLayout(names, 1);
   auto* filters = new QVBoxLayout;
   filters->addWidget(statSetList_);
@@ -636,7 +663,9 @@ void RosterWindow::BuildDepthPage(QWidget* w, QHBoxLayout* lay) {
   auto* side = new QVBoxLayout;
   depthList_ = new QComboBox(w);
   depthList_->setObjectName("DepthList");
-  for (std::string_view p : rosters::kDepthPositions) depthList_->addItem(QString::fromUtf8(p.data(), static_cast<int>(p.size())));
+  // Catcher to right field: the designated hitter's chart is not among the list's.
+  for (std::size_t k = 0; k < rosters::kDepthListItems; ++k)
+    depthList_->addItem(QString::fromUtf8(rosters::kDepthPositions[k].data(), static_cast<int>(rosters::kDepthPositions[k].size())));
   onlyPositionCheck_ = new QCheckBox(w);
   onlyPositionCheck_->setObjectName("DisplayOnlyPositionCheck");
   side->addWidget(depthList_);
@@ -646,6 +675,7 @@ void RosterWindow::BuildDepthPage(QWidget* w, QHBoxLayout* lay) {
   auto* chart = new QVBoxLayout;
   chart->addWidget(ChartTitle(w, "Postion Depth Chart", "DepthLabel"));
   chart->addWidget(depthGrid_ = MakeGrid(w, true), 1);
+  depthGrid_->setObjectName("DepthGrid");
   lay->addLayout(chart, 1);
   auto* pictures = new QVBoxLayout;
   for (int k = 0; k < 2; ++k) {
@@ -689,7 +719,15 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   doubleSwitchPicture_->hide();
   card->addWidget(doubleSwitchPicture_);
   card->addWidget(lineupList_, 1);
-  card->addWidget(lineupValueLabel_);
+  // The opposing pitcher's label stands at the value line's left edge, 30
+  // twips under its bottom, where the value line stands even while hidden.
+  auto* value = new QVBoxLayout;
+  value->setSpacing(static_cast<int>(platform::RoundHalfEven(30 / kTwipsPerPixel)));
+  QSizePolicy keep = lineupValueLabel_->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  lineupValueLabel_->setSizePolicy(keep);
+  value->addWidget(lineupValueLabel_);
+  card->addLayout(value);
   // The opposing side's pitcher under the value line; during a game a click shows his card.
   opponentPitcher_ = new PitcherLabel(w, [this] {
     if (!league::Game().GameInProgress) return;
@@ -699,7 +737,7 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   opponentPitcher_->setObjectName("OppPitcherLabel");
   opponentPitcher_->setAutoFillBackground(true);
   opponentPitcher_->setFont(fixed);
-  card->addWidget(opponentPitcher_);
+  value->addWidget(opponentPitcher_);
   BuildLineupCommands(w, card);
   // The date's frame: its caption and the two commands' name the display date.
   dailyFrame_ = new QGroupBox(w);
@@ -826,6 +864,9 @@ void RosterWindow::BuildBullpenPage(QWidget* w, QHBoxLayout* lay) {
   grids->addWidget(miscGrid_ = MakeGrid(w, true), 2, 0);
   grids->addWidget(onlyRelieversCheck_ = new QCheckBox("Display Only Relief Pitchers", w), 2, 1, Qt::AlignTop);
   onlyRelieversCheck_->setObjectName("DisplayOnlyReliefPitchersCheck");
+  closerGrid_->setObjectName("CloserGrid");
+  setupGrid_->setObjectName("SetupGrid");
+  miscGrid_->setObjectName("MiscGrid");
   lay->addLayout(grids, 3);
   BuildReliefFrame(w);
 }
@@ -896,6 +937,7 @@ void RosterWindow::BuildLowerTabs(QVBoxLayout* page) {
       auto* chart = new QVBoxLayout;
       chart->addWidget(ChartTitle(w, "Pinch Hitters", "PinchLabel"));
       chart->addWidget(pinchGrid_ = MakeGrid(w, true), 1);
+      pinchGrid_->setObjectName("PinchGrid");
       lay->addLayout(chart, 1);
     } else if (caption == "Rotation") {
       BuildRotationPage(w, lay);
@@ -930,9 +972,8 @@ void RosterWindow::ConnectViewChoices() {
   });
   connect(lowerTabs_, &QTabWidget::currentChanged, this, [this](int tab) {
     view_.lowerTab = std::string(rosters::kLowerTabs[static_cast<std::size_t>(tab)]);
+    // The charts' showing leaves the relief grid at its titles; its shares follow its width as its page shows.
     Redraw();
-    // The relief grid's columns are shares of its width, known once its page shows.
-    if (view_.lowerTab == "Bullpen") DrawReliefGrid();
   });
   connect(teamList_, &QComboBox::currentIndexChanged, this, [this](int) {
     // A club chosen in the list heads its date label in the list's own way.
@@ -1505,7 +1546,7 @@ void RosterWindow::DrawDailyLineups() {
   const QSignalBlocker hold(dailyGameList_);
   dailyGameList_->clear();
   for (const std::string& item : dailyGames_.items) dailyGameList_->addItem(Text(item));
-  for (QWidget* list : std::initializer_list<QWidget*>{dailyGameList_, dailySlotList_, dailyPositionList_, assignList_})
+  for (QWidget* list : std::initializer_list<QWidget*>{dailyGameList_, dailySlotList_, assignList_})
     list->setEnabled(dailyGames_.enabled);
   dailyLineupLabel_->setText(Text(dailyGames_.label));
   assignLabel_->setText(dailyGames_.enabled ? "Assign Saved Lineup For Date" : "Load Lineup For Date");
@@ -1942,8 +1983,14 @@ void RosterWindow::DrawLineupCard() {
     list->clear();
     for (const std::string& p : card.positions) list->addItem(Text(p));
   }
-  lineupList_->clear();
-  for (const std::string& l : card.lines) lineupList_->addItem(Text(l));
+  {
+    // The refill keeps the chosen slot: its line is chosen again once the lines stand.
+    const QSignalBlocker hold(lineupList_);
+    lineupList_->clear();
+    for (const std::string& l : card.lines) lineupList_->addItem(Text(l));
+    const int chosen = rosters::RosterForm().SelectedLineupSlot;
+    if (chosen > 0 && chosen <= lineupList_->count()) lineupList_->setCurrentRow(chosen - 1);
+  }
   lineupValueLabel_->setText(Text(card.value));
   lineupValueLabel_->setVisible(card.valueShown);
   const league::ClubFace r = league::ClubFaceOf(view_.team);
@@ -1957,6 +2004,9 @@ void RosterWindow::DrawLineupCard() {
   o.setColor(QPalette::WindowText, ColourOf(card.opponentFore));
   o.setColor(QPalette::Window, ColourOf(card.opponentBack));
   opponentPitcher_->setPalette(o);
+  // The card ends the pick.
+  Pick(0);
+  dragPicture_->hide();
   DrawGameCommands();
 }
 
@@ -2199,10 +2249,12 @@ void RosterWindow::DrawHistory() {
     historyEncyclopedias_->setCurrentIndex(halvar::encyclopedia::CurrentEncyclopedia() - 1);
     historySeasons_->setCurrentIndex(rosters::card::HistoryChoiceFromSetup().previousOnly ? 1 : 0);
   }
+  // The widths grow with the window's type; the grid's own may be smaller to fit them.
+  const QFont type = QApplication::font(historyGrid_);
   const halvar::encyclopedia::TeamHistory h = halvar::encyclopedia::TeamHistoryOfClub(
       view_.team, halvar::encyclopedia::HistoryPageOf(halvar::encyclopedia::kHistoryPageCaptions[static_cast<std::size_t>(
                       std::clamp(historyPages_->currentIndex(), 0, 3))]),
-      historySeasons_->currentIndex() == 1, historyGrid_->font().pointSizeF());
+      historySeasons_->currentIndex() == 1, type.pointSizeF());
   const league::ClubFace r = league::ClubFaceOf(view_.team);
   const QColor fore = ClubTextColour(r);
   const QColor back = ColourOf(r.background);
@@ -2224,13 +2276,11 @@ void RosterWindow::DrawHistory() {
     if (row < h.recordNumbers.size() && !h.titles.empty())
       historyGrid_->item(static_cast<int>(row), 0)->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(h.recordNumbers[row]));
   }
-  // A shown column is never narrower than its texts in this window's font.
-  for (int c = 0; c < historyGrid_->columnCount(); ++c) {
-    if (historyGrid_->isColumnHidden(c)) continue;
-    const int given = historyGrid_->columnWidth(c);
-    historyGrid_->resizeColumnToContents(c);
-    if (historyGrid_->columnWidth(c) < given) historyGrid_->setColumnWidth(c, given);
-  }
+  // The columns keep their given widths: a text wider than its column takes a smaller type rather than losing its end.
+  QFont fitted = type;
+  while (fitted.pointSizeF() > 6.0 && !TextsFitColumns(historyGrid_, fitted)) fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+  historyGrid_->setFont(fitted);
+  historyGrid_->horizontalHeader()->setFont(fitted);
   // No seasons: the grid keeps its title row alone, and says nothing more.
   historyGrid_->setVisible(true);
   historyRecord_->setVisible(!h.allTimeRecord.empty());
@@ -2478,11 +2528,23 @@ void RosterWindow::DrawPhotoStrip() {
 }
 
 void RosterWindow::DrawDepthCharts() {
+  // Hidden, the window draws no charts; the team editor's opening skips exactly one showing.
+  if (!isVisible()) return;
+  if (std::int32_t& skip = rosters::RosterForm().SkipNextDepthChartRepaint; skip == 1) {
+    skip = 0;
+    return;
+  }
   rosters::ClearUnshownChartValues(view_.slot, view_.team);
   charts_ = rosters::BuildDepthCharts(view_.slot, view_.team, shown_.statSet, view_.depthPosition);
   const league::ClubFace r = league::ClubFaceOf(view_.team);
   const QColor fore = ClubTextColour(r);
   const QColor back = ColourOf(r.background);
+  // The preferred relievers show their titles alone until an inning, a score or a click fills them.
+  FillSmallGrid(reliefGrid_, charts_.relieverTitles, false, fore, back);
+  // The scheduled starters, then the daily-lineup game list (its game chosen anew).
+  RefreshStarters();
+  FillSmallGrid(dailyStartGrid_, starters_.grid, true, fore, back, {.labelColumn = false});
+  DrawDailyLineups();
   FillSmallGrid(miscGrid_, charts_.misc, true, fore, back);
   FillSmallGrid(closerGrid_, charts_.closer, true, fore, back);
   FillSmallGrid(setupGrid_, charts_.setup, true, fore, back);
@@ -2499,8 +2561,6 @@ void RosterWindow::DrawDepthCharts() {
     depthImages_[k]->setPixmap(ChartPlayerPicture(
         rosters::ChartPictureOf(view_.slot, charts_.depthChartPlayer[static_cast<std::size_t>(k + 1)], false),
         depthImages_[k]->size()));
-  RefreshStarters();
-  FillSmallGrid(dailyStartGrid_, starters_.grid, true, fore, back, {.labelColumn = false});
   {
     const QSignalBlocker hold(onlyPositionCheck_);
     onlyPositionCheck_->setText(Text(charts_.onlyPositionCaption));
