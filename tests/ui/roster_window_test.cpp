@@ -496,6 +496,7 @@ TEST_F(RosterWindowTest, TheRuleBoxesDrawnWithOtherValuesAreHandledAsClicks) {
   manager.Set(mr::StrictLineup, std::uint8_t{1});
   manager.Set(mr::SubForTiredCatchers, std::uint8_t{1});
   manager.Set(mr::PaceToExceedRealLifeUsage, std::uint8_t{1});
+  manager.Set(mr::RotateNextLineup, std::uint8_t{1});
   ASSERT_TRUE(window->ShowTab("Manager"));
   auto* strict = window->findChild<QCheckBox*>("StrictLineupCheck");
   auto* catchers = window->findChild<QCheckBox*>("SubForTiredCatchersCheck");
@@ -512,6 +513,23 @@ TEST_F(RosterWindowTest, TheRuleBoxesDrawnWithOtherValuesAreHandledAsClicks) {
   EXPECT_EQ(stored.Get(mr::StrictLineup), 1) << "written as the box took its value";
   EXPECT_EQ(stored.Get(mr::SubForTiredCatchers), 0);
   EXPECT_EQ(stored.Get(mr::PaceToExceedRealLifeUsage), 0);
+  EXPECT_EQ(stored.Get(mr::RotateNextLineup), 1) << "the rotation box is handled as its click too";
+}
+
+// The relief lists lose their choice when a club is chosen in the team list,
+// not when the same club is read again after a window wrote its files.
+TEST_F(RosterWindowTest, TheReliefListsAreClearedByATeamChoiceOnly) {
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  window->InningList()->setCurrentIndex(2);
+  window->ScoreList()->setCurrentIndex(3);
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  EXPECT_EQ(window->InningList()->currentIndex(), 2);
+  EXPECT_EQ(window->ScoreList()->currentIndex(), 3);
+  auto* teams = window->findChild<QComboBox*>("TeamList");
+  ASSERT_NE(teams, nullptr);
+  teams->setCurrentIndex(teams->findData(22));
+  EXPECT_EQ(window->InningList()->currentIndex(), -1);
+  EXPECT_EQ(window->ScoreList()->currentIndex(), -1);
 }
 
 TEST_F(RosterWindowTest, DateChangeMovesThePitchCountDatesAndIsKeptForTheClub) {

@@ -1781,9 +1781,9 @@ bool RosterWindow::ShowTeam(int team) {
   }
   // The game list is filled with the club: a redraw keeps the chosen game.
   DrawDailyLineups();
-  if (anotherClub) {
-    // A team choice clears the relief lists' selections; the club read
-    // again after a window that wrote its files keeps them.
+  if (teamChosen_) {
+    // A club chosen in the team list clears the relief lists' selections; the
+    // club read again after a window, or the other side viewed, keeps them.
     const QSignalBlocker holdInning(inningList_), holdScore(scoreList_);
     inningList_->setCurrentIndex(-1);
     scoreList_->setCurrentIndex(-1);
@@ -2103,10 +2103,13 @@ void RosterWindow::DrawManagerTab() {
   for (int k = 0; k < 4; ++k) {
     const bool values[] = {managerTab_.pace, managerTab_.strict, managerTab_.subForTiredCatchers, managerTab_.rotate};
     const QSignalBlocker hold(managerChecks_[k]);
-    // A lineup rule's box that changes as the page is drawn is handled as a
-    // click on it: the value is stored and the club's manager records written.
-    if (k < 3 && managerChecks_[k]->isChecked() != values[k]) {
-      rosters::SetLineupRule(ShownClub(), kRules[k], values[k]);
+    // A box that changes as the page is drawn is handled as a click on it:
+    // the value is stored and the club's manager records written.
+    if (managerChecks_[k]->isChecked() != values[k]) {
+      if (k == 3)
+        rosters::SetRotateNextLineup(ShownClub(), values[k]);
+      else
+        rosters::SetLineupRule(ShownClub(), kRules[k], values[k]);
       managerTab_ = rosters::BuildManagerTab(view_.slot, view_.team);
       // The strict rule's handling unchecks the two substitution rules.
       if (k == 1 && managerTab_.strict)
