@@ -2433,6 +2433,10 @@ void RosterWindow::DrawGrid() {
       if (c == 1 && !cell.empty() && (cell.back() == '!' || cell.back() == '?')) item->setForeground(Qt::red);
       grid_->setItem(r, c, item);
     }
+  // A grid without a current cell takes its first one when it next gets the
+  // focus (after any message box), which would pick a player nobody pressed.
+  if (g.RowCount() > 0 && !grid_->currentIndex().isValid())
+    grid_->selectionModel()->setCurrentIndex(grid_->model()->index(0, 0), QItemSelectionModel::NoUpdate);
   fillingGrid_ = false;
   // The widths are those of the grid's design font: a wider screen font keeps every text whole.
   for (int c = 1; c < g.ColumnCount(); ++c)
