@@ -516,6 +516,19 @@ TEST_F(RosterWindowTest, TheRuleBoxesDrawnWithOtherValuesAreHandledAsClicks) {
   EXPECT_EQ(stored.Get(mr::RotateNextLineup), 1) << "the rotation box is handled as its click too";
 }
 
+// The grid drawn again (as Day Off and every command does) picks nobody when
+// it takes the focus back from a message box.
+TEST_F(RosterWindowTest, TheGridTakingTheFocusPicksNobody) {
+  ASSERT_TRUE(window->ShowTab("Pitchers"));
+  emit window->Grid()->cellPressed(1, 2);
+  window->Redraw();
+  ASSERT_GT(window->Grid()->rowCount(), 0);
+  ASSERT_EQ(rosters::RosterForm().HighlightedPlayer, 0);
+  QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(window->Grid(), &in);
+  EXPECT_EQ(rosters::RosterForm().HighlightedPlayer, 0);
+}
+
 // The relief lists lose their choice when a club is chosen in the team list,
 // not when the same club is read again after a window wrote its files.
 TEST_F(RosterWindowTest, TheReliefListsAreClearedByATeamChoiceOnly) {
