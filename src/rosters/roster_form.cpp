@@ -92,6 +92,11 @@ void ResetDate(LoadedClub shown) {
     league::UpdateDailyRosterStatus(shown.club, slot, engine::TheGame().Today);
 }
 
+void ClearAvailabilityMarks(int slot) {
+  if (slot < 0 || slot >= league::kExtraSlots) return;
+  league::TeamLoader().UnavailableToday[Z(slot)] = {};
+}
+
 void PickDisplayDate(LoadedClub shown) {
   auto& rules = league::League().rules;
   int month = 0, day = 0;

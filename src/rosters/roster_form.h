@@ -17,6 +17,10 @@ namespace halvar::rosters {
 // after its first recent date. Does nothing while a game is in progress.
 void ResetDate(LoadedClub shown);
 
+// Clears `UnavailableToday` of the slot: after a trade or a move of several
+// players every player counts as available until the marks are next computed.
+void ClearAvailabilityMarks(int slot);
+
 // The roster date in force: the team's stored date when it is valid, else
 // April 1, the day clamped to its month. Sets `RosterMonth`/`RosterDay`.
 void PickDisplayDate(LoadedClub shown);

@@ -2,7 +2,7 @@
 #include "rosters/roster_form_plan.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string_view>
 
@@ -155,10 +155,11 @@ std::optional<std::string> ExportManager(LoadedClub shown, const CalendarDate& t
 }
 
 CalendarDate Today() {
-  const auto now = std::chrono::system_clock::now();
-  const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(now)};
-  return {static_cast<int>(static_cast<unsigned>(ymd.month())), static_cast<int>(static_cast<unsigned>(ymd.day())),
-          static_cast<int>(ymd.year())};
+  // The date on the user's own calendar: near midnight the universal one is another day.
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_mon + 1, local.tm_mday, local.tm_year + 1900};
 }
 
 }  // namespace halvar::rosters

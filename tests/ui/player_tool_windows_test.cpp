@@ -38,6 +38,7 @@
 #include "platform/paths.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "rosters/roster_form_state.h"
 #include "rosters/tools/player_photos.h"
 #include "rosters/transactions/club_commit.h"
 #include "rosters/transactions/player_moves.h"
@@ -545,6 +546,46 @@ TEST_F(PlayerToolWindowsTest, CreatePlayerOpensModifyPlayerOnTheNewPlace) {
   bool found = false;
   for (int p = 1; p <= 100; ++p) found = found || platform::Trim(Loaded(p).Get(player::LastName)) == "NoName";
   EXPECT_TRUE(found) << "Cancel keeps the new player as made";
+
+  // The list flags follow the tab he is made on: its own raised, any other tab lowers both.
+  struct Made {
+    const char* tab;
+    int batters, pitchers;  // -1: kept as the place held it
+  };
+  for (const Made& m : {Made{"Pitchers", -1, 1}, Made{"Batters", 1, -1}, Made{"Status", 0, 0}}) {
+    SCOPED_TRACE(m.tab);
+    roster->ShowTab(m.tab);
+    std::vector<bool> before(101);
+    for (int p = 1; p <= 100; ++p) before[static_cast<std::size_t>(p)] = platform::Trim(Loaded(p).Get(player::LastName)) == "NoName";
+    QTimer::singleShot(0, [] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    ASSERT_TRUE(roster->CreatePlayer());
+    int made = 0;
+    for (int p = 1; p <= 100 && made == 0; ++p)
+      if (!before[static_cast<std::size_t>(p)] && platform::Trim(Loaded(p).Get(player::LastName)) == "NoName") made = p;
+    ASSERT_GT(made, 0);
+    if (m.batters >= 0) {
+      EXPECT_EQ(Loaded(made).Get(player::DisplayWithBatters), m.batters);
+    }
+    if (m.pitchers >= 0) {
+      EXPECT_EQ(Loaded(made).Get(player::DisplayWithPitchers), m.pitchers);
+    }
+  }
+}
+
+// After the move window every player counts as available until the marks
+// are next computed, and the pick is gone.
+TEST_F(PlayerToolWindowsTest, MoveMultiplePlayersLeavesEveryPlayerAvailable) {
+  auto& marks = league::TeamLoader().UnavailableToday[1];
+  marks[static_cast<std::size_t>(places.front())] = 1;
+  roster->Pick(places.front());
+  QTimer::singleShot(0, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+  });
+  roster->MoveMultiplePlayers();
+  for (int p = 1; p <= 100; ++p) EXPECT_EQ(marks[static_cast<std::size_t>(p)], 0) << p;
+  EXPECT_EQ(rosters::RosterForm().HighlightedPlayer, 0);
 }
 
 // The import is kept for the run: opened again from the roster window it

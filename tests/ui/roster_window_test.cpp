@@ -488,6 +488,65 @@ TEST_F(RosterWindowTest, ARepairedStoredDateIsSavedWithTheClub) {
   EXPECT_TRUE(rosters::ShownClubChanged()) << "the repaired date is to be saved";
 }
 
+// The manager page's rule boxes take the stored values as a click would:
+// a box that changes is stored and the club's manager records written at
+// once, and a strict rule turns the two substitution rules off.
+TEST_F(RosterWindowTest, TheRuleBoxesDrawnWithOtherValuesAreHandledAsClicks) {
+  namespace mr = records::manager;
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  auto& manager = league::League().teams.ManagerTable[kHouston];
+  manager.Set(mr::StrictLineup, std::uint8_t{1});
+  manager.Set(mr::SubForTiredCatchers, std::uint8_t{1});
+  manager.Set(mr::PaceToExceedRealLifeUsage, std::uint8_t{1});
+  manager.Set(mr::RotateNextLineup, std::uint8_t{1});
+  ASSERT_TRUE(window->ShowTab("Manager"));
+  auto* strict = window->findChild<QCheckBox*>("StrictLineupCheck");
+  auto* catchers = window->findChild<QCheckBox*>("SubForTiredCatchersCheck");
+  auto* pace = window->findChild<QCheckBox*>("PaceToExceedRealLIfeUsageCheck");
+  ASSERT_TRUE(strict && catchers && pace);
+  EXPECT_TRUE(strict->isChecked());
+  EXPECT_FALSE(catchers->isChecked() || pace->isChecked());
+  EXPECT_FALSE(catchers->isEnabled() || pace->isEnabled());
+  EXPECT_EQ(manager.Get(mr::SubForTiredCatchers), 0);
+  EXPECT_EQ(manager.Get(mr::PaceToExceedRealLifeUsage), 0);
+  platform::RecordFile file(league::leaguefile::InLeagueFolder(mr::kFileName).host, mr::kRecordLength);
+  records::ManagerRecord stored;
+  ASSERT_TRUE(file.Read(mr::ManagerRecordNumber(kHouston), stored.span()));
+  EXPECT_EQ(stored.Get(mr::StrictLineup), 1) << "written as the box took its value";
+  EXPECT_EQ(stored.Get(mr::SubForTiredCatchers), 0);
+  EXPECT_EQ(stored.Get(mr::PaceToExceedRealLifeUsage), 0);
+  EXPECT_EQ(stored.Get(mr::RotateNextLineup), 1) << "the rotation box is handled as its click too";
+}
+
+// The grid drawn again (as Day Off and every command does) picks nobody when
+// it takes the focus back from a message box.
+TEST_F(RosterWindowTest, TheGridTakingTheFocusPicksNobody) {
+  ASSERT_TRUE(window->ShowTab("Pitchers"));
+  emit window->Grid()->cellPressed(1, 2);
+  window->Redraw();
+  ASSERT_GT(window->Grid()->rowCount(), 0);
+  ASSERT_EQ(rosters::RosterForm().HighlightedPlayer, 0);
+  QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QApplication::sendEvent(window->Grid(), &in);
+  EXPECT_EQ(rosters::RosterForm().HighlightedPlayer, 0);
+}
+
+// The relief lists lose their choice when a club is chosen in the team list,
+// not when the same club is read again after a window wrote its files.
+TEST_F(RosterWindowTest, TheReliefListsAreClearedByATeamChoiceOnly) {
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  window->InningList()->setCurrentIndex(2);
+  window->ScoreList()->setCurrentIndex(3);
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  EXPECT_EQ(window->InningList()->currentIndex(), 2);
+  EXPECT_EQ(window->ScoreList()->currentIndex(), 3);
+  auto* teams = window->findChild<QComboBox*>("TeamList");
+  ASSERT_NE(teams, nullptr);
+  teams->setCurrentIndex(teams->findData(22));
+  EXPECT_EQ(window->InningList()->currentIndex(), -1);
+  EXPECT_EQ(window->ScoreList()->currentIndex(), -1);
+}
+
 TEST_F(RosterWindowTest, DateChangeMovesThePitchCountDatesAndIsKeptForTheClub) {
   window->ShowTab("Pitchers");
   window->ChooseDate(5, 1);

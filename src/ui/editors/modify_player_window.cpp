@@ -435,8 +435,8 @@ bool OpenModifyPlayer(QWidget* parent, int slot, int club, int place, bool roste
                   [&](ModifyPlayerWindow& w) { w.Activate(slot, club, place, rosterShowing); }) == QDialog::Accepted;
 }
 
-int CreatePlayerAndModify(QWidget* parent, int slot, int club, bool rosterShowing) {
-  const int place = rosters::CreatePlayerIn(slot, club, rosters::kBattersTab);
+int CreatePlayerAndModify(QWidget* parent, int slot, int club, bool rosterShowing, int tab) {
+  const int place = rosters::CreatePlayerIn(slot, club, tab);
   if (place == 0) return 0;
   // The new record is written; Cancel keeps it as it was made.
   OpenModifyPlayer(parent, slot, club, place, rosterShowing);

@@ -11,6 +11,7 @@
 
 #include "platform/seam.h"
 #include "rosters/editors/modify_player.h"
+#include "rosters/transactions/player_moves.h"
 
 class QCheckBox;
 class QComboBox;
@@ -86,6 +87,7 @@ bool OpenModifyPlayer(QWidget* parent, int slot, int club, int place, bool roste
 // The roster window's "Create Player" and the transactions list's "Create New
 // Player": a new player in the club's lowest empty place, then this window on
 // him; the place, 0 when none was made.
-int CreatePlayerAndModify(QWidget* parent, int slot, int club, bool rosterShowing);
+// `tab` is the roster tab the player is made on: his batter or pitcher list flag follows it.
+int CreatePlayerAndModify(QWidget* parent, int slot, int club, bool rosterShowing, int tab = rosters::kBattersTab);
 
 }  // namespace halvar::ui::editors

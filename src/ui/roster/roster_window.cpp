@@ -1,7 +1,6 @@
 #include "ui/card/card_printer_window.h"
 #include "ui/transactions/manager_window.h"
 #include "ui/draft/draft_windows.h"
-#include "draft/placing.h"
 #include "ui/transactions/trade_dialog.h"
 #include "ui/transactions/default_manager_window.h"
 #include "ui/roster/roster_window.h"
@@ -610,11 +609,11 @@ void RosterWindow::BuildMoveCommands(QVBoxLayout* page) {
   noteFrame_->hide();
   noteFrame_->setAutoFillBackground(true);
   connect(noteText_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    rosters::SetPlayerNotes(view_.slot, notePlace_, FromText(text));
-    // The grid's row of the player shows the text as typed.
-    for (int r = 0; r < grid_->rowCount(); ++r)
-      if (r < shown_.grid.RowCount() && shown_.grid.Cell(r, 0) == std::to_string(notePlace_))
-        if (QTableWidgetItem* item = grid_->item(r, 4)) item->setText(text);
+    // The notes are the picked player's: with the pick ended the box alone changes.
+    if (picked_ < 1 || picked_ > 100 || (view_.slot != 1 && view_.slot != 2)) return;
+    rosters::SetPlayerNotes(view_.slot, picked_, FromText(text));
+    // The grid's current row shows the text as typed.
+    if (QTableWidgetItem* item = grid_->item(grid_->currentRow(), 4)) item->setText(text);
   });
   connect(saveNote, &QPushButton::clicked, this, [this] {
     noteFrame_->hide();
@@ -1105,7 +1104,7 @@ bool RosterWindow::ModifyPlayerInformation() {
 
 bool RosterWindow::CreatePlayer() {
   if (view_.team < 1 || league::Game().GameInProgress) return false;
-  const int place = ui::editors::CreatePlayerAndModify(this, view_.slot, view_.team, true);
+  const int place = ui::editors::CreatePlayerAndModify(this, view_.slot, view_.team, true, view_.tab);
   Redraw();
   return place != 0;
 }
@@ -1114,9 +1113,14 @@ bool RosterWindow::MoveMultiplePlayers() {
   if (view_.team < 1 || league::Game().GameInProgress) return false;
   const int team = view_.team;
   const bool moved = ui::editors::OpenBulkMoves(this, view_.slot, team, shown_.order, &ui::transactions::OpenTradeDialog);
-  // The club as its files hold it now, the highlight cleared.
+  // The club as its files hold it now, every player available until the
+  // marks are next computed, the highlight cleared.
   picked_ = 0;
   ShowTeam(team);
+  rosters::ClearAvailabilityMarks(view_.slot);
+  Redraw();
+  Pick(0);
+  dragPicture_->hide();
   return moved;
 }
 
@@ -1128,7 +1132,7 @@ bool RosterWindow::ImportPlayers() {
     platform::ShowMessage(city + " has already played a playoff game!", "Invalid Choice!");
     return false;
   }
-  if (!rosters::LoadClubForImport(team)) return false;
+  if (!CommitShownClub() || !rosters::LoadClubForImport(team)) return false;
   if (rosters::tools::ImportOpenPlaces(1, team) == 0) {
     platform::ShowMessage(city + " has a full roster!", "Warning!");
     ShowTeam(team);
@@ -1168,7 +1172,9 @@ bool RosterWindow::EditTodaysEpc() {
 
 bool RosterWindow::RestDay() {
   if (!rosters::RestAllPitchersOneDay(ShownClub())) return false;
-  Redraw();
+  // The rest shows in the grid and the charts; both end the pick.
+  DrawGrid();
+  ChartsShownAgain();
   return true;
 }
 
@@ -1180,10 +1186,12 @@ bool RosterWindow::DraftPlayers() {
     platform::ShowMessage(city + " has already played a playoff game!", "Invalid Choice!");
     return false;
   }
-  if (halvar::draft::FirstEmptyPlace(team) == 0) {
+  // A place is taken by a player of the club or one released from it.
+  if (rosters::tools::ImportOpenPlaces(view_.slot, team) == 0) {
     platform::ShowMessage(city + " has a full roster!", "Warning!");
     return false;
   }
+  if (!CommitShownClub()) return false;
   draft::OpenDraftWindow(this, team);
   return ShowTeam(team);
 }
@@ -1276,9 +1284,11 @@ void RosterWindow::ConnectCharts() {
 bool RosterWindow::DropOnChart(rosters::Chart chart, int row, int column) {
   rosters::RosterForm().HighlightedPlayer = picked_;
   if (!rosters::DropOnChart(ShownClub(), chart, row, column, view_.depthPosition + 2)) return false;
-  if (rosters::DropKeepsPick(chart))
+  if (rosters::DropKeepsPick(chart)) {
+    // The pick stays for the next cell; its cue comes back with the next move.
     DrawDepthCharts();
-  else
+    dragPicture_->hide();
+  } else
     ChartsShownAgain();
   return true;
 }
@@ -1812,8 +1822,9 @@ bool RosterWindow::ShowTeam(int team) {
   PickDate();
   // The game list is filled with the club: a redraw keeps the chosen game.
   DrawDailyLineups();
-  {
-    // A team choice clears the relief lists' selections.
+  if (teamChosen_) {
+    // A club chosen in the team list clears the relief lists' selections; the
+    // club read again after a window, or the other side viewed, keeps them.
     const QSignalBlocker holdInning(inningList_), holdScore(scoreList_);
     inningList_->setCurrentIndex(-1);
     scoreList_->setCurrentIndex(-1);
@@ -2145,9 +2156,27 @@ void RosterWindow::DrawManagerTab() {
   managerPanel_->setVisible(shown);
   if (!shown) return;
   managerTab_ = rosters::BuildManagerTab(view_.slot, view_.team);
-  const bool values[] = {managerTab_.pace, managerTab_.strict, managerTab_.subForTiredCatchers, managerTab_.rotate};
+  using rosters::LineupRule;
+  static constexpr LineupRule kRules[] = {LineupRule::PaceToExceedRealLifeUsage, LineupRule::Strict,
+                                          LineupRule::SubForTiredCatchers};
   for (int k = 0; k < 4; ++k) {
+    const bool values[] = {managerTab_.pace, managerTab_.strict, managerTab_.subForTiredCatchers, managerTab_.rotate};
     const QSignalBlocker hold(managerChecks_[k]);
+    // A box that changes as the page is drawn is handled as a click on it:
+    // the value is stored and the club's manager records written.
+    if (managerChecks_[k]->isChecked() != values[k]) {
+      if (k == 3)
+        rosters::SetRotateNextLineup(ShownClub(), values[k]);
+      else
+        rosters::SetLineupRule(ShownClub(), kRules[k], values[k]);
+      managerTab_ = rosters::BuildManagerTab(view_.slot, view_.team);
+      // The strict rule's handling unchecks the two substitution rules.
+      if (k == 1 && managerTab_.strict)
+        for (int other : {0, 2}) {
+          const QSignalBlocker holdOther(managerChecks_[other]);
+          managerChecks_[other]->setChecked(false);
+        }
+    }
     managerChecks_[k]->setChecked(values[k]);
     // The strict rule leaves the two substitution rules off and greyed.
     if (k == 0 || k == 2) managerChecks_[k]->setEnabled(rosters::SubstitutionRulesEnabled(ShownClub()));
@@ -2463,6 +2492,10 @@ void RosterWindow::DrawGrid() {
       if (c == 1 && !cell.empty() && (cell.back() == '!' || cell.back() == '?')) item->setForeground(Qt::red);
       grid_->setItem(r, c, item);
     }
+  // A grid without a current cell takes its first one when it next gets the
+  // focus (after any message box), which would pick a player nobody pressed.
+  if (g.RowCount() > 0 && !grid_->currentIndex().isValid())
+    grid_->selectionModel()->setCurrentIndex(grid_->model()->index(0, 0), QItemSelectionModel::NoUpdate);
   fillingGrid_ = false;
   // The widths are those of the grid's design font: a wider screen font keeps every text whole.
   for (int c = 1; c < g.ColumnCount(); ++c)

@@ -170,7 +170,12 @@ void RosterWindow::BuildPlayerMenu() {
     // The trade reads both clubs from their files.
     if (!CommitShownClub() || !rosters::SaveTransactionTeam(club)) return;
     transactions::OpenTradeDialog(this, club, {picked_});
+    // Every player counts as available until the marks are next computed.
     ShowTeam(club);
+    rosters::ClearAvailabilityMarks(view_.slot);
+    Redraw();
+    Pick(0);
+    dragPicture_->hide();
   });
   AddCommand(m, "COPYPLAYER", "Copy Player", [this] {
     if (InGame()) return;
@@ -251,12 +256,9 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   QMenu* players = bar->addMenu("Players");
   players->setObjectName("Player2010Menu");
   AddCommand(players, "CreatePlayer2010", "Create Player", [this] { DrawAfterMove(CreatePlayer()); });
-  AddCommand(players, "DraftPlayer2010", "Draft Players", [this] {
-    if (CommitShownClub()) DraftPlayers();
-  });
-  AddCommand(players, "ImportPlayer2010", "Import Players", [this] {
-    if (CommitShownClub()) ImportPlayers();
-  });
+  // Both commit the club after their playoff test: a refusal saves nothing.
+  AddCommand(players, "DraftPlayer2010", "Draft Players", [this] { DraftPlayers(); });
+  AddCommand(players, "ImportPlayer2010", "Import Players", [this] { ImportPlayers(); });
   AddCommand(players, "DeleteReleaseMultiplePlayersMenu", "Move Multiple Players", [this] {
     if (CommitShownClub()) MoveMultiplePlayers();
   });
