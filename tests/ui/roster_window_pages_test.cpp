@@ -457,6 +457,9 @@ TEST_F(RosterPagesTest, ABoxOfTheTeamVersusTeamWindowKeepsTheClubsChanges) {
   EXPECT_TRUE(boxShown);
   EXPECT_EQ(window->Team(), kBoston);
   window->ShowTab("Pitchers");
+  // The showing leaves the relief grid with its titles only; the inning and
+  // score stay chosen, and choosing the inning again shows the change kept.
+  window->InningList()->setCurrentIndex(4);
   window->InningList()->setCurrentIndex(5);
   window->ScoreList()->setCurrentIndex(3);
   ASSERT_NE(window->ReliefGrid()->item(0, 1), nullptr);
