@@ -165,6 +165,29 @@ TEST(PitchMenuTest, AStarterWithPitchesButNoBatterFacedIsReplacedAndKeptInTheLis
   EXPECT_EQ(g.PitchersUsedCount[2], before + 1);
   EXPECT_EQ(g.PitchersUsed[2][static_cast<std::size_t>(before)], starter);
   EXPECT_EQ(g.PitchersUsed[2][static_cast<std::size_t>(before + 1)], reliever);
+
+  // On the joining computer of a head-to-head game the change is the
+  // lineup's alone: the host's updates bring the pitchers' list and the lines.
+  int next = 0;
+  for (int p = reliever + 1; p <= 100 && next == 0; ++p) {
+    bool in = false;
+    for (int k = 1; k <= 10; ++k) in = in || g.BattingOrder[2][static_cast<std::size_t>(k)] == p;
+    const auto& rec = league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(p)];
+    if (!in && rec.Get(pr::TeamNumber) == league::Game().SideTeamNumber[2] && rec.Get(pr::RecordNumber) != 0 &&
+        rec.Get(pr::Inactive) == 0 && league::TeamLoader().OutOfGame[2][static_cast<std::size_t>(p)] == 0 &&
+        g.LineupEntryByPlayer[2][static_cast<std::size_t>(p)] == 0 && rec.Pitching(1).Get(records::pitching_line::Games) > 0)
+      next = p;
+  }
+  ASSERT_GT(next, 0);
+  g.PitchesThrown[2][static_cast<std::size_t>(reliever)] = 3;
+  const int lines = g.PlayLineCount;
+  TheGame().Today.headToHead = true;
+  RosterForm().HighlightedPlayer = next;
+  EXPECT_EQ(PitchIn(2, nullptr), ChangeResult::Made);
+  TheGame().Today.headToHead = false;
+  EXPECT_EQ(g.FieldersByPosition[2][1], next);
+  EXPECT_EQ(g.PitchersUsedCount[2], before + 1);
+  EXPECT_EQ(g.PlayLineCount, lines);
   game.Dialogs().useDefault = true;
 }
 
