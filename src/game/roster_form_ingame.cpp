@@ -233,8 +233,12 @@ void EnterPitcher(int side, int p, int slot, bool keepOutgoing) {
   auto& g = G();
   const int outgoing = g.FieldersByPosition[Z(side)][1];
   auto& count = g.PitchersUsedCount[Z(side)];
+  // The joining computer of a head-to-head game keeps no pitchers' list,
+  // steal chances or play lines of its own: the host's updates carry them.
+  const bool joining = engine::TheGame().Today.headToHead;
   // A pitcher who faced nobody leaves the list: the new one takes his entry.
-  if (!keepOutgoing && IsPlayer(outgoing) && engine::pitching::PitcherGameLine(side, outgoing).BF == 0 && count > 0) --count;
+  if (!joining && !keepOutgoing && IsPlayer(outgoing) && engine::pitching::PitcherGameLine(side, outgoing).BF == 0 && count > 0)
+    --count;
   // Without the designated hitter he bats where the pitcher batted.
   if (slot == 0) {
     slot = kPitcherLine;
@@ -248,11 +252,12 @@ void EnterPitcher(int side, int p, int slot, bool keepOutgoing) {
   g.FieldersByPosition[Z(side)][1] = p;
   g.CurrentPitcher = p;
   Player(side, p).Pitching(3).Set(pl::Games, std::uint8_t{1});
-  if (count < static_cast<int>(g.PitchersUsed[Z(side)].size()) - 1) ++count;
-  g.PitchersUsed[Z(side)][Z(count)] = p;
   g.RecentPitchSpeeds[Z(side)] = {};
   g.PitcherWarmUpState[Z(side)][Z(p)] = 0;
   g.MoundVisitMade = 0;
+  if (joining) return;
+  if (count < static_cast<int>(g.PitchersUsed[Z(side)].size()) - 1) ++count;
+  g.PitchersUsed[Z(side)][Z(count)] = p;
   engine::SetRunnerStealChances();
   const std::string line = ShortName(side, p) + " is now pitching for " + City(side);
   AddPlayLines(line);
@@ -371,6 +376,8 @@ bool CancelChanges(int side) {
   engine::SetRunnerStealChances();
   league::TeamLoader().GamePlayers[Z(kept->side)] = *kept->players;
   league::TeamLoader().OutOfGame[Z(kept->side)] = kept->outOfGame;
+  // The other computer of a head-to-head game had each change: it gets the lineup back.
+  SendLineupWhenHeadToHead();
   return true;
 }
 

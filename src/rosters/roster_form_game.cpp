@@ -141,13 +141,15 @@ ExitResult BeforeFirstPitch(int own) {
     }
   }
   const int opponent = own == 1 ? 2 : 1;
-  for (int side = 1; side <= 2; ++side)
+  // After each side found with its starter a computer-managed opponent
+  // completes its lineup, so as side 2 it is completed before its own check.
+  for (int side = 1; side <= 2; ++side) {
     if (g.FieldersByPosition[Z(side)][1] == 0) {
       Say("Both teams must select a starting pitcher!", "Starting Pitcher Missing!");
       return ExitResult::Stayed;
     }
-  // A computer-managed opponent completes its own lineup, once, before it is checked.
-  if (g.ManagerKind[Z(opponent)] == league::ManagerKind::Computer) engine::ValidateLineup(opponent);
+    if (g.ManagerKind[Z(opponent)] == league::ManagerKind::Computer) engine::ValidateLineup(opponent);
+  }
   for (int side = 1; side <= 2; ++side)
     for (int k = 1; k <= LineupCount(side); ++k)
       if (g.BattingOrder[Z(side)][Z(k)] == 0) {

@@ -247,11 +247,15 @@ ChangeResult PinchHit(int side) {
   const int p = RosterForm().HighlightedPlayer;
   if (!IsPlayer(p)) return Refuse("You must highlight a pinch hitter!", "No player highlighted!"), ChangeResult::Refused;
   const std::string name = ShortName(side, p);
-  if (g.LineupEntryByPlayer[Z(side)][Z(p)] > 0 || engine::HasLeftGame(side, p))
+  // One out of the game comes back no more: having pitched in it he has
+  // played; hurt or not available today he is not available.
+  const bool pitched = Player(side, p).Pitching(3).Get(pl::Games) != 0;
+  if (g.LineupEntryByPlayer[Z(side)][Z(p)] > 0 || (engine::HasLeftGame(side, p) && pitched))
     return RefuseStop(name + " has already played!", "Already played!"), ChangeResult::Refused;
   for (int k = 1; k <= 10; ++k)
     if (g.BattingOrder[Z(side)][Z(k)] == p)
       return RefuseStop(name + " is already in the lineup!", "Already in the lineup!"), ChangeResult::Refused;
+  if (engine::HasLeftGame(side, p)) return Refuse(name + " is not available!"), ChangeResult::Refused;
   if (Player(side, p).Get(pr::Inactive) == 1)
     return Refuse(platform::Trim(Player(side, p).Get(pr::LastName)) + " is not available!"), ChangeResult::Refused;
   const int b = g.BattingSlot[Z(side)];

@@ -19,6 +19,7 @@
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
+#include "rosters/lineup_peer.h"
 #include "rosters/roster_form_game.h"
 #include "rosters/roster_form_positions.h"
 #include "rosters/roster_form_state.h"
@@ -260,7 +261,18 @@ TEST(GameRosterCardTest, SubstitutionsFollowTheGamesRules) {
   EXPECT_EQ(entry.Description,
             platform::Trim(league::TeamLoader().GamePlayers[2][Z(reliever)].Get(records::player::LastName)) + "> pitching");
 
-  ASSERT_TRUE(CancelChanges(2));
+  // The other computer of a head-to-head game gets the lineup back.
+  struct CountingPeer : LineupPeer {
+    int sent = 0;
+    void SendLineup() override { ++sent; }
+  } peer;
+  {
+    const platform::ScopedBinding<LineupPeer> bound(LineupPeerBinding(), peer);
+    g.LocalSide = 2;
+    ASSERT_TRUE(CancelChanges(2));
+    g.LocalSide = 0;
+  }
+  EXPECT_EQ(peer.sent, 1);
   EXPECT_NE(g.FieldersByPosition[2][1], reliever);
   EXPECT_EQ(g.BattingOrder[1][2], bench) << "the other side's change stays";
   EXPECT_FALSE(CancelChanges(1)) << "the kept copy is the other side's";

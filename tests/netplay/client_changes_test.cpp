@@ -24,6 +24,9 @@
 #include "netplay/game_lineups.h"
 #include "netplay/planned_changes.h"
 #include "records/league_rules_record.h"
+#include "rosters/roster_form_positions.h"
+#include "rosters/roster_form_state.h"
+#include "game/roster_form_ingame.h"
 #include "support/game_fixture.h"
 
 namespace halvar::netplay {
@@ -318,6 +321,56 @@ TEST_F(ClientChangesTest, AChangeTheGameDoesNotAllowLeavesItAsItWas) {
   const LineupPayload before = HostsLineup();
   EXPECT_NE(ApplyClientChange(game_, kClientSide, again).find("must face"), std::string::npos);
   EXPECT_TRUE(SameLineup(before, HostsLineup()));
+}
+
+// The roster window's "Pitch" on the client: the client's own copy keeps no
+// pitchers' list or play lines of the change (the host's updates bring them),
+// and its Cancel Changes gives back the lineup it had; the host takes the
+// change with its book entry.
+TEST_F(ClientChangesTest, TheRostersPitchMenuAndCancelChangesOnTheClientReachTheHost) {
+  ASSERT_TRUE(PlayUntil([&] { return Fielding() && engine::TheGame().FieldersByPosition[kClientSide][1] > 0; }));
+  int reliever = 0;
+  for (int group = 1; group <= 2 && reliever == 0; ++group)
+    for (const auto& row : gd::BullpenRows(kClientSide, group, false))
+      if (reliever == 0) reliever = row.player;
+  ASSERT_GT(reliever, 0);
+  const LineupPayload was = HostsLineup();
+  const auto host = std::make_unique<engine::GameState>(engine::TheGame());
+  const auto finder = std::make_unique<engine::FinderState>(engine::Finder());
+  const auto pitching = engine::PitchingManager();
+  const auto players = std::make_unique<league::SlotTable<records::PlayerRecord>>(league::TeamLoader().GamePlayers[kClientSide]);
+  const auto out = league::TeamLoader().OutOfGame[kClientSide];
+  // The client's copy: its own side, the host's mark of a joining computer.
+  auto& g = engine::TheGame();
+  g.Today.headToHead = true;
+  g.LocalSide = kClientSide;
+  g.InternetConnected = false;
+  season_.Dialogs().useDefault = false;
+  season_.Dialogs().answer = true;
+  rosters::OpenSideRoster(kClientSide);
+  const int used = g.PitchersUsedCount[kClientSide], lines = g.PlayLineCount;
+  rosters::RosterForm().HighlightedPlayer = reliever;
+  ASSERT_EQ(rosters::PitchIn(kClientSide, nullptr), rosters::ChangeResult::Made);
+  EXPECT_EQ(g.FieldersByPosition[kClientSide][1], reliever);
+  EXPECT_EQ(g.PitchersUsedCount[kClientSide], used) << "the host's update brings the list";
+  EXPECT_EQ(g.PlayLineCount, lines) << "the host's update brings the lines";
+  const LineupPayload change = LineupNow(kClientSide, engine::PitchingManager().LastSubstitutionKind, false, false);
+  EXPECT_EQ(change.substitutionKind, 91);
+  ASSERT_TRUE(rosters::CancelChanges(kClientSide));
+  const LineupPayload cancelled = LineupNow(kClientSide, 0, false, false);
+  EXPECT_TRUE(SameLineup(cancelled, was));
+  season_.Dialogs().useDefault = true;
+  // The host, as it was before either message.
+  engine::TheGame() = *host;
+  engine::Finder() = *finder;
+  engine::PitchingManager() = pitching;
+  league::TeamLoader().GamePlayers[kClientSide] = *players;
+  league::TeamLoader().OutOfGame[kClientSide] = out;
+  const int log = engine::TheGame().PlayLogCount;
+  ASSERT_EQ(ApplyClientChange(game_, kClientSide, change), "");
+  EXPECT_EQ(engine::TheGame().FieldersByPosition[kClientSide][1], reliever);
+  EXPECT_EQ(engine::TheGame().PitchersUsed[kClientSide][Z(engine::TheGame().PitchersUsedCount[kClientSide])], reliever);
+  EXPECT_GT(engine::TheGame().PlayLogCount, log);
 }
 
 TEST(PlannedChanges, ReadTheUnattendedManagersList) {

@@ -89,22 +89,30 @@ TEST(RosterExitTest, EachBrokenLineupKeepsTheWindowOpen) {
   }
 }
 
-// A computer opponent's lineup is completed only once both starters stand:
-// with its own starter missing the window says so and its empty slot stays
-// as it was.
-TEST(RosterExitTest, AComputerOpponentIsNotCompletedWhileAStarterIsMissing) {
+// A computer opponent is completed after each side found with its starter:
+// as side 2 its empty slot is filled before its own missing starter is told;
+// as side 1 the missing starter is told first and the slot stays empty.
+TEST(RosterExitTest, AComputerOpponentIsCompletedAfterEachSideWithItsStarter) {
   testing::SeasonGame game;
   ASSERT_TRUE(game.Installed());
-  ASSERT_TRUE(game.Start(1, 2));
-  engine::GameState& g = TheGame();
-  g.GameUnderway = false;
-  g.ManagerKind[2] = league::ManagerKind::Computer;
-  g.BattingOrder[2][4] = 0;
-  g.FieldersByPosition[2][1] = 0;
-  game.Dialogs().messages.clear();
-  EXPECT_EQ(ExitRoster({1, league::Game().SideTeamNumber[1]}), ExitResult::Stayed);
-  EXPECT_TRUE(game.Dialogs().Mentions("Both teams must select a starting pitcher!"));
-  EXPECT_EQ(g.BattingOrder[2][4], 0);
+  for (const int own : {1, 2}) {
+    SCOPED_TRACE(own);
+    const auto opponent = static_cast<std::size_t>(3 - own);
+    ASSERT_TRUE(game.Start(1, 2));
+    engine::GameState& g = TheGame();
+    g.GameUnderway = false;
+    g.ManagerKind[static_cast<std::size_t>(own)] = league::ManagerKind::Human;
+    g.ManagerKind[opponent] = league::ManagerKind::Computer;
+    g.BattingOrder[opponent][4] = 0;
+    g.FieldersByPosition[opponent][1] = 0;
+    game.Dialogs().messages.clear();
+    EXPECT_EQ(ExitRoster({own, league::Game().SideTeamNumber[static_cast<std::size_t>(own)]}), ExitResult::Stayed);
+    EXPECT_TRUE(game.Dialogs().Mentions("Both teams must select a starting pitcher!"));
+    if (opponent == 2)
+      EXPECT_NE(g.BattingOrder[2][4], 0);
+    else
+      EXPECT_EQ(g.BattingOrder[1][4], 0);
+  }
 }
 
 // Before the first pitch a fielder neither rated nor played at his position

@@ -125,6 +125,38 @@ TEST(PinchHitTest, TwoStrikesAreMarkedAndAnEmptyPickIsRefused) {
   }
 }
 
+// A player out of the game may not pinch hit: one who pitched in it has
+// played; a bench player out of it (hurt, not available today) is not available.
+TEST(PinchHitTest, APlayerOutOfTheGameIsRefusedByWhyHeIsOut) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Installed());
+  for (const bool pitched : {true, false}) {
+    SCOPED_TRACE(pitched);
+    ASSERT_TRUE(game.Start(1, 2));
+    auto& g = TheGame();
+    g.ManagerKind[1] = league::ManagerKind::Human;
+    g.GameUnderway = true;
+    int bench = 0;
+    for (int p = 1; p <= 100 && bench == 0; ++p) {
+      bool in = false;
+      for (int k = 1; k <= 10; ++k) in = in || g.BattingOrder[1][static_cast<std::size_t>(k)] == p;
+      const auto& rec = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
+      if (!in && rec.Get(pr::TeamNumber) == league::Game().SideTeamNumber[1] && rec.Get(pr::RecordNumber) != 0 &&
+          (rec.Pitching(1).Get(records::pitching_line::Games) > 0) == pitched)
+        bench = p;
+    }
+    ASSERT_GT(bench, 0);
+    auto& rec = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(bench)];
+    if (pitched) rec.Pitching(3).Set(records::pitching_line::Games, std::uint8_t{1});
+    league::TeamLoader().OutOfGame[1][static_cast<std::size_t>(bench)] = 1;
+    RosterForm().HighlightedPlayer = bench;
+    game.Dialogs().messages.clear();
+    EXPECT_EQ(PinchHit(1), ChangeResult::Refused);
+    EXPECT_TRUE(game.Dialogs().Mentions(pitched ? " has already played!" : " is not available!"));
+    EXPECT_FALSE(game.Dialogs().Mentions(pitched ? " is not available!" : " has already played!"));
+  }
+}
+
 // "Pitch" replaces a starter who has thrown pitches but faced nobody (the
 // card would refuse him), and he keeps his place among the pitchers used.
 TEST(PitchMenuTest, AStarterWithPitchesButNoBatterFacedIsReplacedAndKeptInTheList) {
@@ -165,6 +197,29 @@ TEST(PitchMenuTest, AStarterWithPitchesButNoBatterFacedIsReplacedAndKeptInTheLis
   EXPECT_EQ(g.PitchersUsedCount[2], before + 1);
   EXPECT_EQ(g.PitchersUsed[2][static_cast<std::size_t>(before)], starter);
   EXPECT_EQ(g.PitchersUsed[2][static_cast<std::size_t>(before + 1)], reliever);
+
+  // On the joining computer of a head-to-head game the change is the
+  // lineup's alone: the host's updates bring the pitchers' list and the lines.
+  int next = 0;
+  for (int p = reliever + 1; p <= 100 && next == 0; ++p) {
+    bool in = false;
+    for (int k = 1; k <= 10; ++k) in = in || g.BattingOrder[2][static_cast<std::size_t>(k)] == p;
+    const auto& rec = league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(p)];
+    if (!in && rec.Get(pr::TeamNumber) == league::Game().SideTeamNumber[2] && rec.Get(pr::RecordNumber) != 0 &&
+        rec.Get(pr::Inactive) == 0 && league::TeamLoader().OutOfGame[2][static_cast<std::size_t>(p)] == 0 &&
+        g.LineupEntryByPlayer[2][static_cast<std::size_t>(p)] == 0 && rec.Pitching(1).Get(records::pitching_line::Games) > 0)
+      next = p;
+  }
+  ASSERT_GT(next, 0);
+  g.PitchesThrown[2][static_cast<std::size_t>(reliever)] = 3;
+  const int lines = g.PlayLineCount;
+  TheGame().Today.headToHead = true;
+  RosterForm().HighlightedPlayer = next;
+  EXPECT_EQ(PitchIn(2, nullptr), ChangeResult::Made);
+  TheGame().Today.headToHead = false;
+  EXPECT_EQ(g.FieldersByPosition[2][1], next);
+  EXPECT_EQ(g.PitchersUsedCount[2], before + 1);
+  EXPECT_EQ(g.PlayLineCount, lines);
   game.Dialogs().useDefault = true;
 }
 

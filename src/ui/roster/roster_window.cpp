@@ -1263,14 +1263,17 @@ void RosterWindow::ConnectCharts() {
   for (int k = 0; k < 4; ++k) {
     connect(managerChecks_[k], &QCheckBox::toggled, this, [this, k](bool on) {
       using rosters::LineupRule;
-      if (k == 3)
-        rosters::SetRotateNextLineup(ShownClub(), on);
-      else
-        rosters::SetLineupRule(ShownClub(),
-                               k == 0   ? LineupRule::PaceToExceedRealLifeUsage
-                               : k == 1 ? LineupRule::Strict
-                                        : LineupRule::SubForTiredCatchers,
-                               on);
+      // The rotation is written and nothing is redrawn, but for a write
+      // that failed: the box then shows the stored choice again.
+      if (k == 3) {
+        if (!rosters::SetRotateNextLineup(ShownClub(), on)) DrawManagerTab();
+        return;
+      }
+      rosters::SetLineupRule(ShownClub(),
+                             k == 0   ? LineupRule::PaceToExceedRealLifeUsage
+                             : k == 1 ? LineupRule::Strict
+                                      : LineupRule::SubForTiredCatchers,
+                             on);
       DrawManagerTab();
     });
   }

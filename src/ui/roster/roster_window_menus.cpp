@@ -500,6 +500,12 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
     connect(b, &QPushButton::clicked, this, [this, h] {
       if (view_.team < 1) return;
       if (h == 0 && rosters::RosterForm().GameQuitFromRoster) hide();
+      // Outside a game Computer Lineup redraws the card alone: the grid and
+      // the pick stay as they were.
+      if (h == 0 && !InGame()) {
+        if (rosters::ComputerLineup(ShownClub())) DrawLineupCard();
+        return;
+      }
       if (h == 0 ? rosters::ComputerLineup(ShownClub()) : rosters::ComputerVsLineup(ShownClub(), h))
         AfterLineupChange();
       else if (OthersSide())
