@@ -908,11 +908,12 @@ TEST_F(RosterCommandsTest, TheLineupCardsCommandsBuildSaveAndLoadTheLineup) {
   EXPECT_EQ(named(), 0);
   window->findChild<QPushButton*>("CompVsCommand1")->click();
   EXPECT_EQ(named(), 9);
-  // Outside a game Computer Lineup redraws the card alone: a pick stays.
+  // Outside a game Computer Lineup redraws the card alone, and the card's
+  // redraw itself lets the pick go.
   window->Pick(1);
   window->findChild<QPushButton*>("ComputerCommand")->click();
   EXPECT_EQ(named(), 9);
-  EXPECT_EQ(window->Picked(), 1);
+  EXPECT_EQ(window->Picked(), 0);
   window->Pick(0);
   // Slot 1 made the catcher: the slot that held C gives it up.
   auto* positions = window->findChild<QListWidget*>("PositionList");
