@@ -16,8 +16,10 @@ struct SeasonList {
 };
 
 // The folders of the seasons folder of the data drive (plain files left out),
-// sorted without regard to case; `currentText` is the chooser's text now. A
-// folder that cannot be read ends the list where it got to.
+// sorted without regard to case; `currentText` is the chooser's text now.
+// The first 998 are also kept in the league's folder state for the new draft
+// league's lists. A folder or entry that cannot be read ends the list where
+// it got to, the text left as it was.
 SeasonList OpeningSeasonList(const std::string& currentText = "");
 
 }  // namespace halvar::opening

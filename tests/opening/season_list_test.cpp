@@ -33,6 +33,7 @@ TEST_F(SeasonListTest, FoldersByNameAndTheCurrentLeaguesText) {
   const SeasonList list = OpeningSeasonList();
   EXPECT_EQ(list.items, (std::vector<std::string>{"Alpha League", "bb1927AmericanLeague", "BB2019MajorLeagues"}));
   EXPECT_EQ(list.kept, list.items);
+  EXPECT_EQ(league::League().folders.SeasonFolderNames, list.items);
   EXPECT_EQ(list.text, "Alpha League\\");
   // A text already there stays.
   EXPECT_EQ(OpeningSeasonList("BB2019MajorLeagues").text, "BB2019MajorLeagues");
@@ -44,6 +45,16 @@ TEST_F(SeasonListTest, OnlyFilesOrNoLeagueChosen) {
   const SeasonList list = OpeningSeasonList();
   EXPECT_TRUE(list.items.empty());
   EXPECT_TRUE(list.kept.empty());
+  EXPECT_EQ(list.text, "");
+}
+
+TEST_F(SeasonListTest, AMissingSeasonsFolderLeavesTheTextAsItWas) {
+  league::League().folders.SeasonFolderNames = {"Old League"};
+  std::filesystem::remove_all(seasons);
+  league::League().folders.LeagueFolder = league::SeasonsFolderPath() + "Alpha League\\";
+  const SeasonList list = OpeningSeasonList();
+  EXPECT_TRUE(list.items.empty());
+  EXPECT_TRUE(league::League().folders.SeasonFolderNames.empty());
   EXPECT_EQ(list.text, "");
 }
 
