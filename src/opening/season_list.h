@@ -22,4 +22,8 @@ struct SeasonList {
 // it got to, the text left as it was.
 SeasonList OpeningSeasonList(const std::string& currentText = "");
 
+// The same folders, by the same scan, for another window's list: the names
+// the new draft league's lists read are left as the opening page kept them.
+std::vector<std::string> SeasonFolderList();
+
 }  // namespace halvar::opening

@@ -34,6 +34,11 @@ TEST_F(SeasonListTest, FoldersByNameAndTheCurrentLeaguesText) {
   EXPECT_EQ(list.items, (std::vector<std::string>{"Alpha League", "bb1927AmericanLeague", "BB2019MajorLeagues"}));
   EXPECT_EQ(list.kept, list.items);
   EXPECT_EQ(league::League().folders.SeasonFolderNames, list.items);
+  // Another window's list of the same folders leaves the kept names alone.
+  std::filesystem::create_directories(seasons / "Zed League");
+  EXPECT_EQ(SeasonFolderList().back(), "Zed League");
+  EXPECT_EQ(league::League().folders.SeasonFolderNames, list.items);
+  std::filesystem::remove(seasons / "Zed League");
   EXPECT_EQ(list.text, "Alpha League\\");
   // A text already there stays.
   EXPECT_EQ(OpeningSeasonList("BB2019MajorLeagues").text, "BB2019MajorLeagues");
