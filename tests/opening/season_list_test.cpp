@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -51,6 +52,19 @@ TEST_F(SeasonListTest, OnlyFilesOrNoLeagueChosen) {
   EXPECT_TRUE(list.items.empty());
   EXPECT_TRUE(list.kept.empty());
   EXPECT_EQ(list.text, "");
+}
+
+TEST_F(SeasonListTest, FoldersPastThe998thAreListedButNotKept) {
+  for (int n = 1; n <= 1000; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "League%04d", n);
+    std::filesystem::create_directories(seasons / name);
+  }
+  const SeasonList list = OpeningSeasonList();
+  ASSERT_EQ(list.items.size(), 1000u);
+  const auto& kept = league::League().folders.SeasonFolderNames;
+  ASSERT_EQ(kept.size(), 998u);
+  EXPECT_EQ(kept.back(), "League0998");
 }
 
 TEST_F(SeasonListTest, AMissingSeasonsFolderLeavesTheTextAsItWas) {
