@@ -102,14 +102,10 @@ NewLeagueResult Refused(std::string message, std::string title = "Invalid Select
 }  // namespace
 
 std::vector<std::string> SeasonFolderNames() {
+  // The names the opening page's season list kept, in its order.
   std::vector<std::string> names;
-  std::error_code ec;
-  const fs::path seasons = platform::ResolveCase(platform::HostPath(league::SeasonsFolderPath()));
-  for (fs::directory_iterator it(seasons, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (it->is_directory(ec) && name.size() > 2 && !name.ends_with(kBuildingSuffix)) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
+  for (const std::string& name : league::League().folders.SeasonFolderNames)
+    if (name.size() > 2 && !name.ends_with(kBuildingSuffix)) names.push_back(name);
   return names;
 }
 

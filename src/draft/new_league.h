@@ -37,7 +37,7 @@ struct NewLeagueResult {
 };
 NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& options);
 
-// The league folders under the seasons folder (names longer than two characters), sorted.
+// The league folders the opening page's season list kept (names longer than two characters), in its order.
 std::vector<std::string> SeasonFolderNames();
 
 // The free agents among entries 1..`count` that are partial records of one

@@ -140,9 +140,10 @@ void LeaderList(Builder& b, const ListShape& shape) {
     if (rank == 1) {
       b.LeaderPicture(p, b.page.labels[first], b.page.labels[first + 1]);
       auto& pic = b.page.pictures.back();
-      // The list's kind decides the figure, not the player's at bats; a
-      // pitcher's hand is his throwing one only past the fifth picture.
-      const bool throwing = !batting && b.page.pictures.size() > 5;
+      // The list's kind decides the figure, not the player's at bats. The
+      // leaders panel's pitcher goes by his throwing hand; the pitching
+      // page's by the hand he bats with, his throwing one only past the fifth picture.
+      const bool throwing = !batting && (!shape.page || b.page.pictures.size() > 5);
       const bool left = r.Get(throwing ? player::Throws : player::Bats) == "L";
       pic.silhouette = batting ? (left ? Silhouette::BatterLeft : Silhouette::BatterRight)
                                : (left ? Silhouette::PitcherLeft : Silhouette::PitcherRight);

@@ -16,8 +16,14 @@ struct SeasonList {
 };
 
 // The folders of the seasons folder of the data drive (plain files left out),
-// sorted without regard to case; `currentText` is the chooser's text now. A
-// folder that cannot be read ends the list where it got to.
+// sorted without regard to case; `currentText` is the chooser's text now.
+// The first 998 are also kept in the league's folder state for the new draft
+// league's lists. A folder or entry that cannot be read ends the list where
+// it got to, the text left as it was.
 SeasonList OpeningSeasonList(const std::string& currentText = "");
+
+// The same folders, by the same scan, for another window's list: the names
+// the new draft league's lists read are left as the opening page kept them.
+std::vector<std::string> SeasonFolderList();
 
 }  // namespace halvar::opening

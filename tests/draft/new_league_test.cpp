@@ -40,6 +40,14 @@ std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
   return v;
 }
 
+TEST(NewDraftLeague, TheFolderListsAreTheSeasonListsNamesLongerThanTwo) {
+  auto& kept = league::League().folders.SeasonFolderNames;
+  const auto before = kept;
+  kept = {"zeta League", "BB", "Alpha League", "New.building"};
+  EXPECT_EQ(SeasonFolderNames(), (std::vector<std::string>{"zeta League", "Alpha League"}));
+  kept = before;
+}
+
 TEST(NewDraftLeague, GeneratedClubsAreNumberedByLeagueAndDivisionBlocks) {
   struct Case {
     const char* what;

@@ -269,6 +269,16 @@ TEST(LeadersPage, TwoListsEachWithThreeBoxes) {
   EXPECT_EQ(page.borders.size(), 8u);
 }
 
+TEST(LeadersPage, TheFeaturedPitchersFigureGoesByHisThrowingHand) {
+  Fixture f;
+  f.players[3].Set(player::Bats, "L");
+  f.players[3].Set(player::Throws, "R");
+  const SnapshotPage page = LeadersPage(f.Input(), kWidth, kHeight);
+  const auto first = std::find_if(page.pictures.begin(), page.pictures.end(), [](const LeaderPictureSlot& s) { return s.player == 3; });
+  ASSERT_NE(first, page.pictures.end());
+  EXPECT_EQ(first->silhouette, Silhouette::PitcherRight);
+}
+
 TEST(LeadersPage, InningsPitched) {
   const std::pair<int, const char*> cases[] = {{0, "0.0"}, {2, "0.2"}, {27, "9"}, {28, "9.1"}, {45, "15"}, {47, "15.2"}};
   for (const auto& [outs, text] : cases) EXPECT_EQ(InningsPitchedText(outs), text) << outs;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "league/files/program_folder.h"
 
@@ -49,6 +50,9 @@ struct FolderState {
   int EditionYear = kEditionYear;  // the setup loader sets it again; never 0 when markers are compared
   int NewsUpToDateFlag = 0;   // 0: the opening page repaints its news at the next activation
   int AvailablePhotosFlag = 0;
+  // The league folders the opening page's season list found, its first 998
+  // in its order; the new draft league's folder lists read them.
+  std::vector<std::string> SeasonFolderNames;
 };
 
 // Windows-form paths built from the current globals.

@@ -1512,7 +1512,7 @@ void MainWindow::BuildSeasonWindow() {
   auto fillFolders = [folders, chosen] {
     const QSignalBlocker quiet(folders);
     folders->clear();
-    for (const std::string& name : opening::OpeningSeasonList().items) folders->addItem(ToQt(name));
+    for (const std::string& name : opening::SeasonFolderList()) folders->addItem(ToQt(name));
     chosen->setText(ToQt(league::SeasonsFolderPath()));
   };
   connect(folders, &QListWidget::currentTextChanged, dialog, [chosen](const QString& name) {
@@ -1614,7 +1614,7 @@ void MainWindow::BuildSeasonWindow() {
     // The folder list reports a change only when it was away from the seasons folder.
     if (first || folders->currentRow() >= 0) {
       fillFolders();
-    } else if (const auto seasons = opening::OpeningSeasonList().items; folders->count() != static_cast<int>(seasons.size())) {
+    } else if (const auto seasons = opening::SeasonFolderList(); folders->count() != static_cast<int>(seasons.size())) {
       const QSignalBlocker quiet(folders);
       folders->clear();
       for (const std::string& name : seasons) folders->addItem(ToQt(name));
