@@ -1,7 +1,8 @@
 // One pass of the roster grid over a loaded club: which players become rows,
-// their status texts and the cells of each mode. It reads the team slots and
-// the league tables and stores nothing back: the recent pitch counts it shows
-// stay in the result, not in the player records.
+// their status texts and the cells of each mode. Outside a game it copies the
+// pitches of the four recent dates into the club's player records and works
+// out the day's status; a club in a playoff series raises the playoff mark; a
+// salary past the cap is lowered in the loaded record.
 #include <cmath>
 
 #include "engine/core/game_state.h"
@@ -590,8 +591,8 @@ void Walk(Pass& pass) {
     st.injuredMonth = p.Get(pl::InjuredUntilMonth);
     st.suspended = t.GamePlayers2[slot][static_cast<std::size_t>(place)].Get(records::player_extra::InjuryFlag) == 1;
     st.injuredDay = p.Get(pl::InjuredUntilDay);
-    st.displayMonth = v.displayMonth;
-    st.displayDay = v.displayDay;
+    st.displayMonth = out.displayMonth;
+    st.displayDay = out.displayDay;
     st.gameInProgress = pass.gameInProgress;
     if (pass.gameInProgress) {
       // Used: he has pitched, or entered the batting order (a substitute taken out again too).
@@ -650,18 +651,34 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
   out.gamesPlayed = club.Get(records::team::Wins) + club.Get(records::team::Losses);
   out.seasonGames = std::max(1, out.gamesPlayed + OpenGames(view.team));
 
-  // The pitch counts of the four dates before the display date, read for the
-  // grid; the records keep the counts their own day gave them.
-  out.recentDates = RecentDates(view.displayMonth, view.displayDay,
-                                PlayedOn(view.team, view.displayMonth, view.displayDay));
+  // The pitch counts of the four dates before the display date. Outside a
+  // game a date not chosen becomes April 1 (the club's result is looked for
+  // on the date as it stood).
+  const bool played = PlayedOn(view.team, view.displayMonth, view.displayDay);
+  out.displayMonth = view.displayMonth;
+  out.displayDay = view.displayDay;
+  if (!pass.gameInProgress && (out.displayMonth == 0 || out.displayDay == 0)) {
+    out.displayMonth = 4;
+    out.displayDay = 1;
+  }
   const auto& counts = league::TeamLoader().PitchCountRecords[static_cast<std::size_t>(view.slot)];
   auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(view.slot)];
-  for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
-    if (players[static_cast<std::size_t>(place)].Get(pl::TeamNumber) != view.team) continue;
-    for (int k = 1; k <= 4; ++k) {
-      const auto [m, d] = out.recentDates[static_cast<std::size_t>(k - 1)];
-      out.recentPitches[static_cast<std::size_t>(place)][static_cast<std::size_t>(k)] =
-          counts[static_cast<std::size_t>(place)].Get(records::pitch_count::PitchesByDate(m, d));
+  if (pass.gameInProgress) {
+    // During a game the dates and counts are those the game's load set.
+    const auto& daily = league::DailyStatus();
+    for (std::size_t k = 1; k <= 4; ++k) out.recentDates[k - 1] = {daily.RecentPitchMonth[k], daily.RecentPitchDay[k]};
+    for (int place = 1; place <= league::kRosterPlaceCount; ++place)
+      for (std::size_t k = 1; k <= 4; ++k)
+        out.recentPitches[static_cast<std::size_t>(place)][k] = players[static_cast<std::size_t>(place)].Get(pl::RecentPitches, k);
+  } else {
+    out.recentDates = RecentDates(view.displayMonth, view.displayDay, played);
+    for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
+      if (players[static_cast<std::size_t>(place)].Get(pl::TeamNumber) != view.team) continue;
+      for (int k = 1; k <= 4; ++k) {
+        const auto [m, d] = out.recentDates[static_cast<std::size_t>(k - 1)];
+        out.recentPitches[static_cast<std::size_t>(place)][static_cast<std::size_t>(k)] =
+            counts[static_cast<std::size_t>(place)].Get(records::pitch_count::PitchesByDate(m, d));
+      }
     }
   }
   // Outside a game the four recent dates are the grid's own, and the day's

@@ -2359,8 +2359,13 @@ void RosterWindow::DrawGrid() {
   view_.gridWidth = static_cast<int>(grid_->width() * kTwipsPerPixel);  // the notes column takes the whole grid
   view_.fontPoints = grid_->font().pointSizeF() > 0 ? grid_->font().pointSizeF() : 8.3;
   shown_ = rosters::BuildRosterGrid(view_);
+  // A display date not chosen is the one the pass settled on.
+  if (shown_.shown) {
+    view_.displayMonth = shown_.displayMonth;
+    view_.displayDay = shown_.displayDay;
+  }
   // A kept sort column past this tab's columns is set back to the first, in the setup too.
-  if (shown_.shown && view_.tab <= rosters::kUsageTab && shown_.sortColumn != view_.sortColumn) {
+  if (shown_.shown && shown_.sortColumn != view_.sortColumn) {
     sortColumns_[view_.tab] = shown_.sortColumn;
     rosters::KeepRosterSort(view_.tab, {shown_.sortColumn, sortOrders_[view_.tab]});
   }
@@ -2401,7 +2406,6 @@ void RosterWindow::DrawGrid() {
         std::erase(figure, ',');  // a salary's thousands separators
         item->setTextAlignment((platform::IsNumberText(figure) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
       }
-      if (c == 1 && !cell.empty() && (cell.back() == '!' || cell.back() == '?')) item->setForeground(Qt::red);
       grid_->setItem(r, c, item);
     }
   fillingGrid_ = false;
@@ -2413,6 +2417,11 @@ void RosterWindow::DrawGrid() {
       grid_->resizeColumnToContents(c);
       grid_->setColumnWidth(c, std::max(laid, grid_->columnWidth(c)));
     }
+  if (shown_.shown && view_.team > 0) {
+    // Each pass sets the check box from the stored switch.
+    const QSignalBlocker hold(photosCheck_);
+    photosCheck_->setChecked(rosters::SettledPhotoSwitch());
+  }
   std::string legends;
   if (shown_.restLegend) legends += "Rest = Needs a day off.   ";
   if (shown_.catcherLegend) legends += "C! = Catcher needs a day off.   ";
