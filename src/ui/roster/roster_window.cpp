@@ -133,6 +133,8 @@ constexpr int kPhotoWidth = 64;
 constexpr int kPhotoLeft = 4;
 constexpr double kTwipsPerPixel = 15.0;  // the grid widths are in twips at 96 dots an inch
 constexpr double kNarrowestCoachLabelTwips = 200;
+constexpr double kGridLeftInset = 40 + 40;     // the roster grid's left from the tab strip's, in twips
+constexpr double kGridRightInset = 100 + 80 - kGridLeftInset;  // the width it is narrower by, less that
 const char* const kNoPanelYet = "This page is not available in this version";
 // The pages' size at which every grid shows its rows; a smaller screen scrolls.
 // Narrow enough for a screen 800 wide; the title and the tab strip take a
@@ -329,7 +331,7 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   BuildHeader();
   LayOutHeader(page);
   BuildUpperTabs(page);
-  BuildPhotoStrip(page);
+  BuildPhotoStrip();
   BuildTeamAndGamesPanels(page);
   BuildManagerPanel(page);
   BuildHistoryPanel();
@@ -424,13 +426,20 @@ void RosterWindow::BuildUpperTabs(QVBoxLayout* page) {
   grid_ = MakeGrid(this, true);
   grid_->setObjectName("RosterGrid");
   grid_->setSortingEnabled(false);
+  // The grid and the photo strip under it stand 80 twips in from the tab
+  // strip's left and 100 from its right.
+  gridArea_ = new QVBoxLayout;
+  gridArea_->setContentsMargins(static_cast<int>(platform::RoundHalfEven(kGridLeftInset / kTwipsPerPixel)), 0,
+                                static_cast<int>(platform::RoundHalfEven(kGridRightInset / kTwipsPerPixel)), 0);
+  gridArea_->setSpacing(0);
   // No drag of the toolkit's own: with the button held the pointer's moves
   // carry the window's drag cue, and the row under it is the one picked.
-  page->addWidget(grid_, 3);
+  gridArea_->addWidget(grid_, 1);
+  page->addLayout(gridArea_, 3);
 }
 
 // The strip of the grid's player photos.
-void RosterWindow::BuildPhotoStrip(QVBoxLayout* page) {
+void RosterWindow::BuildPhotoStrip() {
   photoBox_ = new QWidget(this);
   photoBox_->setObjectName("PlayerPhotoBox");
   auto* photoRow = new QHBoxLayout(photoBox_);
@@ -456,7 +465,8 @@ void RosterWindow::BuildPhotoStrip(QVBoxLayout* page) {
   photoBox_->hide();
   // The strip takes the width it is given; the slot count keeps it inside.
   photoBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  page->addWidget(photoBox_);
+  // The strip takes the grid's left and width.
+  gridArea_->addWidget(photoBox_);
 }
 
 // The team tab's three grids and the games tab's box list.
@@ -2405,6 +2415,8 @@ void RosterWindow::DrawGrid() {
         std::string figure = platform::Trim(cell);
         std::erase(figure, ',');  // a salary's thousands separators
         item->setTextAlignment((platform::IsNumberText(figure) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      } else if (g.columns[static_cast<std::size_t>(c)].alignment == rosters::kLeftTop) {
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
       }
       grid_->setItem(r, c, item);
     }

@@ -232,7 +232,7 @@ class RosterWindow : public QDialog {
   void BuildHeader();
   void LayOutHeader(QVBoxLayout* page);
   void BuildUpperTabs(QVBoxLayout* page);
-  void BuildPhotoStrip(QVBoxLayout* page);
+  void BuildPhotoStrip();
   void BuildTeamAndGamesPanels(QVBoxLayout* page);
   void BuildManagerPanel(QVBoxLayout* page);
   void BuildMoveCommands(QVBoxLayout* page);
@@ -349,6 +349,7 @@ class RosterWindow : public QDialog {
   QCalendarWidget* calendar_;
   QTabBar* upperTabs_;
   QTableWidget* grid_;
+  QVBoxLayout* gridArea_ = nullptr;  // the grid and its photo strip, inset from the tab strip
   QLabel* countLabel_;
   QLabel* legendLabel_;
   QLabel* playoffUsageLabel_ = nullptr;
