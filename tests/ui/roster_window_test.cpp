@@ -553,6 +553,37 @@ TEST_F(RosterWindowTest, ThePhotoStripShowsTheGridsPlayersOnTheStatisticTabsOnly
   EXPECT_FALSE(window->PhotoBox()->isVisible());
 }
 
+// Each grid pass sets the photos check from the stored switch, a value above
+// 1 made 1; the strip stands under the grid at its left and width, and a
+// warning in the status column keeps the grid's own colour.
+TEST_F(RosterWindowTest, EachPassSetsThePhotosCheckFromTheStoredSwitch) {
+  namespace gs = records::game_setup;
+  league::EditedProgramSetup().Set(gs::RosterDisplaySetting17169, std::uint8_t{2});
+  window->ShowTab("Batters");
+  EXPECT_EQ(league::ProgramSetup().Get(gs::RosterDisplaySetting17169), 1);
+  EXPECT_TRUE(window->PhotosCheck()->isChecked());
+  QApplication::processEvents();
+  ASSERT_TRUE(window->PhotoBox()->isVisible());
+  EXPECT_EQ(window->PhotoBox()->x(), window->Grid()->x());
+  EXPECT_EQ(window->PhotoBox()->width(), window->Grid()->width());
+  EXPECT_EQ(window->PhotoBox()->y(), window->Grid()->geometry().bottom() + 1);
+  league::EditedProgramSetup().Set(gs::RosterDisplaySetting17169, std::uint8_t{0});
+  window->ShowTab("Pitchers");
+  EXPECT_FALSE(window->PhotosCheck()->isChecked());
+  EXPECT_FALSE(window->PhotoBox()->isVisible());
+
+  auto& players = league::TeamLoader().GamePlayers[1];
+  const std::string place = Cell(window->Grid(), 0, 0);
+  players[static_cast<std::size_t>(std::stoi(place))].Set(records::player::InjuredUntilMonth, std::uint8_t{100});
+  window->ShowTab("Batters");
+  window->ShowTab("Pitchers");
+  for (int r = 0; r < window->Grid()->rowCount(); ++r) {
+    if (Cell(window->Grid(), r, 0) != place) continue;
+    EXPECT_EQ(Cell(window->Grid(), r, 1), "Rest?");
+    EXPECT_EQ(window->Grid()->item(r, 1)->foreground(), QBrush()) << "no colour of its own";
+  }
+}
+
 TEST_F(RosterWindowTest, InactivateTakesThePickedPlayerOffTheActiveList) {
   window->ShowTab("Status");
   const int place = std::stoi(Cell(window->Grid(), 0, 0));
