@@ -557,9 +557,12 @@ void Walk(Pass& pass) {
   auto& t = league::TeamLoader();
   const auto slot = static_cast<std::size_t>(v.slot);
   const int tab = v.tab;
-  const bool batterMode = tab == kBattersTab || tab == kBatLRTab || tab == kBattingRealRepTab;
+  // The batters' mark is asked by the tab's caption as it stands: " Batting
+  // Real/Rep", with its leading blank, is not among them and lists pitchers too.
+  const bool batterMode = tab == kBattersTab || tab == kBatLRTab;
   const bool pitcherMode = tab == kPitchersTab || tab == kPitchLRTab || tab == kPitchRealRepTab;
-  // Real figures hidden: the modes that set them beside the replay list nobody.
+  // Real figures hidden: the modes that set them beside the replay list nobody
+  // (" Batting Real/Rep" too, whose caption's blank would let it show them).
   if (pass.hideReal && (tab == kBattingRealRepTab || tab == kPitchRealRepTab || tab == kUsageTab)) return;
   for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
     PlayerRecord& p = t.GamePlayers[slot][static_cast<std::size_t>(place)];

@@ -184,6 +184,24 @@ TEST_F(RosterGridTest, TheRecentDatesOfADateNotChosenAndOfAGame) {
   EXPECT_EQ(Player(pitcher).Get(pl::RecentPitches, 4), 40);
 }
 
+// The batters' mark chooses the rows of the tabs whose caption names them as
+// it stands; " Batting Real/Rep" (with its leading blank) lists pitchers too.
+TEST_F(RosterGridTest, TheBattersMarkChoosesTheRowsOfTheBatterTabsButRealVersusReplay) {
+  const int pitcher = FirstPlace([](const records::PlayerRecord& p) {
+    return p.Get(pl::DisplayWithBatters) == 0 && p.Pitching(1).Get(records::pitching_line::BattersFaced) > 0;
+  });
+  ASSERT_GT(pitcher, 0);
+  view.displayAll = true;
+  const struct {
+    int tab;
+    bool listed;
+  } cases[] = {{kBattersTab, false}, {kBatLRTab, false}, {kBattingRealRepTab, true}};
+  for (const auto& c : cases) {
+    view.tab = c.tab;
+    EXPECT_EQ(RowOf(BuildRosterGrid(view), pitcher) != nullptr, c.listed) << c.tab;
+  }
+}
+
 TEST_F(RosterGridTest, InactivePlayersNeedDisplayAllAndShowIA) {
   const int place = FirstPlace([](const records::PlayerRecord& p) { return p.Get(pl::DisplayWithBatters) != 0; });
   ASSERT_GT(place, 0);
