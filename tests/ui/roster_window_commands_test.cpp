@@ -351,9 +351,10 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          auto* frame = window->findChild<QGroupBox*>("PlayerNoteFrame");
          EXPECT_TRUE(frame->isVisible());
          EXPECT_EQ(frame->title().toStdString(), "Aaron Judge Notes");
-         // Over the tab strip and its grid: halfway down, four tenths of the way across.
-         const QRect strip = window->findChild<QTabBar*>("SSTab1")->geometry().united(window->Grid()->geometry());
-         EXPECT_EQ(frame->parentWidget(), window->Grid()->parentWidget());
+         // Over the tab strip (its tabs and the grid's page): halfway down, four tenths of the way across.
+         const auto* tabs = window->findChild<QTabBar*>("SSTab1");
+         const QRect strip = tabs->geometry().united(window->Grid()->parentWidget()->geometry());
+         EXPECT_EQ(frame->parentWidget(), tabs->parentWidget());
          EXPECT_NEAR(frame->geometry().center().y(), strip.center().y(), 2);
          EXPECT_NEAR(frame->x(), strip.left() + 0.4 * strip.width(), 1);
          auto* text = window->findChild<QLineEdit*>("PlayerNoteText");

@@ -566,7 +566,6 @@ TEST_F(RosterWindowTest, EachPassSetsThePhotosCheckFromTheStoredSwitch) {
   ASSERT_TRUE(window->PhotoBox()->isVisible());
   EXPECT_EQ(window->PhotoBox()->x(), window->Grid()->x());
   EXPECT_EQ(window->PhotoBox()->width(), window->Grid()->width());
-  EXPECT_EQ(window->PhotoBox()->y(), window->Grid()->geometry().bottom() + 1);
   league::EditedProgramSetup().Set(gs::RosterDisplaySetting17169, std::uint8_t{0});
   window->ShowTab("Pitchers");
   EXPECT_FALSE(window->PhotosCheck()->isChecked());
@@ -581,6 +580,48 @@ TEST_F(RosterWindowTest, EachPassSetsThePhotosCheckFromTheStoredSwitch) {
     if (Cell(window->Grid(), r, 0) != place) continue;
     EXPECT_EQ(Cell(window->Grid(), r, 1), "Rest?");
     EXPECT_EQ(window->Grid()->item(r, 1)->foreground(), QBrush()) << "no colour of its own";
+  }
+}
+
+// The grid, the photo box and the usage rules stand by the tab strip's
+// numbers (in twips, 15 to a pixel): the grid 80 in from the strip's left and
+// 180 narrower, reaching down to the photo box or to 40 above the strip's
+// bottom; the box's bottom 80 above the strip's; the usage frame at the
+// strip's left, 60 under it.
+TEST_F(RosterWindowTest, TheGridItsPhotosAndTheUsageRulesStandByTheTabStripsNumbers) {
+  window->resize(1400, 950);
+  const auto* tabs = window->findChild<QTabBar*>("SSTab1");
+  const auto* usage = window->findChild<QWidget*>("UsageDetailsFrame");
+  ASSERT_TRUE(tabs && usage);
+  const auto End = [](const QRect& r) { return r.y() + r.height(); };
+  const auto at = [&](const QWidget* w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); };
+  const struct {
+    const char* tab;
+    bool photos;
+  } cases[] = {{"Batters", true}, {"Status", false}, {"Usage", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tab);
+    window->ShowTab(c.tab);
+    QApplication::processEvents();
+    const QRect strip = at(tabs).united(at(window->Grid()->parentWidget()));
+    const QRect grid = at(window->Grid());
+    EXPECT_NEAR(grid.left() - strip.left(), 80 / 15.0, 1);
+    EXPECT_NEAR(strip.width() - grid.width(), 180 / 15.0, 1);
+    EXPECT_GT(grid.top(), End(at(tabs)) - 1);
+    ASSERT_EQ(window->PhotoBox()->isVisible(), c.photos);
+    if (c.photos) {
+      const QRect box = at(window->PhotoBox());
+      EXPECT_NEAR(End(strip) - End(box), 80 / 15.0, 1);
+      EXPECT_NEAR(End(grid) - box.top(), 80 / 15.0, 1) << "the grid's height leaves out the box's, not the 80 under it";
+    } else {
+      EXPECT_NEAR(End(strip) - End(grid), 40 / 15.0, 1);
+    }
+    ASSERT_EQ(usage->isVisible(), std::string(c.tab) == "Usage");
+    if (usage->isVisible()) {
+      EXPECT_EQ(at(usage).left(), strip.left());
+      EXPECT_NEAR(at(usage).top() - End(strip), 60 / 15.0, 1);
+      EXPECT_GT(at(window->findChild<QWidget*>("PlayerLabel")).top(), End(at(usage))) << "the count line under it";
+    }
   }
 }
 

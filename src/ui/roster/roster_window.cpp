@@ -133,8 +133,13 @@ constexpr int kPhotoWidth = 64;
 constexpr int kPhotoLeft = 4;
 constexpr double kTwipsPerPixel = 15.0;  // the grid widths are in twips at 96 dots an inch
 constexpr double kNarrowestCoachLabelTwips = 200;
-constexpr double kGridLeftInset = 40 + 40;     // the roster grid's left from the tab strip's, in twips
-constexpr double kGridRightInset = 100 + 80 - kGridLeftInset;  // the width it is narrower by, less that
+constexpr double kGridLeftInset = 40 + 40;      // the roster grid's left from the tab strip's, in twips
+constexpr double kGridNarrower = 100 + 80;      // the tab strip's width less the grid's
+constexpr double kGridBottomGap = 40;           // without photos, the grid ends this far above the strip's bottom
+constexpr double kPhotoBoxBottomGap = 80;       // the photo box's bottom above the strip's
+constexpr double kHeaderBelowTabs = 40;         // the header grid's top under the tabs (the window's design)
+constexpr double kUsageFrameBelowStrip = 60;    // the usage rules' frame under the tab strip
+constexpr int kGridPageMinimum = 240;           // pixels: a header, some rows and the photo strip
 const char* const kNoPanelYet = "This page is not available in this version";
 // The pages' size at which every grid shows its rows; a smaller screen scrolls.
 // Narrow enough for a screen 800 wide; the title and the tab strip take a
@@ -337,7 +342,7 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   BuildHistoryPanel();
   page->addWidget(otherPanel_, 3);
   BuildMoveCommands(page);
-  BuildUsageFrame(page);
+  BuildUsageFrame();
   BuildLowerTabs(page);
   ConnectCharts();
   ScaleToScreen(this, kDesignSize);
@@ -421,26 +426,79 @@ void RosterWindow::BuildUpperTabs(QVBoxLayout* page) {
   upperTabs_ = new QTabBar(this);
   upperTabs_->setObjectName("SSTab1");
   for (std::string_view caption : rosters::kRosterTabs) upperTabs_->addTab(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
-  page->addWidget(upperTabs_);
+  // The tabs and the page under them, with no gap: together the tab strip.
+  auto* strip = new QVBoxLayout;
+  strip->setSpacing(0);
+  strip->addWidget(upperTabs_);
 
   grid_ = MakeGrid(this, true);
   grid_->setObjectName("RosterGrid");
   grid_->setSortingEnabled(false);
-  // The grid and the photo strip under it stand 80 twips in from the tab
-  // strip's left and 100 from its right.
-  gridArea_ = new QVBoxLayout;
-  gridArea_->setContentsMargins(static_cast<int>(platform::RoundHalfEven(kGridLeftInset / kTwipsPerPixel)), 0,
-                                static_cast<int>(platform::RoundHalfEven(kGridRightInset / kTwipsPerPixel)), 0);
-  gridArea_->setSpacing(0);
+  // The tab strip's page under the tabs: the grid and the photo strip stand
+  // on it where each pass places them (PlaceGridFrame), not where a layout would.
+  gridPage_ = new QWidget(this);
+  gridPage_->setObjectName("RosterGridPage");
+  grid_->setParent(gridPage_);
+  gridPage_->installEventFilter(this);
   // No drag of the toolkit's own: with the button held the pointer's moves
   // carry the window's drag cue, and the row under it is the one picked.
-  gridArea_->addWidget(grid_, 1);
-  page->addLayout(gridArea_, 3);
+  gridPage_->setMinimumHeight(kGridPageMinimum);
+  strip->addWidget(gridPage_, 1);
+  page->addLayout(strip, 3);
+  // The room the usage rules' frame takes under the strip while it shows.
+  usageRoom_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  page->addItem(usageRoom_);
+}
+
+QRectF RosterWindow::TabStripTwips() const {
+  // The strip is the tabs with the page under them, counted in the page's
+  // frame: the grids stand on it, so their tops count from the strip's top.
+  const QRect tabs(upperTabs_->mapTo(gridPage_->parentWidget(), QPoint(0, 0)), upperTabs_->size());
+  const QRect strip = tabs.united(gridPage_->geometry()).translated(-gridPage_->pos());
+  return {strip.x() * kTwipsPerPixel, strip.y() * kTwipsPerPixel, strip.width() * kTwipsPerPixel,
+          strip.height() * kTwipsPerPixel};
+}
+
+void RosterWindow::PlaceGridFrame() {
+  const auto pixels = [](double twips) { return static_cast<int>(platform::RoundHalfEven(twips / kTwipsPerPixel)); };
+  const QRectF strip = TabStripTwips();
+  // The header grid under the tabs, 80 in from the strip's left and 180
+  // narrower; the rows directly under it (one control here).
+  const double left = strip.left() + kGridLeftInset, width = strip.width() - kGridNarrower;
+  const double headerTop = upperTabs_->height() * kTwipsPerPixel + kHeaderBelowTabs;
+  // The photo box takes the grid's width and left, its bottom 80 above the strip's.
+  const double boxHeight = photoBox_->sizeHint().height() * kTwipsPerPixel;
+  photoBox_->setGeometry(pixels(left), pixels(strip.top() + strip.height() - boxHeight - kPhotoBoxBottomGap),
+                         pixels(width), pixels(boxHeight));
+  // The grid reaches down to the photo box's top, or to 40 above the strip's bottom.
+  const double below = photoBox_->isVisibleTo(gridPage_) ? boxHeight : kGridBottomGap;
+  grid_->setGeometry(pixels(left), pixels(strip.top() + headerTop), pixels(width),
+                     std::max(0, pixels(strip.height() - headerTop - below)));
+  photoBox_->raise();
+  PlaceUsageFrame();
+}
+
+void RosterWindow::PlaceUsageFrame() {
+  // At the strip's left, 60 twips under its bottom; the room under the strip
+  // keeps the count line and the lower tabs below the frame.
+  const int room = usageFrame_->isVisibleTo(this)
+                       ? usageFrame_->sizeHint().height() + static_cast<int>(platform::RoundHalfEven(kUsageFrameBelowStrip / kTwipsPerPixel))
+                       : 0;
+  if (usageRoom_->sizeHint().height() != room) {
+    usageRoom_->changeSize(0, room, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (QLayout* l = gridPage_->parentWidget()->layout()) l->invalidate();
+  }
+  if (room == 0) return;
+  const QRectF strip = TabStripTwips().translated(gridPage_->x() * kTwipsPerPixel, gridPage_->y() * kTwipsPerPixel);
+  const auto pixels = [](double twips) { return static_cast<int>(platform::RoundHalfEven(twips / kTwipsPerPixel)); };
+  usageFrame_->setGeometry(pixels(strip.left()), pixels(strip.top() + strip.height() + kUsageFrameBelowStrip),
+                           pixels(strip.width()), usageFrame_->sizeHint().height());
+  usageFrame_->raise();
 }
 
 // The strip of the grid's player photos.
 void RosterWindow::BuildPhotoStrip() {
-  photoBox_ = new QWidget(this);
+  photoBox_ = new QWidget(gridPage_);
   photoBox_->setObjectName("PlayerPhotoBox");
   auto* photoRow = new QHBoxLayout(photoBox_);
   photoRow->setContentsMargins(kPhotoLeft, 2, kPhotoLeft, 2);
@@ -465,8 +523,6 @@ void RosterWindow::BuildPhotoStrip() {
   photoBox_->hide();
   // The strip takes the width it is given; the slot count keeps it inside.
   photoBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  // The strip takes the grid's left and width.
-  gridArea_->addWidget(photoBox_);
 }
 
 // The team tab's three grids and the games tab's box list.
@@ -633,12 +689,15 @@ void RosterWindow::BuildMoveCommands(QVBoxLayout* page) {
 }
 
 // The league's usage rules.
-void RosterWindow::BuildUsageFrame(QVBoxLayout* page) {
+void RosterWindow::BuildUsageFrame() {
   usageFrame_ = new QGroupBox("League Usage Rules", this);
   usageFrame_->setObjectName("UsageDetailsFrame");
   auto* usage = new QVBoxLayout(usageFrame_);
   for (QLabel*& l : usageLines_) usage->addWidget(l = new QLabel(usageFrame_));
-  page->addWidget(usageFrame_);
+  // Placed under the tab strip by PlaceUsageFrame, over the room kept for it.
+  usageFrame_->setParent(gridPage_->parentWidget());
+  usageFrame_->setAutoFillBackground(true);
+  usageFrame_->hide();
 }
 
 // The depth chart of the position chosen, with its two pictures.
@@ -1032,10 +1091,10 @@ bool RosterWindow::OpenNotes(int column) {
   noteFrame_->setTitle(Text(rosters::PlayerNotesCaption(view_.slot, notePlace_)));
   noteText_->setText(Text(rosters::PlayerNotes(view_.slot, notePlace_)));
   // Halfway down the tab strip with its grid, four tenths of its width in.
-  QWidget* area = grid_->parentWidget();
+  QWidget* area = gridPage_->parentWidget();
   if (noteFrame_->parentWidget() != area) noteFrame_->setParent(area);
   if (area->layout()) area->layout()->activate();  // a tab just chosen lays its grid out first
-  const QRect strip = upperTabs_->geometry().united(grid_->geometry());
+  const QRect strip = upperTabs_->geometry().united(gridPage_->geometry());
   noteFrame_->resize(std::max(240, strip.width() / 2), noteFrame_->sizeHint().height());
   noteFrame_->move(strip.left() + static_cast<int>(0.4 * strip.width()),
                    strip.top() + strip.height() / 2 - noteFrame_->height() / 2);
@@ -2380,6 +2439,9 @@ void RosterWindow::DrawGrid() {
     rosters::KeepRosterSort(view_.tab, {shown_.sortColumn, sortOrders_[view_.tab]});
   }
   grid_->setVisible(shown_.shown);
+  // Tabs 8 to 11 show their panels under the tabs in the page's place.
+  gridPage_->setVisible(shown_.shown);
+  PlaceGridFrame();
   // The tabs without the grid leave the label as it was.
   if (shown_.shown) playoffUsageLabel_->setVisible(shown_.playoffGamesPossible > 0);
   usageFrame_->setVisible(shown_.usagePanelShown);
@@ -2461,6 +2523,8 @@ void RosterWindow::ShowCountLine(const rosters::CountLine& line) {
 void RosterWindow::DrawPhotoStrip() {
   const bool shown = rosters::PhotoStripShown(view_.tab, photosCheck_->isChecked()) && view_.team > 0;
   photoBox_->setVisible(shown);
+  // The box under the grid, and the grid's height with it or without it.
+  PlaceGridFrame();
   if (!shown) return;
   std::vector<int> places;
   for (int r = 0; r < shown_.grid.RowCount(); ++r) places.push_back(std::atoi(shown_.grid.Cell(r, 0).c_str()));
@@ -2679,6 +2743,12 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::Resize && (watched == teamLabel_ || watched == upperTabs_)) {
     FitHeader();
+    if (watched == upperTabs_) PlaceGridFrame();
+    return QDialog::eventFilter(watched, event);
+  }
+  // The page's size sets the strip's: the grid and the strip follow it.
+  if (event->type() == QEvent::Resize && watched == gridPage_) {
+    PlaceGridFrame();
     return QDialog::eventFilter(watched, event);
   }
   if ((watched == opponentPitcher_ || watched == opponentReady_) &&

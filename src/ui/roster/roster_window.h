@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QRectF>
 
 #include <array>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "rosters/team_tab.h"
 
 class QCalendarWidget;
+class QSpacerItem;
 class QMouseEvent;
 class QShowEvent;
 class QHideEvent;
@@ -236,7 +238,7 @@ class RosterWindow : public QDialog {
   void BuildTeamAndGamesPanels(QVBoxLayout* page);
   void BuildManagerPanel(QVBoxLayout* page);
   void BuildMoveCommands(QVBoxLayout* page);
-  void BuildUsageFrame(QVBoxLayout* page);
+  void BuildUsageFrame();
   void BuildLowerTabs(QVBoxLayout* page);
   void BuildDepthPage(QWidget* w, QHBoxLayout* lay);
   void BuildLineupPage(QWidget* w, QHBoxLayout* lay);
@@ -263,6 +265,11 @@ class RosterWindow : public QDialog {
   void DrawManagerTab();
   void DrawDailyLineups();
   void DrawPhotoStrip();
+  // The tab strip (its tabs and their page) in twips, in the page's frame.
+  QRectF TabStripTwips() const;
+  // The grid and the photo box by the strip's numbers, then the usage frame.
+  void PlaceGridFrame();
+  void PlaceUsageFrame();
   void ShowCountLine(const rosters::CountLine& line);
   void DrawDailySlots();
   void BuildDailyPage(QWidget* page);
@@ -349,7 +356,8 @@ class RosterWindow : public QDialog {
   QCalendarWidget* calendar_;
   QTabBar* upperTabs_;
   QTableWidget* grid_;
-  QVBoxLayout* gridArea_ = nullptr;  // the grid and its photo strip, inset from the tab strip
+  QWidget* gridPage_ = nullptr;       // the tab strip's page: the grid and its photo strip stand on it
+  QSpacerItem* usageRoom_ = nullptr;  // the room under the strip the usage rules' frame takes
   QLabel* countLabel_;
   QLabel* legendLabel_;
   QLabel* playoffUsageLabel_ = nullptr;
