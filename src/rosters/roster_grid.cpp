@@ -541,15 +541,6 @@ void PlayoffPart(int team, bool& playoffMode, int& possible, int& played) {
     }
 }
 
-// A position player who pitched a little is listed with the batters too, his
-// pitching line among the pitchers: he faced batters, but fewer than his real
-// at bats (the rule the card's silhouette follows).
-bool PositionPlayerWhoPitched(const PlayerRecord& p) {
-  const int atBats = p.BattingBothHands(1, bl::AtBats);
-  const int faced = p.Pitching(1).Get(pt::BattersFaced);
-  return faced > 0 && faced < atBats;
-}
-
 // Rows, status texts and names; the mode's cells follow for each listed player.
 void Walk(Pass& pass) {
   const RosterView& v = pass.view;
@@ -568,7 +559,8 @@ void Walk(Pass& pass) {
     PlayerRecord& p = t.GamePlayers[slot][static_cast<std::size_t>(place)];
     if (p.Get(pl::TeamNumber) != v.team) continue;
     if (p.Get(pl::RecordNumber) == 0) continue;
-    if (batterMode && p.Get(pl::DisplayWithBatters) == 0 && !PositionPlayerWhoPitched(p)) continue;
+    // The batters' mark alone: the display selections a person edits hold.
+    if (batterMode && p.Get(pl::DisplayWithBatters) == 0) continue;
     if (pitcherMode && p.Get(pl::DisplayWithPitchers) == 0 && p.Pitching(1).Get(pt::OutsPitched) < kTenInningsOuts)
       continue;
     const bool inactive = p.Get(pl::Inactive) == 1;

@@ -202,6 +202,26 @@ TEST_F(RosterGridTest, TheBattersMarkChoosesTheRowsOfTheBatterTabsButRealVersusR
   }
 }
 
+// The batter modes list only players marked for them: a position player who
+// faced a few batters, with his mark cleared, is left out there.
+TEST_F(RosterGridTest, BatterModesFollowTheBattersMarkAlone) {
+  namespace bl = records::batting_line;
+  namespace pt = records::pitching_line;
+  const int place = FirstPlace([](const records::PlayerRecord& p) {
+    return p.Get(pl::DisplayWithBatters) != 0 && p.BattingBothHands(1, bl::AtBats) >= 100;
+  });
+  ASSERT_GT(place, 0);
+  Player(place).Pitching(1).Set(pt::BattersFaced, std::int16_t{5});
+  view.displayAll = true;
+  for (int tab : {kBattersTab, kBatLRTab}) {
+    view.tab = tab;
+    EXPECT_NE(RowOf(BuildRosterGrid(view), place), nullptr) << tab;
+    Player(place).Set(pl::DisplayWithBatters, std::uint8_t{0});
+    EXPECT_EQ(RowOf(BuildRosterGrid(view), place), nullptr) << tab;
+    Player(place).Set(pl::DisplayWithBatters, std::uint8_t{1});
+  }
+}
+
 TEST_F(RosterGridTest, InactivePlayersNeedDisplayAllAndShowIA) {
   const int place = FirstPlace([](const records::PlayerRecord& p) { return p.Get(pl::DisplayWithBatters) != 0; });
   ASSERT_GT(place, 0);
