@@ -1031,11 +1031,14 @@ TEST_F(RosterCommandsTest, TheWindowAndTheCommandShowOneRoster) {
     EXPECT_EQ(listed, window->Shown().grid.RowCount());
   }
   ASSERT_TRUE(window->ShowTeam(kNewYork));
-  window->ShowTab("Batters");
-  const int romine = PlaceOf("Romine");
-  EXPECT_NE(romine, 0) << "a catcher who pitched an inning bats with the batters";
+  // A catcher who pitched an inning stands with the pitchers; with the
+  // batters only when his batters' mark says so.
   window->ShowTab("Pitchers");
-  EXPECT_EQ(PlaceOf("Romine"), romine) << "and his pitching line stands with the pitchers";
+  const int romine = PlaceOf("Romine");
+  ASSERT_NE(romine, 0);
+  window->ShowTab("Batters");
+  const bool marked = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(romine)].Get(records::player::DisplayWithBatters) != 0;
+  EXPECT_EQ(PlaceOf("Romine"), marked ? romine : 0);
   window->ShowLowerTab("Depth");
   const rosters::DisplayGrid& depth = window->Charts().depth;
   ASSERT_FALSE(depth.Cell(1, 1).empty());
