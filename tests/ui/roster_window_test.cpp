@@ -581,6 +581,16 @@ TEST_F(RosterWindowTest, EachPassSetsThePhotosCheckFromTheStoredSwitch) {
     EXPECT_EQ(Cell(window->Grid(), r, 1), "Rest?");
     EXPECT_EQ(window->Grid()->item(r, 1)->foreground(), QBrush()) << "no colour of its own";
   }
+  // The rest mark shows its own legend, the other two stay hidden; a tab
+  // without the grid leaves them as they were.
+  const auto* rest = window->findChild<QLabel*>("RestDayLabel");
+  ASSERT_NE(rest, nullptr);
+  EXPECT_EQ(rest->text().toStdString(), "Rest = Needs a day off.");
+  EXPECT_TRUE(rest->isVisible());
+  EXPECT_FALSE(window->findChild<QLabel*>("CatcherRestLabel")->isVisible());
+  EXPECT_FALSE(window->findChild<QLabel*>("ShortRestLabel")->isVisible());
+  window->ShowTab("History");
+  EXPECT_TRUE(rest->isVisible());
 }
 
 // The grid, the photo box and the usage rules stand by the tab strip's

@@ -663,14 +663,23 @@ void RosterWindow::BuildMoveCommands(QVBoxLayout* page) {
   countLabel_ = new QLabel(this);
   countLabel_->setObjectName("PlayerLabel");
   countLabel_->setAutoFillBackground(true);
-  legendLabel_ = new QLabel(this);
+  // The rest legends, each shown by the marks the grid's cells set.
+  static const char* const kLegendNames[] = {"RestDayLabel", "CatcherRestLabel", "ShortRestLabel"};
+  static const char* const kLegends[] = {"Rest = Needs a day off.", "C! = Catcher needs a day off.",
+                                         "S = Short rest,  less effective."};
+  for (std::size_t k = 0; k < restLegends_.size(); ++k) {
+    restLegends_[k] = new QLabel(kLegends[k], this);
+    restLegends_[k]->setObjectName(kLegendNames[k]);
+    restLegends_[k]->hide();
+  }
   // Says the usage figures of the grid are the club's playoff usage.
   playoffUsageLabel_ = new QLabel(" Playoffs ", this);
   playoffUsageLabel_->setObjectName("PlayoffUsageLabel");
   playoffUsageLabel_->hide();
   countRow->addWidget(countLabel_);
   countRow->addWidget(playoffUsageLabel_);
-  countRow->addWidget(legendLabel_, 1);
+  for (QLabel* l : restLegends_) countRow->addWidget(l);
+  countRow->addStretch(1);
   for (int k = 0; k < 4; ++k) {
     static const char* const kCommands[] = {"Activate", "Inactivate", "Release", "Trade"};
     moveCommands_[k] = new QPushButton(kCommands[k], this);
@@ -2496,11 +2505,12 @@ void RosterWindow::DrawGrid() {
     const QSignalBlocker hold(photosCheck_);
     photosCheck_->setChecked(rosters::SettledPhotoSwitch());
   }
-  std::string legends;
-  if (shown_.restLegend) legends += "Rest = Needs a day off.   ";
-  if (shown_.catcherLegend) legends += "C! = Catcher needs a day off.   ";
-  if (shown_.shortRestLegend) legends += "S = Short rest,  less effective.";
-  legendLabel_->setText(Text(legends));
+  // Each pass of a grid tab hides the three; the marks its cells set show them again.
+  if (shown_.shown) {
+    restLegends_[0]->setVisible(shown_.restLegend);
+    restLegends_[1]->setVisible(shown_.catcherLegend);
+    restLegends_[2]->setVisible(shown_.shortRestLegend);
+  }
   DrawPhotoStrip();
   if (view_.team == 0) {
     countLabel_->clear();

@@ -359,7 +359,7 @@ class RosterWindow : public QDialog {
   QWidget* gridPage_ = nullptr;       // the tab strip's page: the grid and its photo strip stand on it
   QSpacerItem* usageRoom_ = nullptr;  // the room under the strip the usage rules' frame takes
   QLabel* countLabel_;
-  QLabel* legendLabel_;
+  std::array<QLabel*, 3> restLegends_{};  // RestDayLabel, CatcherRestLabel, ShortRestLabel
   QLabel* playoffUsageLabel_ = nullptr;
   QComboBox* statSetList_;
   QCheckBox* displayAllCheck_;
