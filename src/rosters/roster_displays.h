@@ -131,8 +131,6 @@ struct RosterView {
   int displayMonth = 0, displayDay = 0;  // 0/0: not chosen
   int sortColumn = 0;
   int sortOrder = kSortNone;
-  // The Notes tab keeps the roster's order on every pass; a title click sorts it this once.
-  bool sortNotesNow = false;
   int gridWidth = 12000;
   double fontPoints = 8.3;
 };

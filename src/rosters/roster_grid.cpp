@@ -718,9 +718,8 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
 
   ScaleWidths(out.grid, view.fontPoints);
   out.sortColumn = view.sortColumn > out.grid.ColumnCount() - 1 ? 0 : view.sortColumn;
-  // The notes keep the roster's order but for a title click.
-  if (view.tab <= kUsageTab || (view.tab == kNotesTab && view.sortNotesNow))
-    SortRows(out.grid, out.sortColumn, view.sortOrder);
+  // The notes keep the roster's order (a title click sorts the rows shown).
+  if (view.tab <= kUsageTab) SortRows(out.grid, out.sortColumn, view.sortOrder);
   return out;
 }
 

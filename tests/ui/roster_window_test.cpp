@@ -670,6 +670,23 @@ TEST_F(RosterWindowTest, TitleClickSortsAndTheSameTitleTurnsTheOrder) {
   EXPECT_LE(homeRuns(0), homeRuns(last));
   window->SortByColumn(8);
   EXPECT_GE(homeRuns(0), homeRuns(last));
+  // The click sorts the rows shown and runs no display pass: a name changed
+  // in the record since shows only at the next pass; the photo strip follows
+  // the new order.
+  const int first = std::stoi(Cell(window->Grid(), 0, 0));
+  auto& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(first)];
+  const std::string shown = Cell(window->Grid(), 0, 2);
+  p.Set(records::player::FirstName, std::string("Zed"));
+  window->SortByColumn(2);
+  window->SortByColumn(2);  // names, the last first
+  bool kept = false;
+  for (int r = 0; r <= last; ++r) kept = kept || Cell(window->Grid(), r, 2) == shown;
+  EXPECT_TRUE(kept) << shown;
+  const QLabel* slot = window->PhotoBox()->findChildren<QLabel*>().value(1);
+  ASSERT_NE(slot, nullptr);
+  const std::string lastName = platform::Trim(
+      league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(std::stoi(Cell(window->Grid(), 0, 0)))].Get(records::player::LastName));
+  EXPECT_NE(slot->text().toStdString().find(lastName), std::string::npos) << "the strip's first caption, the first row's player";
 }
 
 // The team tab's grids share their height among their rows, so every leader

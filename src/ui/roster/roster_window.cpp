@@ -1985,9 +1985,12 @@ void RosterWindow::SortByColumn(int column) {
   }
   sortColumns_[tab] = column;
   rosters::KeepRosterSort(tab, {column, order});
-  view_.sortNotesNow = tab == rosters::kNotesTab;
-  DrawGrid();
-  view_.sortNotesNow = false;
+  // The rows the last pass listed, sorted, then the photo strip in their new
+  // order: a title click runs no display pass.
+  if (!shown_.shown) return;
+  rosters::SortRows(shown_.grid, column, order);
+  FillGrid();
+  DrawPhotoStrip();
 }
 
 void RosterWindow::Redraw() {
@@ -2463,6 +2466,30 @@ void RosterWindow::DrawGrid() {
     const QSignalBlocker hold(statSetList_);
     statSetList_->setCurrentIndex(shown_.statSet - 1);
   }
+  FillGrid();
+  if (shown_.shown && view_.team > 0) {
+    // Each pass sets the check box from the stored switch.
+    const QSignalBlocker hold(photosCheck_);
+    photosCheck_->setChecked(rosters::SettledPhotoSwitch());
+  }
+  // Each pass of a grid tab hides the three; the marks its cells set show them again.
+  if (shown_.shown) {
+    restLegends_[0]->setVisible(shown_.restLegend);
+    restLegends_[1]->setVisible(shown_.catcherLegend);
+    restLegends_[2]->setVisible(shown_.shortRestLegend);
+  }
+  DrawPhotoStrip();
+  if (view_.team == 0) {
+    countLabel_->clear();
+    return;
+  }
+  // The tabs without the grid keep the line their own page wrote; while the
+  // count is held the line keeps its caption and colours.
+  if (shown_.shown && rosters::RosterForm().SkipRosterCount != 1) ShowCountLine(rosters::RosterCountOf(view_));
+}
+
+// The grid control's rows and columns from the pass's grid as it stands.
+void RosterWindow::FillGrid() {
   const rosters::DisplayGrid& g = shown_.grid;
   // Filling the grid moves no pick.
   fillingGrid_ = true;
@@ -2500,25 +2527,6 @@ void RosterWindow::DrawGrid() {
       grid_->resizeColumnToContents(c);
       grid_->setColumnWidth(c, std::max(laid, grid_->columnWidth(c)));
     }
-  if (shown_.shown && view_.team > 0) {
-    // Each pass sets the check box from the stored switch.
-    const QSignalBlocker hold(photosCheck_);
-    photosCheck_->setChecked(rosters::SettledPhotoSwitch());
-  }
-  // Each pass of a grid tab hides the three; the marks its cells set show them again.
-  if (shown_.shown) {
-    restLegends_[0]->setVisible(shown_.restLegend);
-    restLegends_[1]->setVisible(shown_.catcherLegend);
-    restLegends_[2]->setVisible(shown_.shortRestLegend);
-  }
-  DrawPhotoStrip();
-  if (view_.team == 0) {
-    countLabel_->clear();
-    return;
-  }
-  // The tabs without the grid keep the line their own page wrote; while the
-  // count is held the line keeps its caption and colours.
-  if (shown_.shown && rosters::RosterForm().SkipRosterCount != 1) ShowCountLine(rosters::RosterCountOf(view_));
 }
 
 void RosterWindow::ShowCountLine(const rosters::CountLine& line) {

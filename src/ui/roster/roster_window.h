@@ -265,6 +265,7 @@ class RosterWindow : public QDialog {
   void DrawManagerTab();
   void DrawDailyLineups();
   void DrawPhotoStrip();
+  void FillGrid();
   // The tab strip (its tabs and their page) in twips, in the page's frame.
   QRectF TabStripTwips() const;
   // The grid and the photo box by the strip's numbers, then the usage frame.
