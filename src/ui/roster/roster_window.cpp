@@ -139,6 +139,7 @@ constexpr double kGridBottomGap = 40;           // without photos, the grid ends
 constexpr double kPhotoBoxBottomGap = 80;       // the photo box's bottom above the strip's
 constexpr double kHeaderBelowTabs = 40;         // the header grid's top under the tabs (the window's design)
 constexpr double kUsageFrameBelowStrip = 60;    // the usage rules' frame under the tab strip
+constexpr double kValueLineBelowCard = 50;      // the lineup value line under the lineup card
 constexpr int kGridPageMinimum = 240;           // pixels: a header, some rows and the photo strip
 const char* const kNoPanelYet = "This page is not available in this version";
 // The pages' size at which every grid shows its rows; a smaller screen scrolls.
@@ -766,8 +767,12 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   cue->addWidget(hideCue);
   doubleSwitchPicture_->hide();
   card->addWidget(doubleSwitchPicture_);
-  card->addWidget(lineupList_, 1);
-  card->addWidget(lineupValueLabel_);
+  // The value line at the card's left, 50 twips under its bottom.
+  auto* cardAndValue = new QVBoxLayout;
+  cardAndValue->setSpacing(static_cast<int>(platform::RoundHalfEven(kValueLineBelowCard / kTwipsPerPixel)));
+  cardAndValue->addWidget(lineupList_, 1);
+  cardAndValue->addWidget(lineupValueLabel_);
+  card->addLayout(cardAndValue, 1);
   // The opposing side's pitcher under the value line; during a game a click shows his card.
   opponentPitcher_ = new PitcherLabel(w, [this] {
     if (!league::Game().GameInProgress) return;
@@ -2427,14 +2432,10 @@ void RosterWindow::FitHeader() {
 }
 
 void RosterWindow::DrawGrid() {
+  // A hidden window's pass does nothing; showing it draws the grid.
+  if (!isVisible()) return;
   dragPicture_->hide();
   Pick(0);
-  // The grid drawn while the window is hidden lists every position again.
-  if (!isVisible() && positionList_->currentIndex() != 0) {
-    const QSignalBlocker hold(positionList_);
-    positionList_->setCurrentIndex(0);
-    view_.positionFilter = 0;
-  }
   view_.sortColumn = sortColumns_[view_.tab];
   view_.sortOrder = sortOrders_[view_.tab];
   view_.gridWidth = static_cast<int>(grid_->width() * kTwipsPerPixel);  // the notes column takes the whole grid
@@ -2740,6 +2741,8 @@ void RosterWindow::mouseMoveEvent(QMouseEvent* event) {
 void RosterWindow::showEvent(QShowEvent* event) {
   league::Game().RosterWindowShown = true;
   QDialog::showEvent(event);
+  // The grid's passes made while the window was hidden did nothing.
+  if (view_.team > 0 && !event->spontaneous()) DrawGrid();
 }
 
 void RosterWindow::hideEvent(QHideEvent* event) {
