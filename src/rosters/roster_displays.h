@@ -1,7 +1,8 @@
 // The roster grid of the team roster window as a grid model: the display
 // modes of the upper tabs, their column sets, the rows of a loaded club with
 // their status texts and cells, the count line under the grid and the usage
-// panel. Reads the team slots and the league tables; writes none of them.
+// panel. Reads the team slots and the league tables; what a pass writes back
+// is said with `BuildRosterGrid`.
 #pragma once
 
 #include <array>
@@ -130,8 +131,6 @@ struct RosterView {
   int displayMonth = 0, displayDay = 0;  // 0/0: not chosen
   int sortColumn = 0;
   int sortOrder = kSortNone;
-  // The Notes tab keeps the roster's order on every pass; a title click sorts it this once.
-  bool sortNotesNow = false;
   int gridWidth = 12000;
   double fontPoints = 8.3;
 };
@@ -144,14 +143,19 @@ struct RosterGridResult {
   std::vector<int> order;  // the listed players in the order they were appended
   int statSet = 1;         // real figures hidden: the replay set
   int sortColumn = 0;      // a saved column beyond the set becomes 0
+  int displayMonth = 0, displayDay = 0;  // the display date as the pass took it: outside a game 0/0 is April 1
   std::array<std::pair<int, int>, 4> recentDates{};
-  std::array<std::array<int, 5>, 101> recentPitches{};  // [place][date 1..4]; outside a game also the records' recent pitches
+  std::array<std::array<int, 5>, 101> recentPitches{};  // [place][date 1..4], as the records hold them after the pass
   bool shortRestLegend = false, restLegend = false, catcherLegend = false;
   bool usagePanelShown = false;
   UsagePanel usage;
   int gamesPlayed = 0, seasonGames = 1;
   int playoffGamesPossible = 0, playoffGamesPlayed = 0;
 };
+// Outside a game it copies the recent dates' pitches into the club's player
+// records and works out the day's status (with the display's draws); a club
+// in a playoff series raises the league's playoff mark; a "Status" row lowers
+// a salary past 999,999,999 in the loaded record.
 RosterGridResult BuildRosterGrid(const RosterView& view);
 
 // The count line of the club of `view` on the league date.

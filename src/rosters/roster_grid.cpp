@@ -1,7 +1,8 @@
 // One pass of the roster grid over a loaded club: which players become rows,
-// their status texts and the cells of each mode. It reads the team slots and
-// the league tables and stores nothing back: the recent pitch counts it shows
-// stay in the result, not in the player records.
+// their status texts and the cells of each mode. Outside a game it copies the
+// pitches of the four recent dates into the club's player records and works
+// out the day's status; a club in a playoff series raises the playoff mark; a
+// salary past the cap is lowered in the loaded record.
 #include <cmath>
 
 #include "engine/core/game_state.h"
@@ -540,15 +541,6 @@ void PlayoffPart(int team, bool& playoffMode, int& possible, int& played) {
     }
 }
 
-// A position player who pitched a little is listed with the batters too, his
-// pitching line among the pitchers: he faced batters, but fewer than his real
-// at bats (the rule the card's silhouette follows).
-bool PositionPlayerWhoPitched(const PlayerRecord& p) {
-  const int atBats = p.BattingBothHands(1, bl::AtBats);
-  const int faced = p.Pitching(1).Get(pt::BattersFaced);
-  return faced > 0 && faced < atBats;
-}
-
 // Rows, status texts and names; the mode's cells follow for each listed player.
 void Walk(Pass& pass) {
   const RosterView& v = pass.view;
@@ -556,15 +548,19 @@ void Walk(Pass& pass) {
   auto& t = league::TeamLoader();
   const auto slot = static_cast<std::size_t>(v.slot);
   const int tab = v.tab;
-  const bool batterMode = tab == kBattersTab || tab == kBatLRTab || tab == kBattingRealRepTab;
+  // The batters' mark is asked by the tab's caption as it stands: " Batting
+  // Real/Rep", with its leading blank, is not among them and lists pitchers too.
+  const bool batterMode = tab == kBattersTab || tab == kBatLRTab;
   const bool pitcherMode = tab == kPitchersTab || tab == kPitchLRTab || tab == kPitchRealRepTab;
-  // Real figures hidden: the modes that set them beside the replay list nobody.
+  // Real figures hidden: the modes that set them beside the replay list nobody
+  // (" Batting Real/Rep" too, whose caption's blank would let it show them).
   if (pass.hideReal && (tab == kBattingRealRepTab || tab == kPitchRealRepTab || tab == kUsageTab)) return;
   for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
     PlayerRecord& p = t.GamePlayers[slot][static_cast<std::size_t>(place)];
     if (p.Get(pl::TeamNumber) != v.team) continue;
     if (p.Get(pl::RecordNumber) == 0) continue;
-    if (batterMode && p.Get(pl::DisplayWithBatters) == 0 && !PositionPlayerWhoPitched(p)) continue;
+    // The batters' mark alone: the display selections a person edits hold.
+    if (batterMode && p.Get(pl::DisplayWithBatters) == 0) continue;
     if (pitcherMode && p.Get(pl::DisplayWithPitchers) == 0 && p.Pitching(1).Get(pt::OutsPitched) < kTenInningsOuts)
       continue;
     const bool inactive = p.Get(pl::Inactive) == 1;
@@ -590,8 +586,8 @@ void Walk(Pass& pass) {
     st.injuredMonth = p.Get(pl::InjuredUntilMonth);
     st.suspended = t.GamePlayers2[slot][static_cast<std::size_t>(place)].Get(records::player_extra::InjuryFlag) == 1;
     st.injuredDay = p.Get(pl::InjuredUntilDay);
-    st.displayMonth = v.displayMonth;
-    st.displayDay = v.displayDay;
+    st.displayMonth = out.displayMonth;
+    st.displayDay = out.displayDay;
     st.gameInProgress = pass.gameInProgress;
     if (pass.gameInProgress) {
       // Used: he has pitched, or entered the batting order (a substitute taken out again too).
@@ -650,18 +646,34 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
   out.gamesPlayed = club.Get(records::team::Wins) + club.Get(records::team::Losses);
   out.seasonGames = std::max(1, out.gamesPlayed + OpenGames(view.team));
 
-  // The pitch counts of the four dates before the display date, read for the
-  // grid; the records keep the counts their own day gave them.
-  out.recentDates = RecentDates(view.displayMonth, view.displayDay,
-                                PlayedOn(view.team, view.displayMonth, view.displayDay));
+  // The pitch counts of the four dates before the display date. Outside a
+  // game a date not chosen becomes April 1 (the club's result is looked for
+  // on the date as it stood).
+  const bool played = PlayedOn(view.team, view.displayMonth, view.displayDay);
+  out.displayMonth = view.displayMonth;
+  out.displayDay = view.displayDay;
+  if (!pass.gameInProgress && (out.displayMonth == 0 || out.displayDay == 0)) {
+    out.displayMonth = 4;
+    out.displayDay = 1;
+  }
   const auto& counts = league::TeamLoader().PitchCountRecords[static_cast<std::size_t>(view.slot)];
   auto& players = league::TeamLoader().GamePlayers[static_cast<std::size_t>(view.slot)];
-  for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
-    if (players[static_cast<std::size_t>(place)].Get(pl::TeamNumber) != view.team) continue;
-    for (int k = 1; k <= 4; ++k) {
-      const auto [m, d] = out.recentDates[static_cast<std::size_t>(k - 1)];
-      out.recentPitches[static_cast<std::size_t>(place)][static_cast<std::size_t>(k)] =
-          counts[static_cast<std::size_t>(place)].Get(records::pitch_count::PitchesByDate(m, d));
+  if (pass.gameInProgress) {
+    // During a game the dates and counts are those the game's load set.
+    const auto& daily = league::DailyStatus();
+    for (std::size_t k = 1; k <= 4; ++k) out.recentDates[k - 1] = {daily.RecentPitchMonth[k], daily.RecentPitchDay[k]};
+    for (int place = 1; place <= league::kRosterPlaceCount; ++place)
+      for (std::size_t k = 1; k <= 4; ++k)
+        out.recentPitches[static_cast<std::size_t>(place)][k] = players[static_cast<std::size_t>(place)].Get(pl::RecentPitches, k);
+  } else {
+    out.recentDates = RecentDates(view.displayMonth, view.displayDay, played);
+    for (int place = 1; place <= league::kRosterPlaceCount; ++place) {
+      if (players[static_cast<std::size_t>(place)].Get(pl::TeamNumber) != view.team) continue;
+      for (int k = 1; k <= 4; ++k) {
+        const auto [m, d] = out.recentDates[static_cast<std::size_t>(k - 1)];
+        out.recentPitches[static_cast<std::size_t>(place)][static_cast<std::size_t>(k)] =
+            counts[static_cast<std::size_t>(place)].Get(records::pitch_count::PitchesByDate(m, d));
+      }
     }
   }
   // Outside a game the four recent dates are the grid's own, and the day's
@@ -706,9 +718,8 @@ RosterGridResult BuildRosterGrid(const RosterView& view) {
 
   ScaleWidths(out.grid, view.fontPoints);
   out.sortColumn = view.sortColumn > out.grid.ColumnCount() - 1 ? 0 : view.sortColumn;
-  // The notes keep the roster's order but for a title click.
-  if (view.tab <= kUsageTab || (view.tab == kNotesTab && view.sortNotesNow))
-    SortRows(out.grid, out.sortColumn, view.sortOrder);
+  // The notes keep the roster's order (a title click sorts the rows shown).
+  if (view.tab <= kUsageTab) SortRows(out.grid, out.sortColumn, view.sortOrder);
   return out;
 }
 

@@ -34,6 +34,12 @@ int RosterStartTab() {
   return tab < kMainTabs ? tab : 0;
 }
 
+bool SettledPhotoSwitch() {
+  const int stored = league::ProgramSetup().Get(gs::RosterDisplaySetting17169);
+  if (stored > 1) league::KeepSetupChoice(gs::RosterDisplaySetting17169, 1);
+  return stored != 0;
+}
+
 int StoredStatisticSet() {
   const int set = league::ProgramSetup().Get(gs::StatisticSetChoice);
   if (set == 1 || set == 2) return set;

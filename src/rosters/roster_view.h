@@ -14,6 +14,9 @@ struct RosterSwitches {
   bool newestGamesFirst = false;  // the game list's order
 };
 RosterSwitches RosterSetupSwitches();
+// The photos switch as each grid pass takes it: a stored value above 1 is
+// made 1 and saved.
+bool SettledPhotoSwitch();
 
 // The main tab the window opens on: the one chosen last (0 to 12), kept in
 // the program setup as each choice is made.

@@ -10,6 +10,7 @@
 #include "engine/core/game_state.h"
 #include "formulas/stat_lines.h"
 #include "formulas/state.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -309,6 +310,10 @@ std::vector<PhotoSlot> BuildPhotoStrip(int slot, const std::vector<int>& rowPlac
   const auto& names = league::League().names.PositionNames;
   const auto& g = engine::TheGame();
   const int last = inGame ? 9 : static_cast<int>(rowPlaces.size());
+  // The first slot settles the photo folder by the league's rules as they
+  // stand (the rules are not read from the file again: that would repair
+  // league files from a display).
+  if (slots > 0) league::SetPlayerPhotoFolder();
   for (int r = 1; r <= last && static_cast<int>(out.size()) < slots; ++r) {
     PhotoSlot s;
     s.place = inGame ? g.BattingOrder[static_cast<std::size_t>(slot)][static_cast<std::size_t>(r)]

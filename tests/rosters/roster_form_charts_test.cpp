@@ -8,10 +8,12 @@
 #include <fstream>
 
 #include "engine/core/game_state.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "platform/paths.h"
+#include "records/league_rules_record.h"
 #include "records/manager_record.h"
 #include "records/player_record.h"
 #include "rosters/lineup_displays.h"
@@ -291,6 +293,22 @@ TEST_F(ChartEditTest, ThePhotoStripFollowsTheGridOrFillsTheBattingOrderInAGame) 
   EXPECT_EQ(batting[2].caption, "3-Pellow\nSS");
   EXPECT_EQ(batting[4].caption, "5-");
   EXPECT_FALSE(PhotoStripShown(6, true)) << "the status tab";
+}
+
+// The strip's first slot settles the photo folder by the league's rules as
+// they stand: a folder left by something else does not hide the photos.
+TEST_F(ChartEditTest, ThePhotoStripSettlesThePhotoFolderByTheRules) {
+  auto& folders = league::League().folders;
+  league::League().rules.LeagueRules.Set(records::league_rules::PrivateLeaguePhotoFolder, std::uint8_t{0});
+  const std::string shared = folders.DataDrive + std::string(league::kPlayerPhotosFolder);
+  std::filesystem::create_directories(platform::HostPath(shared));
+  std::ofstream(platform::HostPath(shared + "Varsh.jpg"), std::ios::binary) << std::string(400, 'x');
+  P(5).Set(pl::PhotoFile, "Varsh.jpg");
+  folders.PlayerPhotoFolder = std::string(FixtureLeague::kLeagueFolder) + "Elsewhere\\";
+  const auto strip = BuildPhotoStrip(1, {5}, 20);
+  ASSERT_EQ(strip.size(), 1u);
+  EXPECT_EQ(folders.PlayerPhotoFolder, shared);
+  EXPECT_FALSE(strip[0].picture.photo.empty()) << "the photo in the league's photo folder";
 }
 
 }  // namespace

@@ -141,6 +141,87 @@ TEST_F(RosterGridTest, PitchersShowRecentPitchCountsAndTheDaysCount) {
   EXPECT_GT(counted, 5);
 }
 
+// A display date not chosen is April 1 outside a game, which also dates an
+// injury's return; during a game the date columns and their counts are those
+// the game's load left, not worked out again.
+TEST_F(RosterGridTest, TheRecentDatesOfADateNotChosenAndOfAGame) {
+  const int pitcher = FirstPlace([](const records::PlayerRecord& p) { return p.Get(pl::DisplayWithPitchers) != 0; });
+  ASSERT_GT(pitcher, 0);
+  Player(pitcher).Set(pl::InjuredUntilMonth, 3);
+  Player(pitcher).Set(pl::InjuredUntilDay, 20);
+  view.tab = kPitchersTab;
+  view.displayAll = true;
+  view.displayMonth = view.displayDay = 0;
+  const RosterGridResult unset = BuildRosterGrid(view);
+  EXPECT_EQ(unset.displayMonth, 4);
+  EXPECT_EQ(unset.displayDay, 1);
+  EXPECT_EQ(unset.grid.columns[17].title, "3/31");
+  EXPECT_EQ(unset.grid.columns[20].title, "3/28");
+  ASSERT_NE(RowOf(unset, pitcher), nullptr);
+  EXPECT_EQ((*RowOf(unset, pitcher))[1], "Inj-3/20?");
+
+  auto& daily = league::DailyStatus();
+  const auto months = daily.RecentPitchMonth, days = daily.RecentPitchDay;
+  for (std::size_t k = 1; k <= 4; ++k) {
+    daily.RecentPitchMonth[k] = 6;
+    daily.RecentPitchDay[k] = static_cast<int>(20 - k);
+    Player(pitcher).Set(pl::RecentPitches, k, static_cast<std::uint8_t>(10 * k));
+  }
+  league::Game().GameInProgress = true;
+  view.displayMonth = 4;
+  view.displayDay = 12;
+  const RosterGridResult playing = BuildRosterGrid(view);
+  league::Game().GameInProgress = false;
+  daily.RecentPitchMonth = months;
+  daily.RecentPitchDay = days;
+  EXPECT_EQ(playing.displayMonth, 4);
+  EXPECT_EQ(playing.grid.columns[17].title, "6/19");
+  EXPECT_EQ(playing.grid.columns[20].title, "6/16");
+  const auto* row = RowOf(playing, pitcher);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ((*row)[17], "10");
+  EXPECT_EQ((*row)[20], "40");
+  EXPECT_EQ(Player(pitcher).Get(pl::RecentPitches, 4), 40);
+}
+
+// The batters' mark chooses the rows of the tabs whose caption names them as
+// it stands; " Batting Real/Rep" (with its leading blank) lists pitchers too.
+TEST_F(RosterGridTest, TheBattersMarkChoosesTheRowsOfTheBatterTabsButRealVersusReplay) {
+  const int pitcher = FirstPlace([](const records::PlayerRecord& p) {
+    return p.Get(pl::DisplayWithBatters) == 0 && p.Pitching(1).Get(records::pitching_line::BattersFaced) > 0;
+  });
+  ASSERT_GT(pitcher, 0);
+  view.displayAll = true;
+  const struct {
+    int tab;
+    bool listed;
+  } cases[] = {{kBattersTab, false}, {kBatLRTab, false}, {kBattingRealRepTab, true}};
+  for (const auto& c : cases) {
+    view.tab = c.tab;
+    EXPECT_EQ(RowOf(BuildRosterGrid(view), pitcher) != nullptr, c.listed) << c.tab;
+  }
+}
+
+// The batter modes list only players marked for them: a position player who
+// faced a few batters, with his mark cleared, is left out there.
+TEST_F(RosterGridTest, BatterModesFollowTheBattersMarkAlone) {
+  namespace bl = records::batting_line;
+  namespace pt = records::pitching_line;
+  const int place = FirstPlace([](const records::PlayerRecord& p) {
+    return p.Get(pl::DisplayWithBatters) != 0 && p.BattingBothHands(1, bl::AtBats) >= 100;
+  });
+  ASSERT_GT(place, 0);
+  Player(place).Pitching(1).Set(pt::BattersFaced, std::int16_t{5});
+  view.displayAll = true;
+  for (int tab : {kBattersTab, kBatLRTab}) {
+    view.tab = tab;
+    EXPECT_NE(RowOf(BuildRosterGrid(view), place), nullptr) << tab;
+    Player(place).Set(pl::DisplayWithBatters, std::uint8_t{0});
+    EXPECT_EQ(RowOf(BuildRosterGrid(view), place), nullptr) << tab;
+    Player(place).Set(pl::DisplayWithBatters, std::uint8_t{1});
+  }
+}
+
 TEST_F(RosterGridTest, InactivePlayersNeedDisplayAllAndShowIA) {
   const int place = FirstPlace([](const records::PlayerRecord& p) { return p.Get(pl::DisplayWithBatters) != 0; });
   ASSERT_GT(place, 0);

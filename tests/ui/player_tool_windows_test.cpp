@@ -80,6 +80,7 @@ class PlayerToolWindowsTest : public ::testing::Test, private halvar::testing::F
     ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
     ASSERT_TRUE(league::SwitchLeague(k1927));
     roster = std::make_unique<roster::RosterWindow>();
+    roster->show();  // a hidden roster window draws no grid
     ASSERT_TRUE(roster->ShowTeam(roster->FirstTeam()));
     club = roster->Team();
     places = roster->Shown().order;

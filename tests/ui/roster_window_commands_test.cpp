@@ -354,9 +354,10 @@ TEST_F(RosterCommandsTest, EachEditIsCommittedWhenTheClubIsLeftAndANewRunShowsIt
          auto* frame = window->findChild<QGroupBox*>("PlayerNoteFrame");
          EXPECT_TRUE(frame->isVisible());
          EXPECT_EQ(frame->title().toStdString(), "Aaron Judge Notes");
-         // Over the tab strip and its grid: halfway down, four tenths of the way across.
-         const QRect strip = window->findChild<QTabBar*>("SSTab1")->geometry().united(window->Grid()->geometry());
-         EXPECT_EQ(frame->parentWidget(), window->Grid()->parentWidget());
+         // Over the tab strip (its tabs and the grid's page): halfway down, four tenths of the way across.
+         const auto* tabs = window->findChild<QTabBar*>("SSTab1");
+         const QRect strip = tabs->geometry().united(window->Grid()->parentWidget()->geometry());
+         EXPECT_EQ(frame->parentWidget(), tabs->parentWidget());
          EXPECT_NEAR(frame->geometry().center().y(), strip.center().y(), 2);
          EXPECT_NEAR(frame->x(), strip.left() + 0.4 * strip.width(), 1);
          auto* text = window->findChild<QLineEdit*>("PlayerNoteText");
@@ -1042,11 +1043,14 @@ TEST_F(RosterCommandsTest, TheWindowAndTheCommandShowOneRoster) {
     EXPECT_EQ(listed, window->Shown().grid.RowCount());
   }
   ASSERT_TRUE(window->ShowTeam(kNewYork));
-  window->ShowTab("Batters");
-  const int romine = PlaceOf("Romine");
-  EXPECT_NE(romine, 0) << "a catcher who pitched an inning bats with the batters";
+  // A catcher who pitched an inning stands with the pitchers; with the
+  // batters only when his batters' mark says so.
   window->ShowTab("Pitchers");
-  EXPECT_EQ(PlaceOf("Romine"), romine) << "and his pitching line stands with the pitchers";
+  const int romine = PlaceOf("Romine");
+  ASSERT_NE(romine, 0);
+  window->ShowTab("Batters");
+  const bool marked = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(romine)].Get(records::player::DisplayWithBatters) != 0;
+  EXPECT_EQ(PlaceOf("Romine"), marked ? romine : 0);
   window->ShowLowerTab("Depth");
   const rosters::DisplayGrid& depth = window->Charts().depth;
   ASSERT_FALSE(depth.Cell(1, 1).empty());

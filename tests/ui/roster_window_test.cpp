@@ -614,6 +614,88 @@ TEST_F(RosterWindowTest, ThePhotoStripShowsTheGridsPlayersOnTheStatisticTabsOnly
   EXPECT_FALSE(window->PhotoBox()->isVisible());
 }
 
+// Each grid pass sets the photos check from the stored switch, a value above
+// 1 made 1; the strip stands under the grid at its left and width, and a
+// warning in the status column keeps the grid's own colour.
+TEST_F(RosterWindowTest, EachPassSetsThePhotosCheckFromTheStoredSwitch) {
+  namespace gs = records::game_setup;
+  league::EditedProgramSetup().Set(gs::RosterDisplaySetting17169, std::uint8_t{2});
+  window->ShowTab("Batters");
+  EXPECT_EQ(league::ProgramSetup().Get(gs::RosterDisplaySetting17169), 1);
+  EXPECT_TRUE(window->PhotosCheck()->isChecked());
+  QApplication::processEvents();
+  ASSERT_TRUE(window->PhotoBox()->isVisible());
+  EXPECT_EQ(window->PhotoBox()->x(), window->Grid()->x());
+  EXPECT_EQ(window->PhotoBox()->width(), window->Grid()->width());
+  league::EditedProgramSetup().Set(gs::RosterDisplaySetting17169, std::uint8_t{0});
+  window->ShowTab("Pitchers");
+  EXPECT_FALSE(window->PhotosCheck()->isChecked());
+  EXPECT_FALSE(window->PhotoBox()->isVisible());
+
+  auto& players = league::TeamLoader().GamePlayers[1];
+  const std::string place = Cell(window->Grid(), 0, 0);
+  players[static_cast<std::size_t>(std::stoi(place))].Set(records::player::InjuredUntilMonth, std::uint8_t{100});
+  window->ShowTab("Batters");
+  window->ShowTab("Pitchers");
+  for (int r = 0; r < window->Grid()->rowCount(); ++r) {
+    if (Cell(window->Grid(), r, 0) != place) continue;
+    EXPECT_EQ(Cell(window->Grid(), r, 1), "Rest?");
+    EXPECT_EQ(window->Grid()->item(r, 1)->foreground(), QBrush()) << "no colour of its own";
+  }
+  // The rest mark shows its own legend, the other two stay hidden; a tab
+  // without the grid leaves them as they were.
+  const auto* rest = window->findChild<QLabel*>("RestDayLabel");
+  ASSERT_NE(rest, nullptr);
+  EXPECT_EQ(rest->text().toStdString(), "Rest = Needs a day off.");
+  EXPECT_TRUE(rest->isVisible());
+  EXPECT_FALSE(window->findChild<QLabel*>("CatcherRestLabel")->isVisible());
+  EXPECT_FALSE(window->findChild<QLabel*>("ShortRestLabel")->isVisible());
+  window->ShowTab("History");
+  EXPECT_TRUE(rest->isVisible());
+}
+
+// The grid, the photo box and the usage rules stand by the tab strip's
+// numbers (in twips, 15 to a pixel): the grid 80 in from the strip's left and
+// 180 narrower, reaching down to the photo box or to 40 above the strip's
+// bottom; the box's bottom 80 above the strip's; the usage frame at the
+// strip's left, 60 under it.
+TEST_F(RosterWindowTest, TheGridItsPhotosAndTheUsageRulesStandByTheTabStripsNumbers) {
+  window->resize(1400, 950);
+  const auto* tabs = window->findChild<QTabBar*>("SSTab1");
+  const auto* usage = window->findChild<QWidget*>("UsageDetailsFrame");
+  ASSERT_TRUE(tabs && usage);
+  const auto End = [](const QRect& r) { return r.y() + r.height(); };
+  const auto at = [&](const QWidget* w) { return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size()); };
+  const struct {
+    const char* tab;
+    bool photos;
+  } cases[] = {{"Batters", true}, {"Status", false}, {"Usage", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tab);
+    window->ShowTab(c.tab);
+    QApplication::processEvents();
+    const QRect strip = at(tabs).united(at(window->Grid()->parentWidget()));
+    const QRect grid = at(window->Grid());
+    EXPECT_NEAR(grid.left() - strip.left(), 80 / 15.0, 1);
+    EXPECT_NEAR(strip.width() - grid.width(), 180 / 15.0, 1);
+    EXPECT_GT(grid.top(), End(at(tabs)) - 1);
+    ASSERT_EQ(window->PhotoBox()->isVisible(), c.photos);
+    if (c.photos) {
+      const QRect box = at(window->PhotoBox());
+      EXPECT_NEAR(End(strip) - End(box), 80 / 15.0, 1);
+      EXPECT_NEAR(End(grid) - box.top(), 80 / 15.0, 1) << "the grid's height leaves out the box's, not the 80 under it";
+    } else {
+      EXPECT_NEAR(End(strip) - End(grid), 40 / 15.0, 1);
+    }
+    ASSERT_EQ(usage->isVisible(), std::string(c.tab) == "Usage");
+    if (usage->isVisible()) {
+      EXPECT_EQ(at(usage).left(), strip.left());
+      EXPECT_NEAR(at(usage).top() - End(strip), 60 / 15.0, 1);
+      EXPECT_GT(at(window->findChild<QWidget*>("PlayerLabel")).top(), End(at(usage))) << "the count line under it";
+    }
+  }
+}
+
 TEST_F(RosterWindowTest, InactivateTakesThePickedPlayerOffTheActiveList) {
   window->ShowTab("Status");
   const int place = std::stoi(Cell(window->Grid(), 0, 0));
@@ -649,6 +731,23 @@ TEST_F(RosterWindowTest, TitleClickSortsAndTheSameTitleTurnsTheOrder) {
   EXPECT_LE(homeRuns(0), homeRuns(last));
   window->SortByColumn(8);
   EXPECT_GE(homeRuns(0), homeRuns(last));
+  // The click sorts the rows shown and runs no display pass: a name changed
+  // in the record since shows only at the next pass; the photo strip follows
+  // the new order.
+  const int first = std::stoi(Cell(window->Grid(), 0, 0));
+  auto& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(first)];
+  const std::string shown = Cell(window->Grid(), 0, 2);
+  p.Set(records::player::FirstName, std::string("Zed"));
+  window->SortByColumn(2);
+  window->SortByColumn(2);  // names, the last first
+  bool kept = false;
+  for (int r = 0; r <= last; ++r) kept = kept || Cell(window->Grid(), r, 2) == shown;
+  EXPECT_TRUE(kept) << shown;
+  const QLabel* slot = window->PhotoBox()->findChildren<QLabel*>().value(1);
+  ASSERT_NE(slot, nullptr);
+  const std::string lastName = platform::Trim(
+      league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(std::stoi(Cell(window->Grid(), 0, 0)))].Get(records::player::LastName));
+  EXPECT_NE(slot->text().toStdString().find(lastName), std::string::npos) << "the strip's first caption, the first row's player";
 }
 
 // The team tab's grids share their height among their rows, so every leader

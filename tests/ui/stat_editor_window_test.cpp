@@ -79,6 +79,7 @@ class StatEditorWindowTest : public ::testing::Test, private halvar::testing::Fr
     ASSERT_EQ(devtools::InstallSeasonCommand({"install-season", "1927", "AL"}, HALVAR_SOURCE_DATA "/seasons"), 0);
     ASSERT_TRUE(league::SwitchLeague(k1927));
     roster = std::make_unique<roster::RosterWindow>();
+    roster->show();  // a hidden roster window draws no grid
     ASSERT_TRUE(roster->ShowTeam(roster->FirstTeam()));
     club = roster->Team();
     places = roster->Shown().order;

@@ -56,6 +56,7 @@
 #include "records/team_record.h"
 #include "rosters/lineup_peer.h"
 #include "ui/card/open_card.h"
+#include "ui/roster/open_roster.h"
 #include "ui/roster/team_pictures.h"
 #include "ui/gamescreen/player_popup_card.h"
 #include "ui/gamescreen/shown_text.h"
@@ -480,6 +481,7 @@ void QuickBullpenDialog::ViewPlayer() {
     platform::ShowMessage(gd::kHighlightFirst, gd::kHighlightFirst);
     return;
   }
+  roster::SetRosterTabForCard("Pitchers");
   card::OpenPlayerCard(this, side_, viewed_, {}, card::CardStart::Pitching);
   Refill();
 }
@@ -660,6 +662,7 @@ void PinchHitterDialog::ViewPlayer() {
     platform::ShowMessage(gd::kHighlightFirst, gd::kHighlightFirst);
     return;
   }
+  roster::SetRosterTabForCard("Batters");
   card::OpenPlayerCard(this, gd::CurrentAtBat().battingSide, viewed_, {}, card::CardStart::Batting);
   Refill();
 }

@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include "rosters/roster_displays.h"
+#include "rosters/roster_view.h"
 #include "season/autoplay/run_controls.h"
 #include "ui/roster/roster_window.h"
 
@@ -39,6 +41,14 @@ void OpenRosterWindow(QWidget* parent, int team, const char* tab) {
   }
   // Kept apart from its opener, which may go before the next opening.
   kept->setParent(nullptr, kept->windowFlags());
+}
+
+void SetRosterTabForCard(const char* tab) {
+  if (kept) {
+    kept->ShowTab(tab);
+    return;
+  }
+  if (const auto index = rosters::RosterTabOf(tab)) rosters::KeepRosterTab(*index);
 }
 
 void NoteOpponentReady() {

@@ -19,5 +19,9 @@ void OpenRosterWindow(QWidget* parent, int team, const char* tab = "");
 // The other computer's manager has confirmed his lineup: the roster window
 // open for the game says so at once, not at its next drawing.
 void NoteOpponentReady();
+// The in-game quick bullpen (the "Pitchers" tab) and pinch-hitter windows
+// ("Batters") set the roster window's main tab, which draws its grid, before
+// they open a player's card; a window not made yet opens on that tab.
+void SetRosterTabForCard(const char* tab);
 
 }  // namespace halvar::ui::roster

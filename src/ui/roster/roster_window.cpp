@@ -132,6 +132,14 @@ constexpr int kPhotoWidth = 64;
 constexpr int kPhotoLeft = 4;
 constexpr double kTwipsPerPixel = 15.0;  // the grid widths are in twips at 96 dots an inch
 constexpr double kNarrowestCoachLabelTwips = 200;
+constexpr double kGridLeftInset = 40 + 40;      // the roster grid's left from the tab strip's, in twips
+constexpr double kGridNarrower = 100 + 80;      // the tab strip's width less the grid's
+constexpr double kGridBottomGap = 40;           // without photos, the grid ends this far above the strip's bottom
+constexpr double kPhotoBoxBottomGap = 80;       // the photo box's bottom above the strip's
+constexpr double kHeaderBelowTabs = 40;         // the header grid's top under the tabs (the window's design)
+constexpr double kUsageFrameBelowStrip = 60;    // the usage rules' frame under the tab strip
+constexpr double kValueLineBelowCard = 50;      // the lineup value line under the lineup card
+constexpr int kGridPageMinimum = 240;           // pixels: a header, some rows and the photo strip
 const char* const kNoPanelYet = "This page is not available in this version";
 // The pages' size at which every grid shows its rows; a smaller screen scrolls.
 // Narrow enough for a screen 800 wide; the title and the tab strip take a
@@ -344,13 +352,13 @@ RosterWindow::RosterWindow(QWidget* parent) : QDialog(parent) {
   BuildHeader();
   LayOutHeader(page);
   BuildUpperTabs(page);
-  BuildPhotoStrip(page);
+  BuildPhotoStrip();
   BuildTeamAndGamesPanels(page);
   BuildManagerPanel(page);
   BuildHistoryPanel();
   page->addWidget(otherPanel_, 3);
   BuildMoveCommands(page);
-  BuildUsageFrame(page);
+  BuildUsageFrame();
   BuildLowerTabs(page);
   ConnectCharts();
   ScaleToScreen(this, kDesignSize);
@@ -445,19 +453,79 @@ void RosterWindow::BuildUpperTabs(QVBoxLayout* page) {
   upperTabs_ = new QTabBar(this);
   upperTabs_->setObjectName("SSTab1");
   for (std::string_view caption : rosters::kRosterTabs) upperTabs_->addTab(QString::fromUtf8(caption.data(), static_cast<int>(caption.size())));
-  page->addWidget(upperTabs_);
+  // The tabs and the page under them, with no gap: together the tab strip.
+  auto* strip = new QVBoxLayout;
+  strip->setSpacing(0);
+  strip->addWidget(upperTabs_);
 
   grid_ = MakeGrid(this, true);
   grid_->setObjectName("RosterGrid");
   grid_->setSortingEnabled(false);
+  // The tab strip's page under the tabs: the grid and the photo strip stand
+  // on it where each pass places them (PlaceGridFrame), not where a layout would.
+  gridPage_ = new QWidget(this);
+  gridPage_->setObjectName("RosterGridPage");
+  grid_->setParent(gridPage_);
+  gridPage_->installEventFilter(this);
   // No drag of the toolkit's own: with the button held the pointer's moves
   // carry the window's drag cue, and the row under it is the one picked.
-  page->addWidget(grid_, 3);
+  gridPage_->setMinimumHeight(kGridPageMinimum);
+  strip->addWidget(gridPage_, 1);
+  page->addLayout(strip, 3);
+  // The room the usage rules' frame takes under the strip while it shows.
+  usageRoom_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  page->addItem(usageRoom_);
+}
+
+QRectF RosterWindow::TabStripTwips() const {
+  // The strip is the tabs with the page under them, counted in the page's
+  // frame: the grids stand on it, so their tops count from the strip's top.
+  const QRect tabs(upperTabs_->mapTo(gridPage_->parentWidget(), QPoint(0, 0)), upperTabs_->size());
+  const QRect strip = tabs.united(gridPage_->geometry()).translated(-gridPage_->pos());
+  return {strip.x() * kTwipsPerPixel, strip.y() * kTwipsPerPixel, strip.width() * kTwipsPerPixel,
+          strip.height() * kTwipsPerPixel};
+}
+
+void RosterWindow::PlaceGridFrame() {
+  const auto pixels = [](double twips) { return static_cast<int>(platform::RoundHalfEven(twips / kTwipsPerPixel)); };
+  const QRectF strip = TabStripTwips();
+  // The header grid under the tabs, 80 in from the strip's left and 180
+  // narrower; the rows directly under it (one control here).
+  const double left = strip.left() + kGridLeftInset, width = strip.width() - kGridNarrower;
+  const double headerTop = upperTabs_->height() * kTwipsPerPixel + kHeaderBelowTabs;
+  // The photo box takes the grid's width and left, its bottom 80 above the strip's.
+  const double boxHeight = photoBox_->sizeHint().height() * kTwipsPerPixel;
+  photoBox_->setGeometry(pixels(left), pixels(strip.top() + strip.height() - boxHeight - kPhotoBoxBottomGap),
+                         pixels(width), pixels(boxHeight));
+  // The grid reaches down to the photo box's top, or to 40 above the strip's bottom.
+  const double below = photoBox_->isVisibleTo(gridPage_) ? boxHeight : kGridBottomGap;
+  grid_->setGeometry(pixels(left), pixels(strip.top() + headerTop), pixels(width),
+                     std::max(0, pixels(strip.height() - headerTop - below)));
+  photoBox_->raise();
+  PlaceUsageFrame();
+}
+
+void RosterWindow::PlaceUsageFrame() {
+  // At the strip's left, 60 twips under its bottom; the room under the strip
+  // keeps the count line and the lower tabs below the frame.
+  const int room = usageFrame_->isVisibleTo(this)
+                       ? usageFrame_->sizeHint().height() + static_cast<int>(platform::RoundHalfEven(kUsageFrameBelowStrip / kTwipsPerPixel))
+                       : 0;
+  if (usageRoom_->sizeHint().height() != room) {
+    usageRoom_->changeSize(0, room, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (QLayout* l = gridPage_->parentWidget()->layout()) l->invalidate();
+  }
+  if (room == 0) return;
+  const QRectF strip = TabStripTwips().translated(gridPage_->x() * kTwipsPerPixel, gridPage_->y() * kTwipsPerPixel);
+  const auto pixels = [](double twips) { return static_cast<int>(platform::RoundHalfEven(twips / kTwipsPerPixel)); };
+  usageFrame_->setGeometry(pixels(strip.left()), pixels(strip.top() + strip.height() + kUsageFrameBelowStrip),
+                           pixels(strip.width()), usageFrame_->sizeHint().height());
+  usageFrame_->raise();
 }
 
 // The strip of the grid's player photos.
-void RosterWindow::BuildPhotoStrip(QVBoxLayout* page) {
-  photoBox_ = new QWidget(this);
+void RosterWindow::BuildPhotoStrip() {
+  photoBox_ = new QWidget(gridPage_);
   photoBox_->setObjectName("PlayerPhotoBox");
   auto* photoRow = new QHBoxLayout(photoBox_);
   photoRow->setContentsMargins(kPhotoLeft, 2, kPhotoLeft, 2);
@@ -482,7 +550,6 @@ void RosterWindow::BuildPhotoStrip(QVBoxLayout* page) {
   photoBox_->hide();
   // The strip takes the width it is given; the slot count keeps it inside.
   photoBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  page->addWidget(photoBox_);
 }
 
 // The team tab's three grids and the games tab's box list.
@@ -623,14 +690,23 @@ void RosterWindow::BuildMoveCommands(QVBoxLayout* page) {
   countLabel_ = new QLabel(this);
   countLabel_->setObjectName("PlayerLabel");
   countLabel_->setAutoFillBackground(true);
-  legendLabel_ = new QLabel(this);
+  // The rest legends, each shown by the marks the grid's cells set.
+  static const char* const kLegendNames[] = {"RestDayLabel", "CatcherRestLabel", "ShortRestLabel"};
+  static const char* const kLegends[] = {"Rest = Needs a day off.", "C! = Catcher needs a day off.",
+                                         "S = Short rest,  less effective."};
+  for (std::size_t k = 0; k < restLegends_.size(); ++k) {
+    restLegends_[k] = new QLabel(kLegends[k], this);
+    restLegends_[k]->setObjectName(kLegendNames[k]);
+    restLegends_[k]->hide();
+  }
   // Says the usage figures of the grid are the club's playoff usage.
   playoffUsageLabel_ = new QLabel(" Playoffs ", this);
   playoffUsageLabel_->setObjectName("PlayoffUsageLabel");
   playoffUsageLabel_->hide();
   countRow->addWidget(countLabel_);
   countRow->addWidget(playoffUsageLabel_);
-  countRow->addWidget(legendLabel_, 1);
+  for (QLabel* l : restLegends_) countRow->addWidget(l);
+  countRow->addStretch(1);
   for (int k = 0; k < 4; ++k) {
     static const char* const kCommands[] = {"Activate", "Inactivate", "Release", "Trade"};
     moveCommands_[k] = new QPushButton(kCommands[k], this);
@@ -649,12 +725,15 @@ void RosterWindow::BuildMoveCommands(QVBoxLayout* page) {
 }
 
 // The league's usage rules.
-void RosterWindow::BuildUsageFrame(QVBoxLayout* page) {
+void RosterWindow::BuildUsageFrame() {
   usageFrame_ = new QGroupBox("League Usage Rules", this);
   usageFrame_->setObjectName("UsageDetailsFrame");
   auto* usage = new QVBoxLayout(usageFrame_);
   for (QLabel*& l : usageLines_) usage->addWidget(l = new QLabel(usageFrame_));
-  page->addWidget(usageFrame_);
+  // Placed under the tab strip by PlaceUsageFrame, over the room kept for it.
+  usageFrame_->setParent(gridPage_->parentWidget());
+  usageFrame_->setAutoFillBackground(true);
+  usageFrame_->hide();
 }
 
 // The depth chart of the position chosen, with its two pictures.
@@ -717,16 +796,20 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   cue->addWidget(hideCue);
   doubleSwitchPicture_->hide();
   card->addWidget(doubleSwitchPicture_);
-  card->addWidget(lineupList_, 1);
-  // The opposing pitcher's label stands at the value line's left edge, 30
-  // twips under its bottom, where the value line stands even while hidden.
-  auto* value = new QVBoxLayout;
-  value->setSpacing(static_cast<int>(platform::RoundHalfEven(30 / kTwipsPerPixel)));
+  // The value line at the card's left, 50 twips under its bottom; the
+  // opposing pitcher's label 30 twips under the value line, where the value
+  // line stands even while hidden.
   QSizePolicy keep = lineupValueLabel_->sizePolicy();
   keep.setRetainSizeWhenHidden(true);
   lineupValueLabel_->setSizePolicy(keep);
+  auto* cardAndValue = new QVBoxLayout;
+  cardAndValue->setSpacing(static_cast<int>(platform::RoundHalfEven(kValueLineBelowCard / kTwipsPerPixel)));
+  cardAndValue->addWidget(lineupList_, 1);
+  auto* value = new QVBoxLayout;
+  value->setSpacing(static_cast<int>(platform::RoundHalfEven(30 / kTwipsPerPixel)));
   value->addWidget(lineupValueLabel_);
-  card->addLayout(value);
+  cardAndValue->addLayout(value);
+  card->addLayout(cardAndValue, 1);
   // The opposing side's pitcher under the value line; during a game a click shows his card.
   opponentPitcher_ = new PitcherLabel(w, [this] {
     if (!league::Game().GameInProgress) return;
@@ -1066,10 +1149,10 @@ bool RosterWindow::OpenNotes(int column) {
   noteFrame_->setTitle(Text(rosters::PlayerNotesCaption(view_.slot, notePlace_)));
   noteText_->setText(Text(rosters::PlayerNotes(view_.slot, notePlace_)));
   // Halfway down the tab strip with its grid, four tenths of its width in.
-  QWidget* area = grid_->parentWidget();
+  QWidget* area = gridPage_->parentWidget();
   if (noteFrame_->parentWidget() != area) noteFrame_->setParent(area);
   if (area->layout()) area->layout()->activate();  // a tab just chosen lays its grid out first
-  const QRect strip = upperTabs_->geometry().united(grid_->geometry());
+  const QRect strip = upperTabs_->geometry().united(gridPage_->geometry());
   noteFrame_->resize(std::max(240, strip.width() / 2), noteFrame_->sizeHint().height());
   noteFrame_->move(strip.left() + static_cast<int>(0.4 * strip.width()),
                    strip.top() + strip.height() / 2 - noteFrame_->height() / 2);
@@ -1968,9 +2051,12 @@ void RosterWindow::SortByColumn(int column) {
   }
   sortColumns_[tab] = column;
   rosters::KeepRosterSort(tab, {column, order});
-  view_.sortNotesNow = tab == rosters::kNotesTab;
-  DrawGrid();
-  view_.sortNotesNow = false;
+  // The rows the last pass listed, sorted, then the photo strip in their new
+  // order: a title click runs no display pass.
+  if (!shown_.shown) return;
+  rosters::SortRows(shown_.grid, column, order);
+  FillGrid();
+  DrawPhotoStrip();
 }
 
 void RosterWindow::Redraw() {
@@ -2437,25 +2523,29 @@ void RosterWindow::FitHeader() {
 }
 
 void RosterWindow::DrawGrid() {
+  // A hidden window's pass does nothing; showing it draws the grid.
+  if (!isVisible()) return;
   dragPicture_->hide();
   Pick(0);
-  // The grid drawn while the window is hidden lists every position again.
-  if (!isVisible() && positionList_->currentIndex() != 0) {
-    const QSignalBlocker hold(positionList_);
-    positionList_->setCurrentIndex(0);
-    view_.positionFilter = 0;
-  }
   view_.sortColumn = sortColumns_[view_.tab];
   view_.sortOrder = sortOrders_[view_.tab];
   view_.gridWidth = static_cast<int>(grid_->width() * kTwipsPerPixel);  // the notes column takes the whole grid
   view_.fontPoints = grid_->font().pointSizeF() > 0 ? grid_->font().pointSizeF() : 8.3;
   shown_ = rosters::BuildRosterGrid(view_);
+  // A display date not chosen is the one the pass settled on.
+  if (shown_.shown) {
+    view_.displayMonth = shown_.displayMonth;
+    view_.displayDay = shown_.displayDay;
+  }
   // A kept sort column past this tab's columns is set back to the first, in the setup too.
-  if (shown_.shown && view_.tab <= rosters::kUsageTab && shown_.sortColumn != view_.sortColumn) {
+  if (shown_.shown && shown_.sortColumn != view_.sortColumn) {
     sortColumns_[view_.tab] = shown_.sortColumn;
     rosters::KeepRosterSort(view_.tab, {shown_.sortColumn, sortOrders_[view_.tab]});
   }
   grid_->setVisible(shown_.shown);
+  // Tabs 8 to 11 show their panels under the tabs in the page's place.
+  gridPage_->setVisible(shown_.shown);
+  PlaceGridFrame();
   // The tabs without the grid leave the label as it was.
   if (shown_.shown) playoffUsageLabel_->setVisible(shown_.playoffGamesPossible > 0);
   usageFrame_->setVisible(shown_.usagePanelShown);
@@ -2468,6 +2558,30 @@ void RosterWindow::DrawGrid() {
     const QSignalBlocker hold(statSetList_);
     statSetList_->setCurrentIndex(shown_.statSet - 1);
   }
+  FillGrid();
+  if (shown_.shown && view_.team > 0) {
+    // Each pass sets the check box from the stored switch.
+    const QSignalBlocker hold(photosCheck_);
+    photosCheck_->setChecked(rosters::SettledPhotoSwitch());
+  }
+  // Each pass of a grid tab hides the three; the marks its cells set show them again.
+  if (shown_.shown) {
+    restLegends_[0]->setVisible(shown_.restLegend);
+    restLegends_[1]->setVisible(shown_.catcherLegend);
+    restLegends_[2]->setVisible(shown_.shortRestLegend);
+  }
+  DrawPhotoStrip();
+  if (view_.team == 0) {
+    countLabel_->clear();
+    return;
+  }
+  // The tabs without the grid keep the line their own page wrote; while the
+  // count is held the line keeps its caption and colours.
+  if (shown_.shown && rosters::RosterForm().SkipRosterCount != 1) ShowCountLine(rosters::RosterCountOf(view_));
+}
+
+// The grid control's rows and columns from the pass's grid as it stands.
+void RosterWindow::FillGrid() {
   const rosters::DisplayGrid& g = shown_.grid;
   // Filling the grid moves no pick.
   fillingGrid_ = true;
@@ -2491,8 +2605,9 @@ void RosterWindow::DrawGrid() {
         std::string figure = platform::Trim(cell);
         std::erase(figure, ',');  // a salary's thousands separators
         item->setTextAlignment((platform::IsNumberText(figure) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+      } else if (g.columns[static_cast<std::size_t>(c)].alignment == rosters::kLeftTop) {
+        item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
       }
-      if (c == 1 && !cell.empty() && (cell.back() == '!' || cell.back() == '?')) item->setForeground(Qt::red);
       grid_->setItem(r, c, item);
     }
   // A grid without a current cell takes its first one when it next gets the
@@ -2508,19 +2623,6 @@ void RosterWindow::DrawGrid() {
       grid_->resizeColumnToContents(c);
       grid_->setColumnWidth(c, std::max(laid, grid_->columnWidth(c)));
     }
-  std::string legends;
-  if (shown_.restLegend) legends += "Rest = Needs a day off.   ";
-  if (shown_.catcherLegend) legends += "C! = Catcher needs a day off.   ";
-  if (shown_.shortRestLegend) legends += "S = Short rest,  less effective.";
-  legendLabel_->setText(Text(legends));
-  DrawPhotoStrip();
-  if (view_.team == 0) {
-    countLabel_->clear();
-    return;
-  }
-  // The tabs without the grid keep the line their own page wrote; while the
-  // count is held the line keeps its caption and colours.
-  if (shown_.shown && rosters::RosterForm().SkipRosterCount != 1) ShowCountLine(rosters::RosterCountOf(view_));
 }
 
 void RosterWindow::ShowCountLine(const rosters::CountLine& line) {
@@ -2535,6 +2637,8 @@ void RosterWindow::ShowCountLine(const rosters::CountLine& line) {
 void RosterWindow::DrawPhotoStrip() {
   const bool shown = rosters::PhotoStripShown(view_.tab, photosCheck_->isChecked()) && view_.team > 0;
   photoBox_->setVisible(shown);
+  // The box under the grid, and the grid's height with it or without it.
+  PlaceGridFrame();
   if (!shown) return;
   std::vector<int> places;
   for (int r = 0; r < shown_.grid.RowCount(); ++r) places.push_back(std::atoi(shown_.grid.Cell(r, 0).c_str()));
@@ -2742,6 +2846,8 @@ void RosterWindow::mouseMoveEvent(QMouseEvent* event) {
 void RosterWindow::showEvent(QShowEvent* event) {
   league::Game().RosterWindowShown = true;
   QDialog::showEvent(event);
+  // The grid's passes made while the window was hidden did nothing.
+  if (view_.team > 0 && !event->spontaneous()) DrawGrid();
 }
 
 void RosterWindow::hideEvent(QHideEvent* event) {
@@ -2763,6 +2869,12 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::Resize && (watched == teamLabel_ || watched == upperTabs_)) {
     FitHeader();
+    if (watched == upperTabs_) PlaceGridFrame();
+    return QDialog::eventFilter(watched, event);
+  }
+  // The page's size sets the strip's: the grid and the strip follow it.
+  if (event->type() == QEvent::Resize && watched == gridPage_) {
+    PlaceGridFrame();
     return QDialog::eventFilter(watched, event);
   }
   if ((watched == opponentPitcher_ || watched == opponentReady_) &&

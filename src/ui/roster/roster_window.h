@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QRectF>
 
 #include <array>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "records/team_record.h"
 
 class QCalendarWidget;
+class QSpacerItem;
 class QMouseEvent;
 class QShowEvent;
 class QHideEvent;
@@ -237,11 +239,11 @@ class RosterWindow : public QDialog {
   void BuildHeader();
   void LayOutHeader(QVBoxLayout* page);
   void BuildUpperTabs(QVBoxLayout* page);
-  void BuildPhotoStrip(QVBoxLayout* page);
+  void BuildPhotoStrip();
   void BuildTeamAndGamesPanels(QVBoxLayout* page);
   void BuildManagerPanel(QVBoxLayout* page);
   void BuildMoveCommands(QVBoxLayout* page);
-  void BuildUsageFrame(QVBoxLayout* page);
+  void BuildUsageFrame();
   void BuildLowerTabs(QVBoxLayout* page);
   void BuildDepthPage(QWidget* w, QHBoxLayout* lay);
   void BuildLineupPage(QWidget* w, QHBoxLayout* lay);
@@ -268,6 +270,12 @@ class RosterWindow : public QDialog {
   void DrawManagerTab();
   void DrawDailyLineups();
   void DrawPhotoStrip();
+  void FillGrid();
+  // The tab strip (its tabs and their page) in twips, in the page's frame.
+  QRectF TabStripTwips() const;
+  // The grid and the photo box by the strip's numbers, then the usage frame.
+  void PlaceGridFrame();
+  void PlaceUsageFrame();
   void ShowCountLine(const rosters::CountLine& line);
   void DrawDailySlots();
   void BuildDailyPage(QWidget* page);
@@ -354,8 +362,10 @@ class RosterWindow : public QDialog {
   QCalendarWidget* calendar_;
   QTabBar* upperTabs_;
   QTableWidget* grid_;
+  QWidget* gridPage_ = nullptr;       // the tab strip's page: the grid and its photo strip stand on it
+  QSpacerItem* usageRoom_ = nullptr;  // the room under the strip the usage rules' frame takes
   QLabel* countLabel_;
-  QLabel* legendLabel_;
+  std::array<QLabel*, 3> restLegends_{};  // RestDayLabel, CatcherRestLabel, ShortRestLabel
   QLabel* playoffUsageLabel_ = nullptr;
   QComboBox* statSetList_;
   QCheckBox* displayAllCheck_;

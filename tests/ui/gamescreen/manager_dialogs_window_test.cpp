@@ -59,6 +59,7 @@
 #include "records/manager_record.h"
 #include "records/team_record.h"
 #include "rosters/lineup_peer.h"
+#include "rosters/roster_view.h"
 #include "records/player_record.h"
 #include "records/stat_lines.h"
 #include "support/game_fixture.h"
@@ -1075,10 +1076,12 @@ TEST_F(ManagerWindowsTest, TheBullpensLineupsShowTheirCitiesAndTheBatterUpWithHi
   EXPECT_TRUE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->text().startsWith("View "));
   EXPECT_GT(dialog.findChild<QPushButton*>("ViewPlayerCommand")->text().size(), 6);
   EXPECT_TRUE(dialog.grab().save(Shot("manager-bullpen-batter.png"), "PNG"));
+  rosters::KeepRosterTab(6);
   bool cardShown = false;
   CloseModalSoon(&cardShown);
   dialog.findChild<QPushButton*>("ViewPlayerCommand")->click();
   EXPECT_TRUE(cardShown) << "the pitcher's card";
+  EXPECT_EQ(rosters::RosterStartTab(), 1) << "the roster window's tab set to the pitchers";
   EXPECT_FALSE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->isVisible()) << "the window filled again";
   // The heading row names nobody.
   dialog.RowPressed(hand, 0);
@@ -1110,10 +1113,12 @@ TEST_F(ManagerWindowsTest, ThePinchHittersPanelsAreFramedAndABenchPlayerCanBeVie
   dialog.RowPressed(group, 1);
   EXPECT_TRUE(dialog.findChild<QPushButton*>("ViewPlayerCommand")->isVisible());
   EXPECT_TRUE(dialog.grab().save(Shot("manager-pinch-hitter-view.png"), "PNG"));
+  rosters::KeepRosterTab(6);
   bool cardShown = false;
   CloseModalSoon(&cardShown);
   dialog.findChild<QPushButton*>("ViewPlayerCommand")->click();
   EXPECT_TRUE(cardShown);
+  EXPECT_EQ(rosters::RosterStartTab(), 0) << "the roster window's tab set to the batters";
   dialog.RowPressed(group, 0);
   dialog.findChild<QPushButton*>("ViewPlayerCommand")->click();
   EXPECT_TRUE(season_->Dialogs().Mentions("You must highlight a player to view!"));
