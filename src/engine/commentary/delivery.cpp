@@ -198,7 +198,8 @@ void WriteDeliveryLine() {
       else if (w == 5) Rewrite(m + " works");
       else {
         const int variant = formulas::RandomSpread(10);
-        Rewrite(narrator ? m + " kicks and throws" : m + " " + Phrase83(variant));
+        const std::string phrase = Phrase83(variant);
+        Rewrite(narrator ? m + " kicks and throws" : m + " " + phrase);
       }
       break;
     }
