@@ -18,8 +18,8 @@ bool ChoosePitchType();
 
 // The specialty pitch's name in capitals ("SLIDER"); "" for none.
 std::string SpecialtyName(int specialty);
-// Variant `variant` of the delivery phrases after the pitcher's name; the
-// second is always "with the pitch".
+// Variant `variant` of the delivery phrases after the pitcher's name,
+// trimmed (the delivery line makes the second "with the pitch").
 std::string Phrase83(int variant);
 
 // The series of the playoff game in progress.

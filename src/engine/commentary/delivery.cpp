@@ -2,6 +2,7 @@
 // runner, the sign, the count, the wind-up, the pitch's speed and its type.
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/commentary/commentary_common.h"
 #include "engine/core/this_game_line.h"
@@ -99,10 +100,7 @@ std::string SpecialtyName(int specialty) {
   return platform::UCase(platform::Trim(names[Z(k)]));
 }
 
-std::string Phrase83(int variant) {
-  if (variant == 2) return "with the pitch";
-  return platform::Trim(TrimmedPhrase(83, variant));
-}
+std::string Phrase83(int variant) { return platform::Trim(TrimmedPhrase(83, variant)); }
 
 void WriteCountLine() {
   auto& g = G();
@@ -164,8 +162,12 @@ void WriteDeliveryLine() {
   auto& g = G();
   auto& s = State();
   const DeliveryNames n = CountNames();
-  // "with the pitch" stands in for the phrase file's second variant of
-  // group 83 here only: the loaded table is left as the league holds it.
+  // The second variant of group 83 is "with the pitch" from the first
+  // delivery on, for every later reader; written once, so the trimmed
+  // copy is not rebuilt every pitch.
+  constexpr std::string_view kWithThePitch = "with the pitch";
+  auto& phrases = league::League().phrases.PlayByPlayPhrases;
+  if (phrases[83][2] != kWithThePitch) phrases.Set(83, 2, std::string(kWithThePitch));
   const bool narrator = league::League().setup.GameSetup.Get(records::game_setup::UseNarrator) == 1;
   std::string p = n.pitcher;
   const int first = R(7);
@@ -196,7 +198,7 @@ void WriteDeliveryLine() {
       else if (w == 5) Rewrite(m + " works");
       else {
         const int variant = formulas::RandomSpread(10);
-        const std::string phrase = variant == 2 ? std::string("with the pitch") : Phrase83(variant);
+        const std::string phrase = Phrase83(variant);
         Rewrite(narrator ? m + " kicks and throws" : m + " " + phrase);
       }
       break;

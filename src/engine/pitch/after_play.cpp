@@ -375,6 +375,8 @@ void RunPlayNotesStage(bool wrapUpAfterReview) {
   // With no presenter to resume it after the lines, a decision the play left
   // pending is settled here, so the runners never wait for nobody.
   if (!presenter.ShowsPlays()) SettleContinuationAtOnce();
+  // A play with no decision can end the game too (a walk-off home run or walk).
+  CheckGameEndAfterPlay();
   // A runner the decision put out after the lines is an out of this play too.
   CreditFieldersWithLaterOuts(outsCredited);
   if (g.OutsBeforePlay >= 3) g.OutsBeforePlay = 0;

@@ -155,6 +155,12 @@ bool SettleContinuationIfUnwatched(bool whileZooming) {
   return true;
 }
 
+void CheckGameEndAfterPlay() {
+  if (TheGame().Today.headToHead) return;
+  // A decision's settle ran it already; twice over it changes nothing more.
+  seam::CheckGameEndOnPlay();
+}
+
 namespace {
 // Back to the program's own decisions, none reported yet.
 const platform::StateResetRegistrar kStateReset{"continuation stand-ins", [] { Overlay() = ContinuationOverlay{}; }};

@@ -63,5 +63,8 @@ void SettleContinuationAtOnce();
 // when nobody watches (also while zooming ahead when `whileZooming`); true
 // when it did.
 bool SettleContinuationIfUnwatched(bool whileZooming = false);
+// After every play's decision, whatever its word (none too): the game-end
+// check, except on the head-to-head client, which takes the host's play.
+void CheckGameEndAfterPlay();
 
 }  // namespace halvar::engine

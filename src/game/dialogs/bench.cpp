@@ -82,6 +82,7 @@ std::string BaseWord(int base) { return base == 1 ? "1st" : base == 2 ? "2nd" : 
 
 void Announce(int side, const std::string& text, const std::string& title, const Person& person) {
   TellSubstitution(text);
+  person.ShowLines();
   const auto& g = G();
   const int other = side == 1 ? 2 : 1;
   if (!InternetClient() && g.ManagerKind[Z(other)] == league::ManagerKind::Human && g.ManagerKind[Z(side)] == league::ManagerKind::Computer) person.Tell(text, title);

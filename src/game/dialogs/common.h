@@ -31,15 +31,21 @@ struct SwitchChoice {
 // The person's answers. `ask` a Yes/No question, `tell` an OK notice,
 // `chooseSlot` the double-switch box for `player` going to `position`. The
 // headless default answers Yes and keeps the incoming player in the slot he
-// would take without a box (the pitcher's own).
+// would take without a box (the pitcher's own). `showLines` shows the
+// play-by-play lines a change has just written, where a window shows them
+// before its notice; without it they wait for the window to close.
 struct Person {
   std::function<bool(const std::string& text, const std::string& title)> ask;
   std::function<void(const std::string& text, const std::string& title)> tell;
   std::function<SwitchChoice(int side, int player, int position)> chooseSlot;
+  std::function<void()> showLines;
 
   bool Ask(const std::string& text, const std::string& title) const { return !ask || ask(text, title); }
   void Tell(const std::string& text, const std::string& title) const {
     if (tell) tell(text, title);
+  }
+  void ShowLines() const {
+    if (showLines) showLines();
   }
 };
 

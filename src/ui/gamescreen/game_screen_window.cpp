@@ -1440,11 +1440,12 @@ void GameScreenWindow::Say(const game::CallRefusal& refusal) {
 void GameScreenWindow::FillOpenPosition(int position) {
   const game::Permission allowed = game::FielderClickTest(game::FielderControl::Label, position);
   if (!allowed.Allowed()) return;
-  const int before = game::PlayLineCount();
+  int shown = game::PlayLineCount();
   session_.IgnoreNextActivate();
-  const bool changed = position == 1 ? managerDialogs_->Bullpen(allowed.side, false) : managerDialogs_->Fielder(position);
+  const bool changed =
+      position == 1 ? managerDialogs_->Bullpen(allowed.side, false) : FielderChanged(position, game::FielderControl::Label, shown);
   if (changed) session_.ManagerChangeMade(false);
-  AnnounceChange(before);
+  AnnounceChange(shown);
 }
 
 bool GameScreenWindow::LinkedTurn() const {
@@ -1525,11 +1526,21 @@ void GameScreenWindow::QuickPinchHitter(game::BatterControl control) {
 
 void GameScreenWindow::QuickFielder(int position, game::FielderControl control) {
   if (LinkedSideRefused(game::FieldingSide())) return;
-  const int before = game::PlayLineCount();
+  int shown = game::PlayLineCount();
   session_.IgnoreNextActivate();
-  if (managerDialogs_->Fielder(position, control)) session_.ManagerChangeMade(false);
-  AnnounceChange(before);
+  if (FielderChanged(position, control, shown)) session_.ManagerChangeMade(false);
+  AnnounceChange(shown);
   AfterAction();
+}
+
+// The quick fielder tells its change on the play-by-play while it is open,
+// before the notice to a human opponent; `shown` moves past what it showed,
+// so nothing is shown twice once it closes.
+bool GameScreenWindow::FielderChanged(int position, game::FielderControl control, int& shown) {
+  return managerDialogs_->Fielder(position, control, [this, &shown] {
+    AnnounceChange(shown);
+    shown = game::PlayLineCount();
+  });
 }
 
 void GameScreenWindow::QuickPinchRunner(int base) {

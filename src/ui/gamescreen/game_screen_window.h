@@ -226,6 +226,7 @@ class GameScreenWindow : public QDialog {
   bool Presenting() const;
   bool OfferSpectatorPause(bool open);
   void AnnounceChange(int linesBefore);
+  bool FielderChanged(int position, game::FielderControl control, int& shown);
   bool pausePending_ = false;
   // The linked side's `side` (0 for none) is not this person's to change.
   bool LinkedSideRefused(int side) const;

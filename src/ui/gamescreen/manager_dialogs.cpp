@@ -745,6 +745,7 @@ void QuickFielderDialog::LineChosen(int index) {
   if (index < 0 || index >= static_cast<int>(lines_.size())) return;
   gd::Person person = WindowPerson();
   person.chooseSlot = [this](int side, int p, int position) { return switchBox_->Choose(side, p, position, false); };
+  person.showLines = showLines_;
   const gd::Change change = gd::ReplaceFielder(position_, lines_[Z(index)], person);
   if (!change.refusal.empty()) platform::ShowMessage(change.refusal, change.title);
   if (!change.made) return;

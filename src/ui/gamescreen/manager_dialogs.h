@@ -174,6 +174,8 @@ class QuickFielderDialog : public QDialog {
 
   // A change was made since the last opening.
   bool Changed() const { return changed_; }
+  // Shows the change's play-by-play lines before any notice of it.
+  void SetLinesShower(std::function<void()> show) { showLines_ = std::move(show); }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -181,6 +183,7 @@ class QuickFielderDialog : public QDialog {
  private:
   bool changed_ = false;
   int position_ = 0;
+  std::function<void()> showLines_;
   QLabel* title_;
   QLabel* fielder_;
   QLabel* fielderImage_;

@@ -140,11 +140,14 @@ bool ManagerOpeners::PinchHitter(game::BatterControl control) {
   return PinchHitterWindow()->Changed();
 }
 
-bool ManagerOpeners::Fielder(int position, game::FielderControl control) {
+bool ManagerOpeners::Fielder(int position, game::FielderControl control, std::function<void()> showLines) {
   if (position < 2 || position > 9) return false;
   if (Told(game::FielderClickTest(control, position, Turn()))) return false;
-  FielderWindow()->Open(position);
-  return FielderWindow()->Changed();
+  QuickFielderDialog* window = FielderWindow();
+  window->SetLinesShower(std::move(showLines));
+  window->Open(position);
+  window->SetLinesShower({});
+  return window->Changed();
 }
 
 bool ManagerOpeners::PinchRunner(int base) {

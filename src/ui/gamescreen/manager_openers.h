@@ -56,7 +56,9 @@ class ManagerOpeners : public engine::ReplayChallengeView {
   // `menuTests` is false (the mound's click has asked its own).
   bool Bullpen(int side, bool menuTests = true);
   bool PinchHitter(game::BatterControl control = game::BatterControl::Label);
-  bool Fielder(int position, game::FielderControl control = game::FielderControl::Label);
+  // `showLines` shows the change's play-by-play lines before its notice.
+  bool Fielder(int position, game::FielderControl control = game::FielderControl::Label,
+               std::function<void()> showLines = {});
   bool PinchRunner(int base);
 
   // The choice a call needs before it is made: false when the person chose

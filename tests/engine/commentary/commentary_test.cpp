@@ -179,7 +179,7 @@ TEST_F(CommentaryTest, AFirstPitchNeverGetsADeliveryLine) {
   }
 }
 
-TEST_F(CommentaryTest, TheDeliveryPhraseAfterTheNameReadsWithThePitchAndLeavesTheTableAlone) {
+TEST_F(CommentaryTest, TheDeliveryPhraseAfterTheNameReadsWithThePitchAndStaysInTheTable) {
   TheGame().Balls = 1;
   TheGame().Strikes = 0;
   // Bias draw, full-name draw, the gate, v = 2, w = 6, the phrase's variant 2.
@@ -187,7 +187,8 @@ TEST_F(CommentaryTest, TheDeliveryPhraseAfterTheNameReadsWithThePitchAndLeavesTh
   formulas::QueueRandomValues({0.5, 0.0});  // the spread's two rolls: variant 2
   WriteDeliveryLine();
   EXPECT_EQ(PlayLineText(1), "HurlerH with the pitch");
-  EXPECT_EQ(platform::Trim(league::League().phrases.PlayByPlayPhrases[83][2]), "S83v2");
+  // Every later reader of the table finds it so, whatever the file held.
+  EXPECT_EQ(league::League().phrases.PlayByPlayPhrases[83][2], "with the pitch");
 }
 
 // A last name stored with a leading blank: the delivery's own remarks keep

@@ -4,6 +4,8 @@
 #include "engine/running/continuation.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/after_play_view.h"
@@ -17,6 +19,9 @@
 #include "engine/core/running_state.h"
 #include "support/calls.h"
 #include "support/result_fixture.h"
+#include "support/temp_drive.h"
+#include "league/files/league_state.h"
+#include "platform/paths.h"
 
 namespace halvar::engine {
 namespace {
@@ -188,6 +193,29 @@ TEST_F(ContinuationTest, AShownPlayIsLeftToThePresenterWhenThereIsOne) {
   }
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(calls, 1);
+}
+
+// A walk-off on a play that left no decision (a home run, a walk with the
+// bases full) is checked after the play as a decided one is: headless or
+// shown, the game ends and the play text carries the final score.
+TEST_F(ContinuationTest, APlayWithNoWordStillEndsTheGameOnAWalkOff) {
+  const testing::TempDrive drive;
+  league::League().folders.LeagueFolder = "C:\\league\\";
+  std::filesystem::create_directories(platform::HostPath("C:\\league\\"));
+  struct ShowingPresenter : PlayPresenter {
+    bool ShowsPlays() const override { return true; }
+  } showing;
+  for (bool presenter : {false, true}) {
+    Situation({.outs = 1, .inning = 9, .battingSide = 2, .visitorRuns = 4, .homeRuns = 4, .resultCode = ResultCode::HomeRun});
+    G().RunsBySide[2] = 5;
+    G().PlayDescription = "Lamb homered";
+    std::optional<platform::ScopedBinding<PlayPresenter>> bound;
+    if (presenter) bound.emplace(PlayPresenterBinding(), showing);
+    RunPlayNotesStage();
+    EXPECT_TRUE(G().GameOver) << presenter;
+    EXPECT_EQ(G().GameEndNote, "1 out when winning run scored") << presenter;
+    EXPECT_TRUE(G().PlayDescription.starts_with("Lamb homered, Homers 5 Visitors 4")) << G().PlayDescription;
+  }
 }
 
 }  // namespace

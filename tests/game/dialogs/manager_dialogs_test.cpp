@@ -611,6 +611,28 @@ TEST_F(ManagerDialogsTest, TheQuickFielderTakesTheSpotItIsGivenAndLeavesWhatItEm
   EXPECT_EQ(g.BattingOrder[2][5], 0);
 }
 
+// A computer side changed for a human opponent: the change reaches the
+// play-by-play (a blank line, then the change) before the notice is shown.
+TEST_F(ManagerDialogsTest, TheQuickFielderShowsItsLineBeforeTheNoticeToAHumanOpponent) {
+  auto& g = G();
+  g.ManagerKind[2] = league::ManagerKind::Computer;
+  Person person = Scripted({}, {5, 0, 0});
+  std::vector<std::string> seen;
+  person.showLines = [&] { seen.push_back(platform::Trim(g.PlayLines[Z(g.PlayLineCount)].Text)); };
+  const auto tell = person.tell;
+  person.tell = [&](const std::string& text, const std::string& title) {
+    seen.push_back("notice: " + title);
+    tell(text, title);
+  };
+  const int before = g.PlayLineCount;
+  ASSERT_TRUE(ReplaceFielder(6, FielderLine{30, false, ""}, person).made);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(seen[0].find(" is now playing SS for ") != std::string::npos) << seen[0];
+  EXPECT_EQ(seen[1], "notice: New SS");
+  EXPECT_EQ(g.PlayLineCount, before + 2);
+  EXPECT_EQ(platform::Trim(g.PlayLines[Z(before + 1)].Text), "");
+}
+
 TEST_F(ManagerDialogsTest, WarmUpStepsWearTheCountFromTheNinth) {
   auto& daily = league::DailyStatus();
   const struct {
