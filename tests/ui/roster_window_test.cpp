@@ -619,6 +619,28 @@ TEST_F(RosterWindowTest, TheTeamAndManagerGridsShowEveryRowInTheClubsColours) {
   Save("team-tab");
 }
 
+// The manager tab's labels follow the league's daily-lineup rule: the
+// upcoming starters' label goes with its grid, and the message label is
+// hidden when there is no message to show.
+TEST_F(RosterWindowTest, TheManagerTabLabelsFollowTheDailyLineupRule) {
+  namespace lr = records::league_rules;
+  namespace mr = records::manager;
+  struct Case {
+    int daily, pace;
+    bool upcoming, message;
+  } cases[] = {{1, 0, true, true}, {0, 1, false, true}, {0, 0, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "daily " << c.daily << " pace " << c.pace);
+    league::League().rules.LeagueRules.Set(lr::UseDailyLineups, static_cast<std::uint8_t>(c.daily));
+    league::League().teams.ManagerTable[static_cast<std::size_t>(window->Team())].Set(mr::PaceToExceedRealLifeUsage,
+                                                                             static_cast<std::uint8_t>(c.pace));
+    ASSERT_TRUE(window->ShowTab("Manager"));
+    EXPECT_EQ(window->findChild<QLabel*>("UpcomingStarterLabel")->isVisibleTo(window.get()), c.upcoming);
+    EXPECT_EQ(window->findChild<QLabel*>("LeagueDoesNotUseDailyLineupsLabel")->isVisibleTo(window.get()), !c.upcoming);
+    EXPECT_EQ(window->findChild<QLabel*>("NextLineupMessageLabel")->isVisibleTo(window.get()), c.message);
+  }
+}
+
 // The header's logo is hidden when its file is missing (no drawn stand-in);
 // a park picture too short to load keeps its image shown with no picture,
 // one that cannot be read as a picture hides it.

@@ -59,6 +59,7 @@
 #include "league/loader/team_saver.h"
 #include "league/loader/load_pitch_counts.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "league/files/club_colours.h"
@@ -496,8 +497,10 @@ bool RosterWindow::OpenGameBox(int row) {
   const rosters::RosterDay date = rosters::RosterDate();
   rosters::UpdateCalendarDates(ShownClub(), date.month, date.day);
   if (!CommitShownClub()) return false;
+  skipNextGamesDisplay_ = true;
   const bool shown = ShowStoredBoxScore(box);
   ShowTeam(team);
+  skipNextGamesDisplay_ = false;
   boxList_->setCurrentRow(row);
   return shown;
 }
@@ -541,8 +544,11 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
   managerMessage_->setObjectName("NextLineupMessageLabel");
   managerDate_ = new QLabel(managerPanel_);
   managerDate_->setObjectName("DateLineupLabel");
+  upcomingStarterLabel_ = new QLabel("Upcoming Starters", managerPanel_);
+  upcomingStarterLabel_->setObjectName("UpcomingStarterLabel");
   switches->addWidget(managerMessage_);
   switches->addWidget(managerDate_);
+  switches->addWidget(upcomingStarterLabel_);
   noDailyLineupsLabel_ = new QLabel("This League Does Not Use Daily Lineups.", managerPanel_);
   noDailyLineupsLabel_->setObjectName("LeagueDoesNotUseDailyLineupsLabel");
   switches->addWidget(noDailyLineupsLabel_);
@@ -2067,6 +2073,12 @@ void RosterWindow::DrawGames() {
   const bool shown = view_.tab == rosters::kBoxTab;
   gamesPanel_->setVisible(shown);
   if (!shown) return;
+  if (skipNextGamesDisplay_) {
+    skipNextGamesDisplay_ = false;
+    return;
+  }
+  // The scores are read afresh: games may have been posted while the window stayed open.
+  league::LoadScores();
   const bool newestFirst = rosters::RosterSetupSwitches().newestGamesFirst;
   RefreshStarters();
   games_ = rosters::BuildGamesList(view_.team, newestFirst, starters_);
@@ -2084,7 +2096,8 @@ void RosterWindow::RefreshStarters() {
 void RosterWindow::DrawManagerTab() {
   const bool shown = view_.tab == rosters::kManagerTab;
   managerPanel_->setVisible(shown);
-  if (!shown) return;
+  // Without a club in a team slot the tab keeps what it showed.
+  if (!shown || view_.slot < 1 || view_.slot > 2 || view_.team < 1 || view_.team > records::team::kLeagueTeams) return;
   managerTab_ = rosters::BuildManagerTab(view_.slot, view_.team);
   const bool values[] = {managerTab_.pace, managerTab_.strict, managerTab_.subForTiredCatchers, managerTab_.rotate};
   for (int k = 0; k < 4; ++k) {
@@ -2109,6 +2122,7 @@ void RosterWindow::DrawManagerTab() {
     nextVsLists_[k]->setCurrentIndex(choices[k]);
   }
   managerMessage_->setText(Text(managerTab_.message));
+  managerMessage_->setVisible(!managerTab_.message.empty());
   managerDate_->setText(Text(managerTab_.dateCaption));
   const league::ClubFace r = league::ClubFaceOf(view_.team);
   const QColor fore = ClubTextColour(r);
@@ -2121,8 +2135,9 @@ void RosterWindow::DrawManagerTab() {
     managerGrids_[k]->setVisible(k < 2 || managerTab_.usesDaily);
   }
   managerDate_->setVisible(managerTab_.usesDaily);
+  upcomingStarterLabel_->setVisible(managerTab_.usesDaily);
   noDailyLineupsLabel_->setVisible(!managerTab_.usesDaily);
-  if (view_.team > 0) ShowCountLine(rosters::CountLineAsLimitsStand(view_, false));
+  ShowCountLine(rosters::CountLineAsLimitsStand(view_, false));
 }
 
 void RosterWindow::BuildHistoryPanel() {
@@ -2236,7 +2251,8 @@ void RosterWindow::DrawTeamTab() {
   const bool team = view_.tab == rosters::kTeamTab;
   teamPanel_->setVisible(team);
   DrawHistory();
-  if (!team) return;
+  // Without a club in a team slot the grids keep what they showed.
+  if (!team || view_.slot < 1 || view_.slot > 2 || view_.team < 1) return;
   teamTab_ = rosters::BuildTeamTab(view_.slot, view_.team);
   const league::ClubFace r = league::ClubFaceOf(view_.team);
   const QColor fore = ClubTextColour(r);
@@ -2248,7 +2264,7 @@ void RosterWindow::DrawTeamTab() {
                   {.labelColumn = false, .clubFixedRow = true, .rowsFillHeight = true});
   }
   // The team tab's count line names the pitcher limit too.
-  if (view_.team > 0) ShowCountLine(rosters::CountLineAsLimitsStand(view_, true));
+  ShowCountLine(rosters::CountLineAsLimitsStand(view_, true));
 }
 
 void RosterWindow::DrawTeamHeader() {

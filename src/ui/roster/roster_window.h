@@ -381,6 +381,8 @@ class RosterWindow : public QDialog {
   QTableWidget* managerGrids_[4];  // next lineups vs left and right, daily lineup, upcoming
   QLabel* managerMessage_;
   QLabel* managerDate_;
+  QLabel* upcomingStarterLabel_ = nullptr;
+  bool skipNextGamesDisplay_ = false;  // the list kept as it was when a box score was opened from it
   QLabel* gamesHeader_;
   QListWidget* boxList_;
   QListWidget* positionList2_ = nullptr;
