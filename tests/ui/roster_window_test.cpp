@@ -453,18 +453,16 @@ TEST_F(RosterWindowTest, LowerTabsShowTheLineupCardChartsAndScheduledStarters) {
   EXPECT_EQ(window->Charts().onlyPositionCaption, "Only Display C");
 }
 
-// A new roster date redraws the grid but leaves the players' availability
-// as the club was read: it is taken on the roster date once a player card closes.
-TEST_F(RosterWindowTest, ADateChangeLeavesTheAvailabilityAsTheClubWasRead) {
+// A new roster date takes the players' availability on it.
+TEST_F(RosterWindowTest, ADateChangeTakesTheAvailabilityOnTheNewDate) {
   window->ShowTab("Batters");
   const int place = std::stoi(window->Shown().grid.Cell(0, 0));
   auto& player = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
   player.Set(records::player::InjuredUntilMonth, std::uint8_t{6});
   player.Set(records::player::InjuredUntilDay, std::uint8_t{15});
   const auto& out = league::TeamLoader().OutOfGame[1][static_cast<std::size_t>(place)];
-  const auto before = out;
   window->ChooseDate(6, 1);
-  EXPECT_EQ(out, before) << "injured on June 1, yet not taken out by the calendar";
+  EXPECT_EQ(out, 1) << "injured on June 1, yet left in by the calendar";
 }
 
 // A stored date that is no day (February 30) is repaired when the club is

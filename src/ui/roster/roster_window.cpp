@@ -470,7 +470,7 @@ void RosterWindow::BuildTeamAndGamesPanels(QVBoxLayout* page) {
   teamGrids_[2]->setObjectName("TeamTabTeamGrid");
   page->addWidget(teamPanel_, 3);
   gamesPanel_ = new QWidget(this);
-  auto* gamesColumn = new QVBoxLayout(gamesPanel_);
+  gamesPanel_->installEventFilter(this);
   QFont fixed(FixedFamilies());
   fixed.setStyleHint(QFont::TypeWriter);
   gamesHeader_ = new QLabel(rosters::kGamesHeader, gamesPanel_);
@@ -480,8 +480,6 @@ void RosterWindow::BuildTeamAndGamesPanels(QVBoxLayout* page) {
   boxList_ = new QListWidget(gamesPanel_);
   boxList_->setObjectName("BoxList");
   boxList_->setFont(fixed);
-  gamesColumn->addWidget(gamesHeader_);
-  gamesColumn->addWidget(boxList_, 1);
   page->addWidget(gamesPanel_, 3);
   connect(boxList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { OpenGameBox(boxList_->row(item)); });
 }
@@ -1772,7 +1770,7 @@ bool RosterWindow::ShowTeam(int team) {
   const int storedDay = manager ? manager->Get(mr::RosterDateDay) : 0;
   PickDate();
   if (!inGame) {
-    // Availability stays the league date's, as the club was read; the card the club starts with.
+    // Availability was taken on the roster date as the date was picked; the card the club starts with.
     rosters::FillEmptyLineupCard(ShownClub());
   }
   // The game list is filled with the club: a redraw keeps the chosen game.
@@ -1826,6 +1824,9 @@ void RosterWindow::PickDate() {
   const QSignalBlocker hold(calendar_);
   const QDate date(year > 0 ? year : 2000, month >= 1 && month <= 12 ? month : 4, day >= 1 ? day : 1);
   if (date.isValid()) calendar_->setSelectedDate(date);
+  // Once the game is under way the date's lineups are shut; the date line
+  // written next opens the frame again, as every showing of the window does.
+  if (inGame && engine::TheGame().GameUnderway && dailyFrame_) dailyFrame_->setEnabled(false);
   DrawDateCaptions();
 }
 
@@ -1847,7 +1848,7 @@ void RosterWindow::DrawDateCaptions() {
     dailyFrame_->setTitle(date);
     loadDateCommand_->setText("Load Lineup For " + date);
     saveDateCommand_->setText("Save Lineup For " + date);
-    // Open in every phase: under way its two commands are the ones shut.
+    // The date line opens the frame in every phase: under way its two commands are the ones shut.
     dailyFrame_->setEnabled(true);
   }
   QPalette p = dateLabel_->palette();
@@ -1873,8 +1874,8 @@ void RosterWindow::ShowLowerTab(const std::string& caption) {
 
 void RosterWindow::ChooseDate(int month, int day) {
   if (month < 1 || month > 12 || day < 1 || day > 31 || view_.team < 1) return;
-  // The form keeps the date for the club (another month starts on its 1st)
-  // and redraws the grid; availability is taken on it only once a player card closes.
+  // The form keeps the date for the club (another month starts on its 1st),
+  // takes the players' availability on it and redraws the grid.
   if (!rosters::CalendarDateClick(ShownClub(), month, day)) return;
   const rosters::RosterDay shown = rosters::RosterDate();
   month = view_.displayMonth = shown.month;
@@ -2077,6 +2078,7 @@ void RosterWindow::DrawGames() {
     skipNextGamesDisplay_ = false;
     return;
   }
+  PlaceGames();
   // The scores are read afresh: games may have been posted while the window stayed open.
   league::LoadScores();
   const bool newestFirst = rosters::RosterSetupSwitches().newestGamesFirst;
@@ -2085,6 +2087,18 @@ void RosterWindow::DrawGames() {
   boxList_->clear();
   for (const std::string& line : games_.lines) boxList_->addItem(Text(line));
   gamesHeader_->setPalette(teamLabel2_->palette());
+}
+
+void RosterWindow::PlaceGames() {
+  // The tab strip with the page under it; the header 280 twips narrower, the
+  // list under it shorter by one and a half header heights and two and a half tab heights.
+  constexpr int kNarrower = 280 / 15;
+  const QRect strip = upperTabs_->geometry().united(gamesPanel_->geometry());
+  const int width = std::max(0, strip.width() - kNarrower);
+  const int headerHeight = gamesHeader_->sizeHint().height();
+  gamesHeader_->setGeometry(0, 0, width, headerHeight);
+  const int height = static_cast<int>(strip.height() - 1.5 * headerHeight - 2.5 * upperTabs_->height());
+  boxList_->setGeometry(gamesHeader_->x(), gamesHeader_->y() + headerHeight, width, std::max(0, height));
 }
 
 // An exhibition in progress keeps the starters' grid as it stands.
@@ -2672,6 +2686,7 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
+  if (type == QEvent::Resize && watched == gamesPanel_) PlaceGames();
   if (event->type() == QEvent::Resize && (watched == teamLabel_ || watched == upperTabs_)) {
     FitHeader();
     return QDialog::eventFilter(watched, event);

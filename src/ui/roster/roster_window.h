@@ -259,6 +259,8 @@ class RosterWindow : public QDialog {
   void DrawLineupCard();
   void DrawGameCommands();
   void DrawGames();
+  // The games list under its header, sized from the tab strip by hand.
+  void PlaceGames();
   void RefreshStarters();
   void DrawManagerTab();
   void DrawDailyLineups();
