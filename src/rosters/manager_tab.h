@@ -24,8 +24,9 @@ struct ManagerTab {
   DisplayGrid upcoming;                                 // header and up to ten games
 };
 
-// Club `team` of team slot `slot`. Settings out of range are shown bounded;
-// the manager record keeps what it holds.
+// Club `team` of team slot `slot`. The pace and rotate bytes above 1 are
+// bounded to 1 in the manager record; next-lineup choices out of range are
+// shown bounded and kept as they are.
 ManagerTab BuildManagerTab(int slot, int team);
 
 // Saved lineup `n` (1..10) as the lists that load one show it: "*" before the

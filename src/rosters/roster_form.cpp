@@ -132,6 +132,8 @@ void UpdateCalendarDates(LoadedClub shown, int month, int day) {
   records::ManagerRecord& m = league::League().teams.ManagerTable[Z(shown.club)];
   m.Set(mr::RosterDateMonth, static_cast<std::uint8_t>(month));
   m.Set(mr::RosterDateDay, static_cast<std::uint8_t>(day));
+  // Outside a game the players' availability follows the date taken.
+  ResetDate(shown);
   RosterForm().ShownCalendarMonth = month;
 }
 

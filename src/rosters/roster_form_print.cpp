@@ -100,6 +100,8 @@ std::optional<std::string> PrintRoster(const RosterPrintRequest& request, std::s
   const LoadedClub shown{kSlot, n};
   if (request.month != 0) UpdateCalendarDates(shown, request.month, request.day);
   PickDisplayDate(shown);
+  // As the window shows a club: the picked date is taken, availability on it.
+  UpdateCalendarDates(shown, league::League().rules.RosterMonth, league::League().rules.RosterDay);
   const auto& rules = league::League().rules;
   RosterView view;
   view.slot = kSlot;

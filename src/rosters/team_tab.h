@@ -19,11 +19,8 @@ struct TeamTab {
 // figures and won-lost record.
 TeamTab BuildTeamTab(int slot, int team);
 
-// The earned-run key that ranks qualified pitchers: the lower the earned run
-// average, the higher the key; a pitcher without outs ranks only when he has
-// no earned runs either. It is the average itself (earned runs per 27 outs):
-// earned runs over outs plus one would rank 10 in 29 outs level with 20 in 59
-// and name the first, whose average is the higher, as the leader.
+// The earned-run key that ranks qualified pitchers: 99999 less earned runs
+// per out plus one, so a pitcher without outs has a key too.
 double EarnedRunKey(int earnedRuns, int outs);
 
 }  // namespace halvar::rosters

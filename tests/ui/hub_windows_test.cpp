@@ -135,8 +135,9 @@ TEST_F(HubWindowsTest, TheHubShowsEveryClubInItsColoursInStandingsOrder) {
   EXPECT_GT(hub.Box(2)->y(), hub.Box(1)->y());
   EXPECT_EQ(hub.Box(11)->x(), hub.Box(1)->x() + width + gap);
   EXPECT_EQ(hub.Box(1)->mapTo(&hub, QPoint()).x(), first->mapTo(&hub, QPoint()).x());
-  // The division names stand 1.1 of the name box's height below its top, the first box 1.15 of a
-  // division name's height below that.
+  // The division names stand 1.1 of the name box's height below its top; the first box keeps the
+  // place the loading gave it, 1.15 of a division name's height under the division name as it
+  // stood then, 1.2 of the name box's height below its top.
   QLineEdit* division = nullptr;
   for (auto* edit : hub.findChildren<QLineEdit*>())
     if (edit->isVisible() && edit->toolTip() == " Modify division  name. " && edit->mapTo(&hub, QPoint()).x() == first->mapTo(&hub, QPoint()).x())
@@ -144,7 +145,8 @@ TEST_F(HubWindowsTest, TheHubShowsEveryClubInItsColoursInStandingsOrder) {
   ASSERT_NE(division, nullptr);
   const int divisionTop = division->mapTo(&hub, QPoint()).y();
   EXPECT_NEAR(divisionTop - first->mapTo(&hub, QPoint()).y(), 1.1 * first->height(), 1.0);
-  EXPECT_NEAR(hub.Box(1)->mapTo(&hub, QPoint()).y() - divisionTop, 1.15 * division->height(), 1.0);
+  EXPECT_NEAR(hub.Box(1)->mapTo(&hub, QPoint()).y() - first->mapTo(&hub, QPoint()).y(),
+              1.2 * first->height() + 1.15 * division->height(), 1.0);
   Save(&hub, "hub");
 }
 
@@ -906,6 +908,35 @@ TEST_F(HubWindowsTest, TheHubIsKeptForTheRunAndRebuiltAtEachShowing) {
   EXPECT_TRUE(markedBefore[1]);
   EXPECT_EQ(firstBox[1], firstBox[0]) << "the showing rebuilds the boxes";
   EXPECT_FALSE(shown[1]->isVisible()) << "Exit hides it";
+}
+
+// Each activation starts from no game and no club in either side, and
+// centres the brand across the window in its frame a twentieth larger.
+TEST_F(HubWindowsTest, AnActivationClearsTheGameAndTheSidesAndCentresTheBrand) {
+  HubWindow hub;
+  hub.resize(1100, 700);
+  hub.show();
+  QApplication::processEvents();
+  auto& game = league::Game();
+  game.GameInProgress = true;
+  game.SideTeamNumber[1] = 3;
+  game.SideTeamNumber[2] = 4;
+  hub.Activate();
+  EXPECT_FALSE(game.GameInProgress);
+  EXPECT_EQ(game.SideTeamNumber[1], 0);
+  EXPECT_EQ(game.SideTeamNumber[2], 0);
+  auto* brand = hub.findChild<QLabel*>("ZRQImage");
+  auto* frame = hub.findChild<QWidget*>("ZrqShape");
+  ASSERT_NE(brand, nullptr);
+  ASSERT_NE(frame, nullptr);
+  EXPECT_NEAR(brand->width(), brand->height() * 3478.0 / 1095.0, 1.0);
+  const QRect b(brand->mapTo(&hub, QPoint()), brand->size()), f(frame->mapTo(&hub, QPoint()), frame->size());
+  EXPECT_NEAR(b.center().x(), hub.width() / 2, 1);
+  EXPECT_NEAR(f.width(), 1.05 * b.width(), 1.0);
+  EXPECT_NEAR(f.height(), 1.05 * b.height(), 1.0);
+  EXPECT_NEAR(f.center().x(), b.center().x(), 1);
+  EXPECT_NEAR(f.center().y(), b.center().y(), 1);
+  EXPECT_FALSE(brand->pixmap().isNull());
 }
 
 // Unticking the hub's "Opening Screen" keeps the program setup without the

@@ -1031,7 +1031,8 @@ TEST_F(RosterCommandsTest, TheWindowFitsA1366By768ScreenAndScrollsItsPages) {
 TEST_F(RosterCommandsTest, TheWindowAndTheCommandShowOneRoster) {
   for (int team : {kNewYork, 21}) {
     SCOPED_TRACE(team);
-    ASSERT_TRUE(window->ShowTeam(team));
+    // Each club opened afresh, as the command's new run reads it.
+    ASSERT_NO_FATAL_FAILURE(Open(team));
     window->ShowTab("Batters");
     const std::string printed = Roster(team);
     const auto second = printed.find('\n') + 1;

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QProcess>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -158,6 +159,19 @@ TEST_F(RosterPagesTest, ADoubleClickOnAPlayedGameShowsItsBoxScore) {
   for (int r = 0; r < list->count(); ++r)
     if (list->item(r)->text().startsWith("-----")) dashes = r;
   ASSERT_GT(dashes, 0);
+  {
+    // The header 280 twips narrower than the tab strip with its page; the
+    // list under it as wide, shorter by 1.5 header and 2.5 tab heights.
+    auto* tabs = window->findChild<QTabBar*>("SSTab1");
+    ASSERT_NE(tabs, nullptr);
+    QWidget* header = window->findChild<QLabel*>("HeaderLabel");
+    const QRect strip = tabs->geometry().united(list->parentWidget()->geometry());
+    EXPECT_EQ(header->width(), strip.width() - 280 / 15);
+    EXPECT_EQ(list->width(), header->width());
+    EXPECT_EQ(list->x(), header->x());
+    EXPECT_EQ(list->y(), header->y() + header->height());
+    EXPECT_NEAR(list->height(), strip.height() - 1.5 * header->height() - 2.5 * tabs->height(), 1.0);
+  }
   Save("box-list");
   const std::string before = ReportFile();
 

@@ -455,18 +455,16 @@ TEST_F(RosterWindowTest, LowerTabsShowTheLineupCardChartsAndScheduledStarters) {
   EXPECT_EQ(window->Charts().onlyPositionCaption, "Only Display C");
 }
 
-// A new roster date redraws the grid but leaves the players' availability
-// as the club was read: it is taken on the roster date once a player card closes.
-TEST_F(RosterWindowTest, ADateChangeLeavesTheAvailabilityAsTheClubWasRead) {
+// A new roster date takes the players' availability on it.
+TEST_F(RosterWindowTest, ADateChangeTakesTheAvailabilityOnTheNewDate) {
   window->ShowTab("Batters");
   const int place = std::stoi(window->Shown().grid.Cell(0, 0));
   auto& player = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
   player.Set(records::player::InjuredUntilMonth, std::uint8_t{6});
   player.Set(records::player::InjuredUntilDay, std::uint8_t{15});
   const auto& out = league::TeamLoader().OutOfGame[1][static_cast<std::size_t>(place)];
-  const auto before = out;
   window->ChooseDate(6, 1);
-  EXPECT_EQ(out, before) << "injured on June 1, yet not taken out by the calendar";
+  EXPECT_EQ(out, 1) << "injured on June 1, yet left in by the calendar";
 }
 
 // A stored date that is no day (February 30) is repaired when the club is
@@ -777,6 +775,28 @@ TEST_F(RosterWindowTest, TheTeamAndManagerGridsShowEveryRowInTheClubsColours) {
     EXPECT_EQ(g->viewport()->palette().color(QPalette::Base), back);
   }
   Save("team-tab");
+}
+
+// The manager tab's labels follow the league's daily-lineup rule: the
+// upcoming starters' label goes with its grid, and the message label is
+// hidden when there is no message to show.
+TEST_F(RosterWindowTest, TheManagerTabLabelsFollowTheDailyLineupRule) {
+  namespace lr = records::league_rules;
+  namespace mr = records::manager;
+  struct Case {
+    int daily, pace;
+    bool upcoming, message;
+  } cases[] = {{1, 0, true, true}, {0, 1, false, true}, {0, 0, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "daily " << c.daily << " pace " << c.pace);
+    league::League().rules.LeagueRules.Set(lr::UseDailyLineups, static_cast<std::uint8_t>(c.daily));
+    league::League().teams.ManagerTable[static_cast<std::size_t>(window->Team())].Set(mr::PaceToExceedRealLifeUsage,
+                                                                             static_cast<std::uint8_t>(c.pace));
+    ASSERT_TRUE(window->ShowTab("Manager"));
+    EXPECT_EQ(window->findChild<QLabel*>("UpcomingStarterLabel")->isVisibleTo(window.get()), c.upcoming);
+    EXPECT_EQ(window->findChild<QLabel*>("LeagueDoesNotUseDailyLineupsLabel")->isVisibleTo(window.get()), !c.upcoming);
+    EXPECT_EQ(window->findChild<QLabel*>("NextLineupMessageLabel")->isVisibleTo(window.get()), c.message);
+  }
 }
 
 // The header's logo is hidden when its file is missing (no drawn stand-in);

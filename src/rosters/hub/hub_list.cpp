@@ -3,6 +3,7 @@
 
 #include "engine/core/game_state.h"
 #include "league/files/club_colours.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -185,12 +186,21 @@ std::pair<int, int> NextUnplayedGameDate(int t) {
 
 std::string OpenTeamFromHub(int t) {
   auto& L = league::League();
+  // A club chosen here is looked at outside any game.
+  engine::GameState& g = engine::TheGame();
+  g.GameUnderway = false;
+  league::Game().GameInProgress = false;
   if (t < 1 || t > kBoxes || !Active(L.teams.TeamTable[Z(t)])) return "You must highlight a team to work with";
-  league::GameDay& today = engine::TheGame().Today;
+  league::GameDay& today = g.Today;
   if (today.month == 0) {
     today.month = 4;
     today.day = 1;
   }
+  // No card, position or out-of-game mark is left from before.
+  league::TeamLoader().OutOfGame = {};
+  g.FieldersByPosition = {};
+  g.SlotPositions = {};
+  g.BattingOrder = {};
   if (!LoadClubInto(t, 1)) return "The club could not be loaded.";
   records::ManagerRecord& m = L.teams.ManagerTable[Z(t)];
   if (m.Get(records::manager::RosterDateMonth) == 0) {

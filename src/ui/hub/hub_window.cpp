@@ -46,6 +46,7 @@
 #include "ui/maintenance/open_rules.h"
 #include "ui/draft/draft_windows.h"
 #include "ui/maintenance/reset_tools_window.h"
+#include "ui/platform/brand_picture.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
 #include "league/files/program_files.h"
@@ -72,6 +73,8 @@ QString Css(std::int32_t c) {
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF).name();
 }
 
+constexpr int kBrandHeight = 34;
+
 }  // namespace
 
 HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
@@ -94,7 +97,7 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
     return [this, needsTeams, open] {
       if (Refused(needsTeams)) return;
       open(this);
-      Rebuild();
+      Activate();
     };
   };
   teams->addAction("Create New Teams", this, guarded(false, maintenance::OpenCreateTeamsWindow))
@@ -108,22 +111,22 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   leagueMenu->setObjectName("LeagueMenu");
   leagueMenu->addAction("Create New Blank League", this, [this] {
     maintenance::OpenBlankLeagueWindow(this);
-    Rebuild();
+    Activate();
   })->setObjectName("CreateNewBlankLeague");
   leagueMenu->addAction("Create New Draft League", this, [this] {
     draft::OpenNewDraftLeagueWindow(this);
-    Rebuild();
+    Activate();
   })->setObjectName("CreateNewDraftLeagueMenu");
   QMenu* players = bar->addMenu("Players");
   players->setObjectName("PlayersMenu");
   players->addAction("Database", this, [this] {
     // The table as the hub builds it: read, rated by its own rule and linked across stints.
     maintenance::OpenDatabaseWindow(this, -1, [] { rosters::hub::RateDatabasePlayers(); });
-    Rebuild();
+    Activate();
   })->setObjectName("DatabaseMenu");
   players->addAction("Leaders", this, [this] {
     leaders::OpenKeptLeaderBoards(this);
-    Rebuild();
+    Activate();
   })->setObjectName("LeadersMenu");
   players->addAction("Free Agents", this, [this] { FreeAgents(); })->setObjectName("FreeAgentsMenu");
   players->addAction("Release All Players", this, [this] { ReleaseAll(); })->setObjectName("ReleaseAllPlayersMenu");
@@ -226,6 +229,21 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   }
   page->addLayout(foot);
 
+  // The brand at the foot, in a frame; it carries no behaviour.
+  brandArea_ = new QWidget(this);
+  brandArea_->setFixedHeight(static_cast<int>(platform::RoundHalfEven(1.05 * kBrandHeight)) + 2);
+  brandArea_->installEventFilter(this);
+  brandFrame_ = new QWidget(brandArea_);
+  brandFrame_->setObjectName("ZrqShape");
+  brandFrame_->setAttribute(::Qt::WA_StyledBackground);
+  brandFrame_->setStyleSheet(QString("#ZrqShape { border: 1px solid %1; background: transparent; }").arg(kBrandColour));
+  brand_ = new QLabel(brandArea_);
+  brand_->setObjectName("ZRQImage");
+  // The program's brand, drawn in its own proportions across the picture's width.
+  brand_->setAlignment(::Qt::AlignCenter);
+  brand_->setPixmap(BrandPicture(kBrandHeight * 943 / 1095));
+  page->addWidget(brandArea_);
+
   for (int L = 1; L <= 2; ++L)
     connect(leagueTexts_[static_cast<std::size_t>(L)], &QLineEdit::textEdited, this, [L](const QString& t) {
       rh::SetLeagueName(L, platform::Trim(Cp(t)));
@@ -242,7 +260,7 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   connect(rules, &QPushButton::clicked, this, [this] {
     league::LoadLeagueRules();
     maintenance::OpenRulesWindow(this);
-    Rebuild();
+    Activate();
   });
   connect(play, &QPushButton::clicked, this, [this] { Play(); });
   connect(exhibition, &QPushButton::clicked, this, [this] { Exhibition(); });
@@ -250,12 +268,35 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   connect(freeAgents, &QPushButton::clicked, this, [this] { FreeAgents(); });
   connect(tools_, &QPushButton::clicked, this, [this] {
     maintenance::OpenResetToolsWindow(this);
-    Rebuild();
+    Activate();
   });
   connect(exit, &QPushButton::clicked, this, [this] { Exit(); });
   // Eight tenths of the screen's height in the design's proportions, kept inside the screen.
   SizeToScreenShare(this, QSize(1220, 640), 0.8);
+  Activate();
+}
+
+void HubWindow::Activate() {
+  PlaceBrand();
+  // No game and no club: a club is chosen here by its box.
+  league::Game().GameInProgress = false;
+  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
+  league::Game().SideTeamNumber[1] = 0;
+  league::Game().SideTeamNumber[2] = 0;
   Rebuild();
+}
+
+void HubWindow::PlaceBrand() {
+  if (!brand_) return;
+  const int height = kBrandHeight;
+  const int width = static_cast<int>(platform::RoundHalfEven(height * 3478.0 / 1095.0));
+  // Centred across the window, whatever the page's margins.
+  const int left = brandArea_->mapFrom(this, QPoint(this->width() / 2 - width / 2, 0)).x();
+  const int top = (brandArea_->height() - height) / 2;
+  brand_->setGeometry(left, top, width, height);
+  const int frameWidth = static_cast<int>(platform::RoundHalfEven(1.05 * width));
+  const int frameHeight = static_cast<int>(platform::RoundHalfEven(1.05 * height));
+  brandFrame_->setGeometry(left + width / 2 - frameWidth / 2, top + height / 2 - frameHeight / 2, frameWidth, frameHeight);
 }
 
 void HubWindow::Play() {
@@ -282,13 +323,13 @@ void HubWindow::Exhibition() {
 bool HubWindow::Schedule() {
   // The editor's opening asks about played games (once) and reads the setup and schedule.
   if (!OpenScheduleEditor(this)) return false;
-  Rebuild();
+  Activate();
   return true;
 }
 
 void HubWindow::FreeAgents() {
   draft::OpenDraftWindow(this);
-  Rebuild();
+  Activate();
 }
 
 bool HubWindow::Refused(bool needsTeams) {
@@ -367,6 +408,9 @@ void HubWindow::PlaceColumns() {
   const int divisionHeight = divisions_[1]->sizeHint().height();
   constexpr int kBoxHeight = 28;
   const int nameGap = static_cast<int>(platform::RoundHalfEven(0.1 * leagueTexts_[1]->height()));
+  // The boxes keep the places the window's loading gave them, under the
+  // division names as they stood then: 1.2 of the name box's height below its top.
+  const int loadGap = static_cast<int>(platform::RoundHalfEven(0.2 * leagueTexts_[1]->height()));
   for (int L = 1; L <= 2; ++L) {
     // The area's left edge is its league name's.
     const int left = leagueTexts_[static_cast<std::size_t>(L)]->x() - areas_[static_cast<std::size_t>(L)]->x();
@@ -378,7 +422,7 @@ void HubWindow::PlaceColumns() {
     for (int b = (L - 1) * 40 + 1; b <= L * 40; ++b) {
       const int column = ((b - 1) % 40) / 10, row = (b - 1) % 10;
       FitCaption(boxes_[static_cast<std::size_t>(b)], width);
-      const int top = nameGap + static_cast<int>(platform::RoundHalfEven(1.15 * divisionHeight + row * 1.15 * kBoxHeight));
+      const int top = loadGap + static_cast<int>(platform::RoundHalfEven(1.15 * divisionHeight + row * 1.15 * kBoxHeight));
       boxes_[static_cast<std::size_t>(b)]->setGeometry(left + column * step, top, width, kBoxHeight);
     }
   }
@@ -386,6 +430,7 @@ void HubWindow::PlaceColumns() {
 
 bool HubWindow::eventFilter(QObject* watched, QEvent* e) {
   if (e->type() == QEvent::Resize && (watched == areas_[1] || watched == areas_[2])) PlaceColumns();
+  if (e->type() == QEvent::Resize && watched == brandArea_) PlaceBrand();
   return QDialog::eventFilter(watched, e);
 }
 
@@ -399,7 +444,7 @@ void HubWindow::ClickBox(int k) {
     return;
   }
   roster::OpenRosterWindow(this, t);
-  Rebuild();
+  Activate();
 }
 
 void HubWindow::ChooseRecent(int index) {
@@ -419,7 +464,7 @@ void HubWindow::ChooseRecent(int index) {
 void HubWindow::ModifyTeams() {
   if (Refused(true)) return;
   OpenTeamInfoWindow(this, rh::TeamEditContext::League, 0);
-  Rebuild();
+  Activate();
 }
 
 void HubWindow::ReleaseAll() {
@@ -433,7 +478,7 @@ void HubWindow::ReleaseAll() {
   const QString city = QInputDialog::getItem(this, "Release All Players", "Team", cities, 0, false, &chosen);
   if (!chosen) return;
   rh::ReleaseAllFromHub(teams[static_cast<std::size_t>(cities.indexOf(city))]);
-  Rebuild();
+  Activate();
 }
 
 void HubWindow::Exit() {
@@ -445,7 +490,7 @@ void HubWindow::Exit() {
 void OpenLeagueHub(QWidget* parent) {
   // Built once and only hidden by Exit: each later showing rebuilds the boxes.
   static QPointer<HubWindow> kept;
-  ExecKept(kept, parent, [](QWidget* owner) { return new HubWindow(owner); }, [](HubWindow& w) { w.Rebuild(); });
+  ExecKept(kept, parent, [](QWidget* owner) { return new HubWindow(owner); }, [](HubWindow& w) { w.Activate(); });
 }
 
 }  // namespace halvar::ui::hub

@@ -21,7 +21,10 @@ namespace halvar::ui::hub {
 class HubWindow : public QDialog {
  public:
   explicit HubWindow(QWidget* parent = nullptr);
-  // Reloads the tables and redraws every box (the hub's activation).
+  // Each showing and each return from a window it opened: no game and no
+  // club chosen, the brand placed, the boxes rebuilt.
+  void Activate();
+  // Reloads the tables and redraws every box.
   void Rebuild();
   // A click on box k (1 to 80).
   void ClickBox(int box);
@@ -49,6 +52,8 @@ class HubWindow : public QDialog {
   // Places the division names and team boxes of both leagues from the width
   // of the first league's name box.
   void PlaceColumns();
+  // The brand picture centred across the window, its frame a twentieth larger around it.
+  void PlaceBrand();
   bool eventFilter(QObject* watched, QEvent* e) override;
 
   rosters::hub::HubList list_;
@@ -62,6 +67,9 @@ class HubWindow : public QDialog {
   QComboBox* recent_ = nullptr;
   QCheckBox* openingCheck_ = nullptr;
   QPushButton* tools_ = nullptr;
+  QWidget* brandArea_ = nullptr;
+  QLabel* brand_ = nullptr;
+  QWidget* brandFrame_ = nullptr;
 };
 
 // "Rosters" of the main window.

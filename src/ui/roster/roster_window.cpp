@@ -58,6 +58,7 @@
 #include "league/loader/team_saver.h"
 #include "league/loader/load_pitch_counts.h"
 #include "league/files/league_state.h"
+#include "league/files/schedule.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
 #include "league/files/club_colours.h"
@@ -562,7 +563,7 @@ void RosterWindow::BuildTeamAndGamesPanels(QVBoxLayout* page) {
   teamGrids_[2]->setObjectName("TeamTabTeamGrid");
   page->addWidget(teamPanel_, 3);
   gamesPanel_ = new QWidget(this);
-  auto* gamesColumn = new QVBoxLayout(gamesPanel_);
+  gamesPanel_->installEventFilter(this);
   QFont fixed(FixedFamilies());
   fixed.setStyleHint(QFont::TypeWriter);
   gamesHeader_ = new QLabel(rosters::kGamesHeader, gamesPanel_);
@@ -572,8 +573,6 @@ void RosterWindow::BuildTeamAndGamesPanels(QVBoxLayout* page) {
   boxList_ = new QListWidget(gamesPanel_);
   boxList_->setObjectName("BoxList");
   boxList_->setFont(fixed);
-  gamesColumn->addWidget(gamesHeader_);
-  gamesColumn->addWidget(boxList_, 1);
   page->addWidget(gamesPanel_, 3);
   connect(boxList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { OpenGameBox(boxList_->row(item)); });
 }
@@ -589,8 +588,10 @@ bool RosterWindow::OpenGameBox(int row) {
   const rosters::RosterDay date = rosters::RosterDate();
   rosters::UpdateCalendarDates(ShownClub(), date.month, date.day);
   if (!CommitShownClub()) return false;
+  skipNextGamesDisplay_ = true;
   const bool shown = ShowStoredBoxScore(box);
   ShowTeam(team);
+  skipNextGamesDisplay_ = false;
   boxList_->setCurrentRow(row);
   return shown;
 }
@@ -634,8 +635,11 @@ void RosterWindow::BuildManagerPanel(QVBoxLayout* page) {
   managerMessage_->setObjectName("NextLineupMessageLabel");
   managerDate_ = new QLabel(managerPanel_);
   managerDate_->setObjectName("DateLineupLabel");
+  upcomingStarterLabel_ = new QLabel("Upcoming Starters", managerPanel_);
+  upcomingStarterLabel_->setObjectName("UpcomingStarterLabel");
   switches->addWidget(managerMessage_);
   switches->addWidget(managerDate_);
+  switches->addWidget(upcomingStarterLabel_);
   noDailyLineupsLabel_ = new QLabel("This League Does Not Use Daily Lineups.", managerPanel_);
   noDailyLineupsLabel_->setObjectName("LeagueDoesNotUseDailyLineupsLabel");
   switches->addWidget(noDailyLineupsLabel_);
@@ -1964,6 +1968,9 @@ void RosterWindow::PickDate() {
   const QSignalBlocker hold(calendar_);
   const QDate date(year > 0 ? year : 2000, month >= 1 && month <= 12 ? month : 4, day >= 1 ? day : 1);
   if (date.isValid()) calendar_->setSelectedDate(date);
+  // Once the game is under way the date's lineups are shut; the date line
+  // written next opens the frame again, as every showing of the window does.
+  if (inGame && engine::TheGame().GameUnderway && dailyFrame_) dailyFrame_->setEnabled(false);
   DrawDateCaptions();
 }
 
@@ -1985,7 +1992,7 @@ void RosterWindow::DrawDateCaptions() {
     dailyFrame_->setTitle(date);
     loadDateCommand_->setText("Load Lineup For " + date);
     saveDateCommand_->setText("Save Lineup For " + date);
-    // Open in every phase: under way its two commands are the ones shut.
+    // The date line opens the frame in every phase: under way its two commands are the ones shut.
     dailyFrame_->setEnabled(true);
   }
   QPalette p = dateLabel_->palette();
@@ -2011,8 +2018,8 @@ void RosterWindow::ShowLowerTab(const std::string& caption) {
 
 void RosterWindow::ChooseDate(int month, int day) {
   if (month < 1 || month > 12 || day < 1 || day > 31 || view_.team < 1) return;
-  // The form keeps the date for the club (another month starts on its 1st)
-  // and redraws the grid; availability is taken on it only once a player card closes.
+  // The form keeps the date for the club (another month starts on its 1st),
+  // takes the players' availability on it and redraws the grid.
   if (!rosters::CalendarDateClick(ShownClub(), month, day)) return;
   const rosters::RosterDay shown = rosters::RosterDate();
   month = view_.displayMonth = shown.month;
@@ -2226,12 +2233,31 @@ void RosterWindow::DrawGames() {
   const bool shown = view_.tab == rosters::kBoxTab;
   gamesPanel_->setVisible(shown);
   if (!shown) return;
+  if (skipNextGamesDisplay_) {
+    skipNextGamesDisplay_ = false;
+    return;
+  }
+  PlaceGames();
+  // The scores are read afresh: games may have been posted while the window stayed open.
+  league::LoadScores();
   const bool newestFirst = rosters::RosterSetupSwitches().newestGamesFirst;
   RefreshStarters();
   games_ = rosters::BuildGamesList(view_.team, newestFirst, starters_);
   boxList_->clear();
   for (const std::string& line : games_.lines) boxList_->addItem(Text(line));
   gamesHeader_->setPalette(teamLabel2_->palette());
+}
+
+void RosterWindow::PlaceGames() {
+  // The tab strip with the page under it; the header 280 twips narrower, the
+  // list under it shorter by one and a half header heights and two and a half tab heights.
+  constexpr int kNarrower = 280 / 15;
+  const QRect strip = upperTabs_->geometry().united(gamesPanel_->geometry());
+  const int width = std::max(0, strip.width() - kNarrower);
+  const int headerHeight = gamesHeader_->sizeHint().height();
+  gamesHeader_->setGeometry(0, 0, width, headerHeight);
+  const int height = static_cast<int>(strip.height() - 1.5 * headerHeight - 2.5 * upperTabs_->height());
+  boxList_->setGeometry(gamesHeader_->x(), gamesHeader_->y() + headerHeight, width, std::max(0, height));
 }
 
 // An exhibition in progress keeps the starters' grid as it stands.
@@ -2243,7 +2269,8 @@ void RosterWindow::RefreshStarters() {
 void RosterWindow::DrawManagerTab() {
   const bool shown = view_.tab == rosters::kManagerTab;
   managerPanel_->setVisible(shown);
-  if (!shown) return;
+  // Without a club in a team slot the tab keeps what it showed.
+  if (!shown || view_.slot < 1 || view_.slot > 2 || view_.team < 1 || view_.team > records::team::kLeagueTeams) return;
   managerTab_ = rosters::BuildManagerTab(view_.slot, view_.team);
   using rosters::LineupRule;
   static constexpr LineupRule kRules[] = {LineupRule::PaceToExceedRealLifeUsage, LineupRule::Strict,
@@ -2286,6 +2313,7 @@ void RosterWindow::DrawManagerTab() {
     nextVsLists_[k]->setCurrentIndex(choices[k]);
   }
   managerMessage_->setText(Text(managerTab_.message));
+  managerMessage_->setVisible(!managerTab_.message.empty());
   managerDate_->setText(Text(managerTab_.dateCaption));
   const league::ClubFace r = league::ClubFaceOf(view_.team);
   const QColor fore = ClubTextColour(r);
@@ -2298,8 +2326,9 @@ void RosterWindow::DrawManagerTab() {
     managerGrids_[k]->setVisible(k < 2 || managerTab_.usesDaily);
   }
   managerDate_->setVisible(managerTab_.usesDaily);
+  upcomingStarterLabel_->setVisible(managerTab_.usesDaily);
   noDailyLineupsLabel_->setVisible(!managerTab_.usesDaily);
-  if (view_.team > 0) ShowCountLine(rosters::CountLineAsLimitsStand(view_, false));
+  ShowCountLine(rosters::CountLineAsLimitsStand(view_, false));
 }
 
 void RosterWindow::BuildHistoryPanel() {
@@ -2413,7 +2442,8 @@ void RosterWindow::DrawTeamTab() {
   const bool team = view_.tab == rosters::kTeamTab;
   teamPanel_->setVisible(team);
   DrawHistory();
-  if (!team) return;
+  // Without a club in a team slot the grids keep what they showed.
+  if (!team || view_.slot < 1 || view_.slot > 2 || view_.team < 1) return;
   teamTab_ = rosters::BuildTeamTab(view_.slot, view_.team);
   const league::ClubFace r = league::ClubFaceOf(view_.team);
   const QColor fore = ClubTextColour(r);
@@ -2425,7 +2455,7 @@ void RosterWindow::DrawTeamTab() {
                   {.labelColumn = false, .clubFixedRow = true, .rowsFillHeight = true});
   }
   // The team tab's count line names the pitcher limit too.
-  if (view_.team > 0) ShowCountLine(rosters::CountLineAsLimitsStand(view_, true));
+  ShowCountLine(rosters::CountLineAsLimitsStand(view_, true));
 }
 
 void RosterWindow::DrawTeamHeader() {
@@ -2867,6 +2897,7 @@ bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
+  if (type == QEvent::Resize && watched == gamesPanel_) PlaceGames();
   if (event->type() == QEvent::Resize && (watched == teamLabel_ || watched == upperTabs_)) {
     FitHeader();
     if (watched == upperTabs_) PlaceGridFrame();

@@ -266,6 +266,8 @@ class RosterWindow : public QDialog {
   void DrawLineupCard();
   void DrawGameCommands();
   void DrawGames();
+  // The games list under its header, sized from the tab strip by hand.
+  void PlaceGames();
   void RefreshStarters();
   void DrawManagerTab();
   void DrawDailyLineups();
@@ -396,6 +398,8 @@ class RosterWindow : public QDialog {
   QTableWidget* managerGrids_[4];  // next lineups vs left and right, daily lineup, upcoming
   QLabel* managerMessage_;
   QLabel* managerDate_;
+  QLabel* upcomingStarterLabel_ = nullptr;
+  bool skipNextGamesDisplay_ = false;  // the list kept as it was when a box score was opened from it
   QLabel* gamesHeader_;
   QListWidget* boxList_;
   QListWidget* positionList2_ = nullptr;

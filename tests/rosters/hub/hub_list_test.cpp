@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_state.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
@@ -136,7 +138,17 @@ TEST(HubTeamClickTest, AClubWithoutARosterDateDropsTheLastClubsDate) {
   L.rules.RosterMonth = 6;
   L.rules.RosterDay = 12;
   const auto [month, day] = NextUnplayedGameDate(1);
+  // Whatever a game left: the club is looked at outside it, with an empty card.
+  auto& g = engine::TheGame();
+  g.GameUnderway = true;
+  league::Game().GameInProgress = true;
+  g.BattingOrder[2][3] = 7;
+  g.SlotPositions[1][1] = 4;
   ASSERT_EQ(OpenTeamFromHub(1), "");
+  EXPECT_FALSE(g.GameUnderway);
+  EXPECT_FALSE(league::Game().GameInProgress);
+  EXPECT_EQ(g.BattingOrder[2][3], 0);
+  EXPECT_EQ(g.SlotPositions[1][1], 0);
   EXPECT_EQ(L.rules.RosterMonth, month);
   EXPECT_EQ(L.rules.RosterDay, day);
   EXPECT_EQ(L.teams.ManagerTable[1].Get(records::manager::RosterDateMonth), month);

@@ -34,6 +34,7 @@
 #include "platform/paths.h"
 #include "records/park_record.h"
 #include "records/team_record.h"
+#include "reports/report_state.h"
 #include "rosters/transactions/trade.h"
 #include "ui/hub/teaminfo/team_pictures_drawn.h"
 #include "ui/platform/kept_window.h"
@@ -350,6 +351,10 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
 void TeamInfoWindow::Activate(rh::TeamEditContext context, int t) {
   context_ = context;
   team_ = 0;  // what the last opening showed was saved by its OK, or dropped with its close box
+  // The photo folder of the league as it stands; the opening page may paint again.
+  league::SetPlayerPhotoFolder();
+  reports::Viewer().NewsRefreshHeld = 0;
+  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
   // The logo and uniform lists, each of its folder; the manager's photos wait for their button.
   setWindowTitle("Loading images..");
   for (int k : {0, 2, 3}) FillPictureList(k);
@@ -439,8 +444,11 @@ bool TeamInfoWindow::ShowTeam(int t) {
     if (!rosters::LoadClubInto(t, 1)) return false;
   team_ = t;
   busy_ = true;
-  for (std::size_t i = 0; i < teams_.size(); ++i)
-    if (teams_[i] == t) teamList_->setCurrentRow(static_cast<int>(i));
+  // The list marks the club shown; a club's own window leaves its first item chosen, as the opening does.
+  if (context_ != rh::TeamEditContext::League) teamList_->setCurrentRow(teams_.empty() ? -1 : 0);
+  else
+    for (std::size_t i = 0; i < teams_.size(); ++i)
+      if (teams_[i] == t) teamList_->setCurrentRow(static_cast<int>(i));
   // The league names of leagues 3 to 20 follow the team's year.
   leagueList_->clear();
   for (const auto& item : rh::LeagueItems(league::ClubFaceOf(t).year))
