@@ -175,8 +175,15 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
     rosters::SetPlayerActive(selected_, on);
     Redisplay(playerList_->currentRow());
   });
-  connect(battersCheck_, &QCheckBox::clicked, this, [this](bool on) { rosters::SetDisplayWith(selected_, true, on); });
-  connect(pitchersCheck_, &QCheckBox::clicked, this, [this](bool on) { rosters::SetDisplayWith(selected_, false, on); });
+  // Each listing flag refills the player list and selects the same row again, which shows the player again.
+  for (QCheckBox* box : {battersCheck_, pitchersCheck_})
+    connect(box, &QCheckBox::clicked, this, [this, box](bool on) {
+      if (selected_ == 0 || displaying_) return;
+      rosters::SetDisplayWith(selected_, box == battersCheck_, on);
+      const int row = playerList_->currentRow();
+      DisplayRoster();
+      SelectPlayer(row);
+    });
   connect(clearDates, &QPushButton::clicked, this, [this] {
     if (selected_ == 0) return;
     rosters::ClearInactivePeriods(selected_);
