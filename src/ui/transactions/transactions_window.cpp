@@ -29,6 +29,7 @@
 #include "records/team_record.h"
 #include "rosters/transactions/player_moves.h"
 #include "rosters/transactions/team_order.h"
+#include "rosters/transactions/trade.h"
 #include "rosters/transactions/transactions_list.h"
 #include "ui/card/open_card.h"
 #include "ui/card/target_frames.h"
@@ -389,6 +390,11 @@ bool TransactionsWindow::TradePlayer() {
     return false;
   }
   const int t = team_;
+  // A club that played a playoff game is refused before anything is saved.
+  if (const auto check = rosters::CheckTradeSource({.fromTeam = t, .places = {selected_}}); !check.message.empty()) {
+    platform::ShowMessage(check.message, check.title);
+    return false;
+  }
   rosters::SaveTransactionTeam(t);
   const bool done = OpenTradeDialog(this, t, {selected_});
   team_ = 0;  // the trade saved both clubs; the old one is shown again from its files
