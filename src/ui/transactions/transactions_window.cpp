@@ -99,6 +99,9 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   statusRow->addWidget(battersCheck_ = new QCheckBox("Display With Batters", status_));
   statusRow->addWidget(pitchersCheck_ = new QCheckBox("Display With Pitchers", status_));
   statusRow->addWidget(activeCheck_ = new QCheckBox("Active", status_));
+  battersCheck_->setObjectName("DisplayWithBattersCheck");
+  pitchersCheck_->setObjectName("DisplayWithPitchersCheck");
+  activeCheck_->setObjectName("ActiveCheck");
   frame->addWidget(status_);
   // The at-bats target stands in "Batting", the innings, games and starts in "Pitching", as on the card.
   const card::TargetFrames targetFrames = card::BuildTargetFrames(frame1_);
