@@ -727,6 +727,35 @@ TEST_F(HubWindowsTest, TheListsDoubleClickOpensThePlayersCardAndKeepsWhatItChang
   EXPECT_NE(card.find("Target At Bats: 321"), std::string::npos) << card.substr(0, 600);
 }
 
+// A listing flag ticked on the list is stored in the player and leaves him
+// shown on the same row once the list is filled again.
+TEST_F(HubWindowsTest, TheListsListingFlagsAreStoredAndKeepThePlayerShown) {
+  transactions::TransactionsWindow list;
+  ASSERT_TRUE(list.ShowTeam(kHouston));
+  list.show();
+  const int row = 3;
+  list.SelectPlayer(row);
+  const int place = list.SelectedPlayer();
+  ASSERT_GT(place, 0);
+  const auto& player = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
+  struct Case {
+    const char* box;
+    records::player::Byte field;
+  };
+  for (const Case& c : {Case{"DisplayWithBattersCheck", records::player::DisplayWithBatters},
+                        Case{"DisplayWithPitchersCheck", records::player::DisplayWithPitchers}}) {
+    SCOPED_TRACE(c.box);
+    auto* box = list.findChild<QCheckBox*>(c.box);
+    ASSERT_NE(box, nullptr);
+    const int before = player.Get(c.field);
+    box->click();
+    EXPECT_EQ(player.Get(c.field), before == 1 ? 0 : 1);
+    EXPECT_EQ(list.SelectedPlayer(), place);
+    EXPECT_EQ(list.PlayerList()->currentRow(), row);
+    EXPECT_EQ(box->isChecked(), before != 1);
+  }
+}
+
 // A change of picture tab keeps the names typed so far, and a new
 // abbreviation is carried into the original team of the club's players who
 // had the old one: their cards name no other club after the save.

@@ -69,7 +69,6 @@ std::string TransactionRosterRow(int p) {
   }
   const auto& names = league::League().names.PositionNames;
   std::string abbreviation = position == 0 ? "DH" : platform::Trim(names[Z(position)]);
-  if (abbreviation.empty()) abbreviation = position == 0 ? "DH" : std::to_string(position);
   abbreviation = std::string(3, ' ') + abbreviation;
   row += abbreviation.substr(abbreviation.size() - 3) + " ";
   row += Three(r.BattingExtra(kReal).Get(records::batting_extras::Games));

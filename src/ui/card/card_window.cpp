@@ -44,6 +44,7 @@
 #include "league/files/slot_player.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
+#include "league/files/program_files.h"
 #include "league/files/team_slots.h"
 #include "league/loader/load_pitch_counts.h"
 #include "league/ratings/batting.h"
@@ -278,7 +279,11 @@ rc::CardSource PlayerCardWindow::Source() const {
 
 void PlayerCardWindow::BuildHeader() {
   // Its page scrolls on a screen smaller than its header and grids, so OK stays in reach.
-  auto* page = page_ = new QVBoxLayout(ScrollingPage(this, QSize()));
+  QWidget* content = ScrollingPage(this, QSize());
+  auto* page = page_ = new QVBoxLayout(content);
+  // The texture picture behind the card; one that does not load leaves it plain.
+  SetBackgroundPicture(*this, league::TexturePicture());
+  SetBackgroundPicture(*content, league::TexturePicture());
   auto* top = new QHBoxLayout;
   page->addLayout(top);
   auto* listColumn = new QVBoxLayout;

@@ -29,6 +29,7 @@
 #include "records/team_record.h"
 #include "rosters/transactions/player_moves.h"
 #include "rosters/transactions/team_order.h"
+#include "rosters/transactions/trade.h"
 #include "rosters/transactions/transactions_list.h"
 #include "ui/card/open_card.h"
 #include "ui/card/target_frames.h"
@@ -98,6 +99,9 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
   statusRow->addWidget(battersCheck_ = new QCheckBox("Display With Batters", status_));
   statusRow->addWidget(pitchersCheck_ = new QCheckBox("Display With Pitchers", status_));
   statusRow->addWidget(activeCheck_ = new QCheckBox("Active", status_));
+  battersCheck_->setObjectName("DisplayWithBattersCheck");
+  pitchersCheck_->setObjectName("DisplayWithPitchersCheck");
+  activeCheck_->setObjectName("ActiveCheck");
   frame->addWidget(status_);
   // The at-bats target stands in "Batting", the innings, games and starts in "Pitching", as on the card.
   const card::TargetFrames targetFrames = card::BuildTargetFrames(frame1_);
@@ -175,8 +179,15 @@ TransactionsWindow::TransactionsWindow(QWidget* parent) : QDialog(parent) {
     rosters::SetPlayerActive(selected_, on);
     Redisplay(playerList_->currentRow());
   });
-  connect(battersCheck_, &QCheckBox::clicked, this, [this](bool on) { rosters::SetDisplayWith(selected_, true, on); });
-  connect(pitchersCheck_, &QCheckBox::clicked, this, [this](bool on) { rosters::SetDisplayWith(selected_, false, on); });
+  // Each listing flag refills the player list and selects the same row again, which shows the player again.
+  for (QCheckBox* box : {battersCheck_, pitchersCheck_})
+    connect(box, &QCheckBox::clicked, this, [this, box](bool on) {
+      if (selected_ == 0 || displaying_) return;
+      rosters::SetDisplayWith(selected_, box == battersCheck_, on);
+      const int row = playerList_->currentRow();
+      DisplayRoster();
+      SelectPlayer(row);
+    });
   connect(clearDates, &QPushButton::clicked, this, [this] {
     if (selected_ == 0) return;
     rosters::ClearInactivePeriods(selected_);
@@ -382,6 +393,11 @@ bool TransactionsWindow::TradePlayer() {
     return false;
   }
   const int t = team_;
+  // A club that played a playoff game is refused before anything is saved.
+  if (const auto check = rosters::CheckTradeSource({.fromTeam = t, .places = {selected_}}); !check.message.empty()) {
+    platform::ShowMessage(check.message, check.title);
+    return false;
+  }
   rosters::SaveTransactionTeam(t);
   const bool done = OpenTradeDialog(this, t, {selected_});
   team_ = 0;  // the trade saved both clubs; the old one is shown again from its files
