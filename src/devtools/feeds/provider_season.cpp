@@ -233,8 +233,7 @@ void ReadSeasonFeedPlayer(const FeedRows& rows, std::size_t r, int number, int y
   const int bf = pitching.Get(pl::BattersFaced), ab = real.Get(bl::AtBats);
   if (bf == 0 || ab > 100) p.Set(pr::DisplayWithBatters, 1);
   if (bf > 0) p.Set(pr::DisplayWithPitchers, 1);
-  // A regular who also pitched stays with the batters too.
-  if (bf > 10 && ab <= 100) p.Set(pr::DisplayWithBatters, 0);
+  if (bf > 10) p.Set(pr::DisplayWithBatters, 0);
   const auto& teams = league::League().teams.TeamTable;
   const std::string code = platform::UCase(platform::FixedText(p.Get(FeedTeamCode), 3));
   for (int t = 1; t <= tr::kLeagueTeams; ++t) {

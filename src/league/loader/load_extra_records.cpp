@@ -146,8 +146,6 @@ void ApplyDisplayFlags(PlayerRecord& p) {
   if (r.bf < 15 && r.ab > 15) p.Set(player::DisplayWithBatters, 1);
   if (pitchers() == 0 && r.bf == 0) p.Set(player::DisplayWithBatters, 1);
   if (r.bf >= 1) p.Set(player::DisplayWithPitchers, 1);
-  // A regular who also pitched is listed on both sides.
-  if (r.ab > 100) p.Set(player::DisplayWithBatters, 1);
   if (batters() == 0 && pitchers() == 0) p.Set(player::DisplayWithBatters, 1);
   if (batters() == 1 && r.g == 0) p.Set(player::DisplayWithPitchers, 0);
 }

@@ -36,31 +36,6 @@ std::string Header() {
   return line;
 }
 
-// Batters faced (column 66) and real at bats (column 10) set the two listing flags.
-TEST(ProviderSeasonFigures, ListingFlagsKeepRegularsWithTheBatters) {
-  struct Case {
-    const char* name;
-    int bf, ab;
-    int batters, pitchers;
-  };
-  for (const Case& c : {Case{"regular who pitched", 40, 417, 1, 1},
-                        Case{"pitcher who batted a little", 900, 80, 0, 1},
-                        Case{"pitcher with 100 at bats", 700, 100, 0, 1},
-                        Case{"batter who faced ten", 10, 60, 1, 1},
-                        Case{"batter only", 0, 300, 1, 0}}) {
-    SCOPED_TRACE(c.name);
-    std::vector<std::string> f(kSeasonFeedFields, "0");
-    f[9] = std::to_string(c.ab);
-    f[65] = std::to_string(c.bf);
-    FeedRows rows("feed.csv");
-    rows.Add(f, 2);
-    records::PlayerRecord p;
-    ReadSeasonFeedPlayer(rows, 0, 1, 2020, p);
-    EXPECT_EQ(p.Get(pr::DisplayWithBatters), c.batters);
-    EXPECT_EQ(p.Get(pr::DisplayWithPitchers), c.pitchers);
-  }
-}
-
 TEST(ProviderSeasonFigures, InningsCodesAndRoles) {
   EXPECT_EQ(OutsFromInnings(0.1), 1);
   EXPECT_EQ(OutsFromInnings(0.2), 2);

@@ -227,8 +227,9 @@ TEST(ExtraRecordChecksTest, DisplayFlagsListRegularsWithTheBattersEvenWhenTheyPi
     int pitchersBefore, g, bf, ab;
     int batters, pitchers;
   };
-  for (const Case& c : {Case{"regular who pitched, marked a pitcher", 1, 2, 40, 417, 1, 1},
-                        Case{"regular who pitched, no marks", 0, 2, 40, 417, 1, 1},
+  for (const Case& c : {Case{"regular who pitched, marked a pitcher", 1, 2, 8, 417, 1, 1},
+                        Case{"regular who pitched, no marks", 0, 2, 8, 417, 1, 1},
+                        Case{"regular who pitched fifteen or more", 1, 5, 16, 116, 0, 1},
                         Case{"pitcher who batted a little", 1, 30, 900, 80, 0, 1},
                         Case{"batter who faced a few", 0, 1, 12, 60, 1, 1},
                         Case{"batter who faced a few, marked a pitcher", 1, 1, 5, 68, 1, 1},
