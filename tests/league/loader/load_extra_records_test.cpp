@@ -229,7 +229,10 @@ TEST(ExtraRecordChecksTest, DisplayFlagsListRegularsWithTheBattersEvenWhenTheyPi
   };
   for (const Case& c : {Case{"regular who pitched, marked a pitcher", 1, 2, 8, 417, 1, 1},
                         Case{"regular who pitched, no marks", 0, 2, 8, 417, 1, 1},
-                        Case{"regular who pitched fifteen or more", 1, 5, 16, 116, 0, 1},
+                        Case{"regular who pitched fifteen or more", 1, 5, 16, 116, 1, 1},
+                        Case{"everyday batter who pitched a few games", 1, 4, 22, 329, 1, 1},
+                        Case{"pitcher with over a hundred at bats", 1, 39, 1262, 110, 0, 1},
+                        Case{"few at bats, fifteen or more faced", 1, 3, 16, 90, 0, 1},
                         Case{"pitcher who batted a little", 1, 30, 900, 80, 0, 1},
                         Case{"batter who faced a few", 0, 1, 12, 60, 1, 1},
                         Case{"batter who faced a few, marked a pitcher", 1, 1, 5, 68, 1, 1},
