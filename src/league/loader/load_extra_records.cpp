@@ -141,7 +141,12 @@ void ApplyDisplayFlags(PlayerRecord& p) {
   const RealLine r = RealOf(p);
   auto batters = [&] { return p.Get(player::DisplayWithBatters); };
   auto pitchers = [&] { return p.Get(player::DisplayWithPitchers); };
-  if (pitchers() == 0 && r.bf < 15 && r.ab > 15) p.Set(player::DisplayWithBatters, 1);
+  // The season import marks everyone with a pitching line a pitcher first, so a
+  // batter who pitched an inning or two is kept with the batters whatever that mark.
+  if (r.bf < 15 && r.ab > 15) p.Set(player::DisplayWithBatters, 1);
+  // So is an everyday batter who pitched a few mop-up games: more at bats than
+  // batters faced, where a pitcher who batted a hundred times faced far more.
+  if (r.ab > 100 && r.bf < r.ab) p.Set(player::DisplayWithBatters, 1);
   if (pitchers() == 0 && r.bf == 0) p.Set(player::DisplayWithBatters, 1);
   if (r.bf >= 1) p.Set(player::DisplayWithPitchers, 1);
   if (batters() == 0 && pitchers() == 0) p.Set(player::DisplayWithBatters, 1);

@@ -221,6 +221,37 @@ TEST(ExtraRecordChecksTest, ModernShortStartersGetAnOpenerLimit) {
   }
 }
 
+TEST(ExtraRecordChecksTest, DisplayFlagsListRegularsWithTheBattersEvenWhenTheyPitched) {
+  struct Case {
+    const char* name;
+    int pitchersBefore, g, bf, ab;
+    int batters, pitchers;
+  };
+  for (const Case& c : {Case{"regular who pitched, marked a pitcher", 1, 2, 8, 417, 1, 1},
+                        Case{"regular who pitched, no marks", 0, 2, 8, 417, 1, 1},
+                        Case{"regular who pitched fifteen or more", 1, 5, 16, 116, 1, 1},
+                        Case{"everyday batter who pitched a few games", 1, 4, 22, 329, 1, 1},
+                        Case{"pitcher with over a hundred at bats", 1, 39, 1262, 110, 0, 1},
+                        Case{"few at bats, fifteen or more faced", 1, 3, 16, 90, 0, 1},
+                        Case{"pitcher who batted a little", 1, 30, 900, 80, 0, 1},
+                        Case{"batter who faced a few", 0, 1, 12, 60, 1, 1},
+                        Case{"batter who faced a few, marked a pitcher", 1, 1, 5, 68, 1, 1},
+                        Case{"reliever who batted a little", 1, 10, 40, 20, 0, 1},
+                        Case{"batter only", 0, 0, 0, 300, 1, 0}}) {
+    SCOPED_TRACE(c.name);
+    PlayerRecord p = OwnPlayer();
+    RealPitching(p, c.g, 0, 0, 0, c.bf / 3);
+    p.Pitching(1).Set(pl::BattersFaced, c.bf);
+    p.RealBattingTotals().Set(bl::AtBats, c.ab);
+    p.Set(player::DisplayWithPitchers, c.pitchersBefore);
+    PlayerExtraRecord e = UpgradedExtra();
+    SetByteAt(e, 4222, 0);
+    CheckExtraRecord(p, e, Context());
+    EXPECT_EQ(p.Get(player::DisplayWithBatters), c.batters);
+    EXPECT_EQ(p.Get(player::DisplayWithPitchers), c.pitchers);
+  }
+}
+
 TEST(ExtraRecordChecksTest, PitchersGetABuntRatingFromTheirBatting) {
   struct Case {
     const char* name;
