@@ -279,9 +279,8 @@ void EnterBatterOrRunner(int side, int p, int slot) {
 }
 
 // The pitcher's line while at bat, its pitcher on base: the newcomer runs for
-// him, bats in his slot and pitches from the next half-inning. He goes on the
-// side's list of pitchers now, as no later step would put him there and the
-// box would lose his pitching line.
+// him, bats in his slot and pitches from the next half-inning. The play's
+// set-up lists him among the side's pitchers, as it does any man on the mound.
 void RunForThePitcher(int side, int p, int base) {
   auto& g = G();
   const int outgoing = g.BattingOrder[Z(side)][kPitcherLine];
@@ -296,9 +295,6 @@ void RunForThePitcher(int side, int p, int base) {
   g.BattingOrder[Z(side)][kPitcherLine] = p;
   g.SlotPositions[Z(side)][kPitcherLine] = kPinchRunner;
   g.FieldersByPosition[Z(side)][1] = p;
-  auto& count = g.PitchersUsedCount[Z(side)];
-  if (count < static_cast<int>(g.PitchersUsed[Z(side)].size()) - 1) ++count;
-  g.PitchersUsed[Z(side)][Z(count)] = p;
   engine::SetRunnerStealChances();
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/game_state.h"
+#include "engine/core/step_internal.h"
 #include "engine/manager/pitching/pitching_state.h"
 #include "engine/manager/substitution.h"
 #include "league/files/game_globals.h"
@@ -283,6 +284,8 @@ TEST(GameRosterCardTest, ThePitchersLineAtBatTakesARunnerForHim) {
   ASSERT_NE(pitcherSlot, g.BattingSlot[1]);
   const int pitcher = g.BattingOrder[1][Z(pitcherSlot)];
   g.BattingOrder[1][10] = pitcher;  // as the card's return to the game leaves it
+  g.PitchersUsed[1][1] = pitcher;   // as the first pitch's set-up lists him
+  g.PitchersUsedCount[1] = 1;
   game.Dialogs().useDefault = false;
   game.Dialogs().answer = true;
 
@@ -306,6 +309,8 @@ TEST(GameRosterCardTest, ThePitchersLineAtBatTakesARunnerForHim) {
   EXPECT_EQ(g.SlotPositions[1][Z(pitcherSlot)], 1);
   EXPECT_EQ(g.BattingOrder[1][10], bench);
   EXPECT_EQ(g.FieldersByPosition[1][1], bench);
+  EXPECT_EQ(g.PitchersUsedCount[1], usedBefore) << "the card lists no pitcher on this path";
+  engine::step_detail::ListPitcherOnMound(1);  // as the next play's set-up does
   EXPECT_EQ(g.PitchersUsedCount[1], usedBefore + 1);
   EXPECT_EQ(g.PitchersUsed[1][Z(g.PitchersUsedCount[1])], bench);
   EXPECT_EQ(g.PlayLog[Z(g.PlayLogCount)].Description,
