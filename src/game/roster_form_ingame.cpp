@@ -283,6 +283,26 @@ void EnterBatterOrRunner(int side, int p, int slot) {
   if (position >= 1 && position <= 9) g.FieldersByPosition[Z(side)][Z(position)] = 0;
 }
 
+// The pitcher's line while at bat, its pitcher on base: the newcomer runs for
+// him, bats in his slot and pitches from the next half-inning. The play's
+// set-up lists him among the side's pitchers, as it does any man on the mound.
+void RunForThePitcher(int side, int p, int base) {
+  auto& g = G();
+  const int outgoing = g.BattingOrder[Z(side)][kPitcherLine];
+  int slot = 0;
+  for (int k = 1; k <= 9; ++k)
+    if (g.BattingOrder[Z(side)][Z(k)] == outgoing) slot = k;
+  if (slot == 0) return;
+  engine::PutPlayerInGame({.side = side, .player = p, .position = 1, .slot = slot, .kind = engine::EntryKind::Reliever,
+                           .replaced = outgoing, .base = base,
+                           .logText = platform::Trim(Player(side, p).Get(pr::LastName)) + "> pitching", .noteInning = true,
+                           .markFirst = false});
+  g.BattingOrder[Z(side)][kPitcherLine] = p;
+  g.SlotPositions[Z(side)][kPitcherLine] = kPinchRunner;
+  g.FieldersByPosition[Z(side)][1] = p;
+  engine::SetRunnerStealChances();
+}
+
 // A fielder replaced in his slot (the pitcher batting there too): the
 // newcomer takes the slot without a position, which the position list then
 // gives him; the designated hitter's replacement keeps the DH's place.
@@ -631,19 +651,20 @@ CardEntry EnterOnLineupCard(int side, int slot) {
   if (slot <= 9 && !MayReplaceDesignatedHitter(side, slot, "")) return CardEntry::Refused;
   const int inSlot = g.BattingOrder[Z(side)][Z(slot)];
   const int base = RunnerBaseOf(inSlot);
-  if (batting && slot != g.BattingSlot[Z(side)] && base == 0) {
-    Refuse("You may only replace the batter or base runners while at bat!");
-    return CardEntry::Refused;
+  bool onBase = false, anyRunner = false;
+  for (int b = 1; b <= 3; ++b) {
+    onBase = onBase || g.RunnerOnBase[Z(b)] == inSlot;
+    anyRunner = anyRunner || g.RunnerOnBase[Z(b)] != 0;
   }
-  if (batting && slot == kPitcherLine) {
-    Refuse("You may not make a change in this position!", "Invalid Choice!");
+  if (batting && slot != g.BattingSlot[Z(side)] && !onBase) {
+    Refuse("You may only replace the batter or base runners while at bat!");
     return CardEntry::Refused;
   }
   // Only the pitcher's line brings a pitcher in: one batting in slots 1 to 9
   // gives up his slot as any fielder does, and the position list makes the
   // newcomer the pitcher.
   const bool pitcherChange = slot == kPitcherLine && fielding;
-  if (!pitcherChange) {
+  if (slot <= 9) {
     static const char* const kRun[4] = {"", " to run at first?", " to run at second?", " to run at third?"};
     const std::string question = batting && base > 0 ? "Enter " + name + kRun[base]
                                                      : "Enter " + name + " into the number " + std::to_string(slot) + " spot?";
@@ -657,6 +678,10 @@ CardEntry EnterOnLineupCard(int side, int slot) {
         !Ask("Are you sure, " + name + " won't be able to throw many pitches?"))
       return CardEntry::Refused;
   }
+  if (batting && slot != g.BattingSlot[Z(side)] && !anyRunner) {
+    Refuse("You may not make a change in this position!", "Invalid Choice!");
+    return CardEntry::Refused;
+  }
   // The card records no substitution's kind for a batter, runner or
   // fielder; a pitching change is told to the other computer of a
   // head-to-head game as its play-by-play line is (the fielder's change by
@@ -664,6 +689,8 @@ CardEntry EnterOnLineupCard(int side, int slot) {
   if (pitcherChange) {
     EnterPitcher(side, p, 0);
     engine::PitchingManager().LastSubstitutionKind = kNewPitcherKind;
+  } else if (batting && slot == kPitcherLine) {
+    RunForThePitcher(side, p, base);
   } else if (batting) {
     EnterBatterOrRunner(side, p, slot);
   } else {

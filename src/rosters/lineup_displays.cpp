@@ -142,6 +142,9 @@ std::string LastOf(std::string text, std::size_t n) { return text.size() > n ? t
 LineupCard BuildLineupCard(int slot, int team) {
   LineupCard card;
   if (slot < 1 || slot > 2 || team < 1) return card;
+  // The card names an empty position "?" in the shared table, so the daily
+  // lineups painted after it mark their empty lines too.
+  league::League().names.PositionNames[0] = "?";
   const auto& L = league::League();
   const auto& g = engine::TheGame();
   const auto s = static_cast<std::size_t>(slot);

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/core/game_state.h"
+#include "engine/core/step_internal.h"
 #include "engine/manager/pitching/pitching_state.h"
 #include "engine/manager/substitution.h"
 #include "league/files/game_globals.h"
@@ -276,6 +277,56 @@ TEST(GameRosterCardTest, SubstitutionsFollowTheGamesRules) {
   EXPECT_NE(g.FieldersByPosition[2][1], reliever);
   EXPECT_EQ(g.BattingOrder[1][2], bench) << "the other side's change stays";
   EXPECT_FALSE(CancelChanges(1)) << "the kept copy is the other side's";
+}
+
+// The pitcher's line of the side at bat: refused while its pitcher is not on
+// base; with him on first the newcomer runs for him, bats in his slot and is
+// the side's next pitcher.
+TEST(GameRosterCardTest, ThePitchersLineAtBatTakesARunnerForHim) {
+  testing::SeasonGame game;
+  ASSERT_TRUE(game.Start(1, 2));
+  UnderwayWithAnOut();
+  engine::GameState& g = TheGame();
+  auto& form = RosterForm();
+  g.SideUsesDH[1] = false;
+  int pitcherSlot = 0;
+  for (int k = 1; k <= 9; ++k)
+    if (g.SlotPositions[1][Z(k)] == 1) pitcherSlot = k;
+  ASSERT_GT(pitcherSlot, 0) << "the pitcher bats";
+  ASSERT_NE(pitcherSlot, g.BattingSlot[1]);
+  const int pitcher = g.BattingOrder[1][Z(pitcherSlot)];
+  g.BattingOrder[1][10] = pitcher;  // as the card's return to the game leaves it
+  g.PitchersUsed[1][1] = pitcher;   // as the first pitch's set-up lists him
+  g.PitchersUsedCount[1] = 1;
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+
+  const int bench = BenchPlayer(1);
+  ASSERT_GT(bench, 0);
+  form.HighlightedPlayer = bench;
+  EXPECT_EQ(EnterOnLineupCard(1, 10), CardEntry::Refused);
+  EXPECT_TRUE(game.Dialogs().Mentions("You may only replace the batter or base runners while at bat!"));
+  EXPECT_FALSE(game.Dialogs().Mentions("You may not make a change in this position!"));
+
+  g.RunnerOnBase[1] = pitcher;
+  game.Dialogs().messages.clear();
+  game.Dialogs().questions.clear();
+  const int usedBefore = g.PitchersUsedCount[1];
+  form.HighlightedPlayer = bench;
+  ASSERT_EQ(EnterOnLineupCard(1, 10), CardEntry::Entered);
+  ASSERT_FALSE(game.Dialogs().questions.empty());
+  EXPECT_NE(game.Dialogs().questions.front().find(" to pitch?"), std::string::npos) << game.Dialogs().questions.front();
+  EXPECT_EQ(g.RunnerOnBase[1], bench);
+  EXPECT_EQ(g.BattingOrder[1][Z(pitcherSlot)], bench);
+  EXPECT_EQ(g.SlotPositions[1][Z(pitcherSlot)], 1);
+  EXPECT_EQ(g.BattingOrder[1][10], bench);
+  EXPECT_EQ(g.FieldersByPosition[1][1], bench);
+  EXPECT_EQ(g.PitchersUsedCount[1], usedBefore) << "the card lists no pitcher on this path";
+  engine::step_detail::ListPitcherOnMound(1);  // as the next play's set-up does
+  EXPECT_EQ(g.PitchersUsedCount[1], usedBefore + 1);
+  EXPECT_EQ(g.PitchersUsed[1][Z(g.PitchersUsedCount[1])], bench);
+  EXPECT_EQ(g.PlayLog[Z(g.PlayLogCount)].Description,
+            platform::Trim(league::TeamLoader().GamePlayers[1][Z(bench)].Get(records::player::LastName)) + "> pitching");
 }
 
 // The computer's side ignores the card unless the person makes its changes.

@@ -21,6 +21,7 @@
 #include "records/team_record.h"
 #include "platform/basic.h"
 #include "league/files/team_slots.h"
+#include "rosters/lineup_displays.h"
 #include "rosters/roster_form_state.h"
 #include "support/fixture_league.h"
 
@@ -335,6 +336,9 @@ TEST_F(DailyLineupTest, TheSlotListCountsPlannedStartsAndDropsPlayersWhoLeft) {
   EXPECT_EQ(list.players[2], 0);
   EXPECT_EQ(GetDaily(1, 4, 6, 2, 1).position, 0) << "the entry of a player who left is cleaned";
   EXPECT_EQ(list.lines[9].substr(0, 2), "P ");
+  // Once the lineup card was shown its "?" names a missing position here too.
+  BuildLineupCard(1, 1);
+  EXPECT_EQ(DisplayDailyStartsByPosition(kShown).lines[2].substr(20, 2), " ?") << DisplayDailyStartsByPosition(kShown).lines[2];
 }
 
 TEST_F(DailyLineupTest, StartersGoToSlotTenWithTheDHAndNineWithout) {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMenu>
 #include <QTimer>
 #include <QProcess>
@@ -215,6 +216,18 @@ TEST_F(RosterPagesTest, ADoubleClickOnAPlayedGameShowsItsBoxScore) {
 // A saved lineup's player given a position he never played is asked about
 // first (the critical box); No leaves his position, Yes and the designated
 // hitter take the new one, and what the club kept is read by a new run.
+// The lineup card's nine batters and the pitcher's line show without scrolling.
+TEST_F(RosterPagesTest, TheLineupCardShowsAllTenLines) {
+  window->ShowLowerTab("Lineup");
+  window->show();
+  QApplication::processEvents();
+  auto* card = window->findChild<QListWidget*>("LineupList");
+  ASSERT_NE(card, nullptr);
+  ASSERT_EQ(card->count(), 10);
+  EXPECT_EQ(card->verticalScrollBar()->maximum(), 0);
+  EXPECT_GE(card->viewport()->height(), card->visualItemRect(card->item(9)).bottom());
+}
+
 TEST_F(RosterPagesTest, ASavedLineupPositionHeNeverPlayedIsAskedFirst) {
   window->ShowTab("Batters");
   window->ShowLowerTab("Saved Lineups");

@@ -188,6 +188,8 @@ int MainPosition(const records::PlayerRecord& p) {
 
 std::string PositionName(int pos) {
   static const char* const kNames[] = {"P", "P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+  // Entry 0 is the lineup card's "?" once a card was shown: the game's own text reads none.
+  if (pos < 1) return "";
   std::string name = league::League().names.PositionNames[Index(pos)];
   if (name.empty() && pos >= 1 && pos <= 10) name = kNames[pos];
   return platform::Trim(name);

@@ -129,6 +129,7 @@ namespace tm = records::team;
 constexpr int kShownSlot = 1;
 const QSize kChartPicture(26, 32);  // a rotation row's picture
 constexpr int kPhotoSlots = 20;
+constexpr int kCardLines = 10;  // the lineup card: batting slots 1..9 and the pitcher
 constexpr int kPhotoWidth = 64;
 constexpr int kPhotoLeft = 4;
 constexpr double kTwipsPerPixel = 15.0;  // the grid widths are in twips at 96 dots an inch
@@ -782,6 +783,10 @@ void RosterWindow::BuildLineupPage(QWidget* w, QHBoxLayout* lay) {
   QFont fixed(FixedFamilies());
   fixed.setStyleHint(QFont::TypeWriter);
   lineupList_->setFont(fixed);
+  // The card's ten lines (nine batters and the pitcher's) show whole, without a scroll bar.
+  lineupList_->addItem(QStringLiteral("0"));
+  lineupList_->setMinimumHeight(kCardLines * lineupList_->sizeHintForRow(0) + 2 * lineupList_->frameWidth());
+  lineupList_->clear();
   lineupValueLabel_ = new QLabel(w);
   lineupValueLabel_->setObjectName("LineupValueLabel");
   lineupValueLabel_->setAutoFillBackground(true);
