@@ -347,6 +347,39 @@ TEST_F(HubWindowsTest, DeleteLogoClearsThePictureButNotItsNameLabel) {
   EXPECT_EQ(platform::Trim(league::League().teams.TeamTable[kHouston].Get(records::team::LogoName)), "");
 }
 
+// A club shown with no picture files has empty previews (nothing drawn in
+// their place); a manager name with no picture ending shows "Coach.jpg" and a
+// blank uniform name "Logo.jpg" where those files are.
+TEST_F(HubWindowsTest, PicturesWithoutFilesStayEmptyAndBlankNamesTakeTheDefaults) {
+  // The club loaded first, so the roster's own window shows the names set here.
+  ASSERT_TRUE(rosters::LoadClubInto(kHouston, 1));
+  league::League().teams.TeamTable[kHouston].Set(records::team::LogoName, "Nowhere.jpg");
+  auto& manager = league::League().teams.ManagerTable[kHouston];
+  manager.Set(records::manager::CoachPicture, "");
+  manager.Set(records::manager::RoadUniformPicture, "");
+  manager.Set(records::manager::HomeUniformPicture, "Gone.jpg");
+  auto previews = [](TeamInfoWindow& w) {
+    std::vector<bool> shown;
+    for (const char* name : {"Image1", "CoachImage", "UniformImage1", "UniformImage2"})
+      shown.push_back(!w.findChild<QLabel*>(name)->pixmap().isNull());
+    return shown;
+  };
+  {
+    TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::Team, kHouston);
+    EXPECT_EQ(previews(window), std::vector<bool>({false, false, false, false}));
+  }
+  QImage blue(30, 30, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  for (auto picture : {rosters::hub::Picture::Manager, rosters::hub::Picture::RoadUniform}) {
+    const auto folder = platform::HostPath(rosters::hub::PictureFolder(picture));
+    std::filesystem::create_directories(folder);
+    const char* name = picture == rosters::hub::Picture::Manager ? "Coach.jpg" : "Logo.jpg";
+    ASSERT_TRUE(blue.save(QString::fromStdString((folder / name).string()), "JPG"));
+  }
+  TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::Team, kHouston);
+  EXPECT_EQ(previews(window), std::vector<bool>({false, true, true, false}));
+}
+
 // A club shown with strict lineups has its two substitution switches off,
 // also when the club shown before had strict lineups too.
 TEST_F(HubWindowsTest, ManagerSettingsShowStrictLineupsWithoutSubstitutions) {
@@ -501,6 +534,18 @@ TEST_F(HubWindowsTest, TheLineupChooserOpensOverTheGridAndClosesByChoiceXAndActi
   emit window.Grid()->cellDoubleClicked(0, 0);
   ASSERT_TRUE(window.Activate(kHouston, true));
   EXPECT_FALSE(chooser->isVisible());
+
+  // A club chosen from the team list leaves the chooser's names as the
+  // activation filled them; the next activation fills them afresh.
+  constexpr int kOther = 22;
+  league::League().teams.LineupTable[kHouston].Set(records::lineup::LineupNames, 1, "Houston First");
+  league::League().teams.LineupTable[kOther].Set(records::lineup::LineupNames, 1, "Other First");
+  ASSERT_TRUE(window.Activate(kHouston, true));
+  ASSERT_TRUE(window.ShowTeam(kOther, true));
+  EXPECT_EQ(chooserList->item(1)->text(), "Houston First");
+  ASSERT_TRUE(window.Activate(kOther, true));
+  EXPECT_EQ(chooserList->item(1)->text().toStdString(), rosters::LineupNamesOf(kOther)[0]);
+  EXPECT_NE(chooserList->item(1)->text(), "Houston First");
 }
 
 // Closes whichever modal window is up as soon as it is, so a command that

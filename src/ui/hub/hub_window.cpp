@@ -107,6 +107,8 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   QMenu* leagueMenu = bar->addMenu("League");
   leagueMenu->setObjectName("LeagueMenu");
   leagueMenu->addAction("Create New Blank League", this, [this] {
+    // The opening page may paint again under the new league's window.
+    reports::Viewer().NewsRefreshHeld = 0;
     maintenance::OpenBlankLeagueWindow(this);
     Rebuild();
   })->setObjectName("CreateNewBlankLeague");
@@ -418,6 +420,8 @@ void HubWindow::ChooseRecent(int index) {
 
 void HubWindow::ModifyTeams() {
   if (Refused(true)) return;
+  // The team window edits between games: no game is under way while it is up.
+  league::Game().GameInProgress = false;
   OpenTeamInfoWindow(this, rh::TeamEditContext::League, 0);
   Rebuild();
 }
