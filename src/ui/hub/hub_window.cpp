@@ -37,6 +37,7 @@
 #include "records/address_book_record.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "records/player_record.h"
 #include "records/team_record.h"
 #include "reports/report_state.h"
 #include "rosters/transactions/team_order.h"
@@ -124,7 +125,17 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
     Rebuild();
   })->setObjectName("DatabaseMenu");
   players->addAction("Leaders", this, [this] {
+    // The league's player table is emptied before the boards read their own
+    // and after they close; the draft's pool is then built afresh.
+    const auto emptyTable = [] {
+      auto& rules = league::League().rules;
+      rules.DatabasePlayers.assign(1, records::PlayerRecord{});
+      rules.DatabasePlayerCount = 0;
+      rules.AgentsLoaded = false;
+    };
+    emptyTable();
     leaders::OpenKeptLeaderBoards(this);
+    emptyTable();
     Rebuild();
   })->setObjectName("LeadersMenu");
   players->addAction("Free Agents", this, [this] { FreeAgents(); })->setObjectName("FreeAgentsMenu");
