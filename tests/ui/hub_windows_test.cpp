@@ -181,7 +181,7 @@ TEST_F(HubWindowsTest, TheHubAndItsClubWindowsOpenInsideTheScreen) {
       << recent->currentText().toStdString();
 }
 
-TEST_F(HubWindowsTest, TeamInformationDrawsALogoWhereThereIsNoFile) {
+TEST_F(HubWindowsTest, TeamInformationShowsAClubWithNoPictureFiles) {
   TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
   window.show();
   EXPECT_EQ(window.Team(), kHouston);
