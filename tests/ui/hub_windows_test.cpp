@@ -857,6 +857,31 @@ TEST_F(HubWindowsTest, TheHubsDatabaseItemOpensTheTableWithItsRatings) {
   EXPECT_TRUE(rated);
 }
 
+// The hub's Leaders item leaves the league's player table empty, before the
+// boards open and after they close, so the draft builds its pool again.
+TEST_F(HubWindowsTest, TheHubsLeadersItemEmptiesThePlayerTable) {
+  HubWindow hub;
+  hub.show();
+  auto& rules = league::League().rules;
+  rules.DatabasePlayers.assign(3, records::PlayerRecord{});
+  rules.DatabasePlayerCount = 2;
+  rules.AgentsLoaded = true;
+  int during = -1;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      during = league::League().rules.DatabasePlayerCount;
+      rules.DatabasePlayers.assign(2, records::PlayerRecord{});
+      rules.DatabasePlayerCount = 1;
+      w->close();
+    }
+  });
+  hub.findChild<QAction*>("LeadersMenu")->trigger();
+  EXPECT_EQ(during, 0);
+  EXPECT_EQ(rules.DatabasePlayerCount, 0);
+  EXPECT_EQ(rules.DatabasePlayers.size(), 1u);
+  EXPECT_FALSE(rules.AgentsLoaded);
+}
+
 // The hub's League menu opens the new draft league's window, its team sizes
 // under their captions.
 TEST_F(HubWindowsTest, TheHubsLeagueMenuOpensTheNewDraftLeague) {
