@@ -393,6 +393,8 @@ TEST_F(HubWindowsTest, ManagerSettingsShowStrictLineupsWithoutSubstitutions) {
     m.Set(records::manager::StrictLineup, std::uint8_t{1});
     m.Set(records::manager::PaceToExceedRealLifeUsage, std::uint8_t{1});
     m.Set(records::manager::SubForTiredCatchers, std::uint8_t{1});
+    // Stored: a club is shown as "BBManager" holds it.
+    ASSERT_TRUE(rosters::SaveManagerRecords(club));
   }
   ASSERT_TRUE(window.ShowTeam(clubs[1], true));
   ASSERT_TRUE(window.ShowTeam(clubs[0], true));
@@ -503,6 +505,21 @@ TEST_F(HubWindowsTest, SetAllTeamsKeepsThePitcherListsChoicesUntilTheNextOpening
   EXPECT_EQ(relievers->currentIndex(), 0);
 }
 
+// Each activation shows the club's records as "BBManager" holds them: a
+// setting changed since the last save point goes back to the stored one.
+TEST_F(HubWindowsTest, ManagerSettingsActivationShowsTheStoredRecords) {
+  transactions::ManagerWindow window(nullptr, true);
+  ASSERT_TRUE(window.Activate(kHouston, true));
+  auto* minimum = window.findChild<QComboBox*>("MinimumNumberOfPlayersList");
+  ASSERT_TRUE(minimum);
+  const int stored = rosters::ClubManagerRecord(kHouston).Get(records::manager::MinimumNumberOfPlayers);
+  const int changed = stored == 3 ? 4 : 3;
+  rosters::ClubManagerRecord(kHouston).Set(records::manager::MinimumNumberOfPlayers, static_cast<std::uint8_t>(changed));
+  ASSERT_TRUE(window.Activate(kHouston, true));
+  EXPECT_EQ(rosters::ClubManagerRecord(kHouston).Get(records::manager::MinimumNumberOfPlayers), stored);
+  EXPECT_EQ(minimum->currentIndex(), stored - 1);
+}
+
 // A double click on an opposing pitcher opens the chooser over the grid; a
 // double-clicked lineup is stored and closes it, "X" closes it unchanged, and
 // each activation starts with it closed.
@@ -540,6 +557,8 @@ TEST_F(HubWindowsTest, TheLineupChooserOpensOverTheGridAndClosesByChoiceXAndActi
   constexpr int kOther = 22;
   league::League().teams.LineupTable[kHouston].Set(records::lineup::LineupNames, 1, "Houston First");
   league::League().teams.LineupTable[kOther].Set(records::lineup::LineupNames, 1, "Other First");
+  ASSERT_TRUE(rosters::SaveManagerRecords(kHouston));
+  ASSERT_TRUE(rosters::SaveManagerRecords(kOther));
   ASSERT_TRUE(window.Activate(kHouston, true));
   ASSERT_TRUE(window.ShowTeam(kOther, true));
   EXPECT_EQ(chooserList->item(1)->text(), "Houston First");

@@ -41,6 +41,7 @@
 #include "records/team_record.h"
 #include "reports/report_state.h"
 #include "rosters/transactions/team_order.h"
+#include "season/setup/game_start_state.h"
 #include "ui/hub/teaminfo/team_info_window.h"
 #include "rosters/hub/player_ratings.h"
 #include "ui/maintenance/database_window.h"
@@ -288,6 +289,9 @@ void HubWindow::Exhibition() {
   league::DailyStatus().ScheduleGameIndex = 0;
   league::DailyStatus().OpeningPagePreview = 0;
   BeginExhibition();
+  // The coming game is not confirmed: its screen opens the preferences first.
+  // (A game screen is made for each game, so it has not been shown yet.)
+  season::GameStart().settled = false;
   OpenExhibitionWindow(parentWidget(), season::SpecialGameKind::Exhibition);
   reject();
 }

@@ -150,6 +150,9 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
     // The window is active again: the lists show the names as they now stand,
     // the pitcher lists their dashes, the grid its choices.
     for (QComboBox* box : pitcherLists_) box->setCurrentIndex(0);
+    // Read again as stored: settings changed here and not yet saved go back.
+    rosters::ReadManagerRecords(team_);
+    rosters::RepairManagerForShow(team_);
     Display();
     DisplayOpposingPitchers();
     FillChooser();
@@ -363,6 +366,8 @@ bool ManagerWindow::ShowTeam(int t, bool fromList) {
   for (std::size_t i = 0; i < teams_.size(); ++i)
     if (teams_[i] == t) teamList_->setCurrentIndex(static_cast<int>(i));
   setWindowTitle(Qt(City(t) + " Manager Preferences"));
+  // The club's two records as stored, then repaired for showing.
+  rosters::ReadManagerRecords(t);
   rosters::RepairManagerForShow(t);
   Display(fromList);
   if (!fromList) DisplayOpposingPitchers();
