@@ -1017,7 +1017,8 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
   if (o.shownWindow == "leaders" || o.shownWindow == "team-reports" || o.shownWindow == "league-reports" ||
       o.shownWindow == "quick-league-report") {
     std::string problem;
-    auto table = halvar::reports::leaders::LoadLeaderTable(&problem);
+    // The leader boards take each player's club as his record holds it.
+    auto table = halvar::reports::leaders::LoadLeaderTable(&problem, o.shownWindow != "leaders");
     if (!table) {
       std::fprintf(stderr, "halvar: %s\n", halvar::platform::Cp1252ToUtf8(problem).c_str());
       return 1;

@@ -183,7 +183,7 @@ TEST_F(HubWindowsTest, TheHubAndItsClubWindowsOpenInsideTheScreen) {
       << recent->currentText().toStdString();
 }
 
-TEST_F(HubWindowsTest, TeamInformationDrawsALogoWhereThereIsNoFile) {
+TEST_F(HubWindowsTest, TeamInformationShowsAClubWithNoPictureFiles) {
   TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, kHouston);
   window.show();
   EXPECT_EQ(window.Team(), kHouston);
@@ -349,6 +349,39 @@ TEST_F(HubWindowsTest, DeleteLogoClearsThePictureButNotItsNameLabel) {
   EXPECT_EQ(platform::Trim(league::League().teams.TeamTable[kHouston].Get(records::team::LogoName)), "");
 }
 
+// A club shown with no picture files has empty previews (nothing drawn in
+// their place); a manager name with no picture ending shows "Coach.jpg" and a
+// blank uniform name "Logo.jpg" where those files are.
+TEST_F(HubWindowsTest, PicturesWithoutFilesStayEmptyAndBlankNamesTakeTheDefaults) {
+  // The club loaded first, so the roster's own window shows the names set here.
+  ASSERT_TRUE(rosters::LoadClubInto(kHouston, 1));
+  league::League().teams.TeamTable[kHouston].Set(records::team::LogoName, "Nowhere.jpg");
+  auto& manager = league::League().teams.ManagerTable[kHouston];
+  manager.Set(records::manager::CoachPicture, "");
+  manager.Set(records::manager::RoadUniformPicture, "");
+  manager.Set(records::manager::HomeUniformPicture, "Gone.jpg");
+  auto previews = [](TeamInfoWindow& w) {
+    std::vector<bool> shown;
+    for (const char* name : {"Image1", "CoachImage", "UniformImage1", "UniformImage2"})
+      shown.push_back(!w.findChild<QLabel*>(name)->pixmap().isNull());
+    return shown;
+  };
+  {
+    TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::Team, kHouston);
+    EXPECT_EQ(previews(window), std::vector<bool>({false, false, false, false}));
+  }
+  QImage blue(30, 30, QImage::Format_RGB32);
+  blue.fill(Qt::blue);
+  for (auto picture : {rosters::hub::Picture::Manager, rosters::hub::Picture::RoadUniform}) {
+    const auto folder = platform::HostPath(rosters::hub::PictureFolder(picture));
+    std::filesystem::create_directories(folder);
+    const char* name = picture == rosters::hub::Picture::Manager ? "Coach.jpg" : "Logo.jpg";
+    ASSERT_TRUE(blue.save(QString::fromStdString((folder / name).string()), "JPG"));
+  }
+  TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::Team, kHouston);
+  EXPECT_EQ(previews(window), std::vector<bool>({false, true, true, false}));
+}
+
 // A club shown with strict lineups has its two substitution switches off,
 // also when the club shown before had strict lineups too.
 TEST_F(HubWindowsTest, ManagerSettingsShowStrictLineupsWithoutSubstitutions) {
@@ -362,6 +395,8 @@ TEST_F(HubWindowsTest, ManagerSettingsShowStrictLineupsWithoutSubstitutions) {
     m.Set(records::manager::StrictLineup, std::uint8_t{1});
     m.Set(records::manager::PaceToExceedRealLifeUsage, std::uint8_t{1});
     m.Set(records::manager::SubForTiredCatchers, std::uint8_t{1});
+    // Stored: a club is shown as "BBManager" holds it.
+    ASSERT_TRUE(rosters::SaveManagerRecords(club));
   }
   ASSERT_TRUE(window.ShowTeam(clubs[1], true));
   ASSERT_TRUE(window.ShowTeam(clubs[0], true));
@@ -472,6 +507,21 @@ TEST_F(HubWindowsTest, SetAllTeamsKeepsThePitcherListsChoicesUntilTheNextOpening
   EXPECT_EQ(relievers->currentIndex(), 0);
 }
 
+// Each activation shows the club's records as "BBManager" holds them: a
+// setting changed since the last save point goes back to the stored one.
+TEST_F(HubWindowsTest, ManagerSettingsActivationShowsTheStoredRecords) {
+  transactions::ManagerWindow window(nullptr, true);
+  ASSERT_TRUE(window.Activate(kHouston, true));
+  auto* minimum = window.findChild<QComboBox*>("MinimumNumberOfPlayersList");
+  ASSERT_TRUE(minimum);
+  const int stored = rosters::ClubManagerRecord(kHouston).Get(records::manager::MinimumNumberOfPlayers);
+  const int changed = stored == 3 ? 4 : 3;
+  rosters::ClubManagerRecord(kHouston).Set(records::manager::MinimumNumberOfPlayers, static_cast<std::uint8_t>(changed));
+  ASSERT_TRUE(window.Activate(kHouston, true));
+  EXPECT_EQ(rosters::ClubManagerRecord(kHouston).Get(records::manager::MinimumNumberOfPlayers), stored);
+  EXPECT_EQ(minimum->currentIndex(), stored - 1);
+}
+
 // A double click on an opposing pitcher opens the chooser over the grid; a
 // double-clicked lineup is stored and closes it, "X" closes it unchanged, and
 // each activation starts with it closed.
@@ -503,6 +553,20 @@ TEST_F(HubWindowsTest, TheLineupChooserOpensOverTheGridAndClosesByChoiceXAndActi
   emit window.Grid()->cellDoubleClicked(0, 0);
   ASSERT_TRUE(window.Activate(kHouston, true));
   EXPECT_FALSE(chooser->isVisible());
+
+  // A club chosen from the team list leaves the chooser's names as the
+  // activation filled them; the next activation fills them afresh.
+  constexpr int kOther = 22;
+  league::League().teams.LineupTable[kHouston].Set(records::lineup::LineupNames, 1, "Houston First");
+  league::League().teams.LineupTable[kOther].Set(records::lineup::LineupNames, 1, "Other First");
+  ASSERT_TRUE(rosters::SaveManagerRecords(kHouston));
+  ASSERT_TRUE(rosters::SaveManagerRecords(kOther));
+  ASSERT_TRUE(window.Activate(kHouston, true));
+  ASSERT_TRUE(window.ShowTeam(kOther, true));
+  EXPECT_EQ(chooserList->item(1)->text(), "Houston First");
+  ASSERT_TRUE(window.Activate(kOther, true));
+  EXPECT_EQ(chooserList->item(1)->text().toStdString(), rosters::LineupNamesOf(kOther)[0]);
+  EXPECT_NE(chooserList->item(1)->text(), "Houston First");
 }
 
 // Closes whichever modal window is up as soon as it is, so a command that
@@ -841,6 +905,31 @@ TEST_F(HubWindowsTest, TheHubsDatabaseItemOpensTheTableWithItsRatings) {
   database->trigger();
   EXPECT_GT(entries, 500);
   EXPECT_TRUE(rated);
+}
+
+// The hub's Leaders item leaves the league's player table empty, before the
+// boards open and after they close, so the draft builds its pool again.
+TEST_F(HubWindowsTest, TheHubsLeadersItemEmptiesThePlayerTable) {
+  HubWindow hub;
+  hub.show();
+  auto& rules = league::League().rules;
+  rules.DatabasePlayers.assign(3, records::PlayerRecord{});
+  rules.DatabasePlayerCount = 2;
+  rules.AgentsLoaded = true;
+  int during = -1;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      during = league::League().rules.DatabasePlayerCount;
+      rules.DatabasePlayers.assign(2, records::PlayerRecord{});
+      rules.DatabasePlayerCount = 1;
+      w->close();
+    }
+  });
+  hub.findChild<QAction*>("LeadersMenu")->trigger();
+  EXPECT_EQ(during, 0);
+  EXPECT_EQ(rules.DatabasePlayerCount, 0);
+  EXPECT_EQ(rules.DatabasePlayers.size(), 1u);
+  EXPECT_FALSE(rules.AgentsLoaded);
 }
 
 // The hub's League menu opens the new draft league's window, its team sizes

@@ -46,6 +46,8 @@
 #include "league/files/startup.h"
 #include "platform/basic.h"
 #include "records/game_setup_record.h"
+#include "records/player_record.h"
+#include "records/team_record.h"
 #include "reports/leaders/leaders_command.h"
 #include "reports/leaders/league_reports.h"
 #include "reports/report_state.h"
@@ -95,6 +97,20 @@ class LeadersWindowsTest : public ::testing::Test, private halvar::testing::Fres
 void LoseFocus(QWidget* box) {
   QFocusEvent out(QEvent::FocusOut);
   QApplication::sendEvent(box, &out);
+}
+
+// The leader boards take a player's club as his record holds it, even where
+// no club's roster lists him; the other league lists count him released.
+TEST_F(LeadersWindowsTest, TheLeaderBoardsKeepTheClubOfAPlayerNoRosterLists) {
+  auto& club = league::League().teams.TeamTable[kNewYork];
+  const int record = club.Get(records::team::RosterRecordNumbers, 1);
+  ASSERT_GT(record, 0);
+  club.Set(records::team::RosterRecordNumbers, 1, 0);
+  const auto boards = reports::leaders::LoadLeaderTable(nullptr, false);
+  const auto lists = reports::leaders::LoadLeaderTable();
+  ASSERT_TRUE(boards && lists);
+  EXPECT_EQ(boards->players[static_cast<std::size_t>(record)].Get(records::player::TeamNumber), kNewYork);
+  EXPECT_EQ(lists->players[static_cast<std::size_t>(record)].Get(records::player::TeamNumber), 99);
 }
 
 TEST_F(LeadersWindowsTest, EveryTabShowsTheRealSeasonsLeaders) {

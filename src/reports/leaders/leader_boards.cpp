@@ -179,7 +179,7 @@ int Clamp(int n, int hi) { return std::clamp(n, 0, hi); }
 
 }  // namespace
 
-std::optional<LeaderTable> LoadLeaderTable(std::string* problem) {
+std::optional<LeaderTable> LoadLeaderTable(std::string* problem, bool releaseUnlisted) {
   auto& lg = league::League();
   LeaderTable t;
   t.players.assign(1, records::PlayerRecord{});
@@ -210,7 +210,8 @@ std::optional<LeaderTable> LoadLeaderTable(std::string* problem) {
       league::leaguefile::GetRecord(*extraBytes, records::PlayerExtraRecord::kRecordLength, n,
                                     t.extras[static_cast<std::size_t>(n)].span());
     const int status = p.Get(pl::TeamNumber);
-    if (status >= 1 && status <= kLeagueClubs && (n > 35000 || !onRoster[static_cast<std::size_t>(n)]))
+    if (releaseUnlisted && status >= 1 && status <= kLeagueClubs &&
+        (n > 35000 || !onRoster[static_cast<std::size_t>(n)]))
       p.Set(pl::TeamNumber, static_cast<std::uint8_t>(pl::kReleasedTeam));
   }
   t.fileCount = static_cast<int>(count);

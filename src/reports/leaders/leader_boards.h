@@ -48,8 +48,10 @@ struct LeaderTable {
 
 // Reads the current league's player files into memory (never writing them)
 // and runs the linked-player scan. No value, with `problem` naming the file,
-// when the player file could not be read.
-std::optional<LeaderTable> LoadLeaderTable(std::string* problem = nullptr);
+// when the player file could not be read. With `releaseUnlisted` a player of
+// a club 1 to 80 whom no club's roster lists counts as released (99); the
+// leader boards take every player's club as his record holds it.
+std::optional<LeaderTable> LoadLeaderTable(std::string* problem = nullptr, bool releaseUnlisted = true);
 
 // The club filter's entries: "All Teams", the two leagues, the eight divisions.
 std::vector<std::string> TeamChoiceNames();

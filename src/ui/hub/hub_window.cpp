@@ -37,9 +37,11 @@
 #include "records/address_book_record.h"
 #include "records/game_setup_record.h"
 #include "records/league_rules_record.h"
+#include "records/player_record.h"
 #include "records/team_record.h"
 #include "reports/report_state.h"
 #include "rosters/transactions/team_order.h"
+#include "season/setup/game_start_state.h"
 #include "ui/hub/teaminfo/team_info_window.h"
 #include "rosters/hub/player_ratings.h"
 #include "ui/maintenance/database_window.h"
@@ -110,6 +112,8 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
   QMenu* leagueMenu = bar->addMenu("League");
   leagueMenu->setObjectName("LeagueMenu");
   leagueMenu->addAction("Create New Blank League", this, [this] {
+    // The opening page may paint again under the new league's window.
+    reports::Viewer().NewsRefreshHeld = 0;
     maintenance::OpenBlankLeagueWindow(this);
     Activate();
   })->setObjectName("CreateNewBlankLeague");
@@ -125,7 +129,17 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
     Activate();
   })->setObjectName("DatabaseMenu");
   players->addAction("Leaders", this, [this] {
+    // The league's player table is emptied before the boards read their own
+    // and after they close; the draft's pool is then built afresh.
+    const auto emptyTable = [] {
+      auto& rules = league::League().rules;
+      rules.DatabasePlayers.assign(1, records::PlayerRecord{});
+      rules.DatabasePlayerCount = 0;
+      rules.AgentsLoaded = false;
+    };
+    emptyTable();
     leaders::OpenKeptLeaderBoards(this);
+    emptyTable();
     Activate();
   })->setObjectName("LeadersMenu");
   players->addAction("Free Agents", this, [this] { FreeAgents(); })->setObjectName("FreeAgentsMenu");
@@ -316,6 +330,9 @@ void HubWindow::Exhibition() {
   league::DailyStatus().ScheduleGameIndex = 0;
   league::DailyStatus().OpeningPagePreview = 0;
   BeginExhibition();
+  // The coming game is not confirmed: its screen opens the preferences first.
+  // (A game screen is made for each game, so it has not been shown yet.)
+  season::GameStart().settled = false;
   OpenExhibitionWindow(parentWidget(), season::SpecialGameKind::Exhibition);
   reject();
 }
@@ -463,6 +480,8 @@ void HubWindow::ChooseRecent(int index) {
 
 void HubWindow::ModifyTeams() {
   if (Refused(true)) return;
+  // The team window edits between games: no game is under way while it is up.
+  league::Game().GameInProgress = false;
   OpenTeamInfoWindow(this, rh::TeamEditContext::League, 0);
   Activate();
 }

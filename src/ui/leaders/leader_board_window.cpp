@@ -643,18 +643,18 @@ void LeaderBoardWindow::SaveChoices() {
                         std::max(customReports_->currentIndex(), 0)});
 }
 
-std::optional<rl::LeaderTable> LeaderTableOrProblem(const std::string& title) {
+std::optional<rl::LeaderTable> LeaderTableOrProblem(const std::string& title, bool releaseUnlisted) {
   std::string problem;
   // The hourglass while the league's players are read.
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  auto table = rl::LoadLeaderTable(&problem);
+  auto table = rl::LoadLeaderTable(&problem, releaseUnlisted);
   QApplication::restoreOverrideCursor();
   if (!table) platform::ShowMessage(problem, title);
   return table;
 }
 
 void OpenLeaderBoards(QWidget* parent) {
-  OpenOverLeaderTable<LeaderBoardWindow>(parent, "Leader Boards");
+  OpenOverLeaderTable<LeaderBoardWindow>(parent, "Leader Boards", false);
 }
 
 bool LeaderBoardWindow::SectionTicked(int section) const { return sections_[section]->isChecked(); }
@@ -664,7 +664,7 @@ namespace {
 QPointer<LeaderBoardWindow> keptBoards;
 }  // namespace
 
-void OpenKeptLeaderBoards(QWidget* parent) { OpenKeptOverLeaderTable(parent, "Leader Boards", keptBoards); }
+void OpenKeptLeaderBoards(QWidget* parent) { OpenKeptOverLeaderTable(parent, "Leader Boards", keptBoards, false); }
 
 bool LeaderBoardsFieldingTicked() { return !keptBoards || keptBoards->SectionTicked(LeaderBoardWindow::kFielding); }
 

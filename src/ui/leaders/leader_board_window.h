@@ -129,12 +129,13 @@ bool LeaderBoardsFieldingTicked();
 void KeepLeaderBoardsAfterWebLeadersPage(bool batting);
 
 // The league's leader table for the window titled `title`; empty, with the
-// problem shown under that title, when it cannot be read.
-std::optional<reports::leaders::LeaderTable> LeaderTableOrProblem(const std::string& title);
+// problem shown under that title, when it cannot be read. `releaseUnlisted`
+// as the table's load takes it.
+std::optional<reports::leaders::LeaderTable> LeaderTableOrProblem(const std::string& title, bool releaseUnlisted = true);
 // Opens `Window` modal over the league's leader table, or says why it cannot.
 template <class Window>
-void OpenOverLeaderTable(QWidget* parent, const std::string& title) {
-  auto table = LeaderTableOrProblem(title);
+void OpenOverLeaderTable(QWidget* parent, const std::string& title, bool releaseUnlisted = true) {
+  auto table = LeaderTableOrProblem(title, releaseUnlisted);
   if (!table) return;
   Window window(parent, std::move(*table));
   window.exec();
@@ -142,8 +143,9 @@ void OpenOverLeaderTable(QWidget* parent, const std::string& title) {
 // The same for a `Window` kept for the run in `kept`: a later opening hands
 // the same window the table read afresh through its `Activate`.
 template <class Window>
-void OpenKeptOverLeaderTable(QWidget* parent, const std::string& title, QPointer<Window>& kept) {
-  auto table = LeaderTableOrProblem(title);
+void OpenKeptOverLeaderTable(QWidget* parent, const std::string& title, QPointer<Window>& kept,
+                             bool releaseUnlisted = true) {
+  auto table = LeaderTableOrProblem(title, releaseUnlisted);
   if (!table) return;
   ExecKept(
       kept, parent, [&](QWidget* owner) { return new Window(owner, std::move(*table)); },

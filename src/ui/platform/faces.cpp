@@ -13,8 +13,6 @@ QStringList SansFamilies() {
   return {"DejaVu Sans", "Liberation Sans", QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()};
 }
 
-QStringList SerifFamilies() { return {"DejaVu Serif", "Liberation Serif", "Serif"}; }
-
 QStringList CourierNewFamilies() { return QStringList{"Courier New", "Liberation Mono"} + FixedFamilies(); }
 
 QFont FixedFace() {

@@ -11,7 +11,6 @@ namespace halvar::ui {
 // The families in their order of fallback.
 QStringList FixedFamilies();
 QStringList SansFamilies();
-QStringList SerifFamilies();
 // Where a window names "Courier New": the face itself where the machine has
 // it, else its metric twin of the package list, then the fixed families.
 QStringList CourierNewFamilies();

@@ -150,15 +150,21 @@ ManagerWindow::ManagerWindow(QWidget* parent, bool teamListEnabled) : QDialog(pa
     // The window is active again: the lists show the names as they now stand,
     // the pitcher lists their dashes, the grid its choices.
     for (QComboBox* box : pitcherLists_) box->setCurrentIndex(0);
+    // Read again as stored: settings changed here and not yet saved go back.
+    rosters::ReadManagerRecords(team_);
+    rosters::RepairManagerForShow(team_);
     Display();
     DisplayOpposingPitchers();
+    FillChooser();
   });
   int row = 2;
   for (QCheckBox* c : {computerGM_, rotateNext_, strict_, tiredCatchers_, pace_}) lineupGrid->addWidget(c, row++, 0, 1, 2);
   minimumPlayers_ = new QComboBox(lineups);
+  minimumPlayers_->setObjectName("MinimumNumberOfPlayersList");
   minimumPlayers_->addItem("1 Player Available");
   for (int n = 2; n <= 9; ++n) minimumPlayers_->addItem(QString::number(n) + " Players Available");
   neverSubFor_ = new QComboBox(lineups);
+  neverSubFor_->setObjectName("NeverSubForList");
   neverSubFor_->addItem("---------------");
   for (int n = 50; n <= 950; n += 50) neverSubFor_->addItem(QString::number(n) + " PA");
   lineupGrid->addWidget(new QLabel("Only Use A Pre-Set Lineup With A Minimum:", lineups), row, 0);
@@ -309,16 +315,22 @@ bool ManagerWindow::Activate(int t, bool teamListEnabled) {
   teamList_->clear();
   for (int club : teams_) teamList_->addItem(Qt(City(club)));
   chooser_->hide();
-  return ShowTeam(t);
+  const bool shown = ShowTeam(t);
+  FillChooser();
+  return shown;
+}
+
+void ManagerWindow::FillChooser() {
+  // Filled as the window becomes active: a club chosen from the team list
+  // leaves it, like the grid, as the last activation made it.
+  chooserList_->clear();
+  chooserList_->addItem("No Preference");
+  for (const std::string& name : rosters::LineupNamesOf(team_)) chooserList_->addItem(Qt(name));
 }
 
 void ManagerWindow::OpenChooser(int row) {
   if (row < 0 || row >= static_cast<int>(gridPitchers_.size())) return;
   choosingFor_ = gridPitchers_[static_cast<std::size_t>(row)];
-  // The shown club's lineups, so a name never belongs to the club shown before.
-  chooserList_->clear();
-  chooserList_->addItem("No Preference");
-  for (const std::string& name : rosters::LineupNamesOf(team_)) chooserList_->addItem(Qt(name));
   chooser_->setTitle("Choose Lineup Against: " + grid_->item(row, 0)->text());
   auto* group = chooser_->parentWidget();
   chooser_->setGeometry(0, 0, std::min(group->width(), 360), std::min(group->height(), 320));
@@ -354,6 +366,8 @@ bool ManagerWindow::ShowTeam(int t, bool fromList) {
   for (std::size_t i = 0; i < teams_.size(); ++i)
     if (teams_[i] == t) teamList_->setCurrentIndex(static_cast<int>(i));
   setWindowTitle(Qt(City(t) + " Manager Preferences"));
+  // The club's two records as stored, then repaired for showing.
+  rosters::ReadManagerRecords(t);
   rosters::RepairManagerForShow(t);
   Display(fromList);
   if (!fromList) DisplayOpposingPitchers();

@@ -42,6 +42,8 @@ class ManagerWindow : public QDialog {
  private:
   void Display(bool placeNames = false);
   void DisplayOpposingPitchers();
+  // The lineup chooser's list: "No Preference" and the club's ten lineup names.
+  void FillChooser();
   void StoreNextLineups();
   // A save point: the club's manager records, or the club after a rebuild.
   void SavePoint();

@@ -36,7 +36,6 @@
 #include "records/team_record.h"
 #include "reports/report_state.h"
 #include "rosters/transactions/trade.h"
-#include "ui/hub/teaminfo/team_pictures_drawn.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/window_size.h"
 
@@ -183,6 +182,7 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     side->addWidget(preview);
     if (k == 0) {
       side->addWidget(logoName_ = new QLabel("Logo Name", tab));
+      logoName_->setObjectName("LogoNameLabel");
     }
     if (k == 1) {
       side->addWidget(new QLabel("Logo file name is limited to 20 characters.", tab));
@@ -197,6 +197,12 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
                                           "Delete Uniform Image"};
     auto* assign = new QPushButton(kAssign[k], tab);
     auto* remove = new QPushButton(kDelete[k], tab);
+    static const char* const kAssignNames[] = {"USELOGOCommand", "AssignCoachPhotoCommand", "AssignUniformCommand1",
+                                               "AssignUniformCommand2"};
+    static const char* const kDeleteNames[] = {"Command4", "DeleteCoachPhotoCommand", "DeleteUniformCommand1",
+                                               "DeleteUniformCommand2"};
+    assign->setObjectName(kAssignNames[k]);
+    remove->setObjectName(kDeleteNames[k]);
     side->addWidget(assign);
     side->addWidget(remove);
     side->addStretch();
@@ -247,11 +253,16 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
                                                 "Road Background", "Third Color"};
   for (int k = 0; k < 5; ++k) {
     auto* button = new QPushButton(kColourCommands[k], colours);
+    static const char* const kColourNames[] = {"FOREGROUNDCommand", "BACKGROUNDCOMMAND", "Command3", "Command2",
+                                               "ThirdColorCommand"};
+    button->setObjectName(kColourNames[k]);
     cg->addWidget(button, k / 3, k % 3);
     connect(button, &QPushButton::clicked, this, [this, k] { PickColour(k); });
   }
   for (int k = 0; k < 3; ++k) {
     auto* label = colourLabels_[static_cast<std::size_t>(k)] = new QLabel("Team", colours);
+    static const char* const kLabelNames[] = {"BigTeamLabel", "TeamRoadLabel", "ThirdColorLabel"};
+    label->setObjectName(kLabelNames[k]);
     label->setAlignment(::Qt::AlignCenter);
     label->setAutoFillBackground(true);
     label->setMinimumHeight(34);
@@ -402,6 +413,9 @@ void TeamInfoWindow::FillPictureList(int k) {
 void TeamInfoWindow::ViewAvailablePhotos() {
   league::League().folders.AvailablePhotosFlag = 0;
   setWindowTitle("Loading images..");
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  setEnabled(true);
+  repaint();
   loadingLabel_->show();
   loadingLabel_->repaint();
   FillPictureList(1);
@@ -410,6 +424,7 @@ void TeamInfoWindow::ViewAvailablePhotos() {
   viewPhotos_->hide();
   loadingLabel_->hide();
   setWindowTitle("Modify Team Information");
+  QApplication::restoreOverrideCursor();
 }
 
 rh::TeamInfoFields TeamInfoWindow::Fields() const {
@@ -493,28 +508,12 @@ void TeamInfoWindow::Display() {
 }
 
 void TeamInfoWindow::DisplayPictures() {
-  const auto& r = league::ClubRecord(team_);
   logoName_->setText(Qt(rh::StoredPictureName(team_, rh::Picture::Logo)));
-  const QString letters = Qt(platform::Trim(r.Get(team::Abbreviation)));
+  // A picture with no file, or one that cannot be read, leaves its preview empty.
   for (int k = 0; k < 4; ++k) {
     const std::string path = rh::PicturePath(team_, kPictures[k]);
     QPixmap pm;
     if (!path.empty()) pm.load(QString::fromStdString(path));
-    if (pm.isNull()) {
-      switch (kPictures[k]) {
-        case rh::Picture::Logo:
-          pm = DrawnLogo(letters, r.Get(team::BackgroundColor), r.Get(team::ForegroundColor), rh::TeamColour(team_, 4),
-                         kPreviewSize);
-          break;
-        case rh::Picture::Manager: pm = DrawnManager(kPreviewSize); break;
-        case rh::Picture::RoadUniform:
-          pm = DrawnUniform(letters, r.Get(team::RoadBackgroundColor), r.Get(team::RoadForegroundColor), true, kPreviewSize);
-          break;
-        case rh::Picture::HomeUniform:
-          pm = DrawnUniform(letters, r.Get(team::BackgroundColor), r.Get(team::ForegroundColor), false, kPreviewSize);
-          break;
-      }
-    }
     previews_[static_cast<std::size_t>(k)]->setPixmap(pm);
   }
 }

@@ -1,6 +1,5 @@
 // "Modify Team Information": a club's names, contacts, statistical basis,
-// pictures (logo, manager, road and home uniform; a picture is drawn where
-// there is no file) and colours (the system's colour dialog).
+// pictures (logo, manager, road and home uniform) and colours (the system's colour dialog).
 #pragma once
 
 #include <string>
