@@ -578,12 +578,31 @@ TEST_F(CardWindowTest, TheCaptionColumnsTheNoHitterLineAndTheStandIn) {
   EXPECT_EQ(window.Grid("RatingsGrid")->palette().color(QPalette::Base), caption);
   Save(window, "gehrig-colours");
   window.ShowPlayer(hoyt);
-  EXPECT_TRUE(noHitter->isVisible());
-  EXPECT_EQ(noHitter->text().trimmed().toStdString(), "1 No Hitter(Perfect Game)");
+  EXPECT_FALSE(noHitter->isHidden()) << "the header sets the pitching page's line";
+  window.ShowTab(rc::CardTab::Pitching);
+  EXPECT_TRUE(noHitter->isVisible()) << "it stands on the pitching page";
+  EXPECT_EQ(noHitter->text().toStdString(), " 1 No Hitter(Perfect Game) ");
   auto* photo = window.findChild<QLabel*>("PlayerImage");
   ASSERT_NE(photo, nullptr);
   EXPECT_FALSE(photo->pixmap().isNull());
   Save(window, "hoyt-no-hitter");
+}
+
+// The batting page's streak line: hidden under ten games, framed by a blank a side from ten.
+TEST_F(CardWindowTest, TheHittingStreakLineShowsFromTenGames) {
+  auto streak = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)].BattingExtra(2);
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  auto* line = window.findChild<QLabel*>("HitStreakLabel");
+  ASSERT_NE(line, nullptr);
+  streak.Set(records::batting_extras::CurrentHitStreak, std::uint8_t{10});
+  window.ShowPlayer(gehrig);
+  window.ShowTab(rc::CardTab::Batting);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->text().toStdString(), " 10 Game Hitting Streak ");
+  streak.Set(records::batting_extras::CurrentHitStreak, std::uint8_t{9});
+  window.ShowPlayer(gehrig);
+  EXPECT_FALSE(line->isVisible());
 }
 
 // A catcher past his run of games is marked for rest when his card is shown.

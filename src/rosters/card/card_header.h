@@ -22,7 +22,7 @@ struct HighlightFigures {
 };
 // The highlight text without its framing blanks; empty when nothing stands out.
 std::string HighlightText(const HighlightFigures& f);
-// "2 No Hitters(1 Perfect Game)", "3 No Hitters(2 Perfect Games)"; empty without no-hitters.
+// "2 No Hitters(1 Perfect Game)", "3 No Hitters(2Perfect Games)"; empty without no-hitters.
 std::string NoHitterText(int noHitters, int perfectGames);
 
 // --- money, injury, catcher -------------------------------------------------

@@ -313,11 +313,6 @@ void PlayerCardWindow::BuildHeader() {
   nameLabel_->setAutoFillBackground(true);
   nameLabel_->setMargin(4);
   lines->addWidget(nameLabel_);
-  noHitterLabel_ = new QLabel(this);
-  noHitterLabel_->setObjectName("NoHitterLabel");
-  noHitterLabel_->setAutoFillBackground(true);
-  noHitterLabel_->hide();
-  lines->addWidget(noHitterLabel_);
   thirdColourLine_ = new QFrame(this);
   thirdColourLine_->setObjectName("ThirdColorLine");
   thirdColourLine_->setFixedHeight(3);
@@ -422,9 +417,12 @@ void PlayerCardWindow::BuildTabs() {
     column->addStretch(1);
     row->insertLayout(1, column);
   }
-  pitchingLines_ = new QLabel(pitching);
-  pitchingLines_->setObjectName("NoHitterLabel");
-  l->addWidget(pitchingLines_);
+  // The no-hitter line stands under the pitching grids; the header sets it.
+  noHitterLabel_ = new QLabel(pitching);
+  noHitterLabel_->setObjectName("NoHitterLabel");
+  noHitterLabel_->setAutoFillBackground(true);
+  noHitterLabel_->hide();
+  l->addWidget(noHitterLabel_, 0, Qt::AlignLeft);
   l->addStretch(1);
   tabs_->addTab(scrolled(pitching), "Pitching");
   for (const char* name : {"BattingPlusGrid", "PitchingPlusGrid"})
@@ -957,6 +955,8 @@ void PlayerCardWindow::FillPage(const rc::CardPage& page) {
 // A grid's caption column (its first shown one) in the club's colours, as its
 // heading row; the fielding lines have two, the position and the set.
 void PlayerCardWindow::PaintCaptionColumn(QTableWidget* g) const {
+  // The pace tables have no fixed column: only their heading row wears the colours.
+  if (g->objectName() == "BattingUsageGrid" || g->objectName() == "PitchingUsageGrid") return;
   int caption = 0;
   while (caption < g->columnCount() && g->isColumnHidden(caption)) ++caption;
   if (caption >= g->columnCount()) return;
@@ -973,10 +973,10 @@ void PlayerCardWindow::PaintCaptionColumn(QTableWidget* g) const {
 void PlayerCardWindow::ColourGrids(bool grids) {
   const QColor back = Colour(header_.backColour), fore = Colour(header_.foreColour);
   photoShape_->setStyleSheet(QString("QFrame#PlayerPhotoShape { background-color: white; border: 2px solid %1; }").arg(back.name()));
-  // A pitcher's no-hitters stand on their own line in the pitching grid's colours.
+  // A pitcher's no-hitters stand on the pitching page's own line in the pitching grid's colours.
   noHitterLabel_->setVisible(!header_.noHitter.empty());
   if (!header_.noHitter.empty()) {
-    noHitterLabel_->setText(Text(" " + platform::Trim(header_.highlight) + " "));
+    noHitterLabel_->setText(ToQt(" " + platform::Trim(header_.highlight) + " "));
     QPalette p = noHitterLabel_->palette();
     if (QTableWidget* pitching = Grid("PitchGrid")) {
       p.setColor(QPalette::Window, pitching->palette().color(QPalette::Base));
@@ -1111,7 +1111,7 @@ void PlayerCardWindow::DrawHeader() {
       QLabel* label = headerLines_[shown++];
       // The highlight and the bats and throws lines keep a blank a side.
       const bool padded = line == &header_.highlight || line == &header_.bats || line == &header_.throws;
-      label->setText(Text(padded ? " " + platform::Trim(*line) + " " : platform::Trim(*line)));
+      label->setText(padded ? ToQt(" " + platform::Trim(*line) + " ") : Text(platform::Trim(*line)));
       label->setToolTip(line == &header_.injury && editable_   ? "Click to edit injury status."
                         : line == &header_.originalTeam        ? " Original team.  Click to modify reference to original team. "
                                                                : "");
@@ -1139,7 +1139,9 @@ void PlayerCardWindow::DrawTab() {
     case CardTab::Batting: {
       const auto page = rc::BattingPage(s);
       FillPage(page);
-      battingLines_->setText(page.lines.empty() ? QString() : Text(page.lines.front()));
+      // Under ten games the streak line is hidden and keeps its caption.
+      if (!page.lines.empty()) battingLines_->setText(ToQt(page.lines.front()));
+      battingLines_->setVisible(!page.lines.empty());
       break;
     }
     case CardTab::Pitching: {
@@ -1147,7 +1149,6 @@ void PlayerCardWindow::DrawTab() {
       const auto page = rc::PitchingPage(s);
       if (editable_) rc::RepairSaveOpportunities(league::SlotPlayer(slot_, player_));
       FillPage(page);
-      pitchingLines_->setText(page.lines.empty() ? QString() : Text(" " + page.lines.front() + " "));
       break;
     }
     case CardTab::Fielding: {
