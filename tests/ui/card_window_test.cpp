@@ -582,6 +582,7 @@ TEST_F(CardWindowTest, TheCaptionColumnsTheNoHitterLineAndTheStandIn) {
   window.ShowTab(rc::CardTab::Pitching);
   EXPECT_TRUE(noHitter->isVisible()) << "it stands on the pitching page";
   EXPECT_EQ(noHitter->text().toStdString(), " 1 No Hitter(Perfect Game) ");
+  Save(window, "hoyt-no-hitter-line");
   auto* photo = window.findChild<QLabel*>("PlayerImage");
   ASSERT_NE(photo, nullptr);
   EXPECT_FALSE(photo->pixmap().isNull());

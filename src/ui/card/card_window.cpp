@@ -398,6 +398,12 @@ void PlayerCardWindow::BuildTabs() {
 
   // Pitching.
   QWidget* pitching = page(l);
+  // The no-hitter line stands over the pitching grid; the header sets it.
+  noHitterLabel_ = new QLabel(pitching);
+  noHitterLabel_->setObjectName("NoHitterLabel");
+  noHitterLabel_->setAutoFillBackground(true);
+  noHitterLabel_->hide();
+  l->addWidget(noHitterLabel_, 0, Qt::AlignLeft);
   gridRow(pitching, l, {"PitchGrid"});
   gridRow(pitching, l, {"pitchLR1", "pitchLR2"});
   gridRow(pitching, l, {"PitchMiscGrid", "PitcherMonthGrid", "PitchingPlusGrid"});
@@ -417,12 +423,6 @@ void PlayerCardWindow::BuildTabs() {
     column->addStretch(1);
     row->insertLayout(1, column);
   }
-  // The no-hitter line stands under the pitching grids; the header sets it.
-  noHitterLabel_ = new QLabel(pitching);
-  noHitterLabel_->setObjectName("NoHitterLabel");
-  noHitterLabel_->setAutoFillBackground(true);
-  noHitterLabel_->hide();
-  l->addWidget(noHitterLabel_, 0, Qt::AlignLeft);
   l->addStretch(1);
   tabs_->addTab(scrolled(pitching), "Pitching");
   for (const char* name : {"BattingPlusGrid", "PitchingPlusGrid"})
