@@ -393,6 +393,34 @@ TEST_F(CardWindowTest, TheCardsLogTitlesSortInTheirOwnDirections) {
   Save(window, "hoyt-log-by-era");
 }
 
+// Over the roster window a log click saves the club with the card's changes
+// before the box borrows its slot; without it nothing is written.
+TEST_F(CardWindowTest, ALogClickOverTheRosterSavesTheClubFirst) {
+  auto& loader = league::TeamLoader();
+  auto savedTarget = [&] {
+    EXPECT_TRUE(engine::LoadGameClub(2, kYankees));
+    for (int p = 1; p <= 100; ++p)
+      if (platform::Trim(loader.GamePlayers[2][static_cast<std::size_t>(p)].Get(records::player::LastName)) == "Gehrig")
+        return static_cast<int>(loader.GamePlayers[2][static_cast<std::size_t>(p)].Get(records::player::AtBatsTarget));
+    return -1;
+  };
+  const int before = savedTarget();
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(gehrig);
+  window.ShowTab(rc::CardTab::GameLogs);
+  loader.GamePlayers[1][static_cast<std::size_t>(gehrig)].Set(records::player::AtBatsTarget, static_cast<std::int16_t>(before + 7));
+  EXPECT_TRUE(window.OpenLogGame(false, 0));
+  EXPECT_EQ(savedTarget(), before) << "no roster window: the card writes nothing";
+  QWidget roster;
+  roster.setObjectName("BBROSTER");
+  roster.show();
+  EXPECT_TRUE(window.OpenLogGame(false, 0));
+  EXPECT_EQ(savedTarget(), before + 7);
+  EXPECT_EQ(loader.GamePlayers[1][static_cast<std::size_t>(gehrig)].Get(records::player::AtBatsTarget), before + 7);
+  EXPECT_TRUE(window.Grid("BatLogGrid")->isEnabled());
+}
+
 TEST_F(CardWindowTest, TheUsageLinesTheHistorySubPageAndNoBoxInAGame) {
   auto& gehrigRecord = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)];
   gehrigRecord.Set(records::player::ConsecutiveDaysPlayed, std::uint8_t{4});

@@ -221,7 +221,7 @@ std::string InjuryLine(const InjuryFigures& f) {
   if (!out) return "Injury Status: Healthy";
   std::string text = std::string(f.suspended ? "Suspended" : "Injured") + " until " + std::to_string(f.untilMonth) +
                      "/" + std::to_string(f.untilDay);
-  if (!f.kind.empty()) text += "(" + f.kind + ")";
+  if (f.kind) text += "(" + *f.kind + ")";
   return text;
 }
 
@@ -473,7 +473,7 @@ CardHeader BuildHeader(const CardSource& s) {
     inj.suspended = s.extra->Get(px::InjuryFlag) == 1;
     const int kind = s.extra->Get(px::InjuryStatus);
     const auto& names = L.names.InjuryNames;
-    if (kind > 0 && kind < static_cast<int>(names.size())) inj.kind = league::InjuryKindName(kind);
+    if (kind > 0 && kind < static_cast<int>(names.size())) inj.kind = platform::Trim(names[static_cast<std::size_t>(kind)]);
   }
   // The game keeps its own mark of a player who stays in hurt; the record's byte is another count.
   inj.playingHurtInGame = s.gameInProgress && PlayingHurtInGame(s.slot, s.player);

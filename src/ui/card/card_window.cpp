@@ -62,6 +62,7 @@
 #include "rosters/card/ratings_page.h"
 #include "rosters/card/split_grids.h"
 #include "rosters/card/usage_page.h"
+#include "rosters/transactions/club_commit.h"
 #include "season/box/report_text.h"
 #include "ui/card/editor_dialogs.h"
 #include "ui/card/game_log_filter_dialog.h"
@@ -1249,7 +1250,18 @@ bool PlayerCardWindow::OpenLogGame(bool pitching, int row) {
   if (row < 0 || row >= shown.RowCount()) return false;
   const int game = std::atoi(shown.Cell(row, 0).c_str());
   if (game <= 0) return false;
-  return ShowBox(game);
+  // No second click while the box is built.
+  QTableWidget* logGrids[] = {Grid("BatLogGrid"), Grid("PitchLogGrid")};
+  for (QTableWidget* g : logGrids)
+    if (g) g->setEnabled(false);
+  // Over the roster window the club, with the card's changes, is saved before
+  // its slot is borrowed for the box.
+  if (editable_ && RosterWindowShown() && team_ > 0)
+    rosters::CommitClubChange({{slot_, team_}}, [] { return true; }, "player card changes");
+  const bool shownBox = ShowBox(game);
+  for (QTableWidget* g : logGrids)
+    if (g) g->setEnabled(true);
+  return shownBox;
 }
 
 bool PlayerCardWindow::OpenHighGame(bool pitching, int row) {

@@ -112,6 +112,8 @@ TEST(CardStatusLinesTest, InjuryLine) {
       {"back on the day", {.untilMonth = 5, .untilDay = 12, .currentMonth = 5, .currentDay = 12}, "Injury Status: Healthy"},
       {"out a day more", {.untilMonth = 5, .untilDay = 13, .currentMonth = 5, .currentDay = 12, .kind = "hamstring"},
        "Injured until 5/13(hamstring)"},
+      {"a kind the table leaves unnamed", {.untilMonth = 5, .untilDay = 13, .currentMonth = 5, .currentDay = 12, .kind = ""},
+       "Injured until 5/13()"},
       {"out to next month", {.untilMonth = 6, .untilDay = 1, .currentMonth = 5, .currentDay = 12}, "Injured until 6/1"},
       {"a month gone by", {.untilMonth = 4, .untilDay = 30, .currentMonth = 5, .currentDay = 12}, "Injury Status: Healthy"},
       {"suspended", {.untilMonth = 6, .untilDay = 3, .suspended = true, .currentMonth = 5, .currentDay = 12},
