@@ -610,6 +610,9 @@ TEST_F(CardWindowTest, TheCaptionColumnsTheNoHitterLineAndTheStandIn) {
   window.ShowTab(rc::CardTab::Pitching);
   EXPECT_TRUE(noHitter->isVisible()) << "it stands on the pitching page";
   EXPECT_EQ(noHitter->text().toStdString(), " 1 No Hitter(Perfect Game) ");
+  auto* highlight = window.findChild<QLabel*>("HighlightLabel");
+  ASSERT_NE(highlight, nullptr) << "the header's highlight line";
+  EXPECT_EQ(highlight->text().toStdString(), " 1 No Hitter(Perfect Game) ");
   Save(window, "hoyt-no-hitter-line");
   auto* photo = window.findChild<QLabel*>("PlayerImage");
   ASSERT_NE(photo, nullptr);

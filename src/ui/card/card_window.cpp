@@ -1104,12 +1104,18 @@ void PlayerCardWindow::DrawHeader() {
   const std::string* lines[] = {&header_.injury,       &header_.bats,         &header_.throws,  &header_.money,
                                 &header_.originalTeam, &header_.acquiredFrom, &header_.draft,   &header_.catcher,
                                 &header_.highlight,    &header_.heightWeight, &header_.rating,  &header_.contract};
+  // Each shown line's label carries that line's name, wherever the packing puts it.
+  const char* names[] = {"InjuryOutLabel",    "BatsLabel",         "ThrowsLabel", "SalaryLabel",
+                         "OriginalTeamLabel", "AcquiredFromLabel", "DraftLabel",  "CatcherLabel",
+                         "HighlightLabel",    "HeightWeightLabel", "RatingLabel", "ContractLabel"};
+  static_assert(std::size(names) == std::size(lines));
   std::size_t shown = 0;
   headerShows_.assign(headerLines_.size(), nullptr);
-  for (const std::string* line : lines)
-    if (!platform::Trim(*line).empty() && shown < headerLines_.size()) {
+  for (std::size_t k = 0; k < std::size(lines); ++k)
+    if (const std::string* line = lines[k]; !platform::Trim(*line).empty() && shown < headerLines_.size()) {
       headerShows_[shown] = line;
       QLabel* label = headerLines_[shown++];
+      label->setObjectName(names[k]);
       // The highlight and the bats and throws lines keep a blank a side.
       const bool padded = line == &header_.highlight || line == &header_.bats || line == &header_.throws;
       label->setText(padded ? ToQt(" " + platform::Trim(*line) + " ") : Text(platform::Trim(*line)));
@@ -1118,6 +1124,7 @@ void PlayerCardWindow::DrawHeader() {
                                                                : "");
     }
   while (shown < headerLines_.size()) {
+    headerLines_[shown]->setObjectName("");
     headerLines_[shown]->setToolTip("");
     headerLines_[shown++]->clear();
   }
