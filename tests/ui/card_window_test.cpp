@@ -393,6 +393,34 @@ TEST_F(CardWindowTest, TheCardsLogTitlesSortInTheirOwnDirections) {
   Save(window, "hoyt-log-by-era");
 }
 
+// Over the roster window a log click saves the club with the card's changes
+// before the box borrows its slot; without it nothing is written.
+TEST_F(CardWindowTest, ALogClickOverTheRosterSavesTheClubFirst) {
+  auto& loader = league::TeamLoader();
+  auto savedTarget = [&] {
+    EXPECT_TRUE(engine::LoadGameClub(2, kYankees));
+    for (int p = 1; p <= 100; ++p)
+      if (platform::Trim(loader.GamePlayers[2][static_cast<std::size_t>(p)].Get(records::player::LastName)) == "Gehrig")
+        return static_cast<int>(loader.GamePlayers[2][static_cast<std::size_t>(p)].Get(records::player::AtBatsTarget));
+    return -1;
+  };
+  const int before = savedTarget();
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.ShowPlayer(gehrig);
+  window.ShowTab(rc::CardTab::GameLogs);
+  loader.GamePlayers[1][static_cast<std::size_t>(gehrig)].Set(records::player::AtBatsTarget, static_cast<std::int16_t>(before + 7));
+  EXPECT_TRUE(window.OpenLogGame(false, 0));
+  EXPECT_EQ(savedTarget(), before) << "no roster window: the card writes nothing";
+  QWidget roster;
+  roster.setObjectName("BBROSTER");
+  roster.show();
+  EXPECT_TRUE(window.OpenLogGame(false, 0));
+  EXPECT_EQ(savedTarget(), before + 7);
+  EXPECT_EQ(loader.GamePlayers[1][static_cast<std::size_t>(gehrig)].Get(records::player::AtBatsTarget), before + 7);
+  EXPECT_TRUE(window.Grid("BatLogGrid")->isEnabled());
+}
+
 TEST_F(CardWindowTest, TheUsageLinesTheHistorySubPageAndNoBoxInAGame) {
   auto& gehrigRecord = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)];
   gehrigRecord.Set(records::player::ConsecutiveDaysPlayed, std::uint8_t{4});
@@ -578,12 +606,35 @@ TEST_F(CardWindowTest, TheCaptionColumnsTheNoHitterLineAndTheStandIn) {
   EXPECT_EQ(window.Grid("RatingsGrid")->palette().color(QPalette::Base), caption);
   Save(window, "gehrig-colours");
   window.ShowPlayer(hoyt);
-  EXPECT_TRUE(noHitter->isVisible());
-  EXPECT_EQ(noHitter->text().trimmed().toStdString(), "1 No Hitter(Perfect Game)");
+  EXPECT_FALSE(noHitter->isHidden()) << "the header sets the pitching page's line";
+  window.ShowTab(rc::CardTab::Pitching);
+  EXPECT_TRUE(noHitter->isVisible()) << "it stands on the pitching page";
+  EXPECT_EQ(noHitter->text().toStdString(), " 1 No Hitter(Perfect Game) ");
+  auto* highlight = window.findChild<QLabel*>("HighlightLabel");
+  ASSERT_NE(highlight, nullptr) << "the header's highlight line";
+  EXPECT_EQ(highlight->text().toStdString(), " 1 No Hitter(Perfect Game) ");
+  Save(window, "hoyt-no-hitter-line");
   auto* photo = window.findChild<QLabel*>("PlayerImage");
   ASSERT_NE(photo, nullptr);
   EXPECT_FALSE(photo->pixmap().isNull());
   Save(window, "hoyt-no-hitter");
+}
+
+// The batting page's streak line: hidden under ten games, framed by a blank a side from ten.
+TEST_F(CardWindowTest, TheHittingStreakLineShowsFromTenGames) {
+  auto streak = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)].BattingExtra(2);
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  auto* line = window.findChild<QLabel*>("HitStreakLabel");
+  ASSERT_NE(line, nullptr);
+  streak.Set(records::batting_extras::CurrentHitStreak, std::uint8_t{10});
+  window.ShowPlayer(gehrig);
+  window.ShowTab(rc::CardTab::Batting);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->text().toStdString(), " 10 Game Hitting Streak ");
+  streak.Set(records::batting_extras::CurrentHitStreak, std::uint8_t{9});
+  window.ShowPlayer(gehrig);
+  EXPECT_FALSE(line->isVisible());
 }
 
 // A catcher past his run of games is marked for rest when his card is shown.

@@ -201,7 +201,8 @@ std::string NoHitterText(int noHitters, int perfectGames) {
   std::string perfect;
   if (perfectGames != 0) {
     if (perfectGames == noHitters) perfect = perfectGames == 1 ? "(Perfect Game)" : "(Perfect Games)";
-    else perfect = perfectGames == 1 ? "(1 Perfect Game)" : "(" + std::to_string(perfectGames) + " Perfect Games)";
+    // The count runs into its word: "(2Perfect Games)".
+    else perfect = perfectGames == 1 ? "(1 Perfect Game)" : "(" + std::to_string(perfectGames) + "Perfect Games)";
   }
   return platform::Trim(text + perfect);
 }
@@ -220,7 +221,7 @@ std::string InjuryLine(const InjuryFigures& f) {
   if (!out) return "Injury Status: Healthy";
   std::string text = std::string(f.suspended ? "Suspended" : "Injured") + " until " + std::to_string(f.untilMonth) +
                      "/" + std::to_string(f.untilDay);
-  if (!f.kind.empty()) text += "(" + f.kind + ")";
+  if (f.kind) text += "(" + *f.kind + ")";
   return text;
 }
 
@@ -249,19 +250,20 @@ UsagePace BuildUsagePace(const PaceFigures& f) {
   const int season = f.season > 0 ? f.season : 1;
   const double part = static_cast<double>(f.played) / season;
 
-  // Batting: the share is rounded.
-  if ((f.abPa == 0 || f.abPa == 1) && (f.realBat > 0 || f.replayBat > 0)) {
-    const std::int64_t shown = f.replayBat + (f.abPa == 1 ? f.replayInterference : 0);
+  // Batting: the share is rounded. The replay figure with its interference
+  // count decides whether the panel runs; the share leaves that count out.
+  const std::int64_t shown = f.replayBat + (f.abPa == 1 ? f.replayInterference : 0);
+  if ((f.abPa == 0 || f.abPa == 1) && (f.realBat > 0 || shown > 0)) {
     if (shown > 0) u.batting.rows[0][1] = Count(shown);
     if (f.realBat > 0) u.batting.rows[1][1] = Count(f.realBat);
     const double d = f.realBat < 1 ? 1.0 : static_cast<double>(f.realBat);
-    const std::int64_t pct = static_cast<std::int64_t>(std::floor(f.replayBat / d * 100 + 0.5));
+    const std::int64_t pct = static_cast<std::int64_t>(std::floor(100 * static_cast<double>(f.replayBat) / d + 0.5));
     if (pct > 0) u.batting.rows[2][1] = platform::Format(static_cast<double>(pct), "##0") + "%";
     double pace = static_cast<double>(pct);
-    if (part > 0 && f.replayBat > 0) {
+    if (part > 0 && f.replayBat >= 1) {
       const double projection = static_cast<double>(shown) / part;
       u.batting.rows[3][1] = Count(static_cast<std::int64_t>(projection));
-      pace = projection / d * 100;
+      pace = 100 * projection / d;
       u.batting.rows[4][1] = f.abPa == 0 ? platform::Format(pace, "###") + "%"
                                          : platform::Format(pace / f.teamSeasonFactor, "##0") + "%";
     }
@@ -280,12 +282,12 @@ UsagePace BuildUsagePace(const PaceFigures& f) {
     if (replay > 0) u.pitching.rows[0][1] = Count(replay);
     if (real > 0) u.pitching.rows[1][1] = Count(real);
     const double a = (real < 1 ? 1.0 : static_cast<double>(real)) / factor;
-    pct = std::floor(static_cast<double>(replay) / a * 100);
+    pct = std::floor(100 * static_cast<double>(replay) / a);
     if (pct > 0) u.pitching.rows[2][1] = platform::Format(pct / factor, "##0") + "%";
     pace = pct;
     if (part > 0 && replay > 0) {
       const double projection = static_cast<double>(replay) / part;
-      pace = projection / a * 100;
+      pace = 100 * projection / a;
       u.pitching.rows[3][1] = Count(static_cast<std::int64_t>(projection));
       u.pitching.rows[4][1] = platform::Format(pace / factor / f.teamSeasonFactor, "##0") + "%";
     }
@@ -471,7 +473,7 @@ CardHeader BuildHeader(const CardSource& s) {
     inj.suspended = s.extra->Get(px::InjuryFlag) == 1;
     const int kind = s.extra->Get(px::InjuryStatus);
     const auto& names = L.names.InjuryNames;
-    if (kind > 0 && kind < static_cast<int>(names.size())) inj.kind = league::InjuryKindName(kind);
+    if (kind > 0 && kind < static_cast<int>(names.size())) inj.kind = platform::Trim(names[static_cast<std::size_t>(kind)]);
   }
   // The game keeps its own mark of a player who stays in hurt; the record's byte is another count.
   inj.playingHurtInGame = s.gameInProgress && PlayingHurtInGame(s.slot, s.player);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -22,7 +23,7 @@ struct HighlightFigures {
 };
 // The highlight text without its framing blanks; empty when nothing stands out.
 std::string HighlightText(const HighlightFigures& f);
-// "2 No Hitters(1 Perfect Game)", "3 No Hitters(2 Perfect Games)"; empty without no-hitters.
+// "2 No Hitters(1 Perfect Game)", "3 No Hitters(2Perfect Games)"; empty without no-hitters.
 std::string NoHitterText(int noHitters, int perfectGames);
 
 // --- money, injury, catcher -------------------------------------------------
@@ -35,7 +36,9 @@ struct InjuryFigures {
   bool suspended = false;
   int currentMonth = 0, currentDay = 0;
   bool playingHurtInGame = false;
-  std::string kind{};  // the injury's name, empty for none
+  // The injury kind's name as its table holds it; none for kind 0 (an
+  // unnamed kind still shows its parentheses).
+  std::optional<std::string> kind{};
 };
 std::string InjuryLine(const InjuryFigures& f);
 

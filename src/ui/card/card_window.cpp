@@ -62,6 +62,7 @@
 #include "rosters/card/ratings_page.h"
 #include "rosters/card/split_grids.h"
 #include "rosters/card/usage_page.h"
+#include "rosters/transactions/club_commit.h"
 #include "season/box/report_text.h"
 #include "ui/card/editor_dialogs.h"
 #include "ui/card/game_log_filter_dialog.h"
@@ -313,11 +314,6 @@ void PlayerCardWindow::BuildHeader() {
   nameLabel_->setAutoFillBackground(true);
   nameLabel_->setMargin(4);
   lines->addWidget(nameLabel_);
-  noHitterLabel_ = new QLabel(this);
-  noHitterLabel_->setObjectName("NoHitterLabel");
-  noHitterLabel_->setAutoFillBackground(true);
-  noHitterLabel_->hide();
-  lines->addWidget(noHitterLabel_);
   thirdColourLine_ = new QFrame(this);
   thirdColourLine_->setObjectName("ThirdColorLine");
   thirdColourLine_->setFixedHeight(3);
@@ -403,6 +399,12 @@ void PlayerCardWindow::BuildTabs() {
 
   // Pitching.
   QWidget* pitching = page(l);
+  // The no-hitter line stands over the pitching grid; the header sets it.
+  noHitterLabel_ = new QLabel(pitching);
+  noHitterLabel_->setObjectName("NoHitterLabel");
+  noHitterLabel_->setAutoFillBackground(true);
+  noHitterLabel_->hide();
+  l->addWidget(noHitterLabel_, 0, Qt::AlignLeft);
   gridRow(pitching, l, {"PitchGrid"});
   gridRow(pitching, l, {"pitchLR1", "pitchLR2"});
   gridRow(pitching, l, {"PitchMiscGrid", "PitcherMonthGrid", "PitchingPlusGrid"});
@@ -422,9 +424,6 @@ void PlayerCardWindow::BuildTabs() {
     column->addStretch(1);
     row->insertLayout(1, column);
   }
-  pitchingLines_ = new QLabel(pitching);
-  pitchingLines_->setObjectName("NoHitterLabel");
-  l->addWidget(pitchingLines_);
   l->addStretch(1);
   tabs_->addTab(scrolled(pitching), "Pitching");
   for (const char* name : {"BattingPlusGrid", "PitchingPlusGrid"})
@@ -957,6 +956,8 @@ void PlayerCardWindow::FillPage(const rc::CardPage& page) {
 // A grid's caption column (its first shown one) in the club's colours, as its
 // heading row; the fielding lines have two, the position and the set.
 void PlayerCardWindow::PaintCaptionColumn(QTableWidget* g) const {
+  // The pace tables have no fixed column: only their heading row wears the colours.
+  if (g->objectName() == "BattingUsageGrid" || g->objectName() == "PitchingUsageGrid") return;
   int caption = 0;
   while (caption < g->columnCount() && g->isColumnHidden(caption)) ++caption;
   if (caption >= g->columnCount()) return;
@@ -973,10 +974,10 @@ void PlayerCardWindow::PaintCaptionColumn(QTableWidget* g) const {
 void PlayerCardWindow::ColourGrids(bool grids) {
   const QColor back = Colour(header_.backColour), fore = Colour(header_.foreColour);
   photoShape_->setStyleSheet(QString("QFrame#PlayerPhotoShape { background-color: white; border: 2px solid %1; }").arg(back.name()));
-  // A pitcher's no-hitters stand on their own line in the pitching grid's colours.
+  // A pitcher's no-hitters stand on the pitching page's own line in the pitching grid's colours.
   noHitterLabel_->setVisible(!header_.noHitter.empty());
   if (!header_.noHitter.empty()) {
-    noHitterLabel_->setText(Text(" " + platform::Trim(header_.highlight) + " "));
+    noHitterLabel_->setText(ToQt(" " + platform::Trim(header_.highlight) + " "));
     QPalette p = noHitterLabel_->palette();
     if (QTableWidget* pitching = Grid("PitchGrid")) {
       p.setColor(QPalette::Window, pitching->palette().color(QPalette::Base));
@@ -1103,20 +1104,27 @@ void PlayerCardWindow::DrawHeader() {
   const std::string* lines[] = {&header_.injury,       &header_.bats,         &header_.throws,  &header_.money,
                                 &header_.originalTeam, &header_.acquiredFrom, &header_.draft,   &header_.catcher,
                                 &header_.highlight,    &header_.heightWeight, &header_.rating,  &header_.contract};
+  // Each shown line's label carries that line's name, wherever the packing puts it.
+  const char* names[] = {"InjuryOutLabel",    "BatsLabel",         "ThrowsLabel", "SalaryLabel",
+                         "OriginalTeamLabel", "AcquiredFromLabel", "DraftLabel",  "CatcherLabel",
+                         "HighlightLabel",    "HeightWeightLabel", "RatingLabel", "ContractLabel"};
+  static_assert(std::size(names) == std::size(lines));
   std::size_t shown = 0;
   headerShows_.assign(headerLines_.size(), nullptr);
-  for (const std::string* line : lines)
-    if (!platform::Trim(*line).empty() && shown < headerLines_.size()) {
+  for (std::size_t k = 0; k < std::size(lines); ++k)
+    if (const std::string* line = lines[k]; !platform::Trim(*line).empty() && shown < headerLines_.size()) {
       headerShows_[shown] = line;
       QLabel* label = headerLines_[shown++];
+      label->setObjectName(names[k]);
       // The highlight and the bats and throws lines keep a blank a side.
       const bool padded = line == &header_.highlight || line == &header_.bats || line == &header_.throws;
-      label->setText(Text(padded ? " " + platform::Trim(*line) + " " : platform::Trim(*line)));
+      label->setText(padded ? ToQt(" " + platform::Trim(*line) + " ") : Text(platform::Trim(*line)));
       label->setToolTip(line == &header_.injury && editable_   ? "Click to edit injury status."
                         : line == &header_.originalTeam        ? " Original team.  Click to modify reference to original team. "
                                                                : "");
     }
   while (shown < headerLines_.size()) {
+    headerLines_[shown]->setObjectName("");
     headerLines_[shown]->setToolTip("");
     headerLines_[shown++]->clear();
   }
@@ -1139,7 +1147,9 @@ void PlayerCardWindow::DrawTab() {
     case CardTab::Batting: {
       const auto page = rc::BattingPage(s);
       FillPage(page);
-      battingLines_->setText(page.lines.empty() ? QString() : Text(page.lines.front()));
+      // Under ten games the streak line is hidden and keeps its caption.
+      if (!page.lines.empty()) battingLines_->setText(ToQt(page.lines.front()));
+      battingLines_->setVisible(!page.lines.empty());
       break;
     }
     case CardTab::Pitching: {
@@ -1147,7 +1157,6 @@ void PlayerCardWindow::DrawTab() {
       const auto page = rc::PitchingPage(s);
       if (editable_) rc::RepairSaveOpportunities(league::SlotPlayer(slot_, player_));
       FillPage(page);
-      pitchingLines_->setText(page.lines.empty() ? QString() : Text(" " + page.lines.front() + " "));
       break;
     }
     case CardTab::Fielding: {
@@ -1248,7 +1257,18 @@ bool PlayerCardWindow::OpenLogGame(bool pitching, int row) {
   if (row < 0 || row >= shown.RowCount()) return false;
   const int game = std::atoi(shown.Cell(row, 0).c_str());
   if (game <= 0) return false;
-  return ShowBox(game);
+  // No second click while the box is built.
+  QTableWidget* logGrids[] = {Grid("BatLogGrid"), Grid("PitchLogGrid")};
+  for (QTableWidget* g : logGrids)
+    if (g) g->setEnabled(false);
+  // Over the roster window the club, with the card's changes, is saved before
+  // its slot is borrowed for the box.
+  if (editable_ && RosterWindowShown() && team_ > 0)
+    rosters::CommitClubChange({{slot_, team_}}, [] { return true; }, "player card changes");
+  const bool shownBox = ShowBox(game);
+  for (QTableWidget* g : logGrids)
+    if (g) g->setEnabled(true);
+  return shownBox;
 }
 
 bool PlayerCardWindow::OpenHighGame(bool pitching, int row) {

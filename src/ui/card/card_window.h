@@ -144,7 +144,6 @@ class PlayerCardWindow : public QDialog {
   QCheckBox* regularCheck_;
   QCheckBox* playoffCheck_;
   QLabel* battingLines_;
-  QLabel* pitchingLines_;
   QLabel* fieldingLines_;
   std::vector<QLabel*> usageLines_;  // batting warning, pitching warning, days played
   QPushButton* rangeButton_ = nullptr;

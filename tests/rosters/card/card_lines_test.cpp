@@ -88,7 +88,7 @@ TEST(CardHighlightTest, NoHittersAndPerfectGames) {
       {1, 1, "1 No Hitter(Perfect Game)"},
       {2, 1, "2 No Hitters(1 Perfect Game)"},
       {2, 2, "2 No Hitters(Perfect Games)"},
-      {3, 2, "3 No Hitters(2 Perfect Games)"},  // a blank before the word
+      {3, 2, "3 No Hitters(2Perfect Games)"},  // the count runs into its word
   };
   for (const auto& c : cases) EXPECT_EQ(NoHitterText(c.noHitters, c.perfect), c.text) << c.noHitters << "/" << c.perfect;
 }
@@ -112,6 +112,8 @@ TEST(CardStatusLinesTest, InjuryLine) {
       {"back on the day", {.untilMonth = 5, .untilDay = 12, .currentMonth = 5, .currentDay = 12}, "Injury Status: Healthy"},
       {"out a day more", {.untilMonth = 5, .untilDay = 13, .currentMonth = 5, .currentDay = 12, .kind = "hamstring"},
        "Injured until 5/13(hamstring)"},
+      {"a kind the table leaves unnamed", {.untilMonth = 5, .untilDay = 13, .currentMonth = 5, .currentDay = 12, .kind = ""},
+       "Injured until 5/13()"},
       {"out to next month", {.untilMonth = 6, .untilDay = 1, .currentMonth = 5, .currentDay = 12}, "Injured until 6/1"},
       {"a month gone by", {.untilMonth = 4, .untilDay = 30, .currentMonth = 5, .currentDay = 12}, "Injury Status: Healthy"},
       {"suspended", {.untilMonth = 6, .untilDay = 3, .suspended = true, .currentMonth = 5, .currentDay = 12},
@@ -172,6 +174,8 @@ TEST(CardUsagePaceTest, BattingPace) {
       {"one at bat of many", {.realBat = 600, .replayBat = 1, .realBattingTotalsAtBats = 600, .played = 162, .season = 162},
        "", "1", "%", ""},
   };
+  // Plate appearances: times reached on interference alone still fill the first row.
+  EXPECT_EQ(BuildUsagePace({.abPa = 1, .replayInterference = 1, .played = 10, .season = 162}).batting.Cell(0, 1), "1");
   for (const auto& c : cases) {
     const UsagePace u = BuildUsagePace(c.f);
     EXPECT_EQ(u.batting.Cell(2, 1), c.share) << c.name;

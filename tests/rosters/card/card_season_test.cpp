@@ -102,6 +102,11 @@ TEST_F(CardSeasonTest, ALonePlayersCardLeavesNoTrace) {
 
 TEST_F(CardSeasonTest, TheReplayGridsOfARegularAndAStarter) {
   const CardSource s = SourceOf(1, gehrig, kYankees);
+  // The replay row rates him against the norms the opening page's sums keep: none before they run.
+  EXPECT_TRUE(BattingPage(s).Find("BattingPlusGrid")->Cell(1, 1).empty()) << "no norms summed yet";
+  auto& norms = league::League().teams.ReplayNorms;
+  norms.summed = true;
+  for (std::size_t k = 1; k <= 2; ++k) norms.average[k] = .285, norms.onBase[k] = .345, norms.slugging[k] = .400;
   const CardPage batting = BattingPage(s);
   EXPECT_FALSE(batting.Find("BattingPlusGrid")->Cell(1, 1).empty()) << "replay Avg+ against the replay league";
   EXPECT_FALSE(batting.Find("MonthGrid")->Cell(0, 1).empty()) << "April";
