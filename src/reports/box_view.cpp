@@ -307,8 +307,10 @@ void ChooseBoxPage(int number, bool save) {
 }
 
 int BoxFontChoice() {
-  const int c = league::ProgramSetup().Get(records::game_setup::BoxFontSizeChoice);
-  return c >= 3 ? 0 : c;
+  // A choice past Large is set back to Small in the setup, as a page is drawn; it is saved with the next change.
+  auto& setup = league::EditedProgramSetup();
+  if (setup.Get(records::game_setup::BoxFontSizeChoice) >= 3) setup.Set(records::game_setup::BoxFontSizeChoice, std::uint8_t{0});
+  return setup.Get(records::game_setup::BoxFontSizeChoice);
 }
 
 void ChooseBoxFont(int choice, bool save) {

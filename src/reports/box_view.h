@@ -19,7 +19,7 @@ namespace halvar::reports {
 int ChosenBoxPage();
 // Keeps page `number` (1 to 9) as the choice; `save` writes the setup at once.
 void ChooseBoxPage(int number, bool save = true);
-// The box font size, 0 small, 1 medium, 2 large (3 or more counts as small).
+// The box font size, 0 small, 1 medium, 2 large (3 or more is set to small).
 int BoxFontChoice();
 void ChooseBoxFont(int choice, bool save = true);
 
