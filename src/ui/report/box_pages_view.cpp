@@ -393,7 +393,7 @@ void BoxPagesView::SetView(reports::BoxView view) {
       photos_[c]->setPixmap(PictureOf(photo, photos_[c]->size()));
       photos_[c]->setToolTip(ToQt(photo.tooltip));
       photoCaptions_[c]->setText(ToQt(photo.caption));
-      photoCaptions_[c]->setStyleSheet(style);
+      photoCaptions_[c]->setStyleSheet(pitcherCaptions_[k]->styleSheet());  // the colours of the side's pitcher caption
     }
   }
   FillLineScore();
