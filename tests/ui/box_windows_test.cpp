@@ -166,6 +166,15 @@ TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
   reopened.LoadReport();
   ASSERT_NE(reopened.BoxPages(), nullptr);
   EXPECT_EQ(reopened.BoxPages()->PageCaption(), "Misc");
+  // A stored font choice past Large is set back to Small as a page is drawn,
+  // and saved so with the next page chosen.
+  namespace gs = records::game_setup;
+  league::EditedProgramSetup().Set(gs::BoxFontSizeChoice, std::uint8_t{5});
+  reopened.BoxPages()->ClickPage(2);
+  EXPECT_EQ(league::ProgramSetup().Get(gs::BoxFontSizeChoice), 0);
+  reopened.BoxPages()->ClickPage(3);
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(gs::BoxFontSizeChoice), 0);
 }
 
 // The window's scroll bar moves a page taller than its frame 300 twips (20
