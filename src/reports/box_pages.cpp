@@ -609,7 +609,8 @@ void Layout::Film() {
     if (page_.cells.size() + 1 > 3000) return;
     BoxCell& head = At(" " + h, entryWidth, BoxAlign::Centre, left_);
     if (in_.colourScheme == 0) {
-      head.fore = in_.sides[Z(side)].fore, head.back = in_.sides[Z(side)].back;
+      // The club's own two colours as its record holds them, even where they are one colour.
+      head.fore = in_.sides[Z(side)].clubFore, head.back = in_.sides[Z(side)].back;
     } else {
       head.fore = kBoxWhite, head.back = kBoxBlack;
     }

@@ -157,7 +157,7 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
       const std::string& folder = league::League().folders.TeamLogosFolder;
       if (logo.size() >= 6 && platform::IsPlainFileName(logo) && !folder.empty()) {
         const std::string host = platform::HostPath(platform::JoinWindows(folder, logo)).string();
-        if (PictureUsable(host, {".JPG", ".BMP", ".GIF", ".WMF", ".PNG", "JPEG"})) v.teamLogoPaths[Z(side)] = host;
+        if (PictureUsable(host, {".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"})) v.teamLogoPaths[Z(side)] = host;
       }
     }
     v.figures.runs[Z(side)] = context.internetGame ? context.liveRuns[Z(side)] : s.Get(bs::Runs(side));
@@ -206,6 +206,7 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
     photosShown = false;
   }
   // The batters pictured: the best game scores of each side.
+  v.photoRowBuilt = photosShown;
   const int picks = photosShown ? PhotoPicks(in.lastInning) : 0;
   for (int side = 1; side <= 2 && photosShown; ++side) {
     std::vector<int> scores(101, -1);
@@ -306,8 +307,10 @@ void ChooseBoxPage(int number, bool save) {
 }
 
 int BoxFontChoice() {
-  const int c = league::ProgramSetup().Get(records::game_setup::BoxFontSizeChoice);
-  return c >= 3 ? 0 : c;
+  // A choice past Large is set back to Small in the setup, as a page is drawn; it is saved with the next change.
+  auto& setup = league::EditedProgramSetup();
+  if (setup.Get(records::game_setup::BoxFontSizeChoice) >= 3) setup.Set(records::game_setup::BoxFontSizeChoice, std::uint8_t{0});
+  return setup.Get(records::game_setup::BoxFontSizeChoice);
 }
 
 void ChooseBoxFont(int choice, bool save) {

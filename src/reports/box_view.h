@@ -19,7 +19,7 @@ namespace halvar::reports {
 int ChosenBoxPage();
 // Keeps page `number` (1 to 9) as the choice; `save` writes the setup at once.
 void ChooseBoxPage(int number, bool save = true);
-// The box font size, 0 small, 1 medium, 2 large (3 or more counts as small).
+// The box font size, 0 small, 1 medium, 2 large (3 or more is set to small).
 int BoxFontChoice();
 void ChooseBoxFont(int choice, bool save = true);
 
@@ -42,6 +42,8 @@ struct BoxView {
   std::array<std::string, 3> teamLogoPaths;    // host paths; empty when the logo is not shown
   std::array<std::string, 3> pitcherCaptions;  // "W: Name", a line break, "12-5"
   std::array<BoxPhoto, 3> pitchers;
+  // The photo row was built: both pitchers' pictures stand, empty for a side with no pitcher of record.
+  bool photoRowBuilt = false;
   std::array<std::vector<BoxPhoto>, 3> photos;  // best first
   std::string filmName;  // the film file the Film page read; empty when none
   // The film a clicked play opens, named with " at " alone; empty for a game in progress.

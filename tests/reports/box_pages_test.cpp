@@ -393,6 +393,12 @@ TEST(BoxPageTest, FilmColumnsSearchAndMessages) {
   // A long film stops before the heading that would be the 3001st label.
   in.film.assign(300, BoxFilmEntry{"Inning: 1   Out: 0", std::vector<std::string>(10, "A line of the play")});
   EXPECT_EQ(BuildBoxPage(in, "Film").cells.size(), 273u * 11u);
+  // A heading takes the batting club's own text colour, even where it is its background's.
+  in.sides[1].clubFore = in.sides[1].back;
+  in.film = {{"Inning: 1   Out: 0", {"Play one"}}};
+  const BoxCell& heading = BuildBoxPage(in, "Film").cells.at(0);
+  EXPECT_EQ(heading.fore, in.sides[1].back);
+  EXPECT_EQ(heading.back, in.sides[1].back);
   EXPECT_EQ(BoxFilmFileName(7, 5, "Jul", "Boston", "Chicago", false), "0705 Jul 5 Boston at Chicago.flm");
   EXPECT_EQ(BoxFilmFileName(12, 25, "Dec", "Boston", "Chicago", true), "1225 Dec 25 Boston at Chicago-2.flm");
   EXPECT_EQ(BoxFilmFileName(7, 5, "Jul", "Boston", "Chicago", false, " @ "), "0705 Jul 5 Boston @ Chicago.flm");

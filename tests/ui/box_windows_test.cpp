@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,6 +38,7 @@
 #include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
+#include "platform/paths.h"
 #include "engine/pitch/game_setup.h"
 #include "records/game_score_record.h"
 #include "season/box/report_text.h"
@@ -164,6 +166,15 @@ TEST_F(BoxWindowsTest, APostedBoxOnEveryPage) {
   reopened.LoadReport();
   ASSERT_NE(reopened.BoxPages(), nullptr);
   EXPECT_EQ(reopened.BoxPages()->PageCaption(), "Misc");
+  // A stored font choice past Large is set back to Small as a page is drawn,
+  // and saved so with the next page chosen.
+  namespace gs = records::game_setup;
+  league::EditedProgramSetup().Set(gs::BoxFontSizeChoice, std::uint8_t{5});
+  reopened.BoxPages()->ClickPage(2);
+  EXPECT_EQ(league::ProgramSetup().Get(gs::BoxFontSizeChoice), 0);
+  reopened.BoxPages()->ClickPage(3);
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(gs::BoxFontSizeChoice), 0);
 }
 
 // The window's scroll bar moves a page taller than its frame 300 twips (20
@@ -180,11 +191,13 @@ TEST_F(BoxWindowsTest, APageScrollsInItsStepsAndAPageButtonStartsItAtTheTop) {
   ASSERT_NE(scroll, nullptr);
   QScrollBar* page = scroll->verticalScrollBar();
   QScrollBar* bar = window.findChild<QScrollBar*>("VScroll1");
-  EXPECT_EQ(bar->maximum(), reports::Viewer().ReportLineTotal) << "as far as the box report's last line";
+  // Each page drawn sets the bar's maximum from its height, in steps of 150 twips.
+  EXPECT_EQ(bar->maximum(), pages->Shown().scrollMax);
   int tall = 0;
   for (int n = 1; n <= reports::kBoxPageCount && tall == 0; ++n) {
     pages->ClickPage(n);
     QApplication::processEvents();
+    EXPECT_EQ(bar->maximum(), pages->Shown().scrollMax) << n;
     if (page->maximum() > 100) tall = n;
   }
   ASSERT_GT(tall, 0) << "a page taller than the window";
@@ -350,6 +363,44 @@ TEST_F(BoxWindowsTest, TheFilmPageKeepsThePlaysTheSearchFinds) {
   pages.ClickPage(2);
   QApplication::processEvents();
   EXPECT_TRUE(pitcherCaptionShown());
+}
+
+// A photo counts by its name's kind and its length: a file of a kind the row
+// does not take gives the generic picture, one that passes but reads as no
+// picture leaves the picture empty. Both pitchers' pictures stand once the
+// row is built, a side without a pitcher of record's empty.
+TEST_F(BoxWindowsTest, APhotoThatCannotBeReadStandsEmptyAndBothPitchersStand) {
+  auto view = reports::LoadBoxView(1);
+  ASSERT_TRUE(view.ok) << view.message;
+  const std::filesystem::path folder = platform::HostPath(league::League().folders.LeagueFolder) / "photo-rule";
+  std::filesystem::create_directories(folder);
+  QPixmap drawn(40, 60);
+  drawn.fill(Qt::darkGreen);
+  ASSERT_TRUE(drawn.save(QString::fromStdString((folder / "drawn.png").string()), "PNG"));
+  {
+    std::ofstream junk(folder / "junk.jpg", std::ios::binary);
+    junk << std::string(80, 'x');
+  }
+  view.photos[1].assign(1, reports::BoxPhoto{"Someone\n2-4", " Some One ", "", 7, false});
+  view.photos[2].clear();
+  view.photos[1][0].photoPath = (folder / "junk.jpg").string();
+  view.pitchers[1].photoPath = (folder / "drawn.png").string();
+  view.pitcherCaptions[1] = "W: Someone";
+  view.pitcherCaptions[2].clear();
+  view.photoRowBuilt = true;
+  BoxPagesView pages(nullptr, [](const std::string&, int) {}, [] {});
+  pages.resize(1100, 760);
+  pages.SetView(view);
+  pages.show();
+  QApplication::processEvents();
+  auto picture = [&](const char* name) { return pages.findChild<QLabel*>(name)->pixmap(); };
+  EXPECT_TRUE(picture("PlayerImage1").isNull()) << "80 bytes named .jpg that are no picture";
+  const QImage generic = picture("PitcherImage1").toImage();
+  ASSERT_FALSE(generic.isNull()) << "a .png photo is of no kind the row takes: the generic picture";
+  EXPECT_NE(generic.pixelColor(generic.width() / 2, 2), QColor(Qt::darkGreen));
+  EXPECT_TRUE(pages.findChild<QLabel*>("PitcherImage2")->isVisible());
+  EXPECT_TRUE(picture("PitcherImage2").isNull());
+  std::filesystem::remove_all(folder);
 }
 
 // The window takes any text: a number too large to hold is met by no line

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "league/files/setup.h"
 #include "platform/basic.h"
@@ -50,11 +52,11 @@ QString Styled(reports::BoxColour fore, reports::BoxColour back) {
   return QString("color: %1; background: %2;").arg(Colour(fore).name(), Colour(back).name());
 }
 
+// A photo file that passes but cannot be read as a picture leaves the picture empty.
 QPixmap PictureOf(const reports::BoxPhoto& photo, QSize size) {
-  if (!photo.photoPath.empty() &&
-      reports::PictureUsable(photo.photoPath, {".BMP", ".GIF", ".JPG", "JPEG", ".PNG"})) {
+  if (!photo.photoPath.empty() && reports::PictureUsable(photo.photoPath, {".BMP", ".GIF", ".JPG", "JPEG"})) {
     QPixmap p(QString::fromStdString(photo.photoPath));
-    if (!p.isNull()) return p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return p.isNull() ? QPixmap() : p.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
   return GenericPlayerPicture(photo.position, photo.leftThrower, size);
 }
@@ -252,10 +254,17 @@ void BoxPagesView::BuildHeader() {
   grid_->setFocusPolicy(Qt::NoFocus);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  search_ = new QLineEdit(band);
-  search_->setPlaceholderText("Search");
+  // The film's search: a frame captioned "Search" holding its text box.
+  searchFrame_ = new QGroupBox("Search", band);
+  searchFrame_->setObjectName("SearchFrame");
+  search_ = new QLineEdit(searchFrame_);
+  search_->setObjectName("SearchText");
   search_->setFixedWidth(260);
-  search_->hide();
+  auto* searchLayout = new QVBoxLayout(searchFrame_);
+  searchLayout->setContentsMargins(6, 2, 6, 4);
+  searchLayout->addWidget(search_);
+  searchFrame_->adjustSize();
+  searchFrame_->hide();
   connect(search_, &QLineEdit::textChanged, this, [this] {
     if (PageCaption() != "Film") return;
     ShowPage(page_);
@@ -342,13 +351,15 @@ void BoxPagesView::PlaceHeader() {
                                    captionSize.height());
   pitcherCaptions_[2]->setGeometry(pitcherPictures_[2]->x() - captionSize.width() - gap, pitcherCaptionTop,
                                    captionSize.width(), captionSize.height());
+  // Each picture cleared first: a side with no pitcher of record stands empty.
   for (int s = 1; s <= 2; ++s) {
     const auto k = static_cast<std::size_t>(s);
-    if (!view_.pitcherCaptions[k].empty())
-      pitcherPictures_[k]->setPixmap(PictureOf(view_.pitchers[k], pitcherPictures_[k]->size()));
+    const bool named = !view_.pitcherCaptions[k].empty();
+    pitcherPictures_[k]->setPixmap(named ? PictureOf(view_.pitchers[k], pitcherPictures_[k]->size()) : QPixmap());
+    pitcherPictures_[k]->setToolTip(named ? ToQt(view_.pitchers[k].tooltip) : QString());
   }
   // The film's search box takes the pitchers' place, centred under the line score.
-  search_->move(grid_->x() + grid_->width() / 2 - search_->width() / 2, height - search_->sizeHint().height() - Px(40));
+  searchFrame_->move(grid_->x() + grid_->width() / 2 - searchFrame_->width() / 2, height - searchFrame_->height() - Px(40));
 }
 
 void BoxPagesView::SetView(reports::BoxView view) {
@@ -371,7 +382,7 @@ void BoxPagesView::SetView(reports::BoxView view) {
     pitcherCaptions_[k]->setText(ToQt(view_.pitcherCaptions[k]));
     // Any other scheme leaves the pitchers' captions as they are.
     if (scheme >= 0 && scheme <= 2) pitcherCaptions_[k]->setStyleSheet(style);
-    pitcherPictures_[k]->setVisible(!view_.pitcherCaptions[k].empty());
+    pitcherPictures_[k]->setVisible(view_.photoRowBuilt);
     for (int j = 1; j <= 3; ++j) {
       const std::size_t c = static_cast<std::size_t>((s - 1) * 3 + j);
       const bool shown = static_cast<std::size_t>(j) <= view_.photos[k].size();
@@ -382,7 +393,7 @@ void BoxPagesView::SetView(reports::BoxView view) {
       photos_[c]->setPixmap(PictureOf(photo, photos_[c]->size()));
       photos_[c]->setToolTip(ToQt(photo.tooltip));
       photoCaptions_[c]->setText(ToQt(photo.caption));
-      photoCaptions_[c]->setStyleSheet(style);
+      photoCaptions_[c]->setStyleSheet(pitcherCaptions_[k]->styleSheet());  // the colours of the side's pitcher caption
     }
   }
   FillLineScore();
@@ -493,12 +504,12 @@ void BoxPagesView::ShowPage(int number) {
                : "QPushButton { background: rgb(255, 224, 192); color: black; font-weight: bold; border: 1px solid gray; padding: 0px 4px; }");
   }
   const bool film = PageCaption() == "Film";
-  search_->setVisible(film);
+  searchFrame_->setVisible(film);
   // The film page takes the pitchers' place under the line score for its search.
   for (int s = 1; s <= 2; ++s) {
     const auto k = static_cast<std::size_t>(s);
     pitcherCaptions_[k]->setVisible(!film);
-    pitcherPictures_[k]->setVisible(!film && !view_.pitcherCaptions[k].empty());
+    pitcherPictures_[k]->setVisible(!film && view_.photoRowBuilt);
   }
   Relayout();
 }
@@ -509,6 +520,9 @@ void BoxPagesView::SetFontChoice(int choice) {
 }
 
 void BoxPagesView::Relayout() {
+  // The frame takes the page's own ground, the pale cream giving way as a page is drawn.
+  const QString ground = QString("QScrollArea { background: %1; }").arg(canvas_->palette().color(QPalette::Window).name());
+  if (scroll_->styleSheet() != ground) scroll_->setStyleSheet(ground);
   reports::BoxPageInput in = view_.input;
   const int widthPx = std::max(200, scroll_->viewport()->width());
   in.width = widthPx * kTwipsPerPixel;
@@ -523,6 +537,9 @@ void BoxPagesView::Relayout() {
   shown_ = reports::BuildBoxPage(in, FromQt(PageCaption()));
   canvas_->resize(widthPx, std::max(1, static_cast<int>(shown_.height / kTwipsPerPixel)));
   canvas_->SetPage(&shown_);
+  // Every drawing starts the page at its top and sets the window's scroll range from the page's height.
+  scroll_->verticalScrollBar()->setValue(0);
+  if (scrollRange_) scrollRange_(shown_.scrollMax);
 }
 
 void BoxPagesView::FitButtonCaptions() {

@@ -37,6 +37,8 @@ class BoxPagesView : public QWidget {
   void ClickPage(int number);
   // What a page button's choice tells its window (its scroll bar and wheel list start again).
   void SetPageChosen(std::function<void()> chosen) { pageChosen_ = std::move(chosen); }
+  // What each drawing of a page tells its window: the scroll bar's new maximum, in steps of 150 twips.
+  void SetScrollRange(std::function<void(int)> range) { scrollRange_ = std::move(range); }
   // The window's scroll value `value` (1 the top): the page moved up 300 twips a step.
   void ScrollPageTo(int value);
   // The page's frame, where the wheel turns the window's list.
@@ -78,6 +80,7 @@ class BoxPagesView : public QWidget {
   // The chosen button's text: the band's white as the box is set up, pale cream once a button is clicked.
   bool markedByClick_ = false;
   std::function<void()> pageChosen_;
+  std::function<void(int)> scrollRange_;
   QWidget* band_ = nullptr;
   QLabel* headline_ = nullptr;
   std::array<QLabel*, 3> teams_{};
@@ -87,6 +90,7 @@ class BoxPagesView : public QWidget {
   std::array<QLabel*, 7> photoCaptions_{};
   std::array<QLabel*, 7> photos_{};
   QTableWidget* grid_ = nullptr;
+  QWidget* searchFrame_ = nullptr;
   QLineEdit* search_ = nullptr;
   QScrollArea* scroll_ = nullptr;
   BoxPageCanvas* canvas_ = nullptr;

@@ -397,6 +397,7 @@ void ReportWindow::ShowReport() {
       wheel_->setCurrentIndex(0);
       SetWheelFocus();
     });
+    box_->SetScrollRange([this](int most) { vscroll_->setMaximum(most); });
     box_->PageArea()->installEventFilter(this);
   }
   box_->setGeometry(0, 0, std::max(1, vscroll_->x()), std::max(1, client_->height()));
