@@ -232,8 +232,10 @@ RatingsLabels RatingsHeader(const CardSource& s) {
   if (best >= 2 && best <= 9 && !s.hideRealStats)
     caption += " (" + Count(p.Get(pl::RangeRating, static_cast<std::size_t>(best))) + ")";
   caption = "  " + platform::Trim(caption) + "  ";
-  if (best == 10 && p.RealBattingTotals().Get(bl::AtBats) == 0 && p.BattingExtra(kReal).Get(bx::StolenBases) > 10)
+  if (best == 10 && p.RealBattingTotals().Get(bl::AtBats) == 0 && p.BattingExtra(kReal).Get(bx::StolenBases) > 10) {
+    l.positionPlacedBy = caption;
     caption = "Pinch Runner";
+  }
   l.position = caption;
   if (p.Get(pl::ContractYear) > 0) l.contract = "Contract Year:" + Count(p.Get(pl::ContractYear));
   return l;

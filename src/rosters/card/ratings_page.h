@@ -33,6 +33,9 @@ bool RepairShownRatings(records::PlayerRecord& p, const records::PlayerExtraReco
 
 struct RatingsLabels {
   std::string bats, throws, heightWeight, rating, position, contract;
+  // The caption the position label was centred by, where "Pinch Runner" took
+  // its place afterwards (the label keeps that left edge); else empty.
+  std::string positionPlacedBy;
 };
 RatingsLabels RatingsHeader(const CardSource& s);
 
