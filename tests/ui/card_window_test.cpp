@@ -163,9 +163,9 @@ TEST_F(CardWindowTest, ThePagesKeepTheWidthsTheyLay) {
     const char* grid;
     int column, twips;
   };
-  // Fixed twips (the label column 700, 415, 375, 335) and shares of a grid's width.
+  // Fixed twips (the label column 700, 415, 375, 335) and shares of a grid's width (the ratings grid's 3000 twips x 0.55).
   for (const Laid& l : {Laid{"BatGrid", 0, 700}, {"BatGrid", 1, 415}, {"BatGrid", 6, 375}, {"BatGrid", 13, 335},
-                        {"SpecialGrid", 0, 1650}, {"RatingsGrid", 0, 1045}}) {
+                        {"SpecialGrid", 0, 1650}, {"RatingsGrid", 0, 1650}}) {
     QTableWidget* g = window.Grid(l.grid);
     ASSERT_NE(g, nullptr) << l.grid;
     EXPECT_EQ(g->columnWidth(l.column), static_cast<int>(std::lround(l.twips / 15.0))) << l.grid << " " << l.column;

@@ -24,6 +24,9 @@ int ClutchEstimate(const records::PlayerRecord& p);
 // 0 "-", 1 "+", 2 "++", else empty.
 std::string RoleText(int rating);
 
+// The ratings grid's width in twips as the card lays it; its two columns are
+// 55 and 47 hundredths of it.
+inline constexpr int kRatingsGridWidth = 3000;
 DisplayGrid FullRatingsGrid(const CardSource& s);
 // The ratings step's mends of the loaded record: a pitcher type not yet
 // derived is derived and marked, a specialty below the first pitch (100)

@@ -359,7 +359,7 @@ void PlayerCardWindow::BuildHeader() {
   top->addLayout(lines, 1);
   auto* ratings = MakeGrid(this);
   ratings->setObjectName("RatingsGrid");
-  ratings->setFixedWidth(200);
+  ratings->setFixedWidth(static_cast<int>(rc::kRatingsGridWidth / kTwipsPerPixel));
   grids_["RatingsGrid"] = ratings;
   top->addWidget(ratings);
   internetButton_ = new QPushButton("Internet", this);
