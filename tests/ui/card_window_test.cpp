@@ -170,6 +170,10 @@ TEST_F(CardWindowTest, ThePagesKeepTheWidthsTheyLay) {
     ASSERT_NE(g, nullptr) << l.grid;
     EXPECT_EQ(g->columnWidth(l.column), static_cast<int>(std::lround(l.twips / 15.0))) << l.grid << " " << l.column;
   }
+  // The ratings grid stays the 3000 twips its columns are shares of: 102 % of it, so it scrolls across.
+  window.resize(1580, 820);
+  QApplication::processEvents();
+  EXPECT_EQ(window.Grid("RatingsGrid")->width(), 200);
   window.ShowTab(rc::CardTab::VsTeam);
   EXPECT_EQ(window.Grid("vsTeamBatGrid")->columnWidth(1), 1600 / 15 + 1) << "1600 twips, to the nearest pixel";
   window.ShowTab(rc::CardTab::Fielding);
@@ -858,6 +862,18 @@ TEST_F(CardWindowTest, TheFieldingPageSetsItsGapsAndShowsEveryLine) {
   EXPECT_EQ(window.Grid("PitcherERAGrid")->mapTo(&window, QPoint(0, 0)).y() -
                 highs->mapTo(&window, QPoint(0, highs->height())).y(),
             7);
+}
+
+// A card on a slot outside the game's two sides shows on its fielding page
+// the player of the side in the field.
+TEST_F(CardWindowTest, TheFieldingPageReadsTheSideInTheField) {
+  ASSERT_TRUE(engine::LoadGameClub(2, kYankees));
+  engine::TheGame().FieldingSide = 2;
+  PlayerCardWindow window(nullptr, 0, kYankees, order, false);
+  window.show();
+  window.Open(gehrig, rc::CardTab::Fielding);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(window.Grid("FieldingGrid"), 0, 0), "1B") << "his lines from slot 2";
 }
 
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {

@@ -944,9 +944,13 @@ void PlayerCardWindow::FillGrid(const std::string& name, const rosters::DisplayG
     int width = 4;
     for (int c = 0; c < model.ColumnCount(); ++c)
       if (!g->isColumnHidden(c)) width += g->columnWidth(c);
-    g->setMaximumWidth(width);
-    // Beside another grid a grid keeps its full width rather than scroll.
-    if (name != "RatingsGrid") g->setMinimumWidth(std::min(width, 1100));
+    // The ratings grid keeps the width its columns are shares of, scrolling the
+    // 2 % they reach beyond it; beside another grid a grid keeps its full
+    // width rather than scroll.
+    if (name != "RatingsGrid") {
+      g->setMaximumWidth(width);
+      g->setMinimumWidth(std::min(width, 1100));
+    }
   }
   if (name == "vsTeamBatGrid" || name == "vsTeamPitchGrid") CopyVersusHeadings(name == "vsTeamPitchGrid");
 }
@@ -1160,6 +1164,8 @@ void PlayerCardWindow::DrawHeader() {
 }
 
 void PlayerCardWindow::DrawTab() {
+  // The fielding page reads a slot outside the game's two sides as the side in the field, and keeps it.
+  if (CurrentTab() == CardTab::Fielding && (slot_ < 1 || slot_ > 2)) slot_ = engine::TheGame().FieldingSide;
   if (player_ <= 0) return;
   const rc::CardSource s = Source();
   switch (CurrentTab()) {
