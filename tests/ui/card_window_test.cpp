@@ -163,13 +163,17 @@ TEST_F(CardWindowTest, ThePagesKeepTheWidthsTheyLay) {
     const char* grid;
     int column, twips;
   };
-  // Fixed twips (the label column 700, 415, 375, 335) and shares of a grid's width.
+  // Fixed twips (the label column 700, 415, 375, 335) and shares of a grid's width (the ratings grid's 3000 twips x 0.55).
   for (const Laid& l : {Laid{"BatGrid", 0, 700}, {"BatGrid", 1, 415}, {"BatGrid", 6, 375}, {"BatGrid", 13, 335},
-                        {"SpecialGrid", 0, 1650}, {"RatingsGrid", 0, 1045}}) {
+                        {"SpecialGrid", 0, 1650}, {"RatingsGrid", 0, 1650}}) {
     QTableWidget* g = window.Grid(l.grid);
     ASSERT_NE(g, nullptr) << l.grid;
     EXPECT_EQ(g->columnWidth(l.column), static_cast<int>(std::lround(l.twips / 15.0))) << l.grid << " " << l.column;
   }
+  // The ratings grid stays the 3000 twips its columns are shares of: 102 % of it, so it scrolls across.
+  window.resize(1580, 820);
+  QApplication::processEvents();
+  EXPECT_EQ(window.Grid("RatingsGrid")->width(), 200);
   window.ShowTab(rc::CardTab::VsTeam);
   EXPECT_EQ(window.Grid("vsTeamBatGrid")->columnWidth(1), 1600 / 15 + 1) << "1600 twips, to the nearest pixel";
   window.ShowTab(rc::CardTab::Fielding);
@@ -749,6 +753,13 @@ TEST_F(CardWindowTest, ThePitchersCardOpensTheVersusPageOnPitching) {
   window.show();
   auto* versus = window.findChild<QTabWidget*>("vsTeamTab");
   ASSERT_NE(versus, nullptr);
+  // Each side's heading strip over its grid, as wide as the grid, until a page fills it.
+  for (const char* name : {"HeaderVsTeamBatGrid", "HeaderVsTeamPitchGrid"}) {
+    auto* heading = window.findChild<QTableWidget*>(name);
+    ASSERT_NE(heading, nullptr) << name;
+    EXPECT_EQ(heading->horizontalHeaderItem(0)->text().toStdString(),
+              std::string(name).find("Bat") != std::string::npos ? "Batting Versus Opponents" : "Pitching Versus Opponents");
+  }
   struct Case {
     int player;
     rc::CardTab tab;
@@ -760,12 +771,12 @@ TEST_F(CardWindowTest, ThePitchersCardOpensTheVersusPageOnPitching) {
     EXPECT_EQ(versus->currentIndex(), c.versusPage) << c.player << " " << static_cast<int>(c.tab);
     EXPECT_EQ(window.Tabs()->currentIndex(), static_cast<int>(c.tab));
   }
-  // Each side's heading strip over its grid, as wide as the grid.
-  for (const char* name : {"HeaderVsTeamBatGrid", "HeaderVsTeamPitchGrid"}) {
-    auto* heading = window.findChild<QTableWidget*>(name);
-    ASSERT_NE(heading, nullptr) << name;
-    EXPECT_EQ(heading->horizontalHeaderItem(0)->text().toStdString(),
-              std::string(name).find("Bat") != std::string::npos ? "Batting Versus Opponents" : "Pitching Versus Opponents");
+  // The batting and pitching pages end by filling the page against the
+  // opponents: its strips carry the grids' headings before the tab is chosen.
+  for (bool pitching : {false, true}) {
+    QTableWidget* strip = window.Grid(pitching ? "HeaderVsTeamPitchGrid" : "HeaderVsTeamBatGrid");
+    ASSERT_GT(strip->columnCount(), 1);
+    EXPECT_EQ(strip->horizontalHeaderItem(1)->text().toStdString(), "Opponent");
   }
   window.Open(hoyt, rc::CardTab::VsTeam);
   // Drawn, the strip carries the grid's columns and headings, the grid none,
@@ -843,6 +854,77 @@ TEST_F(CardWindowTest, TheCatcherInterferenceLineStandsALineUnderTheFieldingGrid
   EXPECT_EQ(picture.pixelColor(1, 1), grid->horizontalHeader()->grab().toImage().pixelColor(3, 3))
       << "the heading cells' background";
   Save(window, "card-catcher-interference");
+}
+
+// A designated hitter who only ran keeps the place his position caption was
+// centred by: "Pinch Runner" stands at its left edge, not centred anew.
+TEST_F(CardWindowTest, APinchRunnersCaptionKeepsTheDesignatedHittersLeftEdge) {
+  namespace pl = records::player;
+  auto& record = league::SlotPlayer(1, gehrig);
+  for (int pos = 1; pos <= 9; ++pos) record.Fielding(pos, 1).Set(records::fielding_line::Games, std::uint8_t{0});
+  record.Set(pl::Year, std::int16_t{1980});
+  for (std::size_t hand : {std::size_t{1}, std::size_t{4}}) record.Batting(hand).Set(records::batting_line::AtBats, std::int16_t{0});
+  record.RealBattingTotals().Set(records::batting_line::AtBats, std::int16_t{0});
+  record.BattingExtra(1).Set(records::batting_extras::StolenBases, std::uint8_t{12});
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.Open(gehrig, rc::CardTab::Batting);
+  QApplication::processEvents();
+  auto* label = window.findChild<QLabel*>("PositionLabel");
+  ASSERT_NE(label, nullptr);
+  ASSERT_EQ(label->text().toStdString(), "Pinch Runner");
+  QWidget* place = label->parentWidget();
+  QLabel probe;
+  probe.setObjectName("PositionLabel");
+  probe.setStyleSheet(label->styleSheet());
+  probe.setFont(label->font());
+  probe.setText("  Designated Hitter  ");
+  EXPECT_EQ(place->width(), probe.sizeHint().width());
+  EXPECT_EQ(label->mapTo(&window, QPoint(0, 0)).x(), place->mapTo(&window, QPoint(0, 0)).x());
+  QLabel* name = window.NameLabel();
+  const int nameCentre = name->mapTo(&window, QPoint(name->width() / 2, 0)).x();
+  EXPECT_NEAR(place->mapTo(&window, QPoint(place->width() / 2, 0)).x(), nameCentre, 1);
+  EXPECT_LT(label->width(), place->width());
+}
+
+// The fielding page's gaps by its own numbers: the "?" 10 twips right of the
+// range grid (30 at the opening), the steal grid 100 twips right of the lines,
+// and the lines grid tall enough for a block at every position.
+TEST_F(CardWindowTest, TheFieldingPageSetsItsGapsAndShowsEveryLine) {
+  auto& record = league::SlotPlayer(1, gehrig);
+  for (int pos = 1; pos <= 9; ++pos) record.Fielding(pos, 1).Set(records::fielding_line::Games, std::uint8_t{3});
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.Open(gehrig, rc::CardTab::Fielding);
+  QApplication::processEvents();
+  const auto left = [&](QWidget* w) { return w->mapTo(&window, QPoint(0, 0)).x(); };
+  const auto right = [&](QWidget* w) { return w->mapTo(&window, QPoint(w->width(), 0)).x(); };
+  QTableWidget* range = window.Grid("RangeGrid");
+  auto* mark = window.findChild<QPushButton*>("FieldingMouseOverLabel");
+  EXPECT_EQ(left(mark) - right(range), 1);
+  EXPECT_EQ(left(window.Grid("StealGrid")) - right(window.Grid("FieldingGrid")), 7);
+  QTableWidget* lines = window.Grid("FieldingGrid");
+  ASSERT_GE(lines->rowCount(), 27);
+  EXPECT_GE(lines->height(), lines->horizontalHeader()->height() + lines->rowCount() * lines->rowHeight(0))
+      << "every position's block in view";
+  window.Open(hoyt, rc::CardTab::Pitching);
+  QApplication::processEvents();
+  QTableWidget* highs = window.Grid("PitcherHighGameGrid");
+  EXPECT_EQ(window.Grid("PitcherERAGrid")->mapTo(&window, QPoint(0, 0)).y() -
+                highs->mapTo(&window, QPoint(0, highs->height())).y(),
+            7);
+}
+
+// A card on a slot outside the game's two sides shows on its fielding page
+// the player of the side in the field.
+TEST_F(CardWindowTest, TheFieldingPageReadsTheSideInTheField) {
+  ASSERT_TRUE(engine::LoadGameClub(2, kYankees));
+  engine::TheGame().FieldingSide = 2;
+  PlayerCardWindow window(nullptr, 0, kYankees, order, false);
+  window.show();
+  window.Open(gehrig, rc::CardTab::Fielding);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(window.Grid("FieldingGrid"), 0, 0), "1B") << "his lines from slot 2";
 }
 
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {

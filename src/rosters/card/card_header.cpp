@@ -434,6 +434,7 @@ CardHeader BuildHeader(const CardSource& s) {
   h.heightWeight = labels.heightWeight;
   h.rating = labels.rating;
   h.position = labels.position;
+  h.positionPlacedBy = labels.positionPlacedBy;
   h.contract = labels.contract;
 
   // A pitcher is counted by his real pitching games; a later position must exceed them.

@@ -83,6 +83,7 @@ struct CardHeader {
   std::string highlight, noHitter, money, injury, consecutiveDays, catcher;
   std::string internetCaption;
   std::string heightWeight, rating, position, contract;  // the ratings step's labels
+  std::string positionPlacedBy;  // the caption the position label was centred by, when another replaced it
   std::string photoFile;  // full path when the file exists, else empty
   // The stand-in's figure without a photo: the position of most real games
   // (1..9, the lower on a tie; 0 none, a batter by his batting side).

@@ -149,6 +149,26 @@ double FieldingCredit(const FieldingCounts& c, int pos) {
   return credit;
 }
 
+namespace {
+
+// The credit in twentieths of a run: each weight is a whole number of them.
+std::int64_t CreditTwentieths(const FieldingCounts& c, int pos) {
+  std::int64_t credit = 10 * c.greatPlays - 8 * c.errors - 8 * c.poorPlays + 3 * c.creditedPlays;
+  if (pos != kCatcher) credit += c.putouts + c.assists;
+  credit += 2 * c.doublePlays;
+  if (pos == kCatcher) credit += 4 * c.catcherPlays - 6 * c.stolenBasesAllowed + 12 * c.caughtStealing;
+  if (Outfield(pos)) credit += 10 * c.assists + 20 * c.homeRunsRobbed - 4 * c.extraBasesOnThrows;
+  return credit;
+}
+
+// Int(num / den + 0.5) in whole numbers, den above 0.
+std::int64_t HalfUp(std::int64_t num, std::int64_t den) {
+  const std::int64_t twice = 2 * num + den, by = 2 * den;
+  return twice >= 0 ? twice / by : -((-twice + by - 1) / by);
+}
+
+}  // namespace
+
 std::int64_t RoundRuns(double value) { return static_cast<std::int64_t>(std::floor(value + 0.5)); }
 
 std::int64_t RunsSaved::Per162() const {
@@ -164,10 +184,18 @@ RunsSaved ComputeRunsSaved(const CardSource& s, const league::PositionFieldingTo
     const std::int64_t leagueOuts = league.LeaguePositionOuts[At(pos)];
     if (leagueOuts > 0) rs.leagueAverage[At(pos)] = FieldingCredit(LeagueFieldingCounts(league, pos), pos) / static_cast<double>(leagueOuts);
     rs.outs += n;
-    const double c = FieldingCredit(ReplayFieldingCounts(*s.record, s.extra, pos), pos);
-    // n x (c / n - average), taken without the division so that a credit of 2.5 stays 2.5.
-    rs.byPosition[At(pos)] = c - static_cast<double>(n) * rs.leagueAverage[At(pos)];
-    rs.total += RoundRuns(rs.byPosition[At(pos)]);
+    const FieldingCounts mine = ReplayFieldingCounts(*s.record, s.extra, pos);
+    const double c = FieldingCredit(mine, pos);
+    rs.byPosition[At(pos)] = static_cast<double>(n) * (c / static_cast<double>(n) - rs.leagueAverage[At(pos)]);
+    // The shown value is rounded from the exact figure: every weight is a whole
+    // number of twentieths, so n x (c / n - league credit / league outs) is
+    // (C x L - n x LC) / (20 x L) in whole numbers, and an exact half is never
+    // tipped either way by the doubles' noise.
+    const std::int64_t credit = CreditTwentieths(mine, pos);
+    const std::int64_t leagueCredit = leagueOuts > 0 ? CreditTwentieths(LeagueFieldingCounts(league, pos), pos) : 0;
+    const std::int64_t over = leagueOuts > 0 ? leagueOuts : 1;
+    rs.shown[At(pos)] = HalfUp(credit * over - n * leagueCredit, 20 * over);
+    rs.total += rs.shown[At(pos)];
   }
   return rs;
 }
@@ -211,7 +239,7 @@ DisplayGrid FieldingLinesGrid(const CardSource& s, const RunsSaved& rs) {
         row[12] = Count(k == 2 ? s.playoff->Get(ps::PassedBalls) : p.Get(pl::PassedBalls, At(k + 1)));
       else
         row[12] = "-";
-      if (k == 1) row[13] = Count(RoundRuns(rs.byPosition[At(pos)]));
+      if (k == 1) row[13] = Count(rs.shown[At(pos)]);
       if (k == 2) {
         // The range factor: per game, or per 27 outs where the outs are kept.
         const double range = playoffOuts > 0 ? 27.0 * static_cast<double>(po + a) / static_cast<double>(playoffOuts)

@@ -42,6 +42,7 @@ void AddPlayerToLeagueFielding(league::PositionFieldingTotals& t, const records:
 
 struct RunsSaved {
   std::array<double, 10> byPosition{};      // RS(p), 0 where he made no replay out
+  std::array<std::int64_t, 10> shown{};     // Int(RS(p) + 0.5) of the exact figure
   std::array<double, 10> leagueAverage{};   // the league's credit per out
   std::int64_t total = 0;                   // the sum of the rounded RS(p)
   std::int64_t outs = 0;

@@ -450,12 +450,14 @@ HistoryPage BuildHistory(const PlayerRecord& player, const HistoryOptions& o) {
 }
 
 std::vector<std::string> HistoryReport(const PlayerRecord& player, const HistoryPage& page) {
-  constexpr std::size_t kCell = 6;  // each cell right-aligned in six characters, a longer one keeps its last six
+  // Each cell is five blanks and its text, of which the last six characters
+  // are written: a longer text keeps its last six, an empty cell is five blanks.
+  constexpr std::size_t kCell = 6;
   std::vector<std::string> lines;
   lines.push_back(platform::Trim(player.Get(pl::FirstName)) + " " + platform::Trim(player.Get(pl::LastName)) + " History");
   lines.push_back("");
   auto cell = [](const std::string& text) {
-    const std::string padded = std::string(kCell, ' ') + text;
+    const std::string padded = std::string(kCell - 1, ' ') + text;
     return padded.substr(padded.size() > kCell ? padded.size() - kCell : 0);
   };
   // The header row, every season row and the totals, then an empty line; a

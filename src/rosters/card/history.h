@@ -48,7 +48,8 @@ HistoryOptions HistoryOptionsFor(const CardSource& s);
 HistoryPage BuildHistory(const records::PlayerRecord& player, const HistoryOptions& options);
 
 // The text report of the page ("View/Print History"): the heading, then the
-// batting and the pitching grid, each cell in six characters.
+// batting and the pitching grid, each cell the last six characters of five
+// blanks and its text.
 std::vector<std::string> HistoryReport(const records::PlayerRecord& player, const HistoryPage& page);
 
 }  // namespace halvar::rosters::card

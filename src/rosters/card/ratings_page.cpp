@@ -148,9 +148,8 @@ int ClutchEstimate(const records::PlayerRecord& p) {
 std::string RoleText(int rating) { return rating == 0 ? "-" : rating == 1 ? "+" : rating == 2 ? "++" : ""; }
 
 DisplayGrid FullRatingsGrid(const CardSource& s) {
-  constexpr int kWidth = 1900;
   DisplayGrid g;
-  g.columns = {{"", ShareOf(kWidth, 0.55)}, {"", ShareOf(kWidth, 0.47), kLeftBottom}};
+  g.columns = {{"", ShareOf(kRatingsGridWidth, 0.55)}, {"", ShareOf(kRatingsGridWidth, 0.47), kLeftBottom}};
   g.rows.assign(25, std::vector<std::string>(2));
   const auto& p = *s.record;
   auto set = [&](std::size_t row, const char* name, const std::string& value) {
@@ -232,8 +231,10 @@ RatingsLabels RatingsHeader(const CardSource& s) {
   if (best >= 2 && best <= 9 && !s.hideRealStats)
     caption += " (" + Count(p.Get(pl::RangeRating, static_cast<std::size_t>(best))) + ")";
   caption = "  " + platform::Trim(caption) + "  ";
-  if (best == 10 && p.RealBattingTotals().Get(bl::AtBats) == 0 && p.BattingExtra(kReal).Get(bx::StolenBases) > 10)
+  if (best == 10 && p.RealBattingTotals().Get(bl::AtBats) == 0 && p.BattingExtra(kReal).Get(bx::StolenBases) > 10) {
+    l.positionPlacedBy = caption;
     caption = "Pinch Runner";
+  }
   l.position = caption;
   if (p.Get(pl::ContractYear) > 0) l.contract = "Contract Year:" + Count(p.Get(pl::ContractYear));
   return l;

@@ -24,6 +24,9 @@ int ClutchEstimate(const records::PlayerRecord& p);
 // 0 "-", 1 "+", 2 "++", else empty.
 std::string RoleText(int rating);
 
+// The ratings grid's width in twips as the card lays it; its two columns are
+// 55 and 47 hundredths of it.
+inline constexpr int kRatingsGridWidth = 3000;
 DisplayGrid FullRatingsGrid(const CardSource& s);
 // The ratings step's mends of the loaded record: a pitcher type not yet
 // derived is derived and marked, a specialty below the first pitch (100)
@@ -33,6 +36,9 @@ bool RepairShownRatings(records::PlayerRecord& p, const records::PlayerExtraReco
 
 struct RatingsLabels {
   std::string bats, throws, heightWeight, rating, position, contract;
+  // The caption the position label was centred by, where "Pinch Runner" took
+  // its place afterwards (the label keeps that left edge); else empty.
+  std::string positionPlacedBy;
 };
 RatingsLabels RatingsHeader(const CardSource& s);
 

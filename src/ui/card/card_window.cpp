@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSpacerItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -80,6 +81,8 @@ using rc::CardTab;
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
+// Gaps the pages give in twips, in whole pixels.
+constexpr int kGap10Twips = 1, kGap30Twips = 2, kGap100Twips = 7;
 constexpr int kRowHeight = 18;
 constexpr int kPhotoWidth = 100, kPhotoHeight = 150;
 
@@ -318,11 +321,20 @@ void PlayerCardWindow::BuildHeader() {
   thirdColourLine_->setObjectName("ThirdColorLine");
   thirdColourLine_->setFixedHeight(3);
   lines->addWidget(thirdColourLine_);
-  positionLabel_ = new QLabel(this);
+  // The label stands at the left of its place, which is centred under the name
+  // and as wide as the caption it was centred by.
+  positionPlace_ = new QWidget(this);
+  auto* place = new QHBoxLayout(positionPlace_);
+  place->setContentsMargins(0, 0, 0, 0);
+  positionLabel_ = new QLabel(positionPlace_);
   positionLabel_->setObjectName("PositionLabel");
   positionLabel_->setAutoFillBackground(true);
+  // The frame's reach from the first showing on, so the place is measured with it; ColourGrids colours it.
+  positionLabel_->setStyleSheet("QLabel#PositionLabel { border: 1px solid black; padding: 0px 6px; }");
   positionLabel_->hide();
-  lines->addWidget(positionLabel_, 0, Qt::AlignHCenter);
+  place->addWidget(positionLabel_, 0, Qt::AlignLeft);
+  place->addStretch(1);
+  lines->addWidget(positionPlace_, 0, Qt::AlignHCenter);
   static const char* const kCentred[] = {"PlayerNicknameLabel", "PARKlabel", "ParkLabel2", "AvailableLabel", "NotesLabel"};
   for (std::size_t k = 0; k < centredLines_.size(); ++k) {
     auto* label = centredLines_[k] = new QLabel(this);
@@ -343,7 +355,7 @@ void PlayerCardWindow::BuildHeader() {
   top->addLayout(lines, 1);
   auto* ratings = MakeGrid(this);
   ratings->setObjectName("RatingsGrid");
-  ratings->setFixedWidth(200);
+  ratings->setFixedWidth(static_cast<int>(rc::kRatingsGridWidth / kTwipsPerPixel));
   grids_["RatingsGrid"] = ratings;
   top->addWidget(ratings);
   internetButton_ = new QPushButton("Internet", this);
@@ -410,16 +422,17 @@ void PlayerCardWindow::BuildTabs() {
   gridRow(pitching, l, {"PitchMiscGrid", "PitcherMonthGrid", "PitchingPlusGrid"});
   gridRow(pitching, l, {"MiscPitchGrid", "PitcherHighGameGrid"});
   {
-    // The ERA breakdown stands under the single-game highs, a small gap between.
+    // The ERA breakdown stands 100 twips under the single-game highs.
     QTableWidget* highs = grids_["PitcherHighGameGrid"];
     auto* row = static_cast<QHBoxLayout*>(l->itemAt(l->count() - 1)->layout());
     auto* column = new QVBoxLayout;
+    column->setSpacing(0);
     row->removeWidget(highs);
     column->addWidget(highs, 0, Qt::AlignTop);
     auto* era = MakeGrid(pitching);
     era->setObjectName("PitcherERAGrid");
     grids_["PitcherERAGrid"] = era;
-    column->addSpacing(7);
+    column->addSpacing(kGap100Twips);
     column->addWidget(era, 0, Qt::AlignTop);
     column->addStretch(1);
     row->insertLayout(1, column);
@@ -434,7 +447,7 @@ void PlayerCardWindow::BuildTabs() {
 
   // Fielding, with the "?" that shows the range grid at every position.
   QWidget* fielding = page(l);
-  auto* rangeRow = new QHBoxLayout;
+  auto* rangeRow = rangeRow_ = new QHBoxLayout;
   rangeRow->setSpacing(0);
   l->addLayout(rangeRow);
   for (const char* name : {"RangeGrid", "HiddenRangeGrid"}) {
@@ -443,8 +456,10 @@ void PlayerCardWindow::BuildTabs() {
     grids_[name] = g;
     rangeRow->addWidget(g, 0, Qt::AlignTop);
     if (std::string(name) == "RangeGrid") {
-      // Thirty twips right of the grid, level with its top.
-      rangeRow->addSpacing(2);
+      // Level with the grid's top; the gap is the opening's 30 twips until
+      // the fielding page places it 10 twips right of the grid (DrawTab).
+      rangeGap_ = new QSpacerItem(kGap30Twips, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+      rangeRow->addSpacerItem(rangeGap_);
       rangeButton_ = new QPushButton("?", fielding);
       rangeButton_->setObjectName("FieldingMouseOverLabel");
       rangeButton_->setToolTip(" Display range and fielding percentages at all positions. ");
@@ -460,6 +475,8 @@ void PlayerCardWindow::BuildTabs() {
   grids_["HiddenRangeGrid"]->hide();
   connect(grids_["HiddenRangeGrid"], &QTableWidget::cellClicked, this, [this] { ShowRangePopup(false); });
   auto* linesRow = new QHBoxLayout;
+  // The steal grid stands 100 twips right of the fielding lines.
+  linesRow->setSpacing(kGap100Twips);
   l->addLayout(linesRow);
   auto* lineGrids = new QVBoxLayout;
   auto* sideGrids = new QVBoxLayout;
@@ -921,13 +938,18 @@ void PlayerCardWindow::FillGrid(const std::string& name, const rosters::DisplayG
   g->horizontalHeader()->setVisible(titled);
   PaintCaptionColumn(g);
   if (sized) {
-    FitHeight(g, name == "RatingsGrid" ? 12 : 24);
+    // The fielding lines grid is as tall as all its rows: nine positions and the designated hitter's lines.
+    FitHeight(g, name == "RatingsGrid" ? 12 : name == "FieldingGrid" ? g->rowCount() : 24);
     int width = 4;
     for (int c = 0; c < model.ColumnCount(); ++c)
       if (!g->isColumnHidden(c)) width += g->columnWidth(c);
-    g->setMaximumWidth(width);
-    // Beside another grid a grid keeps its full width rather than scroll.
-    if (name != "RatingsGrid") g->setMinimumWidth(std::min(width, 1100));
+    // The ratings grid keeps the width its columns are shares of, scrolling the
+    // 2 % they reach beyond it; beside another grid a grid keeps its full
+    // width rather than scroll.
+    if (name != "RatingsGrid") {
+      g->setMaximumWidth(width);
+      g->setMinimumWidth(std::min(width, 1100));
+    }
   }
   if (name == "vsTeamBatGrid" || name == "vsTeamPitchGrid") CopyVersusHeadings(name == "vsTeamPitchGrid");
 }
@@ -989,7 +1011,8 @@ void PlayerCardWindow::ColourGrids(bool grids) {
   palette.setColor(QPalette::Window, back);
   palette.setColor(QPalette::WindowText, fore);
   nameLabel_->setPalette(palette);
-  positionLabel_->setStyleSheet(QString("QLabel#PositionLabel { background-color: %1; color: %2; border: 1px solid %2; padding: 1px 5px; }")
+  // The frame reaches 100 twips beyond the caption on each side and 20 twips taller.
+  positionLabel_->setStyleSheet(QString("QLabel#PositionLabel { background-color: %1; color: %2; border: 1px solid %2; padding: 0px 6px; }")
                                     .arg(back.name(), fore.name()));
   // A player of no season leaves the header before the grids take his club's colours.
   if (!grids) return;
@@ -1036,6 +1059,7 @@ void PlayerCardWindow::ShowPlayer(int player) {
 
 void PlayerCardWindow::Open(int player, CardTab tab) {
   openingTab_ = tab;
+  SetRangeGap(kGap30Twips);
   // Each opening works out his games available, usage allowance and
   // durability afresh from his real usage before the pages are filled, so
   // availability changed since his club was loaded counts (a game's slots
@@ -1129,8 +1153,15 @@ void PlayerCardWindow::DrawHeader() {
     headerLines_[shown++]->clear();
   }
   // The caption keeps its two blanks a side inside the frame.
+  const bool positionShown = !platform::Trim(header_.position).empty();
+  if (positionShown) {
+    positionLabel_->ensurePolished();
+    positionLabel_->setText(ToQt(header_.positionPlacedBy.empty() ? header_.position : header_.positionPlacedBy));
+    positionPlace_->setFixedWidth(positionLabel_->sizeHint().width());
+  }
   positionLabel_->setText(ToQt(header_.position));
-  positionLabel_->setVisible(!platform::Trim(header_.position).empty());
+  positionLabel_->setVisible(positionShown);
+  positionPlace_->setVisible(positionShown);
   thirdColourLine_->setStyleSheet("QFrame { background: " + Colour(header_.thirdColour).name() + "; }");
   internetButton_->setText(Text(header_.internetCaption));
   QPixmap picture;
@@ -1141,6 +1172,8 @@ void PlayerCardWindow::DrawHeader() {
 }
 
 void PlayerCardWindow::DrawTab() {
+  // The fielding page reads a slot outside the game's two sides as the side in the field, and keeps it.
+  if (CurrentTab() == CardTab::Fielding && (slot_ < 1 || slot_ > 2)) slot_ = engine::TheGame().FieldingSide;
   if (player_ <= 0) return;
   const rc::CardSource s = Source();
   switch (CurrentTab()) {
@@ -1150,6 +1183,8 @@ void PlayerCardWindow::DrawTab() {
       // Under ten games the streak line is hidden and keeps its caption.
       if (!page.lines.empty()) battingLines_->setText(ToQt(page.lines.front()));
       battingLines_->setVisible(!page.lines.empty());
+      // Both statistics pages end by refreshing the page against the opponents.
+      FillPage(rc::VersusTeamPage(s));
       break;
     }
     case CardTab::Pitching: {
@@ -1157,11 +1192,13 @@ void PlayerCardWindow::DrawTab() {
       const auto page = rc::PitchingPage(s);
       if (editable_) rc::RepairSaveOpportunities(league::SlotPlayer(slot_, player_));
       FillPage(page);
+      FillPage(rc::VersusTeamPage(s));
       break;
     }
     case CardTab::Fielding: {
       const auto page = rc::FieldingPage(s);
       FillPage(page);
+      SetRangeGap(kGap10Twips);
       // The "?" is a square as tall as the range grid's heading row.
       if (QTableWidget* range = Grid("RangeGrid"); range && rangeButton_) {
         const int side = range->horizontalHeader()->isVisibleTo(range) ? range->horizontalHeader()->height()
@@ -1277,6 +1314,12 @@ bool PlayerCardWindow::OpenHighGame(bool pitching, int row) {
   const int game = rc::HighGameBoxNumber(pitching ? rc::PitcherHighGameGrid(s) : rc::BatterHighGameGrid(s), row);
   if (game <= 0) return false;
   return ShowBox(game);
+}
+
+void PlayerCardWindow::SetRangeGap(int pixels) {
+  if (!rangeGap_ || rangeGap_->sizeHint().width() == pixels) return;
+  rangeGap_->changeSize(pixels, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+  if (rangeRow_) rangeRow_->invalidate();
 }
 
 void PlayerCardWindow::ShowRangePopup(bool shown) {

@@ -18,12 +18,14 @@
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSpacerItem;
 class QTabBar;
 class QTabWidget;
 class QVBoxLayout;
@@ -74,6 +76,8 @@ class PlayerCardWindow : public QDialog {
   QGroupBox* ProjectionPanel() const { return projectionFrame_; }
   // The fielding page's "?": the range grid at every position.
   void ShowRangePopup(bool shown);
+  // The gap in pixels between the range grid and its "?".
+  void SetRangeGap(int pixels);
   // The catcher interference line one of its own heights under the fielding lines grid.
   void PlaceInterferenceLine();
 
@@ -131,6 +135,7 @@ class PlayerCardWindow : public QDialog {
   QFrame* thirdColourLine_ = nullptr;
   std::vector<QLabel*> headerLines_;
   QLabel* positionLabel_ = nullptr;  // the main position, framed in the club's colours under the name
+  QWidget* positionPlace_ = nullptr;  // the label's place: centred under the name
   std::vector<const std::string*> headerShows_;  // the header field each line shows
   // The nickname, the two park lines, the availability and the notes: each
   // on its own line, centred under the name.
@@ -147,6 +152,8 @@ class PlayerCardWindow : public QDialog {
   QLabel* fieldingLines_;
   std::vector<QLabel*> usageLines_;  // batting warning, pitching warning, days played
   QPushButton* rangeButton_ = nullptr;
+  QSpacerItem* rangeGap_ = nullptr;  // between the range grid and its "?"
+  QHBoxLayout* rangeRow_ = nullptr;
   QWidget* managerPage_;
   QPushButton* generateButton_ = nullptr;
   std::vector<QCheckBox*> switches_;

@@ -424,6 +424,31 @@ TEST_F(CardGridsTest, RunsSavedAgainstTheLeague) {
   EXPECT_EQ(rs.total, 0);
 }
 
+// Exact halves in ordinary figures, where doubles land a hair either side.
+TEST_F(CardGridsTest, RunsSavedRoundsExactHalves) {
+  struct Case {
+    std::int64_t putouts, errors, outs, leagueGreatPlays, leagueOuts, shown;
+  };
+  const Case cases[] = {
+      {100, 0, 300, 10, 1000, 4},   // 5 - 1.5 = 3.5
+      {100, 0, 300, 50, 1000, -2},  // 5 - 7.5 = -2.5
+      {40, 2, 270, 20, 1000, -1},   // 1.2 - 2.7 = -1.5
+      {70, 0, 810, 0, 0, 4},        // no league figures: his 3.5 alone
+  };
+  for (const auto& c : cases) {
+    p.Fielding(6, 2).Set(fl::Games, 10);
+    p.Fielding(6, 2).Set(fl::Putouts, c.putouts);
+    p.Fielding(6, 2).Set(fl::Errors, c.errors);
+    x.Set(px::DefenseCounts(6, 2), c.outs);
+    league::PositionFieldingTotals league;
+    league.LeaguePositionGreatPlays[6] = c.leagueGreatPlays;
+    league.LeaguePositionOuts[6] = c.leagueOuts;
+    const RunsSaved rs = ComputeRunsSaved(s, league);
+    EXPECT_EQ(rs.shown[6], c.shown) << c.putouts << " putouts, " << c.errors << " errors in " << c.outs << " outs";
+    EXPECT_EQ(rs.total, c.shown);
+  }
+}
+
 TEST_F(CardGridsTest, FieldingLines) {
   auto first = p.Fielding(3, 2);
   first.Set(fl::Games, 5);

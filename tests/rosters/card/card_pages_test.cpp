@@ -624,7 +624,7 @@ TEST_F(CardHistoryTest, MoreThanNinetyNineSeasonsAreAllShown) {
 }
 
 // View/Print History: the heading, then each grid with a season row, every
-// cell right-aligned in six characters.
+// cell the last six characters of five blanks and its text (an empty cell five blanks).
 TEST_F(CardHistoryTest, TheReportPrintsEachCellInSixCharacters) {
   auto& card = Player(ruth);
   card.Set(pl::Age, std::uint8_t{32});
@@ -634,7 +634,9 @@ TEST_F(CardHistoryTest, TheReportPrintsEachCellInSixCharacters) {
   ASSERT_GE(lines.size(), 2u + 1 + 4 + 1);
   EXPECT_EQ(lines[0], "Babe Ruth History");
   EXPECT_EQ(lines[1], "");
-  const auto Cell = [](const std::string& text) { return std::string(6 - std::min<std::size_t>(text.size(), 6), ' ') + text; };
+  const auto Cell = [](const std::string& text) {
+    return text.empty() ? std::string(5, ' ') : std::string(6 - std::min<std::size_t>(text.size(), 6), ' ') + text;
+  };
   std::string head;
   for (const auto& c : page.batting.columns) head += Cell(c.title.size() > 6 ? c.title.substr(c.title.size() - 6) : c.title);
   EXPECT_EQ(lines[2], head);
@@ -642,13 +644,16 @@ TEST_F(CardHistoryTest, TheReportPrintsEachCellInSixCharacters) {
     std::string row;
     for (int c = 0; c < page.batting.ColumnCount(); ++c) row += Cell(page.batting.Cell(r, c));
     EXPECT_EQ(lines[3 + static_cast<std::size_t>(r)], row);
-    EXPECT_EQ(lines[3 + static_cast<std::size_t>(r)].size(), 6u * page.batting.columns.size());
   }
   EXPECT_EQ(lines[3].substr(0, 6), "  1920");
+  // A season row fills every cell; the heading and the totals start with two empty ones.
+  EXPECT_EQ(lines[3].size(), 6u * page.batting.columns.size());
+  EXPECT_EQ(lines[2].substr(0, 16), std::string(10, ' ') + "     G");
+  EXPECT_EQ(lines[6].size(), 6u * page.batting.columns.size() - 2);
   // The totals' at bats, the fourth column, are the seasons' and the current one's.
   ASSERT_EQ(platform::Trim(page.batting.columns[3].title), "AB");
   EXPECT_EQ(page.batting.Cell(3, 3), std::to_string(458 + 540 + std::stoi(page.batting.Cell(2, 3))));
-  EXPECT_EQ(lines[6].substr(18, 6), Cell(page.batting.Cell(3, 3))) << lines[6];
+  EXPECT_EQ(lines[6].substr(16, 6), Cell(page.batting.Cell(3, 3))) << lines[6];
   EXPECT_EQ(lines[7], "");
 }
 
