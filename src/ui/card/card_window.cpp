@@ -1170,9 +1170,12 @@ void PlayerCardWindow::DrawTab() {
       season::GameLogFilter filter = season::GameLogSearchFilter();
       filter.regularSeason = regularCheck_->isChecked();
       filter.playoffs = playoffCheck_->isChecked();
+      // The hourglass while the scores and the boxes are read.
+      QApplication::setOverrideCursor(Qt::WaitCursor);
       logs_ = rc::CardGameLogs(s, filter);
       FillLog(false);
       FillLog(true);
+      QApplication::restoreOverrideCursor();
       logTabs_->setCurrentIndex(rc::MainPosition(*s.record) == 1 ? 1 : 0);
       break;
     }
@@ -1198,11 +1201,9 @@ void PlayerCardWindow::DrawTab() {
 
 void PlayerCardWindow::FillLog(bool pitching) {
   const std::string name = pitching ? "PitchLogGrid" : "BatLogGrid";
+  // No game of his (or no league club): the log is left empty, without a word.
   if (!logs_.ok) {
-    rosters::DisplayGrid note;
-    note.columns = {{"", 4000}};
-    note.rows = {{logs_.message}};
-    FillGrid(name, note);
+    FillGrid(name, rosters::DisplayGrid{});
     return;
   }
   FillGrid(name, LogGrid(pitching ? logs_.pitching : logs_.batting));
