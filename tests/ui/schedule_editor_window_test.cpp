@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -268,9 +269,12 @@ TEST_F(ScheduleWindowsTest, PagingTheCalendarShowsTheNewMonthsFirstDay) {
   EXPECT_EQ(window.Day(), 1);
   EXPECT_EQ(headingNow(), "April 1");
   window.setFocus();
-  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), window.mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(&window, &move);
+  // The pointer moves over the window's background, the page inside its scroll area.
+  QWidget* background = window.findChild<QScrollArea*>("ScrollingPage")->widget();
+  ASSERT_TRUE(background->hasMouseTracking());
+  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), background->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(background, &move);
   EXPECT_EQ(window.focusWidget(), window.findChild<QListWidget*>("TEAMList1"));
 }
 

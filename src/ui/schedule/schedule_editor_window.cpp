@@ -75,7 +75,12 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   const QColor headingBack = windowColour.lightness() < 128 ? windowColour : QColor(Qt::black);
   SetBackgroundPicture(*this, league::TexturePicture());
   // Its page scrolls on a screen smaller than its grid and buttons, so Save and Cancel stay in reach.
-  auto* outer = new QVBoxLayout(ScrollingPage(this, QSize()));
+  QWidget* page = ScrollingPage(this, QSize());
+  // The page is the window's background: a move of the pointer over it can
+  // hand the focus to the visitor list (see eventFilter).
+  page->setMouseTracking(true);
+  page->installEventFilter(this);
+  auto* outer = new QVBoxLayout(page);
   BuildMenu();
   auto* top = new QHBoxLayout;
   outer->addLayout(top);
@@ -305,13 +310,22 @@ void ScheduleEditorWindow::UpdateCalendarDate(int month, int day) {
   focusTeamsPending_ = true;
 }
 
-void ScheduleEditorWindow::mouseMoveEvent(QMouseEvent* event) {
+void ScheduleEditorWindow::MovedOverBackground() {
   // After a new date the pointer's next move over the window puts the visitor list in reach of the keys.
   if (focusTeamsPending_) {
     focusTeamsPending_ = false;
     visitors_->setFocus();
   }
+}
+
+void ScheduleEditorWindow::mouseMoveEvent(QMouseEvent* event) {
+  MovedOverBackground();
   QDialog::mouseMoveEvent(event);
+}
+
+bool ScheduleEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) MovedOverBackground();
+  return QDialog::eventFilter(watched, event);
 }
 
 bool ScheduleEditorWindow::UseScheduleFile(const std::string& file) {

@@ -14,7 +14,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QEvent;
 class QMouseEvent;
+class QObject;
 class QPushButton;
 class QTableWidget;
 
@@ -48,6 +50,8 @@ class ScheduleEditorWindow : public QDialog {
 
  private:
   void mouseMoveEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void MovedOverBackground();
   void BuildMenu();
   void FillFileList();
   void FillTeamLists();
