@@ -322,6 +322,7 @@ TEST_F(ScheduleWindowsTest, TheToolsTxtItemTheMessagesTitlesAndTheWriteBeforeThe
   const auto csv = tools.indexOf("Export CSV Schedule");
   ASSERT_GE(csv, 0);
   ASSERT_EQ(tools.value(csv + 1), "Txt File");
+  EXPECT_FALSE(tools.contains("Computer Schedule")) << "the simple scheduler is opened by nothing";
   const int games = league::League().schedule.ScheduleCount;
   const std::string file = league::League().folders.LeagueFolder + league::League().schedule.ScheduleFileName;
   const auto before = platform::ReadWholeFile(platform::HostPath(file));
@@ -494,7 +495,17 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   EXPECT_EQ(games->text().toStdString(), "162");
   games->setText("154");
   Save(&simple, "computer-schedule");
+  // Nothing opens the window; its build shows the breakdown itself.
+  struct Shown : reports::ReportPresenter {
+    void ShowReportWindow() override { ++count; }
+    bool OpenDocument(const std::filesystem::path&) override { return ++count, true; }
+    int count = 0;
+  } viewer;
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> viewerBound;
+  viewerBound.emplace(reports::ReportPresenterBinding(), viewer);
   ASSERT_TRUE(simple.Build());
+  EXPECT_EQ(viewer.count, 1);
+  viewerBound.reset();
   EXPECT_GT(league::League().schedule.ScheduleCount, 500);
   ASSERT_FALSE(simple.Breakdown().empty());
   EXPECT_EQ(simple.Breakdown().front(), "Schedule Breakdown By Team");

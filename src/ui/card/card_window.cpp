@@ -64,7 +64,6 @@
 #include "rosters/card/usage_page.h"
 #include "season/box/report_text.h"
 #include "ui/card/editor_dialogs.h"
-#include "ui/card/game_log_filter_dialog.h"
 #include "ui/card/target_frames.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
@@ -549,10 +548,6 @@ void PlayerCardWindow::BuildTabs() {
   checks->addWidget(playoffCheck_);
   checks->addWidget(new QLabel("Click game to view box score.", logs));
   checks->addStretch(1);
-  // The search filter's minimums, which these logs read.
-  auto* filter = new QPushButton("Search Filter", logs);
-  filter->setObjectName("GameLogSearchFilterCommand");
-  checks->addWidget(filter);
   l->addLayout(checks);
   const auto redrawLogs = [this] {
     if (CurrentTab() != CardTab::GameLogs) return;
@@ -562,10 +557,6 @@ void PlayerCardWindow::BuildTabs() {
     logTabs_->setCurrentIndex(subPage);
   };
   for (QCheckBox* box : {regularCheck_, playoffCheck_}) connect(box, &QCheckBox::toggled, this, redrawLogs);
-  connect(filter, &QPushButton::clicked, this, [this, redrawLogs] {
-    OpenGameLogSearchFilter(this);
-    redrawLogs();
-  });
   tabs_->addTab(logs, "Game Logs");
 
   managerPage_ = BuildManagerTab();

@@ -259,7 +259,6 @@ void ScheduleEditorWindow::BuildMenu() {
   // Offered beside the CSV export; it writes nothing.
   add(tools, "Txt File", [] {});
   add(tools, "Computer &Generate Schedule", [this] { GenerateCommand(); }, true);
-  add(tools, "Computer Schedule", [this] { SimpleScheduleCommand(); }, true);
 }
 
 // Each message is its own title.
@@ -443,15 +442,6 @@ void ScheduleEditorWindow::ImportCsvCommand() {
   const int m = window->ExaminedMonth(), d = window->ExaminedDay();
   if (m >= 1 && m <= 12) ShowDate(m, d >= 1 ? d : day_);
   else DisplaySked();
-}
-
-void ScheduleEditorWindow::SimpleScheduleCommand() {
-  static QPointer<SimpleSchedulerWindow> kept;
-  SimpleSchedulerWindow* window = &KeptWindow(kept, this, [](QWidget* owner) { return new SimpleSchedulerWindow(owner); });
-  if (window->exec() != QDialog::Accepted) return;
-  ShowListing(window->Breakdown());
-  const auto [m, d] = season::OpeningScheduleDate();
-  ShowDate(m, d);
 }
 
 void ScheduleEditorWindow::ExportCsvCommand() {

@@ -59,8 +59,6 @@ class ScheduleEditorWindow : public QDialog {
   void ShowListing(const std::vector<std::string>& lines);
   void ShowReportFile(const char* kind);
   void ImportCsvCommand();
-  // The simple scheduler's window, then its breakdown by club.
-  void SimpleScheduleCommand();
   void ExportCsvCommand();
   void GenerateCommand();
   void Tell(const std::string& text);
