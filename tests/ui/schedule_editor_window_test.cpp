@@ -387,6 +387,7 @@ TEST_F(ScheduleWindowsTest, TheGameLocationWindowListsTheParksByNameAndStoresThe
   const auto choices = season::GameParkChoices();
   ASSERT_GT(choices.size(), 3u);
   EXPECT_EQ(league::League().schedule.ScheduleTable[1].Get(sg::ParkNumber), choices[3].park);
+  EXPECT_EQ(league::Game().ParkIndex, choices[3].park) << "the chosen park is the current park too";
   // Kept between showings: a later one takes its game and lists the parks once, read afresh.
   window.Activate(2);
   EXPECT_EQ(parks->count(), static_cast<int>(choices.size()));

@@ -130,7 +130,9 @@ season::PlayerGameLogs CardGameLogs(const CardSource& s, const season::GameLogFi
   for (int i = 1; i <= count; ++i) {
     auto& g = schedule.ScoresTable[std::size_t(i)];
     const int gameOfDay = g.Get(gs::GameOfDay);
-    if (const bool* mark = dayOf(g); mark && *mark && (gameOfDay == 0 || gameOfDay > 2)) g.Set(gs::GameOfDay, std::uint8_t{1});
+    // Only the days 1 to 31 of a marked date are scanned.
+    if (const bool* mark = dayOf(g); mark && *mark && g.Get(gs::Day) >= 1 && (gameOfDay == 0 || gameOfDay > 2))
+      g.Set(gs::GameOfDay, std::uint8_t{1});
   }
   // Newest or oldest game first as the game preferences say.
   season::GameLogFilter ordered = filter;

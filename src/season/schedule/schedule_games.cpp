@@ -103,8 +103,9 @@ std::vector<ParkChoice> GameParkChoices() {
 }
 
 void SetGamePark(int game, int park) {
-  // The chosen park is the current park too, unless a game is under way in its own.
-  if (!league::Game().GameInProgress) league::Game().ParkIndex = park;
+  // The chosen park is the current park too (no game is under way while the
+  // editor is open: the main window's menus are off then).
+  league::Game().ParkIndex = park;
   league::League().schedule.ScheduleTable[static_cast<std::size_t>(game)].Set(records::schedule_game::ParkNumber, park);
 }
 

@@ -359,8 +359,12 @@ void ScheduleEditorWindow::DisplaySked() {
   grid_->setRowCount(static_cast<int>(rows.size()));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     rowGames_.push_back(rows[r].game);
-    for (int c = 0; c < season::kScheduleDayColumns; ++c)
-      grid_->setItem(static_cast<int>(r), c, new QTableWidgetItem(ToQt(rows[r].cells[static_cast<std::size_t>(c)])));
+    for (int c = 0; c < season::kScheduleDayColumns; ++c) {
+      // Every column of the day grid is aligned left-top.
+      auto* item = new QTableWidgetItem(ToQt(rows[r].cells[static_cast<std::size_t>(c)]));
+      item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+      grid_->setItem(static_cast<int>(r), c, item);
+    }
   }
 }
 
