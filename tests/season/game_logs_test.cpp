@@ -337,5 +337,23 @@ TEST(GameLogSortTest, EachColumnSortsInItsLayoutsDirection) {
   }
 }
 
+// The card counts a game of the day other than 1 or 2 as the day's first (the
+// window keeps it as stored), and a player listed twice on his side shows the
+// line of his last place.
+TEST_F(GameLogsTest, TheCardTakesAnOddGameOfTheDayAsTheFirstAndHisLastLine) {
+  Game(1, 1, 8, 4, 12, 2, "L", 2, {.atBats = 4});
+  Game(2, 1, 8, 4, 12, 3, "L", 3, {.atBats = 2});
+  BoxState box;
+  ASSERT_EQ(ReadBoxFile(LeagueGameBox(1), box).fault, BoxFileFault::None);
+  box.BoxSummary.Set(bs::BoxPlayerRecordNumbers(7, 1), key_);
+  box.BoxSummary.GameBatting(7, 1, 2).Set(bb::AtBats, U(1));
+  ASSERT_TRUE(WriteBoxFile(LeagueGameBox(1), box));
+  const auto card = BuildPlayerGameLogs(scores_, count_, 1, kPlayer, {}, GameLogLayout::Card);
+  ASSERT_TRUE(card.ok);
+  EXPECT_EQ(Column(card.batting, 0), (std::vector<std::string>{"1", "2"})) << "newest first: the second game, then the first";
+  EXPECT_EQ(Column(card.batting, 3), (std::vector<std::string>{"1", "2"})) << "game 1 shows his line at place 7";
+  EXPECT_EQ(Column(Build().batting, 0), (std::vector<std::string>{"2", "1"})) << "the window sorts game 3 of the day last";
+}
+
 }  // namespace
 }  // namespace halvar::season

@@ -1050,8 +1050,8 @@ TEST_F(CardWindowTest, TheGameLogWindowFollowsTheClubAndTheGamePreferences) {
 // The card of a player read alone (as the leader boards, the database and
 // the draft open it) lists his club's games. Minimums typed in the game-log
 // window are that window's own: they reach neither the card nor its next
-// opening. Those of the "Game Log Search Filter", opened from the card's
-// logs, hide the card's short games until its "&Clear Filter".
+// opening. Those the "Game Log Search Filter" holds (no window opens it)
+// hide the card's short games until its "&Clear Filter".
 TEST_F(CardWindowTest, ALoneCardsLogsTakeTheSearchFiltersMinimumsAlone) {
   const int record = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(gehrig)].Get(records::player::RecordNumber);
   auto cardRows = [&](const std::function<void(PlayerCardWindow&)>& act = {}) {
@@ -1090,37 +1090,35 @@ TEST_F(CardWindowTest, ALoneCardsLogsTakeTheSearchFiltersMinimumsAlone) {
     EXPECT_EQ(atBats->text(), "") << "each opening starts with empty boxes";
   }
 
-  // The card's button opens the filter; "&Ok" keeps what was typed and the logs redraw with it.
-  const int filtered = cardRows([&](PlayerCardWindow& card) {
-    QPushButton* button = card.findChild<QPushButton*>("GameLogSearchFilterCommand");
-    ASSERT_NE(button, nullptr);
-    const bool shown = OnModal<GameLogFilterDialog>(
-        [&](GameLogFilterDialog& d) {
-          EXPECT_EQ(d.windowTitle(), "Game Log Search Filter");
-          d.findChild<QLineEdit*>("ABText")->setText("4");
-          SaveWindowPicture(d, "game-log-search-filter.png");
-          d.findChild<QPushButton*>("OkCommand")->click();
-        },
-        [&] { button->click(); });
-    EXPECT_TRUE(shown);
-  });
+  // No window opens the filter: what its boxes hold (typed here in the
+  // dialog itself) hides the card's short games, and "&Ok" keeps it.
+  const bool shown = OnModal<GameLogFilterDialog>(
+      [&](GameLogFilterDialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Game Log Search Filter");
+        d.findChild<QLineEdit*>("ABText")->setText("4");
+        SaveWindowPicture(d, "game-log-search-filter.png");
+        d.findChild<QPushButton*>("OkCommand")->click();
+      },
+      [&] { OpenGameLogSearchFilter(nullptr); });
+  EXPECT_TRUE(shown);
   EXPECT_EQ(season::GameLogSearchFilter().atBats, "4");
+  const int filtered = cardRows([&](PlayerCardWindow& card) {
+    EXPECT_EQ(card.findChild<QPushButton*>("GameLogSearchFilterCommand"), nullptr) << "the card offers no way to it";
+  });
   EXPECT_LT(filtered, all) << "games of fewer than four at bats are hidden on the card";
   EXPECT_GT(filtered, 0);
   EXPECT_EQ(cardRows(), filtered) << "the filter keeps its texts for the run";
   // "&Clear Filter" empties the boxes and leaves the dialog up.
-  const int cleared = cardRows([&](PlayerCardWindow& card) {
-    OnModal<GameLogFilterDialog>(
-        [&](GameLogFilterDialog& d) {
-          EXPECT_EQ(d.findChild<QLineEdit*>("ABText")->text(), "4");
-          d.findChild<QPushButton*>("CLEARCommand")->click();
-          EXPECT_TRUE(d.isVisible());
-          EXPECT_EQ(d.findChild<QLineEdit*>("ABText")->text(), "");
-          d.findChild<QPushButton*>("OkCommand")->click();
-        },
-        [&] { card.findChild<QPushButton*>("GameLogSearchFilterCommand")->click(); });
-  });
-  EXPECT_EQ(cleared, all);
+  OnModal<GameLogFilterDialog>(
+      [&](GameLogFilterDialog& d) {
+        EXPECT_EQ(d.findChild<QLineEdit*>("ABText")->text(), "4");
+        d.findChild<QPushButton*>("CLEARCommand")->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.findChild<QLineEdit*>("ABText")->text(), "");
+        d.findChild<QPushButton*>("OkCommand")->click();
+      },
+      [&] { OpenGameLogSearchFilter(nullptr); });
+  EXPECT_EQ(cardRows(), all);
 }
 
 // The card is kept for the run: a box ticked at one opening is ticked at

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -268,9 +269,12 @@ TEST_F(ScheduleWindowsTest, PagingTheCalendarShowsTheNewMonthsFirstDay) {
   EXPECT_EQ(window.Day(), 1);
   EXPECT_EQ(headingNow(), "April 1");
   window.setFocus();
-  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), window.mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
-                   Qt::NoModifier);
-  QApplication::sendEvent(&window, &move);
+  // The pointer moves over the window's background, the page inside its scroll area.
+  QWidget* background = window.findChild<QScrollArea*>("ScrollingPage")->widget();
+  ASSERT_TRUE(background->hasMouseTracking());
+  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), background->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(background, &move);
   EXPECT_EQ(window.focusWidget(), window.findChild<QListWidget*>("TEAMList1"));
 }
 
@@ -318,6 +322,7 @@ TEST_F(ScheduleWindowsTest, TheToolsTxtItemTheMessagesTitlesAndTheWriteBeforeThe
   const auto csv = tools.indexOf("Export CSV Schedule");
   ASSERT_GE(csv, 0);
   ASSERT_EQ(tools.value(csv + 1), "Txt File");
+  EXPECT_FALSE(tools.contains("Computer Schedule")) << "the simple scheduler is opened by nothing";
   const int games = league::League().schedule.ScheduleCount;
   const std::string file = league::League().folders.LeagueFolder + league::League().schedule.ScheduleFileName;
   const auto before = platform::ReadWholeFile(platform::HostPath(file));
@@ -382,6 +387,7 @@ TEST_F(ScheduleWindowsTest, TheGameLocationWindowListsTheParksByNameAndStoresThe
   const auto choices = season::GameParkChoices();
   ASSERT_GT(choices.size(), 3u);
   EXPECT_EQ(league::League().schedule.ScheduleTable[1].Get(sg::ParkNumber), choices[3].park);
+  EXPECT_EQ(league::Game().ParkIndex, choices[3].park) << "the chosen park is the current park too";
   // Kept between showings: a later one takes its game and lists the parks once, read afresh.
   window.Activate(2);
   EXPECT_EQ(parks->count(), static_cast<int>(choices.size()));
@@ -490,7 +496,17 @@ TEST_F(ScheduleWindowsTest, TheCsvImportAndTheSimpleSchedulerWindows) {
   EXPECT_EQ(games->text().toStdString(), "162");
   games->setText("154");
   Save(&simple, "computer-schedule");
+  // Nothing opens the window; its build shows the breakdown itself.
+  struct Shown : reports::ReportPresenter {
+    void ShowReportWindow() override { ++count; }
+    bool OpenDocument(const std::filesystem::path&) override { return ++count, true; }
+    int count = 0;
+  } viewer;
+  std::optional<platform::ScopedBinding<reports::ReportPresenter>> viewerBound;
+  viewerBound.emplace(reports::ReportPresenterBinding(), viewer);
   ASSERT_TRUE(simple.Build());
+  EXPECT_EQ(viewer.count, 1);
+  viewerBound.reset();
   EXPECT_GT(league::League().schedule.ScheduleCount, 500);
   ASSERT_FALSE(simple.Breakdown().empty());
   EXPECT_EQ(simple.Breakdown().front(), "Schedule Breakdown By Team");

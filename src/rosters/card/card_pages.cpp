@@ -1,11 +1,13 @@
 #include "rosters/card/card_pages.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "platform/basic.h"
+#include "records/game_score_record.h"
 #include "records/game_setup_record.h"
 #include "records/team_record.h"
 #include "rosters/card/history.h"
@@ -110,6 +112,28 @@ CardTab OpeningTab(const records::PlayerRecord& p) { return MainPosition(p) == 1
 season::PlayerGameLogs CardGameLogs(const CardSource& s, const season::GameLogFilter& filter) {
   // A card of no league club (a free agent) has two empty logs.
   if (s.team < 1 || s.team > records::team::kLeagueTeams) return {};
+  // The scores as the file holds them now; on a day the club played, a game
+  // of the day other than 1 or 2 counts as the first, in memory too.
+  league::LoadScores();
+  auto& schedule = league::League().schedule;
+  namespace gs = records::game_score;
+  const int count = std::min<int>(schedule.ScoresCount, static_cast<int>(schedule.ScoresTable.size()) - 1);
+  std::array<std::array<bool, 32>, 13> played{};
+  auto dayOf = [&](const records::GameScoreRecord& g) -> bool* {
+    const int month = g.Get(gs::Month), day = g.Get(gs::Day);
+    return month >= 0 && month <= 12 && day >= 0 && day <= 31 ? &played[std::size_t(month)][std::size_t(day)] : nullptr;
+  };
+  for (int i = 1; i <= count; ++i) {
+    const auto& g = schedule.ScoresTable[std::size_t(i)];
+    if (bool* mark = dayOf(g); mark && (g.Get(gs::VisitorTeam) == s.team || g.Get(gs::HomeTeam) == s.team)) *mark = true;
+  }
+  for (int i = 1; i <= count; ++i) {
+    auto& g = schedule.ScoresTable[std::size_t(i)];
+    const int gameOfDay = g.Get(gs::GameOfDay);
+    // Only the days 1 to 31 of a marked date are scanned.
+    if (const bool* mark = dayOf(g); mark && *mark && g.Get(gs::Day) >= 1 && (gameOfDay == 0 || gameOfDay > 2))
+      g.Set(gs::GameOfDay, std::uint8_t{1});
+  }
   // Newest or oldest game first as the game preferences say.
   season::GameLogFilter ordered = filter;
   ordered.sortOrder = league::League().setup.GameSetup.Get(records::game_setup::GameLogSortOrder) == 1 ? 1 : 0;
@@ -149,12 +173,10 @@ std::vector<std::string> CardText(const CardSource& s, CardTab tab) {
     case CardTab::VsTeam: AddPage(out, VersusTeamPage(s)); break;
     case CardTab::GameLogs: {
       const auto logs = CardGameLogs(s, season::GameLogSearchFilter());
-      if (!logs.ok) {
-        out.push_back(logs.message);
-        break;
-      }
       const bool pitcher = MainPosition(*s.record) == 1;
       out.push_back(pitcher ? "[PitchLogGrid]" : "[BatLogGrid]");
+      // No game of his: the page's log stays empty.
+      if (!logs.ok) break;
       Add(out, season::GameLogReport(pitcher ? logs.pitching : logs.batting));
       break;
     }

@@ -57,11 +57,15 @@ struct BoxGame {
   BoxLineAt line;  // where that line lies in `box`
 };
 
-int PlaceOf(const BoxState& box, int side, int record) {
+// The first box line of the side that holds `record`, or with `last` the last one.
+int PlaceOf(const BoxState& box, int side, int record, bool last = false) {
+  int place = 0;
   for (int n = 1; n <= kBoxLinesPerSide; ++n)
-    if (const BoxLineAt line = BoxLine(box, side, n); line && line.summary->Get(bs::BoxPlayerRecordNumbers(line.n, side)) == record)
-      return n;
-  return 0;
+    if (const BoxLineAt line = BoxLine(box, side, n); line && line.summary->Get(bs::BoxPlayerRecordNumbers(line.n, side)) == record) {
+      place = n;
+      if (!last) break;
+    }
+  return place;
 }
 
 GameLog EmptyLog(const std::vector<std::pair<std::string, int>>& columns, std::size_t rows) {
@@ -152,7 +156,10 @@ PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> sco
   count = std::min<int>(count, static_cast<int>(scores.size()) - 1);
   for (int i = 1; i <= count; ++i) {
     const auto& game = scores[Z(i)];
-    const int month = game.Get(gs::Month), day = game.Get(gs::Day), gameOfDay = game.Get(gs::GameOfDay);
+    const int month = game.Get(gs::Month), day = game.Get(gs::Day);
+    int gameOfDay = game.Get(gs::GameOfDay);
+    // The card counts a game of the day other than 1 or 2 as the day's first.
+    if (card && (gameOfDay == 0 || gameOfDay > 2)) gameOfDay = 1;
     if (month < 1 || month > 12 || day < 1 || day > 31 || gameOfDay > kLastGameOfDay) continue;
     if (game.Get(gs::VisitorTeam) != team && game.Get(gs::HomeTeam) != team) continue;
     const std::string kind = game.Get(gs::GameKind);
@@ -181,6 +188,8 @@ PlayerGameLogs BuildPlayerGameLogs(std::span<const records::GameScoreRecord> sco
     if (g.place == 0) continue;
     g.line = BoxLine(*g.box, g.side, g.place);
     const bool pitched = g.line.summary->GamePitching(g.line.n, g.side).Get(bp::Games) != 0;
+    // The card's rows show his last line of the side; whether he pitched is read from his first.
+    if (card) g.line = BoxLine(*g.box, g.side, PlaceOf(*g.box, g.side, key, true));
     batting.push_back(std::move(g));
     if (pitched && pitching.size() < kGamesKept) pitching.push_back(batting.size() - 1);
   }

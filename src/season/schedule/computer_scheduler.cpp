@@ -39,6 +39,13 @@ SchedulerLeague ReadSchedulerLeague() {
   return out;
 }
 
+SchedulerLeague ActivateSchedulerLeague() {
+  SchedulerLeague out = ReadSchedulerLeague();
+  // Each league's list runs up or down its positions, drawn league by league.
+  for (int lg = 1; lg <= 2; ++lg) (void)RandomNumber(2);
+  return out;
+}
+
 void ApplyInterleagueAvailability(SchedulerChoices& choices, const SchedulerLeague& league) {
   if (!league.interleagueEnabled) choices.interleague = {};
 }

@@ -33,6 +33,9 @@ struct SchedulerLeague {
   bool interleagueEnabled = false;    // the lists usable at all
 };
 SchedulerLeague ReadSchedulerLeague();
+// The window's activation: the league as read, and the two draws with which
+// it orders each league's clubs (the order itself is drawn again by a run).
+SchedulerLeague ActivateSchedulerLeague();
 
 // The defaults an opener asks for: a 162-game season of 3-game series.
 void ApplySchedulerDefaults(SchedulerChoices& choices, const SchedulerLeague& league);

@@ -284,7 +284,8 @@ int ScheduleCommand(const std::vector<std::string>& args) {
   }
   if (verb != "build") return UsageError("unknown word '" + verb + "'");
   int month = 0, day = 0, games = 0;
-  const SchedulerLeague league = ReadSchedulerLeague();
+  // As the window opens: the league read and its activation's draws taken.
+  const SchedulerLeague league = ActivateSchedulerLeague();
   SchedulerChoices choices;
   ApplyInterleagueAvailability(choices, league);
   ApplySchedulerDefaults(choices, league);

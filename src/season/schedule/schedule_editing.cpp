@@ -342,7 +342,8 @@ bool SaveScheduleInOrder(const std::vector<int>& order) {
 
 ScheduleEdit NewScheduleFile(const std::string& name, bool copyCurrent) {
   const std::string base = TrimBlanks(name);
-  if (base.empty() || base.find_first_of("\\/:*?\"<>|") != std::string::npos || base == "." || base == "..")
+  // An empty name gives ".skd", as typed; a name that reaches out of the league folder is refused.
+  if (base.find_first_of("\\/:*?\"<>|") != std::string::npos || base == "." || base == "..")
     return {false, "\"" + base + "\" is not a schedule name: give a plain file name."};
   const std::string file = base + ".skd";
   if (file.size() > 30) return {false, "A schedule name holds at most 26 letters."};

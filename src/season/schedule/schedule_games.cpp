@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/rules.h"
 #include "records/league_rules_record.h"
@@ -102,6 +103,9 @@ std::vector<ParkChoice> GameParkChoices() {
 }
 
 void SetGamePark(int game, int park) {
+  // The chosen park is the current park too (no game is under way while the
+  // editor is open: the main window's menus are off then).
+  league::Game().ParkIndex = park;
   league::League().schedule.ScheduleTable[static_cast<std::size_t>(game)].Set(records::schedule_game::ParkNumber, park);
 }
 

@@ -66,7 +66,6 @@
 #include "rosters/transactions/club_commit.h"
 #include "season/box/report_text.h"
 #include "ui/card/editor_dialogs.h"
-#include "ui/card/game_log_filter_dialog.h"
 #include "ui/card/target_frames.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
@@ -565,10 +564,6 @@ void PlayerCardWindow::BuildTabs() {
   checks->addWidget(playoffCheck_);
   checks->addWidget(new QLabel("Click game to view box score.", logs));
   checks->addStretch(1);
-  // The search filter's minimums, which these logs read.
-  auto* filter = new QPushButton("Search Filter", logs);
-  filter->setObjectName("GameLogSearchFilterCommand");
-  checks->addWidget(filter);
   l->addLayout(checks);
   const auto redrawLogs = [this] {
     if (CurrentTab() != CardTab::GameLogs) return;
@@ -578,10 +573,6 @@ void PlayerCardWindow::BuildTabs() {
     logTabs_->setCurrentIndex(subPage);
   };
   for (QCheckBox* box : {regularCheck_, playoffCheck_}) connect(box, &QCheckBox::toggled, this, redrawLogs);
-  connect(filter, &QPushButton::clicked, this, [this, redrawLogs] {
-    OpenGameLogSearchFilter(this);
-    redrawLogs();
-  });
   tabs_->addTab(logs, "Game Logs");
 
   managerPage_ = BuildManagerTab();
@@ -1216,9 +1207,12 @@ void PlayerCardWindow::DrawTab() {
       season::GameLogFilter filter = season::GameLogSearchFilter();
       filter.regularSeason = regularCheck_->isChecked();
       filter.playoffs = playoffCheck_->isChecked();
+      // The hourglass while the scores and the boxes are read.
+      QApplication::setOverrideCursor(Qt::WaitCursor);
       logs_ = rc::CardGameLogs(s, filter);
       FillLog(false);
       FillLog(true);
+      QApplication::restoreOverrideCursor();
       logTabs_->setCurrentIndex(rc::MainPosition(*s.record) == 1 ? 1 : 0);
       break;
     }
@@ -1244,11 +1238,9 @@ void PlayerCardWindow::DrawTab() {
 
 void PlayerCardWindow::FillLog(bool pitching) {
   const std::string name = pitching ? "PitchLogGrid" : "BatLogGrid";
+  // No game of his (or no league club): the log is left empty, without a word.
   if (!logs_.ok) {
-    rosters::DisplayGrid note;
-    note.columns = {{"", 4000}};
-    note.rows = {{logs_.message}};
-    FillGrid(name, note);
+    FillGrid(name, rosters::DisplayGrid{});
     return;
   }
   FillGrid(name, LogGrid(pitching ? logs_.pitching : logs_.batting));

@@ -146,7 +146,7 @@ season::SchedulerChoices ComputerSchedulerWindow::Choices() const {
 }
 
 void ComputerSchedulerWindow::Activate(bool firstOpen) {
-  league_ = season::ReadSchedulerLeague();
+  league_ = season::ActivateSchedulerLeague();
   oddLeague_->setVisible(league_.oddLeague);
   interNotAvailable_->setVisible(!league_.interleagueAvailable);
   interFrame_->setEnabled(league_.interleagueAvailable);
@@ -193,7 +193,11 @@ bool ComputerSchedulerWindow::CreateScheduleCommand() {
     platform::ShowMessage("The schedule was not built: " + refused + ".", "Invalid Format!");
     return false;
   }
-  if (!ApproveSchedulePlan(run.plan, season::ScheduledGamesPerClub(run.used), this)) return false;
+  if (!ApproveSchedulePlan(run.plan, season::ScheduledGamesPerClub(run.used), this)) {
+    // Back from the approval window the scheduler is activated again, keeping its choices.
+    Activate(false);
+    return false;
+  }
   const season::SchedulerChoices c = Choices();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   season::BuildScheduleFromPlan(run.plan, c.startMonth, c.startDay);

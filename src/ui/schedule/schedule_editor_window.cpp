@@ -75,7 +75,12 @@ ScheduleEditorWindow::ScheduleEditorWindow(QWidget* parent) : QDialog(parent) {
   const QColor headingBack = windowColour.lightness() < 128 ? windowColour : QColor(Qt::black);
   SetBackgroundPicture(*this, league::TexturePicture());
   // Its page scrolls on a screen smaller than its grid and buttons, so Save and Cancel stay in reach.
-  auto* outer = new QVBoxLayout(ScrollingPage(this, QSize()));
+  QWidget* page = ScrollingPage(this, QSize());
+  // The page is the window's background: a move of the pointer over it can
+  // hand the focus to the visitor list (see eventFilter).
+  page->setMouseTracking(true);
+  page->installEventFilter(this);
+  auto* outer = new QVBoxLayout(page);
   BuildMenu();
   auto* top = new QHBoxLayout;
   outer->addLayout(top);
@@ -254,7 +259,6 @@ void ScheduleEditorWindow::BuildMenu() {
   // Offered beside the CSV export; it writes nothing.
   add(tools, "Txt File", [] {});
   add(tools, "Computer &Generate Schedule", [this] { GenerateCommand(); }, true);
-  add(tools, "Computer Schedule", [this] { SimpleScheduleCommand(); }, true);
 }
 
 // Each message is its own title.
@@ -305,13 +309,22 @@ void ScheduleEditorWindow::UpdateCalendarDate(int month, int day) {
   focusTeamsPending_ = true;
 }
 
-void ScheduleEditorWindow::mouseMoveEvent(QMouseEvent* event) {
+void ScheduleEditorWindow::MovedOverBackground() {
   // After a new date the pointer's next move over the window puts the visitor list in reach of the keys.
   if (focusTeamsPending_) {
     focusTeamsPending_ = false;
     visitors_->setFocus();
   }
+}
+
+void ScheduleEditorWindow::mouseMoveEvent(QMouseEvent* event) {
+  MovedOverBackground();
   QDialog::mouseMoveEvent(event);
+}
+
+bool ScheduleEditorWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) MovedOverBackground();
+  return QDialog::eventFilter(watched, event);
 }
 
 bool ScheduleEditorWindow::UseScheduleFile(const std::string& file) {
@@ -346,8 +359,12 @@ void ScheduleEditorWindow::DisplaySked() {
   grid_->setRowCount(static_cast<int>(rows.size()));
   for (std::size_t r = 0; r < rows.size(); ++r) {
     rowGames_.push_back(rows[r].game);
-    for (int c = 0; c < season::kScheduleDayColumns; ++c)
-      grid_->setItem(static_cast<int>(r), c, new QTableWidgetItem(ToQt(rows[r].cells[static_cast<std::size_t>(c)])));
+    for (int c = 0; c < season::kScheduleDayColumns; ++c) {
+      // Every column of the day grid is aligned left-top.
+      auto* item = new QTableWidgetItem(ToQt(rows[r].cells[static_cast<std::size_t>(c)]));
+      item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+      grid_->setItem(static_cast<int>(r), c, item);
+    }
   }
 }
 
@@ -429,15 +446,6 @@ void ScheduleEditorWindow::ImportCsvCommand() {
   const int m = window->ExaminedMonth(), d = window->ExaminedDay();
   if (m >= 1 && m <= 12) ShowDate(m, d >= 1 ? d : day_);
   else DisplaySked();
-}
-
-void ScheduleEditorWindow::SimpleScheduleCommand() {
-  static QPointer<SimpleSchedulerWindow> kept;
-  SimpleSchedulerWindow* window = &KeptWindow(kept, this, [](QWidget* owner) { return new SimpleSchedulerWindow(owner); });
-  if (window->exec() != QDialog::Accepted) return;
-  ShowListing(window->Breakdown());
-  const auto [m, d] = season::OpeningScheduleDate();
-  ShowDate(m, d);
 }
 
 void ScheduleEditorWindow::ExportCsvCommand() {

@@ -14,7 +14,9 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
+class QEvent;
 class QMouseEvent;
+class QObject;
 class QPushButton;
 class QTableWidget;
 
@@ -48,6 +50,8 @@ class ScheduleEditorWindow : public QDialog {
 
  private:
   void mouseMoveEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void MovedOverBackground();
   void BuildMenu();
   void FillFileList();
   void FillTeamLists();
@@ -55,8 +59,6 @@ class ScheduleEditorWindow : public QDialog {
   void ShowListing(const std::vector<std::string>& lines);
   void ShowReportFile(const char* kind);
   void ImportCsvCommand();
-  // The simple scheduler's window, then its breakdown by club.
-  void SimpleScheduleCommand();
   void ExportCsvCommand();
   void GenerateCommand();
   void Tell(const std::string& text);

@@ -25,6 +25,8 @@
 #include "platform/paths.h"
 #include "league/files/folders.h"
 #include "league/files/schedule.h"
+#include "reports/dispatcher.h"
+#include "season/box/report_text.h"
 #include "season/schedule/schedule_editing.h"
 #include "season/schedule/schedule_text.h"
 #include "season/schedule/simple_scheduler.h"
@@ -283,7 +285,7 @@ SimpleSchedulerWindow::SimpleSchedulerWindow(QWidget* parent) : QDialog(parent) 
   buttons->addWidget(build);
   buttons->addWidget(cancel);
   page->addLayout(buttons);
-  // Build closes the window either way; the editor shows the breakdown when one was made.
+  // Build closes the window either way.
   connect(build, &QPushButton::clicked, this, [this] {
     if (Build()) accept();
     else reject();
@@ -319,6 +321,9 @@ bool SimpleSchedulerWindow::Build() {
   }
   count_->setText(QString::number(built.games) + " games");
   breakdown_ = built.breakdown;
+  // The breakdown by club goes to the report file, which the viewer shows.
+  if (season::WriteReportFile(breakdown_)) reports::StatReportXXX();
+  else platform::ShowMessage("The report file could not be written.", "The report file could not be written.");
   return true;
 }
 

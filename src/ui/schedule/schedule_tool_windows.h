@@ -83,7 +83,7 @@ class TemplateImportWindow : public QDialog {
 // "Computer Schedule": three-game series from the games per club, the
 // divisional and other-division repetitions and the kinds of games that
 // complete the season; Build replaces the schedule and shows the
-// breakdown by club.
+// breakdown by club. Nothing in the program opens it.
 class SimpleSchedulerWindow : public QDialog {
  public:
   explicit SimpleSchedulerWindow(QWidget* parent);

@@ -236,6 +236,11 @@ TEST_F(SortedSaveTest, ANewScheduleIsMadeTheLeaguesOnlyWhenItsFileIsWritten) {
   ASSERT_TRUE(e.changed) << e.message;
   EXPECT_EQ(league::League().schedule.ScheduleFileName, "Second.skd");
   EXPECT_EQ(FileBytes().size(), saved.size());  // the copy, as the load then repairs it
+  // An empty name box gives the name ".skd", made empty and taken.
+  e = NewScheduleFile("  ", false);
+  ASSERT_TRUE(e.changed) << e.message;
+  EXPECT_EQ(league::League().schedule.ScheduleFileName, ".skd");
+  EXPECT_EQ(league::League().schedule.ScheduleCount, 0);
 }
 
 // A schedule far shorter than the season would read as a cut file at the next
