@@ -1080,10 +1080,12 @@ void RosterWindow::ConnectViewChoices() {
     Redraw();
   });
   // The two switches are kept in the program setup, for the next run too.
+  // Each filter redraws the grid, and the charts where they list by it too.
   connect(displayAllCheck_, &QCheckBox::toggled, this, [this](bool on) {
     view_.displayAll = on;
     league::KeepSetupChoice(records::game_setup::RosterDisplayChoice, on ? 1 : 0);
-    Redraw();
+    DrawGrid();
+    DrawDepthCharts();
   });
   connect(photosCheck_, &QCheckBox::toggled, this, [this](bool on) {
     league::KeepSetupChoice(records::game_setup::RosterDisplaySetting17169, on ? 1 : 0);
@@ -1091,7 +1093,7 @@ void RosterWindow::ConnectViewChoices() {
   });
   connect(positionList_, &QComboBox::currentIndexChanged, this, [this](int index) {
     view_.positionFilter = index;
-    Redraw();
+    DrawGrid();
   });
   connect(depthList_, &QComboBox::currentIndexChanged, this, [this](int index) {
     view_.depthPosition = index;
@@ -1100,16 +1102,18 @@ void RosterWindow::ConnectViewChoices() {
   });
   connect(onlyPositionCheck_, &QCheckBox::toggled, this, [this](bool on) {
     view_.onlyPosition = on;
-    Redraw();
+    DrawGrid();
   });
   connect(onlyRelieversCheck_, &QCheckBox::toggled, this, [this](bool on) {
     view_.onlyRelievers = on;
-    Redraw();
+    DrawGrid();
+    DrawDepthCharts();
   });
   for (int k = 0; k < 2; ++k)
     connect(onlyStartersChecks_[k], &QCheckBox::toggled, this, [this, k](bool on) {
       (k == 0 ? view_.onlyStartersRotation : view_.onlyStartersDaily) = on;
-      Redraw();
+      DrawGrid();
+      DrawDepthCharts();
     });
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { ChooseDate(d.month(), d.day()); });
   // Paging to another month moves the roster date too (to its 1st).
@@ -1490,9 +1494,10 @@ void RosterWindow::BuildSavedPage(QWidget* w) {
   lay->addLayout(column, 3);
   connect(use, &QPushButton::clicked, this, [this] {
     if (rosters::RosterForm().GameQuitFromRoster) hide();
-    if (rosters::UseSavedLineup(view_.slot, view_.team, rosters::RosterForm().ViewedSavedLineup))
-      AfterLineupChange();
-    else if (OthersSide())
+    if (rosters::UseSavedLineup(view_.slot, view_.team, rosters::RosterForm().ViewedSavedLineup)) {
+      DrawLineupCard();
+      DrawGrid();
+    } else if (OthersSide())
       QApplication::beep();
   });
   connect(print, &QPushButton::clicked, this, [this] {
@@ -1839,17 +1844,22 @@ void RosterWindow::FillTeamList() {
 }
 
 // Coming back to the window from a daily report (or any window over it) repaints
-// the roster grid when a report asked for it.
+// the roster grid when a report asked for it, and does nothing more; any other
+// return, and the first showing, erase the batting-record places outside a game.
 void RosterWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   auto& form = rosters::RosterForm();
-  if (form.RosterRefreshOnly != 1) return;
-  form.RosterRefreshOnly = 0;
-  DrawGrid();
+  if (form.RosterRefreshOnly == 1) {
+    form.RosterRefreshOnly = 0;
+    DrawGrid();
+    return;
+  }
+  rosters::EraseBattingRecordPlacesOutsideGame();
 }
 
 void RosterWindow::Activate() {
+  rosters::EraseBattingRecordPlacesOutsideGame();
   unloaded_ = false;
   cancelShut_ = false;
   playerMenu_->menuAction()->setVisible(false);
@@ -2558,8 +2568,14 @@ void RosterWindow::FitHeader() {
 }
 
 void RosterWindow::DrawGrid() {
-  // A hidden window's pass does nothing; showing it draws the grid.
-  if (!isVisible()) return;
+  // A hidden window's pass sets the position filter back to "All" and draws
+  // nothing more; showing it draws the grid.
+  if (!isVisible()) {
+    const QSignalBlocker hold(positionList_);
+    positionList_->setCurrentIndex(0);
+    view_.positionFilter = 0;
+    return;
+  }
   dragPicture_->hide();
   Pick(0);
   view_.sortColumn = sortColumns_[view_.tab];

@@ -547,9 +547,14 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
   });
   connect(loadLineupList_, &QComboBox::activated, this, [this](int index) {
     if (rosters::RosterForm().GameQuitFromRoster) hide();
-    if (rosters::LoadSavedLineup(ShownClub(), index + 1))
-      AfterLineupChange();
-    else if (OthersSide())
+    if (rosters::LoadSavedLineup(ShownClub(), index + 1)) {
+      // The card and the grid show the lineup; the roster count stands as it was.
+      DrawLineupCard();
+      std::int32_t& skip = rosters::RosterForm().SkipRosterCount;
+      skip = 1;
+      DrawGrid();
+      skip = 0;
+    } else if (OthersSide())
       QApplication::beep();
   });
   connect(positionList2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
