@@ -832,6 +832,27 @@ TEST_F(RosterCommandsTest, TheRosterToolsAndManagerItemsAreKeptWithTheClub) {
   EXPECT_NE(Roster(kNewYork).find(" 0 players,  0 available"), std::string::npos);
 }
 
+// A No to "Release All Players" ends the command with the pick and the window
+// as they were; "Set All Players Active" redraws the grid alone, so the daily
+// lineups' chosen game stays.
+TEST_F(RosterCommandsTest, ANoToReleaseAllAndSetAllActiveLeaveThePageAsItWas) {
+  window->ShowTab("Batters");
+  window->ShowLowerTab("Daily Lineups");
+  window->DailyGameList()->setCurrentRow(0);
+  const int picked = PickRow(0);
+  ASSERT_GT(picked, 0);
+  ASSERT_NE(rosters::RosterForm().SelectedGameMonth, 0);
+  Answer(false);
+  Choose("RELEASEALLPLAYERS");
+  EXPECT_EQ(window->Picked(), picked);
+  EXPECT_EQ(rosters::RosterForm().HighlightedPlayer, picked);
+  EXPECT_NE(rosters::RosterForm().SelectedGameMonth, 0);
+  EXPECT_EQ(Player(picked).Get(pr::TeamNumber), kNewYork);
+  Choose("SetAllPlayersActiveMenu");
+  EXPECT_NE(rosters::RosterForm().SelectedGameMonth, 0);
+  EXPECT_EQ(window->DailySlotList()->count(), 10);
+}
+
 // The manager items that write at once: the computer's saved lineups (kept
 // with the club when it is left), the game plan's manager file, and the
 // replay statistics reset.

@@ -2791,7 +2791,7 @@ bool RosterWindow::MovePicked(Move move) {
     QApplication::beep();
     return false;
   }
-  DrawAfterMove(released == rosters::ReleaseOutcome::Released);
+  DrawAfterRemoval(released == rosters::ReleaseOutcome::Released);
   return released == rosters::ReleaseOutcome::Released;
 }
 

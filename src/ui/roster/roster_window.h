@@ -305,6 +305,9 @@ class RosterWindow : public QDialog {
   // In a head-to-head game, the side shown is the other computer's.
   bool OthersSide() const;
   void DrawAfterMove(bool moved);
+  // After a delete, release or release all: the grid and the depth charts
+  // when a player went, the pick ended as the form left it.
+  void DrawAfterRemoval(bool removed);
   // The slot and club the window shows, which its moves act on.
   rosters::LoadedClub ShownClub() const;
   std::vector<int> ListedOrder() const;

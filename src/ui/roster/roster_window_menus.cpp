@@ -110,6 +110,18 @@ void RosterWindow::DrawAfterMove(bool moved) {
   }
 }
 
+void RosterWindow::DrawAfterRemoval(bool removed) {
+  if (removed) {
+    KeepShownClub();
+    DrawGrid();
+    DrawDepthCharts();
+  }
+  if (rosters::RosterForm().HighlightedPlayer == 0) {
+    Pick(0);
+    dragPicture_->hide();
+  }
+}
+
 std::vector<int> RosterWindow::ListedOrder() const {
   std::vector<int> order;
   for (int r = 0; r < shown_.grid.RowCount(); ++r) order.push_back(std::atoi(shown_.grid.Cell(r, 0).c_str()));
@@ -144,7 +156,7 @@ void RosterWindow::BuildPlayerMenu() {
     if (InGame()) return;
     rosters::RosterForm().HighlightedPlayer = picked_;
     if (rosters::DeletePlayer(ShownClub())) {
-      DrawAfterMove(true);
+      DrawAfterRemoval(true);
     } else if (rosters::RosterForm().HighlightedPlayer == 0) {
       // A No ends the pick; a player who has played stays picked and shown.
       Pick(0);
@@ -335,7 +347,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     if (view_.team >= 1) ui::card::OpenCardPrinter(this, view_.slot, view_.team, shown_.order);
   });
   AddCommand(tools, "PlayerPhotosMenu", "Player Photos, Nicknames, Uniforms", [this] { PlayerPhotos(); });
-  AddCommand(tools, "RELEASEALLPLAYERS", "Release All Players", [this] { DrawAfterMove(rosters::ReleaseAllPlayers(ShownClub())); });
+  AddCommand(tools, "RELEASEALLPLAYERS", "Release All Players", [this] { DrawAfterRemoval(rosters::ReleaseAllPlayers(ShownClub())); });
   AddCommand(tools, "DeletePlayerNotesMenu", "Clear Player Notes", [this] {
     if (!rosters::ClearPlayerNotes(ShownClub())) return;
     Pick(0);
@@ -381,7 +393,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   AddCommand(manager, "PLAYERUSAGEMENU", "Player &Usage And Availability", [this] { OpenUsageOfFirstPlayer(); });
   AddCommand(manager, "SetAllPlayersActiveMenu", "Set All Players Active", [this] {
     rosters::SetAllPlayersActive(view_.slot);
-    Redraw();
+    DrawGrid();
   });
   QMenu* setRoster = manager->addMenu("Set Roster");
   setRoster->setObjectName("SetRoster");
