@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
@@ -346,7 +347,7 @@ std::vector<std::string> SavedLineupsReportLines(LoadedClub shown) {
       heading += std::string(first == 1 ? "vs Left " : "vs Right ") + std::to_string(k);
       TabTo(heading, static_cast<std::size_t>(20 * k));
     }
-    lines.push_back(platform::RTrim(heading));
+    lines.push_back(std::move(heading));
     for (int d = 1; d <= 9; ++d) {
       std::string line;
       for (int f = first; f < first + 5; ++f) {
@@ -360,7 +361,7 @@ std::vector<std::string> SavedLineupsReportLines(LoadedClub shown) {
         }
         TabTo(line, static_cast<std::size_t>(20 * (f - first + 1)));
       }
-      lines.push_back(platform::RTrim(line));
+      lines.push_back(std::move(line));
     }
   }
   return lines;
