@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -30,6 +31,7 @@
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 
 #include <cctype>
@@ -832,6 +834,48 @@ TEST_F(RosterCommandsTest, TheRosterToolsAndManagerItemsAreKeptWithTheClub) {
   EXPECT_NE(Roster(kNewYork).find(" 0 players,  0 available"), std::string::npos);
 }
 
+// A window opened from the roster window returns through its activation: a
+// city changed in Modify Team shows in the team list, not only the header.
+// A message closed is no return: the pick stands.
+TEST_F(RosterCommandsTest, AReturnFromAWindowRunsTheActivationAndAMessageDoesNot) {
+  window->ShowTab("Batters");
+  window->activateWindow();
+  QApplication::processEvents();
+  const bool opened = OnModal<QDialog>(
+      [&](QDialog& d) {
+        for (QLineEdit* e : d.findChildren<QLineEdit*>())
+          if (e->text() == "New York") {
+            e->setText("Gotham");
+            emit e->textEdited(e->text());
+            break;
+          }
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+          if (b->text() == "&Ok") b->click();
+      },
+      [&] { Choose("ModifyTeamMenu"); });
+  ASSERT_TRUE(opened);
+  auto* teams = window->findChild<QComboBox*>("TeamList");
+  for (int k = 0; k < 100 && teams->currentText() != "Gotham"; ++k) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
+  EXPECT_EQ(teams->currentText().toStdString(), "Gotham");
+  EXPECT_EQ(league::ClubCity(kNewYork), "Gotham");
+
+  const int picked = PickRow(0);
+  ASSERT_GT(picked, 0);
+  {
+    QMessageBox box(QMessageBox::NoIcon, "A message", "A message", QMessageBox::Ok, window.get());
+    QTimer::singleShot(50, &box, &QMessageBox::accept);
+    box.exec();
+  }
+  for (int k = 0; k < 20; ++k) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
+  EXPECT_EQ(window->Picked(), picked);
+}
+
 // A No to "Release All Players" ends the command with the pick and the window
 // as they were; "Set All Players Active" redraws the grid alone, so the daily
 // lineups' chosen game stays.
@@ -930,6 +974,13 @@ TEST_F(RosterCommandsTest, TheLineupCardsCommandsBuildSaveAndLoadTheLineup) {
   EXPECT_EQ(named(), 0);
   window->findChild<QPushButton*>("CompVsCommand1")->click();
   EXPECT_EQ(named(), 9);
+  // The computer's lineups against a hand, a cleared card and a loaded lineup
+  // redraw the grid with the roster count line held as it stood.
+  for (const char* button : {"CompVsCommand1", "CLEARCommand", "CompVsCommand2"}) {
+    window->CountLabel()->setText("held");
+    window->findChild<QPushButton*>(button)->click();
+    EXPECT_EQ(window->CountLabel()->text().toStdString(), "held") << button;
+  }
   // Outside a game Computer Lineup redraws the card alone, and the card's
   // redraw itself lets the pick go.
   window->Pick(1);
@@ -954,8 +1005,10 @@ TEST_F(RosterCommandsTest, TheLineupCardsCommandsBuildSaveAndLoadTheLineup) {
   emit save->activated(0);
   window->findChild<QPushButton*>("CLEARCommand")->click();
   auto* load = window->findChild<QComboBox*>("LOADLINEUPList");
+  window->CountLabel()->setText("held");
   emit load->activated(0);
   EXPECT_EQ(window->LineupList()->item(0)->text().toStdString(), leadoff);
+  EXPECT_EQ(window->CountLabel()->text().toStdString(), "held");
   // "Use  Lineup Now" on the saved lineups' page does the same.
   window->findChild<QPushButton*>("CLEARCommand")->click();
   window->ShowLowerTab("Saved Lineups");

@@ -19,9 +19,11 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QFontMetrics>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,6 +39,8 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QHideEvent>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -1179,16 +1183,13 @@ bool RosterWindow::EditStatistics(const rosters::editors::EditorKind& kind) {
   if (view_.team < 1) return false;
   // The rows are the players the grid lists now, in its order.
   // The slot the window shows: in a game the home side is slot 2.
-  if (!ui::editors::OpenStatEditor(this, kind, view_.slot, view_.team, shown_.order)) return false;
-  Redraw();
-  return true;
+  // The return to the window redraws what the editor changed.
+  return ui::editors::OpenStatEditor(this, kind, view_.slot, view_.team, shown_.order);
 }
 
 bool RosterWindow::EditPlayerStatistics(int statSet) {
   if (view_.team < 1) return false;
-  if (!ui::editors::OpenPlayerStatEditor(this, view_.slot, view_.team, picked_, statSet)) return false;
-  Redraw();
-  return true;
+  return ui::editors::OpenPlayerStatEditor(this, view_.slot, view_.team, picked_, statSet);
 }
 
 bool RosterWindow::ModifyPlayerInformation() {
@@ -1843,19 +1844,53 @@ void RosterWindow::FillTeamList() {
   for (const rosters::TeamChoice& club : rosters::RosterTeamChoices()) teamList_->addItem(Text(club.city), club.team);
 }
 
-// Coming back to the window from a daily report (or any window over it) repaints
-// the roster grid when a report asked for it, and does nothing more; any other
-// return, and the first showing, erase the batting-record places outside a game.
+namespace {
+// A window of the program's own, as against a message, a menu, a tip or a
+// file or colour chooser, whose closing is no return to the roster window.
+bool IsProgramWindow(const QWidget* w) {
+  if (!w || !w->isWindow()) return false;
+  const Qt::WindowType type = w->windowType();
+  if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen) return false;
+  return !qobject_cast<const QMessageBox*>(w) && !qobject_cast<const QMenu*>(w) && !qobject_cast<const QFileDialog*>(w) &&
+         !qobject_cast<const QColorDialog*>(w) && !qobject_cast<const QInputDialog*>(w);
+}
+}  // namespace
+
+// Another of the program's windows taking over marks the next return to this
+// one an activation: the other's closing, or this one made active again. The
+// return then runs it whole, or, when a report asked for it, only repaints the
+// roster grid.
 void RosterWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    // Made active while the other is still open is no return yet.
+    if (!returnFrom_ || !returnFrom_->isVisible()) ReturnToWindow();
+    return;
+  }
+  QWidget* now = QApplication::activeWindow();
+  if (now == this || !IsProgramWindow(now)) return;
+  returnPending_ = true;
+  if (returnFrom_) returnFrom_->removeEventFilter(this);
+  returnFrom_ = now;
+  if (now->isVisible())
+    now->installEventFilter(this);
+  else  // closed already by the time its activation came
+    QMetaObject::invokeMethod(this, [this] { ReturnToWindow(); }, Qt::QueuedConnection);
+}
+
+void RosterWindow::ReturnToWindow() {
+  if (!returnPending_ || !isVisible()) return;
+  returnPending_ = false;
+  if (returnFrom_) returnFrom_->removeEventFilter(this);
+  returnFrom_ = nullptr;
   auto& form = rosters::RosterForm();
   if (form.RosterRefreshOnly == 1) {
     form.RosterRefreshOnly = 0;
     DrawGrid();
     return;
   }
-  rosters::EraseBattingRecordPlacesOutsideGame();
+  ActivateOnReturn();
 }
 
 void RosterWindow::Activate() {
@@ -1897,6 +1932,33 @@ bool RosterWindow::ShowTeam(int team) {
     }
   }
   const bool anotherClub = team != view_.team;
+  namespace mr = records::manager;
+  records::ManagerRecord* manager =
+      team >= 1 && team <= records::team::kLeagueTeams ? &league::League().teams.ManagerTable[static_cast<std::size_t>(team)]
+                                                        : nullptr;
+  const int storedMonth = manager ? manager->Get(mr::RosterDateMonth) : 0;
+  const int storedDay = manager ? manager->Get(mr::RosterDateDay) : 0;
+  SetUpShownClub(team, slot, anotherClub);
+  if (!inGame) {
+    // The club is kept as it was read, with the date it had stored, so the
+    // date just picked (a repair, or none stored) reaches the file when the
+    // club is saved at Ok or Exit Roster.
+    if (manager && (manager->Get(mr::RosterDateMonth) != storedMonth || manager->Get(mr::RosterDateDay) != storedDay)) {
+      const int month = manager->Get(mr::RosterDateMonth), day = manager->Get(mr::RosterDateDay);
+      manager->Set(mr::RosterDateMonth, static_cast<std::uint8_t>(storedMonth));
+      manager->Set(mr::RosterDateDay, static_cast<std::uint8_t>(storedDay));
+      rosters::KeepShownClub(team);
+      manager->Set(mr::RosterDateMonth, static_cast<std::uint8_t>(month));
+      manager->Set(mr::RosterDateDay, static_cast<std::uint8_t>(day));
+    } else {
+      rosters::KeepShownClub(team);
+    }
+  }
+  return true;
+}
+
+void RosterWindow::SetUpShownClub(int team, int slot, bool anotherClub) {
+  const bool inGame = league::Game().GameInProgress;
   // A club shown afresh draws its daily lineups, whatever a report left held.
   rosters::RosterForm().DailyDisplaysSuspended = 0;
   // Saved lineups without a name take their defaults in the club's record; a
@@ -1918,12 +1980,6 @@ bool RosterWindow::ShowTeam(int team) {
     engine::ClearGameLineups();
   }
   DrawTeamHeader();
-  namespace mr = records::manager;
-  records::ManagerRecord* manager =
-      team >= 1 && team <= records::team::kLeagueTeams ? &league::League().teams.ManagerTable[static_cast<std::size_t>(team)]
-                                                        : nullptr;
-  const int storedMonth = manager ? manager->Get(mr::RosterDateMonth) : 0;
-  const int storedDay = manager ? manager->Get(mr::RosterDateDay) : 0;
   PickDate();
   // The game list is filled with the club: a redraw keeps the chosen game.
   DrawDailyLineups();
@@ -1939,22 +1995,23 @@ bool RosterWindow::ShowTeam(int team) {
   savedList_->clear();
   DrawSavedChoices();
   Redraw();
-  if (!inGame) {
-    // The club is kept as it was read, with the date it had stored, so the
-    // date just picked (a repair, or none stored) reaches the file when the
-    // club is saved at Ok or Exit Roster.
-    if (manager && (manager->Get(mr::RosterDateMonth) != storedMonth || manager->Get(mr::RosterDateDay) != storedDay)) {
-      const int month = manager->Get(mr::RosterDateMonth), day = manager->Get(mr::RosterDateDay);
-      manager->Set(mr::RosterDateMonth, static_cast<std::uint8_t>(storedMonth));
-      manager->Set(mr::RosterDateDay, static_cast<std::uint8_t>(storedDay));
-      rosters::KeepShownClub(team);
-      manager->Set(mr::RosterDateMonth, static_cast<std::uint8_t>(month));
-      manager->Set(mr::RosterDateDay, static_cast<std::uint8_t>(day));
-    } else {
-      rosters::KeepShownClub(team);
-    }
+}
+
+void RosterWindow::ActivateOnReturn() {
+  Activate();
+  if (view_.team < 1) {
+    Redraw();
+    return;
   }
-  return true;
+  // Its depth-chart pass stands for the tab area's, which a held chart
+  // repaint skips; the charts are then drawn as the activation's own pass.
+  SetUpShownClub(view_.team, view_.slot, false);
+  DrawDepthCharts();
+  HoldPitcherLine();
+  auto& form = rosters::RosterForm();
+  form.HoldRosterDisplay = 0;
+  form.SkipNextDepthChartRepaint = 0;
+  form.PartialRosterRepaint = 0;
 }
 
 void RosterWindow::HoldPitcherLine() {
@@ -2897,6 +2954,8 @@ void RosterWindow::mouseMoveEvent(QMouseEvent* event) {
 void RosterWindow::showEvent(QShowEvent* event) {
   league::Game().RosterWindowShown = true;
   QDialog::showEvent(event);
+  // A showing is an activation: outside a game the batting-record places go.
+  if (!event->spontaneous()) rosters::EraseBattingRecordPlacesOutsideGame();
   // The grid's passes made while the window was hidden did nothing.
   if (view_.team > 0 && !event->spontaneous()) DrawGrid();
 }
@@ -2909,6 +2968,13 @@ void RosterWindow::hideEvent(QHideEvent* event) {
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
   // The type first, as below.
   const QEvent::Type type = event->type();
+  if (watched == returnFrom_ && type == QEvent::Hide) {
+    // The window taken over to has closed: the return runs once the command
+    // that opened it is done.
+    watched->removeEventFilter(this);
+    QMetaObject::invokeMethod(this, [this] { ReturnToWindow(); }, Qt::QueuedConnection);
+    return false;
+  }
   if (watched == dragPicture_ && type == QEvent::MouseButtonRelease) {
     // A click on the cue's text lets the picked player go.
     const auto* mouse = static_cast<QMouseEvent*>(event);

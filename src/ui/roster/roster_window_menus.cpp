@@ -252,6 +252,15 @@ bool RosterWindow::OthersSide() const {
   return local > 0 && local != view_.slot;
 }
 
+void RosterWindow::DrawCardAndGridHoldingCount() {
+  // The card and the grid show the lineup; the roster count stands as it was.
+  DrawLineupCard();
+  std::int32_t& skip = rosters::RosterForm().SkipRosterCount;
+  skip = 1;
+  DrawGrid();
+  skip = 0;
+}
+
 void RosterWindow::AfterLineupChange() {
   picked_ = 0;
   Redraw();
@@ -445,10 +454,10 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   team->setObjectName("ModifyTeamMenu");
   connect(team, &QAction::triggered, this, [this] {
     if (InGame() || view_.team < 1) return;
+    // The return to the window runs its activation, whose first chart pass
+    // this skips.
     rosters::RosterForm().SkipNextDepthChartRepaint = 1;
     hub::OpenTeamInfoWindow(this, rosters::hub::TeamEditContext::Team, view_.team);
-    rosters::RosterForm().SkipNextDepthChartRepaint = 0;
-    DrawTeamHeader();
   });
   QAction* exit = bar->addAction("Exit Roster");
   exit->setObjectName("EXITROSTER");
@@ -518,9 +527,14 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
         if (rosters::ComputerLineup(ShownClub())) DrawLineupCard();
         return;
       }
-      if (h == 0 ? rosters::ComputerLineup(ShownClub()) : rosters::ComputerVsLineup(ShownClub(), h))
-        AfterLineupChange();
-      else if (OthersSide())
+      if (h == 0 ? rosters::ComputerLineup(ShownClub()) : rosters::ComputerVsLineup(ShownClub(), h)) {
+        if (h == 0) {
+          AfterLineupChange();
+        } else {
+          picked_ = 0;
+          DrawCardAndGridHoldingCount();
+        }
+      } else if (OthersSide())
         QApplication::beep();
     });
     row->addWidget(b);
@@ -529,7 +543,7 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
   clear->setObjectName("CLEARCommand");
   connect(clear, &QPushButton::clicked, this, [this] {
     if (rosters::ClearLineupCard(ShownClub()))
-      AfterLineupChange();
+      DrawCardAndGridHoldingCount();
     else if (OthersSide())
       QApplication::beep();
   });
@@ -559,14 +573,9 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
   });
   connect(loadLineupList_, &QComboBox::activated, this, [this](int index) {
     if (rosters::RosterForm().GameQuitFromRoster) hide();
-    if (rosters::LoadSavedLineup(ShownClub(), index + 1)) {
-      // The card and the grid show the lineup; the roster count stands as it was.
-      DrawLineupCard();
-      std::int32_t& skip = rosters::RosterForm().SkipRosterCount;
-      skip = 1;
-      DrawGrid();
-      skip = 0;
-    } else if (OthersSide())
+    if (rosters::LoadSavedLineup(ShownClub(), index + 1))
+      DrawCardAndGridHoldingCount();
+    else if (OthersSide())
       QApplication::beep();
   });
   connect(positionList2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
