@@ -326,11 +326,15 @@ void WarnAboutStartingPitcher(int side) {
 }
 
 bool GenerateSavedLineups(LoadedClub shown) {
-  if (InGame() || shown.slot != 1 || league::Game().SideTeamNumber[1] != shown.club) {
-    platform::ShowMessage("Saved lineups cannot be generated while a game is in progress.", "Invalid Choice!");
-    return false;
-  }
-  return CreateSavedLineupsKeepingTables(shown.slot);
+  if (!Side(shown.slot) || league::Game().SideTeamNumber[Z(shown.slot)] != shown.club) return false;
+  // The builder's own set-up (no game, the side computer-managed) is its
+  // alone: a game in play keeps its state, its tables and its sides.
+  bool& inGame = league::Game().GameInProgress;
+  const bool playing = inGame;
+  inGame = false;
+  const bool made = CreateSavedLineupsKeepingTables(shown.slot);
+  inGame = playing;
+  return made;
 }
 
 std::vector<std::string> SavedLineupsReportLines(LoadedClub shown) {

@@ -1231,6 +1231,23 @@ class RosterInGameTest : public ::testing::Test {
   std::unique_ptr<RosterWindow> window;
 };
 
+// "Computer Generate Saved Lineups" during a game builds the side's saved
+// lineups; the game in play keeps its state, its sides and the card.
+TEST_F(RosterInGameTest, GeneratedSavedLineupsLeaveTheGameInPlay) {
+  for (auto& player : league::TeamLoader().GamePlayers[2])
+    for (std::size_t k = 1; k <= 10; ++k) player.Set(pr::SavedLineupOrder, k, std::uint8_t{0});
+  OpenFor(2);
+  const auto card = engine::TheGame().BattingOrder[2];
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+  window->Command("CreateSavedLineupsMenu")->trigger();
+  EXPECT_TRUE(league::Game().GameInProgress);
+  EXPECT_EQ(engine::TheGame().ManagerKind[2], league::ManagerKind::Human);
+  EXPECT_EQ(engine::TheGame().BattingOrder[2], card);
+  auto* chooser = window->findChild<QComboBox*>("ViewPreSetLineupList");
+  EXPECT_FALSE(chooser->itemText(0).endsWith("(0)")) << chooser->itemText(0).toStdString();
+}
+
 // The opposing lineup's panel opens when the pointer comes over the
 // opposing pitcher's label, closes with its X and with a move over the
 // page's own surface, and opens again.
