@@ -1868,8 +1868,11 @@ void RosterWindow::changeEvent(QEvent* event) {
     if (!returnFrom_ || !returnFrom_->isVisible()) ReturnToWindow();
     return;
   }
+  // The window hidden, or its opener made active again, is no taking over.
   QWidget* now = QApplication::activeWindow();
-  if (now == this || !IsProgramWindow(now)) return;
+  if (!isVisible() || now == this || !IsProgramWindow(now)) return;
+  for (const QWidget* opener = parentWidget(); opener; opener = opener->parentWidget())
+    if (opener->window() == now) return;
   returnPending_ = true;
   if (returnFrom_) returnFrom_->removeEventFilter(this);
   returnFrom_ = now;
@@ -2955,7 +2958,10 @@ void RosterWindow::showEvent(QShowEvent* event) {
   league::Game().RosterWindowShown = true;
   QDialog::showEvent(event);
   // A showing is an activation: outside a game the batting-record places go.
-  if (!event->spontaneous()) rosters::EraseBattingRecordPlacesOutsideGame();
+  if (!event->spontaneous()) {
+    rosters::EraseBattingRecordPlacesOutsideGame();
+    returnPending_ = false;
+  }
   // The grid's passes made while the window was hidden did nothing.
   if (view_.team > 0 && !event->spontaneous()) DrawGrid();
 }
