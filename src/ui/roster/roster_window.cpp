@@ -1883,11 +1883,13 @@ void RosterWindow::changeEvent(QEvent* event) {
 }
 
 void RosterWindow::ReturnToWindow() {
-  if (!returnPending_ || !isVisible()) return;
+  // A report that asked for the grid alone is answered at any return, one
+  // from a report shown outside the program too.
+  auto& form = rosters::RosterForm();
+  if (!isVisible() || (!returnPending_ && form.RosterRefreshOnly != 1)) return;
   returnPending_ = false;
   if (returnFrom_) returnFrom_->removeEventFilter(this);
   returnFrom_ = nullptr;
-  auto& form = rosters::RosterForm();
   if (form.RosterRefreshOnly == 1) {
     form.RosterRefreshOnly = 0;
     DrawGrid();
