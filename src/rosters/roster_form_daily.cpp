@@ -233,8 +233,8 @@ void ApplyDailyLineupCorrections(LoadedClub shown, std::span<const DailyLineupCo
     if (engine::PlaceDailyLineupFix(shown.slot, shown.club, c) == 0) continue;
     if (c.kind == DailyLineupCorrection::Kind::AlsoStoredStarter) {
       // The league's date keeps him as game 1's planned starter, in the
-      // starter's own slot, and only where that slot holds nobody: a stored
-      // lineup's other entries stay as they are.
+      // starter's own slot: written into slot 1 he would take the lead-off
+      // hitter's place and be read as no starter.
       const league::GameDay& today = G().Today;
       int visitor = shown.club, home = shown.club;
       ForEachClubGame(shown.club, [&](const TeamGame& g, bool away) {
@@ -243,8 +243,7 @@ void ApplyDailyLineupCorrections(LoadedClub shown, std::span<const DailyLineupCo
         home = away ? g.opponent : shown.club;
       });
       const int starterSlot = engine::GameUsesDesignatedHitter(visitor, home) ? kSlots : 9;
-      if (GetDaily(shown.club, today.month, today.day, starterSlot, 1).player == 0)
-        SetDaily(shown.club, today.month, today.day, starterSlot, 1, {c.place, kPitcher});
+      SetDaily(shown.club, today.month, today.day, starterSlot, 1, {c.place, kPitcher});
     }
   }
 }

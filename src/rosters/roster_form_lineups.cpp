@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/core/finder_state.h"
 #include "engine/core/game_state.h"
@@ -325,11 +326,15 @@ void WarnAboutStartingPitcher(int side) {
 }
 
 bool GenerateSavedLineups(LoadedClub shown) {
-  if (InGame() || shown.slot != 1 || league::Game().SideTeamNumber[1] != shown.club) {
-    platform::ShowMessage("Saved lineups cannot be generated while a game is in progress.", "Invalid Choice!");
-    return false;
-  }
-  return CreateSavedLineupsKeepingTables(shown.slot);
+  if (!Side(shown.slot) || league::Game().SideTeamNumber[Z(shown.slot)] != shown.club) return false;
+  // The builder's own set-up (no game, the side computer-managed) is its
+  // alone: a game in play keeps its state, its tables and its sides.
+  bool& inGame = league::Game().GameInProgress;
+  const bool playing = inGame;
+  inGame = false;
+  const bool made = CreateSavedLineupsKeepingTables(shown.slot);
+  inGame = playing;
+  return made;
 }
 
 std::vector<std::string> SavedLineupsReportLines(LoadedClub shown) {
@@ -346,7 +351,7 @@ std::vector<std::string> SavedLineupsReportLines(LoadedClub shown) {
       heading += std::string(first == 1 ? "vs Left " : "vs Right ") + std::to_string(k);
       TabTo(heading, static_cast<std::size_t>(20 * k));
     }
-    lines.push_back(platform::RTrim(heading));
+    lines.push_back(std::move(heading));
     for (int d = 1; d <= 9; ++d) {
       std::string line;
       for (int f = first; f < first + 5; ++f) {
@@ -360,7 +365,7 @@ std::vector<std::string> SavedLineupsReportLines(LoadedClub shown) {
         }
         TabTo(line, static_cast<std::size_t>(20 * (f - first + 1)));
       }
-      lines.push_back(platform::RTrim(line));
+      lines.push_back(std::move(line));
     }
   }
   return lines;

@@ -71,7 +71,8 @@ ReleaseOutcome ReleasePlayer(LoadedClub shown) {
 bool ReleaseAllPlayers(LoadedClub shown) {
   if (!Ready(shown)) return false;
   const bool done = ReleaseAllPlayersOf(shown.slot, shown.club);
-  RosterForm().HighlightedPlayer = 0;
+  // A No ends the command with the pick as it was.
+  if (done) RosterForm().HighlightedPlayer = 0;
   return done;
 }
 

@@ -83,6 +83,10 @@ bool LoadClubForImport(int team) {
   return league::LoadTeam(team, 1, engine::CurrentGameDay());
 }
 
+void EraseBattingRecordPlacesOutsideGame() {
+  if (!league::Game().GameInProgress) engine::TheGame().LineupEntryByPlayer = {};
+}
+
 bool UseSavedLineup(int slot, int team, int lineup) {
   return LoadSavedLineup({slot, team}, lineup);
 }

@@ -41,6 +41,10 @@ struct RosterDay {
 // The roster date outside a game, as the form last set it.
 RosterDay RosterDate();
 
+// Each showing of the roster window outside a game: no player holds a place
+// in a game's batting record.
+void EraseBattingRecordPlacesOutsideGame();
+
 // Reads club `team` afresh into slot 1 as the player import takes it; false when the load failed.
 bool LoadClubForImport(int team);
 // Puts saved lineup `lineup` (1 to 10) of the club of `slot` on its card.

@@ -192,8 +192,8 @@ TEST_F(DailyLineupTest, ACorrectionMakesSureItsPlayerStandsInTheLoadedLineup) {
     }
   }
   // The starter's kind stores him as game 1's planned starter on the league's
-  // date too, in the starter's slot (9 without the designated hitter) when it
-  // is empty; a starter stored there already stays.
+  // date too, in the starter's slot (9 without the designated hitter), over
+  // a starter stored there already.
   engine::TheGame().Today = {5, 2};
   const int starterSlot = engine::GameUsesDesignatedHitter(1, 1) ? 10 : 9;
   Card({{1, 3, 8}});
@@ -208,7 +208,7 @@ TEST_F(DailyLineupTest, ACorrectionMakesSureItsPlayerStandsInTheLoadedLineup) {
   engine::TheGame().Today = {5, 3};
   Card({{1, 3, 8}});
   ApplyDailyLineupCorrections(kShown, std::span(&starter, 1));
-  EXPECT_EQ(GetDaily(1, 5, 3, starterSlot, 1).player, 7);
+  EXPECT_EQ(GetDaily(1, 5, 3, starterSlot, 1).player, 6);
 }
 
 TEST_F(DailyLineupTest, TheLoadCommandRefusesAGameUnderwayAndALeagueWithoutDailyLineups) {

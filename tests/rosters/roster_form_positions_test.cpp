@@ -264,11 +264,13 @@ TEST(SavedLineupsReportTest, EachHandsFiveLineupsStandTwentyCharactersApart) {
   const auto lines = SavedLineupsReportLines({1, 1});
   ASSERT_EQ(lines.size(), 2u + 10u + 1u + 10u);
   EXPECT_EQ(lines[0], "Harrowgate Saved Lineups");
-  EXPECT_EQ(lines[2], "vs Left 1          vs Left 2           vs Left 3           vs Left 4           vs Left 5");
+  // Each tab pads to its column, the fifth one's too: every line is 99 wide.
+  const std::string toTheLastTab(11, ' ');
+  EXPECT_EQ(lines[2], "vs Left 1          vs Left 2           vs Left 3           vs Left 4           vs Left 5" + toTheLastTab);
   EXPECT_EQ(lines[3].substr(0, 39), "1                  1 Pellow 3B         ");
   EXPECT_EQ(lines[13].substr(0, 10), "vs Right 1");
   EXPECT_EQ(lines[22].substr(0, 15), "9 Varsh DH     ");
-  EXPECT_EQ(lines[11], "9                  9                   9                   9                   9")
+  EXPECT_EQ(lines[11], "9                  9                   9                   9                   9" + std::string(19, ' '))
       << "a slot no lineup fills still shows its number";
 }
 

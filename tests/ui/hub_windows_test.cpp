@@ -45,12 +45,14 @@
 #include "league/files/daily_status_state.h"
 #include "league/files/game_globals.h"
 #include "reports/report_state.h"
+#include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
+#include "records/address_book_record.h"
 #include "records/lineup_record.h"
 #include "records/manager_record.h"
 #include "rosters/transactions/manager_settings.h"
@@ -1055,6 +1057,34 @@ TEST_F(HubWindowsTest, AnActivationClearsTheGameAndTheSidesAndCentresTheBrand) {
   EXPECT_NEAR(f.center().x(), b.center().x(), 1);
   EXPECT_NEAR(f.center().y(), b.center().y(), 1);
   EXPECT_FALSE(brand->pixmap().isNull());
+}
+
+// The league's name read afresh at each activation is shown as a change of
+// its box, which stores it trimmed and saves the address book; a team-list
+// click of the team information window with no team shown saves the address
+// book too.
+TEST_F(HubWindowsTest, TheLeaguesNameAndTheTeamListSaveTheAddressBook) {
+  namespace ab = records::address_book;
+  auto& book = league::League().records.AddressBook[1];
+  const auto storedName = [&] {
+    league::LoadAddressBook();
+    return book.Get(ab::LeagueName);
+  };
+  HubWindow hub;
+  hub.show();
+  QApplication::processEvents();
+  book.Set(ab::LeagueName, "  Gulf Coast League");
+  ASSERT_TRUE(league::SaveAddressBook());
+  hub.Activate();
+  EXPECT_EQ(hub.findChild<QLineEdit*>("MainLeagueNameText")->text().toStdString(), "Gulf Coast League");
+  EXPECT_EQ(storedName().substr(0, 4), "Gulf") << "stored trimmed by the box's change";
+
+  book.Set(ab::LeagueName, "Typed Not Saved");
+  { TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::League, 0); }
+  EXPECT_EQ(platform::Trim(storedName()), "Typed Not Saved");
+  book.Set(ab::LeagueName, "Team Context");
+  { TeamInfoWindow window(nullptr, rosters::hub::TeamEditContext::Team, kHouston); }
+  EXPECT_EQ(platform::Trim(storedName()), "Typed Not Saved") << "a club's own window saves nothing at its opening";
 }
 
 // Unticking the hub's "Opening Screen" keeps the program setup without the

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -30,6 +31,7 @@
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 
 #include <cctype>
@@ -832,6 +834,69 @@ TEST_F(RosterCommandsTest, TheRosterToolsAndManagerItemsAreKeptWithTheClub) {
   EXPECT_NE(Roster(kNewYork).find(" 0 players,  0 available"), std::string::npos);
 }
 
+// A window opened from the roster window returns through its activation: a
+// city changed in Modify Team shows in the team list, not only the header.
+// A message closed is no return: the pick stands.
+TEST_F(RosterCommandsTest, AReturnFromAWindowRunsTheActivationAndAMessageDoesNot) {
+  window->ShowTab("Batters");
+  window->activateWindow();
+  QApplication::processEvents();
+  const bool opened = OnModal<QDialog>(
+      [&](QDialog& d) {
+        for (QLineEdit* e : d.findChildren<QLineEdit*>())
+          if (e->text() == "New York") {
+            e->setText("Gotham");
+            emit e->textEdited(e->text());
+            break;
+          }
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+          if (b->text() == "&Ok") b->click();
+      },
+      [&] { Choose("ModifyTeamMenu"); });
+  ASSERT_TRUE(opened);
+  auto* teams = window->findChild<QComboBox*>("TeamList");
+  for (int k = 0; k < 100 && teams->currentText() != "Gotham"; ++k) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
+  EXPECT_EQ(teams->currentText().toStdString(), "Gotham");
+  EXPECT_EQ(league::ClubCity(kNewYork), "Gotham");
+
+  const int picked = PickRow(0);
+  ASSERT_GT(picked, 0);
+  {
+    QMessageBox box(QMessageBox::NoIcon, "A message", "A message", QMessageBox::Ok, window.get());
+    QTimer::singleShot(50, &box, &QMessageBox::accept);
+    box.exec();
+  }
+  for (int k = 0; k < 20; ++k) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
+  EXPECT_EQ(window->Picked(), picked);
+}
+
+// A No to "Release All Players" ends the command with the pick and the window
+// as they were; "Set All Players Active" redraws the grid alone, so the daily
+// lineups' chosen game stays.
+TEST_F(RosterCommandsTest, ANoToReleaseAllAndSetAllActiveLeaveThePageAsItWas) {
+  window->ShowTab("Batters");
+  window->ShowLowerTab("Daily Lineups");
+  window->DailyGameList()->setCurrentRow(0);
+  const int picked = PickRow(0);
+  ASSERT_GT(picked, 0);
+  ASSERT_NE(rosters::RosterForm().SelectedGameMonth, 0);
+  Answer(false);
+  Choose("RELEASEALLPLAYERS");
+  EXPECT_EQ(window->Picked(), picked);
+  EXPECT_EQ(rosters::RosterForm().HighlightedPlayer, picked);
+  EXPECT_NE(rosters::RosterForm().SelectedGameMonth, 0);
+  EXPECT_EQ(Player(picked).Get(pr::TeamNumber), kNewYork);
+  Choose("SetAllPlayersActiveMenu");
+  EXPECT_NE(rosters::RosterForm().SelectedGameMonth, 0);
+  EXPECT_EQ(window->DailySlotList()->count(), 10);
+}
+
 // The manager items that write at once: the computer's saved lineups (kept
 // with the club when it is left), the game plan's manager file, and the
 // replay statistics reset.
@@ -909,6 +974,13 @@ TEST_F(RosterCommandsTest, TheLineupCardsCommandsBuildSaveAndLoadTheLineup) {
   EXPECT_EQ(named(), 0);
   window->findChild<QPushButton*>("CompVsCommand1")->click();
   EXPECT_EQ(named(), 9);
+  // The computer's lineups against a hand, a cleared card and a loaded lineup
+  // redraw the grid with the roster count line held as it stood.
+  for (const char* button : {"CompVsCommand1", "CLEARCommand", "CompVsCommand2"}) {
+    window->CountLabel()->setText("held");
+    window->findChild<QPushButton*>(button)->click();
+    EXPECT_EQ(window->CountLabel()->text().toStdString(), "held") << button;
+  }
   // Outside a game Computer Lineup redraws the card alone, and the card's
   // redraw itself lets the pick go.
   window->Pick(1);
@@ -933,8 +1005,10 @@ TEST_F(RosterCommandsTest, TheLineupCardsCommandsBuildSaveAndLoadTheLineup) {
   emit save->activated(0);
   window->findChild<QPushButton*>("CLEARCommand")->click();
   auto* load = window->findChild<QComboBox*>("LOADLINEUPList");
+  window->CountLabel()->setText("held");
   emit load->activated(0);
   EXPECT_EQ(window->LineupList()->item(0)->text().toStdString(), leadoff);
+  EXPECT_EQ(window->CountLabel()->text().toStdString(), "held");
   // "Use  Lineup Now" on the saved lineups' page does the same.
   window->findChild<QPushButton*>("CLEARCommand")->click();
   window->ShowLowerTab("Saved Lineups");
@@ -1156,6 +1230,23 @@ class RosterInGameTest : public ::testing::Test {
   halvar::testing::SeasonGame game;
   std::unique_ptr<RosterWindow> window;
 };
+
+// "Computer Generate Saved Lineups" during a game builds the side's saved
+// lineups; the game in play keeps its state, its sides and the card.
+TEST_F(RosterInGameTest, GeneratedSavedLineupsLeaveTheGameInPlay) {
+  for (auto& player : league::TeamLoader().GamePlayers[2])
+    for (std::size_t k = 1; k <= 10; ++k) player.Set(pr::SavedLineupOrder, k, std::uint8_t{0});
+  OpenFor(2);
+  const auto card = engine::TheGame().BattingOrder[2];
+  game.Dialogs().useDefault = false;
+  game.Dialogs().answer = true;
+  window->Command("CreateSavedLineupsMenu")->trigger();
+  EXPECT_TRUE(league::Game().GameInProgress);
+  EXPECT_EQ(engine::TheGame().ManagerKind[2], league::ManagerKind::Human);
+  EXPECT_EQ(engine::TheGame().BattingOrder[2], card);
+  auto* chooser = window->findChild<QComboBox*>("ViewPreSetLineupList");
+  EXPECT_FALSE(chooser->itemText(0).endsWith("(0)")) << chooser->itemText(0).toStdString();
+}
 
 // The opposing lineup's panel opens when the pointer comes over the
 // opposing pitcher's label, closes with its X and with a move over the

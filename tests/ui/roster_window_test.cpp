@@ -1004,6 +1004,45 @@ TEST_F(RosterWindowTest, TheDailyLineupsPageEditsAChosenGameAndTheStarterGridNam
   EXPECT_TRUE(Cell(window->DailyStartGrid(), 0, 1).empty());
 }
 
+// The position filter and the depth check box redraw the grid alone: the
+// daily-lineups page keeps its chosen game. A grid drawn while the window is
+// hidden sets the filter back to "All".
+TEST_F(RosterWindowTest, ThePositionFiltersRedrawTheGridAloneAndAHiddenDrawResetsThem) {
+  window->ShowTab("Batters");
+  window->ShowLowerTab("Daily Lineups");
+  window->DailyGameList()->setCurrentRow(0);
+  ASSERT_NE(rosters::RosterForm().SelectedGameMonth, 0);
+  const int listed = window->Grid()->rowCount();
+  auto* positions = window->findChild<QComboBox*>("PositionDisplayList");
+  ASSERT_TRUE(positions);
+  positions->setCurrentIndex(positions->findText("SS"));
+  EXPECT_LT(window->Grid()->rowCount(), listed);
+  EXPECT_GT(window->Grid()->rowCount(), 0);
+  EXPECT_NE(rosters::RosterForm().SelectedGameMonth, 0) << "the chosen game stays";
+  EXPECT_EQ(window->DailySlotList()->count(), 10);
+
+  window->hide();
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  EXPECT_EQ(positions->currentText().toStdString(), "All");
+  window->show();
+  QApplication::processEvents();
+  ASSERT_TRUE(window->ShowTeam(kHouston));
+  EXPECT_EQ(window->Grid()->rowCount(), listed);
+}
+
+// Every activation outside a game erases the players' places in a game's
+// batting record; during a game they stand.
+TEST_F(RosterWindowTest, AnActivationOutsideAGameErasesTheBattingRecordPlaces) {
+  auto& places = engine::TheGame().LineupEntryByPlayer;
+  places[1][3] = 25;
+  league::Game().GameInProgress = true;
+  window->Activate();
+  EXPECT_EQ(places[1][3], 25);
+  league::Game().GameInProgress = false;
+  window->Activate();
+  EXPECT_EQ(places[1][3], 0);
+}
+
 TEST_F(RosterWindowTest, AnExhibitionInProgressKeepsTheScheduledStartersGrid) {
   window->ShowTab("Pitchers");
   window->ShowLowerTab("Daily Starters");

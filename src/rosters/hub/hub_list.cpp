@@ -142,6 +142,11 @@ void SetLeagueTitle(const std::string& name) {
   league::SaveAddressBook();
 }
 
+std::string ReadLeagueTitle() {
+  league::LoadAddressBook();
+  return platform::Trim(league::League().records.AddressBook[1].Get(records::address_book::LeagueName));
+}
+
 std::string LeagueLogoName() { return platform::Trim(league::League().rules.LeagueRules.Get(records::league_rules::LeagueLogoName)); }
 
 std::string RecentFolderText(const std::string& s) {

@@ -58,6 +58,8 @@ HubList BuildTeamList();
 void SetDivisionName(int division, const std::string& name);
 void SetLeagueName(int league, const std::string& name);
 void SetLeagueTitle(const std::string& name);
+// The league's own name as the address book read afresh holds it, trimmed.
+std::string ReadLeagueTitle();
 // The league logo's file name the rules hold, trimmed.
 std::string LeagueLogoName();
 

@@ -292,6 +292,9 @@ HubWindow::HubWindow(QWidget* parent) : QDialog(parent) {
 
 void HubWindow::Activate() {
   PlaceBrand();
+  // The name read afresh is shown as a change of the box: a name that differs
+  // from the one shown is stored and saved by the box's own handler.
+  leagueName_->setText(Qt(rh::ReadLeagueTitle()));
   // No game and no club: a club is chosen here by its box.
   league::Game().GameInProgress = false;
   if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());

@@ -19,9 +19,11 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QFontMetrics>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,6 +39,8 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QHideEvent>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -1080,10 +1084,12 @@ void RosterWindow::ConnectViewChoices() {
     Redraw();
   });
   // The two switches are kept in the program setup, for the next run too.
+  // Each filter redraws the grid, and the charts where they list by it too.
   connect(displayAllCheck_, &QCheckBox::toggled, this, [this](bool on) {
     view_.displayAll = on;
     league::KeepSetupChoice(records::game_setup::RosterDisplayChoice, on ? 1 : 0);
-    Redraw();
+    DrawGrid();
+    DrawDepthCharts();
   });
   connect(photosCheck_, &QCheckBox::toggled, this, [this](bool on) {
     league::KeepSetupChoice(records::game_setup::RosterDisplaySetting17169, on ? 1 : 0);
@@ -1091,7 +1097,7 @@ void RosterWindow::ConnectViewChoices() {
   });
   connect(positionList_, &QComboBox::currentIndexChanged, this, [this](int index) {
     view_.positionFilter = index;
-    Redraw();
+    DrawGrid();
   });
   connect(depthList_, &QComboBox::currentIndexChanged, this, [this](int index) {
     view_.depthPosition = index;
@@ -1100,16 +1106,18 @@ void RosterWindow::ConnectViewChoices() {
   });
   connect(onlyPositionCheck_, &QCheckBox::toggled, this, [this](bool on) {
     view_.onlyPosition = on;
-    Redraw();
+    DrawGrid();
   });
   connect(onlyRelieversCheck_, &QCheckBox::toggled, this, [this](bool on) {
     view_.onlyRelievers = on;
-    Redraw();
+    DrawGrid();
+    DrawDepthCharts();
   });
   for (int k = 0; k < 2; ++k)
     connect(onlyStartersChecks_[k], &QCheckBox::toggled, this, [this, k](bool on) {
       (k == 0 ? view_.onlyStartersRotation : view_.onlyStartersDaily) = on;
-      Redraw();
+      DrawGrid();
+      DrawDepthCharts();
     });
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate d) { ChooseDate(d.month(), d.day()); });
   // Paging to another month moves the roster date too (to its 1st).
@@ -1175,16 +1183,13 @@ bool RosterWindow::EditStatistics(const rosters::editors::EditorKind& kind) {
   if (view_.team < 1) return false;
   // The rows are the players the grid lists now, in its order.
   // The slot the window shows: in a game the home side is slot 2.
-  if (!ui::editors::OpenStatEditor(this, kind, view_.slot, view_.team, shown_.order)) return false;
-  Redraw();
-  return true;
+  // The return to the window redraws what the editor changed.
+  return ui::editors::OpenStatEditor(this, kind, view_.slot, view_.team, shown_.order);
 }
 
 bool RosterWindow::EditPlayerStatistics(int statSet) {
   if (view_.team < 1) return false;
-  if (!ui::editors::OpenPlayerStatEditor(this, view_.slot, view_.team, picked_, statSet)) return false;
-  Redraw();
-  return true;
+  return ui::editors::OpenPlayerStatEditor(this, view_.slot, view_.team, picked_, statSet);
 }
 
 bool RosterWindow::ModifyPlayerInformation() {
@@ -1490,9 +1495,10 @@ void RosterWindow::BuildSavedPage(QWidget* w) {
   lay->addLayout(column, 3);
   connect(use, &QPushButton::clicked, this, [this] {
     if (rosters::RosterForm().GameQuitFromRoster) hide();
-    if (rosters::UseSavedLineup(view_.slot, view_.team, rosters::RosterForm().ViewedSavedLineup))
-      AfterLineupChange();
-    else if (OthersSide())
+    if (rosters::UseSavedLineup(view_.slot, view_.team, rosters::RosterForm().ViewedSavedLineup)) {
+      DrawLineupCard();
+      DrawGrid();
+    } else if (OthersSide())
       QApplication::beep();
   });
   connect(print, &QPushButton::clicked, this, [this] {
@@ -1838,18 +1844,62 @@ void RosterWindow::FillTeamList() {
   for (const rosters::TeamChoice& club : rosters::RosterTeamChoices()) teamList_->addItem(Text(club.city), club.team);
 }
 
-// Coming back to the window from a daily report (or any window over it) repaints
-// the roster grid when a report asked for it.
+namespace {
+// A window of the program's own, as against a message, a menu, a tip or a
+// file or colour chooser, whose closing is no return to the roster window.
+bool IsProgramWindow(const QWidget* w) {
+  if (!w || !w->isWindow()) return false;
+  const Qt::WindowType type = w->windowType();
+  if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen) return false;
+  return !qobject_cast<const QMessageBox*>(w) && !qobject_cast<const QMenu*>(w) && !qobject_cast<const QFileDialog*>(w) &&
+         !qobject_cast<const QColorDialog*>(w) && !qobject_cast<const QInputDialog*>(w);
+}
+}  // namespace
+
+// Another of the program's windows taking over marks the next return to this
+// one an activation: the other's closing, or this one made active again. The
+// return then runs it whole, or, when a report asked for it, only repaints the
+// roster grid.
 void RosterWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  if (event->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    // Made active while the other is still open is no return yet.
+    if (!returnFrom_ || !returnFrom_->isVisible()) ReturnToWindow();
+    return;
+  }
+  // The window hidden, or its opener made active again, is no taking over.
+  QWidget* now = QApplication::activeWindow();
+  if (!isVisible() || now == this || !IsProgramWindow(now)) return;
+  for (const QWidget* opener = parentWidget(); opener; opener = opener->parentWidget())
+    if (opener->window() == now) return;
+  returnPending_ = true;
+  if (returnFrom_) returnFrom_->removeEventFilter(this);
+  returnFrom_ = now;
+  if (now->isVisible())
+    now->installEventFilter(this);
+  else  // closed already by the time its activation came
+    QMetaObject::invokeMethod(this, [this] { ReturnToWindow(); }, Qt::QueuedConnection);
+}
+
+void RosterWindow::ReturnToWindow() {
+  // A report that asked for the grid alone is answered at any return, one
+  // from a report shown outside the program too.
   auto& form = rosters::RosterForm();
-  if (form.RosterRefreshOnly != 1) return;
-  form.RosterRefreshOnly = 0;
-  DrawGrid();
+  if (!isVisible() || (!returnPending_ && form.RosterRefreshOnly != 1)) return;
+  returnPending_ = false;
+  if (returnFrom_) returnFrom_->removeEventFilter(this);
+  returnFrom_ = nullptr;
+  if (form.RosterRefreshOnly == 1) {
+    form.RosterRefreshOnly = 0;
+    DrawGrid();
+    return;
+  }
+  ActivateOnReturn();
 }
 
 void RosterWindow::Activate() {
+  rosters::EraseBattingRecordPlacesOutsideGame();
   unloaded_ = false;
   cancelShut_ = false;
   playerMenu_->menuAction()->setVisible(false);
@@ -1887,6 +1937,33 @@ bool RosterWindow::ShowTeam(int team) {
     }
   }
   const bool anotherClub = team != view_.team;
+  namespace mr = records::manager;
+  records::ManagerRecord* manager =
+      team >= 1 && team <= records::team::kLeagueTeams ? &league::League().teams.ManagerTable[static_cast<std::size_t>(team)]
+                                                        : nullptr;
+  const int storedMonth = manager ? manager->Get(mr::RosterDateMonth) : 0;
+  const int storedDay = manager ? manager->Get(mr::RosterDateDay) : 0;
+  SetUpShownClub(team, slot, anotherClub);
+  if (!inGame) {
+    // The club is kept as it was read, with the date it had stored, so the
+    // date just picked (a repair, or none stored) reaches the file when the
+    // club is saved at Ok or Exit Roster.
+    if (manager && (manager->Get(mr::RosterDateMonth) != storedMonth || manager->Get(mr::RosterDateDay) != storedDay)) {
+      const int month = manager->Get(mr::RosterDateMonth), day = manager->Get(mr::RosterDateDay);
+      manager->Set(mr::RosterDateMonth, static_cast<std::uint8_t>(storedMonth));
+      manager->Set(mr::RosterDateDay, static_cast<std::uint8_t>(storedDay));
+      rosters::KeepShownClub(team);
+      manager->Set(mr::RosterDateMonth, static_cast<std::uint8_t>(month));
+      manager->Set(mr::RosterDateDay, static_cast<std::uint8_t>(day));
+    } else {
+      rosters::KeepShownClub(team);
+    }
+  }
+  return true;
+}
+
+void RosterWindow::SetUpShownClub(int team, int slot, bool anotherClub) {
+  const bool inGame = league::Game().GameInProgress;
   // A club shown afresh draws its daily lineups, whatever a report left held.
   rosters::RosterForm().DailyDisplaysSuspended = 0;
   // Saved lineups without a name take their defaults in the club's record; a
@@ -1908,12 +1985,6 @@ bool RosterWindow::ShowTeam(int team) {
     engine::ClearGameLineups();
   }
   DrawTeamHeader();
-  namespace mr = records::manager;
-  records::ManagerRecord* manager =
-      team >= 1 && team <= records::team::kLeagueTeams ? &league::League().teams.ManagerTable[static_cast<std::size_t>(team)]
-                                                        : nullptr;
-  const int storedMonth = manager ? manager->Get(mr::RosterDateMonth) : 0;
-  const int storedDay = manager ? manager->Get(mr::RosterDateDay) : 0;
   PickDate();
   // The game list is filled with the club: a redraw keeps the chosen game.
   DrawDailyLineups();
@@ -1929,22 +2000,23 @@ bool RosterWindow::ShowTeam(int team) {
   savedList_->clear();
   DrawSavedChoices();
   Redraw();
-  if (!inGame) {
-    // The club is kept as it was read, with the date it had stored, so the
-    // date just picked (a repair, or none stored) reaches the file when the
-    // club is saved at Ok or Exit Roster.
-    if (manager && (manager->Get(mr::RosterDateMonth) != storedMonth || manager->Get(mr::RosterDateDay) != storedDay)) {
-      const int month = manager->Get(mr::RosterDateMonth), day = manager->Get(mr::RosterDateDay);
-      manager->Set(mr::RosterDateMonth, static_cast<std::uint8_t>(storedMonth));
-      manager->Set(mr::RosterDateDay, static_cast<std::uint8_t>(storedDay));
-      rosters::KeepShownClub(team);
-      manager->Set(mr::RosterDateMonth, static_cast<std::uint8_t>(month));
-      manager->Set(mr::RosterDateDay, static_cast<std::uint8_t>(day));
-    } else {
-      rosters::KeepShownClub(team);
-    }
+}
+
+void RosterWindow::ActivateOnReturn() {
+  Activate();
+  if (view_.team < 1) {
+    Redraw();
+    return;
   }
-  return true;
+  // Its depth-chart pass stands for the tab area's, which a held chart
+  // repaint skips; the charts are then drawn as the activation's own pass.
+  SetUpShownClub(view_.team, view_.slot, false);
+  DrawDepthCharts();
+  HoldPitcherLine();
+  auto& form = rosters::RosterForm();
+  form.HoldRosterDisplay = 0;
+  form.SkipNextDepthChartRepaint = 0;
+  form.PartialRosterRepaint = 0;
 }
 
 void RosterWindow::HoldPitcherLine() {
@@ -2558,8 +2630,14 @@ void RosterWindow::FitHeader() {
 }
 
 void RosterWindow::DrawGrid() {
-  // A hidden window's pass does nothing; showing it draws the grid.
-  if (!isVisible()) return;
+  // A hidden window's pass sets the position filter back to "All" and draws
+  // nothing more; showing it draws the grid.
+  if (!isVisible()) {
+    const QSignalBlocker hold(positionList_);
+    positionList_->setCurrentIndex(0);
+    view_.positionFilter = 0;
+    return;
+  }
   dragPicture_->hide();
   Pick(0);
   view_.sortColumn = sortColumns_[view_.tab];
@@ -2775,7 +2853,7 @@ bool RosterWindow::MovePicked(Move move) {
     QApplication::beep();
     return false;
   }
-  DrawAfterMove(released == rosters::ReleaseOutcome::Released);
+  DrawAfterRemoval(released == rosters::ReleaseOutcome::Released);
   return released == rosters::ReleaseOutcome::Released;
 }
 
@@ -2881,6 +2959,11 @@ void RosterWindow::mouseMoveEvent(QMouseEvent* event) {
 void RosterWindow::showEvent(QShowEvent* event) {
   league::Game().RosterWindowShown = true;
   QDialog::showEvent(event);
+  // A showing is an activation: outside a game the batting-record places go.
+  if (!event->spontaneous()) {
+    rosters::EraseBattingRecordPlacesOutsideGame();
+    returnPending_ = false;
+  }
   // The grid's passes made while the window was hidden did nothing.
   if (view_.team > 0 && !event->spontaneous()) DrawGrid();
 }
@@ -2893,6 +2976,13 @@ void RosterWindow::hideEvent(QHideEvent* event) {
 bool RosterWindow::eventFilter(QObject* watched, QEvent* event) {
   // The type first, as below.
   const QEvent::Type type = event->type();
+  if (watched == returnFrom_ && type == QEvent::Hide) {
+    // The window taken over to has closed: the return runs once the command
+    // that opened it is done.
+    watched->removeEventFilter(this);
+    QMetaObject::invokeMethod(this, [this] { ReturnToWindow(); }, Qt::QueuedConnection);
+    return false;
+  }
   if (watched == dragPicture_ && type == QEvent::MouseButtonRelease) {
     // A click on the cue's text lets the picked player go.
     const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QPointer>
 #include <QRectF>
 
 #include <array>
@@ -71,6 +72,10 @@ class RosterWindow : public QDialog {
   // At each opening the tenth line of the side's card, where the pitcher bats
   // behind a designated hitter, holds position 1 again.
   void HoldPitcherLine();
+  // The return to the window after another of the program's windows opened
+  // from it closes: the whole activation again, on the club as it stands in
+  // its slot (nothing is read from the files).
+  void ActivateOnReturn();
   // "Player Usage And Availability": the card of the grid's first player on
   // its usage page; refused unless a roster display is shown.
   bool OpenUsageOfFirstPlayer();
@@ -301,10 +306,15 @@ class RosterWindow : public QDialog {
   void KeepShownClub();
   void ShowReport(const std::vector<std::string>& lines, const char* kind);
   void ApplyModeStates();
+  // The card, then the grid with the roster count line held as it stands.
+  void DrawCardAndGridHoldingCount();
   void AfterLineupChange();
   // In a head-to-head game, the side shown is the other computer's.
   bool OthersSide() const;
   void DrawAfterMove(bool moved);
+  // After a delete, release or release all: the grid and the depth charts
+  // when a player went, the pick ended as the form left it.
+  void DrawAfterRemoval(bool removed);
   // The slot and club the window shows, which its moves act on.
   rosters::LoadedClub ShownClub() const;
   std::vector<int> ListedOrder() const;
@@ -318,6 +328,12 @@ class RosterWindow : public QDialog {
   rosters::RosterView view_;
   int picked_ = 0;  // the roster place picked last, 0 none
   bool teamChosen_ = false;  // a club is being shown from the team list
+  bool returnPending_ = false;  // another of the program's windows took over
+  QPointer<QWidget> returnFrom_;  // that window, watched for its closing
+  // The return to this window after another took over: its activation, once.
+  void ReturnToWindow();
+  // The club's display set up as each activation does, the club already in its slot.
+  void SetUpShownClub(int team, int slot, bool anotherClub);
   bool calendarTaken_ = false;  // the calendar's date is being taken
   QLabel* dateOnlyLabel_ = nullptr;  // the display date alone
   bool cardDoubleClicked_ = false;

@@ -110,6 +110,18 @@ void RosterWindow::DrawAfterMove(bool moved) {
   }
 }
 
+void RosterWindow::DrawAfterRemoval(bool removed) {
+  if (removed) {
+    KeepShownClub();
+    DrawGrid();
+    DrawDepthCharts();
+  }
+  if (rosters::RosterForm().HighlightedPlayer == 0) {
+    Pick(0);
+    dragPicture_->hide();
+  }
+}
+
 std::vector<int> RosterWindow::ListedOrder() const {
   std::vector<int> order;
   for (int r = 0; r < shown_.grid.RowCount(); ++r) order.push_back(std::atoi(shown_.grid.Cell(r, 0).c_str()));
@@ -144,7 +156,7 @@ void RosterWindow::BuildPlayerMenu() {
     if (InGame()) return;
     rosters::RosterForm().HighlightedPlayer = picked_;
     if (rosters::DeletePlayer(ShownClub())) {
-      DrawAfterMove(true);
+      DrawAfterRemoval(true);
     } else if (rosters::RosterForm().HighlightedPlayer == 0) {
       // A No ends the pick; a player who has played stays picked and shown.
       Pick(0);
@@ -238,6 +250,15 @@ void RosterWindow::PopUpPlayerMenu(int row, bool show) {
 bool RosterWindow::OthersSide() const {
   const int local = engine::TheGame().LocalSide;
   return local > 0 && local != view_.slot;
+}
+
+void RosterWindow::DrawCardAndGridHoldingCount() {
+  // The card and the grid show the lineup; the roster count stands as it was.
+  DrawLineupCard();
+  std::int32_t& skip = rosters::RosterForm().SkipRosterCount;
+  skip = 1;
+  DrawGrid();
+  skip = 0;
 }
 
 void RosterWindow::AfterLineupChange() {
@@ -335,7 +356,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
     if (view_.team >= 1) ui::card::OpenCardPrinter(this, view_.slot, view_.team, shown_.order);
   });
   AddCommand(tools, "PlayerPhotosMenu", "Player Photos, Nicknames, Uniforms", [this] { PlayerPhotos(); });
-  AddCommand(tools, "RELEASEALLPLAYERS", "Release All Players", [this] { DrawAfterMove(rosters::ReleaseAllPlayers(ShownClub())); });
+  AddCommand(tools, "RELEASEALLPLAYERS", "Release All Players", [this] { DrawAfterRemoval(rosters::ReleaseAllPlayers(ShownClub())); });
   AddCommand(tools, "DeletePlayerNotesMenu", "Clear Player Notes", [this] {
     if (!rosters::ClearPlayerNotes(ShownClub())) return;
     Pick(0);
@@ -381,7 +402,7 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   AddCommand(manager, "PLAYERUSAGEMENU", "Player &Usage And Availability", [this] { OpenUsageOfFirstPlayer(); });
   AddCommand(manager, "SetAllPlayersActiveMenu", "Set All Players Active", [this] {
     rosters::SetAllPlayersActive(view_.slot);
-    Redraw();
+    DrawGrid();
   });
   QMenu* setRoster = manager->addMenu("Set Roster");
   setRoster->setObjectName("SetRoster");
@@ -433,10 +454,10 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   team->setObjectName("ModifyTeamMenu");
   connect(team, &QAction::triggered, this, [this] {
     if (InGame() || view_.team < 1) return;
+    // The return to the window runs its activation, whose first chart pass
+    // this skips.
     rosters::RosterForm().SkipNextDepthChartRepaint = 1;
     hub::OpenTeamInfoWindow(this, rosters::hub::TeamEditContext::Team, view_.team);
-    rosters::RosterForm().SkipNextDepthChartRepaint = 0;
-    DrawTeamHeader();
   });
   QAction* exit = bar->addAction("Exit Roster");
   exit->setObjectName("EXITROSTER");
@@ -506,9 +527,14 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
         if (rosters::ComputerLineup(ShownClub())) DrawLineupCard();
         return;
       }
-      if (h == 0 ? rosters::ComputerLineup(ShownClub()) : rosters::ComputerVsLineup(ShownClub(), h))
-        AfterLineupChange();
-      else if (OthersSide())
+      if (h == 0 ? rosters::ComputerLineup(ShownClub()) : rosters::ComputerVsLineup(ShownClub(), h)) {
+        if (h == 0) {
+          AfterLineupChange();
+        } else {
+          picked_ = 0;
+          DrawCardAndGridHoldingCount();
+        }
+      } else if (OthersSide())
         QApplication::beep();
     });
     row->addWidget(b);
@@ -517,7 +543,7 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
   clear->setObjectName("CLEARCommand");
   connect(clear, &QPushButton::clicked, this, [this] {
     if (rosters::ClearLineupCard(ShownClub()))
-      AfterLineupChange();
+      DrawCardAndGridHoldingCount();
     else if (OthersSide())
       QApplication::beep();
   });
@@ -548,7 +574,7 @@ void RosterWindow::BuildLineupCommands(QWidget* w, QVBoxLayout* card) {
   connect(loadLineupList_, &QComboBox::activated, this, [this](int index) {
     if (rosters::RosterForm().GameQuitFromRoster) hide();
     if (rosters::LoadSavedLineup(ShownClub(), index + 1))
-      AfterLineupChange();
+      DrawCardAndGridHoldingCount();
     else if (OthersSide())
       QApplication::beep();
   });

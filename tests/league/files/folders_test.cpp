@@ -203,6 +203,15 @@ TEST_F(FoldersTest, PrivatePhotoFolderIsNamedAfterTheLeagueFolder) {
   F().LeagueFolder = "C:\\";
   SetPlayerPhotoFolder(true);
   EXPECT_EQ(F().PlayerPhotoFolder, "C:\\vantrel-data\\baseball\\PlayerPhotos\\");
+  // A league folder kept ending in two backslashes: as it stands, its own
+  // name is the last backslash alone, and the doubled end is cut back to one;
+  // normalised first, it names its folder. Neither ends in two.
+  F().LeagueFolder = "C:\\vantrel-data\\baseball\\Seasons\\x\\\\";
+  SetPlayerPhotoFolder(true);
+  EXPECT_EQ(F().PlayerPhotoFolder, "C:\\vantrel-data\\baseball\\PlayerPhotos\\");
+  NormalizeLeagueFolder();
+  SetPlayerPhotoFolder(true);
+  EXPECT_EQ(F().PlayerPhotoFolder, "C:\\vantrel-data\\baseball\\PlayerPhotos\\x\\");
 }
 
 TEST_F(FoldersTest, FolderToolsStayOffUnusableDrives) {

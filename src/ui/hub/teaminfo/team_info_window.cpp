@@ -24,6 +24,7 @@
 
 #include "league/files/club_face.h"
 #include "league/files/game_globals.h"
+#include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "league/files/setup.h"
@@ -368,6 +369,8 @@ void TeamInfoWindow::Activate(rh::TeamEditContext context, int t) {
   if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
   // The logo and uniform lists, each of its folder; the manager's photos wait for their button.
   setWindowTitle("Loading images..");
+  // A photo folder ending in two backslashes loses the last one.
+  if (std::string& photos = league::League().folders.PlayerPhotoFolder; photos.ends_with("\\\\")) photos.pop_back();
   for (int k : {0, 2, 3}) FillPictureList(k);
   // Photos listed from another league's folder are offered again by the button.
   if (photoFolder_ != rh::PictureFolder(rh::Picture::Manager)) {
@@ -453,7 +456,14 @@ rh::TeamInfoFields TeamInfoWindow::Fields() const {
 }
 
 bool TeamInfoWindow::ShowTeam(int t) {
-  if (team_ != 0 && t != team_ && context_ == rh::TeamEditContext::League) rh::SaveTeamInformation(team_, Fields());
+  // A league's click stores and saves the club shown; with none shown it
+  // saves the address book alone.
+  if (context_ == rh::TeamEditContext::League) {
+    if (team_ == 0)
+      league::SaveAddressBook();
+    else if (t != team_)
+      rh::SaveTeamInformation(team_, Fields());
+  }
   if (t < 1 || t > team::kLeagueTeams) return false;
   if (context_ == rh::TeamEditContext::League || league::Game().SideTeamNumber[1] != t)
     if (!rosters::LoadClubInto(t, 1)) return false;
