@@ -377,8 +377,11 @@ CardHeader BuildHeader(const CardSource& s) {
   const auto& rules = L.rules.LeagueRules;
   CardHeader h;
   const std::string first = platform::Trim(p.Get(pl::FirstName)), last = platform::Trim(p.Get(pl::LastName));
-  h.caption = first + " " + last + " Statistics and Ratings";
-  h.name = first + " " + last;
+  // The title and the name line drop the names' trailing blanks only; the
+  // line as a whole is trimmed below.
+  const std::string stored = platform::RTrim(p.Get(pl::FirstName)) + " " + platform::RTrim(p.Get(pl::LastName));
+  h.caption = stored + " Statistics and Ratings";
+  h.name = stored;
   const records::TeamRecord* club = Club(s.team);
   if (s.team >= 1 && s.team <= tm::kLeagueTeams && club) h.name += " - " + platform::Trim(club->Get(tm::Nickname));
   const int uniform = p.Get(pl::UniformNumber);

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -620,12 +621,12 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   const TargetFrames targetFrames = BuildTargetFrames(w);
   constexpr rc::UsageTarget kTargets[] = {rc::UsageTarget::AtBats, rc::UsageTarget::Innings, rc::UsageTarget::Games,
                                           rc::UsageTarget::GamesStarted};
+  // A target is stored when its box loses the focus (eventFilter), as typed.
   for (std::size_t k = 0; k < targetFrames.boxes.size(); ++k) {
     QLineEdit* box = targetFrames.boxes[k];
     targets_.push_back(box);
-    connect(box, &QLineEdit::editingFinished, this, [this, box, target = kTargets[k]] {
-      if (!filling_) rc::StoreUsageTarget(league::SlotPlayer(slot_, player_), target, FromQt(box->text()));
-    });
+    targetKinds_.push_back(kTargets[k]);
+    box->installEventFilter(this);
   }
   left->addLayout(targetFrames.row);
   frames_.push_back(targetFrames.batting);
@@ -636,9 +637,12 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   availability->setObjectName("Frame2");
   auto* af = new QGridLayout(availability);
   activeCheck_ = new QCheckBox("Active Roster", availability);
+  activeCheck_->setObjectName("ActiveCheck");
   alwaysActiveCheck_ = new QCheckBox("Always Active If Available", availability);
+  alwaysActiveCheck_->setObjectName("AlwaysActiveIfAvailableCheck");
   alwaysActiveCheck_->setToolTip(" Set to be active if not injured and not restricted by availability dates. ");
   emergencyCheck_ = new QCheckBox("Only Activate In Emergencies", availability);
+  emergencyCheck_->setObjectName("OnlyActivateInEmergencyCheck");
   emergencyCheck_->setToolTip("Only activate if required due to emergency or expanded rosters. ");
   af->addWidget(activeCheck_, 0, 0, 1, 3);
   af->addWidget(alwaysActiveCheck_, 1, 0, 1, 3);
@@ -655,6 +659,7 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
     });
   }
   demotionLabel_ = new QLabel(availability);
+  demotionLabel_->setObjectName("DemotionLabel");
   af->addWidget(demotionLabel_, 5, 0, 1, 3);
   auto record = [this]() -> records::PlayerRecord& {
     return league::SlotPlayer(slot_, player_);
@@ -663,7 +668,9 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
     if (filling_) return;
     const auto& club = league::ClubRecord(std::clamp(team_, 0, records::team::kTableTeams - 1));
     rc::StoreActive(record(), on, club.Get(records::team::Wins) + club.Get(records::team::Losses) > 0);
-    DrawManager();
+    // Off the active roster he is no longer always active: the box is cleared
+    // (its own handler stores it); the page is not drawn again.
+    if (!on) alwaysActiveCheck_->setChecked(false);
   });
   connect(alwaysActiveCheck_, &QCheckBox::toggled, this, [this, record](bool on) {
     if (!filling_) rc::StoreAlwaysActive(record(), on);
@@ -703,8 +710,9 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   left->addStretch(1);
 
   // The preference frames: switches and lists by frame.
-  auto frame = [&](rc::UsageFrame which, const char* title) {
+  auto frame = [&](rc::UsageFrame which, const char* title, const char* name) {
     auto* box = new QGroupBox(title, w);
+    box->setObjectName(name);
     auto* fl = new QFormLayout(box);
     const auto& switches = rc::UsageSwitches();
     for (std::size_t k = 0; k < switches.size(); ++k) {
@@ -743,16 +751,16 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
     return box;
   };
   auto* middle = new QVBoxLayout;
-  frames_.push_back(frame(rc::UsageFrame::Offensive, "Offensive Manager"));
+  frames_.push_back(frame(rc::UsageFrame::Offensive, "Batting", "Frame6"));
   middle->addWidget(frames_.back());
-  frames_.push_back(frame(rc::UsageFrame::Defensive, "Defensive Manager"));
+  frames_.push_back(frame(rc::UsageFrame::Defensive, "Fielding Manager", "Frame8"));
   middle->addWidget(frames_.back());
   middle->addStretch(1);
   columns->addLayout(middle);
   auto* right = new QVBoxLayout;
-  QGroupBox* pitchingFrame = frame(rc::UsageFrame::Pitching, "Pitching Manager");
+  QGroupBox* pitchingFrame = frame(rc::UsageFrame::Pitching, "Pitching", "Frame7");
   frames_.push_back(pitchingFrame);
-  epcText_ = new QLineEdit(pitchingFrame);
+  epcText_ = new QLineEdit("0", pitchingFrame);
   epcText_->setObjectName("PermanentEPCText");
   epcText_->setToolTip("EPC to be available for replay games.");
   epcText_->setFixedWidth(60);
@@ -1112,7 +1120,7 @@ void PlayerCardWindow::DrawHeader() {
       // The highlight and the bats and throws lines keep a blank a side.
       const bool padded = line == &header_.highlight || line == &header_.bats || line == &header_.throws;
       label->setText(Text(padded ? " " + platform::Trim(*line) + " " : platform::Trim(*line)));
-      label->setToolTip(line == &header_.injury && editable_   ? "Click to edit injury status."
+      label->setToolTip(line == &header_.injury                ? "Click to edit injury status."
                         : line == &header_.originalTeam        ? " Original team.  Click to modify reference to original team. "
                                                                : "");
     }
@@ -1178,8 +1186,9 @@ void PlayerCardWindow::DrawTab() {
     }
     case CardTab::Manager: DrawManager(); break;
     case CardTab::Usage: {
-      // The usage tab shows the manager page's figures too, so it draws (and stores) them as that tab does.
-      DrawManager();
+      // The usage tab chosen draws (and stores) the manager page's figures as that tab does;
+      // another player picked in the list while it is shown has only his header drawn.
+      if (!switchingPlayer_) DrawManager();
       // A player of no season leaves the header before the pace tables: they keep what they showed.
       if (league::SlotPlayer(slot_, player_).Get(pl::Year) == 0) break;
       FillGrid("BattingUsageGrid", header_.pace.batting);
@@ -1208,28 +1217,47 @@ void PlayerCardWindow::FillLog(bool pitching) {
   FillGrid(name, LogGrid(pitching ? logs_.pitching : logs_.batting));
 }
 
+namespace {
+
+// The clicked heading's column becomes the grid's current one, sorted or not;
+// its row stays, and nothing is selected by it.
+void SetCurrentColumn(QTableWidget* g, int row, int column) {
+  if (!g || column < 0 || column >= g->columnCount() || g->rowCount() == 0) return;
+  row = std::clamp(row, 0, g->rowCount() - 1);
+  g->selectionModel()->setCurrentIndex(g->model()->index(row, column), QItemSelectionModel::NoUpdate);
+}
+
+}  // namespace
+
 void PlayerCardWindow::SortVersusTeam(bool pitching, int column) {
+  const std::string name = pitching ? "vsTeamPitchGrid" : "vsTeamBatGrid";
+  const int row = Grid(name) ? Grid(name)->currentRow() : 0;
   rc::CardPage page = rc::VersusTeamPage(Source());
   for (auto& g : page.grids)
-    if (g.name == (pitching ? "vsTeamPitchGrid" : "vsTeamBatGrid")) {
+    if (g.name == name) {
       rc::SortVersusTeam(g.grid, pitching, column);
       FillGrid(g.name, g.grid);
     }
+  SetCurrentColumn(Grid(name), row, column);
 }
 
 void PlayerCardWindow::SortGameLog(bool pitching, int column) {
   if (!logs_.ok) return;
+  QTableWidget* g = Grid(pitching ? "PitchLogGrid" : "BatLogGrid");
+  const int row = g ? g->currentRow() : 0;
   season::SortGameLog(pitching ? logs_.pitching : logs_.batting, column, season::GameLogLayout::Card);
   FillLog(pitching);
+  SetCurrentColumn(g, row, column);
 }
 
 namespace {
 
 // The game's box through the report viewer, or the reason it cannot be shown.
-// Nothing during a game: the box reading borrows the game's team slots.
-bool ShowBox(int game) {
-  if (league::Game().GameInProgress) return false;
-  const auto report = rc::ShowCardBox(game);
+// Nothing during a game or an internet game: the box reading borrows the game's team slots.
+bool ShowBox(int game, bool highGame) {
+  if (league::Game().GameInProgress || engine::TheGame().InternetConnected || engine::TheGame().Today.headToHead)
+    return false;
+  const auto report = highGame ? rc::ShowCardHighGameBox(game) : rc::ShowCardLogBox(game);
   if (!report.ok) {
     platform::ShowMessage(report.message, "Box Score");
     return false;
@@ -1242,13 +1270,12 @@ bool ShowBox(int game) {
 }  // namespace
 
 bool PlayerCardWindow::OpenLogGame(bool pitching, int row) {
-  // An internet game shares the slots with its peer, also before its first pitch.
-  if (!logs_.ok || engine::TheGame().InternetConnected || engine::TheGame().Today.headToHead) return false;
+  if (!logs_.ok) return false;
   const auto shown = LogGrid(pitching ? logs_.pitching : logs_.batting);
   if (row < 0 || row >= shown.RowCount()) return false;
   const int game = std::atoi(shown.Cell(row, 0).c_str());
   if (game <= 0) return false;
-  return ShowBox(game);
+  return ShowBox(game, false);
 }
 
 bool PlayerCardWindow::OpenHighGame(bool pitching, int row) {
@@ -1256,7 +1283,7 @@ bool PlayerCardWindow::OpenHighGame(bool pitching, int row) {
   const rc::CardSource s = Source();
   const int game = rc::HighGameBoxNumber(pitching ? rc::PitcherHighGameGrid(s) : rc::BatterHighGameGrid(s), row);
   if (game <= 0) return false;
-  return ShowBox(game);
+  return ShowBox(game, true);
 }
 
 void PlayerCardWindow::ShowRangePopup(bool shown) {
@@ -1351,6 +1378,13 @@ void PlayerCardWindow::PlaceInterferenceLine() {
 }
 
 bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    const auto at = std::find(targets_.begin(), targets_.end(), watched);
+    if (at != targets_.end() && !filling_ && player_ > 0) {
+      const auto k = static_cast<std::size_t>(at - targets_.begin());
+      rc::StoreUsageTarget(league::SlotPlayer(slot_, player_), targetKinds_[k], FromQt((*at)->text()));
+    }
+  }
   if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && watched == Grid("FieldingGrid"))
     PlaceInterferenceLine();
   if (watched == rangeButton_ && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {

@@ -14,6 +14,7 @@
 
 #include "rosters/card/card_header.h"
 #include "rosters/card/card_pages.h"
+#include "rosters/card/usage_page.h"
 #include "season/box/game_logs.h"
 
 class QCheckBox;
@@ -153,6 +154,7 @@ class PlayerCardWindow : public QDialog {
   std::vector<QCheckBox*> switches_;
   std::vector<QComboBox*> lists_;
   std::vector<QLineEdit*> targets_;
+  std::vector<rosters::card::UsageTarget> targetKinds_;  // by box, as targets_
   QCheckBox* activeCheck_ = nullptr;
   QCheckBox* alwaysActiveCheck_ = nullptr;
   QCheckBox* emergencyCheck_ = nullptr;
