@@ -803,10 +803,13 @@ TEST_F(CardWindowTest, TheManagerPageStoresThePermanentCountItShows) {
   auto& p = league::SlotPlayer(1, hoyt);
   auto& daily = league::DailyStatus();
   p.Set(records::player::PermanentPitchCount, std::uint8_t{102});
+  p.Set(records::player::PullStarterAfterRuns, std::uint8_t{12});
   {
     PlayerCardWindow lone(nullptr, 1, kYankees, order, false);
     lone.Open(hoyt, rc::CardTab::Manager);
     EXPECT_EQ(p.Get(records::player::PermanentPitchCount), 102);
+    // A value past its list shows as the page brings it into range, read-only too.
+    EXPECT_EQ(lone.findChild<QComboBox*>("PullStarterList")->currentText().toStdString(), "10 runs");
   }
   PlayerCardWindow window(nullptr, 1, kYankees, order, true);
   window.show();

@@ -730,6 +730,12 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
       const auto index = static_cast<std::size_t>(info.list);
       if (lists_.size() <= index) lists_.resize(rc::kUsageListCount, nullptr);
       auto* list = MakeList(box, info.items);
+      // The lists' own names, in the order of rc::UsageList.
+      static const char* const kListNames[rc::kUsageListCount] = {
+          "BatSpot1", "BatSpot2", "StarterDontPitchPast1", "StarterDontPitchPast2", "StarterDontPitchPast3",
+          "StarterDontPitchPast4", "DontPitchUntil", "DontPitchPast", "PullForPH1", "PullForPH2", "PullForPH3",
+          "PullForPH4", "PullStarterList", "PullStarterOpener", "PullRelieverList"};
+      list->setObjectName(kListNames[index]);
       lists_[index] = list;
       if (!info.group.empty()) {
         auto* heading = new QLabel(Text(info.group), box);
@@ -1294,13 +1300,10 @@ void PlayerCardWindow::ShowRangePopup(bool shown) {
 
 void PlayerCardWindow::DrawManager() {
   if (player_ <= 0) return;
-  auto& record = league::SlotPlayer(slot_, player_);
-  if (editable_) {
-    auto* extra = slot_ < league::kExtraSlots
-                      ? &league::SlotPlayerExtras(slot_, player_)
-                      : nullptr;
-    rc::RepairUsageRanges(record, extra);
-  }
+  // The repairs bring what the lists show into range, on a read-only card too:
+  // its slot is put back when the card goes, so nothing of them is kept there.
+  auto* extra = slot_ < league::kExtraSlots ? &league::SlotPlayerExtras(slot_, player_) : nullptr;
+  rc::RepairUsageRanges(league::SlotPlayer(slot_, player_), extra);
   const rc::UsageView v = rc::BuildUsageView(Source());
   filling_ = true;
   managerCaption_->setTitle(Text(v.personalManager));
