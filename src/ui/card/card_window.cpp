@@ -654,7 +654,7 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
     availability_.push_back(list);
     af->addWidget(list, 3 + k / 2, 1 + k % 2);
     connect(list, &QComboBox::activated, this, [this, k](int index) {
-      if (!filling_) rc::StoreAvailability(league::SlotPlayer(slot_, player_),
+      if (!filling_ && player_ > 0) rc::StoreAvailability(league::SlotPlayer(slot_, player_),
                                            static_cast<rc::DateList>(k), index);
     });
   }
@@ -664,19 +664,21 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   auto record = [this]() -> records::PlayerRecord& {
     return league::SlotPlayer(slot_, player_);
   };
-  connect(activeCheck_, &QCheckBox::toggled, this, [this, record](bool on) {
-    if (filling_) return;
+  // The roster switches act for roster places 1 to 100 only.
+  const auto rosterPlace = [this] { return player_ >= 1 && player_ <= league::kRosterPlaceCount; };
+  connect(activeCheck_, &QCheckBox::toggled, this, [this, record, rosterPlace](bool on) {
+    if (filling_ || !rosterPlace()) return;
     const auto& club = league::ClubRecord(std::clamp(team_, 0, records::team::kTableTeams - 1));
     rc::StoreActive(record(), on, club.Get(records::team::Wins) + club.Get(records::team::Losses) > 0);
     // Off the active roster he is no longer always active: the box is cleared
     // (its own handler stores it); the page is not drawn again.
     if (!on) alwaysActiveCheck_->setChecked(false);
   });
-  connect(alwaysActiveCheck_, &QCheckBox::toggled, this, [this, record](bool on) {
-    if (!filling_) rc::StoreAlwaysActive(record(), on);
+  connect(alwaysActiveCheck_, &QCheckBox::toggled, this, [this, record, rosterPlace](bool on) {
+    if (!filling_ && rosterPlace()) rc::StoreAlwaysActive(record(), on);
   });
-  connect(emergencyCheck_, &QCheckBox::toggled, this, [this, record](bool on) {
-    if (!filling_) rc::StoreEmergencyOnly(record(), on);
+  connect(emergencyCheck_, &QCheckBox::toggled, this, [this, record, rosterPlace](bool on) {
+    if (!filling_ && rosterPlace()) rc::StoreEmergencyOnly(record(), on);
   });
   left->addWidget(availability);
   frames_.push_back(availability);
@@ -692,7 +694,7 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
       row.push_back(list);
       pf->addWidget(list, i, k < 2 ? k : k + 1);
       connect(list, &QComboBox::activated, this, [this, record, i, k](int index) {
-        if (!filling_) rc::StoreInactive(record(), i, static_cast<rc::DateList>(k), index);
+        if (!filling_ && player_ > 0) rc::StoreInactive(record(), i, static_cast<rc::DateList>(k), index);
       });
     }
     pf->addWidget(new QLabel("to", periods), i, 2);
@@ -702,6 +704,7 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   clear->setObjectName("Command10");
   pf->addWidget(clear, 6, 0, 1, 5);
   connect(clear, &QPushButton::clicked, this, [this, record] {
+    if (player_ <= 0) return;
     rc::ClearInactiveDates(record());
     DrawManager();
   });
