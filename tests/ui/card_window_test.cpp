@@ -625,7 +625,12 @@ TEST_F(CardWindowTest, TheTradeLineOfAnEmptyTradeAndTheNumberZero) {
   p.Set(pl::AcquiredFromTeam, std::string("NY"));
   p.Set(pl::StatsIncludePreviousTeam, std::uint8_t{1});
   window.ShowPlayer(hoyt);
-  EXPECT_EQ(window.Header().acquiredFrom, "Stats include games with NY .") << "the code as stored, three characters";
+  // A stored "NY " ends trimmed in the line a person sees.
+  EXPECT_EQ(window.Header().acquiredFrom, "Stats include games with NY.");
+  bool seen = false;
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    seen = seen || (label->isVisibleTo(&window) && label->text() == "Stats include games with NY.");
+  EXPECT_TRUE(seen);
 
   p.Set(pl::UniformNumber, std::uint8_t{0});
   const std::string first = p.Get(pl::FirstName), last = p.Get(pl::LastName);
@@ -795,6 +800,20 @@ TEST_F(CardWindowTest, ThePitchersCardOpensTheVersusPageOnPitching) {
   emit window.Grid("HeaderVsTeamBatGrid")->horizontalHeader()->sectionClicked(3);  // at bats, most first
   for (int r = 1; r < batting->rowCount(); ++r) EXPECT_GE(std::stoi(Cell(batting, r - 1, 3)), std::stoi(Cell(batting, r, 3)));
   Save(window, "card-versus-heading");
+}
+
+// Opened on the manager page, a pitcher's card paints his pitching page first,
+// whose save chances mend is kept; a read-only card keeps none.
+TEST_F(CardWindowTest, AManagerPageOpeningPaintsThePitchingPageFirst) {
+  auto line = league::SlotPlayer(1, hoyt).Pitching(2);
+  for (const bool editable : {false, true}) {
+    line.Set(records::pitching_line::Saves, std::uint8_t{4});
+    line.Set(records::pitching_line::SaveOpportunities, std::uint8_t{2});
+    PlayerCardWindow window(nullptr, 1, kYankees, order, editable);
+    window.Open(hoyt, rc::CardTab::Manager);
+    EXPECT_EQ(window.Tabs()->currentIndex(), static_cast<int>(rc::CardTab::Manager));
+    EXPECT_EQ(line.Get(records::pitching_line::SaveOpportunities), editable ? 4 : 2) << editable;
+  }
 }
 
 // Shown outside a game, the manager page's EPC box stores the count it shows

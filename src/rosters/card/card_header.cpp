@@ -421,7 +421,11 @@ CardHeader BuildHeader(const CardSource& s) {
     h.originalTeam = "(" + platform::Trim(p.Get(pl::OriginalTeam)) + ")";
   if (p.Get(pl::DraftRound) != 0) h.draft = "Drafted: Round " + std::to_string(p.Get(pl::DraftRound));
   const std::string from = p.Get(pl::AcquiredFromTeam);
-  if (HasReplayGames(p) && p.Get(pl::StatsIncludePreviousTeam) == 1 && !platform::Trim(from).empty()) h.acquiredFrom = "Stats include games with " + from + ".";
+  const bool statsWithFrom = HasReplayGames(p) && p.Get(pl::StatsIncludePreviousTeam) == 1 && !platform::Trim(from).empty();
+  // The header's first part writes the club code as stored; its body writes
+  // the line again with the code trimmed, and that is what stays.
+  if (statsWithFrom) h.acquiredFrom = "Stats include games with " + from + ".";
+  if (statsWithFrom) h.acquiredFrom = "Stats include games with " + platform::Trim(from) + ".";
   if (own >= 1 && own <= tm::kLeagueTeams && s.slot < league::kPlayerSlots && s.player < league::kStatusPlaces) {
     const std::string& nick = league::TeamLoader().PlayerNicknames[static_cast<std::size_t>(s.slot)][static_cast<std::size_t>(s.player)];
     if (nick.size() >= 2) h.nickname = platform::Trim(nick);

@@ -1063,6 +1063,9 @@ void PlayerCardWindow::Open(int player, CardTab tab) {
   const bool asPitcher = tab == CardTab::Pitching ||
                          (tab != CardTab::Batting && player_ > 0 && rc::MainPosition(league::SlotPlayer(slot_, player_)) == 1);
   vsTabs_->setCurrentIndex(asPitcher ? 1 : 0);
+  // Opened on the manager page, the card paints his own page first (a
+  // pitcher's mends its save chances), then turns to the manager page.
+  if (tab == CardTab::Manager && player_ > 0) ShowTab(asPitcher ? CardTab::Pitching : CardTab::Batting);
   ShowTab(tab);
 }
 
