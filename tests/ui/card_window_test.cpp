@@ -803,7 +803,8 @@ TEST_F(CardWindowTest, ThePitchersCardOpensTheVersusPageOnPitching) {
 }
 
 // Opened on the manager page, a pitcher's card paints his pitching page first,
-// whose save chances mend is kept; a read-only card keeps none.
+// whose save chances mend is kept; a read-only card keeps none. An opening
+// paints only the pages its steps name.
 TEST_F(CardWindowTest, AManagerPageOpeningPaintsThePitchingPageFirst) {
   auto line = league::SlotPlayer(1, hoyt).Pitching(2);
   for (const bool editable : {false, true}) {
@@ -814,6 +815,15 @@ TEST_F(CardWindowTest, AManagerPageOpeningPaintsThePitchingPageFirst) {
     EXPECT_EQ(window.Tabs()->currentIndex(), static_cast<int>(rc::CardTab::Manager));
     EXPECT_EQ(line.Get(records::pitching_line::SaveOpportunities), editable ? 4 : 2) << editable;
   }
+  // The next opening, on his own page, paints nothing of the manager page the
+  // card last showed: a count of 102 is not rounded and stored for him.
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.Open(hoyt, rc::CardTab::Manager);
+  auto& other = league::SlotPlayer(1, gehrig);
+  other.Set(records::player::PermanentPitchCount, std::uint8_t{102});
+  window.Open(gehrig, rc::CardTab::Batting);
+  EXPECT_EQ(window.Tabs()->currentIndex(), static_cast<int>(rc::CardTab::Batting));
+  EXPECT_EQ(other.Get(records::player::PermanentPitchCount), 102);
 }
 
 // Shown outside a game, the manager page's EPC box stores the count it shows

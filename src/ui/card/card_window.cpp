@@ -1035,6 +1035,13 @@ void PlayerCardWindow::ColourGrids(bool grids) {
 }
 
 void PlayerCardWindow::ShowPlayer(int player) {
+  SelectPlayer(player);
+  switchingPlayer_ = true;
+  DrawTab();
+  switchingPlayer_ = false;
+}
+
+void PlayerCardWindow::SelectPlayer(int player) {
   player_ = player;
   epcWhenShown_ = slot_ >= 0 && slot_ < league::kExtraSlots && player >= 0 && player < league::kStatusPlaces
                       ? league::DailyStatus().PermanentEPC[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player)]
@@ -1045,9 +1052,6 @@ void PlayerCardWindow::ShowPlayer(int player) {
     playerList_->setCurrentRow(static_cast<int>(it - order_.begin()));
   }
   DrawHeader();
-  switchingPlayer_ = true;
-  DrawTab();
-  switchingPlayer_ = false;
 }
 
 void PlayerCardWindow::Open(int player, CardTab tab) {
@@ -1059,7 +1063,9 @@ void PlayerCardWindow::Open(int player, CardTab tab) {
   // at only works it out as well: it shows what the club's load would.
   if (player > 0) league::DerivePlayerDurability(team_, slot_, player);
   rc::SetUpFreeAgentClub();
-  ShowPlayer(player);
+  // The header only: the page left open by the last opening is not painted
+  // for him, the pages below are.
+  SelectPlayer(player);
   const bool asPitcher = tab == CardTab::Pitching ||
                          (tab != CardTab::Batting && player_ > 0 && rc::MainPosition(league::SlotPlayer(slot_, player_)) == 1);
   vsTabs_->setCurrentIndex(asPitcher ? 1 : 0);

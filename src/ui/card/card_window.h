@@ -105,6 +105,8 @@ class PlayerCardWindow : public QDialog {
   void FillLog(bool pitching);
   void ColourGrids(bool grids);
   void PaintCaptionColumn(QTableWidget* g) const;
+  // He becomes the shown player: his list entry and his header.
+  void SelectPlayer(int player);
   void DrawHeader();
   void DrawTab();
   void DrawManager();
