@@ -315,6 +315,7 @@ TEST_F(CardWindowTest, AHeaderClickSortsAndALogClickOpensTheBox) {
   ASSERT_GT(vs->rowCount(), 1);
   window.SortVersusTeam(false, 4);  // hits, highest first
   for (int r = 1; r < vs->rowCount(); ++r) EXPECT_GE(std::stoi(Cell(vs, r - 1, 4)), std::stoi(Cell(vs, r, 4)));
+  EXPECT_EQ(vs->currentColumn(), 4) << "the clicked heading's column is the grid's current one";
   const std::vector<std::string> once = {Cell(vs, 0, 1), Cell(vs, 1, 1)};
   window.SortVersusTeam(false, 4);
   EXPECT_EQ(Cell(vs, 0, 1), once[0]) << "the same heading twice gives the same order";
@@ -384,6 +385,7 @@ TEST_F(CardWindowTest, TheCardsLogTitlesSortInTheirOwnDirections) {
   const auto beforeDate = columnOf(batting, 1);
   clickTitle(batting, batting->horizontalHeaderItem(1)->text());
   EXPECT_EQ(columnOf(batting, 1), beforeDate);
+  EXPECT_EQ(batting->currentColumn(), 1) << "unsorted, the date is still the current column";
   // Row 0 opens the game whose date it shows.
   EXPECT_TRUE(window.OpenLogGame(false, 0));
 
@@ -678,7 +680,12 @@ TEST_F(CardWindowTest, TheTradeLineOfAnEmptyTradeAndTheNumberZero) {
   p.Set(pl::AcquiredFromTeam, std::string("NY"));
   p.Set(pl::StatsIncludePreviousTeam, std::uint8_t{1});
   window.ShowPlayer(hoyt);
-  EXPECT_EQ(window.Header().acquiredFrom, "Stats include games with NY .") << "the code as stored, three characters";
+  // A stored "NY " ends trimmed in the line a person sees.
+  EXPECT_EQ(window.Header().acquiredFrom, "Stats include games with NY.");
+  bool seen = false;
+  for (const QLabel* label : window.findChildren<QLabel*>())
+    seen = seen || (label->isVisibleTo(&window) && label->text() == "Stats include games with NY.");
+  EXPECT_TRUE(seen);
 
   p.Set(pl::UniformNumber, std::uint8_t{0});
   const std::string first = p.Get(pl::FirstName), last = p.Get(pl::LastName);
@@ -747,6 +754,60 @@ TEST_F(CardWindowTest, ACountTypedForARestingPitcherLiftsHisRest) {
   EXPECT_EQ(daily.EmergencyOnly[1][h], 0);
 }
 
+// A target box stores what it holds when it loses the focus, and only then.
+TEST_F(CardWindowTest, ATargetIsStoredWhenItsBoxLosesTheFocus) {
+  auto& p = league::SlotPlayer(1, gehrig);
+  p.Set(records::player::AtBatsTarget, std::int16_t{0});
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.Open(gehrig, rc::CardTab::Manager);
+  auto* box = window.findChild<QLineEdit*>("ABText");
+  ASSERT_NE(box, nullptr);
+  const auto leave = [&](const char* text) {
+    box->setText(text);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    const int beforeFocusOut = p.Get(records::player::AtBatsTarget);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(box, &out);
+    return beforeFocusOut;
+  };
+  EXPECT_EQ(leave("250"), 0) << "Return stores nothing";
+  EXPECT_EQ(p.Get(records::player::AtBatsTarget), 250);
+  leave("1000");
+  EXPECT_EQ(p.Get(records::player::AtBatsTarget), 250) << "out of range: nothing stored";
+  EXPECT_EQ(box->text().toStdString(), "1000") << "the text is left as typed";
+  leave("13.5");
+  EXPECT_EQ(p.Get(records::player::AtBatsTarget), 14);
+}
+
+// "Active Roster" cleared takes him off the roster and clears "Always Active
+// If Available"; the page is not drawn again.
+TEST_F(CardWindowTest, TakingAPlayerOffTheActiveRosterClearsAlwaysActiveOnly) {
+  namespace pl = records::player;
+  auto& p = league::SlotPlayer(1, hoyt);
+  p.Set(pl::Inactive, std::uint8_t{0});
+  p.Set(pl::AlwaysActiveIfAvailable, std::uint8_t{1});
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.show();
+  window.Open(hoyt, rc::CardTab::Manager);
+  auto* active = window.findChild<QCheckBox*>("ActiveCheck");
+  auto* always = window.findChild<QCheckBox*>("AlwaysActiveIfAvailableCheck");
+  auto* epc = window.findChild<QLineEdit*>("PermanentEPCText");
+  ASSERT_NE(active, nullptr);
+  ASSERT_NE(always, nullptr);
+  ASSERT_TRUE(active->isChecked() && always->isChecked());
+  epc->setText("123");
+  active->setChecked(false);
+  EXPECT_EQ(p.Get(pl::Inactive), 1);
+  EXPECT_EQ(p.Get(pl::AlwaysActiveIfAvailable), 0);
+  EXPECT_FALSE(always->isChecked());
+  EXPECT_EQ(epc->text().toStdString(), "123") << "the page is not drawn again";
+  active->setChecked(true);
+  EXPECT_EQ(p.Get(pl::Inactive), 0);
+  EXPECT_FALSE(always->isChecked()) << "checking it changes only the roster mark";
+}
+
 // A card opened on a pitcher shows his pitching lines on the versus-team page.
 TEST_F(CardWindowTest, ThePitchersCardOpensTheVersusPageOnPitching) {
   PlayerCardWindow window(nullptr, 1, kYankees, order, true);
@@ -803,16 +864,43 @@ TEST_F(CardWindowTest, ThePitchersCardOpensTheVersusPageOnPitching) {
   Save(window, "card-versus-heading");
 }
 
+// Opened on the manager page, a pitcher's card paints his pitching page first,
+// whose save chances mend is kept; a read-only card keeps none. An opening
+// paints only the pages its steps name.
+TEST_F(CardWindowTest, AManagerPageOpeningPaintsThePitchingPageFirst) {
+  auto line = league::SlotPlayer(1, hoyt).Pitching(2);
+  for (const bool editable : {false, true}) {
+    line.Set(records::pitching_line::Saves, std::uint8_t{4});
+    line.Set(records::pitching_line::SaveOpportunities, std::uint8_t{2});
+    PlayerCardWindow window(nullptr, 1, kYankees, order, editable);
+    window.Open(hoyt, rc::CardTab::Manager);
+    EXPECT_EQ(window.Tabs()->currentIndex(), static_cast<int>(rc::CardTab::Manager));
+    EXPECT_EQ(line.Get(records::pitching_line::SaveOpportunities), editable ? 4 : 2) << editable;
+  }
+  // The next opening, on his own page, paints nothing of the manager page the
+  // card last showed: a count of 102 is not rounded and stored for him.
+  PlayerCardWindow window(nullptr, 1, kYankees, order, true);
+  window.Open(hoyt, rc::CardTab::Manager);
+  auto& other = league::SlotPlayer(1, gehrig);
+  other.Set(records::player::PermanentPitchCount, std::uint8_t{102});
+  window.Open(gehrig, rc::CardTab::Batting);
+  EXPECT_EQ(window.Tabs()->currentIndex(), static_cast<int>(rc::CardTab::Batting));
+  EXPECT_EQ(other.Get(records::player::PermanentPitchCount), 102);
+}
+
 // Shown outside a game, the manager page's EPC box stores the count it shows
 // rounded to 5, with the game's EPC values; a read-only card stores nothing.
 TEST_F(CardWindowTest, TheManagerPageStoresThePermanentCountItShows) {
   auto& p = league::SlotPlayer(1, hoyt);
   auto& daily = league::DailyStatus();
   p.Set(records::player::PermanentPitchCount, std::uint8_t{102});
+  p.Set(records::player::PullStarterAfterRuns, std::uint8_t{12});
   {
     PlayerCardWindow lone(nullptr, 1, kYankees, order, false);
     lone.Open(hoyt, rc::CardTab::Manager);
     EXPECT_EQ(p.Get(records::player::PermanentPitchCount), 102);
+    // A value past its list shows as the page brings it into range, read-only too.
+    EXPECT_EQ(lone.findChild<QComboBox*>("PullStarterList")->currentText().toStdString(), "10 runs");
   }
   PlayerCardWindow window(nullptr, 1, kYankees, order, true);
   window.show();
@@ -828,6 +916,14 @@ TEST_F(CardWindowTest, TheManagerPageStoresThePermanentCountItShows) {
   window.ShowTab(rc::CardTab::Usage);
   EXPECT_EQ(p.Get(records::player::PermanentPitchCount), 105);
   EXPECT_EQ(daily.GameEPC[1][static_cast<std::size_t>(hoyt)], 105);
+  // Another player picked in the list while the usage tab is up has his header
+  // drawn only: nothing of the manager page is stored for him.
+  auto& other = league::SlotPlayer(1, gehrig);
+  other.Set(records::player::PermanentPitchCount, std::uint8_t{102});
+  window.ShowPlayer(gehrig);
+  EXPECT_EQ(other.Get(records::player::PermanentPitchCount), 102);
+  window.ShowTab(rc::CardTab::Manager);
+  EXPECT_EQ(other.Get(records::player::PermanentPitchCount), 100);
 }
 
 // The catcher interference line wears the fielding grid's heading colours and
@@ -1211,6 +1307,11 @@ TEST_F(CardWindowTest, AHighGameClickOpensTheBoxAndTheEditorsDialogsOpenFromARos
 
   window.ShowPlayer(hoyt);
   window.ShowTab(rc::CardTab::Pitching);
+  // While an internet game is joined a high game opens nothing, as a log row.
+  engine::TheGame().InternetConnected = true;
+  EXPECT_FALSE(window.OpenHighGame(true, 0));
+  engine::TheGame().InternetConnected = false;
+  EXPECT_EQ(presenter.shown, 1);
   EXPECT_TRUE(window.OpenHighGame(true, 0));
   EXPECT_EQ(presenter.shown, 2);
 }

@@ -379,8 +379,11 @@ CardHeader BuildHeader(const CardSource& s) {
   const auto& rules = L.rules.LeagueRules;
   CardHeader h;
   const std::string first = platform::Trim(p.Get(pl::FirstName)), last = platform::Trim(p.Get(pl::LastName));
-  h.caption = first + " " + last + " Statistics and Ratings";
-  h.name = first + " " + last;
+  // The title and the name line drop the names' trailing blanks only; the
+  // line as a whole is trimmed below.
+  const std::string stored = platform::RTrim(p.Get(pl::FirstName)) + " " + platform::RTrim(p.Get(pl::LastName));
+  h.caption = stored + " Statistics and Ratings";
+  h.name = stored;
   const records::TeamRecord* club = Club(s.team);
   if (s.team >= 1 && s.team <= tm::kLeagueTeams && club) h.name += " - " + platform::Trim(club->Get(tm::Nickname));
   const int uniform = p.Get(pl::UniformNumber);
@@ -420,7 +423,11 @@ CardHeader BuildHeader(const CardSource& s) {
     h.originalTeam = "(" + platform::Trim(p.Get(pl::OriginalTeam)) + ")";
   if (p.Get(pl::DraftRound) != 0) h.draft = "Drafted: Round " + std::to_string(p.Get(pl::DraftRound));
   const std::string from = p.Get(pl::AcquiredFromTeam);
-  if (HasReplayGames(p) && p.Get(pl::StatsIncludePreviousTeam) == 1 && !platform::Trim(from).empty()) h.acquiredFrom = "Stats include games with " + from + ".";
+  const bool statsWithFrom = HasReplayGames(p) && p.Get(pl::StatsIncludePreviousTeam) == 1 && !platform::Trim(from).empty();
+  // The header's first part writes the club code as stored; its body writes
+  // the line again with the code trimmed, and that is what stays.
+  if (statsWithFrom) h.acquiredFrom = "Stats include games with " + from + ".";
+  if (statsWithFrom) h.acquiredFrom = "Stats include games with " + platform::Trim(from) + ".";
   if (own >= 1 && own <= tm::kLeagueTeams && s.slot < league::kPlayerSlots && s.player < league::kStatusPlaces) {
     const std::string& nick = league::TeamLoader().PlayerNicknames[static_cast<std::size_t>(s.slot)][static_cast<std::size_t>(s.player)];
     if (nick.size() >= 2) h.nickname = platform::Trim(nick);

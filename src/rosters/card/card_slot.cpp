@@ -13,7 +13,10 @@
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "records/game_score_record.h"
+#include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "season/box/box_file.h"
 
 namespace halvar::rosters::card {
 
@@ -212,6 +215,24 @@ std::vector<int> ClubListSlot::Places() const {
 season::StoredGameReport ShowCardBox(int gameNumber) {
   const KeptDate kept;
   return season::ShowStoredGame(gameNumber, season::StoredReport::BoxScore);
+}
+
+season::StoredGameReport ShowCardLogBox(int gameNumber) {
+  const KeptDate kept;
+  const auto& schedule = league::League().schedule;
+  if (gameNumber < 1 || gameNumber > schedule.ScoresCount ||
+      static_cast<std::size_t>(gameNumber) >= schedule.ScoresTable.size())
+    return season::ShowStoredGame(gameNumber, season::StoredReport::BoxScore);
+  const auto& entry = schedule.ScoresTable[static_cast<std::size_t>(gameNumber)];
+  const season::BoxFileName name{platform::RTrim(entry.Get(records::game_score::BoxFileName)), false};
+  return season::ShowStoredGame(gameNumber, name, entry.Get(records::game_score::ResultMark),
+                                season::StoredReport::BoxScore);
+}
+
+season::StoredGameReport ShowCardHighGameBox(int boxNumber) {
+  const KeptDate kept;
+  return season::ShowStoredGame(boxNumber, season::LeagueGameBox(boxNumber), records::schedule_game::kResultStored,
+                                season::StoredReport::BoxScore);
 }
 
 }  // namespace halvar::rosters::card

@@ -114,5 +114,9 @@ class ClubListSlot {
 // game: the game's clubs are read for the report and the card's slot and the
 // league date are as they were afterwards.
 season::StoredGameReport ShowCardBox(int gameNumber);
+// A card's game-log row: the box its scores entry names, in that entry's layout.
+season::StoredGameReport ShowCardLogBox(int gameNumber);
+// A card's single-game high: "BOX<n>", always of the current layout.
+season::StoredGameReport ShowCardHighGameBox(int boxNumber);
 
 }  // namespace halvar::rosters::card

@@ -247,7 +247,11 @@ StoredGameReport UseStoredGame(const BoxFileName& name, StoredReport kind,
 }
 
 StoredGameReport ShowStoredGame(int gameNumber, StoredReport kind) {
-  auto report = UseStoredGame(LeagueGameBox(gameNumber), kind, nullptr, ScoreResultMark(gameNumber));
+  return ShowStoredGame(gameNumber, LeagueGameBox(gameNumber), ScoreResultMark(gameNumber), kind);
+}
+
+StoredGameReport ShowStoredGame(int gameNumber, const BoxFileName& name, int resultMark, StoredReport kind) {
+  auto report = UseStoredGame(name, kind, nullptr, resultMark);
   // The report window's caption: the game's headline as the scores keep it.
   const auto& schedule = league::League().schedule;
   if (report.ok && gameNumber >= 1 && gameNumber <= schedule.ScoresCount &&

@@ -42,5 +42,8 @@ std::vector<std::string> StoredBoxScoreLines(const BoxState& box, bool complete)
 
 // Game `gameNumber` of the scores file, "BOX<n>".
 StoredGameReport ShowStoredGame(int gameNumber, StoredReport kind);
+// Game `gameNumber` of the scores file from the box `name` in layout
+// `resultMark`, captioned by the game's headline.
+StoredGameReport ShowStoredGame(int gameNumber, const BoxFileName& name, int resultMark, StoredReport kind);
 
 }  // namespace halvar::season

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -627,12 +628,12 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   const TargetFrames targetFrames = BuildTargetFrames(w);
   constexpr rc::UsageTarget kTargets[] = {rc::UsageTarget::AtBats, rc::UsageTarget::Innings, rc::UsageTarget::Games,
                                           rc::UsageTarget::GamesStarted};
+  // A target is stored when its box loses the focus (eventFilter), as typed.
   for (std::size_t k = 0; k < targetFrames.boxes.size(); ++k) {
     QLineEdit* box = targetFrames.boxes[k];
     targets_.push_back(box);
-    connect(box, &QLineEdit::editingFinished, this, [this, box, target = kTargets[k]] {
-      if (!filling_) rc::StoreUsageTarget(league::SlotPlayer(slot_, player_), target, FromQt(box->text()));
-    });
+    targetKinds_.push_back(kTargets[k]);
+    box->installEventFilter(this);
   }
   left->addLayout(targetFrames.row);
   frames_.push_back(targetFrames.batting);
@@ -643,9 +644,12 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   availability->setObjectName("Frame2");
   auto* af = new QGridLayout(availability);
   activeCheck_ = new QCheckBox("Active Roster", availability);
+  activeCheck_->setObjectName("ActiveCheck");
   alwaysActiveCheck_ = new QCheckBox("Always Active If Available", availability);
+  alwaysActiveCheck_->setObjectName("AlwaysActiveIfAvailableCheck");
   alwaysActiveCheck_->setToolTip(" Set to be active if not injured and not restricted by availability dates. ");
   emergencyCheck_ = new QCheckBox("Only Activate In Emergencies", availability);
+  emergencyCheck_->setObjectName("OnlyActivateInEmergencyCheck");
   emergencyCheck_->setToolTip("Only activate if required due to emergency or expanded rosters. ");
   af->addWidget(activeCheck_, 0, 0, 1, 3);
   af->addWidget(alwaysActiveCheck_, 1, 0, 1, 3);
@@ -657,26 +661,31 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
     availability_.push_back(list);
     af->addWidget(list, 3 + k / 2, 1 + k % 2);
     connect(list, &QComboBox::activated, this, [this, k](int index) {
-      if (!filling_) rc::StoreAvailability(league::SlotPlayer(slot_, player_),
+      if (!filling_ && player_ > 0) rc::StoreAvailability(league::SlotPlayer(slot_, player_),
                                            static_cast<rc::DateList>(k), index);
     });
   }
   demotionLabel_ = new QLabel(availability);
+  demotionLabel_->setObjectName("DemotionLabel");
   af->addWidget(demotionLabel_, 5, 0, 1, 3);
   auto record = [this]() -> records::PlayerRecord& {
     return league::SlotPlayer(slot_, player_);
   };
-  connect(activeCheck_, &QCheckBox::toggled, this, [this, record](bool on) {
-    if (filling_) return;
+  // The roster switches act for roster places 1 to 100 only.
+  const auto rosterPlace = [this] { return player_ >= 1 && player_ <= league::kRosterPlaceCount; };
+  connect(activeCheck_, &QCheckBox::toggled, this, [this, record, rosterPlace](bool on) {
+    if (filling_ || !rosterPlace()) return;
     const auto& club = league::ClubRecord(std::clamp(team_, 0, records::team::kTableTeams - 1));
     rc::StoreActive(record(), on, club.Get(records::team::Wins) + club.Get(records::team::Losses) > 0);
-    DrawManager();
+    // Off the active roster he is no longer always active: the box is cleared
+    // (its own handler stores it); the page is not drawn again.
+    if (!on) alwaysActiveCheck_->setChecked(false);
   });
-  connect(alwaysActiveCheck_, &QCheckBox::toggled, this, [this, record](bool on) {
-    if (!filling_) rc::StoreAlwaysActive(record(), on);
+  connect(alwaysActiveCheck_, &QCheckBox::toggled, this, [this, record, rosterPlace](bool on) {
+    if (!filling_ && rosterPlace()) rc::StoreAlwaysActive(record(), on);
   });
-  connect(emergencyCheck_, &QCheckBox::toggled, this, [this, record](bool on) {
-    if (!filling_) rc::StoreEmergencyOnly(record(), on);
+  connect(emergencyCheck_, &QCheckBox::toggled, this, [this, record, rosterPlace](bool on) {
+    if (!filling_ && rosterPlace()) rc::StoreEmergencyOnly(record(), on);
   });
   left->addWidget(availability);
   frames_.push_back(availability);
@@ -692,7 +701,7 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
       row.push_back(list);
       pf->addWidget(list, i, k < 2 ? k : k + 1);
       connect(list, &QComboBox::activated, this, [this, record, i, k](int index) {
-        if (!filling_) rc::StoreInactive(record(), i, static_cast<rc::DateList>(k), index);
+        if (!filling_ && player_ > 0) rc::StoreInactive(record(), i, static_cast<rc::DateList>(k), index);
       });
     }
     pf->addWidget(new QLabel("to", periods), i, 2);
@@ -702,6 +711,7 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   clear->setObjectName("Command10");
   pf->addWidget(clear, 6, 0, 1, 5);
   connect(clear, &QPushButton::clicked, this, [this, record] {
+    if (player_ <= 0) return;
     rc::ClearInactiveDates(record());
     DrawManager();
   });
@@ -710,8 +720,9 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
   left->addStretch(1);
 
   // The preference frames: switches and lists by frame.
-  auto frame = [&](rc::UsageFrame which, const char* title) {
+  auto frame = [&](rc::UsageFrame which, const char* title, const char* name) {
     auto* box = new QGroupBox(title, w);
+    box->setObjectName(name);
     auto* fl = new QFormLayout(box);
     const auto& switches = rc::UsageSwitches();
     for (std::size_t k = 0; k < switches.size(); ++k) {
@@ -729,6 +740,12 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
       const auto index = static_cast<std::size_t>(info.list);
       if (lists_.size() <= index) lists_.resize(rc::kUsageListCount, nullptr);
       auto* list = MakeList(box, info.items);
+      // The lists' own names, in the order of rc::UsageList.
+      static const char* const kListNames[rc::kUsageListCount] = {
+          "BatSpot1", "BatSpot2", "StarterDontPitchPast1", "StarterDontPitchPast2", "StarterDontPitchPast3",
+          "StarterDontPitchPast4", "DontPitchUntil", "DontPitchPast", "PullForPH1", "PullForPH2", "PullForPH3",
+          "PullForPH4", "PullStarterList", "PullStarterOpener", "PullRelieverList"};
+      list->setObjectName(kListNames[index]);
       lists_[index] = list;
       if (!info.group.empty()) {
         auto* heading = new QLabel(Text(info.group), box);
@@ -750,16 +767,16 @@ QWidget* PlayerCardWindow::BuildManagerTab() {
     return box;
   };
   auto* middle = new QVBoxLayout;
-  frames_.push_back(frame(rc::UsageFrame::Offensive, "Offensive Manager"));
+  frames_.push_back(frame(rc::UsageFrame::Offensive, "Batting", "Frame6"));
   middle->addWidget(frames_.back());
-  frames_.push_back(frame(rc::UsageFrame::Defensive, "Defensive Manager"));
+  frames_.push_back(frame(rc::UsageFrame::Defensive, "Fielding Manager", "Frame8"));
   middle->addWidget(frames_.back());
   middle->addStretch(1);
   columns->addLayout(middle);
   auto* right = new QVBoxLayout;
-  QGroupBox* pitchingFrame = frame(rc::UsageFrame::Pitching, "Pitching Manager");
+  QGroupBox* pitchingFrame = frame(rc::UsageFrame::Pitching, "Pitching", "Frame7");
   frames_.push_back(pitchingFrame);
-  epcText_ = new QLineEdit(pitchingFrame);
+  epcText_ = new QLineEdit("0", pitchingFrame);
   epcText_->setObjectName("PermanentEPCText");
   epcText_->setToolTip("EPC to be available for replay games.");
   epcText_->setFixedWidth(60);
@@ -1033,6 +1050,13 @@ void PlayerCardWindow::ColourGrids(bool grids) {
 }
 
 void PlayerCardWindow::ShowPlayer(int player) {
+  SelectPlayer(player);
+  switchingPlayer_ = true;
+  DrawTab();
+  switchingPlayer_ = false;
+}
+
+void PlayerCardWindow::SelectPlayer(int player) {
   player_ = player;
   epcWhenShown_ = slot_ >= 0 && slot_ < league::kExtraSlots && player >= 0 && player < league::kStatusPlaces
                       ? league::DailyStatus().PermanentEPC[static_cast<std::size_t>(slot_)][static_cast<std::size_t>(player)]
@@ -1043,9 +1067,6 @@ void PlayerCardWindow::ShowPlayer(int player) {
     playerList_->setCurrentRow(static_cast<int>(it - order_.begin()));
   }
   DrawHeader();
-  switchingPlayer_ = true;
-  DrawTab();
-  switchingPlayer_ = false;
 }
 
 void PlayerCardWindow::Open(int player, CardTab tab) {
@@ -1058,10 +1079,15 @@ void PlayerCardWindow::Open(int player, CardTab tab) {
   // at only works it out as well: it shows what the club's load would.
   if (player > 0) league::DerivePlayerDurability(team_, slot_, player);
   rc::SetUpFreeAgentClub();
-  ShowPlayer(player);
+  // The header only: the page left open by the last opening is not painted
+  // for him, the pages below are.
+  SelectPlayer(player);
   const bool asPitcher = tab == CardTab::Pitching ||
                          (tab != CardTab::Batting && player_ > 0 && rc::MainPosition(league::SlotPlayer(slot_, player_)) == 1);
   vsTabs_->setCurrentIndex(asPitcher ? 1 : 0);
+  // Opened on the manager page, the card paints his own page first (a
+  // pitcher's mends its save chances), then turns to the manager page.
+  if (tab == CardTab::Manager && player_ > 0) ShowTab(asPitcher ? CardTab::Pitching : CardTab::Batting);
   ShowTab(tab);
 }
 
@@ -1134,7 +1160,7 @@ void PlayerCardWindow::DrawHeader() {
       // The highlight and the bats and throws lines keep a blank a side.
       const bool padded = line == &header_.highlight || line == &header_.bats || line == &header_.throws;
       label->setText(padded ? ToQt(" " + platform::Trim(*line) + " ") : Text(platform::Trim(*line)));
-      label->setToolTip(line == &header_.injury && editable_   ? "Click to edit injury status."
+      label->setToolTip(line == &header_.injury                ? "Click to edit injury status."
                         : line == &header_.originalTeam        ? " Original team.  Click to modify reference to original team. "
                                                                : "");
     }
@@ -1218,8 +1244,9 @@ void PlayerCardWindow::DrawTab() {
     }
     case CardTab::Manager: DrawManager(); break;
     case CardTab::Usage: {
-      // The usage tab shows the manager page's figures too, so it draws (and stores) them as that tab does.
-      DrawManager();
+      // The usage tab chosen draws (and stores) the manager page's figures as that tab does;
+      // another player picked in the list while it is shown has only his header drawn.
+      if (!switchingPlayer_) DrawManager();
       // A player of no season leaves the header before the pace tables: they keep what they showed.
       if (league::SlotPlayer(slot_, player_).Get(pl::Year) == 0) break;
       FillGrid("BattingUsageGrid", header_.pace.batting);
@@ -1246,28 +1273,47 @@ void PlayerCardWindow::FillLog(bool pitching) {
   FillGrid(name, LogGrid(pitching ? logs_.pitching : logs_.batting));
 }
 
+namespace {
+
+// The clicked heading's column becomes the grid's current one, sorted or not;
+// its row stays, and nothing is selected by it.
+void SetCurrentColumn(QTableWidget* g, int row, int column) {
+  if (!g || column < 0 || column >= g->columnCount() || g->rowCount() == 0) return;
+  row = std::clamp(row, 0, g->rowCount() - 1);
+  g->selectionModel()->setCurrentIndex(g->model()->index(row, column), QItemSelectionModel::NoUpdate);
+}
+
+}  // namespace
+
 void PlayerCardWindow::SortVersusTeam(bool pitching, int column) {
+  const std::string name = pitching ? "vsTeamPitchGrid" : "vsTeamBatGrid";
+  const int row = Grid(name) ? Grid(name)->currentRow() : 0;
   rc::CardPage page = rc::VersusTeamPage(Source());
   for (auto& g : page.grids)
-    if (g.name == (pitching ? "vsTeamPitchGrid" : "vsTeamBatGrid")) {
+    if (g.name == name) {
       rc::SortVersusTeam(g.grid, pitching, column);
       FillGrid(g.name, g.grid);
     }
+  SetCurrentColumn(Grid(name), row, column);
 }
 
 void PlayerCardWindow::SortGameLog(bool pitching, int column) {
   if (!logs_.ok) return;
+  QTableWidget* g = Grid(pitching ? "PitchLogGrid" : "BatLogGrid");
+  const int row = g ? g->currentRow() : 0;
   season::SortGameLog(pitching ? logs_.pitching : logs_.batting, column, season::GameLogLayout::Card);
   FillLog(pitching);
+  SetCurrentColumn(g, row, column);
 }
 
 namespace {
 
 // The game's box through the report viewer, or the reason it cannot be shown.
-// Nothing during a game: the box reading borrows the game's team slots.
-bool ShowBox(int game) {
-  if (league::Game().GameInProgress) return false;
-  const auto report = rc::ShowCardBox(game);
+// Nothing during a game or an internet game: the box reading borrows the game's team slots.
+bool ShowBox(int game, bool highGame) {
+  if (league::Game().GameInProgress || engine::TheGame().InternetConnected || engine::TheGame().Today.headToHead)
+    return false;
+  const auto report = highGame ? rc::ShowCardHighGameBox(game) : rc::ShowCardLogBox(game);
   if (!report.ok) {
     platform::ShowMessage(report.message, "Box Score");
     return false;
@@ -1280,8 +1326,7 @@ bool ShowBox(int game) {
 }  // namespace
 
 bool PlayerCardWindow::OpenLogGame(bool pitching, int row) {
-  // An internet game shares the slots with its peer, also before its first pitch.
-  if (!logs_.ok || engine::TheGame().InternetConnected || engine::TheGame().Today.headToHead) return false;
+  if (!logs_.ok) return false;
   const auto shown = LogGrid(pitching ? logs_.pitching : logs_.batting);
   if (row < 0 || row >= shown.RowCount()) return false;
   const int game = std::atoi(shown.Cell(row, 0).c_str());
@@ -1294,7 +1339,7 @@ bool PlayerCardWindow::OpenLogGame(bool pitching, int row) {
   // its slot is borrowed for the box.
   if (editable_ && RosterWindowShown() && team_ > 0)
     rosters::CommitClubChange({{slot_, team_}}, [] { return true; }, "player card changes");
-  const bool shownBox = ShowBox(game);
+  const bool shownBox = ShowBox(game, false);
   for (QTableWidget* g : logGrids)
     if (g) g->setEnabled(true);
   return shownBox;
@@ -1305,7 +1350,7 @@ bool PlayerCardWindow::OpenHighGame(bool pitching, int row) {
   const rc::CardSource s = Source();
   const int game = rc::HighGameBoxNumber(pitching ? rc::PitcherHighGameGrid(s) : rc::BatterHighGameGrid(s), row);
   if (game <= 0) return false;
-  return ShowBox(game);
+  return ShowBox(game, true);
 }
 
 void PlayerCardWindow::SetRangeGap(int pixels) {
@@ -1322,13 +1367,10 @@ void PlayerCardWindow::ShowRangePopup(bool shown) {
 
 void PlayerCardWindow::DrawManager() {
   if (player_ <= 0) return;
-  auto& record = league::SlotPlayer(slot_, player_);
-  if (editable_) {
-    auto* extra = slot_ < league::kExtraSlots
-                      ? &league::SlotPlayerExtras(slot_, player_)
-                      : nullptr;
-    rc::RepairUsageRanges(record, extra);
-  }
+  // The repairs bring what the lists show into range, on a read-only card too:
+  // its slot is put back when the card goes, so nothing of them is kept there.
+  auto* extra = slot_ < league::kExtraSlots ? &league::SlotPlayerExtras(slot_, player_) : nullptr;
+  rc::RepairUsageRanges(league::SlotPlayer(slot_, player_), extra);
   const rc::UsageView v = rc::BuildUsageView(Source());
   filling_ = true;
   managerCaption_->setTitle(Text(v.personalManager));
@@ -1406,6 +1448,13 @@ void PlayerCardWindow::PlaceInterferenceLine() {
 }
 
 bool PlayerCardWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    const auto at = std::find(targets_.begin(), targets_.end(), watched);
+    if (at != targets_.end() && !filling_ && player_ > 0) {
+      const auto k = static_cast<std::size_t>(at - targets_.begin());
+      rc::StoreUsageTarget(league::SlotPlayer(slot_, player_), targetKinds_[k], FromQt((*at)->text()));
+    }
+  }
   if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && watched == Grid("FieldingGrid"))
     PlaceInterferenceLine();
   if (watched == rangeButton_ && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove)) {

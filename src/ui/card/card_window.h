@@ -14,6 +14,7 @@
 
 #include "rosters/card/card_header.h"
 #include "rosters/card/card_pages.h"
+#include "rosters/card/usage_page.h"
 #include "season/box/game_logs.h"
 
 class QCheckBox;
@@ -108,6 +109,8 @@ class PlayerCardWindow : public QDialog {
   void FillLog(bool pitching);
   void ColourGrids(bool grids);
   void PaintCaptionColumn(QTableWidget* g) const;
+  // He becomes the shown player: his list entry and his header.
+  void SelectPlayer(int player);
   void DrawHeader();
   void DrawTab();
   void DrawManager();
@@ -159,6 +162,7 @@ class PlayerCardWindow : public QDialog {
   std::vector<QCheckBox*> switches_;
   std::vector<QComboBox*> lists_;
   std::vector<QLineEdit*> targets_;
+  std::vector<rosters::card::UsageTarget> targetKinds_;  // by box, as targets_
   QCheckBox* activeCheck_ = nullptr;
   QCheckBox* alwaysActiveCheck_ = nullptr;
   QCheckBox* emergencyCheck_ = nullptr;

@@ -9,6 +9,7 @@
 #include "league/files/team_slots.h"
 #include "engine/pitch/game_setup.h"
 #include "platform/basic.h"
+#include "records/game_score_record.h"
 #include "records/player_record.h"
 #include "rosters/card/card_pages.h"
 #include "rosters/card/card_slot.h"
@@ -75,6 +76,28 @@ TEST_F(CardSeasonTest, ABoxFromTheLogPutsTheSlotAndTheDateBack) {
   EXPECT_TRUE(loader.GamePlayers[2] == slot2);
   EXPECT_EQ(engine::TheGame().Today.month, month);
   EXPECT_EQ(engine::TheGame().Today.day, day);
+}
+
+// A log row opens the box its scores entry names, in that entry's layout; a
+// single-game high opens "BOX<n>" of the current layout whatever the entry says.
+TEST_F(CardSeasonTest, ALogRowOpensTheBoxItsEntryNamesAndAHighGameItsNumber) {
+  auto& scores = league::League().schedule.ScoresTable;
+  ASSERT_GE(league::League().schedule.ScoresCount, 2);
+  const auto first = ShowCardBox(1), second = ShowCardBox(2);
+  ASSERT_TRUE(first.ok && second.ok) << first.message << second.message;
+  ASSERT_NE(first.lines, second.lines);
+  const auto kept = scores[1];
+  scores[1].Set(records::game_score::BoxFileName, scores[2].Get(records::game_score::BoxFileName));
+  const auto named = ShowCardLogBox(1);
+  EXPECT_TRUE(named.ok) << named.message;
+  EXPECT_EQ(named.lines, second.lines) << "the entry's own box name";
+  EXPECT_EQ(ShowCardHighGameBox(1).lines, first.lines) << "a high game's box is BOX and its number";
+  scores[1] = kept;
+  scores[1].Set(records::game_score::ResultMark, std::int16_t{0});
+  const auto older = ShowCardLogBox(1);
+  EXPECT_TRUE(older.ok && older.lines.empty()) << "an entry of an older layout: nothing is read";
+  EXPECT_EQ(ShowCardHighGameBox(1).lines, first.lines) << "a high game is always of the current layout";
+  scores[1] = kept;
 }
 
 TEST_F(CardSeasonTest, ALonePlayersCardLeavesNoTrace) {
