@@ -362,11 +362,11 @@ void PlayoffWindow::Activate() {
     for (const auto& c : clubs) list->addItem(ToQt(c.first));
   }
   filling_ = false;
-  // A damaged records flag counts as off.
-  for (int b = 1; b <= po::kBrackets; ++b)
-    if (Record(b).Get(po::UpdateRecords) > 1) Record(b).Set(po::UpdateRecords, 0);
   const int current = league::CurrentPlayoffBracket();
-  ShowBlock(current >= 1 && current <= po::kBrackets ? current : 1);
+  const int block = current >= 1 && current <= po::kBrackets ? current : 1;
+  // A damaged records flag of the block shown counts as off.
+  if (Record(block).Get(po::UpdateRecords) > 1) Record(block).Set(po::UpdateRecords, 0);
+  ShowBlock(block);
 }
 
 void PlayoffWindow::ShowBlock(int block) {
