@@ -624,8 +624,14 @@ TEST_F(ScheduleWindowsTest, ThePlayoffFinalsControlsThroughTheWindow) {
     if (season::ClubActive(t)) (t <= 40 ? first : second) = t;  // the lowest of each league
   ASSERT_EQ(season::SeedPlayoffBlock(1, {first}, {second}), "");
   ASSERT_EQ(season::SetPlayoffRoundLength(1, 4, 1), "");
+  // A damaged records flag is repaired in the block shown only.
+  league::League().playoffs.PlayoffTable[1].Set(po::UpdateRecords, 7);
+  league::League().playoffs.PlayoffTable[2].Set(po::UpdateRecords, 7);
   PlayoffWindow window;
   window.Activate();
+  EXPECT_EQ(league::League().playoffs.PlayoffTable[1].Get(po::UpdateRecords), 0);
+  EXPECT_EQ(league::League().playoffs.PlayoffTable[2].Get(po::UpdateRecords), 7);
+  league::League().playoffs.PlayoffTable[2].Set(po::UpdateRecords, 0);
   window.PairCommand();
   window.show();
   auto& block = league::League().playoffs.PlayoffTable[1];
@@ -778,6 +784,17 @@ TEST_F(ScheduleWindowsTest, TheComputerSchedulerPlansThe2019SeasonForApproval) {
   int gapRows = 0;
   for (int r = 1; r < grid->rowCount(); ++r) gapRows += grid->rowHeight(r) == 200 / 15;
   EXPECT_GT(gapRows, 0);
+  // The gap row's city cell is the fixed column's black; with club 80 in use
+  // the grid's last column, never filled, is one more gap.
+  for (int r = 1; r < grid->rowCount(); ++r)
+    if (grid->rowHeight(r) == 200 / 15) {
+      ASSERT_NE(grid->item(r, 0), nullptr);
+      EXPECT_EQ(grid->item(r, 0)->background().color(), QColor(Qt::black));
+    }
+  league::League().teams.TeamTable[80].Set(records::team::Active, 1);
+  approval.DisplayGrid();
+  EXPECT_EQ(grid->columnWidth(grid->columnCount() - 1), 250 / 15);
+  EXPECT_TRUE(grid->item(0, grid->columnCount() - 1)->text().isEmpty());
   league::LoadLeagueTeams();
 }
 
