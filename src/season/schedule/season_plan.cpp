@@ -245,7 +245,9 @@ int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay, bool t
       e.Set(sg::Month, month);
       e.Set(sg::Day, day);
       e.Set(sg::Status, "U");
-      e.Set(sg::StatusAtLoad, "X");
+      // Beside a begun season's kept games the new ones read as added since
+      // the load, so deleting one asks nothing; a whole new schedule leaves it blank.
+      if (begun) e.Set(sg::StatusAtLoad, "X");
       // The second game of a doubleheader is numbered by the next load.
       e.Set(sg::GameOfDay, 1);
       e.Set(sg::DayNight, "N");

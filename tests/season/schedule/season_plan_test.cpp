@@ -210,3 +210,36 @@ TEST_F(SeasonBuildTest, APlanOfOneOrTwoRoundsMakesEveryDraw) {
 
 }  // namespace
 }  // namespace halvar::season
+
+namespace halvar::season {
+namespace {
+
+// The built games carry nothing of the schedule they replace; beside a begun
+// season's posted games, kept, they read as added since the load.
+TEST_F(SeasonBuildTest, BuiltGamesKeepNoLoadedStatusUnlessPostedGamesStay) {
+  Clubs({1, 2});
+  auto& s = league::League().schedule;
+  for (const char* status : {"U", "P"}) {
+    s.ScheduleTable[1] = {};
+    s.ScheduleTable[1].Set(sg::VisitorTeam, 1);
+    s.ScheduleTable[1].Set(sg::HomeTeam, 2);
+    s.ScheduleTable[1].Set(sg::Status, status);
+    s.ScheduleTable[1].Set(sg::StatusAtLoad, status);
+    s.ScheduleCount = 1;
+    SeasonPlan plan;
+    plan.RoundCount = 1;
+    plan.RoundSeriesLength[1] = 3;
+    ASSERT_TRUE(AddSeriesInRound(plan, 1, 2, 1));
+    formulas::SeedRandom(3);
+    EXPECT_EQ(BuildScheduleFromPlan(plan, 4, 1, true), 3);
+    const bool kept = std::string(status) == "P";
+    ASSERT_EQ(s.ScheduleCount, kept ? 4 : 3) << status;
+    for (int i = kept ? 2 : 1; i <= s.ScheduleCount; ++i) {
+      EXPECT_EQ(s.ScheduleTable[static_cast<std::size_t>(i)].Get(sg::Status), "U");
+      EXPECT_EQ(s.ScheduleTable[static_cast<std::size_t>(i)].Get(sg::StatusAtLoad) == "X", kept) << status << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halvar::season
