@@ -142,28 +142,32 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   swap_->hide();
   top->addWidget(swap_);
 
+  // Every seed list stands at the left edge and the width of the first, the
+  // bottom half's under the top half's.
   auto* seeds = new QGroupBox("Seeds");
   auto* seedLayout = new QGridLayout(seeds);
+  seedLayout->setVerticalSpacing(2);
   for (int p = 1; p <= 16; ++p) {
     seeds_[static_cast<std::size_t>(p)] = new QComboBox;
     seeds_[static_cast<std::size_t>(p)]->setObjectName(QString("TeamList%1").arg(p));
-    const int column = p <= 8 ? 0 : 2;
-    const int row = (p - 1) % 8;
-    seedLayout->addWidget(new QLabel(QString::number(p)), row, column);
-    seedLayout->addWidget(seeds_[static_cast<std::size_t>(p)], row, column + 1);
+    seeds_[static_cast<std::size_t>(p)]->setMinimumContentsLength(15);
+    const int row = p <= 8 ? p - 1 : p;
+    seedLayout->addWidget(new QLabel(QString::number(p)), row, 0);
+    seedLayout->addWidget(seeds_[static_cast<std::size_t>(p)], row, 1);
   }
+  seedLayout->setRowMinimumHeight(8, 6);
+  seedLayout->setRowStretch(17, 1);
   auto* rounds = new QGroupBox("Series Length");
-  auto* roundLayout = new QFormLayout(rounds);
+  auto* roundLayout = new QHBoxLayout(rounds);
   for (int r = 1; r <= 4; ++r) {
     auto* list = new QComboBox;
     for (const char* l : kLengths) list->addItem(l);
     rounds_[static_cast<std::size_t>(r)] = list;
-    roundLayout->addRow(r == 4 ? "Final" : "Round " + QString::number(r), list);
+    roundLayout->addWidget(new QLabel(r == 4 ? "Final" : "Round " + QString::number(r)));
+    roundLayout->addWidget(list);
   }
-  auto* middle = new QHBoxLayout;
-  middle->addWidget(seeds, 2);
-  middle->addWidget(rounds, 1);
-  outer->addLayout(middle);
+  roundLayout->addStretch();
+  outer->addWidget(rounds);
 
   bracket_ = new QTableWidget(po::kSeries, kColumns);
   bracket_->setHorizontalHeaderLabels({"Round", "Visitor", "Wins", "Home", "Wins", "", "", "", ""});
@@ -184,6 +188,7 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
     button(kDetail, "Detail", &PlayoffWindow::DetailCommand);
   }
   auto* bracketRow = new QHBoxLayout;
+  bracketRow->addWidget(seeds);
   bracketRow->addWidget(bracket_, 1);
   // The detail box: the series' played games and the planned date of each game.
   // It floats over the bracket beside the series it shows, not in the layout.
