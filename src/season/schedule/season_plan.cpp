@@ -83,8 +83,10 @@ bool AddSeries(SeasonPlan& plan, int home, int visitor, int length) {
 }
 
 bool AddSeriesInRound(SeasonPlan& plan, int r, int home, int visitor) {
-  if (!Placeable(plan, home, visitor)) return false;
-  if (!OpenRound(plan, r, home, visitor, plan.RoundSeriesLength[static_cast<std::size_t>(r)])) return false;
+  if (!Placeable(plan, home, visitor) || r < 1 || r > kMaxRounds) return false;
+  if (plan.TeamRoundBusy[static_cast<std::size_t>(home)][static_cast<std::size_t>(r)] != 0 ||
+      plan.TeamRoundBusy[static_cast<std::size_t>(visitor)][static_cast<std::size_t>(r)] != 0)
+    return false;
   Place(plan, r, home, visitor);
   return true;
 }

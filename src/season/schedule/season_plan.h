@@ -73,7 +73,9 @@ bool OpenRound(const SeasonPlan& plan, int r, int home, int visitor, int length)
 // equally full ones), within the clubs' quotas. False, changing nothing, for
 // club 0, a club paired with itself, a full quota, no open round, or a full list.
 bool AddSeries(SeasonPlan& plan, int home, int visitor, int length);
-// The same in round `r` alone.
+// The series in round `r` (1 to 99) of the length the round holds, where
+// both clubs are free in it: the developer scheduler's placement, whose
+// forced round may lie past the plan's round count.
 bool AddSeriesInRound(SeasonPlan& plan, int r, int home, int visitor);
 
 // The circle method on a list of n clubs: the places (A, B) of pairing i of

@@ -274,6 +274,21 @@ TEST_F(SchedulerTest, DeveloperRoundRobinsPairTheDivisionHomeAndHome) {
     ++series[run.plan.SeriesHomeTeam[n]];
   }
   for (int t : clubs) EXPECT_LE(series[t], 27) << t;
+
+  // With no round robin the forced round the last run left stays in force
+  // for the extra series, placed there wherever both clubs are free, even
+  // past a shorter plan's last round.
+  c = {};
+  c.homeSeries = 2;
+  c.roundRobins3 = 0;
+  run = RunDeveloperScheduler(c, 7);
+  ASSERT_EQ(run.message, "");
+  EXPECT_EQ(run.plan.RoundCount, 4);
+  EXPECT_EQ(run.forcedRound, 7);
+  int inForced = 0;
+  for (int i = 1; i <= run.plan.SeriesCount; ++i) inForced += run.plan.SeriesRound[static_cast<std::size_t>(i)] == 7 ? 1 : 0;
+  EXPECT_GT(inForced, 0);
+  EXPECT_EQ(run.plan.RoundSeriesLength[7], 3);
 }
 
 }  // namespace
