@@ -288,4 +288,25 @@ std::string BegunSeasonRefusal(int gamesPerClub) {
                    : "; reset the season first");
 }
 
+std::pair<int, int> LastPostedDate() {
+  const auto& s = league::League().schedule;
+  std::pair<int, int> last{0, 0};
+  for (int i = 1; i <= s.GamesInTable(); ++i) {
+    const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
+    if (GameStatus(g) != 'P') continue;
+    last = std::max(last, std::pair<int, int>(g.Get(sg::Month), g.Get(sg::Day)));
+  }
+  return last;
+}
+
+std::string BegunSeasonStartRefusal(int month, int day, bool movable) {
+  const auto [lastMonth, lastDay] = LastPostedDate();
+  if (lastMonth == 0 || std::pair(month, day) > std::pair(lastMonth, lastDay)) return "";
+  // A club would play a new game on or before a day it has already played.
+  const std::string through = std::to_string(lastMonth) + "/" + std::to_string(lastDay);
+  return "the season has begun: games are posted through " + through + ", and new games from " +
+         std::to_string(month) + "/" + std::to_string(day) + " would fall among them; " +
+         (movable ? "start them after " + through + ", or reset the season first" : "reset the season first");
+}
+
 }  // namespace halvar::season

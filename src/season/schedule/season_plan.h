@@ -102,6 +102,14 @@ int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay, bool t
 // they give none). Empty when it may, as on a season not begun.
 std::string BegunSeasonRefusal(int gamesPerClub);
 
+// The date of the latest posted game, {0, 0} on a season not begun.
+std::pair<int, int> LastPostedDate();
+
+// Why new games dated from `month`/`day` may not be added to a begun season:
+// they would fall on or before a day already played. Empty when they may.
+// `movable` says whether the caller can start them later.
+std::string BegunSeasonStartRefusal(int month, int day, bool movable = true);
+
 // Season day d (1 on) as month and day: months of 31, 28 and 30 days, no
 // February 29, January after December.
 std::pair<int, int> SeasonDay(int startMonth, int startDay, int d);

@@ -241,5 +241,32 @@ TEST_F(SeasonBuildTest, BuiltGamesKeepNoLoadedStatusUnlessPostedGamesStay) {
   }
 }
 
+TEST_F(SeasonBuildTest, NewGamesOfABegunSeasonStartAfterItsLastPlayedDay) {
+  Clubs({1, 2});
+  auto& s = league::League().schedule;
+  const auto game = [&](int i, int month, int day, const char* status) {
+    auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
+    g = {};
+    g.Set(sg::VisitorTeam, 1);
+    g.Set(sg::HomeTeam, 2);
+    g.Set(sg::Month, month);
+    g.Set(sg::Day, day);
+    g.Set(sg::Status, status);
+  };
+  game(1, 4, 20, "U");
+  s.ScheduleCount = 1;
+  EXPECT_EQ(LastPostedDate(), std::make_pair(0, 0));
+  EXPECT_EQ(BegunSeasonStartRefusal(4, 1), "");
+  game(2, 5, 2, "P");
+  game(3, 4, 30, "P");
+  s.ScheduleCount = 3;
+  EXPECT_EQ(LastPostedDate(), std::make_pair(5, 2));
+  EXPECT_EQ(BegunSeasonStartRefusal(5, 2),
+            "the season has begun: games are posted through 5/2, and new games from 5/2 would fall among them; "
+            "start them after 5/2, or reset the season first");
+  EXPECT_NE(BegunSeasonStartRefusal(4, 25, false).find("would fall among them; reset the season first"), std::string::npos);
+  EXPECT_EQ(BegunSeasonStartRefusal(5, 3), "");
+}
+
 }  // namespace
 }  // namespace halvar::season
