@@ -616,6 +616,23 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
 // One club a half meets in the final: its home field can be swapped until the
 // game, the records flag is kept, a bad date is refused by name, and a begun
 // block locks its seeds.
+TEST_F(ScheduleWindowsTest, TheSeedListsOfferEveryClubWhoseActiveMarkIsSet) {
+  Install("2019", "", "C:\\vantrel-data\\baseball\\Seasons\\BB2019MajorLeagues\\");
+  league::LoadPlayoffs();
+  int clubs = 0, marked = 0;
+  for (int t = 1; t <= 80; ++t) clubs += season::ClubActive(t) ? 1 : 0;
+  for (int t = 1; t <= 80 && marked == 0; ++t)
+    if (season::ClubActive(t)) marked = t;
+  // A mark other than 1 still lists the club; only the pairing's check asks for 1.
+  league::League().teams.TeamTable[static_cast<std::size_t>(marked)].Set(records::team::Active, 2);
+  PlayoffWindow window;
+  window.Activate();
+  auto* list = window.findChild<QComboBox*>("TeamList1");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), clubs + 1);
+  EXPECT_NE(list->findText(QString::fromStdString(season::ClubCity(marked))), -1);
+}
+
 TEST_F(ScheduleWindowsTest, ThePlayoffFinalsControlsThroughTheWindow) {
   Install("2019", "", "C:\\vantrel-data\\baseball\\Seasons\\BB2019MajorLeagues\\");
   league::LoadPlayoffs();

@@ -26,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "records/league_rules_record.h"
 #include "records/playoff_record.h"
+#include "records/team_record.h"
 #include "platform/basic.h"
 #include "league/files/program_files.h"
 #include "reports/dispatcher.h"
@@ -353,8 +354,11 @@ void PlayoffWindow::Tell(const std::string& text) { platform::ShowMessage(text, 
 void PlayoffWindow::Activate() {
   teamNumbers_ = {0};
   std::vector<std::pair<std::string, int>> clubs;
-  for (int t = 1; t <= 80; ++t)
-    if (season::ClubActive(t)) clubs.emplace_back(season::ClubCity(t), t);
+  // Every club whose active mark is set at all is offered (the pairing's own
+  // check takes only a mark of 1).
+  const auto& table = league::League().teams.TeamTable;
+  for (int t = 1; t <= 80 && static_cast<std::size_t>(t) < table.size(); ++t)
+    if (table[static_cast<std::size_t>(t)].Get(records::team::Active) != 0) clubs.emplace_back(season::ClubCity(t), t);
   // Ordered by the first 15 letters of the city only; clubs alike there keep their numbers' order.
   std::stable_sort(clubs.begin(), clubs.end(),
                    [](const auto& a, const auto& b) { return a.first.substr(0, 15) < b.first.substr(0, 15); });
