@@ -10,10 +10,12 @@
 #include "league/files/league_state.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "season/box/report_text.h"
 #include "season/schedule/schedule_approval.h"
 #include "season/schedule/season_plan.h"
 #include "season/schedule/simple_scheduler.h"
 #include "support/fresh_state.h"
+#include "support/temp_drive.h"
 
 namespace halvar::season {
 namespace {
@@ -130,6 +132,8 @@ namespace {
 TEST_F(SeasonBuildTest, TheSimpleSchedulerGivesEachClubItsHomeGamesInItsOwnLeague) {
   std::vector<int> clubs = {1, 2, 3, 4, 5, 6, 7, 8, 41, 42, 43, 44, 45, 46, 47, 48};
   Clubs(clubs);
+  const testing::TempDrive drive;
+  const ReportFileElsewhere report(drive.Drive('C') / "QVT.txt");
   formulas::SeedRandom(11);
   EXPECT_FALSE(BuildSimpleSchedule({200, 0, 0, false, false, false}).built);
   EXPECT_EQ(league::League().schedule.ScheduleCount, 0);
@@ -159,6 +163,7 @@ TEST_F(SeasonBuildTest, TheSimpleSchedulerGivesEachClubItsHomeGamesInItsOwnLeagu
   }
   EXPECT_EQ(built.breakdown.front(), "Schedule Breakdown By Team");
   EXPECT_EQ(built.breakdown[2], std::string(19, ' ') + "Total Home Div Intra Inter");
+  EXPECT_EQ(ReadReportFile(), built.breakdown) << "the breakdown is the report file";
 }
 
 }  // namespace
