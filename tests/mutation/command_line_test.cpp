@@ -116,6 +116,12 @@ TEST_F(CommandLine, AWrongInputGetsOneLineNamingWhatIsTaken) {
       {{"schedule", "build"}, 1,
        "the season has begun: Boston has 2 games posted, and 154 more a club would pass the season's 154; "
        "build a plan of at most 152 games a club, or reset the season first; the schedule is unchanged"},
+      // Nor new games dated among the days already played.
+      {{"schedule", "build", "--games", "100", "--start", "4/13"}, 1,
+       "the season has begun: games are posted through 4/13, and new games from 4/13 would fall among them; "
+       "start them after 4/13, or reset the season first; the schedule is unchanged"},
+      {{"schedule", "simple", "--games", "100"}, 1,
+       "games are posted through 4/13, and new games from 4/1 would fall among them; reset the season first"},
       // A plan short of the season's games is the approval window's red line: not saved unapproved.
       {{"schedule", "develop"}, 1,
        "the plan holds 336 games where a season of 126 a club needs 504; the schedule is unchanged (--approve saves"},

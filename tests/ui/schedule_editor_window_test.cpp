@@ -632,6 +632,23 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
 // One club a half meets in the final: its home field can be swapped until the
 // game, the records flag is kept, a bad date is refused by name, and a begun
 // block locks its seeds.
+TEST_F(ScheduleWindowsTest, TheSeedListsOfferEveryClubWhoseActiveMarkIsSet) {
+  Install("2019", "", "C:\\vantrel-data\\baseball\\Seasons\\BB2019MajorLeagues\\");
+  league::LoadPlayoffs();
+  int clubs = 0, marked = 0;
+  for (int t = 1; t <= 80; ++t) clubs += season::ClubActive(t) ? 1 : 0;
+  for (int t = 1; t <= 80 && marked == 0; ++t)
+    if (season::ClubActive(t)) marked = t;
+  // A mark other than 1 still lists the club; only the pairing's check asks for 1.
+  league::League().teams.TeamTable[static_cast<std::size_t>(marked)].Set(records::team::Active, 2);
+  PlayoffWindow window;
+  window.Activate();
+  auto* list = window.findChild<QComboBox*>("TeamList1");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), clubs + 1);
+  EXPECT_NE(list->findText(QString::fromStdString(season::ClubCity(marked))), -1);
+}
+
 TEST_F(ScheduleWindowsTest, ThePlayoffFinalsControlsThroughTheWindow) {
   Install("2019", "", "C:\\vantrel-data\\baseball\\Seasons\\BB2019MajorLeagues\\");
   league::LoadPlayoffs();
@@ -640,8 +657,14 @@ TEST_F(ScheduleWindowsTest, ThePlayoffFinalsControlsThroughTheWindow) {
     if (season::ClubActive(t)) (t <= 40 ? first : second) = t;  // the lowest of each league
   ASSERT_EQ(season::SeedPlayoffBlock(1, {first}, {second}), "");
   ASSERT_EQ(season::SetPlayoffRoundLength(1, 4, 1), "");
+  // A damaged records flag is repaired in the block shown only.
+  league::League().playoffs.PlayoffTable[1].Set(po::UpdateRecords, 7);
+  league::League().playoffs.PlayoffTable[2].Set(po::UpdateRecords, 7);
   PlayoffWindow window;
   window.Activate();
+  EXPECT_EQ(league::League().playoffs.PlayoffTable[1].Get(po::UpdateRecords), 0);
+  EXPECT_EQ(league::League().playoffs.PlayoffTable[2].Get(po::UpdateRecords), 7);
+  league::League().playoffs.PlayoffTable[2].Set(po::UpdateRecords, 0);
   window.PairCommand();
   window.show();
   auto& block = league::League().playoffs.PlayoffTable[1];
@@ -794,6 +817,17 @@ TEST_F(ScheduleWindowsTest, TheComputerSchedulerPlansThe2019SeasonForApproval) {
   int gapRows = 0;
   for (int r = 1; r < grid->rowCount(); ++r) gapRows += grid->rowHeight(r) == 200 / 15;
   EXPECT_GT(gapRows, 0);
+  // The gap row's city cell is the fixed column's black; with club 80 in use
+  // the grid's last column, never filled, is one more gap.
+  for (int r = 1; r < grid->rowCount(); ++r)
+    if (grid->rowHeight(r) == 200 / 15) {
+      ASSERT_NE(grid->item(r, 0), nullptr);
+      EXPECT_EQ(grid->item(r, 0)->background().color(), QColor(Qt::black));
+    }
+  league::League().teams.TeamTable[80].Set(records::team::Active, 1);
+  approval.DisplayGrid();
+  EXPECT_EQ(grid->columnWidth(grid->columnCount() - 1), 250 / 15);
+  EXPECT_TRUE(grid->item(0, grid->columnCount() - 1)->text().isEmpty());
   league::LoadLeagueTeams();
 }
 

@@ -466,14 +466,11 @@ class Builder {
             if (!(league1DivisionCount_ == 3 || c_.interleague[Z(L)] > 0 || sameLeague)) continue;
             const int open = OpenRoundCount(plan_, h, t, L);
             if (open < 1) continue;
-            // The candidate's road series against the home club's division;
-            // then the series the two clubs already have of the length, so the
-            // series left to fill are shared among the opponents rather than
-            // heaped on a few (a league of one division is all such series).
-            const int met = plan_.HomeVsTeam(h, t, L) + plan_.RoadVsTeam(h, t, L);
+            // The division term: the candidate's road series against the home
+            // club's division, as the three-division builder scores visitors.
             const int score = 10000 * plan_.RoadSeries[Z(t)][Z(L)] +
                               1000 * plan_.RoadVsDivision(t, TeamDivisionOf(h), L) + (sameLeague ? 100000 : 0) +
-                              (TeamDivisionOf(t) == TeamDivisionOf(h) ? 100000 : 0) + 100 * std::min(met, 9) + open;
+                              (TeamDivisionOf(t) == TeamDivisionOf(h) ? 100000 : 0) + open;
             if (score <= best) {
               best = score;
               v = t;

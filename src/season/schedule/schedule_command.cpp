@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -96,8 +97,13 @@ int GamesPerClubNow() {
   return most > 0 ? most : 162;
 }
 
-// The first date of the schedule now, or April 1.
+// The first date of the schedule now, or April 1; on a begun season the day
+// after its last posted game, so the new games follow the ones played.
 void FirstDateNow(int& month, int& day) {
+  if (const auto last = LastPostedDate(); last.first != 0) {
+    std::tie(month, day) = SeasonDay(last.first, last.second, 2);
+    return;
+  }
   const std::vector<int> order = GamesByDate();
   month = 4;
   day = 1;
@@ -111,7 +117,8 @@ void FirstDateNow(int& month, int& day) {
 // posted games. A plan short of the games the season needs is the approval
 // window's red count line: it is saved only when approved as it is.
 int WritePlan(SeasonPlan& plan, int games, int month, int day, bool twoGameRoundsMove, bool approveShort) {
-  if (const std::string refused = BegunSeasonRefusal(games); !refused.empty()) {
+  for (const std::string& refused : {BegunSeasonRefusal(games), BegunSeasonStartRefusal(month, day)}) {
+    if (refused.empty()) continue;
     std::fprintf(stderr, "halvar-sim: schedule: %s; the schedule is unchanged\n", Out(refused).c_str());
     return 1;
   }
@@ -230,7 +237,10 @@ int ScheduleCommand(const std::vector<std::string>& args) {
         return UsageError("unknown word '" + args[i] + "'");
       }
     }
-    if (const std::string refused = BegunSeasonRefusal(static_cast<int>(c.gamesPerTeam)); !refused.empty()) {
+    // Its games are dated from April 1 on, whatever the season has played.
+    for (const std::string& refused :
+         {BegunSeasonRefusal(static_cast<int>(c.gamesPerTeam)), BegunSeasonStartRefusal(4, 1, false)}) {
+      if (refused.empty()) continue;
       std::fprintf(stderr, "halvar-sim: schedule: %s; the schedule is unchanged\n", Out(refused).c_str());
       return 1;
     }

@@ -83,8 +83,10 @@ bool AddSeries(SeasonPlan& plan, int home, int visitor, int length) {
 }
 
 bool AddSeriesInRound(SeasonPlan& plan, int r, int home, int visitor) {
-  if (!Placeable(plan, home, visitor)) return false;
-  if (!OpenRound(plan, r, home, visitor, plan.RoundSeriesLength[static_cast<std::size_t>(r)])) return false;
+  if (!Placeable(plan, home, visitor) || r < 1 || r > kMaxRounds) return false;
+  if (plan.TeamRoundBusy[static_cast<std::size_t>(home)][static_cast<std::size_t>(r)] != 0 ||
+      plan.TeamRoundBusy[static_cast<std::size_t>(visitor)][static_cast<std::size_t>(r)] != 0)
+    return false;
   Place(plan, r, home, visitor);
   return true;
 }
@@ -245,7 +247,9 @@ int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay, bool t
       e.Set(sg::Month, month);
       e.Set(sg::Day, day);
       e.Set(sg::Status, "U");
-      e.Set(sg::StatusAtLoad, "X");
+      // Beside a begun season's kept games the new ones read as added since
+      // the load, so deleting one asks nothing; a whole new schedule leaves it blank.
+      if (begun) e.Set(sg::StatusAtLoad, "X");
       // The second game of a doubleheader is numbered by the next load.
       e.Set(sg::GameOfDay, 1);
       e.Set(sg::DayNight, "N");
@@ -282,6 +286,27 @@ std::string BegunSeasonRefusal(int gamesPerClub) {
          std::to_string(gamesPerClub) + " more a club would pass the season's " + std::to_string(length) +
          (room > 0 ? "; build a plan of at most " + std::to_string(room) + " games a club, or reset the season first"
                    : "; reset the season first");
+}
+
+std::pair<int, int> LastPostedDate() {
+  const auto& s = league::League().schedule;
+  std::pair<int, int> last{0, 0};
+  for (int i = 1; i <= s.GamesInTable(); ++i) {
+    const auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
+    if (GameStatus(g) != 'P') continue;
+    last = std::max(last, std::pair<int, int>(g.Get(sg::Month), g.Get(sg::Day)));
+  }
+  return last;
+}
+
+std::string BegunSeasonStartRefusal(int month, int day, bool movable) {
+  const auto [lastMonth, lastDay] = LastPostedDate();
+  if (lastMonth == 0 || std::pair(month, day) > std::pair(lastMonth, lastDay)) return "";
+  // A club would play a new game on or before a day it has already played.
+  const std::string through = std::to_string(lastMonth) + "/" + std::to_string(lastDay);
+  return "the season has begun: games are posted through " + through + ", and new games from " +
+         std::to_string(month) + "/" + std::to_string(day) + " would fall among them; " +
+         (movable ? "start them after " + through + ", or reset the season first" : "reset the season first");
 }
 
 }  // namespace halvar::season

@@ -73,7 +73,9 @@ bool OpenRound(const SeasonPlan& plan, int r, int home, int visitor, int length)
 // equally full ones), within the clubs' quotas. False, changing nothing, for
 // club 0, a club paired with itself, a full quota, no open round, or a full list.
 bool AddSeries(SeasonPlan& plan, int home, int visitor, int length);
-// The same in round `r` alone.
+// The series in round `r` (1 to 99) of the length the round holds, where
+// both clubs are free in it: the developer scheduler's placement, whose
+// forced round may lie past the plan's round count.
 bool AddSeriesInRound(SeasonPlan& plan, int r, int home, int visitor);
 
 // The circle method on a list of n clubs: the places (A, B) of pairing i of
@@ -99,6 +101,14 @@ int BuildScheduleFromPlan(SeasonPlan& plan, int startMonth, int startDay, bool t
 // the season's length (the rules', or the most a club has scheduled where
 // they give none). Empty when it may, as on a season not begun.
 std::string BegunSeasonRefusal(int gamesPerClub);
+
+// The date of the latest posted game, {0, 0} on a season not begun.
+std::pair<int, int> LastPostedDate();
+
+// Why new games dated from `month`/`day` may not be added to a begun season:
+// they would fall on or before a day already played. Empty when they may.
+// `movable` says whether the caller can start them later.
+std::string BegunSeasonStartRefusal(int month, int day, bool movable = true);
 
 // Season day d (1 on) as month and day: months of 31, 28 and 30 days, no
 // February 29, January after December.

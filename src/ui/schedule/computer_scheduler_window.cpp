@@ -189,7 +189,9 @@ bool ComputerSchedulerWindow::CreateScheduleCommand() {
     platform::ShowMessage(run.message, "Invalid Format!");
     return false;
   }
-  if (const std::string refused = season::BegunSeasonRefusal(season::ScheduledGamesPerClub(run.used)); !refused.empty()) {
+  for (const std::string& refused : {season::BegunSeasonRefusal(season::ScheduledGamesPerClub(run.used)),
+                                      season::BegunSeasonStartRefusal(run.used.startMonth, run.used.startDay)}) {
+    if (refused.empty()) continue;
     platform::ShowMessage("The schedule was not built: " + refused + ".", "Invalid Format!");
     return false;
   }

@@ -193,7 +193,10 @@ bool DeveloperSchedulerWindow::CreateScheduleCommand() {
   }
   forcedRound_ = run.forcedRound;
   const season::DeveloperTotals t = season::DeveloperTotalsOf(Choices(), league_);
-  if (const std::string refused = season::BegunSeasonRefusal(t.seasonLength); !refused.empty()) {
+  const season::DeveloperChoices chosen = Choices();
+  for (const std::string& refused :
+       {season::BegunSeasonRefusal(t.seasonLength), season::BegunSeasonStartRefusal(chosen.startMonth, chosen.startDay)}) {
+    if (refused.empty()) continue;
     platform::ShowMessage("The schedule was not built: " + refused + ".", "Invalid Schedule!");
     return false;
   }

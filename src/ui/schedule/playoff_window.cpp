@@ -26,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "records/league_rules_record.h"
 #include "records/playoff_record.h"
+#include "records/team_record.h"
 #include "platform/basic.h"
 #include "league/files/program_files.h"
 #include "reports/dispatcher.h"
@@ -142,28 +143,32 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   swap_->hide();
   top->addWidget(swap_);
 
+  // Every seed list stands at the left edge and the width of the first, the
+  // bottom half's under the top half's.
   auto* seeds = new QGroupBox("Seeds");
   auto* seedLayout = new QGridLayout(seeds);
+  seedLayout->setVerticalSpacing(2);
   for (int p = 1; p <= 16; ++p) {
     seeds_[static_cast<std::size_t>(p)] = new QComboBox;
     seeds_[static_cast<std::size_t>(p)]->setObjectName(QString("TeamList%1").arg(p));
-    const int column = p <= 8 ? 0 : 2;
-    const int row = (p - 1) % 8;
-    seedLayout->addWidget(new QLabel(QString::number(p)), row, column);
-    seedLayout->addWidget(seeds_[static_cast<std::size_t>(p)], row, column + 1);
+    seeds_[static_cast<std::size_t>(p)]->setMinimumContentsLength(15);
+    const int row = p <= 8 ? p - 1 : p;
+    seedLayout->addWidget(new QLabel(QString::number(p)), row, 0);
+    seedLayout->addWidget(seeds_[static_cast<std::size_t>(p)], row, 1);
   }
+  seedLayout->setRowMinimumHeight(8, 6);
+  seedLayout->setRowStretch(17, 1);
   auto* rounds = new QGroupBox("Series Length");
-  auto* roundLayout = new QFormLayout(rounds);
+  auto* roundLayout = new QHBoxLayout(rounds);
   for (int r = 1; r <= 4; ++r) {
     auto* list = new QComboBox;
     for (const char* l : kLengths) list->addItem(l);
     rounds_[static_cast<std::size_t>(r)] = list;
-    roundLayout->addRow(r == 4 ? "Final" : "Round " + QString::number(r), list);
+    roundLayout->addWidget(new QLabel(r == 4 ? "Final" : "Round " + QString::number(r)));
+    roundLayout->addWidget(list);
   }
-  auto* middle = new QHBoxLayout;
-  middle->addWidget(seeds, 2);
-  middle->addWidget(rounds, 1);
-  outer->addLayout(middle);
+  roundLayout->addStretch();
+  outer->addWidget(rounds);
 
   bracket_ = new QTableWidget(po::kSeries, kColumns);
   bracket_->setHorizontalHeaderLabels({"Round", "Visitor", "Wins", "Home", "Wins", "", "", "", ""});
@@ -184,6 +189,7 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
     button(kDetail, "Detail", &PlayoffWindow::DetailCommand);
   }
   auto* bracketRow = new QHBoxLayout;
+  bracketRow->addWidget(seeds);
   bracketRow->addWidget(bracket_, 1);
   // The detail box: the series' played games and the planned date of each game.
   // It floats over the bracket beside the series it shows, not in the layout.
@@ -348,8 +354,11 @@ void PlayoffWindow::Tell(const std::string& text) { platform::ShowMessage(text, 
 void PlayoffWindow::Activate() {
   teamNumbers_ = {0};
   std::vector<std::pair<std::string, int>> clubs;
-  for (int t = 1; t <= 80; ++t)
-    if (season::ClubActive(t)) clubs.emplace_back(season::ClubCity(t), t);
+  // Every club whose active mark is set at all is offered (the pairing's own
+  // check takes only a mark of 1).
+  const auto& table = league::League().teams.TeamTable;
+  for (int t = 1; t <= 80 && static_cast<std::size_t>(t) < table.size(); ++t)
+    if (table[static_cast<std::size_t>(t)].Get(records::team::Active) != 0) clubs.emplace_back(season::ClubCity(t), t);
   // Ordered by the first 15 letters of the city only; clubs alike there keep their numbers' order.
   std::stable_sort(clubs.begin(), clubs.end(),
                    [](const auto& a, const auto& b) { return a.first.substr(0, 15) < b.first.substr(0, 15); });
@@ -362,11 +371,11 @@ void PlayoffWindow::Activate() {
     for (const auto& c : clubs) list->addItem(ToQt(c.first));
   }
   filling_ = false;
-  // A damaged records flag counts as off.
-  for (int b = 1; b <= po::kBrackets; ++b)
-    if (Record(b).Get(po::UpdateRecords) > 1) Record(b).Set(po::UpdateRecords, 0);
   const int current = league::CurrentPlayoffBracket();
-  ShowBlock(current >= 1 && current <= po::kBrackets ? current : 1);
+  const int block = current >= 1 && current <= po::kBrackets ? current : 1;
+  // A damaged records flag of the block shown counts as off.
+  if (Record(block).Get(po::UpdateRecords) > 1) Record(block).Set(po::UpdateRecords, 0);
+  ShowBlock(block);
 }
 
 void PlayoffWindow::ShowBlock(int block) {

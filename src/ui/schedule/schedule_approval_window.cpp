@@ -107,6 +107,8 @@ void ScheduleApprovalWindow::DisplayGrid() {
       columnTeams.push_back(0);
     }
   }
+  // The grid's last column, never filled, is the gap after club 80.
+  if (season::ClubActive(80)) columnTeams.push_back(0);
   grid_->clear();
   grid_->setRowCount(static_cast<int>(rowTeams_.size()));
   grid_->setColumnCount(5 + static_cast<int>(columnTeams.size()));
@@ -139,6 +141,8 @@ void ScheduleApprovalWindow::DisplayGrid() {
     const int team = rowTeams_[r];
     const int row = static_cast<int>(r);
     if (team == 0) {
+      // The city column is the grid's fixed one: black in the gap too.
+      cell(row, 0, "", true);
       grid_->setRowHeight(row, Px(200));
       continue;
     }

@@ -172,18 +172,16 @@ TEST_F(SchedulerTest, TheBuildersPlanEightClubsOf154Games) {
   formulas::SeedRandom(1927);
   SchedulerRun run = RunComputerScheduler(c);
   ASSERT_EQ(run.message, "");
-  // One division of eight: the series left after the round robins are
-  // shared out, so every pair meets near the even 22 games.
+  // One division of eight: the round robins give every pair its 12 games;
+  // the series left go to the opponent with the fewest road series of the
+  // length, not by the series the pair already has.
   std::map<std::pair<int, int>, int> met;
   for (int i = 1; i <= run.plan.SeriesCount; ++i) {
     const int h = run.plan.SeriesHomeTeam[static_cast<std::size_t>(i)], v = run.plan.SeriesVisitorTeam[static_cast<std::size_t>(i)];
     met[std::minmax(h, v)] += run.plan.SeriesLength[static_cast<std::size_t>(i)];
   }
   EXPECT_EQ(met.size(), 28u);
-  for (const auto& [pair, games] : met) {
-    EXPECT_GE(games, 16) << pair.first << "-" << pair.second;
-    EXPECT_LE(games, 28) << pair.first << "-" << pair.second;
-  }
+  for (const auto& [pair, games] : met) EXPECT_GE(games, 12) << pair.first << "-" << pair.second;
   CheckBuilt(run.plan, clubs, 154);
 }
 
@@ -276,6 +274,21 @@ TEST_F(SchedulerTest, DeveloperRoundRobinsPairTheDivisionHomeAndHome) {
     ++series[run.plan.SeriesHomeTeam[n]];
   }
   for (int t : clubs) EXPECT_LE(series[t], 27) << t;
+
+  // With no round robin the forced round the last run left stays in force
+  // for the extra series, placed there wherever both clubs are free, even
+  // past a shorter plan's last round.
+  c = {};
+  c.homeSeries = 2;
+  c.roundRobins3 = 0;
+  run = RunDeveloperScheduler(c, 7);
+  ASSERT_EQ(run.message, "");
+  EXPECT_EQ(run.plan.RoundCount, 4);
+  EXPECT_EQ(run.forcedRound, 7);
+  int inForced = 0;
+  for (int i = 1; i <= run.plan.SeriesCount; ++i) inForced += run.plan.SeriesRound[static_cast<std::size_t>(i)] == 7 ? 1 : 0;
+  EXPECT_GT(inForced, 0);
+  EXPECT_EQ(run.plan.RoundSeriesLength[7], 3);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include "league/files/league_state.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "season/box/report_text.h"
 #include "season/schedule/schedule_approval.h"
 #include "season/schedule/season_plan.h"
 #include "season/schedule/simple_scheduler.h"
 #include "support/fresh_state.h"
+#include "support/temp_drive.h"
 
 namespace halvar::season {
 namespace {
@@ -130,6 +132,8 @@ namespace {
 TEST_F(SeasonBuildTest, TheSimpleSchedulerGivesEachClubItsHomeGamesInItsOwnLeague) {
   std::vector<int> clubs = {1, 2, 3, 4, 5, 6, 7, 8, 41, 42, 43, 44, 45, 46, 47, 48};
   Clubs(clubs);
+  const testing::TempDrive drive;
+  const ReportFileElsewhere report(drive.Drive('C') / "QVT.txt");
   formulas::SeedRandom(11);
   EXPECT_FALSE(BuildSimpleSchedule({200, 0, 0, false, false, false}).built);
   EXPECT_EQ(league::League().schedule.ScheduleCount, 0);
@@ -159,6 +163,7 @@ TEST_F(SeasonBuildTest, TheSimpleSchedulerGivesEachClubItsHomeGamesInItsOwnLeagu
   }
   EXPECT_EQ(built.breakdown.front(), "Schedule Breakdown By Team");
   EXPECT_EQ(built.breakdown[2], std::string(19, ' ') + "Total Home Div Intra Inter");
+  EXPECT_EQ(ReadReportFile(), built.breakdown) << "the breakdown is the report file";
 }
 
 }  // namespace
@@ -206,6 +211,66 @@ TEST_F(SeasonBuildTest, APlanOfOneOrTwoRoundsMakesEveryDraw) {
     EXPECT_EQ(formulas::RandomValue(), after) << rounds << " rounds";
     for (int r = 1; r <= rounds; ++r) EXPECT_EQ(plan.SeriesRound[static_cast<std::size_t>(r)], r);
   }
+}
+
+}  // namespace
+}  // namespace halvar::season
+
+namespace halvar::season {
+namespace {
+
+// The built games carry nothing of the schedule they replace; beside a begun
+// season's posted games, kept, they read as added since the load.
+TEST_F(SeasonBuildTest, BuiltGamesKeepNoLoadedStatusUnlessPostedGamesStay) {
+  Clubs({1, 2});
+  auto& s = league::League().schedule;
+  for (const char* status : {"U", "P"}) {
+    s.ScheduleTable[1] = {};
+    s.ScheduleTable[1].Set(sg::VisitorTeam, 1);
+    s.ScheduleTable[1].Set(sg::HomeTeam, 2);
+    s.ScheduleTable[1].Set(sg::Status, status);
+    s.ScheduleTable[1].Set(sg::StatusAtLoad, status);
+    s.ScheduleCount = 1;
+    SeasonPlan plan;
+    plan.RoundCount = 1;
+    plan.RoundSeriesLength[1] = 3;
+    ASSERT_TRUE(AddSeriesInRound(plan, 1, 2, 1));
+    formulas::SeedRandom(3);
+    EXPECT_EQ(BuildScheduleFromPlan(plan, 4, 1, true), 3);
+    const bool kept = std::string(status) == "P";
+    ASSERT_EQ(s.ScheduleCount, kept ? 4 : 3) << status;
+    for (int i = kept ? 2 : 1; i <= s.ScheduleCount; ++i) {
+      EXPECT_EQ(s.ScheduleTable[static_cast<std::size_t>(i)].Get(sg::Status), "U");
+      EXPECT_EQ(s.ScheduleTable[static_cast<std::size_t>(i)].Get(sg::StatusAtLoad) == "X", kept) << status << i;
+    }
+  }
+}
+
+TEST_F(SeasonBuildTest, NewGamesOfABegunSeasonStartAfterItsLastPlayedDay) {
+  Clubs({1, 2});
+  auto& s = league::League().schedule;
+  const auto game = [&](int i, int month, int day, const char* status) {
+    auto& g = s.ScheduleTable[static_cast<std::size_t>(i)];
+    g = {};
+    g.Set(sg::VisitorTeam, 1);
+    g.Set(sg::HomeTeam, 2);
+    g.Set(sg::Month, month);
+    g.Set(sg::Day, day);
+    g.Set(sg::Status, status);
+  };
+  game(1, 4, 20, "U");
+  s.ScheduleCount = 1;
+  EXPECT_EQ(LastPostedDate(), std::make_pair(0, 0));
+  EXPECT_EQ(BegunSeasonStartRefusal(4, 1), "");
+  game(2, 5, 2, "P");
+  game(3, 4, 30, "P");
+  s.ScheduleCount = 3;
+  EXPECT_EQ(LastPostedDate(), std::make_pair(5, 2));
+  EXPECT_EQ(BegunSeasonStartRefusal(5, 2),
+            "the season has begun: games are posted through 5/2, and new games from 5/2 would fall among them; "
+            "start them after 5/2, or reset the season first");
+  EXPECT_NE(BegunSeasonStartRefusal(4, 25, false).find("would fall among them; reset the season first"), std::string::npos);
+  EXPECT_EQ(BegunSeasonStartRefusal(5, 3), "");
 }
 
 }  // namespace
