@@ -195,7 +195,7 @@ SimpleSchedule BuildSimpleSchedule(const SimpleSchedulerChoices& c, const std::f
   out.breakdown = std::move(text).Lines();
   // The breakdown is the league's report file, as every report is; its lines
   // are shown from here whether or not the file could be written.
-  WriteReportFile(out.breakdown);
+  out.reportWritten = WriteReportFile(out.breakdown);
   out.built = true;
   out.games = b.at - first;
   out.dropped = b.dropped;

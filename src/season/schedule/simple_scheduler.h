@@ -23,6 +23,7 @@ struct SimpleSchedule {
   int games = 0;
   int dropped = 0;                     // series that found no free slot for both clubs
   std::vector<std::string> breakdown;  // the report "Schedule Breakdown By Team"
+  bool reportWritten = false;          // the breakdown stands as the league's report file
 };
 
 // Replaces the unplayed games of `ScheduleTable` (posted games stay). More

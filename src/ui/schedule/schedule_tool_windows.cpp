@@ -321,8 +321,8 @@ bool SimpleSchedulerWindow::Build() {
   }
   count_->setText(QString::number(built.games) + " games");
   breakdown_ = built.breakdown;
-  // The breakdown by club goes to the report file, which the viewer shows.
-  if (season::WriteReportFile(breakdown_)) reports::StatReportXXX();
+  // The build wrote the breakdown as the report file, which the viewer shows.
+  if (built.reportWritten) reports::StatReportXXX();
   else platform::ShowMessage("The report file could not be written.", "The report file could not be written.");
   return true;
 }
