@@ -124,7 +124,7 @@ int HeaderInning(bh::InningBytes field, int side, int i) {
 }
 
 
-std::string HalfInningSentence(int runs, int hits, int walks, int errors, int batters) {
+std::string BuildInningSummaryText(int batters, int runs, int hits, int walks, int errors) {
   std::string text = batters >= 7 ? "Sent " + std::to_string(batters) + " batters to the plate " : "";
   if (runs == 0)
     text += "Failed to score";
@@ -149,7 +149,37 @@ std::string HalfInningSentence(int runs, int hits, int walks, int errors, int ba
   return text;
 }
 
-void WriteInnings(RecapOutput& out, int finalInning) {
+// Note n told for side s; `finalInning` is the box's last inning.
+std::string BuildGameNoteText(int n, int s, int finalInning) {
+  const auto& h = Box().BoxHeader;
+  const int player = h.Get(h.Tail(bh::GameNotePlayers[Z(n)]));
+  const int visitor = h.Get(h.Tail(bh::GameNoteVisitorScores[Z(n)]));
+  const int home = h.Get(h.Tail(bh::GameNoteHomeScores[Z(n)]));
+  std::string text;
+  if (player != 0 && player <= 100)
+    text = NameText(Player(s, player)) + " " + platform::Trim(h.Get(h.Tail(bh::GameNoteTexts[Z(n)])));
+  if (visitor != 0 || home != 0) {
+    const int effect = h.Get(h.Tail(bh::GameNoteEffects[Z(n)]));
+    const int inning = h.Get(h.Tail(bh::GameNoteInnings[Z(n)]));
+    if (effect == 1) text += " to tie the score";
+    if (effect == 2) text += inning == finalInning && s == 2 ? " to win the game" : " to take the lead";
+  }
+  text += ". ";
+  if (visitor != 0 || home != 0) {
+    std::string away = Abbreviation(1);
+    // Four characters on paper and in the file: the field as stored and a blank; trimmed on the page.
+    if (theMedium == RecapMedium::Paper || theMedium == RecapMedium::File) {
+      away = Club(1).Get(records::team::Abbreviation) + " ";
+      std::replace(away.begin(), away.end(), '\0', ' ');
+    } else if (theMedium != RecapMedium::Page) {
+      away.resize(std::max<std::size_t>(away.size(), 4), ' ');
+    }
+    text += " " + away + SignedText(visitor) + " " + Abbreviation(2) + SignedText(home) + ".";
+  }
+  return text;
+}
+
+void WriteInningRecapLines(RecapOutput& out, int finalInning) {
   const auto& h = Box().BoxHeader;
   for (int i = 1; i <= kToldInnings; ++i)
     for (int s = 1; s <= 2; ++s) {
@@ -167,38 +197,15 @@ void WriteInnings(RecapOutput& out, int finalInning) {
       const bool notable = runs > 0 || errors >= 2 || batters >= 8 || hits >= 4 || (runs == 0 && hits + walks + errors >= 3);
       if (notable)
         out.WriteRecapLine(RecapSection::Innings, s, Abbreviation(s), label(),
-                           " " + HalfInningSentence(runs, hits, walks, errors, batters));
+                           " " + BuildInningSummaryText(batters, runs, hits, walks, errors));
       for (int n = 1; n <= records::box_file::kGameNotesKept; ++n) {
         if (h.Get(h.Tail(bh::GameNoteInnings[Z(n)])) != i || h.Get(h.Tail(bh::GameNoteSides[Z(n)])) != s) continue;
-        const int player = h.Get(h.Tail(bh::GameNotePlayers[Z(n)]));
-        const int visitor = h.Get(h.Tail(bh::GameNoteVisitorScores[Z(n)]));
-        const int home = h.Get(h.Tail(bh::GameNoteHomeScores[Z(n)]));
-        std::string text;
-        if (player != 0 && player <= 100)
-          text = NameText(Player(s, player)) + " " + platform::Trim(h.Get(h.Tail(bh::GameNoteTexts[Z(n)])));
-        if (visitor != 0 || home != 0) {
-          const int effect = h.Get(h.Tail(bh::GameNoteEffects[Z(n)]));
-          if (effect == 1) text += " to tie the score";
-          if (effect == 2) text += i == finalInning && s == 2 ? " to win the game" : " to take the lead";
-        }
-        text += ". ";
-        if (visitor != 0 || home != 0) {
-          std::string away = Abbreviation(1);
-          // Four characters on paper and in the file: the field as stored and a blank; trimmed on the page.
-          if (theMedium == RecapMedium::Paper || theMedium == RecapMedium::File) {
-            away = Club(1).Get(records::team::Abbreviation) + " ";
-            std::replace(away.begin(), away.end(), '\0', ' ');
-          } else if (theMedium != RecapMedium::Page) {
-            away.resize(std::max<std::size_t>(away.size(), 4), ' ');
-          }
-          text += " " + away + SignedText(visitor) + " " + Abbreviation(2) + SignedText(home) + ".";
-        }
-        out.WriteRecapLine(RecapSection::Innings, s, Abbreviation(s), label(), text);
+        out.WriteRecapLine(RecapSection::Innings, s, Abbreviation(s), label(), BuildGameNoteText(n, s, finalInning));
       }
     }
 }
 
-int BatterScore(const GameLine& l) {
+int ScoreBatterForRecap(const GameLine& l) {
   double score = 0;
   if (l.doubles > 0 && l.triples > 0 && l.homeRuns > 0 && l.doubles + l.triples + l.homeRuns < l.hits) score += 40;
   if (l.homeRuns == 2) score += 10;
@@ -211,13 +218,13 @@ int BatterScore(const GameLine& l) {
   return static_cast<int>(score) - l.doublePlays;
 }
 
-bool NotableBatter(const GameLine& l) {
-  return BatterScore(l) > 6 || (l.hits / (l.atBats + 0.1) > 0.39 && l.hits > 2) ||
+bool IsBatterListedInRecap(const GameLine& l, int score) {
+  return score > 6 || (l.hits / (l.atBats + 0.1) > 0.39 && l.hits > 2) ||
          l.doubles + l.triples + l.homeRuns > 1 || l.rbi > 3 || l.steals > 3 || l.walks > 2 || l.strikeouts > 3 ||
          l.errors >= 2 || l.greatPlays >= 3;
 }
 
-std::string FeatList(const GameLine& l) {
+std::string BuildBattingRecapText(const GameLine& l) {
   std::string feats;
   auto add = [&](const std::string& item) { feats += (feats.empty() ? "" : ", ") + item; };
   auto n = [](int v) { return std::to_string(v); };
@@ -240,7 +247,7 @@ std::string FeatList(const GameLine& l) {
   return feats;
 }
 
-void WriteBatters(RecapOutput& out, const RecapRun& run) {
+void WriteBattingRecapLines(RecapOutput& out, const RecapRun& run) {
   // The window's page of an exhibition still being played lists a batter before his game is counted.
   const bool anyGames = run.medium == RecapMedium::Page && league::Game().GameInProgress &&
                         league::League().teams.GameType == league::GameKind::Exhibition;
@@ -252,8 +259,8 @@ void WriteBatters(RecapOutput& out, const RecapRun& run) {
       const int place = BoxPlaceOf(s, r.Get(pr::RecordNumber));
       if (place == 0) continue;
       const GameLine l = LineOfPlace(s, place);
-      if ((!anyGames && l.games < 1) || !NotableBatter(l)) continue;
-      out.WriteRecapLine(RecapSection::Batters, s, Abbreviation(s), "", NameText(r) + ": " + FeatList(l) + ".");
+      if ((!anyGames && l.games < 1) || !IsBatterListedInRecap(l, ScoreBatterForRecap(l))) continue;
+      out.WriteRecapLine(RecapSection::Batters, s, Abbreviation(s), "", NameText(r) + ": " + BuildBattingRecapText(l) + ".");
     }
   }
 }
@@ -558,9 +565,9 @@ void BuildGameRecap(RecapOutput& out, const RecapRun& run) {
   }
   g.Inning = s.Get(bs::Inning);
   if (g.Inning == 0 && run.medium == RecapMedium::Report) return;
-  WriteInnings(out, g.Inning);
+  WriteInningRecapLines(out, g.Inning);
   out.WriteRecapSectionBreak();
-  WriteBatters(out, run);
+  WriteBattingRecapLines(out, run);
   if (run.currentGameReport && !(run.medium == RecapMedium::Page && run.gameDone)) return;
   out.WriteRecapSectionBreak();
   WritePitchers(out, g.Inning, run);
