@@ -206,6 +206,7 @@ constexpr double kPitcherWidthShare = 0.666;       // a pitcher's picture, as wi
 constexpr double kPitcherCaptionToLogo = 1.3;      // the pitcher captions, to the logo's width
 constexpr double kPitcherCaptionToGrid = 0.4;      // at most this share of the line score's width
 constexpr double kCaptionRowUnderBand = 0.7;       // the band ends 0.7 of a caption below the logo
+constexpr int kHeadlineDesignedHeight = 435;
 int Px(int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 // The band lays its pictures out itself whenever its size changes.
@@ -237,7 +238,7 @@ void BoxPagesView::BuildHeader() {
   band->setFixedHeight(kBandMargin + kTeamLabelSize.height() + Px(20) + kLogoSize.height() +
                        static_cast<int>(kCaptionRowUnderBand * kPhotoCaptionSize.height()) + Px(100));
   headline_ = new QLabel(band);
-  headline_->setFont(QFont("Arial", 16, QFont::Bold));
+  headline_->setFont(QFont("Arial", 18, QFont::Bold));
   headline_->setAlignment(Qt::AlignCenter);
   grid_ = new QTableWidget(band);
   grid_->setObjectName("ScoreGrid");
@@ -301,8 +302,10 @@ void BoxPagesView::PlaceHeader() {
   teams_[1]->move(kBandMargin, kBandMargin);
   teams_[2]->move(width - kBandMargin - kTeamLabelSize.width(), kBandMargin);
   for (int s = 1; s <= 2; ++s) logos_[static_cast<std::size_t>(s)]->move(teams_[static_cast<std::size_t>(s)]->x(), kBandMargin + kTeamLabelSize.height() + Px(20));
-  // The headline at the top, the line score under it, both centred.
-  headline_->setGeometry(0, Px(20), width, headline_->sizeHint().height());
+  // The headline at the top, the line score 20 under it, both centred. Under
+  // the headline's designed place (950 down) the pitchers' captions, level
+  // with the batters' captions, would cover the home side's line.
+  headline_->setGeometry(0, Px(20), width, std::max(Px(kHeadlineDesignedHeight), headline_->sizeHint().height()));
   grid_->move(width / 2 - grid_->width() / 2, headline_->y() + headline_->height() + Px(20));
   // The batters' pictures outward from the logos, their captions under them:
   // the visitors' rightward from the visiting logo, the home side's leftward.
