@@ -211,6 +211,8 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
   connect(play, &QPushButton::clicked, this, [this] { PlayCommand(); });
   connect(cancel, &QPushButton::clicked, this, [this] {
     cancelled_ = true;
+    // The game screen's players and sounds stop.
+    SilenceGameScreens();
     reject();
   });
 }
