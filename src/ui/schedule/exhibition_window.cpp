@@ -1,7 +1,11 @@
 #include "ui/schedule/exhibition_window.h"
 
+#include <functional>
+#include <utility>
+
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -54,6 +58,26 @@ QString Rgb(std::int32_t colour) {
 
 // A game left unfinished is no longer in progress.
 void LeaveGame() { league::Game().GameInProgress = false; }
+
+// Tells when a window is put away (closed, hidden by its own steps); a
+// minimised window is not.
+class ScreenHidden : public QObject {
+ public:
+  ScreenHidden(QWidget* screen, std::function<void()> hidden) : screen_(screen), hidden_(std::move(hidden)) {
+    screen->installEventFilter(this);
+  }
+  ~ScreenHidden() override { screen_->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == screen_ && e->type() == QEvent::Hide && !e->spontaneous()) hidden_();
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  QWidget* screen_;
+  std::function<void()> hidden_;
+};
 
 const char* SideCaption(int side) { return side == 1 ? "Visiting Team" : "Home Team"; }
 
@@ -383,7 +407,13 @@ void ExhibitionWindow::PlayCommand() {
   }
   screen.ResetGameScreen();
   hide();
-  screen.exec();
+  // Modeless: the main window stays usable beside the screen (its commands wait
+  // while a game is in progress). The set-up waits for the screen's end as a
+  // modal run would, so what follows comes after the screen's own last step.
+  QEventLoop ended;
+  ScreenHidden watch(&screen, [&ended] { ended.quit(); });
+  screen.show();
+  ended.exec();
   const bool finished = screen.Session().Finished();
   accept();
   if (!finished) LeaveGame();
