@@ -164,10 +164,9 @@ void NewsWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void NewsWindow::Print() {
-  // Each row is chosen in turn as it is read, as the lists are walked for the report.
+  // Each headline is chosen in turn as it is read for the report.
   printing_ = true;
-  for (QListWidget* list : {headlines_, scheduled_})
-    for (int row = 0; row < list->count(); ++row) list->setCurrentRow(row);
+  for (int row = 0; row < headlines_->count(); ++row) headlines_->setCurrentRow(row);
   const bool written = season::WriteReportFile(season::NewsReportLines(news_));
   printing_ = false;
   if (!written) {
