@@ -14,7 +14,6 @@
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "league/files/rules.h"
-#include "league/files/schedule.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
 #include "league/files/teams.h"
@@ -29,7 +28,6 @@
 #include "records/manager_record.h"
 #include "records/pitch_count_record.h"
 #include "records/playoff_stats_record.h"
-#include "records/schedule_game_record.h"
 #include "reports/all_star_vote.h"
 #include "reports/league_lists.h"
 
@@ -46,8 +44,6 @@ namespace {
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 constexpr int kFirstExtraPlace = 17;
-constexpr int kAllStarMonth = 7, kAllStarDay = 12;
-constexpr std::uint8_t kTimeZoneSet = 55;  // a manager record once its time zone was given
 constexpr int kFirstPitcherPlace = 19;
 constexpr int kNeutralPark = 1;
 constexpr std::int32_t kBlue = 255 << 16, kRed = 255, kWhite = 0xFFFFFF;
@@ -79,17 +75,12 @@ reports::AllStarScope ScopeOf(int league) {
   return scope;
 }
 
-// Each all-star's record as the new league holds it: his own player, his
-// place numbers on no chart or saved lineup of his old club, available the
-// whole year, on the active roster.
+// Each all-star's record as the new league holds it: a copy of his own with
+// his new record and club numbers, available the whole year (the window the
+// pitching chart's build leaves, given to every all-star).
 void ReadyForNewClub(records::PlayerRecord& p, int record, int team) {
   p.Set(pl::RecordNumber, static_cast<std::int16_t>(record));
   p.Set(pl::TeamNumber, static_cast<std::uint8_t>(team));
-  p.Set(pl::Inactive, 0);
-  for (std::size_t k = 1; k <= 10; ++k) {
-    p.Set(pl::SavedLineupOrder, k, 0);
-    p.Set(pl::SavedLineupPosition, k, 0);
-  }
   for (std::size_t k = 1; k <= 5; ++k) {
     p.Set(pl::InactiveStartMonth, k, 0);
     p.Set(pl::InactiveStartDay, k, 0);
@@ -132,7 +123,6 @@ records::ManagerRecord AllStarManager(int team) {
     v.Fill(mg::DailyLineupPlayers.offset, mg::DailyLineupPlayers.kWidth, 0);
     v.Fill(mg::DailyLineupPositions.offset, mg::DailyLineupPositions.kWidth, 0);
   }
-  if (m.Get(mg::TimeZoneMarker) != kTimeZoneSet) m.Set(mg::TimeZoneMarker, kTimeZoneSet);
   return m;
 }
 
@@ -205,17 +195,6 @@ std::string DefaultAllStarFolder(const std::string& leagueFolder) {
 
 AllStarResult CreateAllStarTeams(const std::string& typed, const OverwriteQuestion& overwrite) {
   auto& lg = league::League();
-  // Each all-star club is voted from one league's clubs: a season of one league makes only one.
-  for (int league = 1; league <= 2; ++league) {
-    bool any = false;
-    for (int t = league == 1 ? 1 : 41; t <= (league == 1 ? 40 : 80) && !any; ++t)
-      any = lg.teams.TeamTable[Z(t)].Get(tm::Active) != 0;
-    if (!any)
-      return Refused("The all-star teams need two leagues: league " + std::to_string(league) +
-                         " of this season has no clubs, so All Stars " + std::to_string(league) +
-                         " would have no players. Nothing was made.",
-                     "Create All-Star Teams");
-  }
   std::string target = RTrimmed(typed);
   if (target.empty()) return Refused("You must enter a folder for the all-star teams!", "Missing folder");
   if (!league::IsLeagueFolderPath(target))
@@ -245,13 +224,13 @@ AllStarResult CreateAllStarTeams(const std::string& typed, const OverwriteQuesti
   AllStarResult out;
   out.rosters[1] = ChooseAllStarRoster(players, clubs, 1);
   out.rosters[2] = ChooseAllStarRoster(players, clubs, 2);
-  // With no vote cast (no game of the season played yet) every place would be an
-  // empty record: a league of two clubs without a player, which no command could use.
-  for (int league = 1; league <= 2; ++league)
-    if (std::all_of(out.rosters[league].begin(), out.rosters[league].end(), [](int p) { return p <= 0; }))
-      return RefusedAt(target, "No player of league " + std::to_string(league) +
-                         " has an all-star vote yet: the votes come from the season's games, and none has been "
-                         "played. Nothing was made.",
+  // With no vote cast in either league every record of the player file would be
+  // empty: the load calls such a file damaged and the program will not open the
+  // league it has just made current.
+  const auto none = [](const AllStarRoster& r) { return std::all_of(r.begin(), r.end(), [](int p) { return p <= 0; }); };
+  if (none(out.rosters[1]) && none(out.rosters[2]))
+    return RefusedAt(target, "No player of either league has an all-star vote yet: the votes come from the season's games, "
+                             "and none has been played. Nothing was made.",
                      "Create All-Star Teams");
   const int year = lg.teams.TeamTable[1].Get(tm::Year);
 
@@ -263,9 +242,7 @@ AllStarResult CreateAllStarTeams(const std::string& typed, const OverwriteQuesti
     lf::PutRecord(teamFile, tm::kRecordLength, t, unused.span());
   }
   for (int n = 1; n <= 2 * mg::kTeams; ++n) {
-    records::ManagerRecord empty;
-    if (n <= mg::kTeams) empty.Set(mg::TimeZoneMarker, kTimeZoneSet);
-    lf::PutRecord(managerFile, mg::kRecordLength, n, empty.span());
+    lf::PutRecord(managerFile, mg::kRecordLength, n, records::ManagerRecord{}.span());
   }
   const auto savedTeams = lg.teams.TeamTable;
   const auto savedManagers = lg.teams.ManagerTable;
@@ -314,32 +291,6 @@ AllStarResult CreateAllStarTeams(const std::string& typed, const OverwriteQuesti
                                                                dh ? reports::kAllStarPositions : 9))
       reportText += line + "\r\n";
   }
-  // The league of one game: All Stars 1 at All Stars 2 in midsummer, and a
-  // season of that one game. With the old season's length and no schedule the
-  // new league reads as damaged and no game of it, scheduled or not, is played.
-  records::LeagueRulesRecord rules = lg.rules.LeagueRules;
-  rules.Set(records::league_rules::SeasonGames, 1);
-  rules.Set(records::league_rules::ScheduleFileNameRule, std::string(league::kDefaultScheduleFileName));
-  records::ScheduleGameRecord game;
-  {
-    namespace sg = records::schedule_game;
-    game.Set(sg::VisitorTeam, static_cast<std::uint8_t>(kAllStarTeams[1]));
-    game.Set(sg::HomeTeam, static_cast<std::uint8_t>(kAllStarTeams[2]));
-    game.Set(sg::ManagerKinds, 1, "C");
-    game.Set(sg::ManagerKinds, 2, "C");
-    game.Set(sg::LeagueKind, 3);
-    game.Set(sg::Month, kAllStarMonth);
-    game.Set(sg::Day, kAllStarDay);
-    game.Set(sg::Year, static_cast<std::int16_t>(year));
-    game.Set(sg::Status, "U");
-    game.Set(sg::StatusAtLoad, "U");
-    game.Set(sg::DayNight, "N");
-    game.Set(sg::RainShortened, "N");
-    game.Set(sg::GameOfDay, 1);
-    game.Set(sg::ParkNumber, sg::kHomePark);
-    game.Set(sg::FormatMark, sg::kParkUpgraded);
-  }
-  const std::string scheduleFile(reinterpret_cast<const char*>(game.span().data()), game.span().size());
   const LeagueFolderFiles files = {
       {std::string(tm::kFileName), teamFile},
       {std::string(pl::kFileName), playerFile},
@@ -347,8 +298,7 @@ AllStarResult CreateAllStarTeams(const std::string& typed, const OverwriteQuesti
       {std::string(records::playoff_stats::kFileName), playoffFile},
       {std::string(records::pitch_count::kFileName), pitchFile},
       {std::string(mg::kFileName), managerFile},
-      {league::kRulesFileName, Bytes(records::EncodeLeagueRules(rules))},
-      {std::string(league::kDefaultScheduleFileName), scheduleFile},
+      {league::kRulesFileName, Bytes(records::EncodeLeagueRules(lg.rules.LeagueRules))},
       {std::string(kReportFile), reportText},
   };
   const FolderWrite written = WriteLeagueFolderFiles(folder, files);

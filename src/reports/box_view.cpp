@@ -5,6 +5,7 @@
 #include "league/files/side_folders.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +168,42 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
   }
   v.figures.inning = in.lastInning;
   v.headline = BoxHeadline(in.sides[1].city, v.figures.runs[1], in.sides[2].city, v.figures.runs[2]);
+  in.colourScheme = league::League().setup.GameSetup.Get(records::game_setup::BoxColorScheme);
+  // A club in one colour has both clubs of the game read again from the team
+  // file (their own folders' for an exhibition's), the league's table taking
+  // the league's own: for the visitors' label in any scheme, and, in the team
+  // colours' scheme, for a heading label of either club, which turns black on
+  // white before the colours read are put on it.
+  const bool visitorOneColour = in.sides[1].clubFore == in.sides[1].back;
+  in.rereadKnown = false;
+  if (visitorOneColour || (in.colourScheme == 0 && std::any_of(in.sides.begin() + 1, in.sides.end(), [](const BoxSideInfo& side) {
+                             return side.clubFore == side.back;
+                           }))) {
+    auto& table = league::League().teams.TeamTable;
+    in.rereadKnown = true;
+    std::array<records::TeamRecord, 3> again{};
+    std::array<bool, 3> read{};
+    for (int side = 1; side <= 2; ++side) {
+      const int t = game.SideTeamNumber[Z(side)];
+      const std::string folder = exhibition ? SideFolder(context, side) : league::League().folders.LeagueFolder;
+      if (t < 1 || Z(t) >= table.size() || !ClubOfFolder(folder, t, again[Z(side)])) {
+        in.rereadKnown = false;
+        continue;
+      }
+      read[Z(side)] = true;
+      if (platform::UCase(folder) == platform::UCase(league::League().folders.LeagueFolder)) table[Z(t)] = again[Z(side)];
+      in.reread[Z(side)] = SideColours(again[Z(side)]);
+    }
+    // The team labels are captioned and coloured again from the records read.
+    if (visitorOneColour)
+      for (int side = 1; side <= 2; ++side)
+        if (read[Z(side)]) {
+          in.sides[Z(side)].city = platform::Trim(again[Z(side)].Get(tm::City));
+          in.sides[Z(side)].back = in.reread[Z(side)].back;
+          in.sides[Z(side)].fore = in.reread[Z(side)].fore;
+          in.sides[Z(side)].clubFore = in.reread[Z(side)].clubFore;
+        }
+  }
   for (int side = 1; side <= 2; ++side) {
     const std::string line = Z(side + 1) < in.lines.size() ? in.lines[Z(side + 1)] : "";
     v.teamLabels[Z(side)] = in.sides[Z(side)].city + "\n" + BoxWonLostText(line, in.sides[Z(side)].city);
@@ -253,28 +290,6 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
       }
     }
   const auto& setup = league::League().setup.GameSetup;
-  in.colourScheme = setup.Get(records::game_setup::BoxColorScheme);
-  // A club in one colour, in the team colours' scheme: a heading label of it
-  // turns black on white and has both clubs of the game read again from the
-  // team file (their own folders' for an exhibition's), the league's table
-  // taking the league's own.
-  in.rereadKnown = false;
-  if (in.colourScheme == 0 && std::any_of(in.sides.begin() + 1, in.sides.end(),
-                                          [](const BoxSideInfo& side) { return side.clubFore == side.back; })) {
-    auto& table = league::League().teams.TeamTable;
-    in.rereadKnown = true;
-    for (int side = 1; side <= 2; ++side) {
-      const int t = game.SideTeamNumber[Z(side)];
-      const std::string folder = exhibition ? SideFolder(context, side) : league::League().folders.LeagueFolder;
-      records::TeamRecord again;
-      if (t < 1 || Z(t) >= table.size() || !ClubOfFolder(folder, t, again)) {
-        in.rereadKnown = false;
-        continue;
-      }
-      if (platform::UCase(folder) == platform::UCase(league::League().folders.LeagueFolder)) table[Z(t)] = again;
-      in.reread[Z(side)] = SideColours(again);
-    }
-  }
   in.recapShown = setup.Get(records::game_setup::BoxStyle) != 0;
   // An exhibition going on between clubs of two folders is not told; the
   // report of the game on the screen stops before its decisions, except once

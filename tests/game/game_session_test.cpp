@@ -768,8 +768,16 @@ TEST(PlayoffScreenGame, IsPostedToItsSeries) {
   ASSERT_EQ(season::SetPlayoffPairings(1), "");
   formulas::SeedRandom(46);
   GameSession session;
+  engine::TheGame().Today.month = engine::TheGame().Today.day = 0;
   EXPECT_EQ(session.SetUpPlayoffGame(1, 15), "Only one team is listed for this game!");
   EXPECT_FALSE(engine::TheGame().Today.playoff);
+  {
+    // The refusal comes after the next game's planned date is set.
+    const records::PlayoffRecord& r = league::League().playoffs.PlayoffTable[1];
+    ASSERT_NE(r.Get(po::ScheduledMonths(15, 1)), 0);
+    EXPECT_EQ(engine::TheGame().Today.month, r.Get(po::ScheduledMonths(15, 1)));
+    EXPECT_EQ(engine::TheGame().Today.day, r.Get(po::ScheduledDays(15, 1)));
+  }
   ASSERT_EQ(session.SetUpPlayoffGame(1, 13), "");
   Start(session);
   EXPECT_EQ(session.ManagerKind(1), league::ManagerKind::Human);

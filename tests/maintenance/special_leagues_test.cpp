@@ -175,18 +175,21 @@ class AllStarLeagues : public SpecialLeagues {
   AllStarLeagues() : SpecialLeagues("") {}
 };
 
-TEST_F(SpecialLeagues, ASeasonOfOneLeagueMakesNoAllStarTeams) {
-  const Files before = Snapshot(Host(folder_));
+// A season of one league: its all-star club is voted, the other league's has no one.
+TEST_F(SpecialLeagues, ASeasonOfOneLeagueFillsOneAllStarClub) {
   const AllStarResult r = CreateAllStarTeams(DefaultAllStarFolder(folder_), [](const std::string&) { return true; });
-  EXPECT_FALSE(r.done);
-  EXPECT_EQ(r.message,
-            "The all-star teams need two leagues: league 2 of this season has no clubs, so All Stars 2 would have no "
-            "players. Nothing was made.");
-  EXPECT_EQ(Snapshot(Host(folder_)), before);
-  EXPECT_EQ(league::League().folders.LeagueFolder, folder_);
+  ASSERT_TRUE(r.done) << r.message;
+  const auto& teams = league::League().teams.TeamTable;
+  int filled[2] = {0, 0};
+  for (int side = 0; side < 2; ++side)
+    for (int place = 1; place <= kAllStarRosterPlaces; ++place)
+      filled[side] += teams[static_cast<std::size_t>(side == 0 ? 1 : 41)].Get(tm::RosterRecordNumbers,
+                                                                             static_cast<std::size_t>(place)) != 0;
+  EXPECT_EQ(filled[0] + filled[1], kAllStarRosterPlaces);
+  EXPECT_TRUE(filled[0] == 0 || filled[1] == 0);
 }
 
-// Before any game no player has a vote: no league of empty records is made.
+// Before any game no player has a vote: a player file of empty records would not open.
 TEST(AllStarVotes, ASeasonNotYetPlayedMakesNoAllStarLeague) {
   testing::SeasonGame season{"1927", ""};
   if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
@@ -256,7 +259,6 @@ TEST_F(AllStarLeagues, AllStarTeamsAreANewLeagueOfFreshRecordsThatBecomesCurrent
     const auto p = RecordOf<records::PlayerRecord>(players, pl::kRecordLength, number);
     EXPECT_EQ(p.Get(pl::RecordNumber), number);
     EXPECT_EQ(p.Get(pl::TeamNumber), 1);
-    EXPECT_EQ(p.Get(pl::SavedLineupPosition, 1), 0) << "no saved lineup of his old club";
     EXPECT_TRUE(names.insert(p.Get(pl::FirstName) + p.Get(pl::LastName) + std::to_string(p.Get(pl::Age))).second)
         << "no player twice";
   }

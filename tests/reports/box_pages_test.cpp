@@ -559,8 +559,8 @@ TEST_F(PostedBoxTest, AStoredBoxOpensOnEveryPage) {
 }
 
 // Each side's text keeps its club's colours (dark teal on navy among them);
-// only a text colour that cannot be told from its background (navy on navy)
-// gives way to black or white.
+// a visiting club in one colour (navy on navy) has both clubs read again from
+// the team file, and the labels take the colours read there.
 TEST_F(PostedBoxTest, EachSidesTextReadsOnItsColours) {
   const BoxView kept = LoadBoxView(1);
   ASSERT_TRUE(kept.ok) << kept.message;
@@ -575,17 +575,21 @@ TEST_F(PostedBoxTest, EachSidesTextReadsOnItsColours) {
   auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
   const auto fore = club.Get(records::team::ForegroundColor), back = club.Get(records::team::BackgroundColor);
   const std::vector<std::string> lines(kept.input.lines.begin() + 1, kept.input.lines.end());
-  const struct {
-    std::int32_t fore;
-    std::uint32_t shown;
-  } cases[] = {{0x5C5C00, 0x5C5C00u}, {0x562C0C, 0xFFFFFFu}};  // dark teal kept; navy on navy white
   club.Set(records::team::BackgroundColor, std::int32_t{0x562C0C});
-  for (const auto& c : cases) {
-    club.Set(records::team::ForegroundColor, c.fore);
-    const BoxView given = BoxViewOfLoadedGame(lines, false);
-    EXPECT_EQ(given.input.sides[1].back, 0x562C0Cu);
-    EXPECT_EQ(given.input.sides[1].fore, c.shown) << std::hex << c.fore;
-  }
+  club.Set(records::team::ForegroundColor, std::int32_t{0x5C5C00});
+  const BoxView teal = BoxViewOfLoadedGame(lines, false);
+  EXPECT_EQ(teal.input.sides[1].back, 0x562C0Cu);
+  EXPECT_EQ(teal.input.sides[1].fore, 0x5C5C00u) << "dark teal kept";
+  club.Set(records::team::ForegroundColor, std::int32_t{0x562C0C});
+  // The clubs the loaded box names, as its load sets them.
+  const auto sides = league::Game().SideTeamNumber;
+  league::Game().SideTeamNumber[1] = visitor;
+  league::Game().SideTeamNumber[2] = season::Box().BoxSummary.Get(records::box_summary::HomeTeamNumber);
+  const BoxView navy = BoxViewOfLoadedGame(lines, false);
+  league::Game().SideTeamNumber = sides;
+  EXPECT_EQ(navy.input.sides[1].back, static_cast<std::uint32_t>(back)) << "the team file's colours";
+  EXPECT_EQ(navy.input.sides[1].clubFore, static_cast<std::uint32_t>(fore));
+  EXPECT_EQ(club.Get(records::team::BackgroundColor), back) << "the club's record read again";
   club.Set(records::team::ForegroundColor, fore);
   club.Set(records::team::BackgroundColor, back);
 }

@@ -62,6 +62,7 @@
 #include "records/playoff_record.h"
 #include "records/schedule_game_record.h"
 #include "season/playoffs/playoff_bracket.h"
+#include "season/playoffs/special_game.h"
 #include "season/schedule/schedule_games.h"
 #include "season/schedule/schedule_text.h"
 #include "support/fresh_state.h"
@@ -548,9 +549,9 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   window.Seed(6, 0);
   window.PairCommand();
   window.show();
-  auto* button = qobject_cast<QPushButton*>(window.Bracket()->cellWidget(1, 5));
+  auto* button = qobject_cast<QPushButton*>(window.Bracket()->cellWidget(1, PlayoffWindow::kPlay));
   ASSERT_NE(button, nullptr) << "series 2 is paired and has its Auto";
-  EXPECT_EQ(window.Bracket()->item(8, 3)->text().isEmpty(), false);  // the first seed waits in series 9
+  EXPECT_EQ(window.Bracket()->item(8, PlayoffWindow::kHome)->text().isEmpty(), false);  // the first seed waits in series 9
   Save(&window, "playoffs-2019");
   window.AutoCommand(2);
   const int wins = league::League().playoffs.PlayoffTable[1].Get(po::FirstEntrantWins, 2) +
@@ -599,8 +600,7 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   {
     // Beside series 10's visitor, 60 twips under its top, or moved up to stay in the window.
     QTableWidget* table = window.Bracket();
-    const QRect cell = table->visualRect(table->model()->index(9, PlayoffWindow::kVisitor))
-                           .united(table->visualRect(table->model()->index(9, PlayoffWindow::kVisitorWins)));
+    const QRect cell = table->visualRect(table->model()->index(9, PlayoffWindow::kVisitor));
     const QPoint at = table->viewport()->mapTo(&window, cell.topLeft());
     const QRect box = window.DetailBox()->geometry();
     EXPECT_EQ(box.left(), at.x() + cell.width());
@@ -676,6 +676,8 @@ TEST_F(ScheduleWindowsTest, ThePlayoffFinalsControlsThroughTheWindow) {
   const QColor back = window.Bracket()->item(14, PlayoffWindow::kHome)->background().color();
   const auto stored = static_cast<std::uint32_t>(league::ClubFaceOf(first).background);
   EXPECT_EQ(back, QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF));
+  // One label a slot: a blank, the city and the wins with their leading blank.
+  EXPECT_EQ(window.Bracket()->item(14, PlayoffWindow::kHome)->text().toStdString(), " " + season::ClubCity(first) + " 0");
   swap->click();
   EXPECT_EQ(block.Get(po::WindowFlag), 1);
   EXPECT_EQ(block.Get(po::FirstEntrants, 15), second) << "the bottom half's club hosts the final";
@@ -928,6 +930,11 @@ TEST_F(ScheduleWindowsTest, TheGameSetUpChoosesClubsParkAndDate) {
   EXPECT_EQ(window.Choice().month, 5);
   EXPECT_EQ(window.Choice().day, 1);
   EXPECT_NE(window.Choice().park, 0) << "the home club's park is chosen";
+  // A pitcher's line: name, wins, losses, two blanks, then the earned run average unpadded ("##0.00").
+  const season::TeamSummary summary = season::SpecialGameTeamSummary(2, window.Choice().home);
+  ASSERT_FALSE(summary.pitchers.empty());
+  EXPECT_EQ(summary.pitchers[0].substr(18, 2), "  ");
+  EXPECT_NE(summary.pitchers[0][20], ' ') << summary.pitchers[0];
   Save(&window, "exhibition-1927");
 }
 

@@ -45,13 +45,13 @@ class SpecialLeagueWindowsTest : public ::testing::Test {
   std::string folder_;
 };
 
-TEST_F(SpecialLeagueWindowsTest, TheAllStarWindowSaysAtOnceWhyOneLeagueMakesNoAllStars) {
+// No game played yet: no vote, so no league whose player file would not open.
+TEST_F(SpecialLeagueWindowsTest, TheAllStarWindowSaysWhyASeasonNotYetPlayedMakesNoAllStars) {
   AllStarWindow window;
   window.Activate();
   EXPECT_FALSE(window.CreateCommand());
   ASSERT_FALSE(dialogs_.messages.empty());
-  EXPECT_EQ(dialogs_.messages.back().rfind("The all-star teams need two leagues: league 2 of this season has no clubs", 0),
-            0u);
+  EXPECT_EQ(dialogs_.messages.back().rfind("No player of either league has an all-star vote yet", 0), 0u);
   EXPECT_TRUE(dialogs_.questions.empty()) << "nothing asked first";
   EXPECT_EQ(league::League().folders.LeagueFolder, folder_);
 }

@@ -98,6 +98,15 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
     if (std::string bad = CheckNextPlayoffGameDate(block, series); !bad.empty()) return bad;
   records::PlayoffRecord& r = Block(block);
   const auto i = static_cast<std::size_t>(series);
+  // The next game's planned date and day or night are set before the series
+  // is checked: a refusal below leaves them so.
+  if (const int next = r.Get(po::FirstEntrantWins, i) + r.Get(po::SecondEntrantWins, i) + 1;
+      dates == PlayoffDates::Planned && next <= po::kGamesPerSeries) {
+    auto& today = engine::TheGame();
+    today.Today.month = r.Get(po::ScheduledMonths(series, next));
+    today.Today.day = r.Get(po::ScheduledDays(series, next));
+    today.DayNight = r.Get(po::NightGames(series, next)) == 1 ? league::DayNight::Night : league::DayNight::Day;
+  }
   const int round = po::RoundOf(series);
   const int needed = r.Get(po::WinsNeeded, static_cast<std::size_t>(round));
   if (needed == 0) return "You have not specifed the number of games per series for this round!";

@@ -139,7 +139,8 @@ TeamSummary SpecialGameTeamSummary(int slot, int team) {
     league::FormatPitchingLine(slot, p, set, engine::TheGame().Today.playoff);
     const auto line = players[Z(p)].Pitching(set);
     char era[16];
-    std::snprintf(era, sizeof era, "%6.2f", platform::Val(formulas::Formulas().NumberText2));
+    // "##0.00": no padding before the units.
+    std::snprintf(era, sizeof era, "%.2f", platform::Val(formulas::Formulas().NumberText2));
     std::string shortName = name(p);
     shortName.resize(13, ' ');
     out.pitchers.push_back(shortName + right(line.Get(pl::Wins), 2) + " " + right(line.Get(pl::Losses), 2) + "  " + era);

@@ -415,6 +415,11 @@ void GameScreenWindow::KeepAmbience() {
     ambienceTimer_->start();
 }
 
+void SilenceGameScreens() {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* screen = dynamic_cast<GameScreenWindow*>(w)) screen->Silence();
+}
+
 void GameScreenWindow::StopSounds() {
   if (!players_) return;
   SilenceGame();

@@ -69,6 +69,9 @@ class BullpenPanelView;
 // beep or the check's message where it may not; true where it may.
 bool RosterMayOpen(int side, bool headerClick);
 
+// Every game screen of the run silenced (its media players and sounds).
+void SilenceGameScreens();
+
 class GameScreenWindow : public QDialog {
  public:
   // `openChat` is what the Chat menu opens: the head-to-head chat window of
@@ -78,6 +81,8 @@ class GameScreenWindow : public QDialog {
   // panel, and each action's pitch goes to it.
   GameScreenWindow(QWidget* parent, game::GameLink& link, std::function<void()> openChat = {});
   ~GameScreenWindow() override;
+  // The media players emptied and every sound stopped, the game left as it is.
+  void Silence() { SilenceGame(); }
 
   game::GameSession& Session() { return session_; }
   // With true the first activation opens the game preferences for the person

@@ -113,6 +113,8 @@ ModelLeagueWindow::ModelLeagueWindow(QWidget* parent) : QDialog(parent) {
     texts_[f]->setMinimumWidth(300);
     // A drive list and a folder list under the text: any folder of any drive.
     lists_[f] = new DriveFolderLists("Drive", "Folder", box);
+    // The original league's drive list has no handler of its own.
+    if (f == kOld) lists_[f]->SetDriveFollowed(false);
     inner->addWidget(texts_[f]);
     inner->addWidget(lists_[f], 1);
     frames->addWidget(box, 1);

@@ -46,6 +46,7 @@ DriveFolderLists::DriveFolderLists(const QString& driveCaption, const QString& f
   grid->addWidget(folders_, 3, 0, 1, 2);
   grid->setRowStretch(3, 1);
   connect(drives_, &QComboBox::activated, this, [this](int index) {
+    if (!driveFollowed_) return;
     // A drive that is not ready leaves the folder list where it was.
     const std::string letter = drives_->itemData(index).toString().toStdString();
     if (!SetDrive(letter)) {

@@ -36,6 +36,10 @@ class DriveFolderLists : public QWidget {
   // read; the lists stay as they were.
   void OnDriveRefused(std::function<void(const std::string&)> refused) { refused_ = std::move(refused); }
 
+  // A drive list that moves nothing: a drive picked there is only shown until
+  // a folder is gone into.
+  void SetDriveFollowed(bool followed) { driveFollowed_ = followed; }
+
   QListWidget* Folders() const { return folders_; }
   QLabel* PathLabel() const { return path_; }
 
@@ -46,6 +50,7 @@ class DriveFolderLists : public QWidget {
   QListWidget* folders_;
   QLabel* path_;
   std::string folder_;
+  bool driveFollowed_ = true;
   std::function<void(const std::string&)> changed_;
   std::function<void(const std::string&)> refused_;
 };

@@ -208,6 +208,7 @@ constexpr double kPitcherWidthShare = 0.666;       // a pitcher's picture, as wi
 constexpr double kPitcherCaptionToLogo = 1.3;      // the pitcher captions, to the logo's width
 constexpr double kPitcherCaptionToGrid = 0.4;      // at most this share of the line score's width
 constexpr double kCaptionRowUnderBand = 0.7;       // the band ends 0.7 of a caption below the logo
+constexpr int kHeadlineDesignedHeight = 435;
 int Px(int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 // The band lays its pictures out itself whenever its size changes.
@@ -239,7 +240,7 @@ void BoxPagesView::BuildHeader() {
   band->setFixedHeight(kBandMargin + kTeamLabelSize.height() + Px(20) + kLogoSize.height() +
                        static_cast<int>(kCaptionRowUnderBand * kPhotoCaptionSize.height()) + Px(100));
   headline_ = new QLabel(band);
-  headline_->setFont(QFont("Arial", 16, QFont::Bold));
+  headline_->setFont(QFont("Arial", 18, QFont::Bold));
   headline_->setAlignment(Qt::AlignCenter);
   grid_ = new QTableWidget(band);
   grid_->setObjectName("ScoreGrid");
@@ -310,14 +311,20 @@ void BoxPagesView::PlaceHeader() {
   teams_[1]->move(kBandMargin, kBandMargin);
   teams_[2]->move(width - kBandMargin - kTeamLabelSize.width(), kBandMargin);
   for (int s = 1; s <= 2; ++s) logos_[static_cast<std::size_t>(s)]->move(teams_[static_cast<std::size_t>(s)]->x(), kBandMargin + kTeamLabelSize.height() + Px(20));
-  // The headline at the top, the line score under it, both centred.
-  headline_->setGeometry(0, Px(20), width, headline_->sizeHint().height());
-  grid_->move(width / 2 - grid_->width() / 2, headline_->y() + headline_->height() + Px(20));
+  // The headline at the top, the line score 20 under it, both centred on the
+  // window's half width less its scroll bar (the view ends at the bar). Under
+  // the headline's designed place (950 down) the pitchers' captions, level
+  // with the batters' captions, would cover the home side's line.
+  const int centre = this->width() / 2 - scrollBarWidth_ / 2 - band_->x();
+  const int headlineWidth = std::min(width, headline_->sizeHint().width());
+  headline_->setGeometry(centre - headlineWidth / 2, Px(20), headlineWidth,
+                         std::max(Px(kHeadlineDesignedHeight), headline_->sizeHint().height()));
+  grid_->move(centre - grid_->width() / 2, headline_->y() + headline_->height() + Px(20));
   // The batters' pictures outward from the logos, their captions under them:
   // the visitors' rightward from the visiting logo, the home side's leftward.
   // Three pictures a side between its logo and the line score: narrower
   // than designed where the window is (a small screen), never past the score.
-  const int room = (width - grid_->width()) / 2 - (kBandMargin + kLogoSize.width() + Px(100)) - 3 * gap;
+  const int room = std::min(grid_->x(), width - grid_->x() - grid_->width()) - (kBandMargin + kLogoSize.width() + Px(100)) - 3 * gap;
   const int photoWidth = std::clamp(room / 3, kNarrowestCaption, kPhotoCaptionSize.width());
   for (int c = 1; c <= 6; ++c) {
     photoCaptions_[static_cast<std::size_t>(c)]->setFixedSize(photoWidth, kPhotoCaptionSize.height());
@@ -471,6 +478,12 @@ void BoxPagesView::ScrollPageTo(int value) {
   // foot meets the frame's; a page no taller than the frame stays at the top.
   QScrollBar* bar = scroll_->verticalScrollBar();
   bar->setValue(std::clamp(kScrollStep * (value - 1), 0, bar->maximum()));
+}
+
+void BoxPagesView::SetScrollBarWidth(int width) {
+  if (width == scrollBarWidth_) return;
+  scrollBarWidth_ = width;
+  PlaceHeader();
 }
 
 void BoxPagesView::PlaceFrame() {

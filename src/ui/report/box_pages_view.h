@@ -50,6 +50,9 @@ class BoxPagesView : public QWidget {
   QString PageCaption() const;
   // 0 small, 1 medium, 2 large: the pages are laid out again.
   void SetFontChoice(int choice);
+  // The width of the report window's scroll bar right of the view: the
+  // headline and line score are centred by it.
+  void SetScrollBarWidth(int width);
   const reports::BoxPage& Shown() const { return shown_; }
   QPushButton* Button(int number) const { return buttons_[static_cast<std::size_t>(number)]; }
   QLineEdit* FilmSearch() const { return search_; }
@@ -76,6 +79,7 @@ class BoxPagesView : public QWidget {
   reports::BoxView view_;
   reports::BoxPage shown_;
   int lineScoreWidth_ = 0;  // the width the line score was scaled for
+  int scrollBarWidth_ = 0;
   int page_ = 1;
   // The chosen button's text: the band's white as the box is set up, pale cream once a button is clicked.
   bool markedByClick_ = false;

@@ -400,6 +400,7 @@ void ReportWindow::ShowReport() {
     box_->SetScrollRange([this](int most) { vscroll_->setMaximum(most); });
     box_->PageArea()->installEventFilter(this);
   }
+  box_->SetScrollBarWidth(vscroll_->width());
   box_->setGeometry(0, 0, std::max(1, vscroll_->x()), std::max(1, client_->height()));
   vscroll_->raise();
   ShowBoxPages(true);

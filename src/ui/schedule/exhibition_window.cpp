@@ -1,12 +1,18 @@
 #include "ui/schedule/exhibition_window.h"
 
+#include <functional>
+#include <utility>
+
 #include <QCalendarWidget>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,17 +59,107 @@ QString Rgb(std::int32_t colour) {
 // A game left unfinished is no longer in progress.
 void LeaveGame() { league::Game().GameInProgress = false; }
 
+// Tells when a window is put away (closed, hidden by its own steps); a
+// minimised window is not.
+class ScreenHidden : public QObject {
+ public:
+  ScreenHidden(QWidget* screen, std::function<void()> hidden) : screen_(screen), hidden_(std::move(hidden)) {
+    screen->installEventFilter(this);
+  }
+  ~ScreenHidden() override { screen_->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == screen_ && e->type() == QEvent::Hide && !e->spontaneous()) hidden_();
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  QWidget* screen_;
+  std::function<void()> hidden_;
+};
+
 const char* SideCaption(int side) { return side == 1 ? "Visiting Team" : "Home Team"; }
 
 }  // namespace
 
+// The printed team summary: two empty lines, the heading at column 20, the
+// batters from the left edge and, from half the picture's width plus 270
+// twips, the pitchers, starting again under the heading. Its text stays the
+// label's, as printed.
+class TeamSummaryPicture : public QLabel {
+ public:
+  TeamSummaryPicture() { setFont(QFont("Courier New", 8)); }
+  void Print(const season::TeamSummary& summary) {
+    summary_ = summary;
+    printed_ = true;
+    QString text = "\n\n" + ToQt(summary.heading) + "\n";
+    // Each line as the picture shows it: a batter, then the pitcher beside him.
+    for (std::size_t k = 0; k < std::max(summary.batters.size(), summary.pitchers.size()); ++k) {
+      std::string line = k < summary.batters.size() ? summary.batters[k] : "";
+      if (k < summary.pitchers.size()) line.resize(38, ' '), line += summary.pitchers[k];
+      text += ToQt(line) + "\n";
+    }
+    setText(text);
+    update();
+  }
+  void Wipe(QColor back) {
+    printed_ = false;
+    back_ = back;
+    clear();
+    update();
+  }
+  void SetColours(QColor text, QColor back) {
+    text_ = text;
+    back_ = back;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+    if (!printed_) return;
+    painter.setFont(font());
+    painter.setPen(text_);
+    const QFontMetrics m(font());
+    const int line = m.lineSpacing();
+    int y = 2 * line;
+    painter.drawText(QPoint(0, y + m.ascent()), ToQt(summary_.heading));
+    y += line;
+    const int layoutTop = y;
+    for (const auto& b : summary_.batters) {
+      painter.drawText(QPoint(0, y + m.ascent()), ToQt(b));
+      y += line;
+    }
+    const int left = width() / 2 + 270 / 15;
+    y = layoutTop;
+    for (const auto& p : summary_.pitchers) {
+      painter.drawText(QPoint(left, y + m.ascent()), ToQt(p));
+      y += line;
+    }
+  }
+
+ private:
+  season::TeamSummary summary_;
+  bool printed_ = false;
+  QColor text_ = Qt::black, back_ = Qt::white;
+};
+
+QLabel* ExhibitionWindow::Summary(int side) const { return summaries_[static_cast<std::size_t>(side)]; }
+
 ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent) : QDialog(parent), kind_(kind) {
   SetBackgroundPicture(*this, league::TexturePicture());
   // The window fits its screen; a smaller screen scrolls its page.
-  auto* outer = new QVBoxLayout(ScrollingPage(this, {0, 0}));
-  notice_ = new QLabel("League Game: All teams must come from the league folder.");
-  notice_->setStyleSheet("background: rgb(255, 255, 192); padding: 4px; font-weight: bold;");
-  outer->addWidget(notice_);
+  QWidget* page = ScrollingPage(this, {0, 0});
+  auto* outer = new QVBoxLayout(page);
+  // Laid over both folder lists in a league game, outside the layout.
+  notice_ = new QLabel("League Game\nAll teams must come from the league folder.", page);
+  notice_->setObjectName("LeagueGamePicture");
+  notice_->setAlignment(Qt::AlignCenter);
+  notice_->setAutoFillBackground(true);
+  notice_->setStyleSheet("background: rgb(255, 255, 192); border: 1px solid gray; font-weight: bold;");
+  notice_->hide();
   auto* teams = new QHBoxLayout;
   for (int side = 1; side <= 2; ++side) {
     auto* frame = new QGroupBox(SideCaption(side));
@@ -74,10 +170,8 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
     labels_[Z(side)] = new QLabel(SideCaption(side));
     labels_[Z(side)]->setAutoFillBackground(true);
     lists_[Z(side)] = new QListWidget;
-    summaries_[Z(side)] = new QLabel;
-    summaries_[Z(side)]->setFont(QFont("Courier New", 8));
-    summaries_[Z(side)]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    summaries_[Z(side)]->setAutoFillBackground(true);
+    summaries_[Z(side)] = new TeamSummaryPicture;
+    summaries_[Z(side)]->setObjectName(QString("TeamRosterPicture%1").arg(side));
     summaries_[Z(side)]->setMinimumHeight(150);
     layout->addWidget(folders_[Z(side)]);
     layout->addWidget(labels_[Z(side)]);
@@ -98,6 +192,7 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
     };
   }
   outer->addLayout(teams, 1);
+  for (int side = 1; side <= 2; ++side) folders_[Z(side)]->installEventFilter(this);
   auto* bottom = new QHBoxLayout;
   auto* parkFrame = new QGroupBox("Play At:");
   auto* parkLayout = new QVBoxLayout(parkFrame);
@@ -134,10 +229,14 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
     choice_.month = calendar_->selectedDate().month();
     choice_.day = calendar_->selectedDate().day();
   });
+  // A date clicked hands the focus on to the park list.
+  connect(calendar_, &QCalendarWidget::clicked, this, [this](const QDate&) { parks_->setFocus(); });
   connect(day_, &QRadioButton::toggled, this, [this](bool on) { choice_.night = !on; });
   connect(play, &QPushButton::clicked, this, [this] { PlayCommand(); });
   connect(cancel, &QPushButton::clicked, this, [this] {
     cancelled_ = true;
+    // The game screen's players and sounds stop.
+    SilenceGameScreens();
     reject();
   });
 }
@@ -147,6 +246,7 @@ void ExhibitionWindow::Activate(season::SpecialGameKind kind) {
   const bool league = kind_ == season::SpecialGameKind::League;
   setWindowTitle(league ? "Choose Teams For An Unscheduled League Game." : "Choose Teams For An Exhibition Game.");
   notice_->setVisible(league);
+  PlaceNotice();
   choice_ = {};
   choice_.kind = kind_;
   const int year = league::LeagueSeasonYear();
@@ -180,6 +280,27 @@ void ExhibitionWindow::Activate(season::SpecialGameKind kind) {
   }
 }
 
+// At the left and top of the visitors' folder list, as wide as both frames
+// together and as high as the folder lists.
+void ExhibitionWindow::PlaceNotice() {
+  QWidget* page = notice_->parentWidget();
+  QWidget* visitor = folders_[1];
+  QWidget* home = folders_[2];
+  const QPoint topLeft = visitor->mapTo(page, QPoint(0, 0));
+  const QWidget* homeFrame = home->parentWidget();
+  const int right = homeFrame->mapTo(page, QPoint(homeFrame->width(), 0)).x();
+  notice_->setGeometry(topLeft.x(), topLeft.y(), std::max(1, right - topLeft.x()),
+                       std::max(visitor->height(), home->height()));
+  notice_->raise();
+}
+
+bool ExhibitionWindow::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) &&
+      (watched == folders_[1] || watched == folders_[2]))
+    PlaceNotice();
+  return QDialog::eventFilter(watched, event);
+}
+
 void ExhibitionWindow::FillTeamList(int side) {
   sideClubs_[Z(side)] = season::FolderClubs(sideFolders_[Z(side)].empty() ? league::LeagueFolderPath()
                                                                           : sideFolders_[Z(side)]);
@@ -190,8 +311,7 @@ void ExhibitionWindow::FillTeamList(int side) {
   (side == 1 ? choice_.visitor : choice_.home) = 0;
   labels_[Z(side)]->setText(SideCaption(side));
   labels_[Z(side)]->setStyleSheet("color: white; background: rgb(255, 0, 0);");
-  summaries_[Z(side)]->clear();
-  summaries_[Z(side)]->setStyleSheet("background: white;");
+  summaries_[Z(side)]->Wipe(Qt::white);
   thirdLines_[Z(side)]->setStyleSheet("background: transparent;");
 }
 
@@ -217,8 +337,7 @@ void ExhibitionWindow::ChooseTeam(int side, int team) {
       (side == 1 ? choice_.visitor : choice_.home) = 0;
       labels_[Z(side)]->setText(SideCaption(side));
       labels_[Z(side)]->setStyleSheet("color: white; background: rgb(255, 0, 0);");
-      summaries_[Z(side)]->setStyleSheet("background: rgb(255, 255, 192);");
-      summaries_[Z(side)]->clear();
+      summaries_[Z(side)]->Wipe(QColor(255, 255, 192));
       return;
     }
   } else if (!season::LoadClubFrom(sideFolders_[Z(side)], team, side)) {
@@ -229,14 +348,7 @@ void ExhibitionWindow::ChooseTeam(int side, int team) {
   ShowTeam(side);
   // The printed summary: batters by position, and beside them the staff.
   const season::TeamSummary summary = season::SpecialGameTeamSummary(side, team);
-  QString text = "\n\n" + ToQt(summary.heading) + "\n";
-  for (std::size_t k = 0; k < std::max(summary.batters.size(), summary.pitchers.size()); ++k) {
-    std::string line = k < summary.batters.size() ? summary.batters[k] : "";
-    line.resize(38, ' ');
-    if (k < summary.pitchers.size()) line += summary.pitchers[k];
-    text += ToQt(line) + "\n";
-  }
-  summaries_[Z(side)]->setText(text);
+  summaries_[Z(side)]->Print(summary);
   if (side == 2) {
     // The home club's park is chosen for it.
     const int park = league::ClubFaceOf(team).park;
@@ -259,7 +371,8 @@ void ExhibitionWindow::ShowTeam(int side) {
   labels_[Z(side)]->setStyleSheet("color: " + Rgb(text) + "; background: " + Rgb(back) + "; font-weight: bold;");
   // The summary the other way round: the club's text colour behind its background colour.
   const auto summaryText = static_cast<std::int32_t>(league::ReadableTextColour(fill, fore));
-  summaries_[Z(side)]->setStyleSheet("color: " + Rgb(summaryText) + "; background: " + Rgb(static_cast<std::int32_t>(fore)) + ";");
+  const auto colour = [](std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+  summaries_[Z(side)]->SetColours(colour(static_cast<std::uint32_t>(summaryText)), colour(fore));
   thirdLines_[Z(side)]->setStyleSheet("background: " + Rgb(static_cast<std::int32_t>(t.thirdColor)) + ";");
 }
 
@@ -294,7 +407,13 @@ void ExhibitionWindow::PlayCommand() {
   }
   screen.ResetGameScreen();
   hide();
-  screen.exec();
+  // Modeless: the main window stays usable beside the screen (its commands wait
+  // while a game is in progress). The set-up waits for the screen's end as a
+  // modal run would, so what follows comes after the screen's own last step.
+  QEventLoop ended;
+  ScreenHidden watch(&screen, [&ended] { ended.quit(); });
+  screen.show();
+  ended.exec();
   const bool finished = screen.Session().Finished();
   accept();
   if (!finished) LeaveGame();

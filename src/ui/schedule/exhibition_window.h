@@ -51,12 +51,14 @@ class ExhibitionWindow : public QDialog {
   QLabel* SideLabel(int side) const { return labels_[static_cast<std::size_t>(side)]; }
   QListWidget* TeamList(int side) const { return lists_[static_cast<std::size_t>(side)]; }
   DriveFolderList* FolderList(int side) const { return folders_[static_cast<std::size_t>(side)]; }
-  QLabel* Summary(int side) const { return summaries_[static_cast<std::size_t>(side)]; }
+  QLabel* Summary(int side) const;
   const std::string& SideFolder(int side) const { return sideFolders_[static_cast<std::size_t>(side)]; }
 
  protected:
   // The close box unloads the window: the next opening builds it anew.
   void closeEvent(QCloseEvent* event) override;
+  // The league game's notice follows the folder lists it covers.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void PlayCommand();
@@ -64,6 +66,7 @@ class ExhibitionWindow : public QDialog {
   void FillTeamList(int side);
   // The folder its list now shows taken as the side's.
   void FolderShown(int side);
+  void PlaceNotice();
 
   season::SpecialGameKind kind_;
   season::SpecialGameChoice choice_;
@@ -71,7 +74,7 @@ class ExhibitionWindow : public QDialog {
   std::array<QLabel*, 3> labels_{};
   std::array<DriveFolderList*, 3> folders_{};
   bool settingFolders_ = false;
-  std::array<QLabel*, 3> summaries_{};
+  std::array<class TeamSummaryPicture*, 3> summaries_{};
   std::array<QFrame*, 3> thirdLines_{};
   std::array<std::string, 3> sideFolders_;                 // "" or the folder's Windows form
   std::array<std::vector<season::FolderClub>, 3> sideClubs_;

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -54,7 +55,13 @@ class NewsWindow : public QDialog {
   // Back from the program's own report window the news window is active again.
   void ShowReportAndReturn(const std::string& kind);
 
+  void mouseMoveEvent(QMouseEvent* event) override;
+
   season::DayNews news_;
+  // A date clicked: the next move of the pointer over the window gives the focus to the scheduled games.
+  bool dateClicked_ = false;
+  // While View/Print walks the headlines their selection opens no box.
+  bool printing_ = false;
   QCalendarWidget* calendar_;
   QGroupBox* transactions_;
   QGroupBox* daily_;
@@ -94,13 +101,19 @@ NewsWindow::NewsWindow(QWidget* parent) : QDialog(parent) {
   layout->addWidget(print, 2, 0);
   layout->addWidget(ok, 2, 1);
   OpenFitted(this, {1100, 700});
+  setMouseTracking(true);
   connect(calendar_, &QCalendarWidget::clicked, this, [this](const QDate& date) {
+    dateClicked_ = true;
     Show(date.month(), date.day());
-    scheduled_->setFocus();
   });
-  connect(headlines_, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { ShowHeadline(headlines_->currentRow()); });
+  connect(headlines_, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
+    if (!printing_) ShowHeadline(headlines_->currentRow());
+  });
   connect(print, &QPushButton::clicked, this, [this] { Print(); });
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ok, &QPushButton::clicked, this, [this] {
+    dateClicked_ = false;
+    accept();
+  });
 }
 
 void NewsWindow::Activate() {
@@ -142,8 +155,21 @@ void NewsWindow::ShowHeadline(int row) {
   ShowReportAndReturn("BOX");
 }
 
+void NewsWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (dateClicked_) {
+    dateClicked_ = false;
+    scheduled_->setFocus();
+  }
+  QDialog::mouseMoveEvent(event);
+}
+
 void NewsWindow::Print() {
-  if (!season::WriteReportFile(season::NewsReportLines(news_))) {
+  // Each headline is chosen in turn as it is read for the report.
+  printing_ = true;
+  for (int row = 0; row < headlines_->count(); ++row) headlines_->setCurrentRow(row);
+  const bool written = season::WriteReportFile(season::NewsReportLines(news_));
+  printing_ = false;
+  if (!written) {
     platform::ShowMessage("The report file could not be written.", "League News");
     return;
   }

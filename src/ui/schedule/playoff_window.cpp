@@ -15,7 +15,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <QMouseEvent>
+
 #include <algorithm>
+#include <functional>
 
 #include "game/game_session.h"
 #include "league/files/club_face.h"
@@ -31,6 +34,7 @@
 #include "league/files/program_files.h"
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
+#include "season/box/report_text.h"
 #include "season/box/stored_game.h"
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/playoff_play.h"
@@ -118,6 +122,21 @@ class PlayoffFormatDialog : public QDialog {
   QComboBox* limit_ = nullptr;
 };
 
+// A label that runs its action when pressed.
+class ClickLabel : public QLabel {
+ public:
+  ClickLabel(const QString& text, QWidget* parent, std::function<void()> run) : QLabel(text, parent), run_(std::move(run)) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) run_();
+    else QLabel::mousePressEvent(event);
+  }
+
+ private:
+  std::function<void()> run_;
+};
+
 }  // namespace
 
 PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
@@ -171,11 +190,10 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   outer->addWidget(rounds);
 
   bracket_ = new QTableWidget(po::kSeries, kColumns);
-  bracket_->setHorizontalHeaderLabels({"Round", "Visitor", "Wins", "Home", "Wins", "", "", "", ""});
+  bracket_->setHorizontalHeaderLabels({"Round", "Visitor", "Home", "", "", ""});
   bracket_->verticalHeader()->hide();
   bracket_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   bracket_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  bracket_->horizontalHeader()->setSectionResizeMode(kResult, QHeaderView::ResizeToContents);
   bracket_->verticalHeader()->setDefaultSectionSize(24);
   // Each series' three buttons, made once; the paint sets what they allow.
   for (int s = 1; s <= po::kSeries; ++s) {
@@ -195,26 +213,19 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   // It floats over the bracket beside the series it shows, not in the layout.
   detail_ = new QGroupBox("Road vs Home", this);
   detail_->setAutoFillBackground(true);
-  auto* detailLayout = new QGridLayout(detail_);
-  played_ = new QListWidget;
+  played_ = new QListWidget(detail_);
   played_->setFont(QFont(FixedFamilies()));
-  played_->setMinimumWidth(420);
-  detailLayout->addWidget(played_, 0, 0, 1, 4);
   connect(played_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { OpenPlayedGameBox(played_->row(item) + 1); });
   for (int n = 1; n <= po::kGamesPerSeries; ++n) {
     GameRow& row = gameRows_[static_cast<std::size_t>(n)];
-    row.label = new QLabel("Game " + QString::number(n));
-    row.month = new QComboBox;
+    row.label = new QLabel("Game " + QString::number(n), detail_);
+    row.month = new QComboBox(detail_);
     for (const char* m : kMonths) row.month->addItem(m);
-    row.day = new QComboBox;
+    row.day = new QComboBox(detail_);
     for (int d = 1; d <= 31; ++d) row.day->addItem(QString::number(d));
-    row.dayNight = new QComboBox;
+    row.dayNight = new QComboBox(detail_);
     row.dayNight->addItems({"Day", "Night"});
-    detailLayout->addWidget(row.label, n, 0);
-    detailLayout->addWidget(row.month, n, 1);
-    detailLayout->addWidget(row.day, n, 2);
-    detailLayout->addWidget(row.dayNight, n, 3);
     const auto store = [this, n] {
       if (filling_ || detailSeries_ == 0) return;
       const GameRow& r = gameRows_[static_cast<std::size_t>(n)];
@@ -227,15 +238,13 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
     connect(row.day, &QComboBox::activated, this, store);
     connect(row.dayNight, &QComboBox::activated, this, store);
   }
-  auto* close = new QPushButton("X");
-  close->setFixedWidth(32);
-  detailLayout->addWidget(close, po::kGamesPerSeries + 1, 3, Qt::AlignRight);
-  detailLayout->setRowStretch(po::kGamesPerSeries + 2, 1);
+  // The closing "X" is a label: a press on it saves and closes the box.
+  auto* close = new ClickLabel("X", detail_, [this] { CloseDetailBox(); });
+  close->setObjectName("XplayoffLabel");
+  close->setCursor(Qt::PointingHandCursor);
+  PlaceDetailRows();
   detail_->hide();
   outer->addLayout(bracketRow, 1);
-  connect(close, &QPushButton::clicked, this, [this] { CloseDetailBox(); });
-  champion_ = new QLabel;
-  outer->addWidget(champion_);
 
   auto* buttons = new QHBoxLayout;
   pair_ = new QPushButton("Set Pairings");
@@ -352,7 +361,6 @@ void PlayoffWindow::SwapFinalCommand() {
 void PlayoffWindow::Tell(const std::string& text) { platform::ShowMessage(text, text); }
 
 void PlayoffWindow::Activate() {
-  teamNumbers_ = {0};
   std::vector<std::pair<std::string, int>> clubs;
   // Every club whose active mark is set at all is offered (the pairing's own
   // check takes only a mark of 1).
@@ -362,15 +370,8 @@ void PlayoffWindow::Activate() {
   // Ordered by the first 15 letters of the city only; clubs alike there keep their numbers' order.
   std::stable_sort(clubs.begin(), clubs.end(),
                    [](const auto& a, const auto& b) { return a.first.substr(0, 15) < b.first.substr(0, 15); });
-  for (const auto& c : clubs) teamNumbers_.push_back(c.second);
-  filling_ = true;
-  for (int p = 1; p <= 16; ++p) {
-    QComboBox* list = seeds_[static_cast<std::size_t>(p)];
-    list->clear();
-    list->addItem("");
-    for (const auto& c : clubs) list->addItem(ToQt(c.first));
-  }
-  filling_ = false;
+  byCity_.clear();
+  for (const auto& c : clubs) byCity_.push_back(c.second);
   const int current = league::CurrentPlayoffBracket();
   const int block = current >= 1 && current <= po::kBrackets ? current : 1;
   // A damaged records flag of the block shown counts as off.
@@ -398,6 +399,7 @@ void PlayoffWindow::DisplayGames() {
   reSeed_->setChecked(r.Get(po::ReSeed) == 1);
   reSeed_->setEnabled(!begun);
   records_->setChecked(r.Get(po::UpdateRecords) == 1);
+  FillSeedLists();
   for (int p = 1; p <= 16; ++p) {
     const int team = r.Get(po::SeedTeams, static_cast<std::size_t>(p));
     const auto it = std::find(teamNumbers_.begin(), teamNumbers_.end(), team);
@@ -412,22 +414,18 @@ void PlayoffWindow::DisplayGames() {
   }
   filling_ = false;
   const int fiveGame = league::League().rules.LeagueRules.Get(lr::PlayoffFormat, 5);
-  // A club's cell in its colours; an empty slot white.
+  // A club's label in its colours, its city and its wins; an empty slot white.
   const auto clubCell = [](int team, int wins, int column, QTableWidget* table, int row) {
-    auto* name = new QTableWidgetItem(team ? " " + ToQt(season::ClubCity(team)) : "");
-    auto* count = new QTableWidgetItem(team ? QString::number(wins) : "");
+    auto* name = new QTableWidgetItem(team ? ToQt(" " + season::ClubCity(team) + season::SignedText(wins)) : "");
     QColor text(Qt::black), back(Qt::white);
     if (team) {
       const league::ClubFace face = league::ClubFaceOf(team);
       text = QColor(face.foreground & 0xFF, (face.foreground >> 8) & 0xFF, (face.foreground >> 16) & 0xFF);
       back = QColor(face.background & 0xFF, (face.background >> 8) & 0xFF, (face.background >> 16) & 0xFF);
     }
-    for (QTableWidgetItem* item : {name, count}) {
-      item->setForeground(text);
-      item->setBackground(back);
-    }
+    name->setForeground(text);
+    name->setBackground(back);
     table->setItem(row, column, name);
-    table->setItem(row, column + 1, count);
   };
   for (int s = 1; s <= po::kSeries; ++s) {
     const auto i = static_cast<std::size_t>(s);
@@ -448,7 +446,7 @@ void PlayoffWindow::DisplayGames() {
       const QTableWidgetItem* y = bracket_->item(row, b);
       return x->text() == y->text() && x->foreground() == y->foreground() && x->background() == y->background();
     };
-    if ((home != 0 || visitor != 0) && alike(kVisitor, kHome) && alike(kVisitorWins, kHomeWins))
+    if ((home != 0 || visitor != 0) && alike(kVisitor, kHome))
       clubCell(0, 0, kVisitor, bracket_, row);
     const int winner = season::SeriesWinner(r, s);
     QWidget* play = bracket_->cellWidget(row, kPlay);
@@ -467,10 +465,55 @@ void PlayoffWindow::DisplayGames() {
       play->setEnabled(true);
       autoPlay->setEnabled(true);
     }
-    bracket_->setItem(row, kResult, new QTableWidgetItem(winner ? "Won by " + ToQt(season::ClubCity(winner)) : ""));
   }
-  const int champion = season::BlockChampion(r);
-  champion_->setText(champion ? "Champion: " + ToQt(season::ClubCity(champion)) : "");
+}
+
+void PlayoffWindow::FillSeedLists() {
+  teamNumbers_ = {0};
+  std::vector<std::string> cities;
+  for (const int team : byCity_)
+    if (season::ClubActive(team)) {
+      teamNumbers_.push_back(team);
+      cities.push_back(season::ClubCity(team));
+    }
+  const bool was = filling_;
+  filling_ = true;
+  for (int p = 1; p <= 16; ++p) {
+    QComboBox* list = seeds_[static_cast<std::size_t>(p)];
+    list->clear();
+    list->addItem("");
+    for (const auto& c : cities) list->addItem(ToQt(c));
+  }
+  filling_ = was;
+}
+
+// Each game's row 1.4 label heights under the one before, its lists a quarter
+// of a label height above the label's top.
+void PlayoffWindow::PlaceDetailRows() {
+  constexpr int kMargin = 8, kListWidth = 440, kListHeight = 110;
+  played_->setGeometry(kMargin, 24, kListWidth, kListHeight);
+  const GameRow& first = gameRows_[1];
+  const int labelHeight = first.month->sizeHint().height();
+  const int labelWidth = first.label->sizeHint().width() + 12;
+  const int monthWidth = first.month->sizeHint().width(), dayWidth = first.day->sizeHint().width();
+  const int dayNightWidth = first.dayNight->sizeHint().width();
+  double top = 24 + kListHeight + labelHeight / 2.0;
+  for (int n = 1; n <= po::kGamesPerSeries; ++n) {
+    const GameRow& row = gameRows_[static_cast<std::size_t>(n)];
+    const int labelTop = static_cast<int>(top);
+    row.label->setGeometry(kMargin, labelTop, labelWidth, labelHeight);
+    const int listTop = labelTop - labelHeight / 4;
+    int left = kMargin + labelWidth;
+    row.month->setGeometry(left, listTop, monthWidth, labelHeight);
+    left += monthWidth + 6;
+    row.day->setGeometry(left, listTop, dayWidth, labelHeight);
+    left += dayWidth + 6;
+    row.dayNight->setGeometry(left, listTop, dayNightWidth, labelHeight);
+    top += 1.4 * labelHeight;
+  }
+  auto* close = detail_->findChild<QLabel*>("XplayoffLabel");
+  close->setGeometry(kMargin + kListWidth - 14, 2, 16, 20);
+  detail_->setFixedSize(kListWidth + 2 * kMargin, static_cast<int>(top) + kMargin);
 }
 
 void PlayoffWindow::Seed(int position, int team) {
@@ -503,6 +546,8 @@ void PlayoffWindow::AutoCommand(int series) {
     platform::ShowMessage(bad, "Invalid Game Date!");
     return;
   }
+  // Saved before the series is checked, as for a game on the screen.
+  league::SavePlayoffs();
   platform::CurrentDialogs().SetBusy(true);
   const season::PlayoffGamePlayed p =
       season::PlayPlayoffGame(block_, series, std::nullopt, season::PlayoffDates::Planned);
@@ -587,13 +632,11 @@ void PlayoffWindow::DisplayDetailBox() {
 // to end 20 twips above the window's foot, or, past the right edge, put at the
 // home label's left 10 twips under it.
 void PlayoffWindow::PlaceDetailBox(int series) {
-  detail_->adjustSize();
-  const auto cell = [this, series](int first, int last) {
-    const QRect r = bracket_->visualRect(bracket_->model()->index(series - 1, first))
-                        .united(bracket_->visualRect(bracket_->model()->index(series - 1, last)));
+  const auto cell = [this, series](int column) {
+    const QRect r = bracket_->visualRect(bracket_->model()->index(series - 1, column));
     return QRect(bracket_->viewport()->mapTo(this, r.topLeft()), r.size());
   };
-  const QRect visitor = cell(kVisitor, kVisitorWins), home = cell(kHome, kHomeWins);
+  const QRect visitor = cell(kVisitor), home = cell(kHome);
   const QSize size = detail_->size();
   int left = visitor.right() + 1;
   int top = visitor.top() + 60 / kTwipsPerPixel;
@@ -681,8 +724,10 @@ void PlayoffWindow::FormatsCommand() {
   dialog.Activate(begun);
   dialog.exec();
   // A changed five-game pattern re-orients the series while none has begun.
-  if (!begun) league::LoadPlayoffs();
-  DisplayGames();
+  if (!begun) {
+    league::LoadPlayoffs();
+    DisplayGames();
+  }
 }
 
 void OpenPlayoffWindow(QWidget* parent) {

@@ -52,7 +52,7 @@ class PlayoffWindow : public QDialog {
 
   QTableWidget* Bracket() const { return bracket_; }
   // Bracket columns.
-  enum Column { kRound, kVisitor, kVisitorWins, kHome, kHomeWins, kPlay, kAuto, kDetail, kResult, kColumns };
+  enum Column { kRound, kVisitor, kHome, kPlay, kAuto, kDetail, kColumns };
   QGroupBox* DetailBox() const { return detail_; }
   QListWidget* PlayedGames() const { return played_; }
   // Rows of the detail box shown (games of the series).
@@ -61,6 +61,9 @@ class PlayoffWindow : public QDialog {
 
  private:
   void DisplayGames();
+  // The seed lists, emptied and filled again with the active clubs by city.
+  void FillSeedLists();
+  void PlaceDetailRows();
   void DisplayDetailBox();
   void PlaceDetailBox(int series);
   void Tell(const std::string& text);
@@ -75,7 +78,6 @@ class PlayoffWindow : public QDialog {
   QPushButton* swap_;
   QPushButton* pair_;
   QTableWidget* bracket_;
-  QLabel* champion_;
   QGroupBox* detail_;
   QListWidget* played_;
   struct GameRow {
@@ -87,6 +89,7 @@ class PlayoffWindow : public QDialog {
   std::array<GameRow, 10> gameRows_{};  // games 1 to 9
   int detailSeries_ = 0;
   QWidget* screenParent_ = nullptr;
+  std::vector<int> byCity_;       // the active clubs sorted by city at activation
   std::vector<int> teamNumbers_;  // entry k + 1 of a seed list; entry 0 is blank
   int block_ = 1;
   bool filling_ = false;
