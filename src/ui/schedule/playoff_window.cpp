@@ -471,8 +471,10 @@ void PlayoffWindow::DisplayGames() {
 void PlayoffWindow::FillSeedLists() {
   teamNumbers_ = {0};
   std::vector<std::string> cities;
+  const auto& table = league::League().teams.TeamTable;
+  // A club is offered while its active mark is set at all, as at activation.
   for (const int team : byCity_)
-    if (season::ClubActive(team)) {
+    if (static_cast<std::size_t>(team) < table.size() && table[static_cast<std::size_t>(team)].Get(records::team::Active) != 0) {
       teamNumbers_.push_back(team);
       cities.push_back(season::ClubCity(team));
     }
