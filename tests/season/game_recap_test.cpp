@@ -215,7 +215,8 @@ TEST_F(GameRecapTest, OnlyThePageOfAnExhibitionInPlayListsABatterWithNoGame) {
     void WriteRecapHeading(const std::string&) override {}
     void WriteRecapNotice(const std::string&) override {}
     void WriteRecapSectionBreak() override {}
-    void WriteRecapLine(RecapSection section, int, const std::string&, const std::string&, const std::string& text) override {
+    void WriteRecapLine(RecapSection section, int, const std::string&, const std::string&, const std::string& text,
+                        bool) override {
       if (section == RecapSection::Batters) lines.push_back(text);
     }
   };
@@ -297,7 +298,7 @@ TEST_F(GameRecapTest, ThePageTakesTheWinningSideFromTheRuns) {
     void WriteRecapNotice(const std::string&) override {}
     void WriteRecapSectionBreak() override {}
     void WriteRecapLine(RecapSection section, int side, const std::string&, const std::string&,
-                        const std::string& text) override {
+                        const std::string& text, bool) override {
       if (section == RecapSection::Pitchers) pitchers.push_back({side, text});
     }
     std::vector<std::pair<int, std::string>> pitchers;
@@ -375,7 +376,8 @@ TEST_F(GameRecapTest, PaperKeepsTheStoredAbbreviationAndEveryBoxItsSections) {
     void WriteRecapHeading(const std::string& t) override { calls.push_back("heading " + t); }
     void WriteRecapNotice(const std::string& t) override { calls.push_back("notice " + t); }
     void WriteRecapSectionBreak() override { calls.push_back("break"); }
-    void WriteRecapLine(RecapSection, int, const std::string&, const std::string&, const std::string& t) override {
+    void WriteRecapLine(RecapSection, int, const std::string&, const std::string&, const std::string& t,
+                        bool) override {
       calls.push_back(t);
     }
     std::vector<std::string> calls;
