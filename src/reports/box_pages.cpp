@@ -633,8 +633,6 @@ void Layout::Recap() {
   const long rowLeft = static_cast<long>(w_ * 0.05);
   const int h = labelHeight_;
   std::size_t title = 0;  // 1 + the title cell's index; 0 for none
-  bool firstOfSection = true;
-  int lastSection = 0;
   for (const RecapItem& item : in_.recap) {
     switch (item.kind) {
       case RecapItem::Heading: {
@@ -646,14 +644,11 @@ void Layout::Recap() {
       case RecapItem::Notice:
         if (title > 0) page_.cells[title - 1].text = item.text;
         return;
-      case RecapItem::SectionBreak: firstOfSection = true; break;
+      case RecapItem::SectionBreak: break;
       case RecapItem::Line: {
         if (!Any()) break;
-        // The first line of the innings, of the batters and of the pitchers stands half a row lower.
-        const bool first = firstOfSection || item.section != lastSection;
-        firstOfSection = false;
-        lastSection = item.section;
-        const int top = Last().top + h - 7 + (first ? Twips(0.5 * h) : 0);
+        // The first inning line, the first batter and the winner's line stand half a row lower.
+        const int top = Last().top + h - 7 + (item.opensSection ? Twips(0.5 * h) : 0);
         slot_ = item.side;
         top_ = top;
         BoxCell& a = At(item.abbreviation, w_ * 0.04, BoxAlign::Centre, rowLeft);

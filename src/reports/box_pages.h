@@ -60,6 +60,7 @@ struct RecapItem {
   int section = 0;  // 1 innings, 2 batters, 3 pitchers
   int side = 0;
   std::string abbreviation, label, text;
+  bool opensSection = false;  // stands half a row lower on the page
 };
 
 struct BoxPageInput {

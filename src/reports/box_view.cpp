@@ -291,11 +291,18 @@ void Gather(BoxView& v, bool gameInProgress, const BoxGameContext& context) {
     }
   const auto& setup = league::League().setup.GameSetup;
   in.recapShown = setup.Get(records::game_setup::BoxStyle) != 0;
-  // An exhibition going on between clubs of two folders is not told; the
-  // report of the game on the screen stops before its decisions, except once
-  // the game is over and its box is the finished one.
+  // While an exhibition between clubs of two folders is going on no box is
+  // told, a stored one neither; the report of the game on the screen stops
+  // before its decisions, except once the game is over and its box is the
+  // finished one.
+  BoxGameContext going;
+  going.sideFolders = league::SideLeagueFolder();
+  const bool twoFolders =
+      (exhibition && platform::UCase(SideFolder(context, 1)) != platform::UCase(SideFolder(context, 2))) ||
+      (league::League().teams.GameType == league::GameKind::Exhibition && league::Game().GameInProgress &&
+       platform::UCase(SideFolder(going, 1)) != platform::UCase(SideFolder(going, 2)));
   in.recap.clear();
-  if (!exhibition || platform::UCase(SideFolder(context, 1)) == platform::UCase(SideFolder(context, 2)))
+  if (!twoFolders)
     in.recap = TellRecap(season::RecapMedium::Page, Viewer().CurrentGameReport == 1,
                          season::Box().BoxFileName == season::kFinishedGameBoxName);
 }

@@ -40,8 +40,8 @@ void RecordedRecap::WriteRecapHeading(const std::string& text) {
 void RecordedRecap::WriteRecapNotice(const std::string& text) { items.push_back({RecapItem::Notice, 0, 0, "", "", text}); }
 void RecordedRecap::WriteRecapSectionBreak() { items.push_back({RecapItem::SectionBreak, 0, 0, "", "", ""}); }
 void RecordedRecap::WriteRecapLine(season::RecapSection section, int side, const std::string& abbreviation,
-                                   const std::string& label, const std::string& text) {
-  items.push_back({RecapItem::Line, static_cast<int>(section), side, abbreviation, label, text});
+                                   const std::string& label, const std::string& text, bool opensSection) {
+  items.push_back({RecapItem::Line, static_cast<int>(section), side, abbreviation, label, text, opensSection});
 }
 
 std::vector<RecapItem> TellRecap(season::RecapMedium medium, bool currentGameReport, bool gameDone) {
@@ -178,7 +178,7 @@ class RecapFileOutput : public season::RecapOutput {
   void WriteRecapNotice(const std::string&) override {}
   void WriteRecapSectionBreak() override { lines_.push_back(""); }
   void WriteRecapLine(season::RecapSection section, int, const std::string& abbreviation, const std::string& label,
-                      const std::string& text) override {
+                      const std::string& text, bool) override {
     lines_.push_back(season::RecapLineText(season::RecapMedium::File, section, abbreviation, label, text));
   }
 

@@ -20,7 +20,7 @@ class RecordedRecap : public season::RecapOutput {
   void WriteRecapNotice(const std::string& text) override;
   void WriteRecapSectionBreak() override;
   void WriteRecapLine(season::RecapSection section, int side, const std::string& abbreviation,
-                      const std::string& label, const std::string& text) override;
+                      const std::string& label, const std::string& text, bool opensSection) override;
   std::vector<RecapItem> items;
 };
 

@@ -440,7 +440,7 @@ TEST(BoxPageTest, FontSizesAndTheShortPagesLogo) {
 
 TEST(BoxPageTest, LeadingCommasBecomeIndentation) {
   BoxPageInput in = InputOf({"Apr 12, 1927"});
-  in.recap = {{RecapItem::Heading, 0, 0, "", "", "Game Recap"}, {RecapItem::Line, 2, 1, "BOS", "", ", indented"}};
+  in.recap = {{RecapItem::Heading, 0, 0, "", "", "Game Recap"}, {RecapItem::Line, 2, 1, "BOS", "", ", indented", true}};
   const BoxPage page = BuildBoxPage(in, "Recap");
   ASSERT_EQ(page.cells.size(), 3u);
   EXPECT_EQ(page.cells[2].text, "      indented") << "five blanks, then the text after its comma as it stands";

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "formulas/random.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/box_header_record.h"
+#include "league/files/side_folders.h"
+#include "reports/box_view.h"
 #include "reports/recaps.h"
 #include "reports/report_state.h"
 #include "season/box/box_file.h"
@@ -108,6 +112,66 @@ TEST_F(RecapsTest, ThePageAndPaperTellABoxWithoutTheRecapsBlocksSo) {
   };
   for (const Case& c : {Case{true, "Boston 3", true}, Case{true, "Recap", false}, Case{false, "Boston 3", false}})
     EXPECT_EQ(RecapPrintedWithBox(c.asked, {{c.printedLine}}), c.printed) << c.printedLine;
+}
+
+// Half a row lower stand the first inning line, the first batter and the
+// winner's line; the save's and the loser's rows never, also where no
+// winner's line stands before the loser's.
+TEST_F(RecapsTest, ThePageSetsEachSectionsOpeningLineHalfARowLowerButNeverTheLosers) {
+  // Each row's section and whether it stands the half row lower than the row above.
+  auto rows = [](const std::vector<RecapItem>& items) {
+    BoxPageInput in;
+    in.lines = {"", "Apr 12, 1927"};
+    in.recap = items;
+    const BoxPage page = BuildBoxPage(in, "Recap");
+    const int step = page.labelHeight - 7, half = static_cast<int>(std::nearbyint(0.5 * page.labelHeight));
+    std::vector<std::pair<int, bool>> out;
+    std::size_t cell = 1;
+    for (const RecapItem& item : items) {
+      if (item.kind != RecapItem::Line) continue;
+      const int drop = page.cells.at(cell).top - page.cells.at(cell - 1).top;
+      EXPECT_TRUE(drop == step || drop == step + half) << item.text;
+      out.push_back({item.section, drop == step + half});
+      cell += item.section == 1 ? 3 : 2;
+    }
+    return out;
+  };
+  season::UseStoredGame(season::LeagueGameBox(1), season::StoredReport::BoxScore, [&](season::StoredGameReport&) {
+    const auto told = rows(TellRecap(season::RecapMedium::Page));
+    std::vector<std::pair<int, bool>> want;
+    for (std::size_t k = 0; k < told.size(); ++k)
+      want.push_back({told[k].first, k == 0 || told[k - 1].first != told[k].first});
+    EXPECT_EQ(told, want);
+    ASSERT_GE(std::count_if(told.begin(), told.end(), [](const auto& r) { return r.first == 3; }), 2)
+        << "the winner's and the loser's lines";
+    season::Box().BoxSummary.Set(records::box_summary::WinningPitcher, std::uint8_t{0});
+    const auto loserAlone = rows(TellRecap(season::RecapMedium::Page));
+    ASSERT_FALSE(loserAlone.empty());
+    EXPECT_EQ(loserAlone.back(), (std::pair<int, bool>{3, false})) << "the loser's row has no gap";
+    EXPECT_EQ(std::count_if(loserAlone.begin(), loserAlone.end(), [](const auto& r) { return r.first == 3; }), 1);
+  });
+}
+
+// While an exhibition of clubs from two folders is being played no box page
+// is told, a stored game's neither; one of clubs from one folder is.
+TEST_F(RecapsTest, NoBoxPageIsToldDuringAnExhibitionOfTwoFolders) {
+  auto& kind = league::League().teams.GameType;
+  auto& going = league::Game().GameInProgress;
+  const auto kindWas = kind;
+  const bool goingWas = going;
+  const auto foldersWere = league::SideLeagueFolder();
+  kind = league::GameKind::Exhibition;
+  going = true;
+  league::SideLeagueFolder()[2] = "C:\\vantrel-data\\baseball\\Seasons\\Elsewhere";
+  const BoxView two = LoadBoxView(season::LeagueGameBox(1).base);
+  league::SideLeagueFolder() = {};
+  const BoxView one = LoadBoxView(season::LeagueGameBox(1).base);
+  kind = kindWas;
+  going = goingWas;
+  league::SideLeagueFolder() = foldersWere;
+  ASSERT_TRUE(two.ok && one.ok);
+  EXPECT_TRUE(two.input.recap.empty());
+  EXPECT_FALSE(one.input.recap.empty());
 }
 
 TEST_F(RecapsTest, APrintedBoxScoreEndsWithTheRecapOfTheBoxShown) {

@@ -215,7 +215,8 @@ TEST_F(GameRecapTest, OnlyThePageOfAnExhibitionInPlayListsABatterWithNoGame) {
     void WriteRecapHeading(const std::string&) override {}
     void WriteRecapNotice(const std::string&) override {}
     void WriteRecapSectionBreak() override {}
-    void WriteRecapLine(RecapSection section, int, const std::string&, const std::string&, const std::string& text) override {
+    void WriteRecapLine(RecapSection section, int, const std::string&, const std::string&, const std::string& text,
+                        bool) override {
       if (section == RecapSection::Batters) lines.push_back(text);
     }
   };
@@ -264,6 +265,91 @@ TEST_F(GameRecapTest, ThePitchersOfRecordCloseTheRecap) {
   EXPECT_EQ(RecapInningsText(21), "7");
 }
 
+// The loser's clause from his figures, his line with its zero forms and his
+// season words, each row with the draws after the winner's two.
+TEST_F(GameRecapTest, TheLosersLineFollowsHisFiguresAndTheDraws) {
+  PitchersOfRecord();
+  Box().BoxSummary.Set(bs::SavePitcher, 0);
+  struct Case {
+    int outs, er, h, bb, k;
+    bool started, complete, playoff;
+    std::vector<double> draws;  // the loser's: his clause's when he draws one, then the season's two
+    const char* text;           // after his name
+  };
+  const double r1 = 0.05, r2 = 0.15, r4 = 0.35, r5 = 0.45, r8 = 0.75;
+  const Case cases[] = {
+      {20, 4, 9, 2, 5, true, false, false, {r5, r8},
+       " pitched 6.2 innings and took the loss: 4 earned runs, 9 hits, 2 BB, 5 K. He drops to 7-9 on the year."},
+      {0, 0, 0, 0, 0, false, false, false, {r1, r1, r1}, " was the loser: 0 IP. He's 7-9 on the season."},
+      {3, 1, 2, 0, 0, false, false, false, {r4, r5, r5}, " took the loss: 1 IP, 1 earned run, 2 hits. He's now 7-9 on the year."},
+      {4, 0, 0, 0, 0, false, false, false, {r1, r2},
+       " pitched 1.1 innings and took the loss: 1.1 IP, 0 BB, 0 K. He goes to 7-9 on the season."},
+      {9, 1, 3, 1, 2, false, false, false, {r1, r1},
+       " pitched 3 solid innings and took the loss: 3 IP, 1 earned run, 3 hits, 1 BB, 2 K. He's 7-9 on the season."},
+      {9, 2, 3, 1, 1, false, false, false, {r1, r1},
+       " pitched 3 innings and took the loss: 3 IP, 2 earned runs, 3 hits, 1 BB, 1 K. He's 7-9 on the season."},
+      {7, 6, 7, 1, 0, true, false, false, {r1, r1},
+       " was bombed, lasted only 2.1 innings and took the loss: 6 earned runs, 7 hits, 1 BB, 0 K. He's 7-9 on the season."},
+      {7, 6, 8, 2, 0, true, false, false, {r1, r1},
+       " pitched poorly for 2.1 innings and took the loss: 6 earned runs, 8 hits, 2 BB, 0 K. He's 7-9 on the season."},
+      {17, 6, 8, 2, 1, true, false, false, {r1, r1},
+       " pitched poorly for 5.2 innings and took the loss: 6 earned runs, 8 hits, 2 BB, 1 K. He's 7-9 on the season."},
+      {18, 6, 8, 2, 1, true, false, false, {r1, r1},
+       " pitched 6 innings and took the loss: 6 earned runs, 8 hits, 2 BB, 1 K. He's 7-9 on the season."},
+      {21, 3, 8, 1, 1, true, false, false, {r1, r1},
+       " pitched 7 solid innings but took the loss: 3 earned runs, 8 hits, 1 BB, 1 K. He's 7-9 on the season."},
+      {20, 3, 8, 1, 1, true, false, false, {r1, r1},
+       " pitched 6.2 innings and took the loss: 3 earned runs, 8 hits, 1 BB, 1 K. He's 7-9 on the season."},
+      {24, 2, 5, 1, 1, true, false, false, {r1, r1},
+       " pitched a great 8 innings but took the loss: 2 earned runs, 5 hits, 1 BB, 1 K. He's 7-9 on the season."},
+      {24, 2, 6, 1, 1, true, false, false, {r1, r1},
+       " pitched 8 solid innings but took the loss: 2 earned runs, 6 hits, 1 BB, 1 K. He's 7-9 on the season."},
+      {24, 0, 0, 0, 0, true, false, false, {r1, r1},
+       " pitched a great 8 innings but took the loss: 0 BB, 0 K. He's 7-9 on the season."},
+      {24, 1, 3, 2, 4, true, true, false, {r8, r1, r1},
+       " pitched an outstanding complete game but took the loss: 1 earned run, 3 hits, 2 BB, 4 K. He's 7-9 on the season."},
+      {24, 2, 5, 2, 4, true, true, false, {r1, r1, r1},
+       " pitched a solid complete game but took the loss: 2 earned runs, 5 hits, 2 BB, 4 K. He's 7-9 on the season."},
+      {24, 3, 5, 0, 4, true, true, false, {r1, r1, r1},
+       " went the distance and took the loss: 3 earned runs, 5 hits, 0 BB, 4 K. He's 7-9 on the season."},
+      {24, 3, 5, 0, 4, true, true, false, {r4, r1, r1},
+       " pitched a complete game but took the loss: 3 earned runs, 5 hits, 0 BB, 4 K. He's 7-9 on the season."},
+      {3, 0, 1, 0, 1, false, false, true, {r8, r8, r2}, " took the loss: 1 IP, 1 hit, 1 K. He goes to 0-1 in the playoffs."},
+  };
+  struct Pitchers : RecapOutput {
+    void WriteRecapHeading(const std::string&) override {}
+    void WriteRecapNotice(const std::string&) override {}
+    void WriteRecapSectionBreak() override {}
+    void WriteRecapLine(RecapSection section, int, const std::string&, const std::string&, const std::string& t,
+                        bool) override {
+      if (section == RecapSection::Pitchers) last = t;
+    }
+    std::string last;
+  };
+  auto& s = Box().BoxSummary;
+  for (const Case& c : cases) {
+    auto line = s.GamePitching(1, 2);
+    line.Set(bp::OutsPitched, static_cast<std::uint8_t>(c.outs)), line.Set(bp::EarnedRuns, static_cast<std::uint8_t>(c.er));
+    line.Set(bp::GamesStarted, std::uint8_t{c.started}), line.Set(bp::CompleteGames, std::uint8_t{c.complete});
+    // The hits, walks and strikeouts split over the two hands' lines.
+    for (int hand = 1; hand <= 2; ++hand) {
+      auto allowed = s.GamePitchingAllowed(1, 2, hand);
+      auto share = [hand](int n) { return static_cast<std::uint8_t>(hand == 1 ? n - n / 2 : n / 2); };
+      allowed.Set(bb::Hits, share(c.h)), allowed.Set(bb::Walks, share(c.bb)), allowed.Set(bb::Strikeouts, share(c.k));
+    }
+    s.Set(bs::PlayoffGame, std::string(c.playoff ? "Y" : " "));
+    H(bh::LosingPitcherWins, static_cast<std::uint8_t>(c.playoff ? 0 : 7));
+    H(bh::LosingPitcherLosses, static_cast<std::uint8_t>(c.playoff ? 1 : 9));
+    Pitchers out;
+    RecapRun run;
+    run.medium = RecapMedium::Paper;
+    run.queuedDraws = {0.0, 0.0};  // the winner's season words
+    run.queuedDraws.insert(run.queuedDraws.end(), c.draws.begin(), c.draws.end());
+    BuildGameRecap(out, run);
+    EXPECT_EQ(out.last, " " + Name(2, 12) + c.text) << c.outs << " outs, " << c.er << " ER";
+  }
+}
+
 // The box keeps each inning's errors by the club that fielded: an error by
 // the batting club (made while it fielded the top of the ninth) leaves the
 // closer's 1-2-3 ninth standing, one by his own club does not.
@@ -297,7 +383,7 @@ TEST_F(GameRecapTest, ThePageTakesTheWinningSideFromTheRuns) {
     void WriteRecapNotice(const std::string&) override {}
     void WriteRecapSectionBreak() override {}
     void WriteRecapLine(RecapSection section, int side, const std::string&, const std::string&,
-                        const std::string& text) override {
+                        const std::string& text, bool) override {
       if (section == RecapSection::Pitchers) pitchers.push_back({side, text});
     }
     std::vector<std::pair<int, std::string>> pitchers;
@@ -375,7 +461,8 @@ TEST_F(GameRecapTest, PaperKeepsTheStoredAbbreviationAndEveryBoxItsSections) {
     void WriteRecapHeading(const std::string& t) override { calls.push_back("heading " + t); }
     void WriteRecapNotice(const std::string& t) override { calls.push_back("notice " + t); }
     void WriteRecapSectionBreak() override { calls.push_back("break"); }
-    void WriteRecapLine(RecapSection, int, const std::string&, const std::string&, const std::string& t) override {
+    void WriteRecapLine(RecapSection, int, const std::string&, const std::string&, const std::string& t,
+                        bool) override {
       calls.push_back(t);
     }
     std::vector<std::string> calls;

@@ -181,6 +181,8 @@ std::string BuildGameNoteText(int n, int s, int finalInning) {
 
 void WriteInningRecapLines(RecapOutput& out, int finalInning) {
   const auto& h = Box().BoxHeader;
+  bool opened = false;
+  auto opens = [&] { return !std::exchange(opened, true); };
   for (int i = 1; i <= kToldInnings; ++i)
     for (int s = 1; s <= 2; ++s) {
       const int batters = HeaderInning(bh::BattersByInning, s, i);
@@ -197,10 +199,10 @@ void WriteInningRecapLines(RecapOutput& out, int finalInning) {
       const bool notable = runs > 0 || errors >= 2 || batters >= 8 || hits >= 4 || (runs == 0 && hits + walks + errors >= 3);
       if (notable)
         out.WriteRecapLine(RecapSection::Innings, s, Abbreviation(s), label(),
-                           " " + BuildInningSummaryText(batters, runs, hits, walks, errors));
+                           " " + BuildInningSummaryText(batters, runs, hits, walks, errors), opens());
       for (int n = 1; n <= records::box_file::kGameNotesKept; ++n) {
         if (h.Get(h.Tail(bh::GameNoteInnings[Z(n)])) != i || h.Get(h.Tail(bh::GameNoteSides[Z(n)])) != s) continue;
-        out.WriteRecapLine(RecapSection::Innings, s, Abbreviation(s), label(), BuildGameNoteText(n, s, finalInning));
+        out.WriteRecapLine(RecapSection::Innings, s, Abbreviation(s), label(), BuildGameNoteText(n, s, finalInning), opens());
       }
     }
 }
@@ -251,6 +253,7 @@ void WriteBattingRecapLines(RecapOutput& out, const RecapRun& run) {
   // The window's page of an exhibition still being played lists a batter before his game is counted.
   const bool anyGames = run.medium == RecapMedium::Page && league::Game().GameInProgress &&
                         league::League().teams.GameType == league::GameKind::Exhibition;
+  bool opened = false;
   for (int s = 1; s <= 2; ++s) {
     const int team = league::Game().SideTeamNumber[Z(s)];
     for (int p = 1; p <= 100; ++p) {
@@ -260,7 +263,8 @@ void WriteBattingRecapLines(RecapOutput& out, const RecapRun& run) {
       if (place == 0) continue;
       const GameLine l = LineOfPlace(s, place);
       if ((!anyGames && l.games < 1) || !IsBatterListedInRecap(l, ScoreBatterForRecap(l))) continue;
-      out.WriteRecapLine(RecapSection::Batters, s, Abbreviation(s), "", NameText(r) + ": " + BuildBattingRecapText(l) + ".");
+      out.WriteRecapLine(RecapSection::Batters, s, Abbreviation(s), "", NameText(r) + ": " + BuildBattingRecapText(l) + ".",
+                         !std::exchange(opened, true));
     }
   }
 }
@@ -510,17 +514,19 @@ void WritePitchers(RecapOutput& out, int finalInning, const RecapRun& run) {
   if (winner >= 1 && (winningSide == 1 || winningSide == 2)) {
     const Pitcher who = PitcherOfRecord(winningSide, winner, d.winnerRecord);
     out.WriteRecapLine(RecapSection::Pitchers, winningSide, Abbreviation(winningSide), "", WinnerLine(who, s.Get(bs::Runs(Other(winningSide))), s.Get(bs::Errors(winningSide)),
-                       h.Get(h.Tail(bh::WinningPitcherWins)), h.Get(h.Tail(bh::WinningPitcherLosses)), playoff));
+                       h.Get(h.Tail(bh::WinningPitcherWins)), h.Get(h.Tail(bh::WinningPitcherLosses)), playoff), true);
     if (saver >= 1)
       out.WriteRecapLine(RecapSection::Pitchers, winningSide, Abbreviation(winningSide), "",
                          SaveLine(PitcherOfRecord(winningSide, saver, d.saverRecord), finalInning,
-                                  h.Get(h.Tail(bh::SavePitcherSaves)), playoff));
+                                  h.Get(h.Tail(bh::SavePitcherSaves)), playoff),
+                         false);
   }
   if (loser >= 1 && (losingSide == 1 || losingSide == 2)) {
     const Pitcher who = PitcherOfRecord(losingSide, loser, d.loserRecord);
     out.WriteRecapLine(RecapSection::Pitchers, losingSide, Abbreviation(losingSide), "",
                        LoserLine(who, h.Get(h.Tail(bh::LosingPitcherWins)), h.Get(h.Tail(bh::LosingPitcherLosses)),
-                                 playoff));
+                                 playoff),
+                       false);
   }
 }
 
@@ -593,7 +599,7 @@ class ReportTextOutput : public RecapOutput {
   void WriteRecapNotice(const std::string& text) override { out.Add(text).End(); }
   void WriteRecapSectionBreak() override { out.End(); }
   void WriteRecapLine(RecapSection section, int, const std::string& abbreviation, const std::string& label,
-                      const std::string& text) override {
+                      const std::string& text, bool) override {
     out.Add(RecapLineText(RecapMedium::Report, section, abbreviation, label, text)).End();
   }
   ReportText out;

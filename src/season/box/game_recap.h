@@ -22,9 +22,12 @@ class RecapOutput {
   virtual void WriteRecapNotice(const std::string& text) = 0;
   virtual void WriteRecapSectionBreak() = 0;
   // `abbreviation` trimmed; `label` "1st:" on a half-inning's first line,
-  // empty on its others and on every other section's; `text` begins with a blank.
+  // empty on its others and on every other section's; `text` begins with a
+  // blank. `opensSection`: the first inning line, the first batter, the
+  // winner's line (the page sets these half a row lower; the save's and the
+  // loser's never).
   virtual void WriteRecapLine(RecapSection section, int side, const std::string& abbreviation,
-                              const std::string& label, const std::string& text) = 0;
+                              const std::string& label, const std::string& text, bool opensSection) = 0;
 };
 
 struct RecapRun {
