@@ -89,6 +89,9 @@ QListWidget* GridList(int rows) {
 
 LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
   setWindowTitle("Halvar! PC Baseball Leader Boards");
+  // The first activation reads the setup and the name tables again, as each later one does.
+  league::RefreshReportLayouts();
+  league::LoadGameSetup();
   SetBackgroundPicture(*this, league::TexturePicture());
   // The page scrolls where the screen is smaller than the window needs.
   auto* top = new QVBoxLayout(ScrollingPage(this, QSize()));
@@ -146,37 +149,60 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
     SaveChoices();
     accept();
   });
-  // Each choice is kept in the program setup as it is made: a window closed
-  // by its frame keeps them too.
+  // Each choice is held in the setup record as it is made; only the
+  // statistic set, and only while the window shows, writes the setup at once.
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int) {
     KeepChoices();
     Refresh();
   });
   connect(positions_, &QTabBar::currentChanged, this, [this](int) { Refresh(); });
-  for (QComboBox* box : {set_, teams_})
-    connect(box, &QComboBox::currentIndexChanged, this, [this](int) {
-      KeepChoices();
-      Refresh();
-    });
+  connect(teams_, &QComboBox::currentIndexChanged, this, [this](int) {
+    KeepChoices();
+    Refresh();
+  });
+  connect(set_, &QComboBox::currentIndexChanged, this, [this](int) {
+    KeepChoices();
+    if (!loading_ && isVisible()) league::SaveGameSetup();
+    ShowSetRule();
+    Refresh();
+  });
   // A list's length shows at the next build.
   for (QComboBox* box : {batCount_, pitchCount_, fieldCount_, subCount_})
     connect(box, &QComboBox::currentIndexChanged, this, [this](int) { KeepChoices(); });
 
   ApplySavedChoices();
-  if (league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1) {
-    // Real figures hidden: the boards are the replay's whatever is chosen; the
-    // list stays open and the stored choice stays the user's, but it reads "Replay".
-    set_->setEditable(true);
-    set_->lineEdit()->setReadOnly(true);
-    set_->lineEdit()->setText("Replay");
-    connect(set_, &QComboBox::currentIndexChanged, this, [this](int) { set_->lineEdit()->setText("Replay"); });
-  }
+  ShowSetRule();
   const int tab = rl::SavedBoardTab();
   loading_ = false;
   tabs_->setCurrentIndex(tab < 6 ? tab : 0);
   Refresh();
   // 0.94 of the screen's height, as wide as the design's proportions make it.
   SizeToScreenShare(this, {1250, 860}, 0.94);
+}
+
+void LeaderBoardWindow::ShowSetRule() {
+  // Real figures hidden: the boards are the replay's whatever is chosen; the
+  // list stays open and the stored choice stays the user's, but it reads
+  // "Replay". The rule is read at each choice, so a kept window follows it.
+  const bool hidden = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
+  const QSignalBlocker block(set_);
+  if (hidden) {
+    if (!set_->isEditable()) {
+      set_->setEditable(true);
+      set_->lineEdit()->setReadOnly(true);
+    }
+    set_->lineEdit()->setText("Replay");
+  } else if (set_->isEditable()) {
+    const int entry = set_->currentIndex();
+    set_->setEditable(false);
+    set_->setCurrentIndex(entry);
+  }
+}
+
+void LeaderBoardWindow::FillTeamList() {
+  const QSignalBlocker block(teams_);
+  teams_->clear();
+  for (const auto& name : rl::TeamChoiceNames()) teams_->addItem(ToQt(name));
 }
 
 // The setup's choices into the lists, as each activation applies them: an
@@ -198,7 +224,8 @@ void LeaderBoardWindow::BuildFilters(QGridLayout* grid) {
   set_->setObjectName("Zlist");
   set_->addItems({"Real Stats", "Replay Stats"});
   teams_ = new QComboBox;
-  for (const auto& name : rl::TeamChoiceNames()) teams_->addItem(ToQt(name));
+  teams_->setObjectName("TeamList");
+  FillTeamList();
   batCount_ = new QComboBox;
   pitchCount_ = new QComboBox;
   fieldCount_ = new QComboBox;
@@ -278,26 +305,16 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
   const auto name = [&names](int n) { return platform::RTrim(names[static_cast<std::size_t>(n)]); };
   struct KeyList {
     const char* caption;
-    std::vector<int> filled;
     std::vector<std::pair<int, int>> search;
   };
-  std::vector<int> all, bat, pitch, field;
-  for (int n = 1; n <= 600; ++n) all.push_back(n);
-  for (int n = 1; n <= 149; ++n) bat.push_back(n);
-  for (int n = 151; n <= 299; ++n) pitch.push_back(n);
-  pitch.insert(pitch.end(), {650, 651});
-  for (int n = 301; n <= 499; ++n) field.push_back(n);
-  field.push_back(412);
-  const KeyList lists[4] = {{"All", all, {{1, 700}}},
-                            {"Batting", bat, {{1, 200}}},
-                            {"Pitching", pitch, {{101, 300}, {650, 651}}},
-                            {"Fielding", field, {{301, 500}}}};
+  const KeyList lists[4] = {{"All", {{1, 700}}},
+                            {"Batting", {{1, 200}}},
+                            {"Pitching", {{101, 300}, {650, 651}}},
+                            {"Fielding", {{301, 500}}}};
+  for (int k = 0; k < 4; ++k) keyLists_[static_cast<std::size_t>(k)] = new QComboBox;
+  FillKeyLists();
   for (int k = 0; k < 4; ++k) {
-    auto* box = new QComboBox;
-    for (int n : lists[k].filled)
-      if (!platform::Trim(name(n)).empty()) box->addItem(ToQt(name(n)));
-    box->setCurrentIndex(-1);
-    keyLists_[static_cast<std::size_t>(k)] = box;
+    QComboBox* box = keyLists_[static_cast<std::size_t>(k)];
     static const char* const kNames[4] = {"AllColumnList", "BatColumnList", "PitchColumnList", "FieldingColumnList"};
     box->setObjectName(kNames[k]);
     keys->addWidget(new QLabel(lists[k].caption), 0, k);
@@ -358,6 +375,26 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
   return page;
 }
 
+void LeaderBoardWindow::FillKeyLists() {
+  std::vector<int> filled[4];
+  for (int n = 1; n <= 600; ++n) filled[0].push_back(n);
+  for (int n = 1; n <= 149; ++n) filled[1].push_back(n);
+  for (int n = 151; n <= 299; ++n) filled[2].push_back(n);
+  filled[2].insert(filled[2].end(), {650, 651});
+  for (int n = 301; n <= 499; ++n) filled[3].push_back(n);
+  filled[3].push_back(412);
+  const auto& names = league::NameTables().StatCategoryNames;
+  for (int k = 0; k < 4; ++k) {
+    QComboBox* box = keyLists_[static_cast<std::size_t>(k)];
+    const QSignalBlocker block(box);
+    box->clear();
+    for (int n : filled[k])
+      if (const std::string name = platform::RTrim(names[static_cast<std::size_t>(n)]); !platform::Trim(name).empty())
+        box->addItem(ToQt(name));
+    box->setCurrentIndex(-1);
+  }
+}
+
 void LeaderBoardWindow::Activate(rl::LeaderTable table) {
   table_ = std::move(table);
   league::RefreshReportLayouts();
@@ -368,15 +405,24 @@ void LeaderBoardWindow::Activate(rl::LeaderTable table) {
     for (QObject* box : std::initializer_list<QObject*>{set_, teams_, batCount_, pitchCount_, fieldCount_, subCount_,
                                                         opening_})
       quiet.push_back(std::make_unique<QSignalBlocker>(box));
+    // The lists filled afresh from the league's names and the setup read again.
+    FillTeamList();
     ApplySavedChoices();
-    if (league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1 && set_->isEditable())
-      set_->lineEdit()->setText("Replay");
+    ShowSetRule();
   }
-  // The custom report last chosen, shown as its choice shows it.
-  const int report = rl::SavedCustomReport();
-  if (report != customReports_->currentIndex()) customReports_->setCurrentIndex(report <= 50 ? report : 0);
+  {
+    const QSignalBlocker block(customReports_);
+    customReports_->clear();
+    for (const auto& n : rl::CustomLeaderReportNames()) customReports_->addItem(ToQt(n));
+    // The custom report last chosen, applied as its choice applies it.
+    const int report = rl::SavedCustomReport();
+    customReports_->setCurrentIndex(report <= 50 ? report : 0);
+  }
+  KeepChoices();
+  ShowCustomReportChoice();
   chosenKey_ = 0;
   keyLabel_->setText("Key Statistic:");
+  FillKeyLists();
   // The key lists start again on their first names, the list of all last.
   for (int k : {1, 2, 3, 0})
     if (QComboBox* list = keyLists_[static_cast<std::size_t>(k)]; list->count() > 0) {
@@ -630,14 +676,19 @@ std::vector<std::string> LeaderBoardWindow::ViewCustomReport() {
 }
 
 void LeaderBoardWindow::KeepChoices() {
-  if (!loading_) SaveChoices();
+  if (!loading_) StoreChoices();
 }
 
 void LeaderBoardWindow::SaveChoices() {
+  StoreChoices();
+  league::SaveGameSetup();
+}
+
+void LeaderBoardWindow::StoreChoices() {
   // A list left without a choice keeps the entry the setup holds.
   const auto saved = rl::SavedChoices();
   const auto entry = [](const QComboBox* box, int stored) { return box->currentIndex() >= 0 ? box->currentIndex() : stored; };
-  rl::KeepBoardChoices({set_->currentIndex() + 1, std::max(teams_->currentIndex(), 0), tabs_->currentIndex(),
+  rl::StoreBoardChoices({set_->currentIndex() + 1, std::max(teams_->currentIndex(), 0), tabs_->currentIndex(),
                         entry(batCount_, saved.battingEntry), entry(pitchCount_, saved.pitchingEntry),
                         entry(fieldCount_, saved.fieldingEntry), entry(subCount_, saved.subEntry),
                         std::max(customReports_->currentIndex(), 0)});

@@ -83,9 +83,14 @@ class LeaderBoardWindow : public QDialog {
   void Refresh();
   void Fill(QListWidget* list, const reports::leaders::LeaderGrid& grid);
   void OpenCard(QListWidgetItem* item);
+  // The lists' choices into the setup record; SaveChoices writes it too.
+  void StoreChoices();
   void SaveChoices();
-  // The same once the window has loaded.
+  // StoreChoices once the window has loaded.
   void KeepChoices();
+  void ShowSetRule();
+  void FillTeamList();
+  void FillKeyLists();
 
   reports::leaders::LeaderTable table_;
   reports::leaders::LeaderFamily batting_, pitching_, fielding_;
