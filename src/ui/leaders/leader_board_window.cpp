@@ -85,6 +85,55 @@ QListWidget* GridList(int rows) {
   return list;
 }
 
+constexpr int kTwipsPerPixel = 15;
+
+// The category grids placed by the window's own rule, in twips: the first at
+// the top left, each next one 100 under the one before; a new column 50 to
+// the right where a grid would pass the page's foot, or, with `fixedColumn`
+// n, at every n-th grid (100 to the right, no wrap).
+class CategoryFlow : public QWidget {
+ public:
+  CategoryFlow(int fixedColumn, int origin) : fixedColumn_(fixedColumn), origin_(origin) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    Place();
+  }
+
+ private:
+  void Place() {
+    const int down = 100 / kTwipsPerPixel;
+    const int across = (fixedColumn_ > 0 ? 100 : 50) / kTwipsPerPixel;
+    int left = origin_, top = origin_, right = 0, i = 0;
+    const int columnTop = origin_;
+    QWidget* before = nullptr;
+    for (QObject* child : children()) {
+      auto* grid = qobject_cast<QListWidget*>(child);
+      if (!grid) continue;
+      grid->resize(kGridWidth, grid->minimumHeight());
+      if (before) {
+        top = before->y() + grid->height() + down;
+        const bool wrap = fixedColumn_ > 0 ? i % fixedColumn_ == 0 && i / fixedColumn_ <= 3
+                                           : top + grid->height() > height();
+        if (wrap) {
+          left = before->x() + grid->width() + across;
+          top = columnTop;
+        }
+      }
+      grid->move(left, top);
+      right = std::max(right, left + grid->width());
+      before = grid;
+      ++i;
+    }
+    // Columns past the page's right edge are reached by the page's scroll bar.
+    if (minimumWidth() != right) setMinimumWidth(right);
+  }
+
+  static constexpr int kGridWidth = 230;
+  int fixedColumn_, origin_;
+};
+
 }  // namespace
 
 LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
@@ -101,16 +150,16 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   BuildFilters(filters);
   top->addWidget(filterFrame);
   tabs_ = new QTabWidget;
-  tabs_->addTab(BuildFamilyPage(12, 4, battingGrids_, &battingPrimary_), "Batting");
-  tabs_->addTab(BuildFamilyPage(24, 6, battingPlusGrids_, nullptr), "Batting +");
-  tabs_->addTab(BuildFamilyPage(12, 4, pitchingGrids_, &pitchingPrimary_), "Pitching");
-  tabs_->addTab(BuildFamilyPage(24, 6, pitchingPlusGrids_, nullptr), "Pitching +");
+  tabs_->addTab(BuildFamilyPage(12, battingGrids_, &battingPrimary_), "Batting");
+  tabs_->addTab(BuildFamilyPage(24, battingPlusGrids_, nullptr), "Batting +");
+  tabs_->addTab(BuildFamilyPage(12, pitchingGrids_, &pitchingPrimary_), "Pitching");
+  tabs_->addTab(BuildFamilyPage(24, pitchingPlusGrids_, nullptr), "Pitching +");
   auto* fieldingPage = new QWidget;
   auto* fieldingLayout = new QVBoxLayout(fieldingPage);
   positions_ = new QTabBar;
   for (const char* p : {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}) positions_->addTab(p);
   fieldingLayout->addWidget(positions_);
-  fieldingLayout->addWidget(BuildFamilyPage(12, 4, fieldingGrids_, &fieldingPrimary_));
+  fieldingLayout->addWidget(BuildFamilyPage(12, fieldingGrids_, &fieldingPrimary_));
   tabs_->addTab(fieldingPage, "Fielding");
   tabs_->addTab(BuildCustomPage(), "Custom");
   top->addWidget(tabs_, 1);
@@ -244,7 +293,7 @@ void LeaderBoardWindow::BuildFilters(QGridLayout* grid) {
   }
 }
 
-QWidget* LeaderBoardWindow::BuildFamilyPage(int gridCount, int columns, std::vector<QListWidget*>& grids,
+QWidget* LeaderBoardWindow::BuildFamilyPage(int gridCount, std::vector<QListWidget*>& grids,
                                             QListWidget** primary) {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
@@ -253,14 +302,14 @@ QWidget* LeaderBoardWindow::BuildFamilyPage(int gridCount, int columns, std::vec
     connect(*primary, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { OpenCard(item); });
     layout->addWidget(*primary, 2);
   }
-  auto* holder = new QWidget;
-  auto* g = new QGridLayout(holder);
-  const int perColumn = (gridCount + columns - 1) / columns;
+  // Fielding starts its columns at grids 3, 6 and 9; the other pages wrap
+  // a column where the next grid would pass the page's foot.
+  // A page with no primary grid starts its first grid at (100, 100).
+  auto* holder = new CategoryFlow(&grids == &fieldingGrids_ ? 3 : 0, primary ? 0 : 100 / kTwipsPerPixel);
   for (int i = 0; i < gridCount; ++i) {
     auto* list = GridList(6);
+    list->setParent(holder);
     connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { OpenCard(item); });
-    // Down each column first, as the category grids are numbered.
-    g->addWidget(list, i % perColumn, i / perColumn);
     grids.push_back(list);
   }
   auto* scroll = new QScrollArea;

@@ -76,7 +76,7 @@ class LeaderBoardWindow : public QDialog {
   void FillPitching(const reports::leaders::BoardContext& ctx);
   void FillFielding(const reports::leaders::BoardContext& ctx);
   void BuildFilters(QGridLayout* grid);
-  QWidget* BuildFamilyPage(int gridCount, int columns, std::vector<QListWidget*>& grids, QListWidget** primary);
+  QWidget* BuildFamilyPage(int gridCount, std::vector<QListWidget*>& grids, QListWidget** primary);
   QWidget* BuildCustomPage();
   void ShowCustomReportChoice();
   reports::leaders::BoardContext Context() const;
