@@ -297,6 +297,9 @@ QWidget* LeaderBoardWindow::BuildFamilyPage(int gridCount, std::vector<QListWidg
                                             QListWidget** primary) {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
+  // The page stands 200 twips in from the tab strip; the category grids 100 under the primary one.
+  layout->setContentsMargins(200 / kTwipsPerPixel, 200 / kTwipsPerPixel, 0, 0);
+  layout->setSpacing(100 / kTwipsPerPixel);
   if (primary) {
     *primary = GridList(12);
     connect(*primary, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { OpenCard(item); });
