@@ -256,9 +256,13 @@ void LeaderBoardWindow::FillTeamList() {
 
 // The setup's choices into the lists, as each activation applies them: an
 // entry outside its list leaves the list without a choice.
+namespace {
+void ChooseEntry(QComboBox* box, int entry) { box->setCurrentIndex(entry >= 0 && entry < box->count() ? entry : -1); }
+}  // namespace
+
 void LeaderBoardWindow::ApplySavedChoices() {
   const auto saved = rl::SavedChoices();
-  const auto choose = [](QComboBox* box, int entry) { box->setCurrentIndex(entry >= 0 && entry < box->count() ? entry : -1); };
+  const auto choose = ChooseEntry;
   choose(set_, saved.set - 1);
   choose(teams_, saved.teamChoice);
   choose(batCount_, saved.battingEntry);
@@ -486,6 +490,14 @@ void LeaderBoardWindow::Activate(rl::LeaderTable table) {
 
 void LeaderBoardWindow::ShowCustomReportChoice() {
   const int report = std::max(customReports_->currentIndex(), 0);
+  {
+    // Choosing a report puts the two primary lengths and the category length back to the stored entries.
+    const auto saved = rl::SavedChoices();
+    const QSignalBlocker bat(batCount_), pitch(pitchCount_), sub(subCount_);
+    ChooseEntry(batCount_, saved.battingEntry);
+    ChooseEntry(pitchCount_, saved.pitchingEntry);
+    ChooseEntry(subCount_, saved.subEntry);
+  }
   // The standard reports 0 to 10 are locked; 11 is open, though its
   // changes are refused.
   const bool locked = report <= 10;
