@@ -172,6 +172,26 @@ TEST_F(LeadersWindowsTest, HiddenRealStatsLeaveTheListUsableAndTheBoardsOnTheRep
   EXPECT_EQ(window.Rows(-1), replay);
 }
 
+// A window kept between openings fills its lists again at each activation:
+// the league's names and the rule hiding the real figures as they stand then.
+TEST_F(LeadersWindowsTest, AKeptWindowFollowsTheNamesAndRulesAtActivation) {
+  LeaderBoardWindow window(nullptr, table_);
+  window.show();
+  auto* set = window.findChild<QComboBox*>("Zlist");
+  auto* teams = window.findChild<QComboBox*>("TeamList");
+  ASSERT_TRUE(set && teams);
+  EXPECT_EQ(set->currentText(), "Real Stats");
+  league::EditedRules().Set(records::league_rules::LeagueNames, 1, std::string("Other League"));
+  league::EditedRules().Set(records::league_rules::HideRealStats, std::uint8_t{1});
+  window.Activate(table_);
+  EXPECT_EQ(teams->itemText(1), "Other League");
+  EXPECT_TRUE(teams->itemText(3).startsWith("Other League-"));
+  EXPECT_EQ(set->currentText(), "Replay");
+  league::EditedRules().Set(records::league_rules::HideRealStats, std::uint8_t{0});
+  window.Activate(table_);
+  EXPECT_EQ(set->currentText(), "Real Stats");
+}
+
 // The program folder's texture is the background of the leader boards and
 // of the report windows beside them.
 TEST_F(LeadersWindowsTest, TheLeaderAndReportWindowsTakeTheTexture) {
@@ -305,26 +325,48 @@ TEST_F(LeadersWindowsTest, ACustomBoardOfBattingAveragePlusPrintsWholeNumbers) {
   for (const auto& row : rows) EXPECT_TRUE(whole.match(QString::fromStdString(row)).hasMatch()) << row;
 }
 
-// The filters, the tab and the list lengths are kept as they are chosen: a
-// window closed by its frame leaves them for the next opening.
+// The filters, the tab and the list lengths are held in the setup as they
+// are chosen; only the statistic set is written at once, the rest by Exit.
 TEST_F(LeadersWindowsTest, TheChoicesAreKeptAsTheyAreMade) {
-  {
-    LeaderBoardWindow window(nullptr, table_);
-    window.show();
+  const auto choose = [](LeaderBoardWindow& window) {
     window.ChooseSet(2);
     window.ChooseTeams(7);
     window.ShowTab(LeaderBoardWindow::kPitching);
-    const auto counts = window.findChildren<QComboBox*>();
     QComboBox* sub = nullptr;
-    for (QComboBox* box : counts)
+    for (QComboBox* box : window.findChildren<QComboBox*>())
       if (box->count() == 11 && box->itemText(10) == "Display Top 50") sub = box;
     ASSERT_NE(sub, nullptr);
     sub->setCurrentIndex(5);
+  };
+  {
+    LeaderBoardWindow window(nullptr, table_);
+    window.show();
+    choose(window);
     window.close();
   }
-  league::LoadGameSetup();
-  const auto kept = reports::leaders::SavedChoices();
+  auto kept = reports::leaders::SavedChoices();
   EXPECT_EQ(kept.set, 2);
+  EXPECT_EQ(kept.teamChoice, 7);
+  EXPECT_EQ(reports::leaders::SavedBoardTab(), LeaderBoardWindow::kPitching);
+  EXPECT_EQ(kept.subCount, 25);
+  // Closed by its frame: only the statistic set reached the file.
+  league::LoadGameSetup();
+  kept = reports::leaders::SavedChoices();
+  EXPECT_EQ(kept.set, 2);
+  EXPECT_EQ(kept.teamChoice, 0);
+  EXPECT_EQ(reports::leaders::SavedBoardTab(), 0);
+  {
+    LeaderBoardWindow window(nullptr, table_);
+    window.show();
+    choose(window);
+    QPushButton* exit = nullptr;
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+      if (b->text() == "E&xit") exit = b;
+    ASSERT_NE(exit, nullptr);
+    exit->click();
+  }
+  league::LoadGameSetup();
+  kept = reports::leaders::SavedChoices();
   EXPECT_EQ(kept.teamChoice, 7);
   EXPECT_EQ(reports::leaders::SavedBoardTab(), LeaderBoardWindow::kPitching);
   EXPECT_EQ(kept.subCount, 25);
@@ -343,6 +385,8 @@ TEST_F(LeadersWindowsTest, StoredListEntriesActivationAndResize) {
   setup.Set(gs::LeaderBoardPitchingChoice, std::int16_t{22});
   setup.Set(gs::LeaderBoardSubListChoice, std::int16_t{11});
   setup.Set(gs::LeaderBoardTab, std::uint8_t{0});
+  // As the setup file holds them: the window reads it again as it opens.
+  league::SaveGameSetup();
   LeaderBoardWindow window(nullptr, table_);
   window.resize(1000, 700);
   window.show();

@@ -62,6 +62,10 @@ SavedBoardChoices SavedChoices() {
 }
 
 void KeepBoardChoices(const BoardListChoices& c) {
+  if (StoreBoardChoices(c)) league::SaveGameSetup();
+}
+
+bool StoreBoardChoices(const BoardListChoices& c) {
   auto& setup = league::League().setup.GameSetup;
   const auto before = setup.bytes;
   setup.Set(gs::LeaderBoardSet, static_cast<std::uint8_t>(c.set));
@@ -72,7 +76,7 @@ void KeepBoardChoices(const BoardListChoices& c) {
   setup.Set(gs::LeaderBoardSetting14961, static_cast<std::int16_t>(c.fielding));
   setup.Set(gs::LeaderBoardSubListChoice, static_cast<std::int16_t>(c.subList));
   setup.Set(gs::LeaderBoardReportChoice, static_cast<std::uint8_t>(c.report));
-  if (setup.bytes != before) league::SaveGameSetup();
+  return setup.bytes != before;
 }
 
 void KeepWebLeadersPageChoices(bool batting) {

@@ -27,6 +27,9 @@ struct BoardListChoices {
   int set = 1, teamChoice = 0, tab = 0, batting = 0, pitching = 0, fielding = 0, subList = 0, report = 0;
 };
 void KeepBoardChoices(const BoardListChoices& c);
+// The same held in the setup record alone, left for a later save to write;
+// true when one changed.
+bool StoreBoardChoices(const BoardListChoices& c);
 // A web site's leaders page drives the window's lists: replay figures, top 10
 // batting and pitching, top 5 secondary, the page's tab (the batting or the
 // pitching one); the club filter, fielding list and report are left as they are.

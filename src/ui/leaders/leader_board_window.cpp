@@ -85,10 +85,62 @@ QListWidget* GridList(int rows) {
   return list;
 }
 
+constexpr int kTwipsPerPixel = 15;
+
+// The category grids placed by the window's own rule, in twips: the first at
+// the top left, each next one 100 under the one before; a new column 50 to
+// the right where a grid would pass the page's foot, or, with `fixedColumn`
+// n, at every n-th grid (100 to the right, no wrap).
+class CategoryFlow : public QWidget {
+ public:
+  CategoryFlow(int fixedColumn, int origin) : fixedColumn_(fixedColumn), origin_(origin) {}
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    Place();
+  }
+
+ private:
+  void Place() {
+    const int down = 100 / kTwipsPerPixel;
+    const int across = (fixedColumn_ > 0 ? 100 : 50) / kTwipsPerPixel;
+    int left = origin_, top = origin_, right = 0, i = 0;
+    const int columnTop = origin_;
+    QWidget* before = nullptr;
+    for (QObject* child : children()) {
+      auto* grid = qobject_cast<QListWidget*>(child);
+      if (!grid) continue;
+      grid->resize(kGridWidth, grid->minimumHeight());
+      if (before) {
+        top = before->y() + grid->height() + down;
+        const bool wrap = fixedColumn_ > 0 ? i % fixedColumn_ == 0 && i / fixedColumn_ <= 3
+                                           : top + grid->height() > height();
+        if (wrap) {
+          left = before->x() + grid->width() + across;
+          top = columnTop;
+        }
+      }
+      grid->move(left, top);
+      right = std::max(right, left + grid->width());
+      before = grid;
+      ++i;
+    }
+    // Columns past the page's right edge are reached by the page's scroll bar.
+    if (minimumWidth() != right) setMinimumWidth(right);
+  }
+
+  static constexpr int kGridWidth = 230;
+  int fixedColumn_, origin_;
+};
+
 }  // namespace
 
 LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : QDialog(parent), table_(std::move(table)) {
   setWindowTitle("Halvar! PC Baseball Leader Boards");
+  // The first activation reads the setup and the name tables again, as each later one does.
+  league::RefreshReportLayouts();
+  league::LoadGameSetup();
   SetBackgroundPicture(*this, league::TexturePicture());
   // The page scrolls where the screen is smaller than the window needs.
   auto* top = new QVBoxLayout(ScrollingPage(this, QSize()));
@@ -98,16 +150,16 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   BuildFilters(filters);
   top->addWidget(filterFrame);
   tabs_ = new QTabWidget;
-  tabs_->addTab(BuildFamilyPage(12, 4, battingGrids_, &battingPrimary_), "Batting");
-  tabs_->addTab(BuildFamilyPage(24, 6, battingPlusGrids_, nullptr), "Batting +");
-  tabs_->addTab(BuildFamilyPage(12, 4, pitchingGrids_, &pitchingPrimary_), "Pitching");
-  tabs_->addTab(BuildFamilyPage(24, 6, pitchingPlusGrids_, nullptr), "Pitching +");
+  tabs_->addTab(BuildFamilyPage(12, battingGrids_, &battingPrimary_), "Batting");
+  tabs_->addTab(BuildFamilyPage(24, battingPlusGrids_, nullptr), "Batting +");
+  tabs_->addTab(BuildFamilyPage(12, pitchingGrids_, &pitchingPrimary_), "Pitching");
+  tabs_->addTab(BuildFamilyPage(24, pitchingPlusGrids_, nullptr), "Pitching +");
   auto* fieldingPage = new QWidget;
   auto* fieldingLayout = new QVBoxLayout(fieldingPage);
   positions_ = new QTabBar;
   for (const char* p : {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}) positions_->addTab(p);
   fieldingLayout->addWidget(positions_);
-  fieldingLayout->addWidget(BuildFamilyPage(12, 4, fieldingGrids_, &fieldingPrimary_));
+  fieldingLayout->addWidget(BuildFamilyPage(12, fieldingGrids_, &fieldingPrimary_));
   tabs_->addTab(fieldingPage, "Fielding");
   tabs_->addTab(BuildCustomPage(), "Custom");
   top->addWidget(tabs_, 1);
@@ -146,31 +198,29 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
     SaveChoices();
     accept();
   });
-  // Each choice is kept in the program setup as it is made: a window closed
-  // by its frame keeps them too.
+  // Each choice is held in the setup record as it is made; only the
+  // statistic set, and only while the window shows, writes the setup at once.
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int) {
     KeepChoices();
     Refresh();
   });
   connect(positions_, &QTabBar::currentChanged, this, [this](int) { Refresh(); });
-  for (QComboBox* box : {set_, teams_})
-    connect(box, &QComboBox::currentIndexChanged, this, [this](int) {
-      KeepChoices();
-      Refresh();
-    });
+  connect(teams_, &QComboBox::currentIndexChanged, this, [this](int) {
+    KeepChoices();
+    Refresh();
+  });
+  connect(set_, &QComboBox::currentIndexChanged, this, [this](int) {
+    KeepChoices();
+    if (!loading_ && isVisible()) league::SaveGameSetup();
+    ShowSetRule();
+    Refresh();
+  });
   // A list's length shows at the next build.
   for (QComboBox* box : {batCount_, pitchCount_, fieldCount_, subCount_})
     connect(box, &QComboBox::currentIndexChanged, this, [this](int) { KeepChoices(); });
 
   ApplySavedChoices();
-  if (league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1) {
-    // Real figures hidden: the boards are the replay's whatever is chosen; the
-    // list stays open and the stored choice stays the user's, but it reads "Replay".
-    set_->setEditable(true);
-    set_->lineEdit()->setReadOnly(true);
-    set_->lineEdit()->setText("Replay");
-    connect(set_, &QComboBox::currentIndexChanged, this, [this](int) { set_->lineEdit()->setText("Replay"); });
-  }
+  ShowSetRule();
   const int tab = rl::SavedBoardTab();
   loading_ = false;
   tabs_->setCurrentIndex(tab < 6 ? tab : 0);
@@ -179,11 +229,40 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   SizeToScreenShare(this, {1250, 860}, 0.94);
 }
 
+void LeaderBoardWindow::ShowSetRule() {
+  // Real figures hidden: the boards are the replay's whatever is chosen; the
+  // list stays open and the stored choice stays the user's, but it reads
+  // "Replay". The rule is read at each choice, so a kept window follows it.
+  const bool hidden = league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
+  const QSignalBlocker block(set_);
+  if (hidden) {
+    if (!set_->isEditable()) {
+      set_->setEditable(true);
+      set_->lineEdit()->setReadOnly(true);
+    }
+    set_->lineEdit()->setText("Replay");
+  } else if (set_->isEditable()) {
+    const int entry = set_->currentIndex();
+    set_->setEditable(false);
+    set_->setCurrentIndex(entry);
+  }
+}
+
+void LeaderBoardWindow::FillTeamList() {
+  const QSignalBlocker block(teams_);
+  teams_->clear();
+  for (const auto& name : rl::TeamChoiceNames()) teams_->addItem(ToQt(name));
+}
+
 // The setup's choices into the lists, as each activation applies them: an
 // entry outside its list leaves the list without a choice.
+namespace {
+void ChooseEntry(QComboBox* box, int entry) { box->setCurrentIndex(entry >= 0 && entry < box->count() ? entry : -1); }
+}  // namespace
+
 void LeaderBoardWindow::ApplySavedChoices() {
   const auto saved = rl::SavedChoices();
-  const auto choose = [](QComboBox* box, int entry) { box->setCurrentIndex(entry >= 0 && entry < box->count() ? entry : -1); };
+  const auto choose = ChooseEntry;
   choose(set_, saved.set - 1);
   choose(teams_, saved.teamChoice);
   choose(batCount_, saved.battingEntry);
@@ -198,7 +277,8 @@ void LeaderBoardWindow::BuildFilters(QGridLayout* grid) {
   set_->setObjectName("Zlist");
   set_->addItems({"Real Stats", "Replay Stats"});
   teams_ = new QComboBox;
-  for (const auto& name : rl::TeamChoiceNames()) teams_->addItem(ToQt(name));
+  teams_->setObjectName("TeamList");
+  FillTeamList();
   batCount_ = new QComboBox;
   pitchCount_ = new QComboBox;
   fieldCount_ = new QComboBox;
@@ -217,23 +297,26 @@ void LeaderBoardWindow::BuildFilters(QGridLayout* grid) {
   }
 }
 
-QWidget* LeaderBoardWindow::BuildFamilyPage(int gridCount, int columns, std::vector<QListWidget*>& grids,
+QWidget* LeaderBoardWindow::BuildFamilyPage(int gridCount, std::vector<QListWidget*>& grids,
                                             QListWidget** primary) {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
+  // The page stands 200 twips in from the tab strip; the category grids 100 under the primary one.
+  layout->setContentsMargins(200 / kTwipsPerPixel, 200 / kTwipsPerPixel, 0, 0);
+  layout->setSpacing(100 / kTwipsPerPixel);
   if (primary) {
     *primary = GridList(12);
     connect(*primary, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { OpenCard(item); });
     layout->addWidget(*primary, 2);
   }
-  auto* holder = new QWidget;
-  auto* g = new QGridLayout(holder);
-  const int perColumn = (gridCount + columns - 1) / columns;
+  // Fielding starts its columns at grids 3, 6 and 9; the other pages wrap
+  // a column where the next grid would pass the page's foot.
+  // A page with no primary grid starts its first grid at (100, 100).
+  auto* holder = new CategoryFlow(&grids == &fieldingGrids_ ? 3 : 0, primary ? 0 : 100 / kTwipsPerPixel);
   for (int i = 0; i < gridCount; ++i) {
     auto* list = GridList(6);
+    list->setParent(holder);
     connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { OpenCard(item); });
-    // Down each column first, as the category grids are numbered.
-    g->addWidget(list, i % perColumn, i / perColumn);
     grids.push_back(list);
   }
   auto* scroll = new QScrollArea;
@@ -278,26 +361,16 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
   const auto name = [&names](int n) { return platform::RTrim(names[static_cast<std::size_t>(n)]); };
   struct KeyList {
     const char* caption;
-    std::vector<int> filled;
     std::vector<std::pair<int, int>> search;
   };
-  std::vector<int> all, bat, pitch, field;
-  for (int n = 1; n <= 600; ++n) all.push_back(n);
-  for (int n = 1; n <= 149; ++n) bat.push_back(n);
-  for (int n = 151; n <= 299; ++n) pitch.push_back(n);
-  pitch.insert(pitch.end(), {650, 651});
-  for (int n = 301; n <= 499; ++n) field.push_back(n);
-  field.push_back(412);
-  const KeyList lists[4] = {{"All", all, {{1, 700}}},
-                            {"Batting", bat, {{1, 200}}},
-                            {"Pitching", pitch, {{101, 300}, {650, 651}}},
-                            {"Fielding", field, {{301, 500}}}};
+  const KeyList lists[4] = {{"All", {{1, 700}}},
+                            {"Batting", {{1, 200}}},
+                            {"Pitching", {{101, 300}, {650, 651}}},
+                            {"Fielding", {{301, 500}}}};
+  for (int k = 0; k < 4; ++k) keyLists_[static_cast<std::size_t>(k)] = new QComboBox;
+  FillKeyLists();
   for (int k = 0; k < 4; ++k) {
-    auto* box = new QComboBox;
-    for (int n : lists[k].filled)
-      if (!platform::Trim(name(n)).empty()) box->addItem(ToQt(name(n)));
-    box->setCurrentIndex(-1);
-    keyLists_[static_cast<std::size_t>(k)] = box;
+    QComboBox* box = keyLists_[static_cast<std::size_t>(k)];
     static const char* const kNames[4] = {"AllColumnList", "BatColumnList", "PitchColumnList", "FieldingColumnList"};
     box->setObjectName(kNames[k]);
     keys->addWidget(new QLabel(lists[k].caption), 0, k);
@@ -358,6 +431,26 @@ QWidget* LeaderBoardWindow::BuildCustomPage() {
   return page;
 }
 
+void LeaderBoardWindow::FillKeyLists() {
+  std::vector<int> filled[4];
+  for (int n = 1; n <= 600; ++n) filled[0].push_back(n);
+  for (int n = 1; n <= 149; ++n) filled[1].push_back(n);
+  for (int n = 151; n <= 299; ++n) filled[2].push_back(n);
+  filled[2].insert(filled[2].end(), {650, 651});
+  for (int n = 301; n <= 499; ++n) filled[3].push_back(n);
+  filled[3].push_back(412);
+  const auto& names = league::NameTables().StatCategoryNames;
+  for (int k = 0; k < 4; ++k) {
+    QComboBox* box = keyLists_[static_cast<std::size_t>(k)];
+    const QSignalBlocker block(box);
+    box->clear();
+    for (int n : filled[k])
+      if (const std::string name = platform::RTrim(names[static_cast<std::size_t>(n)]); !platform::Trim(name).empty())
+        box->addItem(ToQt(name));
+    box->setCurrentIndex(-1);
+  }
+}
+
 void LeaderBoardWindow::Activate(rl::LeaderTable table) {
   table_ = std::move(table);
   league::RefreshReportLayouts();
@@ -368,15 +461,24 @@ void LeaderBoardWindow::Activate(rl::LeaderTable table) {
     for (QObject* box : std::initializer_list<QObject*>{set_, teams_, batCount_, pitchCount_, fieldCount_, subCount_,
                                                         opening_})
       quiet.push_back(std::make_unique<QSignalBlocker>(box));
+    // The lists filled afresh from the league's names and the setup read again.
+    FillTeamList();
     ApplySavedChoices();
-    if (league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1 && set_->isEditable())
-      set_->lineEdit()->setText("Replay");
+    ShowSetRule();
   }
-  // The custom report last chosen, shown as its choice shows it.
-  const int report = rl::SavedCustomReport();
-  if (report != customReports_->currentIndex()) customReports_->setCurrentIndex(report <= 50 ? report : 0);
+  {
+    const QSignalBlocker block(customReports_);
+    customReports_->clear();
+    for (const auto& n : rl::CustomLeaderReportNames()) customReports_->addItem(ToQt(n));
+    // The custom report last chosen, applied as its choice applies it.
+    const int report = rl::SavedCustomReport();
+    customReports_->setCurrentIndex(report <= 50 ? report : 0);
+  }
+  KeepChoices();
+  ShowCustomReportChoice();
   chosenKey_ = 0;
   keyLabel_->setText("Key Statistic:");
+  FillKeyLists();
   // The key lists start again on their first names, the list of all last.
   for (int k : {1, 2, 3, 0})
     if (QComboBox* list = keyLists_[static_cast<std::size_t>(k)]; list->count() > 0) {
@@ -388,6 +490,14 @@ void LeaderBoardWindow::Activate(rl::LeaderTable table) {
 
 void LeaderBoardWindow::ShowCustomReportChoice() {
   const int report = std::max(customReports_->currentIndex(), 0);
+  {
+    // Choosing a report puts the two primary lengths and the category length back to the stored entries.
+    const auto saved = rl::SavedChoices();
+    const QSignalBlocker bat(batCount_), pitch(pitchCount_), sub(subCount_);
+    ChooseEntry(batCount_, saved.battingEntry);
+    ChooseEntry(pitchCount_, saved.pitchingEntry);
+    ChooseEntry(subCount_, saved.subEntry);
+  }
   // The standard reports 0 to 10 are locked; 11 is open, though its
   // changes are refused.
   const bool locked = report <= 10;
@@ -630,14 +740,19 @@ std::vector<std::string> LeaderBoardWindow::ViewCustomReport() {
 }
 
 void LeaderBoardWindow::KeepChoices() {
-  if (!loading_) SaveChoices();
+  if (!loading_) StoreChoices();
 }
 
 void LeaderBoardWindow::SaveChoices() {
+  StoreChoices();
+  league::SaveGameSetup();
+}
+
+void LeaderBoardWindow::StoreChoices() {
   // A list left without a choice keeps the entry the setup holds.
   const auto saved = rl::SavedChoices();
   const auto entry = [](const QComboBox* box, int stored) { return box->currentIndex() >= 0 ? box->currentIndex() : stored; };
-  rl::KeepBoardChoices({set_->currentIndex() + 1, std::max(teams_->currentIndex(), 0), tabs_->currentIndex(),
+  rl::StoreBoardChoices({set_->currentIndex() + 1, std::max(teams_->currentIndex(), 0), tabs_->currentIndex(),
                         entry(batCount_, saved.battingEntry), entry(pitchCount_, saved.pitchingEntry),
                         entry(fieldCount_, saved.fieldingEntry), entry(subCount_, saved.subEntry),
                         std::max(customReports_->currentIndex(), 0)});

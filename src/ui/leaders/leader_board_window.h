@@ -76,16 +76,21 @@ class LeaderBoardWindow : public QDialog {
   void FillPitching(const reports::leaders::BoardContext& ctx);
   void FillFielding(const reports::leaders::BoardContext& ctx);
   void BuildFilters(QGridLayout* grid);
-  QWidget* BuildFamilyPage(int gridCount, int columns, std::vector<QListWidget*>& grids, QListWidget** primary);
+  QWidget* BuildFamilyPage(int gridCount, std::vector<QListWidget*>& grids, QListWidget** primary);
   QWidget* BuildCustomPage();
   void ShowCustomReportChoice();
   reports::leaders::BoardContext Context() const;
   void Refresh();
   void Fill(QListWidget* list, const reports::leaders::LeaderGrid& grid);
   void OpenCard(QListWidgetItem* item);
+  // The lists' choices into the setup record; SaveChoices writes it too.
+  void StoreChoices();
   void SaveChoices();
-  // The same once the window has loaded.
+  // StoreChoices once the window has loaded.
   void KeepChoices();
+  void ShowSetRule();
+  void FillTeamList();
+  void FillKeyLists();
 
   reports::leaders::LeaderTable table_;
   reports::leaders::LeaderFamily batting_, pitching_, fielding_;
