@@ -202,7 +202,7 @@ std::vector<std::string> RecapFileLines(const RecapRequest& request, int* missin
       lines.push_back(rule);
       first = false;
     }
-    const season::BoxFileName name{it->boxName.empty() ? "BOX" + std::to_string(it->gameNumber) : it->boxName, false};
+    const season::BoxFileName name{it->boxName, false};
     std::vector<std::string> game;
     const auto report = season::UseStoredGame(name, season::StoredReport::BoxScore, [&](season::StoredGameReport& r) {
       for (int k = 1; k <= 3; ++k) game.push_back(Padded(Z(k) <= r.lines.size() ? r.lines[Z(k - 1)] : "", 150));
@@ -217,6 +217,7 @@ std::vector<std::string> RecapFileLines(const RecapRequest& request, int* missin
         RecapFileOutput out(game, request.boxScore);
         season::RecapRun run;
         run.medium = season::RecapMedium::File;
+        run.currentGameReport = Viewer().CurrentGameReport == 1;
         season::BuildGameRecap(out, run);
       }
     });
@@ -239,7 +240,7 @@ std::vector<std::string> RecapFileLines(const RecapRequest& request, int* missin
   return lines;
 }
 
-RecapFileResult WriteRecapFile(const RecapRequest& request) {
+RecapFileResult CheckRecapChoices(const RecapRequest& request) {
   RecapFileResult result;
   if (request.fileName.size() <= 2) {
     result.outcome = RecapFileOutcome::NameTooShort;
@@ -250,8 +251,13 @@ RecapFileResult WriteRecapFile(const RecapRequest& request) {
     result.outcome = RecapFileOutcome::NoGames;
     result.message = "You must select at least one game!";
     result.title = "Invalid Selection!";
-    return result;
   }
+  return result;
+}
+
+RecapFileResult WriteRecapFile(const RecapRequest& request) {
+  RecapFileResult result = CheckRecapChoices(request);
+  if (result.outcome != RecapFileOutcome::Written) return result;
   const std::string file = platform::Trim(request.fileName) + (request.html ? ".htm" : ".txt");
   const bool plain = platform::IsPlainFileName(file) && file.find_first_of("<>:\"/\\|?*") == std::string::npos &&
                      std::none_of(file.begin(), file.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });

@@ -79,6 +79,9 @@ struct RecapFileResult {
   int missingBoxes = 0;
 };
 
+// The name's length and the games chosen, as the report checks them first:
+// Written where both hold.
+RecapFileResult CheckRecapChoices(const RecapRequest& request);
 // The recap file in the league folder. Nothing is left of a file that could
 // not be written whole; a game whose box is missing gets a line saying so.
 RecapFileResult WriteRecapFile(const RecapRequest& request);

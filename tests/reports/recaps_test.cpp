@@ -235,12 +235,15 @@ TEST_F(RecapsTest, FileNamesMissingBoxesAndNoHalfFile) {
   EXPECT_EQ(WriteRecapFile(again).outcome, RecapFileOutcome::Exists) << "a file that holds anything is asked about";
   // A missing box is said so, never told with the game before's.
   std::filesystem::remove(season::BoxFileHostPath(season::LeagueGameBox(games[1].gameNumber)));
+  // So is a game whose score entry names no box: no other box is guessed for it.
+  RecapGame unnamed = games[0];
+  unnamed.boxName.clear();
   RecapRequest missing;
   missing.fileName = "missing";
-  missing.games = {games[0], games[1]};
+  missing.games = {games[0], games[1], unnamed};
   const auto result = WriteRecapFile(missing);
   EXPECT_EQ(result.outcome, RecapFileOutcome::Written);
-  EXPECT_EQ(result.missingBoxes, 1);
+  EXPECT_EQ(result.missingBoxes, 2);
   const std::string written = *platform::ReadWholeFile(result.path);
   EXPECT_NE(written.find("its box score could not be read"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(Folder() / "missing.txt"));
