@@ -209,16 +209,18 @@ TEST_F(RecapsTest, TheRecapFileInTextAndHtml) {
   EXPECT_EQ(HtmlEscaped("A & B <i>\"x\""), "A &amp; B &lt;i&gt;&quot;x&quot;");
 }
 
-TEST_F(RecapsTest, FileNamesMissingBoxesAndNoHalfFile) {
+TEST_F(RecapsTest, FileNamesFoldersAndMissingBoxes) {
   const auto games = RecapGameList(RecapTeamList(), 0);
   ASSERT_GE(games.size(), 2u);
+  std::filesystem::create_directory(Folder() / "sub");
   struct Case {
     const char* name;
     RecapFileOutcome outcome;
   };
   const Case cases[] = {{"ab", RecapFileOutcome::NameTooShort}, {"abc", RecapFileOutcome::Written},
-                        {"..\\up", RecapFileOutcome::BadName},   {"sub/name", RecapFileOutcome::BadName},
-                        {"a:b", RecapFileOutcome::BadName}};
+                        {"sub\\name", RecapFileOutcome::Written}, {"sub/other", RecapFileOutcome::Written},
+                        {"nosub\\name", RecapFileOutcome::BadName}, {"a:b", RecapFileOutcome::BadName},
+                        {"a|b", RecapFileOutcome::BadName}};
   for (const Case& c : cases) {
     RecapRequest request;
     request.fileName = c.name;
@@ -253,7 +255,8 @@ TEST_F(RecapsTest, FileNamesMissingBoxesAndNoHalfFile) {
   EXPECT_EQ(WriteRecapFile(bad).outcome, RecapFileOutcome::NoGames);
   bad.games = {games[0]};
   EXPECT_EQ(WriteRecapFile(bad).outcome, RecapFileOutcome::BadName);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), before) << "no half file is left";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), before) << "no folder is made";
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "sub" / "name.txt")) << "a folder of the league folder may be named";
   EXPECT_EQ(DefaultRecapFileName("1927 AL ", 4, 5, 2026), "Recap-1927 AL 04-05-2026");
 }
 

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QComboBox>
 #include <QDate>
-#include <QDesktopServices>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -211,7 +209,7 @@ QString RecapReportsWindow::Create(const std::function<bool(const QString&)>& as
     return {};
   }
   const QString path = QString::fromStdString(result.path);
-  if (isVisible()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  OpenWithDesktop(result.path);  // its answer is not asked
   return path;
 }
 
