@@ -202,7 +202,7 @@ std::vector<std::string> RecapFileLines(const RecapRequest& request, int* missin
       lines.push_back(rule);
       first = false;
     }
-    const season::BoxFileName name{it->boxName.empty() ? "BOX" + std::to_string(it->gameNumber) : it->boxName, false};
+    const season::BoxFileName name{it->boxName, false};
     std::vector<std::string> game;
     const auto report = season::UseStoredGame(name, season::StoredReport::BoxScore, [&](season::StoredGameReport& r) {
       for (int k = 1; k <= 3; ++k) game.push_back(Padded(Z(k) <= r.lines.size() ? r.lines[Z(k - 1)] : "", 150));
@@ -217,6 +217,7 @@ std::vector<std::string> RecapFileLines(const RecapRequest& request, int* missin
         RecapFileOutput out(game, request.boxScore);
         season::RecapRun run;
         run.medium = season::RecapMedium::File;
+        run.currentGameReport = Viewer().CurrentGameReport == 1;
         season::BuildGameRecap(out, run);
       }
     });
@@ -239,7 +240,7 @@ std::vector<std::string> RecapFileLines(const RecapRequest& request, int* missin
   return lines;
 }
 
-RecapFileResult WriteRecapFile(const RecapRequest& request) {
+RecapFileResult CheckRecapChoices(const RecapRequest& request) {
   RecapFileResult result;
   if (request.fileName.size() <= 2) {
     result.outcome = RecapFileOutcome::NameTooShort;
@@ -250,22 +251,33 @@ RecapFileResult WriteRecapFile(const RecapRequest& request) {
     result.outcome = RecapFileOutcome::NoGames;
     result.message = "You must select at least one game!";
     result.title = "Invalid Selection!";
-    return result;
   }
+  return result;
+}
+
+RecapFileResult WriteRecapFile(const RecapRequest& request) {
+  RecapFileResult result = CheckRecapChoices(request);
+  if (result.outcome != RecapFileOutcome::Written) return result;
   const std::string file = platform::Trim(request.fileName) + (request.html ? ".htm" : ".txt");
-  const bool plain = platform::IsPlainFileName(file) && file.find_first_of("<>:\"/\\|?*") == std::string::npos &&
-                     std::none_of(file.begin(), file.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
+  // A folder of the league folder may be named; a character a Windows name
+  // cannot hold fails as opening it there would.
+  const bool openable = file.find_first_of("<>:\"|?*") == std::string::npos &&
+                        std::none_of(file.begin(), file.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
   const std::filesystem::path host = platform::HostPath(platform::JoinWindows(league::League().folders.LeagueFolder, file));
-  auto bad = [&] {
-    result.outcome = RecapFileOutcome::BadName;
+  auto bad = [&](RecapFileOutcome outcome) {
+    result.outcome = outcome;
     result.message = "Invalid file name! Path not required. Text file name only!";
     result.title = "Invalid File Name!";
     return result;
   };
-  if (!plain) return bad();
+  // The folder must be there already: the name's own folder is not made.
+  if (!openable || !platform::IsPlainFileName(host.filename().string()) ||
+      !platform::DirectoryExists(host.parent_path()))
+    return bad(RecapFileOutcome::BadName);
   result.path = host.string();
-  std::error_code ec;
-  if (!request.overwrite && std::filesystem::file_size(host, ec) > 0 && !ec) {
+  // Opened for appending and closed: a missing file is made, its length read.
+  if (!platform::TouchFile(host)) return bad(RecapFileOutcome::BadName);
+  if (!request.overwrite && platform::FileLength(host) > 0) {
     result.outcome = RecapFileOutcome::Exists;
     result.message = result.title = "Overwrite existing file?";
     return result;
@@ -273,13 +285,9 @@ RecapFileResult WriteRecapFile(const RecapRequest& request) {
   std::string text;
   for (const std::string& line : RecapFileLines(request, &result.missingBoxes))
     text += platform::Cp1252ToUtf8(line) + "\r\n";
-  // Written whole or not at all.
-  if (!platform::WriteFileAtomically(host, text)) {
-    result.outcome = RecapFileOutcome::WriteFailed;
-    bad();
-    result.outcome = RecapFileOutcome::WriteFailed;
-    return result;
-  }
+  // Emptied, then written: what was written before a failure stays in the file.
+  if (!platform::WriteFileAtomically(host, "") || !platform::AppendToFile(host, text))
+    return bad(RecapFileOutcome::WriteFailed);
   result.outcome = RecapFileOutcome::Written;
   return result;
 }

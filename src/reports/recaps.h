@@ -79,8 +79,12 @@ struct RecapFileResult {
   int missingBoxes = 0;
 };
 
-// The recap file in the league folder. Nothing is left of a file that could
-// not be written whole; a game whose box is missing gets a line saying so.
+// The name's length and the games chosen, as the report checks them first:
+// Written where both hold.
+RecapFileResult CheckRecapChoices(const RecapRequest& request);
+// The recap file in the league folder (or a folder of it the name gives). A
+// write that fails keeps the lines written before it; a game whose box is
+// missing gets a line saying so.
 RecapFileResult WriteRecapFile(const RecapRequest& request);
 // The file's lines as they would be written.
 std::vector<std::string> RecapFileLines(const RecapRequest& request, int* missingBoxes = nullptr);

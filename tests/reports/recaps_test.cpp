@@ -273,16 +273,18 @@ TEST_F(RecapsTest, TheRecapFileInTextAndHtml) {
   EXPECT_EQ(HtmlEscaped("A & B <i>\"x\""), "A &amp; B &lt;i&gt;&quot;x&quot;");
 }
 
-TEST_F(RecapsTest, FileNamesMissingBoxesAndNoHalfFile) {
+TEST_F(RecapsTest, FileNamesFoldersAndMissingBoxes) {
   const auto games = RecapGameList(RecapTeamList(), 0);
   ASSERT_GE(games.size(), 2u);
+  std::filesystem::create_directory(Folder() / "sub");
   struct Case {
     const char* name;
     RecapFileOutcome outcome;
   };
   const Case cases[] = {{"ab", RecapFileOutcome::NameTooShort}, {"abc", RecapFileOutcome::Written},
-                        {"..\\up", RecapFileOutcome::BadName},   {"sub/name", RecapFileOutcome::BadName},
-                        {"a:b", RecapFileOutcome::BadName}};
+                        {"sub\\name", RecapFileOutcome::Written}, {"sub/other", RecapFileOutcome::Written},
+                        {"nosub\\name", RecapFileOutcome::BadName}, {"a:b", RecapFileOutcome::BadName},
+                        {"a|b", RecapFileOutcome::BadName}};
   for (const Case& c : cases) {
     RecapRequest request;
     request.fileName = c.name;
@@ -299,12 +301,15 @@ TEST_F(RecapsTest, FileNamesMissingBoxesAndNoHalfFile) {
   EXPECT_EQ(WriteRecapFile(again).outcome, RecapFileOutcome::Exists) << "a file that holds anything is asked about";
   // A missing box is said so, never told with the game before's.
   std::filesystem::remove(season::BoxFileHostPath(season::LeagueGameBox(games[1].gameNumber)));
+  // So is a game whose score entry names no box: no other box is guessed for it.
+  RecapGame unnamed = games[0];
+  unnamed.boxName.clear();
   RecapRequest missing;
   missing.fileName = "missing";
-  missing.games = {games[0], games[1]};
+  missing.games = {games[0], games[1], unnamed};
   const auto result = WriteRecapFile(missing);
   EXPECT_EQ(result.outcome, RecapFileOutcome::Written);
-  EXPECT_EQ(result.missingBoxes, 1);
+  EXPECT_EQ(result.missingBoxes, 2);
   const std::string written = *platform::ReadWholeFile(result.path);
   EXPECT_NE(written.find("its box score could not be read"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(Folder() / "missing.txt"));
@@ -314,7 +319,8 @@ TEST_F(RecapsTest, FileNamesMissingBoxesAndNoHalfFile) {
   EXPECT_EQ(WriteRecapFile(bad).outcome, RecapFileOutcome::NoGames);
   bad.games = {games[0]};
   EXPECT_EQ(WriteRecapFile(bad).outcome, RecapFileOutcome::BadName);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), before) << "no half file is left";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), before) << "no folder is made";
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "sub" / "name.txt")) << "a folder of the league folder may be named";
   EXPECT_EQ(DefaultRecapFileName("1927 AL ", 4, 5, 2026), "Recap-1927 AL 04-05-2026");
 }
 

@@ -590,11 +590,30 @@ TEST_F(BoxWindowsTest, TheRecapReportsWindowWritesItsFile) {
   ASSERT_GT(window.Games()->count(), 1);
   // The default name carries the season folder's name and today's date.
   EXPECT_TRUE(window.FileName()->text().startsWith("Recap-BB1927AmericanLeague ")) << window.FileName()->text().toStdString();
+  const QString defaultName = window.FileName()->text();
+  // A refused name marks no report: the next activation sets the window up afresh.
+  window.Games()->item(0)->setSelected(true);
+  window.FileName()->setText("ab");
+  EXPECT_TRUE(window.Create([](const QString&) { return true; }).isEmpty());
+  EXPECT_EQ(dialogs_.messages.back(), "Please specify a recap file name!");
+  window.Activate();
+  EXPECT_EQ(window.FileName()->text(), defaultName);
+  EXPECT_TRUE(window.Games()->selectedItems().isEmpty());
   window.Games()->item(0)->setSelected(true);
   window.FileName()->setText("recaps-test");
   const QString path = window.Create([](const QString&) { return true; });
   ASSERT_FALSE(path.isEmpty());
   EXPECT_TRUE(std::filesystem::exists(path.toStdString()));
+  // After a report one activation keeps the lists and the name; the next sets up.
+  window.Activate();
+  EXPECT_EQ(window.FileName()->text(), "recaps-test");
+  EXPECT_EQ(window.Games()->selectedItems().size(), 1);
+  window.Activate();
+  EXPECT_EQ(window.FileName()->text(), defaultName);
+  // Choosing the club chosen already lists its games afresh.
+  window.Games()->item(0)->setSelected(true);
+  emit window.Teams()->activated(window.Teams()->currentIndex());
+  EXPECT_TRUE(window.Games()->selectedItems().isEmpty());
   window.show();
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/recap-reports-window.png"));

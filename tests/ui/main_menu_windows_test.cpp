@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QDate>
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -1053,6 +1054,33 @@ TEST_F(MainMenuWindowsTest, TheRecapReportsWindowIsKeptAndActivatedAtEachOpening
         ButtonCaptioned(w, "E&xit")->click();
       },
       [&] { Command("Reports/Games/Game Recaps")->trigger(); }));
+}
+
+// The default recap file name is the main window's season box's text less its
+// last character: the folder's backslash while no entry is chosen, else the
+// entry's own last letter.
+TEST_F(MainMenuWindowsTest, TheRecapFileNameTakesTheSeasonBoxsText) {
+  auto* seasons = window_->findChild<QComboBox*>("OpeningSeasonList");
+  ASSERT_TRUE(seasons);
+  const QString date = QDate::currentDate().toString("MM-dd-yyyy");
+  QString shown;
+  auto open = [&] {
+    EXPECT_TRUE(OnModal<RecapReportsWindow>(
+        [&](RecapReportsWindow& w) {
+          shown = w.FileName()->text();
+          ButtonCaptioned(w, "E&xit")->click();
+        },
+        [&] { Command("Reports/Games/Game Recaps")->trigger(); }));
+  };
+  open();
+  EXPECT_EQ(shown, "Recap-BB1927AmericanLeague " + date);
+  {
+    const QSignalBlocker quiet(seasons);
+    seasons->setCurrentIndex(seasons->findText("BB1927AmericanLeague"));
+  }
+  ASSERT_GE(seasons->currentIndex(), 0);
+  open();
+  EXPECT_EQ(shown, "Recap-BB1927AmericanLeagu " + date);
 }
 
 // Reports > Quick League Report moves the league's date in memory to the last

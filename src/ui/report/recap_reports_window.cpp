@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QComboBox>
 #include <QDate>
-#include <QDesktopServices>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -25,6 +23,7 @@
 #include "records/league_rules_record.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
+#include "ui/platform/faces.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 
@@ -32,15 +31,23 @@ namespace halvar::ui {
 
 namespace {
 
-// The default name carries the season as the main window's season box shows
-// it: the league's folder name with its closing backslash, less that backslash.
-QString DefaultName() {
+// The text of the main window's season box: its chosen entry, or else the
+// text it holds of its own (the current league's folder and its backslash).
+// Opened with no main window, the same text made from the league's folder.
+std::string SeasonBoxText(QWidget* window) {
+  QWidget* main = window ? OutermostWindow(window->parentWidget()) : nullptr;
+  if (const auto* box = main ? main->findChild<QComboBox*>("OpeningSeasonList") : nullptr)
+    return FromQt(box->currentIndex() >= 0 ? box->currentText() : box->property("freeText").toString());
   std::string folder = platform::Trim(league::League().folders.LeagueFolder);
   while (!folder.empty() && folder.back() == '\\') folder.pop_back();
   const std::size_t cut = folder.find_last_of('\\');
-  const std::string season = folder.empty() ? "" : folder.substr(cut == std::string::npos ? 0 : cut + 1) + "\\";
+  return folder.empty() ? "" : folder.substr(cut == std::string::npos ? 0 : cut + 1) + "\\";
+}
+
+// "Recap-" and the season box's text less its last character, and today.
+QString DefaultName(QWidget* window) {
   const QDate today = QDate::currentDate();
-  return ToQt(reports::DefaultRecapFileName(season, today.month(), today.day(), today.year()));
+  return ToQt(reports::DefaultRecapFileName(SeasonBoxText(window), today.month(), today.day(), today.year()));
 }
 
 }  // namespace
@@ -48,13 +55,17 @@ QString DefaultName() {
 RecapReportsWindow::RecapReportsWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BbGameRecaps");
   setWindowTitle("Game Recaps");
+  if (parent) setWindowIcon(OutermostWindow(parent)->windowIcon());
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel("Display Boxes For:", this), 0, 0);
   team_ = new QComboBox(this);
   grid->addWidget(team_, 0, 1);
   grid->addWidget(new QLabel("Select Games To Include", this), 1, 0, 1, 2);
   games_ = new QListWidget(this);
-  games_->setFont(QFont("Courier New", 9));
+  QFont fixed("Courier New", 9);
+  fixed.setFamilies(CourierNewFamilies());
+  fixed.setStyleHint(QFont::TypeWriter);
+  games_->setFont(fixed);
   games_->setSelectionMode(QAbstractItemView::MultiSelection);
   grid->addWidget(games_, 2, 0, 1, 2);
   grid->addWidget(new QLabel("Include:", this), 3, 0);
@@ -100,10 +111,9 @@ RecapReportsWindow::RecapReportsWindow(QWidget* parent) : QDialog(parent) {
     Create([](const QString& q) { return platform::AskYesNo(FromQt(q), FromQt(q), true); });
   });
   add("E&xit", [this] { Exit(); });
-  // The close box leaves no report's lists behind for the next opening.
-  connect(this, &QDialog::rejected, this, [this] { skipActivation_ = false; });
   grid->addLayout(buttons, 8, 0, 1, 2);
-  connect(team_, &QComboBox::currentIndexChanged, this, [this] { BuildGameList(); });
+  // Every choice of a team, the one chosen already too, lists its games afresh.
+  connect(team_, &QComboBox::activated, this, [this] { BuildGameList(); });
   const auto chooseType = [this](int k) {
     if (k == 0) extension_->setText(".txt");
     if (k == 1) extension_->setText(".htm");
@@ -136,10 +146,13 @@ void RecapReportsWindow::Exit() {
 }
 
 void RecapReportsWindow::Activate() {
-  // After a report, until Exit, the lists and the games chosen stay.
-  if (skipActivation_) return;
+  // The one activation after a report keeps the lists and the games chosen.
+  if (skipActivation_) {
+    skipActivation_ = false;
+    return;
+  }
   league::LoadLeagueRules();
-  name_->setText(DefaultName());
+  name_->setText(DefaultName(this));
   teams_ = reports::RecapTeamList();
   team_->blockSignals(true);
   team_->clear();
@@ -173,8 +186,15 @@ QString RecapReportsWindow::Create(const std::function<bool(const QString&)>& as
   for (int k = 0; k < games_->count() && static_cast<std::size_t>(k) < list_.size(); ++k)
     if (games_->item(k)->isSelected()) request.games.push_back(list_[static_cast<std::size_t>(k)]);
   auto& dialogs = platform::CurrentDialogs();
+  auto result = reports::CheckRecapChoices(request);
+  if (result.outcome != reports::RecapFileOutcome::Written) {
+    platform::ShowMessage(result.message, result.title);
+    return {};
+  }
+  // From here on the window's lists stay as they are at its next activation.
+  skipActivation_ = true;
   dialogs.SetBusy(true);
-  auto result = reports::WriteRecapFile(request);
+  result = reports::WriteRecapFile(request);
   dialogs.SetBusy(false);
   if (result.outcome == reports::RecapFileOutcome::Exists) {
     if (!ask(ToQt(result.message))) return {};
@@ -183,17 +203,13 @@ QString RecapReportsWindow::Create(const std::function<bool(const QString&)>& as
     result = reports::WriteRecapFile(request);
     dialogs.SetBusy(false);
   }
-  // From here on the window's lists stay as they are at its next activation.
-  skipActivation_ = true;
   if (result.outcome != reports::RecapFileOutcome::Written) {
     platform::ShowMessage(result.message, result.title);
-    if (result.outcome == reports::RecapFileOutcome::BadName || result.outcome == reports::RecapFileOutcome::WriteFailed) {
-      name_->setText(DefaultName());
-    }
+    name_->setText(DefaultName(this));
     return {};
   }
   const QString path = QString::fromStdString(result.path);
-  if (isVisible()) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  OpenWithDesktop(result.path);  // its answer is not asked
   return path;
 }
 
@@ -207,7 +223,11 @@ void OpenRecapReports(QWidget* parent) {
         window->Activate();
         return window;
       },
-      [](RecapReportsWindow& w) { w.Activate(); });
+      [](RecapReportsWindow& w) {
+        // The menu clears the mark of a report left by the close box.
+        w.ClearActivationSkip();
+        w.Activate();
+      });
 }
 
 }  // namespace halvar::ui

@@ -23,6 +23,7 @@ class RecapReportsWindow : public QDialog {
   explicit RecapReportsWindow(QWidget* parent = nullptr);
   void Activate();
   void BuildGameList();
+  QComboBox* Teams() const { return team_; }
   QListWidget* Games() const { return games_; }
   QLineEdit* FileName() const { return name_; }
   QComboBox* FileType() const { return type_; }
@@ -32,6 +33,7 @@ class RecapReportsWindow : public QDialog {
   QString Create(const std::function<bool(const QString&)>& ask);
   // "E&xit": the team choice and the two boxes kept in the league's rules.
   void Exit();
+  void ClearActivationSkip() { skipActivation_ = false; }
 
  private:
   reports::RecapTeams teams_;
@@ -43,7 +45,7 @@ class RecapReportsWindow : public QDialog {
   QComboBox* type_ = nullptr;
   QLineEdit* name_ = nullptr;
   QLabel* extension_ = nullptr;
-  bool skipActivation_ = false;  // a report was made since the last Exit
+  bool skipActivation_ = false;  // a report was begun: the next activation only clears this
 };
 
 // The window kept for the run, shown modally and activated.
