@@ -202,7 +202,7 @@ TEST_F(LeadersWindowsTest, ACustomReportTakesItsKeyStatisticsAndTheStandardOnesR
   EXPECT_EQ(reports::leaders::CustomLeaderReportSlots(12)[1], 3);
   const auto lines = window.ViewCustomReport();
   ASSERT_GT(lines.size(), 4u);
-  EXPECT_EQ(lines[3], "   Hits");
+  EXPECT_EQ(lines[3], "   Hits" + std::string(84, ' '));  // still reaching the fourth name's column
   ASSERT_TRUE(window.ClearCustomReport());
   EXPECT_EQ(reports::leaders::CustomLeaderReportSlots(12)[1], 0);
   // Cleared whole, headings too; the next showing of the report brings them back.

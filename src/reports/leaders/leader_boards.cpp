@@ -670,12 +670,22 @@ void WritePrimary(season::ReportText& t, const LeaderGrid& g) {
 }  // namespace
 
 std::vector<std::string> LeaderBoardReportLines(const BoardContext& ctx, const ReportSections& s) {
+  LeaderFamily batting, pitching;
+  return LeaderBoardReportLines(ctx, s, batting, pitching);
+}
+
+std::vector<std::string> LeaderBoardReportLines(const BoardContext& ctx, const ReportSections& s,
+                                                LeaderFamily& keptBatting, LeaderFamily& keptPitching) {
   season::ReportText t;
   t.Add("    Halvar! PC Leader Boards").End().End();
   const int sub = Clamp(ctx.subCount, 50);
-  std::optional<LeaderFamily> batting, pitching;
-  if (s.batting || s.battingPlus) batting = BattingGrids(ctx);
-  if (s.pitching || s.pitchingPlus) pitching = PitchingGrids(ctx);
+  // The "+" sections write the category grids as they stand; a family never
+  // built is built here, as there is nothing standing to write.
+  constexpr std::size_t kCategories = 36;
+  LeaderFamily* batting = &keptBatting;
+  LeaderFamily* pitching = &keptPitching;
+  if (s.batting || (s.battingPlus && batting->categories.size() < kCategories)) *batting = BattingGrids(ctx);
+  if (s.pitching || (s.pitchingPlus && pitching->categories.size() < kCategories)) *pitching = PitchingGrids(ctx);
   if (s.batting) {
     WritePrimary(t, batting->primary);
     for (int b = 0; b < 3; ++b) WriteBlock(t, batting->categories, {b, b + 3, b + 6, b + 9}, sub);
@@ -836,9 +846,8 @@ std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int re
       }
     }
   }
-  auto lines = std::move(t).Lines();
-  for (auto& l : lines) l = platform::RTrim(l);
-  return lines;
+  // Lines keep their blanks: an empty heading name and a cell's closing blank are still written.
+  return std::move(t).Lines();
 }
 
 }  // namespace halvar::reports::leaders
