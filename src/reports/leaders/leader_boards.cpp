@@ -747,12 +747,7 @@ enum class ValueKind { Normal, Average, Era, PerNine, RunsCreated, PitchAverage,
 
 ValueKind KindOf(const std::string& name) {
   ValueKind k = ValueKind::Normal;
-  // An index against the league ("BATTING AVERAGE+") is a whole number, and a
-  // pitcher's average allowed is stored turned over, as the opponents' are.
-  if (name.starts_with("BATTING AVERAGE"))
-    k = name.ends_with('+')                           ? ValueKind::Normal
-        : name.find("ALLOWED") != std::string::npos ? ValueKind::PitchAverage
-                                                      : ValueKind::Average;
+  if (name.starts_with("BATTING AVERAGE")) k = ValueKind::Average;
   if (name == "EARNED RUN AVERAGE") k = ValueKind::Era;
   if (name == "WALKS/9 INNINGS" || name == "HITS/9 INNINGS" || name == "WALKS + HITS/9 INNINGS" ||
       name == "STRIKEOUTS/9 INNINGS")
@@ -766,6 +761,8 @@ ValueKind KindOf(const std::string& name) {
                                     "SLUGGING PCT VS RIGHTY", "BATTING AVERAGE VS LEFTY", "BATTING AVERAGE VS RIGHTY"};
   for (const char* a : kAverages)
     if (name == a) k = ValueKind::Average;
+  // Every opponents' figure allowed, the home and road ones too: they are ranked turned over,
+  // and shown plainly they would read a thousand less the average.
   if (name.starts_with("OPPONENT ") && (name.find("ALLOWED") != std::string::npos)) k = ValueKind::PitchAverage;
   if (name == "CATCHER STOLEN BASE PCT" || name == "PITCHER STOLEN BASE PCT") k = ValueKind::StealsAgainst;
   if (name.starts_with("FIELDING PCT")) k = ValueKind::Average;
