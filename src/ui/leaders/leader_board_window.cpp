@@ -405,8 +405,8 @@ void LeaderBoardWindow::ShowCustomReportChoice() {
 bool LeaderBoardWindow::RenameCustomReport(const std::string& name) {
   const int report = std::max(customReports_->currentIndex(), 0);
   const std::string stored = platform::RTrim(rl::CustomLeaderReportNames()[static_cast<std::size_t>(report)]);
-  // A standard report refuses at every loss of the focus, changed or not.
-  if (name == stored && report > 11) return true;
+  // Every loss of the focus renames, refills the list and saves, changed or not;
+  // a standard report refuses each time.
   if (const std::string refused = rl::RenameCustomReport(report, name); !refused.empty()) {
     platform::ShowMessage(refused, refused);
     const QSignalBlocker block(reportName_);
