@@ -90,6 +90,10 @@ def main(sim, root, outdir):
     report = run("--league", league, "leaders").splitlines()
     if not any(len(line) == 89 and line.endswith(" ") for line in report):
         faults.append("leaders: no line runs with blanks up to the fourth column of a short grid")
+    # The custom report prints its lines as its file holds them: each leader cell keeps its closing blank.
+    custom = run("--league", league, "leaders", "--custom", "0").splitlines()
+    if not any(line.endswith(" ") and line.lstrip()[:1].isdigit() for line in custom):
+        faults.append("leaders --custom 0: the leader cells lost their closing blanks")
     # Leaders by date: a month summed from its box files; a range the wrong way round is refused.
     month = run("--league", league, "leaders", "--dates", "5/1-5/31")
     if "Leaders from May 1 to May 31" not in month or "MVP: " not in month:

@@ -222,7 +222,7 @@ TEST_F(LeadersWindowsTest, ACustomReportTakesItsKeyStatisticsAndTheStandardOnesR
   EXPECT_EQ(reports::leaders::CustomLeaderReportSlots(12)[1], 3);
   const auto lines = window.ViewCustomReport();
   ASSERT_GT(lines.size(), 4u);
-  EXPECT_EQ(lines[3], "   Hits");
+  EXPECT_EQ(lines[3], "   Hits" + std::string(84, ' '));  // still reaching the fourth name's column
   ASSERT_TRUE(window.ClearCustomReport());
   EXPECT_EQ(reports::leaders::CustomLeaderReportSlots(12)[1], 0);
   // Cleared whole, headings too; the next showing of the report brings them back.
@@ -296,8 +296,8 @@ TEST_F(LeadersWindowsTest, ACustomReportIsRenamedAndFilledThroughItsControls) {
 
 // A custom board of an index against the league, set up as a person does it
 // (the report chosen, the statistic picked from the list of all, a click on
-// the grid, the view button), prints whole numbers, not averages.
-TEST_F(LeadersWindowsTest, ACustomBoardOfBattingAveragePlusPrintsWholeNumbers) {
+// the grid, the view button), prints the index in the averages' format.
+TEST_F(LeadersWindowsTest, ACustomBoardOfBattingAveragePlusPrintsTheAveragesFormat) {
   LeaderBoardWindow window(nullptr, table_);
   window.ChooseSet(1);
   window.ShowTab(LeaderBoardWindow::kCustom);
@@ -319,10 +319,11 @@ TEST_F(LeadersWindowsTest, ACustomBoardOfBattingAveragePlusPrintsWholeNumbers) {
   std::ifstream printed(season::ReportFilePath());
   std::vector<std::string> rows;
   for (std::string line; std::getline(printed, line);)
-    if (QRegularExpression(" [A-Z]{2}[A-Z0-9] +[-0-9.]+\\s*$").match(QString::fromStdString(line)).hasMatch()) rows.push_back(line);
+    if (QRegularExpression("^ *[0-9]+ .*[A-Z]{2}[A-Z0-9] *[-0-9.]+\\s*$").match(QString::fromStdString(line)).hasMatch()) rows.push_back(line);
   ASSERT_GE(rows.size(), 5u) << "the board's leaders";
-  const QRegularExpression whole(" [0-9]+\\s*$");
-  for (const auto& row : rows) EXPECT_TRUE(whole.match(QString::fromStdString(row)).hasMatch()) << row;
+  // An index near 100 keeps its three places: "100.000" fills the seven characters.
+  const QRegularExpression index("[A-Z0-9] *[0-9]{2,3}\\.000 \\s*$");
+  for (const auto& row : rows) EXPECT_TRUE(index.match(QString::fromStdString(row)).hasMatch()) << row;
 }
 
 // The filters, the tab and the list lengths are held in the setup as they

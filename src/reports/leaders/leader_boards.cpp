@@ -670,12 +670,22 @@ void WritePrimary(season::ReportText& t, const LeaderGrid& g) {
 }  // namespace
 
 std::vector<std::string> LeaderBoardReportLines(const BoardContext& ctx, const ReportSections& s) {
+  LeaderFamily batting, pitching;
+  return LeaderBoardReportLines(ctx, s, batting, pitching);
+}
+
+std::vector<std::string> LeaderBoardReportLines(const BoardContext& ctx, const ReportSections& s,
+                                                LeaderFamily& keptBatting, LeaderFamily& keptPitching) {
   season::ReportText t;
   t.Add("    Halvar! PC Leader Boards").End().End();
   const int sub = Clamp(ctx.subCount, 50);
-  std::optional<LeaderFamily> batting, pitching;
-  if (s.batting || s.battingPlus) batting = BattingGrids(ctx);
-  if (s.pitching || s.pitchingPlus) pitching = PitchingGrids(ctx);
+  // The "+" sections write the category grids as they stand; a family never
+  // built is built here, as there is nothing standing to write.
+  constexpr std::size_t kCategories = 36;
+  LeaderFamily* batting = &keptBatting;
+  LeaderFamily* pitching = &keptPitching;
+  if (s.batting || (s.battingPlus && batting->categories.size() < kCategories)) *batting = BattingGrids(ctx);
+  if (s.pitching || (s.pitchingPlus && pitching->categories.size() < kCategories)) *pitching = PitchingGrids(ctx);
   if (s.batting) {
     WritePrimary(t, batting->primary);
     for (int b = 0; b < 3; ++b) WriteBlock(t, batting->categories, {b, b + 3, b + 6, b + 9}, sub);
@@ -737,12 +747,7 @@ enum class ValueKind { Normal, Average, Era, PerNine, RunsCreated, PitchAverage,
 
 ValueKind KindOf(const std::string& name) {
   ValueKind k = ValueKind::Normal;
-  // An index against the league ("BATTING AVERAGE+") is a whole number, and a
-  // pitcher's average allowed is stored turned over, as the opponents' are.
-  if (name.starts_with("BATTING AVERAGE"))
-    k = name.ends_with('+')                           ? ValueKind::Normal
-        : name.find("ALLOWED") != std::string::npos ? ValueKind::PitchAverage
-                                                      : ValueKind::Average;
+  if (name.starts_with("BATTING AVERAGE")) k = ValueKind::Average;
   if (name == "EARNED RUN AVERAGE") k = ValueKind::Era;
   if (name == "WALKS/9 INNINGS" || name == "HITS/9 INNINGS" || name == "WALKS + HITS/9 INNINGS" ||
       name == "STRIKEOUTS/9 INNINGS")
@@ -756,6 +761,8 @@ ValueKind KindOf(const std::string& name) {
                                     "SLUGGING PCT VS RIGHTY", "BATTING AVERAGE VS LEFTY", "BATTING AVERAGE VS RIGHTY"};
   for (const char* a : kAverages)
     if (name == a) k = ValueKind::Average;
+  // Every opponents' figure allowed, the home and road ones too: they are ranked turned over,
+  // and shown plainly they would read a thousand less the average.
   if (name.starts_with("OPPONENT ") && (name.find("ALLOWED") != std::string::npos)) k = ValueKind::PitchAverage;
   if (name == "CATCHER STOLEN BASE PCT" || name == "PITCHER STOLEN BASE PCT") k = ValueKind::StealsAgainst;
   if (name.starts_with("FIELDING PCT")) k = ValueKind::Average;
@@ -836,9 +843,8 @@ std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int re
       }
     }
   }
-  auto lines = std::move(t).Lines();
-  for (auto& l : lines) l = platform::RTrim(l);
-  return lines;
+  // Lines keep their blanks: an empty heading name and a cell's closing blank are still written.
+  return std::move(t).Lines();
 }
 
 }  // namespace halvar::reports::leaders

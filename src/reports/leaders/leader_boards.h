@@ -137,6 +137,10 @@ struct ReportSections {
 // The report's lines: the title, then each chosen section's primary grid and
 // its category grids four to a line.
 std::vector<std::string> LeaderBoardReportLines(const BoardContext& ctx, const ReportSections& sections);
+// The same over a window's families: "Batting" and "Pitching" rebuild theirs,
+// the "+" sections write them as they were last built.
+std::vector<std::string> LeaderBoardReportLines(const BoardContext& ctx, const ReportSections& sections,
+                                                LeaderFamily& batting, LeaderFamily& pitching);
 
 // The custom leader report `report` (0 to 50) of the program setup's layouts:
 // its title, then each section's four key statistics ranked side by side.

@@ -201,8 +201,8 @@ int LeadersCommand(const std::vector<std::string>& args) {
   } else {
     lines = LeaderBoardReportLines(ctx, ReportSections{});
   }
-  // The leader report's lines keep their blanks up to an empty column.
-  const bool keepBlanks = !dates && !custom;
+  // The leader and custom reports' lines keep their blanks, as the window's report file does.
+  const bool keepBlanks = !dates;
   for (const auto& line : lines)
     std::printf("%s\n", platform::Cp1252ToUtf8(keepBlanks ? line : platform::RTrim(line)).c_str());
   return 0;

@@ -515,8 +515,8 @@ void LeaderBoardWindow::ShowCustomReportChoice() {
 bool LeaderBoardWindow::RenameCustomReport(const std::string& name) {
   const int report = std::max(customReports_->currentIndex(), 0);
   const std::string stored = platform::RTrim(rl::CustomLeaderReportNames()[static_cast<std::size_t>(report)]);
-  // A standard report refuses at every loss of the focus, changed or not.
-  if (name == stored && report > 11) return true;
+  // Every loss of the focus renames, refills the list and saves, changed or not;
+  // a standard report refuses each time.
   if (const std::string refused = rl::RenameCustomReport(report, name); !refused.empty()) {
     platform::ShowMessage(refused, refused);
     const QSignalBlocker block(reportName_);
@@ -580,6 +580,10 @@ void LeaderBoardWindow::resizeEvent(QResizeEvent* e) {
 
 void LeaderBoardWindow::FillBatting(const rl::BoardContext& ctx) {
   batting_ = rl::BattingGrids(ctx);
+  ShowBatting();
+}
+
+void LeaderBoardWindow::ShowBatting() {
   Fill(battingPrimary_, batting_.primary);
   for (int i = 0; i < 12; ++i) Fill(battingGrids_[static_cast<std::size_t>(i)], batting_.categories[static_cast<std::size_t>(i)]);
   for (int i = 0; i < 24; ++i)
@@ -588,6 +592,10 @@ void LeaderBoardWindow::FillBatting(const rl::BoardContext& ctx) {
 
 void LeaderBoardWindow::FillPitching(const rl::BoardContext& ctx) {
   pitching_ = rl::PitchingGrids(ctx);
+  ShowPitching();
+}
+
+void LeaderBoardWindow::ShowPitching() {
   Fill(pitchingPrimary_, pitching_.primary);
   for (int i = 0; i < 12; ++i) Fill(pitchingGrids_[static_cast<std::size_t>(i)], pitching_.categories[static_cast<std::size_t>(i)]);
   for (int i = 0; i < 24; ++i)
@@ -721,9 +729,13 @@ std::vector<std::string> WriteAndShow(std::vector<std::string> lines, const char
 
 std::vector<std::string> LeaderBoardWindow::ViewReport() {
   SaveChoices();
+  league::SaveGameSetup();
   rl::ReportSections s{sections_[0]->isChecked(), sections_[1]->isChecked(), sections_[2]->isChecked(),
                        sections_[3]->isChecked(), sections_[4]->isChecked()};
-  auto lines = WriteAndShow(rl::LeaderBoardReportLines(Context(), s), "LEADERS");
+  auto lines = WriteAndShow(rl::LeaderBoardReportLines(Context(), s, batting_, pitching_), "LEADERS");
+  // The batting and pitching sections rebuilt their grids: the window shows them so.
+  if (s.batting || s.battingPlus) ShowBatting();
+  if (s.pitching || s.pitchingPlus) ShowPitching();
   // The fielding section walks the positions through to right field and
   // leaves the window there, with that position's grids.
   if (s.fielding) positions_->setCurrentIndex(records::position::kFielding - 1);
@@ -733,7 +745,11 @@ std::vector<std::string> LeaderBoardWindow::ViewReport() {
 std::vector<std::string> LeaderBoardWindow::ViewCustomReport() {
   SaveChoices();
   league::SaveGameSetup();
-  auto lines = WriteAndShow(rl::CustomLeaderReportLines(Context(), customReports_->currentIndex()), "LEADERS");
+  // Every player is ranked for sixty columns: the hourglass while it runs.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  auto ranked = rl::CustomLeaderReportLines(Context(), customReports_->currentIndex());
+  QApplication::restoreOverrideCursor();
+  auto lines = WriteAndShow(std::move(ranked), "LEADERS");
   // The setup read again, its standard reports rebuilt.
   league::LoadGameSetup();
   return lines;

@@ -74,6 +74,8 @@ class LeaderBoardWindow : public QDialog {
   void ApplySavedChoices();
   void FillBatting(const reports::leaders::BoardContext& ctx);
   void FillPitching(const reports::leaders::BoardContext& ctx);
+  void ShowBatting();
+  void ShowPitching();
   void FillFielding(const reports::leaders::BoardContext& ctx);
   void BuildFilters(QGridLayout* grid);
   QWidget* BuildFamilyPage(int gridCount, std::vector<QListWidget*>& grids, QListWidget** primary);

@@ -187,6 +187,24 @@ TEST(LeaderBoardReport, SectionsAndColumns) {
   EXPECT_EQ(ranked[7], std::string(89, ' '));
 }
 
+// "Batting +" alone writes the category grids as they were last built, with
+// that build's rows; "Batting" rebuilds them first.
+TEST(LeaderBoardReport, PlusSectionWritesTheGridsAsTheyStand) {
+  Fixture f;
+  f.Add("Lefty", 1, 400, 140);
+  auto ctx = f.Context();
+  ctx.subCount = 0;
+  LeaderFamily batting = BattingGrids(ctx), pitching;
+  batting.categories[12].rows = {"    Standing", "  1 Kept,Row"};
+  ctx.subCount = 5;  // more ranks now than the kept grid was built with
+  const auto plus = LeaderBoardReportLines(ctx, ReportSections{false, true, false, false, false}, batting, pitching);
+  ASSERT_GE(plus.size(), 4u);
+  EXPECT_EQ(plus[2].substr(0, 12), "    Standing");
+  EXPECT_EQ(plus[3].substr(0, 12), "  1 Kept,Row");
+  const auto rebuilt = LeaderBoardReportLines(ctx, ReportSections{true, true, false, false, false}, batting, pitching);
+  for (const auto& line : rebuilt) EXPECT_EQ(line.find("Standing"), std::string::npos) << line;
+}
+
 // A heading click's sort: numbers as numbers (".333" above ".05", "12" above
 // "9"), names as text, equal rows in their order, the rows' players moved along.
 TEST(GridHeadingSortTest, NumbersAsNumbersAndTextAsText) {
@@ -247,7 +265,7 @@ TEST(CustomLeaderReport, SavesBeyondTheChancesRaiseTheChancesReadAfter) {
     if (l.find("Closer") != std::string::npos) leaders = l;
   ASSERT_FALSE(leaders.empty());
   EXPECT_EQ(leaders.substr(0, 26), " 1 A. Closer   AAA100.000 ");
-  EXPECT_EQ(leaders.substr(28), " 1 A. Closer   AAA     30");  // 30 chances, not the 20 stored
+  EXPECT_EQ(leaders.substr(28), " 1 A. Closer   AAA     30 ");  // 30 chances, not the 20 stored
 }
 
 // The report's line ends: with no leaders the headings stand on consecutive
@@ -267,15 +285,17 @@ TEST(CustomLeaderReport, LineEndsFollowTheFourthCell) {
   Fixture f;
   f.Add("Slugger", 1, 400, 140).BattingVsRight(kReplay).Set(bl::AtBats, std::int16_t{400});
   auto ctx = f.Context();
+  // A heading with one name still reaches the fourth name's column.
+  const std::string lone = "   Hits" + std::string(91 - 7, ' ');
   struct Case {
     int ranks;
     std::vector<std::string> tail;  // the lines after the title and its two empty lines
   } cases[] = {
       {0, {"   Hits                        Hits                         Hits                           Hits",
-           "   Hits", "   Hits"}},
+           lone, lone}},
       {1, {"   Hits                        Hits                         Hits                           Hits",
-           " 1 A. Slugger  AAA    140    1 A. Slugger  AAA    140     1 A. Slugger  AAA    140     1 A. Slugger  AAA    140",
-           "", "   Hits", " 1 A. Slugger  AAA    140", "   Hits", " 1 A. Slugger  AAA    140"}},
+           " 1 A. Slugger  AAA    140    1 A. Slugger  AAA    140     1 A. Slugger  AAA    140     1 A. Slugger  AAA    140 ",
+           "", lone, " 1 A. Slugger  AAA    140 ", lone, " 1 A. Slugger  AAA    140 "}},
   };
   for (const Case& c : cases) {
     ctx.subCount = c.ranks;
