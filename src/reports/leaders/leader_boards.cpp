@@ -121,8 +121,9 @@ const records::PlayerExtraRecord* ExtraOf(const BoardContext& ctx, int entry) {
 // Rank, "Last,First" and the mark the batting grid gives a left-handed or switch hitter.
 std::string BatterName(const records::PlayerRecord& p, int rank) {
   const std::string bats = p.Get(pl::Bats);
-  // The record keeps "L", "R", or anything else for a switch hitter.
-  const std::string mark = bats == "L" ? "* " : bats == "R" ? "  " : "# ";
+  // A switch hitter is "B" in the public data and "S" once the editors or an
+  // import have written him; a blank or unknown hand gets no mark.
+  const std::string mark = bats == "L" ? "* " : bats == "B" || bats == "S" ? "# " : "  ";
   return FixedText(R(rank, 3) + " " + FieldText(p.Get(pl::LastName)) + "," + FieldText(p.Get(pl::FirstName)) + mark, 23);
 }
 

@@ -104,6 +104,13 @@ TEST(BattingGrids, HeadingRowsAndQualifier) {
   EXPECT_EQ(fam.primary.rows[1].size(), 91u);
   EXPECT_EQ(fam.primary.rows[1].substr(30, 6), "  .350");
   EXPECT_EQ(fam.primary.rows[2].substr(0, 30), "  2 Switch,Al#             BBB");
+  // The hand's mark: "S" as the editors write a switch hitter, a blank or unknown hand none.
+  for (const auto& [bats, mark] : {std::pair{"S", "# "}, std::pair{" ", "  "}, std::pair{"X", "  "}}) {
+    Fixture g;
+    g.Add("Hand", 1, 400, 140, bats);
+    const auto row = BattingGrids(g.Context()).primary.rows.at(1);
+    EXPECT_EQ(row.substr(0, 23), std::string("  1 Hand,Al") + mark + std::string(10, ' ')) << bats;
+  }
   EXPECT_EQ(fam.primary.entries, (std::vector<int>{0, 1, 2}));
   // Hits: the short one leads a counting category, where no minimum applies.
   const auto& hits = fam.categories[3];
