@@ -569,7 +569,7 @@ LeaderFamily PitchingGrids(const BoardContext& ctx) {
 
 namespace {
 
-// What runs saved weighs of a fielder at one position, read as the card reads it.
+// The chances per team game a fielder must exceed at each position for his percentage to rank.
 constexpr std::array<double, 10> kChancesPerGame = {0, 0.25, 3.5, 4.5, 2.5, 1.5, 2, 0.75, 0.75, 0.75};
 
 }  // namespace
@@ -586,12 +586,14 @@ LeaderFamily FieldingGrids(const BoardContext& ctx, int position) {
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
     const auto& p = players[At(e)];
     if (!CommonFilter(ctx, e, p) || NegativeAtBats(ctx, p)) continue;
-    const auto games = TeamGames(ctx, p);
-    if (!games) continue;
     const auto f = p.Fielding(pos, k);
     const Wide g = f.Get(fl::Games), po = f.Get(fl::Putouts), a = f.Get(fl::Assists), er = f.Get(fl::Errors);
     const Wide tc = po + a + er;
-    RankedInsertion(primary, e, tc > 0 && D(tc) / *games > kChancesPerGame[At(pos)] ? D(tc - er) / D(tc) : 0.0);
+    // A season the era table has no row for gives no team games: no percentage
+    // there, but the counts need none and still rank.
+    const auto games = TeamGames(ctx, p);
+    RankedInsertion(primary, e,
+                    games && tc > 0 && D(tc) / *games > kChancesPerGame[At(pos)] ? D(tc - er) / D(tc) : 0.0);
     if (g == 0) continue;
     const auto* x = ExtraOf(ctx, e);
     const Wide outs = x ? x->Get(px::DefenseCounts(At(pos), At(kReplay))) : 0;
