@@ -258,6 +258,8 @@ std::array<double, 10> RunsSavedNorms(const league::PositionFieldingTotals& t) {
   return norms;
 }
 
+std::array<double, 10> CurrentRunsSavedNorms() { return RunsSavedNorms(rosters::card::LeagueFieldingTotalsForCard()); }
+
 std::int64_t RunsSavedAgainstNorm(const rosters::card::FieldingCounts& counts, int pos, std::int64_t outs, double norm) {
   if (outs < 1) return 0;
   const double s = rosters::card::FieldingCredit(counts, pos);
@@ -274,7 +276,7 @@ BoardContext CurrentBoardContext(const LeaderTable& table, int set, int teamChoi
   ctx.teamIncluded = TeamIncludedFor(teamChoice);
   ctx.seasonLengthFactor = lg.teams.SeasonLengthFactor > 0 ? lg.teams.SeasonLengthFactor : 1.0;
   ctx.eraGames = [](int year, int league) { return league::EraSeasonGames(year, league); };
-  ctx.runsSavedNorms = RunsSavedNorms(rosters::card::LeagueFieldingTotalsForCard());
+  ctx.runsSavedNorms = CurrentRunsSavedNorms();
   // The file's own entries: a combined entry repeats its stints.
   const int fileEntries = std::clamp(table.fileCount, 0, std::max(table.Count(), 0));
   ctx.sources = CurrentTestSources(ReplayNormsOf(std::span(table.players).subspan(fileEntries > 0 ? 1 : 0, At(fileEntries))));
