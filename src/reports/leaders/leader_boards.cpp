@@ -259,6 +259,8 @@ std::array<double, 10> RunsSavedNorms(const league::PositionFieldingTotals& t) {
   return norms;
 }
 
+std::array<double, 10> CurrentRunsSavedNorms() { return RunsSavedNorms(rosters::card::LeagueFieldingTotalsForCard()); }
+
 std::int64_t RunsSavedAgainstNorm(const rosters::card::FieldingCounts& counts, int pos, std::int64_t outs, double norm) {
   if (outs < 1) return 0;
   const double s = rosters::card::FieldingCredit(counts, pos);
@@ -275,7 +277,7 @@ BoardContext CurrentBoardContext(const LeaderTable& table, int set, int teamChoi
   ctx.teamIncluded = TeamIncludedFor(teamChoice);
   ctx.seasonLengthFactor = lg.teams.SeasonLengthFactor > 0 ? lg.teams.SeasonLengthFactor : 1.0;
   ctx.eraGames = [](int year, int league) { return league::EraSeasonGames(year, league); };
-  ctx.runsSavedNorms = RunsSavedNorms(rosters::card::LeagueFieldingTotalsForCard());
+  ctx.runsSavedNorms = CurrentRunsSavedNorms();
   // The file's own entries: a combined entry repeats its stints.
   const int fileEntries = std::clamp(table.fileCount, 0, std::max(table.Count(), 0));
   ctx.sources = CurrentTestSources(ReplayNormsOf(std::span(table.players).subspan(fileEntries > 0 ? 1 : 0, At(fileEntries))));
@@ -570,7 +572,7 @@ LeaderFamily PitchingGrids(const BoardContext& ctx) {
 
 namespace {
 
-// What runs saved weighs of a fielder at one position, read as the card reads it.
+// The chances per team game a fielder must exceed at each position for his percentage to rank.
 constexpr std::array<double, 10> kChancesPerGame = {0, 0.25, 3.5, 4.5, 2.5, 1.5, 2, 0.75, 0.75, 0.75};
 
 }  // namespace
@@ -587,12 +589,14 @@ LeaderFamily FieldingGrids(const BoardContext& ctx, int position) {
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
     const auto& p = players[At(e)];
     if (!CommonFilter(ctx, e, p) || NegativeAtBats(ctx, p)) continue;
-    const auto games = TeamGames(ctx, p);
-    if (!games) continue;
     const auto f = p.Fielding(pos, k);
     const Wide g = f.Get(fl::Games), po = f.Get(fl::Putouts), a = f.Get(fl::Assists), er = f.Get(fl::Errors);
     const Wide tc = po + a + er;
-    RankedInsertion(primary, e, tc > 0 && D(tc) / *games > kChancesPerGame[At(pos)] ? D(tc - er) / D(tc) : 0.0);
+    // A season the era table has no row for gives no team games: no percentage
+    // there, but the counts need none and still rank.
+    const auto games = TeamGames(ctx, p);
+    RankedInsertion(primary, e,
+                    games && tc > 0 && D(tc) / *games > kChancesPerGame[At(pos)] ? D(tc - er) / D(tc) : 0.0);
     if (g == 0) continue;
     const auto* x = ExtraOf(ctx, e);
     const Wide outs = x ? x->Get(px::DefenseCounts(At(pos), At(kReplay))) : 0;

@@ -61,6 +61,8 @@ std::vector<std::uint8_t> TeamIncludedFor(int choice);
 
 // The league's runs saved per defensive out at positions 1..9 (entry 0 unused).
 std::array<double, 10> RunsSavedNorms(const league::PositionFieldingTotals& totals);
+// The norms over the league totals as they stand now.
+std::array<double, 10> CurrentRunsSavedNorms();
 // A fielder's runs saved at `pos` over `outs` against the norm, to the nearest run (halves up).
 std::int64_t RunsSavedAgainstNorm(const rosters::card::FieldingCounts& counts, int pos, std::int64_t outs, double norm);
 

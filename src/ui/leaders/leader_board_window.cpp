@@ -158,6 +158,8 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   auto* fieldingLayout = new QVBoxLayout(fieldingPage);
   positions_ = new QTabBar;
   for (const char* p : {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"}) positions_->addTab(p);
+  // Over the window's picture the style would fill the tabs black: their captions were unreadable.
+  KeepDesktopColours(*positions_);
   fieldingLayout->addWidget(positions_);
   fieldingLayout->addWidget(BuildFamilyPage(12, fieldingGrids_, &fieldingPrimary_));
   tabs_->addTab(fieldingPage, "Fielding");
@@ -221,6 +223,7 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
 
   ApplySavedChoices();
   ShowSetRule();
+  runsSavedNorms_ = rl::CurrentRunsSavedNorms();
   const int tab = rl::SavedBoardTab();
   loading_ = false;
   tabs_->setCurrentIndex(tab < 6 ? tab : 0);
@@ -453,6 +456,7 @@ void LeaderBoardWindow::FillKeyLists() {
 
 void LeaderBoardWindow::Activate(rl::LeaderTable table) {
   table_ = std::move(table);
+  runsSavedNorms_ = rl::CurrentRunsSavedNorms();
   league::RefreshReportLayouts();
   league::LoadGameSetup();
   {
@@ -540,6 +544,7 @@ rl::BoardContext LeaderBoardWindow::Context() const {
   ctx.pitchingCount = std::max(pitchCount_->currentIndex(), 0) * 5;
   ctx.fieldingCount = std::max(fieldCount_->currentIndex(), 0) * 5;
   ctx.subCount = std::max(subCount_->currentIndex(), 0) * 5;
+  ctx.runsSavedNorms = runsSavedNorms_;
   return ctx;
 }
 

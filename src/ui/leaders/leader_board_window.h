@@ -95,6 +95,8 @@ class LeaderBoardWindow : public QDialog {
   void FillKeyLists();
 
   reports::leaders::LeaderTable table_;
+  // Taken as the window is activated; every build reads these.
+  std::array<double, 10> runsSavedNorms_{};
   reports::leaders::LeaderFamily batting_, pitching_, fielding_;
   QTabWidget* tabs_;
   QComboBox* set_;

@@ -155,6 +155,39 @@ TEST(PitchingGrids, EraAndTheHandsFaced) {
   EXPECT_EQ(fam.categories[30].rows[1].substr(20), "  .000");
 }
 
+TEST(FieldingGrids, ChancesMustExceedTheFactorAndCountsNeedNoTeamGames) {
+  namespace fl = records::fielding_line;
+  Fixture f;
+  const auto shortstop = [&](const std::string& last, int year, int errors) {
+    auto& p = f.Add(last, 1, 0, 0);
+    p.Set(pl::Year, static_cast<std::int16_t>(year));
+    for (int set : {1, kReplay}) {
+      auto line = p.Fielding(6, set);
+      line.Set(fl::Games, std::uint8_t{100});
+      line.Set(fl::Putouts, std::int16_t{100});
+      line.Set(fl::Assists, std::int16_t{100});
+      line.Set(fl::Errors, static_cast<std::uint8_t>(errors));
+    }
+  };
+  shortstop("Exact", 1927, 0);  // 200 chances in 100 games: 2 a game, not above it
+  shortstop("OneMore", 1927, 1);
+  shortstop("Early", 1875, 1);  // a season before the era table's first
+  auto ctx = f.Context();
+  ctx.set = 1;
+  ctx.eraGames = [](int, int) { return 100; };
+  const auto fam = FieldingGrids(ctx, 6);
+  ASSERT_EQ(fam.primary.rows.size(), 2u);
+  EXPECT_EQ(fam.primary.rows[0].size(), 74u);
+  EXPECT_EQ(fam.primary.rows[1], "  1 OneMore,Al            AAA 100  100  100   1   0   0     -    -    .995");
+  // Games ranks all three, the early season too.
+  EXPECT_EQ(fam.categories[0].rows.size(), 4u);
+  EXPECT_EQ(fam.categories[0].entries[3], 3);
+  EXPECT_EQ(fam.categories[7].rows[1], kNotAvailable);  // poor plays: replay only
+  EXPECT_FALSE(fam.categories[9].visible);
+  EXPECT_FALSE(fam.categories[10].visible);
+  EXPECT_EQ(fam.categories[10].rows[0], std::string(27, ' '));
+}
+
 TEST(RunsSaved, AgainstTheLeagueNorm) {
   rosters::card::FieldingCounts rf;
   rf.greatPlays = 10;
