@@ -152,6 +152,9 @@ PlayerStatEditorWindow::PlayerStatEditorWindow(QWidget* parent, int slot, int cl
   chain(BoxGroup::BatTotal, ed::kStatSplitRows, {BoxGroup::BatTotal, BoxGroup::BatLeft, BoxGroup::BatRight});
   chain(BoxGroup::PitchMisc, ed::kPitchMiscRows);
   chain(BoxGroup::PitchTotal, ed::kStatSplitRows, {BoxGroup::PitchTotal, BoxGroup::PitchLeft, BoxGroup::PitchRight});
+  // A scaled page is shown already: what is placed on it shows only when told.
+  if (page != this)
+    for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
   cancel->setFocus();
   Display();
   if (small)
@@ -414,7 +417,8 @@ QLineEdit* PlayerStatEditorWindow::BoxEdit(Box box) const {
   return nullptr;
 }
 
-QComboBox* PlayerStatEditorWindow::List(const char* name) const { return findChild<QComboBox*>(name); }
+// The page holds the controls; a scaled page is no child of the window.
+QComboBox* PlayerStatEditorWindow::List(const char* name) const { return page_->findChild<QComboBox*>(name); }
 
 void PlayerStatEditorWindow::Display() {
   const records::PlayerExtraRecord* extra = slot_ < league::kExtraSlots ? &league::SlotPlayerExtras(slot_, place_) : nullptr;
