@@ -75,6 +75,29 @@ std::vector<std::string> Counts(int last) {
 // The attribute lists start on "Average".
 constexpr int kAverageAttribute = 3;
 
+// A box's control name: its array's name and its row (its position for the fielding columns).
+QString BoxName(Box box) {
+  static constexpr std::array<const char*, 10> kFieldArrays = {"Gtext",  "GStext", "FldInnText", "POtext",    "Atext",
+                                                               "Etext",  "DPtext", "TPtext",     "Greattext", "RangeText"};
+  static constexpr std::array<const char*, 10> kSingles = {"ArmOFText",       "ArmCText",        "PBText",         "SbVsPitcherText",
+                                                           "CSVsPitcherText", "SBvsCatcherText", "CSvsCatcherText", "BaseRunText",
+                                                           "BuntText",        "HitAndRunText"};
+  const char* array = "";
+  switch (box.group) {
+    case BoxGroup::BatMisc: array = "BatMiscText"; break;
+    case BoxGroup::BatTotal: array = "BatTotText"; break;
+    case BoxGroup::BatLeft: array = "BatVsLeftText"; break;
+    case BoxGroup::BatRight: array = "BatVsRightText"; break;
+    case BoxGroup::PitchMisc: array = "PitchMiscText"; break;
+    case BoxGroup::PitchTotal: array = "PitchTotText"; break;
+    case BoxGroup::PitchLeft: array = "PitchVsLeftText"; break;
+    case BoxGroup::PitchRight: array = "PitchVsRightText"; break;
+    case BoxGroup::Field: array = kFieldArrays[static_cast<std::size_t>(box.column - 1)]; break;
+    case BoxGroup::Single: return kSingles[static_cast<std::size_t>(box.row - 1)];
+  }
+  return QString(array) + QString::number(box.row);
+}
+
 // A caption wider than `width` pixels takes a smaller face, down to 5 points.
 void ShrinkToWidth(QLabel* l, int width) {
   QFont face = l->font();
@@ -175,6 +198,7 @@ void PlayerStatEditorWindow::Activate(int slot, int club, int place, int statSet
 
 QLineEdit* PlayerStatEditorWindow::AddBox(QWidget* parent, Box box, int left, int top, int maxLength, bool enabled) {
   auto* edit = new QLineEdit(parent);
+  edit->setObjectName(BoxName(box));
   edit->setMaxLength(maxLength);
   Place(edit, left, top, box.group == BoxGroup::Field && box.column == ed::kFieldInn ? kInningsWidth : kBoxWidth, kBoxHeight);
   edit->setEnabled(enabled);
@@ -219,12 +243,12 @@ void PlayerStatEditorWindow::BuildBatting() {
   QLabel* heads1 = Plain("Tot         vsL       vsR", frame, kSplitLefts[0] + 60, 255, 1800);
   heads1->setObjectName("Label1");
   for (int r = 1; r <= ed::kBatMiscRows; ++r) {
-    Caption(kBatMiscCaptions[static_cast<std::size_t>(r - 1)], frame, 135, LabelTop(r), 720);
+    Caption(kBatMiscCaptions[static_cast<std::size_t>(r - 1)], frame, 135, LabelTop(r), 720)->setObjectName(QString("BatLabel%1").arg(r));
     AddBox(frame, {BoxGroup::BatMisc, r}, 720, BoxTop(r), 3);
   }
   constexpr std::array<BoxGroup, 3> columns = {BoxGroup::BatTotal, BoxGroup::BatLeft, BoxGroup::BatRight};
   for (int r = 1; r <= ed::kStatSplitRows; ++r) {
-    Caption(kSplitCaptions[static_cast<std::size_t>(r - 1)], frame, 1440, LabelTop(r), kSplitLefts[0]);
+    Caption(kSplitCaptions[static_cast<std::size_t>(r - 1)], frame, 1440, LabelTop(r), kSplitLefts[0])->setObjectName(QString("BatLRlabel%1").arg(r));
     for (std::size_t c = 0; c < columns.size(); ++c)
       AddBox(frame, {columns[c], r}, kSplitLefts[c], BoxTop(r), 3, columns[c] != BoxGroup::BatRight);
   }
@@ -245,12 +269,12 @@ void PlayerStatEditorWindow::BuildPitching() {
   QLabel* heads2 = Plain("Tot         vsL       vsR", frame, kSplitLefts[0] + 60, 255, 1800);
   heads2->setObjectName("Label2");
   for (int r = 1; r <= ed::kPitchMiscRows; ++r) {
-    Caption(kPitchMiscCaptions[static_cast<std::size_t>(r - 1)], frame, 510, LabelTop(r), 720);
+    Caption(kPitchMiscCaptions[static_cast<std::size_t>(r - 1)], frame, 510, LabelTop(r), 720)->setObjectName(QString("PitchLabel%1").arg(r));
     AddBox(frame, {BoxGroup::PitchMisc, r}, 720, BoxTop(r), r == 5 ? 5 : 4);
   }
   constexpr std::array<BoxGroup, 3> columns = {BoxGroup::PitchTotal, BoxGroup::PitchLeft, BoxGroup::PitchRight};
   for (int r = 1; r <= ed::kStatSplitRows; ++r) {
-    Caption(kSplitCaptions[static_cast<std::size_t>(r - 1)], frame, 1440, LabelTop(r), kSplitLefts[0]);
+    Caption(kSplitCaptions[static_cast<std::size_t>(r - 1)], frame, 1440, LabelTop(r), kSplitLefts[0])->setObjectName(QString("PitchLRlabel%1").arg(r));
     for (std::size_t c = 0; c < columns.size(); ++c)
       AddBox(frame, {columns[c], r}, kSplitLefts[c], BoxTop(r), 4, columns[c] != BoxGroup::PitchRight);
   }
@@ -272,7 +296,7 @@ void PlayerStatEditorWindow::BuildFielding() {
   heads3->setObjectName("Label3");
   ShrinkToWidth(heads3, heads3->width());
   for (int pos = 1; pos <= ed::kFieldPositions; ++pos) {
-    Caption(kPositions[static_cast<std::size_t>(pos - 1)], frame, 135, LabelTop(pos), kFieldLefts[0]);
+    Caption(kPositions[static_cast<std::size_t>(pos - 1)], frame, 135, LabelTop(pos), kFieldLefts[0])->setObjectName(QString("PositionLabel%1").arg(pos));
     for (int c = 1; c <= ed::kFieldColumns; ++c)
       AddBox(frame, {BoxGroup::Field, pos, c}, kFieldLefts[static_cast<std::size_t>(c - 1)], BoxTop(pos),
              c == ed::kFieldInn ? 6 : c == ed::kFieldPO ? 4 : 3);
