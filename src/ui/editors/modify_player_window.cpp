@@ -86,7 +86,6 @@ ModifyPlayerWindow::ModifyPlayerWindow(QWidget* parent, int slot, int club, int 
   Put(g, "Bats", AddList("BatsList", {"Left", "Right", "Switch"}));
   Put(g, "Throws", AddList("ThrowsList", {"Left", "Right"}));
   Put(g, "ZRQ Value", AddText("ZRQValueText", 12));
-  Text("ZRQValueText")->setReadOnly(true);
   Put(g, "Salary", AddText("SalaryText", 11));
   auto* height = new QHBoxLayout;
   height->addWidget(AddText("HeightFeetText", 1));
