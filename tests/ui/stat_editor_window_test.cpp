@@ -629,7 +629,7 @@ TEST_F(StatEditorWindowTest, ModifyPlayerSavesTheFormAndAPickedPhoto) {
   w.Text("UniformText")->setText("42");
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/modify-player.png"));
   ASSERT_TRUE(w.SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
-  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  // In the loaded records; the window's opener writes the club.
   EXPECT_EQ(First().Get(records::player::UniformNumber), 42);
   EXPECT_EQ(platform::Trim(First().Get(records::player::PhotoFile)), "testface.bmp");
   EXPECT_EQ(platform::Trim(league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)].Get(px::Nickname)), "'Smokey'");

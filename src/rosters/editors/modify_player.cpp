@@ -13,7 +13,6 @@
 #include "platform/paths.h"
 #include "rosters/card/card_header.h"
 #include "rosters/editors/clutch.h"
-#include "rosters/editors/editor_save.h"
 
 namespace halvar::rosters::editors {
 
@@ -256,20 +255,6 @@ SaveOutcome SaveModifyPlayerAt(const ModifyPlayerForm& f, int slot, int place) {
   auto& loader = league::TeamLoader();
   const auto s = static_cast<std::size_t>(slot), p = static_cast<std::size_t>(place);
   return SaveModifyPlayer(f, loader.GamePlayers[s][p], loader.GamePlayers2[s][p], loader.PlayerNicknames[s][p]);
-}
-
-SaveOutcome SaveModifiedPlayer(const ModifyPlayerForm& f, int slot, int club, int place) {
-  auto& loader = league::TeamLoader();
-  const auto s = static_cast<std::size_t>(slot), p = static_cast<std::size_t>(place);
-  std::string& nickname = loader.PlayerNicknames[s][p];
-  const std::string before = nickname;
-  const int places[] = {place};
-  const SaveOutcome out = SaveListedPlayers(slot, club, places, [&](std::span<records::PlayerRecord* const> players) -> SaveOutcome {
-    if (players.empty()) return {false, "The player is no longer on the roster; nothing was saved."};
-    return SaveModifyPlayer(f, *players[0], loader.GamePlayers2[s][p], nickname);
-  });
-  if (!out.saved) nickname = before;
-  return out;
 }
 
 bool PhotoChoiceStored(std::string_view choice) {

@@ -432,7 +432,8 @@ bool ModifyPlayerWindow::PlateMusic() {
 
 bool ModifyPlayerWindow::SaveStats() {
   ReadForm();
-  const ed::SaveOutcome out = ed::SaveModifiedPlayer(form_, slot_, club_, place_);
+  // Into the records only: the window that opened this one writes the club.
+  const ed::SaveOutcome out = ed::SaveModifyPlayerAt(form_, slot_, place_);
   if (!out.saved) {
     platform::ShowMessage(out.message, "Invalid Entry!");
     return false;
