@@ -503,7 +503,7 @@ TEST_F(PlayerToolWindowsTest, ModifyPlayersClutchLabelIsWhiteWhenTheRatingMatche
 
 // The walk-up music window changes the player in memory alone; back from it
 // the window shows him as his records stand, and his club reaches the file
-// only when the player is saved.
+// only when the window's opener saves it.
 TEST_F(PlayerToolWindowsTest, ModifyPlayersPlateMusicButtonOpensTheRegisteredWindow) {
   records::PlayerRecord* seen = nullptr;
   const platform::ScopedSeam plateMusic(editor_seam::OpenPlateMusic, [&](QWidget*, records::PlayerRecord& p) {
@@ -523,6 +523,8 @@ TEST_F(PlayerToolWindowsTest, ModifyPlayersPlateMusicButtonOpensTheRegisteredWin
   EXPECT_EQ(FileRecord(number).bytes, before.bytes) << "nothing written by the music window or a Cancel";
   ModifyPlayerWindow again(nullptr, 1, club, places.front(), true);
   ASSERT_TRUE(again.SaveStats());
+  EXPECT_EQ(FileRecord(number).bytes, before.bytes) << "Save stores into the records; its opener writes the club";
+  ASSERT_TRUE(rosters::CommitClubChange({{1, club}}, [] { return true; }));
   EXPECT_EQ(FileRecord(number).Get(player::BooOnTheRoad), 1);
   EXPECT_EQ(FileRecord(number).Get(player::UniformNumber), 77);
 }

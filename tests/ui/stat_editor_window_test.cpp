@@ -436,6 +436,28 @@ TEST_F(StatEditorWindowTest, PlayerEditorSavesTheTypedBoxesAndShowsThemAgain) {
   EXPECT_EQ(again.BoxEdit({ed::BoxGroup::Field, 6, ed::kFieldInn})->text(), "123.2");
 }
 
+// The frames and rows stand at their twips, 15 to a pixel: each row 300
+// twips below the one before, its boxes 40 above its label (the first 45).
+TEST_F(StatEditorWindowTest, PlayerEditorStandsAtItsTwips) {
+  namespace ed = rosters::editors;
+  PlayerStatEditorWindow w(nullptr, 1, club, places.front(), 1);
+  EXPECT_EQ(w.size(), QSize(1052, 631));
+  const std::pair<const char*, QRect> frames[] = {
+      {"Frame1", {3, 6, 268, 337}},          {"Frame3", {276, 6, 268, 337}},          {"Frame2", {549, 6, 499, 337}},
+      {"AttributeFrame", {3, 351, 619, 274}}, {"AdjustRealStatsFrame", {711, 351, 250, 130}},
+  };
+  for (const auto& [name, rect] : frames) EXPECT_EQ(w.findChild<QWidget*>(name)->geometry(), rect) << name;
+  EXPECT_EQ(w.findChild<QWidget*>("StatTypeLabel")->geometry(), QRect(711, 486, 250, 48));
+  EXPECT_EQ(w.findChild<QWidget*>("SaveCommand")->geometry(), QRect(777, 585, 121, 37));
+  EXPECT_EQ(w.BoxEdit({ed::BoxGroup::BatMisc, 1})->geometry(), QRect(48, 33, 37, 22));
+  EXPECT_EQ(w.BoxEdit({ed::BoxGroup::BatMisc, 2})->geometry(), QRect(48, 53, 37, 22));
+  EXPECT_EQ(w.BoxEdit({ed::BoxGroup::PitchMisc, 15})->geometry().top(), 313);
+  EXPECT_EQ(w.BoxEdit({ed::BoxGroup::BatRight, 11})->geometry(), QRect(219, 233, 37, 22));
+  EXPECT_EQ(w.BoxEdit({ed::BoxGroup::Field, 9, ed::kFieldInn})->geometry(), QRect(132, 193, 46, 22));
+  EXPECT_EQ(w.BoxEdit({ed::BoxGroup::Field, 9, ed::kFieldRange})->geometry().left(), 444);
+  EXPECT_EQ(w.findChild<QLabel*>("Label3")->text().left(4), "G   ");
+}
+
 TEST_F(StatEditorWindowTest, PlayerEditorMakesARealLineAndCancelLeavesTheRecord) {
   namespace ed = rosters::editors;
   const records::PlayerRecord before = First();
@@ -607,7 +629,7 @@ TEST_F(StatEditorWindowTest, ModifyPlayerSavesTheFormAndAPickedPhoto) {
   w.Text("UniformText")->setText("42");
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/modify-player.png"));
   ASSERT_TRUE(w.SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
-  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  // In the loaded records; the window's opener writes the club.
   EXPECT_EQ(First().Get(records::player::UniformNumber), 42);
   EXPECT_EQ(platform::Trim(First().Get(records::player::PhotoFile)), "testface.bmp");
   EXPECT_EQ(platform::Trim(league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(place)].Get(px::Nickname)), "'Smokey'");
@@ -676,16 +698,12 @@ TEST_F(StatEditorWindowTest, ModifyPlayerKeepsThePhotoListForTheNextOpening) {
   EXPECT_TRUE(fresh.findChild<QPushButton*>("RestoreOriginalPhotoCommand")->isEnabled());
 }
 
-TEST_F(StatEditorWindowTest, ModifyPlayerRefusesALongNameAndWritesNothing) {
-  const records::PlayerRecord before = First();
+TEST_F(StatEditorWindowTest, ModifyPlayerStoresALongNameCut) {
   ModifyPlayerWindow w(nullptr, 1, club, places.front(), true);
   w.Text("LastNameText")->setMaxLength(30);
   w.Text("LastNameText")->setText("Abcdefghijklmnopq");
-  EXPECT_FALSE(w.SaveStats());
-  ASSERT_FALSE(dialogs.messages.empty());
-  EXPECT_NE(dialogs.messages.back().find("is longer than 15 characters"), std::string::npos);
-  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
-  EXPECT_EQ(First().Get(records::player::LastName), before.Get(records::player::LastName));
+  EXPECT_TRUE(w.SaveStats());
+  EXPECT_EQ(First().Get(records::player::LastName), "Abcdefghijklmno");
 }
 
 // "Internet Search" opens the search service of the program folder's setting

@@ -13,7 +13,6 @@
 #include "platform/paths.h"
 #include "rosters/card/card_header.h"
 #include "rosters/editors/clutch.h"
-#include "rosters/editors/editor_save.h"
 
 namespace halvar::rosters::editors {
 
@@ -34,7 +33,6 @@ constexpr int kCodeBase = 100;  // coded ratings and types keep 100 + the list p
 constexpr int kSlowestFastball = 50, kFastestFastball = 110;
 constexpr int kNoUniform = 101;
 constexpr int kTopRating = 10;
-constexpr std::size_t kNameWidth = 15, kOriginalTeamWidth = 3, kNotesWidth = 100, kNicknameWidth = 25;
 constexpr std::size_t kPhotoWidth = 30;
 
 std::size_t At(int oneBased) { return static_cast<std::size_t>(oneBased); }
@@ -165,28 +163,12 @@ std::string Quoted(const std::string& typed) {
   return t;
 }
 
-// The first text past its field, as a refusal; empty when all fit.
-std::string TextTooLong(const ModifyPlayerForm& f, const PlayerRecord& p, const std::string& nickname,
-                        const std::string& shortName) {
-  const std::pair<const char*, std::pair<std::string, std::size_t>> texts[] = {
-      {"First Name", {Trimmed(f.firstName), kNameWidth}}, {"Last Name", {Trimmed(f.lastName), kNameWidth}},
-      {"Short Name", {shortName, kNameWidth}},            {"Original Team", {Trimmed(f.originalTeam), kOriginalTeamWidth}},
-      {"Player Notes", {Trimmed(f.notes), kNotesWidth}},  {"Nickname", {nickname, kNicknameWidth}},
-  };
-  for (const auto& [box, text] : texts)
-    if (text.first.size() > text.second)
-      return PlayerName(p) + ": " + box + " \"" + text.first + "\" is longer than " + std::to_string(text.second) +
-             " characters; nothing was saved.";
-  return {};
-}
-
 }  // namespace
 
 SaveOutcome SaveModifyPlayer(const ModifyPlayerForm& f, PlayerRecord& p, PlayerExtraRecord& x, std::string& nickname) {
   std::string shortName = Trimmed(f.shortName);
   if (platform::UCase(shortName) == "NONAME") shortName = Trimmed(f.lastName);
   const std::string quoted = Quoted(f.nickname);
-  if (std::string refusal = TextTooLong(f, p, quoted, shortName); !refusal.empty()) return {false, refusal};
   const double uniform = f.uniform.empty() ? kNoUniform : platform::RoundHalfEven(platform::Val(f.uniform));
   if (uniform < 0 || uniform > 255) return {false, RefusalMessage(p, "Uniform", uniform, 0, 255)};
   const double salary = platform::RoundHalfEven(platform::Val(f.salary));
@@ -194,6 +176,7 @@ SaveOutcome SaveModifyPlayer(const ModifyPlayerForm& f, PlayerRecord& p, PlayerE
   if (salary < -kMostSalary || salary > kMostSalary) return {false, RefusalMessage(p, "Salary", salary, -kMostSalary, kMostSalary)};
   const bool photo = PhotoChoiceStored(f.photoChoice);
 
+  // Texts take their fields' widths, cut or padded with blanks.
   PlayerRecord q = p;
   PlayerExtraRecord e = x;
   q.Set(player::OriginalTeam, Trimmed(f.originalTeam));
@@ -272,20 +255,6 @@ SaveOutcome SaveModifyPlayerAt(const ModifyPlayerForm& f, int slot, int place) {
   auto& loader = league::TeamLoader();
   const auto s = static_cast<std::size_t>(slot), p = static_cast<std::size_t>(place);
   return SaveModifyPlayer(f, loader.GamePlayers[s][p], loader.GamePlayers2[s][p], loader.PlayerNicknames[s][p]);
-}
-
-SaveOutcome SaveModifiedPlayer(const ModifyPlayerForm& f, int slot, int club, int place) {
-  auto& loader = league::TeamLoader();
-  const auto s = static_cast<std::size_t>(slot), p = static_cast<std::size_t>(place);
-  std::string& nickname = loader.PlayerNicknames[s][p];
-  const std::string before = nickname;
-  const int places[] = {place};
-  const SaveOutcome out = SaveListedPlayers(slot, club, places, [&](std::span<records::PlayerRecord* const> players) -> SaveOutcome {
-    if (players.empty()) return {false, "The player is no longer on the roster; nothing was saved."};
-    return SaveModifyPlayer(f, *players[0], loader.GamePlayers2[s][p], nickname);
-  });
-  if (!out.saved) nickname = before;
-  return out;
 }
 
 bool PhotoChoiceStored(std::string_view choice) {

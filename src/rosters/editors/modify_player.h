@@ -68,9 +68,6 @@ SaveOutcome SaveModifyPlayer(const ModifyPlayerForm& f, records::PlayerRecord& p
 // and salary value beside him).
 ModifyPlayerForm DisplayModifyPlayerAt(int slot, int place);
 SaveOutcome SaveModifyPlayerAt(const ModifyPlayerForm& f, int slot, int place);
-// The window's Save: the form into the player's records and the club written,
-// one commit; refused, nothing changes (his nickname included).
-SaveOutcome SaveModifiedPlayer(const ModifyPlayerForm& f, int slot, int club, int place);
 
 // A picked photo name the player's record takes on saving: more than five
 // characters ending in .bmp, .jpg, jpeg or .wmf (a gif is shown, not stored).

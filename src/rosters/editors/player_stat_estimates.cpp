@@ -229,7 +229,7 @@ CommandOutcome CreateFieldingStats(PlayerStatEditor& e) {
     const FieldRates& rate = kFieldRates[static_cast<std::size_t>(pos - 1)];
     const double rangeFactor = 1 + 0.01 * (c.range[i] - kNeutralRange);
     // The pitcher's games by the list's item, the others by the batting list's text.
-    const double g = (pos == 1 ? std::max(0, c.pitchingGames) : platform::Val(c.battingGamesText)) * share;
+    const double g = (pos == 1 ? c.pitchingGames : platform::Val(c.battingGamesText)) * share;
     auto put = [&](int column, double v) { e.Set({BoxGroup::Field, pos, column}, Number(Rounded(v))); };
     put(kFieldG, g);
     put(kFieldA, g * rate.assists * rangeFactor * starter);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 #include "league/files/program_files.h"
@@ -85,7 +86,6 @@ ModifyPlayerWindow::ModifyPlayerWindow(QWidget* parent, int slot, int club, int 
   Put(g, "Bats", AddList("BatsList", {"Left", "Right", "Switch"}));
   Put(g, "Throws", AddList("ThrowsList", {"Left", "Right"}));
   Put(g, "ZRQ Value", AddText("ZRQValueText", 12));
-  Text("ZRQValueText")->setReadOnly(true);
   Put(g, "Salary", AddText("SalaryText", 11));
   auto* height = new QHBoxLayout;
   height->addWidget(AddText("HeightFeetText", 1));
@@ -121,8 +121,26 @@ ModifyPlayerWindow::ModifyPlayerWindow(QWidget* parent, int slot, int club, int 
   middle->addWidget(pitching);
   auto* fielding = new QGroupBox("Fielding", this);
   auto* fg = new QGridLayout(fielding);
-  for (std::size_t k = 0; k < kRangeNames.size(); ++k)
-    Put(fg, kRangeNames[k], AddList(("RangeList" + std::to_string(k + 1)).c_str(), Lists::Counts(0, 10)));
+  {
+    // The range rows stand by their twips (15 to a pixel): each label its
+    // height plus 120 below the one above, its list 80 above the label's top.
+    auto tw = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    constexpr int kLabelHeight = 255, kLabelWidth = 1050, kListLeft = 1140, kListWidth = 900, kListHeight = 315;
+    auto* rows = new QWidget(fielding);
+    rows->setObjectName("RangeRows");
+    int top = 120;
+    for (std::size_t k = 0; k < kRangeNames.size(); ++k) {
+      if (k > 0) top += kLabelHeight + 120;
+      auto* label = new QLabel(kRangeNames[k], rows);
+      label->setObjectName(("RangeLabel" + std::to_string(k + 1)).c_str());
+      label->setGeometry(0, tw(top), tw(kLabelWidth), tw(kLabelHeight));
+      QComboBox* list = AddList(("RangeList" + std::to_string(k + 1)).c_str(), Lists::Counts(0, 10));
+      list->setParent(rows);
+      list->setGeometry(tw(kListLeft), tw(top - 80), tw(kListWidth), tw(kListHeight));
+    }
+    rows->setFixedSize(tw(kListLeft + kListWidth), tw(top - 80 + kListHeight));
+    fg->addWidget(rows, 0, 0, 1, 2);
+  }
   Put(fg, "OF Arm", AddList("OfArmList", Lists::Counts(0, 10)));
   Put(fg, "C Arm", AddList("CarmList", Lists::Counts(0, 10)));
   Put(fg, "PB Rate", AddList("PBrateList", Lists::Counts(0, 10)));
@@ -414,7 +432,8 @@ bool ModifyPlayerWindow::PlateMusic() {
 
 bool ModifyPlayerWindow::SaveStats() {
   ReadForm();
-  const ed::SaveOutcome out = ed::SaveModifiedPlayer(form_, slot_, club_, place_);
+  // Into the records only: the window that opened this one writes the club.
+  const ed::SaveOutcome out = ed::SaveModifyPlayerAt(form_, slot_, place_);
   if (!out.saved) {
     platform::ShowMessage(out.message, "Invalid Entry!");
     return false;

@@ -2,18 +2,20 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <tuple>
 
 #include "league/files/program_files.h"
 #include "league/files/slot_player.h"
@@ -38,14 +40,26 @@ namespace ed = halvar::rosters::editors;
 using ed::Box;
 using ed::BoxGroup;
 
-constexpr int kBoxWidth = 37;  // 555 twips
-constexpr int kInningsWidth = 46;
+// Placed by its twips, 15 to a pixel.
+int Tw(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+void Place(QWidget* w, int left, int top, int width, int height) { w->setGeometry(Tw(left), Tw(top), Tw(width), Tw(height)); }
+
+constexpr int kClientWidth = 15780, kClientHeight = 9465;
+constexpr int kBoxWidth = 555, kBoxHeight = 330, kInningsWidth = 690;
+// A row's label is this high; the next row stands its height plus 60 below,
+// its boxes 40 above the label's top (the first row's at 495 against 540).
+constexpr int kLabelHeight = 240, kRowStep = kLabelHeight + 60, kFirstLabelTop = 540, kFirstBoxTop = 495;
+int LabelTop(int row) { return kFirstLabelTop + (row - 1) * kRowStep; }
+int BoxTop(int row) { return row == 1 ? kFirstBoxTop : LabelTop(row) - 40; }
+
 constexpr std::array<const char*, 11> kSplitCaptions = {"AB", "H", "2B", "3B", "HR", "RBI", "BB", "K", "HBP", "SH", "SF"};
 constexpr std::array<const char*, 6> kBatMiscCaptions = {"G", "R", "SB", "CS", "GIDP", "Grand Slams"};
 constexpr std::array<const char*, 15> kPitchMiscCaptions = {"G",  "GS", "GF", "CG", "IP", "R",  "ER",  "WP",
                                                             "BK", "W",  "L",  "Sv", "SvOpp", "Sh", "Hold"};
 constexpr std::array<const char*, 9> kPositions = {"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF"};
-constexpr std::array<const char*, 10> kFieldHeads = {"G", "GS", "Inn", "PO", "A", "E", "DP", "TP", "Great", "Range"};
+// The fielding columns' lefts, G to Range.
+constexpr std::array<int, 10> kFieldLefts = {720, 1350, 1980, 2745, 3375, 4005, 4635, 5265, 5895, 6660};
+constexpr std::array<int, 3> kSplitLefts = {2025, 2655, 3285};
 constexpr std::array<const char*, 7> kAttributes = {"Average---", "Average--", "Average-", "Average",
                                                     "Average+",   "Average++", "Average+++"};
 
@@ -61,9 +75,51 @@ std::vector<std::string> Counts(int last) {
 // The attribute lists start on "Average".
 constexpr int kAverageAttribute = 3;
 
-QLabel* Caption(const char* text, QWidget* parent) {
+// A box's control name: its array's name and its row (its position for the fielding columns).
+QString BoxName(Box box) {
+  static constexpr std::array<const char*, 10> kFieldArrays = {"Gtext",  "GStext", "FldInnText", "POtext",    "Atext",
+                                                               "Etext",  "DPtext", "TPtext",     "Greattext", "RangeText"};
+  static constexpr std::array<const char*, 10> kSingles = {"ArmOFText",       "ArmCText",        "PBText",         "SbVsPitcherText",
+                                                           "CSVsPitcherText", "SBvsCatcherText", "CSvsCatcherText", "BaseRunText",
+                                                           "BuntText",        "HitAndRunText"};
+  const char* array = "";
+  switch (box.group) {
+    case BoxGroup::BatMisc: array = "BatMiscText"; break;
+    case BoxGroup::BatTotal: array = "BatTotText"; break;
+    case BoxGroup::BatLeft: array = "BatVsLeftText"; break;
+    case BoxGroup::BatRight: array = "BatVsRightText"; break;
+    case BoxGroup::PitchMisc: array = "PitchMiscText"; break;
+    case BoxGroup::PitchTotal: array = "PitchTotText"; break;
+    case BoxGroup::PitchLeft: array = "PitchVsLeftText"; break;
+    case BoxGroup::PitchRight: array = "PitchVsRightText"; break;
+    case BoxGroup::Field: array = kFieldArrays[static_cast<std::size_t>(box.column - 1)]; break;
+    case BoxGroup::Single: return kSingles[static_cast<std::size_t>(box.row - 1)];
+  }
+  return QString(array) + QString::number(box.row);
+}
+
+// A caption wider than `width` pixels takes a smaller face, down to 5 points.
+void ShrinkToWidth(QLabel* l, int width) {
+  QFont face = l->font();
+  while (QFontMetrics(face).horizontalAdvance(l->text()) > width && face.pointSizeF() > 5) face.setPointSizeF(face.pointSizeF() - 0.5);
+  l->setFont(face);
+}
+
+// A right-aligned caption ending 15 twips before `boxLeft`, from `left`; a
+// caption wider than that room reaches further left, never past the frame.
+QLabel* Caption(const char* text, QWidget* parent, int left, int top, int boxLeft) {
   auto* l = new QLabel(text, parent);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  const int right = Tw(boxLeft - 15);
+  ShrinkToWidth(l, right);
+  const int x = std::max(0, std::min(Tw(left), right - l->sizeHint().width()));
+  l->setGeometry(x, Tw(top), right - x, Tw(kLabelHeight));
+  return l;
+}
+
+QLabel* Plain(const char* text, QWidget* parent, int left, int top, int width, int height = kLabelHeight) {
+  auto* l = new QLabel(text, parent);
+  Place(l, left, top, width, height);
   return l;
 }
 
@@ -74,33 +130,31 @@ PlayerStatEditorWindow::PlayerStatEditorWindow(QWidget* parent, int slot, int cl
   setObjectName("BbPlayerStatEditor");
   SetBackgroundPicture(*this, league::TexturePicture());
   setWindowTitle("Player Stat Editor");
-  // The page scrolls where the screen is smaller than the window needs.
-  QWidget* content = ScrollingPage(this, QSize());
-  auto* page = new QVBoxLayout(content);
-  auto* top = new QHBoxLayout;
-  top->addWidget(BuildBatting());
-  top->addWidget(BuildPitching());
-  top->addWidget(BuildFielding(), 1);
-  page->addLayout(top);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(BuildAttributes(), 1);
-  auto* side = new QVBoxLayout;
-  side->addWidget(BuildAdjustment());
-  statType_ = new QLabel(this);
+  // The client area at its design size; a screen with less room shows it
+  // scaled down whole with its controls (an offscreen picture scrolls it).
+  const QSize design(Tw(kClientWidth), Tw(kClientHeight));
+  const QSize room = FreeRoom(nullptr);
+  const bool small = room.width() < design.width() || room.height() < design.height();
+  QWidget* page = this;
+  if (small) page = QGuiApplication::platformName() == "offscreen" ? ScrollingPage(this, design) : ScaledPage(this, design);
+  page_ = page;
+  BuildBatting();
+  BuildPitching();
+  BuildFielding();
+  BuildAttributes();
+  BuildAdjustment();
+  statType_ = new QLabel(page);
   statType_->setObjectName("StatTypeLabel");
   statType_->setAlignment(Qt::AlignCenter);
   statType_->setFrameShape(QFrame::Box);
   statType_->setAutoFillBackground(true);
-  side->addWidget(statType_);
-  auto* cancel = new QPushButton("Cancel", this);
+  Place(statType_, 10665, 7290, 3750, 720);
+  auto* cancel = new QPushButton("Cancel", page);
   cancel->setObjectName("CancelCommand");
-  auto* save = new QPushButton("Save", this);
+  Place(cancel, 11655, 8145, 1815, 555);
+  auto* save = new QPushButton("Save", page);
   save->setObjectName("SaveCommand");
-  side->addWidget(cancel, 0, Qt::AlignHCenter);
-  side->addWidget(save, 0, Qt::AlignHCenter);
-  side->addStretch();
-  bottom->addLayout(side);
-  page->addLayout(bottom);
+  Place(save, 11655, 8775, 1815, 555);
   connect(cancel, &QPushButton::clicked, this, [this] { CancelEdits(); });
   connect(save, &QPushButton::clicked, this, [this] { SaveStats(); });
   // Tab runs from Cancel through the batting boxes, then the pitching boxes, each split row across.
@@ -121,10 +175,15 @@ PlayerStatEditorWindow::PlayerStatEditorWindow(QWidget* parent, int slot, int cl
   chain(BoxGroup::BatTotal, ed::kStatSplitRows, {BoxGroup::BatTotal, BoxGroup::BatLeft, BoxGroup::BatRight});
   chain(BoxGroup::PitchMisc, ed::kPitchMiscRows);
   chain(BoxGroup::PitchTotal, ed::kStatSplitRows, {BoxGroup::PitchTotal, BoxGroup::PitchLeft, BoxGroup::PitchRight});
+  // A scaled page is shown already: what is placed on it shows only when told.
+  if (page != this)
+    for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->show();
   cancel->setFocus();
   Display();
-  // Its own size where the screen holds it; a smaller screen scrolls the page.
-  OpenFitted(this, content->sizeHint());
+  if (small)
+    OpenFitted(this, design);
+  else
+    setFixedSize(design);
 }
 
 // Each later showing: another player or set; the lists and the percentage
@@ -137,10 +196,11 @@ void PlayerStatEditorWindow::Activate(int slot, int club, int place, int statSet
   Display();
 }
 
-QLineEdit* PlayerStatEditorWindow::AddBox(Box box, int maxLength, bool enabled) {
-  auto* edit = new QLineEdit(this);
+QLineEdit* PlayerStatEditorWindow::AddBox(QWidget* parent, Box box, int left, int top, int maxLength, bool enabled) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(BoxName(box));
   edit->setMaxLength(maxLength);
-  edit->setFixedWidth(box.group == BoxGroup::Field && box.column == ed::kFieldInn ? kInningsWidth : kBoxWidth);
+  Place(edit, left, top, box.group == BoxGroup::Field && box.column == ed::kFieldInn ? kInningsWidth : kBoxWidth, kBoxHeight);
   edit->setEnabled(enabled);
   boxes_.emplace_back(edit, box);
   connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
@@ -150,8 +210,9 @@ QLineEdit* PlayerStatEditorWindow::AddBox(Box box, int maxLength, bool enabled) 
   return edit;
 }
 
-QComboBox* PlayerStatEditorWindow::AddList(const char* name, const std::vector<std::string>& items, bool editable) {
-  auto* list = new QComboBox(this);
+QComboBox* PlayerStatEditorWindow::AddList(QWidget* parent, const char* name, const std::vector<std::string>& items,
+                                           bool editable) {
+  auto* list = new QComboBox(parent);
   list->setObjectName(name);
   list->setEditable(editable);
   if (editable) {
@@ -169,111 +230,108 @@ QComboBox* PlayerStatEditorWindow::AddList(const char* name, const std::vector<s
   return list;
 }
 
-QGroupBox* PlayerStatEditorWindow::BuildBatting() {
-  auto* frame = new QGroupBox("Batting", this);
-  frame->setObjectName("Frame1");
-  auto* grid = new QGridLayout(frame);
-  auto* heads1 = new QLabel("Tot         vsL       vsR", frame);
+QGroupBox* PlayerStatEditorWindow::Frame(QWidget* parent, const char* title, const char* name, int left, int top, int width,
+                                         int height) {
+  auto* frame = new QGroupBox(title, parent);
+  frame->setObjectName(name);
+  Place(frame, left, top, width, height);
+  return frame;
+}
+
+void PlayerStatEditorWindow::BuildBatting() {
+  QGroupBox* frame = Frame(page_, "Batting", "Frame1", 45, 90, 4020, 5055);
+  QLabel* heads1 = Plain("Tot         vsL       vsR", frame, kSplitLefts[0] + 60, 255, 1800);
   heads1->setObjectName("Label1");
-  grid->addWidget(heads1, 0, 3, 1, 3);
   for (int r = 1; r <= ed::kBatMiscRows; ++r) {
-    grid->addWidget(Caption(kBatMiscCaptions[static_cast<std::size_t>(r - 1)], frame), r, 0);
-    grid->addWidget(AddBox({BoxGroup::BatMisc, r}, 3), r, 1);
+    Caption(kBatMiscCaptions[static_cast<std::size_t>(r - 1)], frame, 135, LabelTop(r), 720)->setObjectName(QString("BatLabel%1").arg(r));
+    AddBox(frame, {BoxGroup::BatMisc, r}, 720, BoxTop(r), 3);
   }
+  constexpr std::array<BoxGroup, 3> columns = {BoxGroup::BatTotal, BoxGroup::BatLeft, BoxGroup::BatRight};
   for (int r = 1; r <= ed::kStatSplitRows; ++r) {
-    grid->addWidget(Caption(kSplitCaptions[static_cast<std::size_t>(r - 1)], frame), r, 2);
-    grid->addWidget(AddBox({BoxGroup::BatTotal, r}, 3), r, 3);
-    grid->addWidget(AddBox({BoxGroup::BatLeft, r}, 3), r, 4);
-    grid->addWidget(AddBox({BoxGroup::BatRight, r}, 3, false), r, 5);
+    Caption(kSplitCaptions[static_cast<std::size_t>(r - 1)], frame, 1440, LabelTop(r), kSplitLefts[0])->setObjectName(QString("BatLRlabel%1").arg(r));
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      AddBox(frame, {columns[c], r}, kSplitLefts[c], BoxTop(r), 3, columns[c] != BoxGroup::BatRight);
   }
-  battingAverage_ = new QLabel("Avg", frame);
+  // Below the rows: the average line, then the three ratings.
+  const int below = BoxTop(ed::kStatSplitRows) + kBoxHeight + 150;
+  battingAverage_ = Plain("Avg", frame, 135, below, 3800);
   battingAverage_->setObjectName("BattingAvgLabel");
-  grid->addWidget(battingAverage_, 12, 0, 1, 6);
-  const std::array<std::pair<const char*, int>, 3> ratings = {{{"Run", ed::kBaseRun}, {"Sac", ed::kBunt}, {"H/R", ed::kHitAndRun}}};
-  auto* row = new QHBoxLayout;
-  for (const auto& [caption, which] : ratings) {
-    row->addWidget(Caption(caption, frame));
-    row->addWidget(AddBox({BoxGroup::Single, which}, 3));
+  const std::array<std::tuple<const char*, int, int>, 3> ratings = {
+      {{"Run", ed::kBaseRun, 720}, {"Sac", ed::kBunt, 2025}, {"H/R", ed::kHitAndRun, 3285}}};
+  for (const auto& [caption, which, left] : ratings) {
+    Caption(caption, frame, left - 600, below + 420, left);
+    AddBox(frame, {BoxGroup::Single, which}, left, below + 380, 3);
   }
-  row->addStretch();
-  grid->addLayout(row, 13, 0, 1, 6);
-  return frame;
 }
 
-QGroupBox* PlayerStatEditorWindow::BuildPitching() {
-  auto* frame = new QGroupBox("Pitching", this);
-  frame->setObjectName("Frame3");
-  auto* grid = new QGridLayout(frame);
-  auto* heads2 = new QLabel("Tot         vsL       vsR", frame);
+void PlayerStatEditorWindow::BuildPitching() {
+  QGroupBox* frame = Frame(page_, "Pitching", "Frame3", 4140, 90, 4020, 5055);
+  QLabel* heads2 = Plain("Tot         vsL       vsR", frame, kSplitLefts[0] + 60, 255, 1800);
   heads2->setObjectName("Label2");
-  grid->addWidget(heads2, 0, 3, 1, 3);
   for (int r = 1; r <= ed::kPitchMiscRows; ++r) {
-    grid->addWidget(Caption(kPitchMiscCaptions[static_cast<std::size_t>(r - 1)], frame), r, 0);
-    grid->addWidget(AddBox({BoxGroup::PitchMisc, r}, r == 5 ? 5 : 4), r, 1);
+    Caption(kPitchMiscCaptions[static_cast<std::size_t>(r - 1)], frame, 510, LabelTop(r), 720)->setObjectName(QString("PitchLabel%1").arg(r));
+    AddBox(frame, {BoxGroup::PitchMisc, r}, 720, BoxTop(r), r == 5 ? 5 : 4);
   }
+  constexpr std::array<BoxGroup, 3> columns = {BoxGroup::PitchTotal, BoxGroup::PitchLeft, BoxGroup::PitchRight};
   for (int r = 1; r <= ed::kStatSplitRows; ++r) {
-    grid->addWidget(Caption(kSplitCaptions[static_cast<std::size_t>(r - 1)], frame), r, 2);
-    grid->addWidget(AddBox({BoxGroup::PitchTotal, r}, 4), r, 3);
-    grid->addWidget(AddBox({BoxGroup::PitchLeft, r}, 4), r, 4);
-    grid->addWidget(AddBox({BoxGroup::PitchRight, r}, 4, false), r, 5);
+    Caption(kSplitCaptions[static_cast<std::size_t>(r - 1)], frame, 1440, LabelTop(r), kSplitLefts[0])->setObjectName(QString("PitchLRlabel%1").arg(r));
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      AddBox(frame, {columns[c], r}, kSplitLefts[c], BoxTop(r), 4, columns[c] != BoxGroup::PitchRight);
   }
-  era_ = new QLabel("ERA", frame);
+  // Beside the long pitching column, below the split rows.
+  const int below = BoxTop(ed::kStatSplitRows) + kBoxHeight + 150;
+  era_ = Plain("ERA", frame, 1440, below, 2400);
   era_->setObjectName("PitchingERALabel");
-  pitchingAverage_ = new QLabel("Avg", frame);
+  pitchingAverage_ = Plain("Avg", frame, 1440, below + 360, 2500);
   pitchingAverage_->setObjectName("PitchingAvgLabel");
-  grid->addWidget(era_, 12, 2, 1, 4);
-  grid->addWidget(pitchingAverage_, 13, 2, 1, 4);
-  return frame;
 }
 
-QGroupBox* PlayerStatEditorWindow::BuildFielding() {
-  auto* frame = new QGroupBox("Fielding", this);
-  frame->setObjectName("Frame2");
-  auto* grid = new QGridLayout(frame);
-  for (int c = 1; c <= ed::kFieldColumns; ++c)
-    grid->addWidget(new QLabel(kFieldHeads[static_cast<std::size_t>(c - 1)], frame), 0, c, Qt::AlignHCenter);
+void PlayerStatEditorWindow::BuildFielding() {
+  QGroupBox* frame = Frame(page_, "Fielding", "Frame2", 8235, 90, 7485, 5055);
+  // The heading's words stand over the ten columns in the face that fits
+  // the caption from the first column to the last.
+  const int headLeft = kFieldLefts[0] + 180;
+  QLabel* heads3 = Plain("G           GS        Inn          PO          A           E           DP         TP        Great       Range",
+                         frame, headLeft, 255, kFieldLefts[9] + kBoxWidth - headLeft);
+  heads3->setObjectName("Label3");
+  ShrinkToWidth(heads3, heads3->width());
   for (int pos = 1; pos <= ed::kFieldPositions; ++pos) {
-    grid->addWidget(Caption(kPositions[static_cast<std::size_t>(pos - 1)], frame), pos, 0);
+    Caption(kPositions[static_cast<std::size_t>(pos - 1)], frame, 135, LabelTop(pos), kFieldLefts[0])->setObjectName(QString("PositionLabel%1").arg(pos));
     for (int c = 1; c <= ed::kFieldColumns; ++c)
-      grid->addWidget(AddBox({BoxGroup::Field, pos, c}, c == ed::kFieldInn ? 6 : c == ed::kFieldPO ? 4 : 3), pos, c);
+      AddBox(frame, {BoxGroup::Field, pos, c}, kFieldLefts[static_cast<std::size_t>(c - 1)], BoxTop(pos),
+             c == ed::kFieldInn ? 6 : c == ed::kFieldPO ? 4 : 3);
   }
-  auto* singles = new QGridLayout;
-  auto add = [&](const char* caption, int which, int row, int column, bool replayOnly, const char* labelName = "") {
-    QLabel* label = Caption(caption, frame);
+  // Below the nine rows: passed balls and the arms to the left, the steals
+  // against him (replay set only) under their two headings.
+  const int heading = BoxTop(ed::kFieldPositions) + kBoxHeight + 180;
+  auto add = [&](const char* caption, int which, int left, int row, bool replayOnly, const char* labelName = "") {
+    const int top = heading + 60 + row * 420;
+    QLabel* label = Caption(caption, frame, left - 900, top + 45, left);
     label->setObjectName(labelName);
-    QLineEdit* edit = AddBox({BoxGroup::Single, which}, 3);
-    singles->addWidget(label, row, column);
-    singles->addWidget(edit, row, column + 1);
+    QLineEdit* edit = AddBox(frame, {BoxGroup::Single, which}, left, top, 3);
     if (replayOnly) {
       replayOnly_.push_back(label);
       replayOnly_.push_back(edit);
     }
   };
-  add("PB", ed::kPassedBallsBox, 1, 0, false);
-  add("Arm-OF", ed::kArmOF, 2, 0, false);
-  add("Arm-C", ed::kArmC, 3, 0, false);
-  auto* vsPitcher = new QLabel("Steals Vs Pitcher", frame);
+  add("PB", ed::kPassedBallsBox, 1350, 0, false);
+  add("Arm-OF", ed::kArmOF, 1350, 1, false);
+  add("Arm-C", ed::kArmC, 1350, 2, false);
+  QLabel* vsPitcher = Plain("Steals Vs Pitcher", frame, 2745, heading, 1800);
   vsPitcher->setObjectName("StealsVSPitcher");
-  auto* vsCatcher = new QLabel("Steals Vs Catcher", frame);
+  QLabel* vsCatcher = Plain("Steals Vs Catcher", frame, 4635, heading, 1800);
   vsCatcher->setObjectName("Label4");
-  singles->addWidget(vsPitcher, 0, 2, 1, 2);
-  singles->addWidget(vsCatcher, 0, 4, 1, 2);
   replayOnly_.push_back(vsPitcher);
   replayOnly_.push_back(vsCatcher);
-  add("SB", ed::kSBvsPitcher, 1, 2, true, "SBPitcherLabel");
-  add("CS", ed::kCSvsPitcher, 2, 2, true, "CSPitcherLabel");
-  add("SB", ed::kSBvsCatcher, 1, 4, true, "SBCatcherLabel");
-  add("CS", ed::kCSvsCatcher, 2, 4, true, "CSCatcherLabel");
-  grid->addLayout(singles, 10, 0, 1, ed::kFieldColumns + 1);
-  grid->setRowStretch(11, 1);
-  return frame;
+  add("SB", ed::kSBvsPitcher, 3375, 1, true, "SBPitcherLabel");
+  add("CS", ed::kCSvsPitcher, 3375, 2, true, "CSPitcherLabel");
+  add("SB", ed::kSBvsCatcher, 5265, 1, true, "SBCatcherLabel");
+  add("CS", ed::kCSvsCatcher, 5265, 2, true, "CSCatcherLabel");
 }
 
-QGroupBox* PlayerStatEditorWindow::BuildAttributes() {
-  auto* frame = new QGroupBox("Create Real Stats Based On Attributes (Real Stats Only)", this);
-  frame->setObjectName("AttributeFrame");
+void PlayerStatEditorWindow::BuildAttributes() {
+  QGroupBox* frame = Frame(page_, "Create Real Stats Based On Attributes (Real Stats Only)", "AttributeFrame", 45, 5265, 9285, 4110);
   realOnly_.push_back(frame);
-  auto* row = new QHBoxLayout(frame);
   const std::vector<std::string> attributes(kAttributes.begin(), kAttributes.end());
   std::vector<std::string> averages, eras, ranges;
   char text[16];
@@ -286,92 +344,95 @@ QGroupBox* PlayerStatEditorWindow::BuildAttributes() {
     std::snprintf(text, sizeof text, "%2d", i);
     ranges.emplace_back(text);
   }
-  auto block = [&](const char* title, const char* name) {
-    auto* sub = new QGroupBox(title, frame);
-    sub->setObjectName(name);
-    row->addWidget(sub);
-    return new QGridLayout(sub);
+  // Three blocks side by side, each a column of labelled lists, top to bottom,
+  // then its command.
+  // The pitching block is the widest: its role items are the longest.
+  constexpr std::array<int, 3> kBlockLefts = {120, 2940, 6300}, kBlockWidths = {2760, 3300, 2865};
+  constexpr int kBlockTop = 300, kBlockHeight = 3690, kListStep = 420, kListLeft = 1020;
+  struct Block {
+    QGroupBox* box;
+    int width;
+    int row = 0;
   };
-  auto put = [](QGridLayout* g, const char* label, QWidget* w) {
-    const int r = g->rowCount();
-    g->addWidget(new QLabel(label), r, 0);
-    g->addWidget(w, r, 1);
+  auto block = [&](const char* title, const char* name, std::size_t index) {
+    return Block{Frame(frame, title, name, kBlockLefts[index], kBlockTop, kBlockWidths[index], kBlockHeight), kBlockWidths[index]};
   };
-  QGridLayout* batting = block("Batting", "Frame4");
-  put(batting, "Games", AddList("BattingGamesList", Counts(200)));
-  put(batting, "Starter", AddList("BattingStarterList", {"Never", "20%", "40%", "60%", "80%", "100%"}));
-  put(batting, "Average", AddList("BattingAverageList", averages, true));
+  auto put = [&](Block& b, const char* label, QComboBox* list) {
+    const int top = 300 + b.row * kListStep;
+    QLabel* caption = Plain(label, b.box, 105, top + 45, kListLeft - 150);
+    ShrinkToWidth(caption, caption->width());
+    Place(list, kListLeft, top, b.width - kListLeft - 105, 315);
+    ++b.row;
+  };
+  auto command = [&](Block& b, const char* caption, const char* name) {
+    auto* button = new QPushButton(caption, b.box);
+    button->setObjectName(name);
+    Place(button, 105, 300 + b.row * kListStep + 60, b.width - 210, 375);
+    return button;
+  };
+  Block batting = block("Batting", "Frame4", 0);
+  put(batting, "Games", AddList(batting.box, "BattingGamesList", Counts(200)));
+  put(batting, "Starter", AddList(batting.box, "BattingStarterList", {"Never", "20%", "40%", "60%", "80%", "100%"}));
+  put(batting, "Average", AddList(batting.box, "BattingAverageList", averages, true));
   const std::array<const char*, 4> batNames = {"Power", "Speed", "Walks", "Strikeouts"};
   for (std::size_t i = 0; i < batNames.size(); ++i) {
-    QComboBox* list = AddList(("BattingAttributeList" + std::to_string(i + 1)).c_str(), attributes);
+    QComboBox* list = AddList(batting.box, ("BattingAttributeList" + std::to_string(i + 1)).c_str(), attributes);
     list->setCurrentIndex(kAverageAttribute);
     put(batting, batNames[i], list);
   }
-  auto* createBatting = new QPushButton("Create Batting Stats", frame);
-  createBatting->setObjectName("CreateBattingStatsCommand");
-  batting->addWidget(createBatting, batting->rowCount(), 0, 1, 2);
+  QPushButton* createBatting = command(batting, "Create Batting Stats", "CreateBattingStatsCommand");
 
-  QGridLayout* pitching = block("Pitching", "Frame5");
-  put(pitching, "Games", AddList("PitchingGamesList", Counts(200)));
-  put(pitching, "Role", AddList("PitchingRoleList", {"Starter", "Swingman-20% GS", "Swingman-10% GS", "Long Relief",
-                                                     "Short Relief", "Closer"}));
-  put(pitching, "ERA", AddList("PitchingERAList", eras, true));
+  Block pitching = block("Pitching", "Frame5", 1);
+  put(pitching, "Games", AddList(pitching.box, "PitchingGamesList", Counts(200)));
+  put(pitching, "Role", AddList(pitching.box, "PitchingRoleList", {"Starter", "Swingman-20% GS", "Swingman-10% GS", "Long Relief",
+                                                                  "Short Relief", "Closer"}));
+  put(pitching, "ERA", AddList(pitching.box, "PitchingERAList", eras, true));
   for (std::size_t i = 0; i < 2; ++i) {
-    QComboBox* list = AddList(("PitchingAttributeList" + std::to_string(i + 1)).c_str(), attributes);
+    QComboBox* list = AddList(pitching.box, ("PitchingAttributeList" + std::to_string(i + 1)).c_str(), attributes);
     list->setCurrentIndex(kAverageAttribute);
     put(pitching, i == 0 ? "Walks" : "Strikeouts", list);
   }
-  auto* createPitching = new QPushButton("Create Pitching Stats", frame);
-  createPitching->setObjectName("CreatePitchingStatsCommand");
-  pitching->addWidget(createPitching, pitching->rowCount(), 0, 1, 2);
+  QPushButton* createPitching = command(pitching, "Create Pitching Stats", "CreatePitchingStatsCommand");
 
-  QGridLayout* fielding = block("Fielding", "Frame6");
+  Block fielding = block("Fielding", "Frame6", 2);
   std::vector<std::string> positions = {"---------"};
   positions.insert(positions.end(), kPositions.begin(), kPositions.end());
   for (int k = 1; k <= 3; ++k) {
-    put(fielding, ("Position-" + std::to_string(k)).c_str(), AddList(("PositionList" + std::to_string(k)).c_str(), positions));
-    put(fielding, "Range", AddList(("RangeList" + std::to_string(k)).c_str(), ranges));
+    put(fielding, ("Position-" + std::to_string(k)).c_str(),
+        AddList(fielding.box, ("PositionList" + std::to_string(k)).c_str(), positions));
+    put(fielding, "Range", AddList(fielding.box, ("RangeList" + std::to_string(k)).c_str(), ranges));
   }
-  auto* createFielding = new QPushButton("Create Fielding Stats", frame);
-  createFielding->setObjectName("CreateFieldingCommand");
-  fielding->addWidget(createFielding, fielding->rowCount(), 0, 1, 2);
+  QPushButton* createFielding = command(fielding, "Create Fielding Stats", "CreateFieldingCommand");
 
   connect(createBatting, &QPushButton::clicked, this, [this] { CreateBattingStats(); });
   connect(createPitching, &QPushButton::clicked, this, [this] { CreatePitchingStats(); });
   connect(createFielding, &QPushButton::clicked, this, [this] { CreateFieldingStats(); });
-  return frame;
 }
 
-QGroupBox* PlayerStatEditorWindow::BuildAdjustment() {
-  auto* frame = new QGroupBox("Real Playing Time Adjustment", this);
-  frame->setObjectName("AdjustRealStatsFrame");
+void PlayerStatEditorWindow::BuildAdjustment() {
+  QGroupBox* frame = Frame(page_, "Real Playing Time Adjustment", "AdjustRealStatsFrame", 10665, 5265, 3750, 1950);
   realOnly_.push_back(frame);
-  auto* page = new QVBoxLayout(frame);
-  auto* row = new QHBoxLayout;
   auto* lower = new QPushButton("-", frame);
   lower->setObjectName("ProjectionAdjustmentCommand0");
   lower->setToolTip(" Lower Playing Time% ");
+  Place(lower, 180, 330, 450, 375);
   projection_ = new QLineEdit("10", frame);
   projection_->setObjectName("ProjectionText");
   projection_->setMaxLength(2);
   projection_->setAlignment(Qt::AlignCenter);
-  projection_->setFixedWidth(kBoxWidth);
   projection_->setToolTip(" Enter +/- Stat Percentage Adjustment ");
+  Place(projection_, 690, 345, kBoxWidth, kBoxHeight);
   auto* raise = new QPushButton("+", frame);
   raise->setObjectName("ProjectionAdjustmentCommand1");
   raise->setToolTip(" Raise Playing Time% ");
-  row->addWidget(lower);
-  row->addWidget(projection_);
-  row->addWidget(raise);
-  row->addWidget(new QLabel("Adjustment %", frame));
-  page->addLayout(row);
-  page->addWidget(new QLabel("Increase or decrease real stat totals.", frame));
-  auto* note = new QLabel("Note: Very small % changes may NOT change small stats.(Ex; 5 HRs plus 1% = 5 HRs)", frame);
+  Place(raise, 1305, 330, 450, 375);
+  Plain("Adjustment %", frame, 1905, 390, 1725);
+  Plain("Increase or decrease real stat totals.", frame, 120, 825, 3510);
+  QLabel* note = Plain("Note: Very small % changes may NOT change small stats.(Ex; 5 HRs plus 1% = 5 HRs)", frame, 120, 1140, 3510, 720);
   note->setWordWrap(true);
-  page->addWidget(note);
+  note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   connect(lower, &QPushButton::clicked, this, [this] { AdjustPlayingTime(false); });
   connect(raise, &QPushButton::clicked, this, [this] { AdjustPlayingTime(true); });
-  return frame;
 }
 
 QLineEdit* PlayerStatEditorWindow::BoxEdit(Box box) const {
@@ -380,7 +441,8 @@ QLineEdit* PlayerStatEditorWindow::BoxEdit(Box box) const {
   return nullptr;
 }
 
-QComboBox* PlayerStatEditorWindow::List(const char* name) const { return findChild<QComboBox*>(name); }
+// The page holds the controls; a scaled page is no child of the window.
+QComboBox* PlayerStatEditorWindow::List(const char* name) const { return page_->findChild<QComboBox*>(name); }
 
 void PlayerStatEditorWindow::Display() {
   const records::PlayerExtraRecord* extra = slot_ < league::kExtraSlots ? &league::SlotPlayerExtras(slot_, place_) : nullptr;

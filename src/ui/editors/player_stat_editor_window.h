@@ -1,6 +1,7 @@
 // The one-player statistic editor ("Player Stat Editor"): a thin window over
 // rosters::editors::PlayerStatEditor. The boxes are the model's texts; Save
-// writes the player's club at once, or says what refused it and stays open.
+// stores them into the player in his team slot, or says what refused it and
+// stays open. The controls stand at their twips.
 #pragma once
 
 #include <QDialog>
@@ -45,14 +46,17 @@ class PlayerStatEditorWindow : public QDialog {
   void reject() override { CancelEdits(); }
 
  private:
-  QGroupBox* BuildBatting();
-  QGroupBox* BuildPitching();
-  QGroupBox* BuildFielding();
-  QGroupBox* BuildAttributes();
-  QGroupBox* BuildAdjustment();
-  QLineEdit* AddBox(halvar::rosters::editors::Box box, int maxLength, bool enabled = true);
+  void BuildBatting();
+  void BuildPitching();
+  void BuildFielding();
+  void BuildAttributes();
+  void BuildAdjustment();
+  // A frame at its twips inside `parent`.
+  QGroupBox* Frame(QWidget* parent, const char* title, const char* name, int left, int top, int width, int height);
+  // A statistic box at its twips inside `parent`.
+  QLineEdit* AddBox(QWidget* parent, halvar::rosters::editors::Box box, int left, int top, int maxLength, bool enabled = true);
   // The frame's lists take typed text too; a typed text selects no item.
-  QComboBox* AddList(const char* name, const std::vector<std::string>& items, bool editable = true);
+  QComboBox* AddList(QWidget* parent, const char* name, const std::vector<std::string>& items, bool editable = true);
   void Display();
   void Refresh();
   void ReadChoices();
@@ -67,6 +71,7 @@ class PlayerStatEditorWindow : public QDialog {
   QLabel* era_ = nullptr;
   QLabel* statType_ = nullptr;
   QLineEdit* projection_ = nullptr;
+  QWidget* page_ = nullptr;  // the client area the controls stand on
 };
 
 // The roster window's "Edit Player Statistics": refuses with no player

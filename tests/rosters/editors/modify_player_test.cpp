@@ -131,25 +131,29 @@ TEST(ModifyPlayer, SaveKeepsWhatItsListsCannotShow) {
   EXPECT_EQ(s.x.bytes[4511], 6) << "5.6 inches store 6";
 }
 
-TEST(ModifyPlayer, TextsPastTheirFieldsAreRefused) {
-  const std::pair<const char*, void (*)(ModifyPlayerForm&)> cases[] = {
-      {"Ed Ruiz: Last Name \"Abcdefghijklmnop\" is longer than 15 characters; nothing was saved.",
-       [](ModifyPlayerForm& f) { f.lastName = "Abcdefghijklmnop"; }},
-      {"Ed Ruiz: Uniform 256 is outside 0 to 255; nothing was saved.", [](ModifyPlayerForm& f) { f.uniform = "256"; }},
-      {"Ed Ruiz: Original Team \"ABCD\" is longer than 3 characters; nothing was saved.",
-       [](ModifyPlayerForm& f) { f.originalTeam = "ABCD"; }},
-  };
-  for (const auto& [message, edit] : cases) {
-    const PlayerRecord before = Pitcher();
-    Saved s = ShowEditSave(before, edit);
-    EXPECT_FALSE(s.out.saved);
-    EXPECT_EQ(s.out.message, message);
-    EXPECT_EQ(s.nickname, "'Ace'");
-    PlayerRecord shown = before;
-    PlayerExtraRecord x;
-    DisplayModifyPlayer(shown, x, "'Ace'", 0);
-    EXPECT_EQ(s.p.bytes, shown.bytes) << "only the display's repairs";
-  }
+TEST(ModifyPlayer, AUniformPastItsFieldIsRefused) {
+  const PlayerRecord before = Pitcher();
+  Saved s = ShowEditSave(before, [](ModifyPlayerForm& f) { f.uniform = "256"; });
+  EXPECT_FALSE(s.out.saved);
+  EXPECT_EQ(s.out.message, "Ed Ruiz: Uniform 256 is outside 0 to 255; nothing was saved.");
+  EXPECT_EQ(s.nickname, "'Ace'");
+  PlayerRecord shown = before;
+  PlayerExtraRecord x;
+  DisplayModifyPlayer(shown, x, "'Ace'", 0);
+  EXPECT_EQ(s.p.bytes, shown.bytes) << "only the display's repairs";
+}
+
+TEST(ModifyPlayer, TextsPastTheirFieldsAreStoredCut) {
+  Saved s = ShowEditSave(Pitcher(), [](ModifyPlayerForm& f) {
+    f.lastName = "Abcdefghijklmnop";
+    f.originalTeam = "ABCD";
+    f.nickname = "Abcdefghijklmnopqrstuvwxy";
+  });
+  ASSERT_TRUE(s.out.saved) << s.out.message;
+  EXPECT_EQ(s.p.Get(player::LastName), "Abcdefghijklmno");
+  EXPECT_EQ(s.p.Get(player::OriginalTeam), "ABC");
+  EXPECT_EQ(s.nickname, "'Abcdefghijklmnopqrstuvwxy'") << "the loaded nickname keeps the whole text";
+  EXPECT_EQ(s.x.Get(records::player_extra::Nickname), "'Abcdefghijklmnopqrstuvwx");
 }
 
 TEST(ModifyPlayer, PhotoChoicesAndTheSearchAddress) {
