@@ -43,7 +43,7 @@ std::vector<std::string> InjuryReportLines(const LeaderTable& table) {
       const auto* x = At(entry) < table.extras.size() ? &table.extras[At(entry)] : nullptr;
       const int month = p.Get(pl::InjuredUntilMonth);
       if (p.Get(pl::TeamNumber) != team || month < 1 || month > 12) continue;
-      if (x && x->Get(px::InjuryFlag) == 1) continue;  // suspended
+      if (x && x->Get(px::InjuryFlag) != 0) continue;  // suspended
       std::string name = platform::Trim(p.Get(pl::LastName)) + "," + platform::Trim(p.Get(pl::FirstName));
       if (const int pos = MainPosition(p); pos > 0) name += " " + platform::Trim(lg.names.PositionNames[At(pos)]);
       name += " (" + platform::Trim(club.Get(tm::Abbreviation)) + ")";

@@ -65,6 +65,7 @@ TEST_F(InjuryReportTest, OnlyInjuredPlayersOfActiveClubsInRosterOrder) {
   table.players.back().Fielding(1, 1).Set(fl::Games, 20);
   table.players.back().Fielding(3, 1).Set(fl::Games, 20);  // a tie goes to the lower position
   Add(1, "Banned", 9).Set(px::InjuryFlag, 1);               // a suspension, no injury
+  Add(1, "Marked", 9).Set(px::InjuryFlag, 2);               // any mark but 0 is one too
   Add(2, "Elsewhere", 4, 0, 1);                             // on club 1's roster but club 2's player
   Add(1, "Longlastnamexxx", 6);
   table.players.back().Set(pl::FirstName, std::string("Longfirstnamexx"));
