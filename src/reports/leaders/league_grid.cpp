@@ -131,6 +131,22 @@ bool WritePlayoffTeamFile(std::span<const records::TeamRecord> clubs, std::span<
   return !any || platform::WriteFileAtomically(file.host, *contents);
 }
 
+void RepairLeagueGridFigures(std::span<records::TeamRecord> clubs, LeagueGridKind kind, int set, int leagueChoice) {
+  set = set == 1 ? 1 : 2;
+  for (int t = 1; t <= 80 && At(t) < clubs.size(); ++t) {
+    auto& rec = clubs[At(t)];
+    if (!Chosen(t, leagueChoice) || rec.Get(tm::Active) == 0) continue;
+    for (auto field : {tm::RealWins, tm::RealLosses})
+      if (rec.Get(field) < 0 || rec.Get(field) > 200) rec.Set(field, std::int16_t{0});
+    if (kind != LeagueGridKind::Batting) continue;
+    auto bt = rec.TeamBattingTotals(set);
+    if (bt.Get(tb::StolenBases) < 0 || bt.Get(tb::StolenBases) > 999) {
+      bt.Set(tb::StolenBases, std::int16_t{0});
+      bt.Set(tb::CaughtStealing, std::int16_t{0});
+    }
+  }
+}
+
 LeagueStatisticsGrid BuildLeagueStatisticsGrid(std::span<const records::TeamRecord> clubs, LeagueGridKind kind, int set,
                                                int leagueChoice) {
   LeagueStatisticsGrid g;

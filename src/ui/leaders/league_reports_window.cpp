@@ -231,6 +231,8 @@ void LeagueReportsWindow::Refresh() {
     rl::WritePlayoffTeamFile(ctx.clubs, clubs, teams);
     grid_ = rl::BuildLeagueStatisticsGrid(clubs, kind, 2, teams);
   } else {
+    auto& clubs = league::League().teams.TeamTable;
+    rl::RepairLeagueGridFigures({clubs.data(), clubs.size()}, kind, ctx.set, teams);
     grid_ = rl::BuildLeagueStatisticsGrid(ctx.clubs, kind, ctx.set, teams);
   }
   ShowGrid();
