@@ -140,6 +140,8 @@ TEST(LeagueStatisticsGrid, PlayoffsComeFromTheirOwnTableAndLeaveOutClubsThatDidN
   const auto g = BuildLeagueStatisticsGrid(clubs, LeagueGridKind::Batting, 2, 0);
   ASSERT_EQ(g.clubs, (std::vector<int>{1}));
   EXPECT_EQ(g.rows[0][1], "6") << "playoff wins plus losses";
+  EXPECT_EQ(clubs[1].TeamBattingTotals(2).Get(tb::Games), 6) << "kept as the replay set's games";
+  EXPECT_EQ(clubs[1].TeamPitching(2).Get(tp::Games), 6);
   EXPECT_EQ(g.rows[0][2], "50");
   EXPECT_EQ(g.rows[0][18], ".300");
 }
