@@ -50,7 +50,9 @@ std::vector<std::string> InjuryReportLines(const LeaderTable& table) {
       std::string status = platform::FixedText(lg.names.MonthNames[At(month)] +
                                                    season::SignedText(p.Get(pl::InjuredUntilDay)), 9);
       const int kind = x ? x->Get(px::InjuryStatus) : 0;
-      if (kind > 0 && At(kind) < lg.names.InjuryNames.size()) status += "(" + league::InjuryKindName(kind) + ")";
+      // A kind the name table leaves empty shows empty parentheses.
+      if (kind > 0 && At(kind) < lg.names.InjuryNames.size())
+        status += "(" + platform::Trim(lg.names.InjuryNames[At(kind)]) + ")";
       t.Add(name).Tab(33).Add(status).End();
     }
   }

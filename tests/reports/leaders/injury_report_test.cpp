@@ -70,12 +70,14 @@ TEST_F(InjuryReportTest, OnlyInjuredPlayersOfActiveClubsInRosterOrder) {
   Add(1, "Longlastnamexxx", 6);
   table.players.back().Set(pl::FirstName, std::string("Longfirstnamexx"));
   Add(3, "Inactive", 8);
+  Add(2, "Unnamed", 2, 60);  // a kind the name table leaves empty
   const auto lines = InjuryReportLines(table);
-  ASSERT_EQ(lines.size(), 5u) << lines.size();
+  ASSERT_EQ(lines.size(), 6u) << lines.size();
   EXPECT_EQ(lines[1], "Hurt,Bo P (HAL)" + std::string(17, ' ') + "May 12   (Sprained Ankle)");
   EXPECT_EQ(lines[2], "Longlastnamexxx,Longfirstnamexx (HAL)");  // past column 32: the status on the next line
   EXPECT_EQ(lines[3], std::string(32, ' ') + "May 6    ");
   EXPECT_EQ(lines[4], "Later,Bo (NOR)" + std::string(18, ' ') + "May 3    ");
+  EXPECT_EQ(lines[5], "Unnamed,Bo (NOR)" + std::string(16, ' ') + "May 2    ()");
 }
 
 }  // namespace
