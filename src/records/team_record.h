@@ -123,6 +123,7 @@ static_assert(Contiguous(kLayout, kSize));
 
 // One element (a statistic set) of `TeamRecord.TeamBattingTotals`, offsets within it.
 namespace team_batting {
+inline constexpr At<std::int16_t> Games{0};
 inline constexpr At<std::int16_t> Runs{2};
 inline constexpr At<std::int16_t> StolenBases{4};
 inline constexpr At<std::int16_t> CaughtStealing{6};
@@ -131,7 +132,7 @@ inline constexpr At<std::int16_t> GroundedIntoDoublePlays{14};
 inline constexpr TextAt<3> Text{16};
 
 inline constexpr std::array kLayout = {
-    Reserved(0, 2),
+    Spec("Games", Games),
     Spec("Runs", Runs),
     Spec("StolenBases", StolenBases),
     Spec("CaughtStealing", CaughtStealing),
@@ -145,6 +146,7 @@ static_assert(Contiguous(kLayout, team::kTeamBattingTotalsWidth));
 
 // One element of `TeamRecord.TeamPitching`, offsets within it.
 namespace team_pitching {
+inline constexpr At<std::int16_t> Games{0};
 inline constexpr At<std::int16_t> CompleteGames{6};
 inline constexpr At<std::int16_t> Saves{8};
 inline constexpr At<std::int16_t> SaveOpportunities{10};
@@ -171,7 +173,8 @@ inline constexpr At<std::int16_t> ExtraTotal{44};
 inline constexpr TextAt<2> Text{46};
 
 inline constexpr std::array kLayout = {
-    Reserved(0, 6),
+    Spec("Games", Games),
+    Reserved(2, 4),
     Spec("CompleteGames", CompleteGames),
     Spec("Saves", Saves),
     Spec("SaveOpportunities", SaveOpportunities),

@@ -43,14 +43,16 @@ std::vector<std::string> InjuryReportLines(const LeaderTable& table) {
       const auto* x = At(entry) < table.extras.size() ? &table.extras[At(entry)] : nullptr;
       const int month = p.Get(pl::InjuredUntilMonth);
       if (p.Get(pl::TeamNumber) != team || month < 1 || month > 12) continue;
-      if (x && x->Get(px::InjuryFlag) == 1) continue;  // suspended
+      if (x && x->Get(px::InjuryFlag) != 0) continue;  // suspended
       std::string name = platform::Trim(p.Get(pl::LastName)) + "," + platform::Trim(p.Get(pl::FirstName));
       if (const int pos = MainPosition(p); pos > 0) name += " " + platform::Trim(lg.names.PositionNames[At(pos)]);
       name += " (" + platform::Trim(club.Get(tm::Abbreviation)) + ")";
       std::string status = platform::FixedText(lg.names.MonthNames[At(month)] +
                                                    season::SignedText(p.Get(pl::InjuredUntilDay)), 9);
       const int kind = x ? x->Get(px::InjuryStatus) : 0;
-      if (kind > 0 && At(kind) < lg.names.InjuryNames.size()) status += "(" + league::InjuryKindName(kind) + ")";
+      // A kind the name table leaves empty shows empty parentheses.
+      if (kind > 0 && At(kind) < lg.names.InjuryNames.size())
+        status += "(" + platform::Trim(lg.names.InjuryNames[At(kind)]) + ")";
       t.Add(name).Tab(33).Add(status).End();
     }
   }

@@ -107,7 +107,11 @@ std::vector<records::TeamRecord> PlayoffClubTable(std::span<const records::TeamR
     auto& rec = out[At(t)];
     rec = kept[At(t)];
     rec.Set(tm::City, clubs[At(t)].Get(tm::City));
-    const bool played = rec.Get(tm::Wins) + rec.Get(tm::Losses) != 0;
+    // The playoff games are the replay set's games, batting and pitching.
+    const auto games = static_cast<std::int16_t>(rec.Get(tm::Wins) + rec.Get(tm::Losses));
+    rec.TeamBattingTotals(2).Set(tb::Games, games);
+    rec.TeamPitching(2).Set(tp::Games, games);
+    const bool played = games != 0;
     rec.Set(tm::Active, static_cast<std::uint8_t>(clubs[At(t)].Get(tm::Active) == 1 && played ? 1 : 0));
   }
   return out;
@@ -125,10 +129,29 @@ bool WritePlayoffTeamFile(std::span<const records::TeamRecord> clubs, std::span<
     // The record as the club's playoff totals stand, its active mark the club's own.
     records::TeamRecord rec = playoffClubs[At(t)];
     rec.Set(tm::Active, clubs[At(t)].Get(tm::Active));
+    // The record's won-lost stays empty: the playoff games stand in its games fields.
+    rec.Set(tm::Wins, std::int16_t{0});
+    rec.Set(tm::Losses, std::int16_t{0});
     league::leaguefile::PutRecord(*contents, records::TeamRecord::kRecordLength, t, rec.span());
     any = true;
   }
   return !any || platform::WriteFileAtomically(file.host, *contents);
+}
+
+void RepairLeagueGridFigures(std::span<records::TeamRecord> clubs, LeagueGridKind kind, int set, int leagueChoice) {
+  set = set == 1 ? 1 : 2;
+  for (int t = 1; t <= 80 && At(t) < clubs.size(); ++t) {
+    auto& rec = clubs[At(t)];
+    if (!Chosen(t, leagueChoice) || rec.Get(tm::Active) == 0) continue;
+    for (auto field : {tm::RealWins, tm::RealLosses})
+      if (rec.Get(field) < 0 || rec.Get(field) > 200) rec.Set(field, std::int16_t{0});
+    if (kind != LeagueGridKind::Batting) continue;
+    auto bt = rec.TeamBattingTotals(set);
+    if (bt.Get(tb::StolenBases) < 0 || bt.Get(tb::StolenBases) > 999) {
+      bt.Set(tb::StolenBases, std::int16_t{0});
+      bt.Set(tb::CaughtStealing, std::int16_t{0});
+    }
+  }
 }
 
 LeagueStatisticsGrid BuildLeagueStatisticsGrid(std::span<const records::TeamRecord> clubs, LeagueGridKind kind, int set,

@@ -34,6 +34,12 @@ struct LeagueStatisticsGrid {
 LeagueStatisticsGrid BuildLeagueStatisticsGrid(std::span<const records::TeamRecord> clubs, LeagueGridKind kind, int set,
                                                int leagueChoice);
 
+// What the grid's build mends in the club table itself for the clubs it
+// shows (kept until the table is read again): real won-lost outside 0 to 200
+// becomes 0, and for the batting grid a steal count outside 0 to 999 clears
+// the set's steals and caught stealing.
+void RepairLeagueGridFigures(std::span<records::TeamRecord> clubs, LeagueGridKind kind, int set, int leagueChoice);
+
 // The grid's text: a line per row (the city cut to 11, the figures from column
 // 16 under their headings), then two lines headed "TOTAL" of the league's sums
 // and rates.

@@ -15,6 +15,8 @@
 #include "records/league_rules_record.h"
 #include "records/stat_lines.h"
 #include "formulas/runs_created.h"
+#include "formulas/stat_lines.h"
+#include "records/extra_player_record.h"
 #include "formulas/state.h"
 #include "league/files/league_file_io.h"
 #include "league/loader/team_totals.h"
@@ -871,6 +873,7 @@ std::vector<std::string> RealVersusReplayLines(const BoardContext& ctx, const Te
   auto field = [](Wide v, std::size_t w) { return season::RightAligned(season::SignedText(v), w); };
   auto text = [](const std::string& v, std::size_t w) { return season::RightAligned(v, w); };
   const auto& players = ctx.table->players;
+  int place = 0;
   for (int e = 1; e <= ctx.table->fileCount && e < static_cast<int>(players.size()) && !hidden; ++e) {
     const auto& p = players[At(e)];
     const int code = p.Get(pl::TeamNumber);
@@ -889,32 +892,44 @@ std::vector<std::string> RealVersusReplayLines(const BoardContext& ctx, const Te
     }
     t.Add(platform::FixedText(p.Get(pl::ShortName), 12));
     t.Tab(14).Add(pitching ? kRealVsReplayPitchingHeading : kRealVsReplayBattingHeading).End();
+    // The averages, innings and earned run average are the stat line's own
+    // texts (the real set's averages come from the real-life totals), read
+    // from copies so the table stays as loaded.
+    records::PlayerRecord player = p;
+    records::PlayerExtraRecord extra = At(e) < ctx.table->extras.size() ? ctx.table->extras[At(e)] : records::PlayerExtraRecord{};
+    const records::PlayoffStatsRecord noPlayoff{};
+    const formulas::StatLinePlayer who{&player, &noPlayoff, nullptr, &extra};
+    place = std::min(place + 1, 100);
     for (int s : {kReal, kReplay}) {
       t.Add(s == kReal ? "Real" : "Computer").Tab(13);
       std::string& line = t.Open();
+      auto& f = formulas::Formulas();
+      const auto saved = f;
+      const formulas::StatSelection selection{1, place, s};
       if (pitching) {
+        formulas::FormatPitchingLine(selection, who, formulas::StatLineFlags{});
         const auto l = p.Pitching(s);
         Bat a;
         a.Add(p.PitchingAllowedVsLeft(s));
         a.Add(p.PitchingAllowedVsRight(s));
-        const Wide outs = l.Get(pt::OutsPitched);
         line += field(l.Get(pt::Games), 4) + field(l.Get(pt::GamesStarted), 4);
-        line += text(season::SignedText(outs / 3) + "." + std::to_string(outs % 3), 6);
+        line += text(f.NumberText, 6);
         line += field(a.h, 4) + field(a.hr, 4) + field(a.bb, 4) + field(a.so, 4);
         line += field(l.Get(pt::WildPitches), 4) + field(l.Get(pt::Wins), 4) + field(l.Get(pt::Losses), 4) +
                 field(l.Get(pt::Saves), 4);
-        line += text(Format(Avg(a.h, a.ab), "#.000"), 6);
-        const double era = outs >= 1 ? D(l.Get(pt::EarnedRuns)) * 9.0 / (D(outs) / 3.0) : 0.0;
-        line += text(Format(era, "##0.00"), 6);
+        line += text(f.OpponentAverageTexts[2], 6);
+        line += text(Format(platform::Val(f.NumberText2), "##0.00"), 6);
       } else {
+        formulas::FormatBattingLine(selection, who, formulas::StatLineFlags{});
         Bat b;
         b.Add(p.BattingVsLeft(s));
         b.Add(p.BattingVsRight(s));
         const auto x = p.BattingExtra(s);
         line += field(b.ab, 4) + field(b.h, 4) + field(b.d, 4) + field(b.t, 4) + field(b.hr, 4) + field(x.Get(bx::Runs), 4);
         line += field(b.rbi, 5) + field(b.bb, 4) + field(b.so, 4) + field(x.Get(bx::StolenBases), 5);
-        line += text(Format(Avg(b.h, b.ab), "#.000"), 6);
+        line += text(f.AverageTexts[2], 6);
       }
+      f = saved;
       t.End();
     }
     t.End();

@@ -148,7 +148,10 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   cells_->horizontalHeader()->setStyleSheet(fixed);
   cells_->horizontalHeader()->setSectionsClickable(true);
   cells_->installEventFilter(this);
-  top->addWidget(cells_);
+  // The league line 5 twips under the grid (less than a pixel): no layout gap between them.
+  auto* gridAndLine = new QVBoxLayout;
+  gridAndLine->setSpacing(0);
+  gridAndLine->addWidget(cells_);
   // The league line: one row of the same columns under the grid.
   footer_ = new QTableWidget(1, 0);
   footer_->setObjectName("FooterGrid");
@@ -159,7 +162,8 @@ LeagueReportsWindow::LeagueReportsWindow(QWidget* parent, rl::LeaderTable table)
   footer_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   footer_->setFocusPolicy(Qt::NoFocus);
   footer_->setSelectionMode(QAbstractItemView::NoSelection);
-  top->addWidget(footer_);
+  gridAndLine->addWidget(footer_);
+  top->addLayout(gridAndLine);
   top->addStretch(1);
   connect(cells_->horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int c, int, int width) { footer_->setColumnWidth(c, width); });
@@ -231,6 +235,8 @@ void LeagueReportsWindow::Refresh() {
     rl::WritePlayoffTeamFile(ctx.clubs, clubs, teams);
     grid_ = rl::BuildLeagueStatisticsGrid(clubs, kind, 2, teams);
   } else {
+    auto& clubs = league::League().teams.TeamTable;
+    rl::RepairLeagueGridFigures({clubs.data(), clubs.size()}, kind, ctx.set, teams);
     grid_ = rl::BuildLeagueStatisticsGrid(ctx.clubs, kind, ctx.set, teams);
   }
   ShowGrid();

@@ -1,5 +1,6 @@
 #include "ui/leaders/team_reports_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -322,6 +323,7 @@ void TeamReportsWindow::KeepChoices() {
 }
 
 void TeamReportsWindow::RefreshGames() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto ctx = Context();
   const rl::TeamReportChoice choice = Choice(Team());
   std::string text;
@@ -347,15 +349,18 @@ void TeamReportsWindow::RefreshGames() {
     for (const auto* cell : {&row.date, &row.starter, &row.opponentCode, &row.opponentStarter})
       starters_->setItem(static_cast<int>(r), c++, new QTableWidgetItem(ToQt(*cell)));
   }
+  QApplication::restoreOverrideCursor();
 }
 
 QString TeamReportsWindow::RealVsReplayText() const { return realVsReplay_->toPlainText(); }
 
 bool TeamReportsWindow::OpenGame(int row) {
   if (row < 0 || row >= static_cast<int>(games_.scoreEntries.size())) return false;
+  // Any row marks the child, the separator and unplayed games too: the next
+  // activation keeps the club shown.
+  childOpened_ = true;
   const int game = games_.scoreEntries[static_cast<std::size_t>(row)];
   if (game == 0) return false;
-  childOpened_ = true;
   const reports::BoxView view = reports::LoadBoxView(game);
   if (!view.ok) {
     platform::ShowMessage(view.message, "Box Score");
@@ -369,9 +374,20 @@ bool TeamReportsWindow::OpenGame(int row) {
 
 std::vector<std::string> TeamReportsWindow::ViewGameScores() {
   childOpened_ = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  league::SaveGameSetup();
+  // The batting grid is out of use while the report is written and shown.
+  grids_[0]->setEnabled(false);
+  grids_[0]->hide();
+  auto backInUse = [this] {
+    grids_[0]->setEnabled(true);
+    grids_[0]->show();
+    QApplication::restoreOverrideCursor();
+  };
   std::vector<std::string> lines{games_.heading};
   lines.insert(lines.end(), games_.rows.begin(), games_.rows.end());
   if (!season::WriteReportFile(lines)) {
+    backInUse();
     platform::ShowMessage("The report file could not be written in " + league::LeagueFolderPath(),
                           "Report Not Written");
     return lines;
@@ -379,7 +395,9 @@ std::vector<std::string> TeamReportsWindow::ViewGameScores() {
   reports::Viewer().ReportKind = "TEAM";
   KeepReportHeader();
   reports::StatReportXXX();
+  league::SaveGameSetup();
   Activate();
+  backInUse();
   return lines;
 }
 
@@ -617,11 +635,24 @@ reports::ExportGrid TeamReportsWindow::CsvGrid() {
     return g;
   };
   if (!all) return rl::TeamReportExportGrid(grid(Team(), false));
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   // The shown club's headings, then every active club in number order, each
   // club's rows those of its roster as the club is loaded on its own.
   std::vector<rl::TeamReportGrid> grids{grid(Team(), false)};
   grids.front().rows.clear();
-  for (int team : rl::ActiveClubs()) grids.push_back(grid(team, true));
+  const std::vector<int> clubs = rl::ActiveClubs();
+  for (int team : clubs) grids.push_back(grid(team, true));
+  // Each club's grids were filled in turn: the last one's stay shown.
+  if (!clubs.empty()) {
+    rl::TeamReportChoice choice = Choice(clubs.back());
+    choice.rosterOnly = true;
+    shown_[0] = grids.back();
+    shown_[1] = rl::TeamPitchingReport(ctx, choice, PitchingKind());
+    rl::SortPitchingReport(shown_[1], PitchingKind());
+    FillGrid(0);
+    FillGrid(1);
+  }
+  QApplication::restoreOverrideCursor();
   return rl::TeamReportExportGrid(grids);
 }
 void TeamReportsWindow::ShowTab(int tab) { tabs_->setCurrentIndex(tab); }

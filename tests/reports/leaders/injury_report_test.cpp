@@ -65,16 +65,19 @@ TEST_F(InjuryReportTest, OnlyInjuredPlayersOfActiveClubsInRosterOrder) {
   table.players.back().Fielding(1, 1).Set(fl::Games, 20);
   table.players.back().Fielding(3, 1).Set(fl::Games, 20);  // a tie goes to the lower position
   Add(1, "Banned", 9).Set(px::InjuryFlag, 1);               // a suspension, no injury
+  Add(1, "Marked", 9).Set(px::InjuryFlag, 2);               // any mark but 0 is one too
   Add(2, "Elsewhere", 4, 0, 1);                             // on club 1's roster but club 2's player
   Add(1, "Longlastnamexxx", 6);
   table.players.back().Set(pl::FirstName, std::string("Longfirstnamexx"));
   Add(3, "Inactive", 8);
+  Add(2, "Unnamed", 2, 60);  // a kind the name table leaves empty
   const auto lines = InjuryReportLines(table);
-  ASSERT_EQ(lines.size(), 5u) << lines.size();
+  ASSERT_EQ(lines.size(), 6u) << lines.size();
   EXPECT_EQ(lines[1], "Hurt,Bo P (HAL)" + std::string(17, ' ') + "May 12   (Sprained Ankle)");
   EXPECT_EQ(lines[2], "Longlastnamexxx,Longfirstnamexx (HAL)");  // past column 32: the status on the next line
   EXPECT_EQ(lines[3], std::string(32, ' ') + "May 6    ");
   EXPECT_EQ(lines[4], "Later,Bo (NOR)" + std::string(18, ' ') + "May 3    ");
+  EXPECT_EQ(lines[5], "Unnamed,Bo (NOR)" + std::string(16, ' ') + "May 2    ()");
 }
 
 }  // namespace

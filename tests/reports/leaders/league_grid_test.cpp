@@ -60,6 +60,14 @@ TEST(LeagueStatisticsGrid, ChoicesSortAndEmptyLeagues) {
   EXPECT_EQ(g.rows[0][14], "0");  // a stored 1000 steals shows none, and no caught stealing
   EXPECT_EQ(g.rows[0][15], "0");
   EXPECT_EQ(g.footer[18], ".300");
+  // The build's repairs stay in the club table for the clubs it shows.
+  c.clubs[11].Set(tm::RealWins, std::int16_t{300});
+  c.Club(75, "Other").TeamBattingTotals(2).Set(tb::StolenBases, std::int16_t{1000});
+  RepairLeagueGridFigures(c.clubs, LeagueGridKind::Batting, 2, 1);
+  EXPECT_EQ(c.clubs[11].Get(tm::RealWins), 0);
+  EXPECT_EQ(c.clubs[11].TeamBattingTotals(2).Get(tb::StolenBases), 0);
+  EXPECT_EQ(c.clubs[11].TeamBattingTotals(2).Get(tb::CaughtStealing), 0);
+  EXPECT_EQ(c.clubs[75].TeamBattingTotals(2).Get(tb::StolenBases), 1000) << "the second league is not shown";
 
   // Nobody shown: the heading alone, and zeros in the league line.
   g = BuildLeagueStatisticsGrid(c.clubs, LeagueGridKind::Batting, 2, 7);
@@ -132,6 +140,8 @@ TEST(LeagueStatisticsGrid, PlayoffsComeFromTheirOwnTableAndLeaveOutClubsThatDidN
   const auto g = BuildLeagueStatisticsGrid(clubs, LeagueGridKind::Batting, 2, 0);
   ASSERT_EQ(g.clubs, (std::vector<int>{1}));
   EXPECT_EQ(g.rows[0][1], "6") << "playoff wins plus losses";
+  EXPECT_EQ(clubs[1].TeamBattingTotals(2).Get(tb::Games), 6) << "kept as the replay set's games";
+  EXPECT_EQ(clubs[1].TeamPitching(2).Get(tp::Games), 6);
   EXPECT_EQ(g.rows[0][2], "50");
   EXPECT_EQ(g.rows[0][18], ".300");
 }

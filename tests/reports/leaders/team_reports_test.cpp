@@ -205,6 +205,10 @@ TEST(RealVersusReplay, RealLinesBesideTheReplaysAndWhoIsListed) {
   regular.Set(pl::ShortName, std::string("B. Regularname"));
   regular.BattingVsRight(1).Set(bl::AtBats, 500);
   regular.BattingVsRight(1).Set(bl::Hits, 150);
+  // The real average is the stat line's, from the real-life totals, which
+  // need not match the hands' lines added.
+  regular.RealBattingTotals().Set(bl::AtBats, 500);
+  regular.RealBattingTotals().Set(bl::Hits, 160);
   regular.BattingVsRight(kReplay).Set(bl::AtBats, 12345);  // wider than its field: the last four digits
   auto& arm = club.Add("Arm", 1);
   arm.Set(pl::ShortName, std::string("Arm"));
@@ -212,6 +216,8 @@ TEST(RealVersusReplay, RealLinesBesideTheReplaysAndWhoIsListed) {
   arm.Pitching(1).Set(pt::Games, 4);
   arm.PitchingAllowedVsLeft(1).Set(bl::AtBats, 100);
   arm.PitchingAllowedVsLeft(1).Set(bl::Hits, 25);
+  arm.RealPitchingTotals().Set(bl::AtBats, 100);
+  arm.RealPitchingTotals().Set(bl::Hits, 30);
   arm.Pitching(1).Set(pt::OutsPitched, 80);
   arm.Pitching(1).Set(pt::EarnedRuns, 9);
   auto& onlyReplay = club.Add("Late", 1);
@@ -223,7 +229,7 @@ TEST(RealVersusReplay, RealLinesBesideTheReplaysAndWhoIsListed) {
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], "Halvartown Batting (Real vs Computer)");
   EXPECT_EQ(lines[2], "B. Regularna " + std::string(kRealVsReplayBattingHeading));
-  EXPECT_EQ(lines[3], "Real         500 150   0   0   0   0    0   0   0    0  .300");
+  EXPECT_EQ(lines[3], "Real         500 150   0   0   0   0    0   0   0    0  .320");
   EXPECT_EQ(lines[4].substr(0, 16), "Computer    2345");
   lines = RealVersusReplayLines(ctx, {1, kReplay, true}, false);
   EXPECT_EQ(lines.size(), 10u) << "the pitcher's batting with the box checked";
@@ -231,7 +237,7 @@ TEST(RealVersusReplay, RealLinesBesideTheReplaysAndWhoIsListed) {
   lines = RealVersusReplayLines(ctx, {1, kReplay, false}, true);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[2], "Arm          " + std::string(kRealVsReplayPitchingHeading));
-  EXPECT_EQ(lines[3], "Real           4   0  26.2  25   0   0   0   0   0   0   0  .250  3.04");
+  EXPECT_EQ(lines[3], "Real           4   0  26.2  25   0   0   0   0   0   0   0  .300  3.04");
 }
 
 TEST(TeamReportSort, NumbersAsNumbersAndLowerIsBetterForPitchers) {
