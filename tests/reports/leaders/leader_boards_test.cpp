@@ -345,6 +345,26 @@ TEST(CustomLeaderReport, LineEndsFollowTheFourthCell) {
   }
 }
 
+// A column whose category stores nothing for a player ranks him on his
+// batting average.
+TEST(CustomLeaderReport, WhatStoresNothingRanksOnTheBattingAverage) {
+  const testing::FreshProgramState fresh;
+  league::LoadStatCategoryNames();
+  constexpr int kReport = 22;
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::LeaderBoardColumn(kReport, 1), std::int16_t{611});  // SB Jump
+  setup.Set(records::game_setup::LeaderBoardColumn(kReport, 2), std::int16_t{6});    // Home Runs
+  Fixture f;
+  f.Add("Rated", 1, 400, 100).Set(pl::StealJumpRating, std::uint8_t{104});
+  f.Add("Unrated", 2, 400, 120).BattingVsRight(kReplay).Set(bl::HomeRuns, std::uint8_t{9});
+  auto ctx = f.Context();
+  ctx.subCount = 2;
+  const auto lines = CustomLeaderReportLines(ctx, kReport);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[4], " 1 A. Rated    AAA      4    1 A. Unrated  BBB      9 ");
+  EXPECT_EQ(lines[5], " 2 A. Unrated  BBB     .3 ");
+}
+
 // A board never named is zero bytes in the setup; the list shows it blank.
 TEST(CustomLeaderReport, ANameNeverGivenIsBlank) {
   const testing::FreshProgramState fresh;
