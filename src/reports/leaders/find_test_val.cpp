@@ -422,6 +422,9 @@ void AddFielding(Table& t) {
       for (int pos = 1; pos <= records::position::kFielding; ++pos) sum += of(c.p.Fielding(pos, c.s.set));
       return D(sum);
     };
+    // The name table spells the total block's double plays "Douple": without
+    // this its column would rank batting averages under that heading.
+    if (std::string(cnt.word) == "DOUBLE PLAYS") t["DOUPLE PLAYS/TOTAL"] = t["DOUBLE PLAYS/TOTAL"];
     for (int pos = 1; pos <= records::position::kFielding; ++pos)
       t[std::string(cnt.word) + "/" + kPositionCodes[pos]] = [of, pos](const Ctx& c) -> Value {
         return D(of(c.p.Fielding(pos, c.s.set)));

@@ -99,6 +99,10 @@ TEST(FindTestVal, FieldingAtAPositionAndOverAll) {
   p.Fielding(4, kReplay).Set(fl::Games, 100);
   p.Fielding(6, kReplay).Set(fl::Games, 20);
   EXPECT_DOUBLE_EQ(*Value("GAMES/TOTAL", p), 120);
+  p.Fielding(4, kReplay).Set(fl::DoublePlays, 7);
+  p.Fielding(6, kReplay).Set(fl::DoublePlays, 5);
+  // The name table's spelling of the total.
+  EXPECT_DOUBLE_EQ(*Value("DOUPLE PLAYS/TOTAL", p), 12);
   EXPECT_DOUBLE_EQ(*Value("FIELDING PCT/TOTAL", p), 0.985);
 }
 
