@@ -797,7 +797,7 @@ std::string ValueCell(ValueKind kind, const std::string& name, double v, const r
 
 }  // namespace
 
-std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int report) {
+std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int report, LeaderTable* raiseIn) {
   const auto slots = CustomLeaderReportSlots(report);
   const auto& names = league::League().names.StatCategoryNames;
   const int n = Clamp(ctx.subCount, 50);
@@ -814,7 +814,10 @@ std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int re
     const TestSubject subject{&p, ExtraOf(ctx, e), ctx.set, games, &ctx.sources};
     for (int s = 1; s <= 60; ++s) {
       if (slots[At(s)] == 0) continue;
-      if (games && keys[At(s)] == "SAVE%") RaiseSaveChances(p, ctx.set);
+      if (games && keys[At(s)] == "SAVE%") {
+        RaiseSaveChances(p, ctx.set);
+        if (raiseIn && At(e) < raiseIn->players.size()) RaiseSaveChances(raiseIn->players[At(e)], ctx.set);
+      }
       const auto value = FindTestVal(keys[At(s)], subject);
       if (value) RankedInsertion(ranks[At(s)], e, *value);
     }

@@ -757,7 +757,7 @@ std::vector<std::string> LeaderBoardWindow::ViewCustomReport() {
   league::SaveGameSetup();
   // Every player is ranked for sixty columns: the hourglass while it runs.
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  auto ranked = rl::CustomLeaderReportLines(Context(), customReports_->currentIndex());
+  auto ranked = rl::CustomLeaderReportLines(Context(), customReports_->currentIndex(), &table_);
   QApplication::restoreOverrideCursor();
   auto lines = WriteAndShow(std::move(ranked), "LEADERS");
   // The setup read again, its standard reports rebuilt.

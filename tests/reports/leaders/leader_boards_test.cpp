@@ -299,13 +299,15 @@ TEST(CustomLeaderReport, SavesBeyondTheChancesRaiseTheChancesReadAfter) {
   closer.Pitching(kReplay).Set(pt::SaveOpportunities, std::uint8_t{20});
   auto ctx = f.Context();
   ctx.subCount = 1;
-  const auto lines = CustomLeaderReportLines(ctx, kReport);
+  const auto lines = CustomLeaderReportLines(ctx, kReport, &f.table);
   std::string leaders;
   for (const auto& l : lines)
     if (l.find("Closer") != std::string::npos) leaders = l;
   ASSERT_FALSE(leaders.empty());
   EXPECT_EQ(leaders.substr(0, 26), " 1 A. Closer   AAA100.000 ");
   EXPECT_EQ(leaders.substr(28), " 1 A. Closer   AAA     30 ");  // 30 chances, not the 20 stored
+  // The window's table keeps them raised for its later boards.
+  EXPECT_EQ(f.table.players.back().Pitching(kReplay).Get(pt::SaveOpportunities), 30);
 }
 
 // The report's line ends: with no leaders the headings stand on consecutive
