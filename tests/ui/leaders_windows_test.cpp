@@ -145,6 +145,42 @@ TEST_F(LeadersWindowsTest, EveryTabShowsTheRealSeasonsLeaders) {
   EXPECT_EQ(custom[0], " Halvar! PC Baseball Leaders");
 }
 
+// A click on a pitching leader opens the card on its pitching page with the
+// entry the board ranked (the table's copy, which may differ from the file's).
+TEST_F(LeadersWindowsTest, ALeaderRowOpensTheCardOfTheEntryTheBoardRanked) {
+  int entry = 0, row = 0;
+  {
+    LeaderBoardWindow window(nullptr, table_);
+    window.ChooseSet(1);
+    window.ShowTab(LeaderBoardWindow::kPitching);
+    for (row = 1; row < static_cast<int>(window.Rows(-1).size()) && entry == 0; ++row) entry = window.EntryAt(-1, row);
+    --row;
+  }
+  ASSERT_GT(entry, 0);
+  auto copy = table_;
+  copy.players[static_cast<std::size_t>(entry)].Set(records::player::LastName, std::string("Tablecopy"));
+  LeaderBoardWindow window(nullptr, copy);
+  window.ChooseSet(1);
+  window.ShowTab(LeaderBoardWindow::kPitching);
+  window.show();
+  auto* grid = window.findChild<QListWidget*>("PitchingGrid");
+  ASSERT_NE(grid, nullptr);
+  QString shownName;
+  rosters::card::CardTab tab = rosters::card::CardTab::Batting;
+  EXPECT_TRUE(OnModal<card::PlayerCardWindow>(
+      [&](card::PlayerCardWindow& c) {
+        shownName = c.NameLabel()->text();
+        tab = c.CurrentTab();
+        c.reject();
+      },
+      [&] { emit grid->itemClicked(grid->item(row)); }));
+  EXPECT_TRUE(shownName.contains("Tablecopy")) << shownName.toStdString();
+  EXPECT_EQ(tab, rosters::card::CardTab::Pitching);
+  // The heading row holds no player: nothing opens.
+  EXPECT_FALSE(OnModal<card::PlayerCardWindow>([](card::PlayerCardWindow& c) { c.reject(); },
+                                               [&] { emit grid->itemClicked(grid->item(0)); }));
+}
+
 // Real figures hidden: the statistics list still takes a choice and keeps it,
 // while it reads "Replay" and every board is the replay's.
 TEST_F(LeadersWindowsTest, HiddenRealStatsLeaveTheListUsableAndTheBoardsOnTheReplay) {

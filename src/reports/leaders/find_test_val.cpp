@@ -86,7 +86,24 @@ struct Ctx {
   Wide Outs() const { return Pit(pt::OutsPitched); }
 };
 
-using Value = std::optional<double>;
+// How a category ends: its value stored; the preset kept, the playing-time
+// rules still to run; a step that cannot be worked out (a missing norm, a
+// count below zero in its byte), the preset standing and no rule run; or no
+// figure at all, for the ratings that are texts.
+struct Value {
+  enum class End { Store, Keep, Fail, None };
+  End end = End::Store;
+  double v = 0;
+  Value(double x) : v(x) {}
+  static Value Ending(End e) {
+    Value r(0);
+    r.end = e;
+    return r;
+  }
+};
+const Value kKeep = Value::Ending(Value::End::Keep);
+const Value kFail = Value::Ending(Value::End::Fail);
+const Value kNoFigure = Value::Ending(Value::End::None);
 using Eval = std::function<Value(const Ctx&)>;
 
 // Rounded as the display format rounds it and read back.
@@ -203,39 +220,42 @@ void AddBatting(Table& t) {
       if (kind == 2 && c.s.set == kReal) return std::nullopt;
       return FamilyLine(c, kind);
     };
-    auto add = [&](const char* word, std::function<double(const Line&)> v) {
-      t[word + s] = [line, v, kind](const Ctx& c) -> Value {
+    using Bytes = std::vector<Wide Line::*>;
+    // `bytes`: the byte-wide counts the measure reads.
+    auto add = [&](const char* word, std::function<double(const Line&)> v, Bytes bytes = {}) {
+      t[word + s] = [line, v, kind, bytes](const Ctx& c) -> Value {
         const auto l = line(c);
         if (!l) return 0.0;
-        // The home line is the replay's: a real set short of it has no road figures.
-        if (kind == 4 && (l->ab < 0 || l->h < 0 || l->d < 0 || l->t < 0 || l->hr < 0 || l->bb < 0 || l->so < 0 ||
-                          l->rbi < 0 || l->sh < 0 || l->sf < 0 || l->hbp < 0 || l->ibb < 0))
-          return std::nullopt;
+        // The home line is the replay's: a real set short of it in a byte-wide
+        // count has no road figure of that count.
+        if (kind == 4)
+          for (const auto field : bytes)
+            if ((*l).*field < 0) return kFail;
         return v(*l);
       };
     };
     add("AT BATS", [](const Line& l) { return D(l.ab); });
     add("HITS", [](const Line& l) { return D(l.h); });
-    add("DOUBLES", [](const Line& l) { return D(l.d); });
-    add("TRIPLES", [](const Line& l) { return D(l.t); });
-    add("HOME RUNS", [](const Line& l) { return D(l.hr); });
+    add("DOUBLES", [](const Line& l) { return D(l.d); }, {&Line::d});
+    add("TRIPLES", [](const Line& l) { return D(l.t); }, {&Line::t});
+    add("HOME RUNS", [](const Line& l) { return D(l.hr); }, {&Line::hr});
     add("BASE ON BALLS", [](const Line& l) { return D(l.bb); });
     add("STRIKEOUTS", [](const Line& l) { return D(l.so); });
     add("RUNS BATTED IN", [](const Line& l) { return D(l.rbi); });
-    add("SACRIFICE HITS", [](const Line& l) { return D(l.sh); });
-    add("SACRIFICE FLIES", [](const Line& l) { return D(l.sf); });
-    add("HIT BY PITCH", [](const Line& l) { return D(l.hbp); });
-    add("INTENTIONAL WALKS", [](const Line& l) { return D(l.ibb); });
+    add("SACRIFICE HITS", [](const Line& l) { return D(l.sh); }, {&Line::sh});
+    add("SACRIFICE FLIES", [](const Line& l) { return D(l.sf); }, {&Line::sf});
+    add("HIT BY PITCH", [](const Line& l) { return D(l.hbp); }, {&Line::hbp});
+    add("INTENTIONAL WALKS", [](const Line& l) { return D(l.ibb); }, {&Line::ibb});
     add("BATTING AVERAGE", [](const Line& l) { return Rounded(l.Ba(), 3); });
-    add("ON BASE PCT", [](const Line& l) { return Rounded(l.Obp(), 3); });
-    add("SLUGGING PCT", [](const Line& l) { return Rounded(l.Slg(), 3); });
-    add("TOTAL BASES", [](const Line& l) { return D(l.Tb()); });
+    add("ON BASE PCT", [](const Line& l) { return Rounded(l.Obp(), 3); }, {&Line::hbp, &Line::sf});
+    add("SLUGGING PCT", [](const Line& l) { return Rounded(l.Slg(), 3); }, {&Line::d, &Line::t, &Line::hr});
+    add("TOTAL BASES", [](const Line& l) { return D(l.Tb()); }, {&Line::d, &Line::t, &Line::hr});
   }
 }
 
 void AddPitching(Table& t) {
   t["QUALITY STARTS"] = [](const Ctx& c) -> Value {
-    if (c.s.set < 1 || c.s.set > 2) return std::nullopt;
+    if (c.s.set < 1 || c.s.set > 2) return kFail;
     return D(c.p.Get(pl::QualityStarts, At(c.s.set)));
   };
   auto count = [&t](const char* name, auto field) {
@@ -256,7 +276,7 @@ void AddPitching(Table& t) {
     const double x = svo != 0 ? D(sv) / D(svo) : 0.0;
     const int year = c.p.Get(pl::Year);
     const double f = year <= 1970 ? 0.1 : year <= 1990 ? 0.15 : 0.2;
-    if (D(svo) < f * c.s.teamGames || c.s.set == kReal) return 0.0;
+    if (D(svo) < f * *c.s.teamGames || c.s.set == kReal) return 0.0;
     return 100.0 * x;
   };
   count("SAVE OPPORTUNITIES", pt::SaveOpportunities);
@@ -268,12 +288,12 @@ void AddPitching(Table& t) {
   count("COMPLETE GAMES", pt::CompleteGames);
   t["PITCHER WIN STREAK"] = [](const Ctx& c) -> Value {
     const Wide streak = c.Extra(px::CurrentWinStreak);
-    if (streak < 1) return std::nullopt;
+    if (streak < 1) return kKeep;
     return D(streak);
   };
   t["PITCHER LOSS STREAK"] = [](const Ctx& c) -> Value {
     const Wide streak = c.Extra(px::CurrentWinStreak);
-    if (streak >= 0) return std::nullopt;
+    if (streak >= 0) return kKeep;
     return D(-streak);
   };
   t["INNINGS PITCHED"] = [](const Ctx& c) -> Value {
@@ -287,7 +307,7 @@ void AddPitching(Table& t) {
   };
   t["WINNING PCT"] = [](const Ctx& c) -> Value {
     const Wide w = c.Pit(pt::Wins), l = c.Pit(pt::Losses);
-    if (w + l <= 0 || D(w + l) < 0.1 * c.s.teamGames) return 0.0;
+    if (w + l <= 0 || D(w + l) < 0.1 * *c.s.teamGames) return 0.0;
     return D(w) / D(w + l);
   };
 
@@ -402,6 +422,9 @@ void AddFielding(Table& t) {
       for (int pos = 1; pos <= records::position::kFielding; ++pos) sum += of(c.p.Fielding(pos, c.s.set));
       return D(sum);
     };
+    // The name table spells the total block's double plays "Douple": without
+    // this its column would rank batting averages under that heading.
+    if (std::string(cnt.word) == "DOUBLE PLAYS") t["DOUPLE PLAYS/TOTAL"] = t["DOUBLE PLAYS/TOTAL"];
     for (int pos = 1; pos <= records::position::kFielding; ++pos)
       t[std::string(cnt.word) + "/" + kPositionCodes[pos]] = [of, pos](const Ctx& c) -> Value {
         return D(of(c.p.Fielding(pos, c.s.set)));
@@ -443,7 +466,7 @@ void AddDerived(Table& t) {
   auto above100 = [&t](const char* name, records::At<std::uint8_t> f) {
     t[name] = [f](const Ctx& c) -> Value {
       const int v = c.p.Get(f);
-      if (v < 100) return std::nullopt;
+      if (v < 100) return kKeep;
       return D(v - 100);
     };
   };
@@ -462,23 +485,24 @@ void AddDerived(Table& t) {
   // Shown as texts; there is nothing to rank them by.
   for (const char* name : {"BATTER TYPE", "PITCHER TYPE", "SPECIALTY PITCH", "STARTER RATING", "RELIEF RATING",
                            "CLOSER RATING"})
-    t[name] = [](const Ctx&) -> Value { return std::nullopt; };
+    t[name] = [](const Ctx&) -> Value { return kNoFigure; };
 
   for (const char* name : {"RC/27 OUTS", "RUNS CREATED/27 OUTS"})
     t[name] = [](const Ctx& c) -> Value {
-      if (!c.s.sources || !c.s.sources->runsCreatedPer27) return std::nullopt;
+      if (!c.s.sources || !c.s.sources->runsCreatedPer27) return kFail;
       const auto rc = c.s.sources->runsCreatedPer27(c.p, c.s.set);
-      if (!rc) return std::nullopt;
+      if (!rc) return kFail;
       // Its own minimum: 3.1 plate appearances a team game, the rate rounded to tenths first.
-      const double q = std::floor(D(c.both.Pa()) * 10.0 / c.s.teamGames + 0.5);
+      const double q = std::floor(D(c.both.Pa()) * 10.0 / *c.s.teamGames + 0.5);
       return q < 31 ? 0.0 : Rounded(*rc, 1);
     };
 
   t["EARNED RUN AVERAGE+"] = [](const Ctx& c) -> Value {
     const Wide outs = c.Outs();
-    if (outs < 1 || !c.s.sources || !c.s.sources->plus) return std::nullopt;
+    if (outs < 1) return kKeep;
+    if (!c.s.sources || !c.s.sources->plus) return kFail;
     const auto in = c.s.sources->plus(c.p, c.s.set);
-    if (!in || in->eraParkAdjustment <= 0) return std::nullopt;
+    if (!in || in->eraParkAdjustment <= 0) return kFail;
     const double adjusted = D(c.Pit(pt::EarnedRuns)) * 9.0 / (D(outs) / 3.0) / in->eraParkAdjustment;
     return adjusted == 0 ? 999.0 : Rounded(in->leagueEra / adjusted * 100.0, 0);
   };
@@ -489,13 +513,13 @@ void AddDerived(Table& t) {
   for (const PlusKind k : {PlusKind{"BATTING AVERAGE+", 0}, PlusKind{"ON BASE+", 1}, PlusKind{"SLUGGING+", 2},
                            PlusKind{"ON BASE + SLUGGING+", 3}}) {
     t[k.name] = [which = k.which](const Ctx& c) -> Value {
-      if (!c.s.sources || !c.s.sources->plus) return std::nullopt;
+      if (!c.s.sources || !c.s.sources->plus) return kFail;
       const auto in = c.s.sources->plus(c.p, c.s.set);
       const int year = c.p.Get(pl::Year);
       if (!in || !in->park || year < records::park::kFirstFactorYear || year > records::park::kLastFactorYear)
-        return std::nullopt;
+        return kFail;
       // Both norms divide the combined figure, so either at 0 leaves all four without a value.
-      if (in->leagueObp <= 0 || in->leagueSlg <= 0) return std::nullopt;
+      if (in->leagueObp <= 0 || in->leagueSlg <= 0) return kFail;
       const Line& l = c.both;
       const double fl = l.ab >= 1 ? D(c.left.ab) / D(l.ab) : 1.0;
       auto factor = [&](records::park::HandYearTable table) {
@@ -517,9 +541,10 @@ void AddDerived(Table& t) {
         case 2: value = slg, norm = in->leagueSlg; break;
         default: value = combined, norm = in->leagueObp + in->leagueSlg; break;
       }
-      if (norm <= 0) return std::nullopt;
+      if (norm == 0) return kFail;
+      if (norm < 0) return kKeep;
       value = std::min(value / norm * 100.0, 999.0);
-      if (value <= 0) return std::nullopt;
+      if (value <= 0) return kKeep;
       return Rounded(value, 0);
     };
   }
@@ -545,12 +570,12 @@ void AddDerived(Table& t) {
   // The pitch counts are the replay's, whatever the set.
   t["PITCHES/G"] = [](const Ctx& c) -> Value {
     const Wide g = c.p.Pitching(records::stat_set::kReplay).Get(pt::Games);
-    if (g == 0) return std::nullopt;
+    if (g == 0) return kKeep;
     return Rounded(D(c.Extra(px::Pitches)) / D(g), 1);
   };
   t["PITCHES/IP"] = [](const Ctx& c) -> Value {
     const Wide outs = c.p.Pitching(records::stat_set::kReplay).Get(pt::OutsPitched);
-    if (outs < 1) return std::nullopt;
+    if (outs < 1) return kKeep;
     return Rounded(D(c.Extra(px::Pitches)) / D(outs) * 3.0, 1);
   };
   auto steals = [&t](const std::string& who, auto sbField, auto csField) {
@@ -564,7 +589,7 @@ void AddDerived(Table& t) {
   steals("CATCHER", pl::CatcherStolenBases, pl::CatcherCaughtStealing);
   steals("PITCHER", pl::PitcherStolenBases, pl::PitcherCaughtStealing);
   t["CATCHER PICKOFFS"] = [](const Ctx& c) -> Value {
-    if (c.p.Fielding(2, c.s.set).Get(fl::Games) == 0) return std::nullopt;
+    if (c.p.Fielding(2, c.s.set).Get(fl::Games) == 0) return kKeep;
     return D(c.s.extra ? c.s.extra->Get(px::CatcherBytes, At(c.s.set)) : 0);
   };
   t["PITCHER PICKOFFS"] = [](const Ctx& c) -> Value { return D(c.Pit(pt::Pickoffs)); };
@@ -668,7 +693,7 @@ Minimum MinimumOf(std::string_view name) {
 }
 
 bool BelowMinimum(Minimum m, const Ctx& c) {
-  const double g = c.s.teamGames;
+  const double g = *c.s.teamGames;
   switch (m) {
     case Minimum::None: return false;
     case Minimum::StealAttempts: return D(c.Bat(bx::StolenBases) + c.Bat(bx::CaughtStealing)) < 0.1 * g;
@@ -694,19 +719,27 @@ bool ReplayOnlyStealCategory(std::string_view name) {
 
 }  // namespace
 
-bool KnownTestCategory(std::string_view name) { return Categories().contains(std::string(name)); }
-
 std::optional<double> FindTestVal(std::string_view name, const TestSubject& subject) {
   if (!subject.player || subject.set < 1 || subject.set > records::stat_set::kCount) return std::nullopt;
+  const Ctx c(subject);
+  // Every category that stores nothing, and every name no category knows, is the set's batting average.
+  const double preset = c.both.ab > 0 ? D(c.both.h) / D(c.both.ab) : 0.0;
+  // A base that could not be worked out ends the evaluation before any category.
+  if (!subject.teamGames) return preset;
   const auto& table = Categories();
   const auto it = table.find(std::string(name));
-  if (it == table.end()) return std::nullopt;
-  const Ctx c(subject);
-  auto value = it->second(c);
-  if (!value) return std::nullopt;
-  if (BelowMinimum(MinimumOf(name), c)) value = 0.0;
-  if (subject.set == kReal && ReplayOnlyStealCategory(name)) value = 0.0;
-  return value;
+  if (it == table.end()) return preset;
+  const Value value = it->second(c);
+  double v = value.v;
+  switch (value.end) {
+    case Value::End::None: return std::nullopt;
+    case Value::End::Fail: return preset;
+    case Value::End::Keep: v = preset; break;
+    case Value::End::Store: break;
+  }
+  if (BelowMinimum(MinimumOf(name), c)) v = 0.0;
+  if (subject.set == kReal && ReplayOnlyStealCategory(name)) v = 0.0;
+  return v;
 }
 
 void RaiseSaveChances(records::PlayerRecord& player, int set) {

@@ -34,23 +34,21 @@ struct TestSubject {
   const records::PlayerRecord* player = nullptr;
   const records::PlayerExtraRecord* extra = nullptr;  // may be null: the extras then read as 0
   int set = 2;                                        // 1 real, 2 replay
-  double teamGames = 1;                               // the qualification base, at least 1
+  std::optional<double> teamGames = 1;                // the qualification base, at least 1; none: not known
   const TestSources* sources = nullptr;
 };
 
 // `name`: the statistic's full name in capitals, trailing blanks removed.
-// No value (never a stand-in such as the batting average) for a name that is
-// not known, for a streak category that does not apply to the player, and for
-// a set the figure does not exist in. The text ratings (batter and pitcher
-// type, specialty pitch, the starter, relief and closer marks) are no
-// figures and give no value either.
+// A category that stores nothing for the player (a streak that does not
+// apply, a rating not held, no games to divide by), a name no category knows,
+// and a player whose qualification base is not known all give the set's
+// batting average. The text ratings (batter and pitcher type, specialty
+// pitch, the starter, relief and closer marks) are no figures and give no
+// value.
 std::optional<double> FindTestVal(std::string_view name, const TestSubject& subject);
 
 // More saves than chances: the chances raised to the saves, as the board's
 // "SAVE%" does before its value, so the player's later categories read them.
 void RaiseSaveChances(records::PlayerRecord& player, int set);
-
-// True when the name is one FindTestVal values.
-bool KnownTestCategory(std::string_view name);
 
 }  // namespace halvar::reports::leaders

@@ -797,29 +797,27 @@ std::string ValueCell(ValueKind kind, const std::string& name, double v, const r
 
 }  // namespace
 
-std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int report) {
+std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int report, LeaderTable* raiseIn) {
   const auto slots = CustomLeaderReportSlots(report);
   const auto& names = league::League().names.StatCategoryNames;
   const int n = Clamp(ctx.subCount, 50);
   std::vector<Ranking> ranks(61, Ranking(n));
   std::array<std::string, 61> keys;
-  // A column whose name the evaluator does not know ranks nobody: it is not asked for every player.
-  std::array<bool, 61> valued{};
-  for (int s = 1; s <= 60; ++s) {
-    keys[At(s)] = platform::UCase(platform::RTrim(names[At(slots[At(s)])]));
-    valued[At(s)] = slots[At(s)] != 0 && KnownTestCategory(keys[At(s)]);
-  }
+  for (int s = 1; s <= 60; ++s) keys[At(s)] = platform::UCase(platform::RTrim(names[At(slots[At(s)])]));
   const auto& players = ctx.table->players;
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
     if (!CommonFilter(ctx, e, players[At(e)]) || NegativeAtBats(ctx, players[At(e)])) continue;
+    // No base (a season or club outside the tables): the player ranks on his preset in every column.
     const auto games = TeamGames(ctx, players[At(e)]);
-    if (!games) continue;
     // The board's own copy: "SAVE%" raises its chances for the columns after it.
     records::PlayerRecord p = players[At(e)];
-    const TestSubject subject{&p, ExtraOf(ctx, e), ctx.set, *games, &ctx.sources};
+    const TestSubject subject{&p, ExtraOf(ctx, e), ctx.set, games, &ctx.sources};
     for (int s = 1; s <= 60; ++s) {
-      if (!valued[At(s)]) continue;
-      if (keys[At(s)] == "SAVE%") RaiseSaveChances(p, ctx.set);
+      if (slots[At(s)] == 0) continue;
+      if (games && keys[At(s)] == "SAVE%") {
+        RaiseSaveChances(p, ctx.set);
+        if (raiseIn && At(e) < raiseIn->players.size()) RaiseSaveChances(raiseIn->players[At(e)], ctx.set);
+      }
       const auto value = FindTestVal(keys[At(s)], subject);
       if (value) RankedInsertion(ranks[At(s)], e, *value);
     }

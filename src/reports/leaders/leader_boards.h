@@ -146,7 +146,10 @@ std::vector<std::string> LeaderBoardReportLines(const BoardContext& ctx, const R
 
 // The custom leader report `report` (0 to 50) of the program setup's layouts:
 // its title, then each section's four key statistics ranked side by side.
-std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int report);
+// `raiseIn`: the table the board was built from, given by a window that keeps
+// it; "SAVE%" raises a player's chances to his saves there too, so the
+// window's later boards read them raised.
+std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int report, LeaderTable* raiseIn = nullptr);
 // The layouts' names and the statistic numbers of one report's slots 1..60 (entry 0 unused).
 std::vector<std::string> CustomLeaderReportNames();
 std::array<int, 61> CustomLeaderReportSlots(int report);

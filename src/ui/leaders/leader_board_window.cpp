@@ -162,6 +162,9 @@ LeaderBoardWindow::LeaderBoardWindow(QWidget* parent, rl::LeaderTable table) : Q
   KeepDesktopColours(*positions_);
   fieldingLayout->addWidget(positions_);
   fieldingLayout->addWidget(BuildFamilyPage(12, fieldingGrids_, &fieldingPrimary_));
+  battingPrimary_->setObjectName("BattingGrid");
+  pitchingPrimary_->setObjectName("PitchingGrid");
+  fieldingPrimary_->setObjectName("FieldingGrid");
   tabs_->addTab(fieldingPage, "Fielding");
   tabs_->addTab(BuildCustomPage(), "Custom");
   top->addWidget(tabs_, 1);
@@ -709,12 +712,14 @@ int LeaderBoardWindow::EntryAt(int index, int row) const {
 }
 
 void LeaderBoardWindow::OpenCard(QListWidgetItem* item) {
-  const int record = table_.RecordNumber(item->data(kEntryRole).toInt());
-  if (record <= 0) return;
+  const int entry = item->data(kEntryRole).toInt();
+  const int record = table_.RecordNumber(entry);
+  if (record <= 0 || entry < 1 || entry >= static_cast<int>(table_.players.size())) return;
   // A pitching board opens the card on its pitching page; batting and fielding boards on the batting page.
   const int tab = tabs_->currentIndex();
   const auto start = tab == kPitching || tab == kPitchingPlus ? card::CardStart::Pitching : card::CardStart::Batting;
-  card::OpenLeaguePlayerCard(this, record, false, start);
+  // The card shows the table's entry the board ranked (a combined stint pair as combined), not the file's record.
+  card::OpenLeaguePlayerCard(this, record, table_.players[static_cast<std::size_t>(entry)], start);
 }
 
 namespace {
@@ -752,7 +757,7 @@ std::vector<std::string> LeaderBoardWindow::ViewCustomReport() {
   league::SaveGameSetup();
   // Every player is ranked for sixty columns: the hourglass while it runs.
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  auto ranked = rl::CustomLeaderReportLines(Context(), customReports_->currentIndex());
+  auto ranked = rl::CustomLeaderReportLines(Context(), customReports_->currentIndex(), &table_);
   QApplication::restoreOverrideCursor();
   auto lines = WriteAndShow(std::move(ranked), "LEADERS");
   // The setup read again, its standard reports rebuilt.

@@ -49,13 +49,16 @@ TEST(FindTestVal, PlateAppearanceMinimumIsThreePointOneATeamGame) {
   EXPECT_GT(*Value("ON BASE PCT VS LEFTY", p, kReplay, 162), 0);
 }
 
-TEST(FindTestVal, UnknownNamesAndStreaksThatDoNotApplyGiveNoValue) {
-  const PlayerRecord p = Batter(400);
-  EXPECT_FALSE(Value("NO SUCH CATEGORY", p));
-  EXPECT_FALSE(KnownTestCategory("NO SUCH CATEGORY"));
+TEST(FindTestVal, UnknownNamesAndCategoriesThatStoreNothingGiveTheBattingAverage) {
+  const PlayerRecord p = Batter(400);  // 133 hits in 400 at bats
+  const double average = 133.0 / 400.0;
   // No extra record: a streak of 0 is neither a winning nor a losing one.
-  EXPECT_FALSE(Value("PITCHER WIN STREAK", p));
-  EXPECT_FALSE(Value("PITCHER LOSS STREAK", p));
+  for (const char* name : {"NO SUCH CATEGORY", "PITCHER WIN STREAK", "PITCHER LOSS STREAK"})
+    EXPECT_DOUBLE_EQ(*Value(name, p), average) << name;
+  // No qualification base (a season or club outside the tables): the average in every column.
+  for (const char* name : {"HOME RUNS", "EARNED RUN AVERAGE", "BATTING AVERAGE"})
+    EXPECT_DOUBLE_EQ(*FindTestVal(name, TestSubject{&p, nullptr, kReplay, std::nullopt}), average) << name;
+  EXPECT_DOUBLE_EQ(*Value("NO SUCH CATEGORY", PlayerRecord{}), 0);
   EXPECT_FALSE(FindTestVal("HITS", TestSubject{nullptr, nullptr, kReplay, 1}));
 }
 
@@ -96,6 +99,10 @@ TEST(FindTestVal, FieldingAtAPositionAndOverAll) {
   p.Fielding(4, kReplay).Set(fl::Games, 100);
   p.Fielding(6, kReplay).Set(fl::Games, 20);
   EXPECT_DOUBLE_EQ(*Value("GAMES/TOTAL", p), 120);
+  p.Fielding(4, kReplay).Set(fl::DoublePlays, 7);
+  p.Fielding(6, kReplay).Set(fl::DoublePlays, 5);
+  // The name table's spelling of the total.
+  EXPECT_DOUBLE_EQ(*Value("DOUPLE PLAYS/TOTAL", p), 12);
   EXPECT_DOUBLE_EQ(*Value("FIELDING PCT/TOTAL", p), 0.985);
 }
 
@@ -140,18 +147,15 @@ TEST(FindTestVal, RatingsAndCountsOfThePlayersOwnRecord) {
   struct Case {
     const char* name;
     std::function<void(PlayerRecord&, records::PlayerExtraRecord&)> fill;
-    std::optional<double> value;  // none: not ranked
+    double value;
   } cases[] = {
       {"SB JUMP", [](auto& p, auto&) { p.Set(pl::StealJumpRating, std::uint8_t{105}); }, 5},
-      {"SB JUMP", [](auto& p, auto&) { p.Set(pl::StealJumpRating, std::uint8_t{99}); }, std::nullopt},
-      {"CATCHER PICKOFFS", [](auto&, auto& x) { x.Set(px::CatcherBytes, 2, std::uint8_t{4}); }, std::nullopt},
       {"CATCHER PICKOFFS",
        [](auto& p, auto& x) {
          p.Fielding(2, kReplay).Set(fl::Games, 1);
          x.Set(px::CatcherBytes, 2, std::uint8_t{4});
        },
        4},
-      {"PITCHES/G", [](auto&, auto& x) { x.Set(px::Pitches, std::int16_t{1500}); }, std::nullopt},
       {"PITCHES/G",
        [](auto& p, auto& x) {
          x.Set(px::Pitches, std::int16_t{1500});
@@ -196,19 +200,41 @@ TEST(FindTestVal, RatingsAndCountsOfThePlayersOwnRecord) {
          p.BattingHome().Set(bl::Hits, 50);
        },
        40},
-      // The real totals need not hold the replay's home games: no road figure, never a negative one.
-      {"HITS ON ROAD", [](auto& p, auto&) { p.BattingHome().Set(bl::Hits, 50); }, std::nullopt},
   };
   for (const auto& c : cases) {
     PlayerRecord p;
     records::PlayerExtraRecord x;
     c.fill(p, x);
     const auto v = Valued(c.name, p, x);
-    ASSERT_EQ(v.has_value(), c.value.has_value()) << c.name;
-    if (v) {
-      EXPECT_NEAR(*v, *c.value, 1e-9) << c.name;
-    }
+    ASSERT_TRUE(v) << c.name;
+    EXPECT_NEAR(*v, c.value, 1e-9) << c.name;
   }
+}
+
+TEST(FindTestVal, CategoriesThatStoreNothingKeepTheBattingAverage) {
+  struct Case {
+    const char* name;
+    std::function<void(PlayerRecord&, records::PlayerExtraRecord&)> fill;
+  } cases[] = {
+      {"SB JUMP", [](auto& p, auto&) { p.Set(pl::StealJumpRating, std::uint8_t{99}); }},
+      {"BUNT RATING - HIT", [](auto&, auto&) {}},
+      {"CATCHER PICKOFFS", [](auto&, auto& x) { x.Set(px::CatcherBytes, 2, std::uint8_t{4}); }},
+      {"PITCHES/G", [](auto&, auto& x) { x.Set(px::Pitches, std::int16_t{1500}); }},
+      {"PITCHES/IP", [](auto&, auto& x) { x.Set(px::Pitches, std::int16_t{1500}); }},
+      // The real totals need not hold the replay's home games: a byte-wide road count below zero has no figure.
+      {"DOUBLES ON ROAD", [](auto& p, auto&) { p.BattingHome().Set(bl::Doubles, 5); }},
+      {"SLUGGING PCT ON ROAD", [](auto& p, auto&) { p.BattingHome().Set(bl::HomeRuns, 1); }},
+  };
+  for (const auto& c : cases) {
+    PlayerRecord p = Batter(300);
+    records::PlayerExtraRecord x;
+    c.fill(p, x);
+    EXPECT_DOUBLE_EQ(*Valued(c.name, p, x), 100.0 / 300.0) << c.name;
+  }
+  // Road hits are a full-width count: short of the home line they go below zero and rank nobody.
+  PlayerRecord p = Batter(300);
+  p.BattingHome().Set(bl::Hits, 150);
+  EXPECT_DOUBLE_EQ(*Valued("HITS ON ROAD", p, records::PlayerExtraRecord{}), -50);
 }
 
 TEST(FindTestVal, TextRatingsRankNothingAndChangeNoRecord) {
@@ -218,7 +244,6 @@ TEST(FindTestVal, TextRatingsRankNothingAndChangeNoRecord) {
   const PlayerRecord before = p;
   for (const char* name : {"BATTER TYPE", "PITCHER TYPE", "SPECIALTY PITCH", "STARTER RATING", "RELIEF RATING",
                            "CLOSER RATING"}) {
-    EXPECT_TRUE(KnownTestCategory(name)) << name;
     EXPECT_FALSE(Value(name, p)) << name;
   }
   EXPECT_EQ(p.bytes, before.bytes);
@@ -232,7 +257,8 @@ TEST(FindTestVal, RunsCreatedHasItsOwnMinimum) {
   EXPECT_DOUBLE_EQ(*Valued("RC/27 OUTS", p495, x, kReplay, 162, &sources), 6.0);
   EXPECT_DOUBLE_EQ(*Value("BATTING AVERAGE", p495, kReplay, 162), 0);
   EXPECT_DOUBLE_EQ(*Valued("RUNS CREATED/27 OUTS", Batter(494), x, kReplay, 162, &sources), 0);
-  EXPECT_FALSE(Valued("RC/27 OUTS", p495, x, kReplay, 162, nullptr));
+  // No figure from the formula: the batting average stands, its own minimum not run.
+  EXPECT_DOUBLE_EQ(*Valued("RC/27 OUTS", p495, x, kReplay, 162, nullptr), 165.0 / 495.0);
 }
 
 TEST(FindTestVal, AdjustedFiguresAgainstTheLeague) {
@@ -263,14 +289,16 @@ TEST(FindTestVal, AdjustedFiguresAgainstTheLeague) {
   // Short of the plate appearances: 0, like the plain average.
   EXPECT_DOUBLE_EQ(*Valued("BATTING AVERAGE+", bat, x, kReplay, 200, &sources), 0);
 
-  // No norm, no park or no source: no value, never a stand-in.
+  // No norm, no park or no source: the figure cannot be worked out, the batting average stands.
   in.leagueObp = 0;
   for (const char* name : {"BATTING AVERAGE+", "ON BASE+", "SLUGGING+", "ON BASE + SLUGGING+"})
-    EXPECT_FALSE(Valued(name, bat, x, kReplay, 100, &sources)) << name;
+    EXPECT_DOUBLE_EQ(*Valued(name, bat, x, kReplay, 100, &sources), 0.8) << name;
   in.leagueObp = 0.320;
   in.park = nullptr;
-  EXPECT_FALSE(Valued("SLUGGING+", bat, x, kReplay, 100, &sources));
-  EXPECT_FALSE(Valued("SLUGGING+", bat, x, kReplay, 100, nullptr));
+  EXPECT_DOUBLE_EQ(*Valued("SLUGGING+", bat, x, kReplay, 100, &sources), 0.8);
+  EXPECT_DOUBLE_EQ(*Valued("SLUGGING+", bat, x, kReplay, 100, nullptr), 0.8);
+  // No out pitched: the average is kept, then the innings minimum makes it 0.
+  EXPECT_DOUBLE_EQ(*Valued("EARNED RUN AVERAGE+", bat, x, kReplay, 1, &sources), 0);
 }
 
 TEST(FindTestVal, BattingAgainstAPitcherByHandAndAtHome) {

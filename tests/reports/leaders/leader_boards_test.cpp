@@ -299,13 +299,15 @@ TEST(CustomLeaderReport, SavesBeyondTheChancesRaiseTheChancesReadAfter) {
   closer.Pitching(kReplay).Set(pt::SaveOpportunities, std::uint8_t{20});
   auto ctx = f.Context();
   ctx.subCount = 1;
-  const auto lines = CustomLeaderReportLines(ctx, kReport);
+  const auto lines = CustomLeaderReportLines(ctx, kReport, &f.table);
   std::string leaders;
   for (const auto& l : lines)
     if (l.find("Closer") != std::string::npos) leaders = l;
   ASSERT_FALSE(leaders.empty());
   EXPECT_EQ(leaders.substr(0, 26), " 1 A. Closer   AAA100.000 ");
   EXPECT_EQ(leaders.substr(28), " 1 A. Closer   AAA     30 ");  // 30 chances, not the 20 stored
+  // The window's table keeps them raised for its later boards.
+  EXPECT_EQ(f.table.players.back().Pitching(kReplay).Get(pt::SaveOpportunities), 30);
 }
 
 // The report's line ends: with no leaders the headings stand on consecutive
@@ -343,6 +345,26 @@ TEST(CustomLeaderReport, LineEndsFollowTheFourthCell) {
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()), c.tail) << c.ranks << " ranks";
   }
+}
+
+// A column whose category stores nothing for a player ranks him on his
+// batting average.
+TEST(CustomLeaderReport, WhatStoresNothingRanksOnTheBattingAverage) {
+  const testing::FreshProgramState fresh;
+  league::LoadStatCategoryNames();
+  constexpr int kReport = 22;
+  auto& setup = league::League().setup.GameSetup;
+  setup.Set(records::game_setup::LeaderBoardColumn(kReport, 1), std::int16_t{611});  // SB Jump
+  setup.Set(records::game_setup::LeaderBoardColumn(kReport, 2), std::int16_t{6});    // Home Runs
+  Fixture f;
+  f.Add("Rated", 1, 400, 100).Set(pl::StealJumpRating, std::uint8_t{104});
+  f.Add("Unrated", 2, 400, 120).BattingVsRight(kReplay).Set(bl::HomeRuns, std::uint8_t{9});
+  auto ctx = f.Context();
+  ctx.subCount = 2;
+  const auto lines = CustomLeaderReportLines(ctx, kReport);
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines[4], " 1 A. Rated    AAA      4    1 A. Unrated  BBB      9 ");
+  EXPECT_EQ(lines[5], " 2 A. Unrated  BBB     .3 ");
 }
 
 // A board never named is zero bytes in the setup; the list shows it blank.
