@@ -419,6 +419,7 @@ TEST_F(BoxWindowsTest, TheBoxSearchMeetsNoLineWithANumberTooLargeToHold) {
   window.Search();
   EXPECT_EQ(window.Result().matches, 0);
   EXPECT_EQ(window.Status()->text(), "No Matches Found");
+  EXPECT_TRUE(window.Grid()->isEnabled()) << "a search run to its end enables the grid";
   window.resize(1280, 820);
   window.show();
   QApplication::processEvents();
@@ -429,6 +430,7 @@ TEST_F(BoxWindowsTest, TheBoxSearchMeetsNoLineWithANumberTooLargeToHold) {
   ASSERT_FALSE(dialogs_.messages.empty());
   EXPECT_EQ(dialogs_.messages.back(), "You Must Select At Least One Search Item!");
   EXPECT_EQ(dialogs_.titles.back(), "");
+  EXPECT_FALSE(window.Grid()->isEnabled()) << "after a refusal the grid stays disabled";
 }
 
 TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {

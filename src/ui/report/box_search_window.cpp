@@ -293,6 +293,9 @@ void BoxSearchWindow::Fill() {
 
 void BoxSearchWindow::Search() {
   const reports::BoxSearchCriteria c = Criteria();
+  // The grid takes no click from here until a search runs to its end; after
+  // a refusal it stays empty and disabled.
+  grid_->setEnabled(false);
   result_ = reports::BoxSearchLayout(c);
   Fill();
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -312,6 +315,7 @@ void BoxSearchWindow::Search() {
   std::string status = result_.status;
   if (result_.missingBoxes > 0) status += "; " + std::to_string(result_.missingBoxes) + " box(es) could not be read";
   status_->setText(ToQt(status));
+  grid_->setEnabled(true);
   QApplication::beep();
 }
 
