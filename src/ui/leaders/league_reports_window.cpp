@@ -680,6 +680,7 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
   choice.leaders = leaders_->isChecked();
   choice.boxScores = boxScores_->isChecked();
   choice.playoffRankings = keptChoices.season == 1;
+  choice.windowClubs = keptChoices.teams;
   choice.boxRange = {startMonth_->currentIndex() + 1, startDay_->currentIndex() + 1, stopMonth_->currentIndex() + 1,
                      stopDay_->currentIndex() + 1};
   std::string message;
@@ -700,6 +701,9 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
         break;
       }
   WriteAndShow(lines, "QUICKLEAGUE");
+  // Back from the report window this window is active again: the league
+  // names, the league's date and the box range are set afresh.
+  if (reports::ReportStyleFor("QUICKLEAGUE") == reports::kTraditionalStyle) Activate();
   return lines;
 }
 
@@ -734,9 +738,10 @@ void OpenLeagueReports(QWidget* parent) {
 }
 
 void OpenWhatIf(QWidget* parent) {
-  // "E&xit" only hides the window; its close box unloads it.
+  // "E&xit" only hides the window; its close box unloads it. Every record of
+  // the player file under the club it names, none counted as released.
   static QPointer<WhatIfWindow> kept;
-  OpenKeptOverLeaderTable(parent, "What If", kept);
+  OpenKeptOverLeaderTable(parent, "What If", kept, false);
   if (kept && !kept->isVisible() && !kept->LeftByExit()) delete kept.data();
 }
 

@@ -287,6 +287,18 @@ TEST_F(SeededReportsTest, QuickReportOfTheLastDayWithItsBoxes) {
   schedule.ScheduleTable = kept;
   ASSERT_EQ(unmarked.size(), 2u * static_cast<std::size_t>(boxes));
   for (std::size_t i = 0; i < unmarked.size(); ++i) EXPECT_EQ(unmarked[i], i % 2 ? "" : std::string(135, '_')) << i;
+
+  // A headline follows the score as stored, its leading blanks with it.
+  for (auto& game : schedule.ScheduleTable)
+    if (game.Get(records::schedule_game::Status) == "P" && game.Get(records::schedule_game::Month) == month &&
+        game.Get(records::schedule_game::Day) == day)
+      game.Set(records::schedule_game::Headline, std::string("  Late Rally"));
+  choice.scores = true;
+  choice.boxScores = false;
+  const auto headlined = QuickLeagueReportLines(table_, choice, &message);
+  schedule.ScheduleTable = kept;
+  ASSERT_GT(headlined.size(), 3u);
+  EXPECT_EQ(headlined[3].substr(35), "  Late Rally" + std::string(46, ' ')) << headlined[3];
 }
 
 }  // namespace
