@@ -48,6 +48,7 @@
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "reports/dispatcher.h"
 #include "reports/leaders/leaders_command.h"
 #include "reports/leaders/league_reports.h"
 #include "reports/report_state.h"
@@ -1043,7 +1044,16 @@ TEST_F(LeadersWindowsTest, LeagueGridsForALeagueAndThePlayoffsAndTheQuickReport)
   quick.ChooseLeague(3, true);
   quick.ChooseSections(true, false, true, false, false);
   Save(&quick, "quick-league-report");
+  auto* startMonth = quick.findChild<QComboBox*>("StartMonthList");
+  auto* stopDay = quick.findChild<QComboBox*>("StopDayList");
+  ASSERT_TRUE(startMonth && stopDay);
+  const int month = startMonth->currentIndex(), day = stopDay->currentIndex();
+  quick.ChooseRange(month == 0 ? 2 : 1, 1, 12, day == 0 ? 2 : 1);
+  league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, std::uint8_t{reports::kTraditionalStyle});
   const auto lines = quick.BuildReport();
+  // Back from the report window the range is on the last day played again.
+  EXPECT_EQ(startMonth->currentIndex(), month);
+  EXPECT_EQ(stopDay->currentIndex(), day);
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with(" Standings"); }), 2)
       << "the sections once for each ticked league";
   // The rankings leave the league reports' lists as the last league's set them.

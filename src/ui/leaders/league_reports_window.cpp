@@ -618,6 +618,8 @@ QuickLeagueReportWindow::QuickLeagueReportWindow(QWidget* parent, rl::LeaderTabl
     return box;
   };
   startMonth_ = numbers(12), startDay_ = numbers(31), stopMonth_ = numbers(12), stopDay_ = numbers(31);
+  startMonth_->setObjectName("StartMonthList"), startDay_->setObjectName("StartDayList");
+  stopMonth_->setObjectName("StopMonthList"), stopDay_->setObjectName("StopDayList");
   boxGrid->addWidget(new QLabel("From:"), 1, 0);
   boxGrid->addWidget(startMonth_, 1, 1);
   boxGrid->addWidget(startDay_, 1, 2);
