@@ -1172,6 +1172,30 @@ TEST_F(LeadersWindowsTest, WhatIfOpenerKeepsTheWindowUntilItsCloseBox) {
 // Exit keeps the report kind, the other season's choice and the grid for the
 // next opening, while the filters start on their first entries again; the
 // close box leaves nothing.
+// The what-if window reads every player under the club his record names: one
+// whom no roster lists is still his club's, not a free agent.
+TEST_F(LeadersWindowsTest, WhatIfTakesEachPlayersClubAsHisRecordHoldsIt) {
+  QWidget owner;
+  const auto freeAgentRows = [&] {
+    std::size_t rows = 0;
+    QTimer::singleShot(100, [&rows] {
+      if (auto* w = dynamic_cast<WhatIfWindow*>(QApplication::activeModalWidget())) {
+        w->ChooseFilters(reports::leaders::kWhatIfFreeAgentsItem, 2, 0, 0);
+        w->Refresh();
+        rows = w->Shown().rows.size();
+        w->close();
+      }
+    });
+    OpenWhatIf(&owner);
+    return rows;
+  };
+  const std::size_t before = freeAgentRows();
+  auto& club = league::League().teams.TeamTable[kNewYork];
+  ASSERT_GT(club.Get(records::team::RosterRecordNumbers, 1), 0);
+  club.Set(records::team::RosterRecordNumbers, 1, 0);
+  EXPECT_EQ(freeAgentRows(), before);
+}
+
 TEST_F(LeadersWindowsTest, WhatIfReopensAfterExitOnItsKindSeasonAndGrid) {
   std::vector<std::vector<std::string>> rows;
   {
