@@ -248,6 +248,14 @@ TEST_F(SeededReportsTest, QuickReportOfTheLastDayWithItsBoxes) {
   const auto playoffTeams = league::leaguefile::InLeagueFolder(kPlayoffTeamFileName).host;
   EXPECT_TRUE(fs::exists(playoffTeams));
   fs::remove(playoffTeams);
+  // The league reports window's grid is built on its own club list first: a
+  // report of the second league alone still writes the first league's clubs.
+  choice.leagues = {false, false, true, false};
+  choice.windowClubs = 0;
+  QuickLeagueReportLines(table_, choice, &message);
+  EXPECT_TRUE(fs::exists(playoffTeams) && fs::file_size(playoffTeams) >= 8u * records::TeamRecord::kRecordLength);
+  fs::remove(playoffTeams);
+  choice.leagues = {false, false, false, true};
   choice.playoffRankings = choice.rankings = choice.leagues[3] = false;
   choice.scores = true;
 
