@@ -449,14 +449,22 @@ TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {
   EXPECT_TRUE(window.Item("HR")->text().isEmpty());
 }
 
-// The lists take typed texts: one of a list's items chooses it, any other
-// text chooses none (no view: the columns stay without their headings).
+// The lists take typed texts, and a typed text chooses none of their items,
+// even one that reads as an item (no view: the columns stay without their
+// headings); a pick from the list chooses again.
 TEST_F(BoxWindowsTest, TheBoxSearchListsTakeATypedText) {
   BoxSearchWindow window;
   ASSERT_TRUE(window.View()->isEditable());
-  window.View()->setEditText("Pitching");
-  EXPECT_EQ(window.Criteria().view, 1) << "an item's text typed chooses it";
-  window.View()->setEditText("Everything");
+  const auto type = [&](const char* text) {
+    window.View()->lineEdit()->setText(text);
+    window.View()->lineEdit()->setModified(true);  // as a typing leaves it
+  };
+  type("Pitching");
+  EXPECT_EQ(window.Criteria().view, -1) << "an item's text typed chooses nothing";
+  window.View()->setCurrentIndex(2);
+  emit window.View()->activated(2);
+  EXPECT_EQ(window.Criteria().view, 2);
+  type("Everything");
   EXPECT_EQ(window.Criteria().view, -1);
   window.Item("HR")->setText("1");
   window.OneOrMore()->setChecked(true);
