@@ -462,7 +462,6 @@ TEST_F(BoxWindowsTest, TheBoxSearchListsTakeATypedText) {
   type("Pitching");
   EXPECT_EQ(window.Criteria().view, -1) << "an item's text typed chooses nothing";
   window.View()->setCurrentIndex(2);
-  emit window.View()->activated(2);
   EXPECT_EQ(window.Criteria().view, 2);
   type("Everything");
   EXPECT_EQ(window.Criteria().view, -1);

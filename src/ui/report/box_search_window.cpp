@@ -206,13 +206,12 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   for (QPushButton* button : {search_, clear, print, exit}) buttons->addWidget(button);
   layout->addLayout(buttons);
   // Each list takes a typed text too, which chooses none of its items: no
-  // completion turns a typing into a pick, and a pick from the list clears
-  // the mark a typing leaves on the text.
+  // completion turns a typing into a pick. A pick from the list sets the
+  // text afresh, which clears the mark a typing leaves on it.
   for (QComboBox* list : {view_, team_, opponent_, position_, length_, firstMonth_, firstDay_, lastMonth_, lastDay_}) {
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
-    connect(list, &QComboBox::activated, list, [list] { list->lineEdit()->setModified(false); });
   }
   length_->setCurrentIndex(-1);
   OpenFitted(this, {1280, 820});
