@@ -121,7 +121,7 @@ std::vector<std::string> AllStarVotingLines(const AllStarVote& vote, std::span<c
   if (const int mvp = vote.MostValuable(); mvp > 0) {
     std::string line = "MVP: " + name(mvp) + " - " + platform::Trim(club(mvp).Get(team::City)) + "      ";
     if (const int pitcher = vote.Leader(1); pitcher > 0) {
-      lines.push_back(line + "Varsen: " + name(pitcher) + " - " + club(pitcher).Get(team::City));
+      lines.push_back(line + "Varsen: " + name(pitcher) + " - " + platform::ShownField(club(pitcher).Get(team::City)));
       line.clear();
     }
     lines.push_back(line);
@@ -134,8 +134,9 @@ std::vector<std::string> AllStarVotingLines(const AllStarVote& vote, std::span<c
     lines.push_back(At(pos) < positionNames.size() ? positionNames[At(pos)] : std::string());
     for (int rank = 1; rank <= kAllStarRanks; ++rank) {
       const int p = vote.top[At(pos)][At(rank)];
-      std::string line = fit(p > 0 ? platform::Trim(players[At(p)].Get(player::ShortName)) : "", 15) + " " +
-                         fit(p > 0 ? club(p).Get(team::Abbreviation) : "", 3) + " ";
+      // The short name and the club's code as stored, their leading blanks kept.
+      std::string line = fit(p > 0 ? platform::ShownField(players[At(p)].Get(player::ShortName)) : "", 15) + " " +
+                         fit(p > 0 ? platform::ShownField(club(p).Get(team::Abbreviation)) : "", 3) + " ";
       if (vote.VotesOf(p) > 0) {
         const std::string total = platform::Format(static_cast<double>(vote.VotesOf(p)), "##,###,##0");
         line += std::string(total.size() < 15 ? 15 - total.size() : 0, ' ') + total;

@@ -16,6 +16,7 @@
 #include "records/game_score_record.h"
 #include "records/player_record.h"
 #include "season/box/box_file.h"
+#include "season/box/box_save.h"
 #include "season/box/box_state.h"
 #include "season/box/games_summary.h"
 
@@ -200,12 +201,32 @@ const BoxSearchItem* FindBoxSearchItem(const std::string& name) {
 }
 
 double SearchNumber(const std::string& text) {
-  std::size_t k = text.find_first_not_of(' ');
-  if (k == std::string::npos) return 0;
-  const char* start = text.c_str() + k;
-  char* end = nullptr;
-  const double v = std::strtod(start, &end);
-  return end == start ? 0 : v;
+  // Blanks anywhere are passed over; a sign, digits, one decimal point and an
+  // exponent are read, and nothing else (no hexadecimal, no "inf" or "nan").
+  std::string blankless;
+  for (char ch : text)
+    if (ch != ' ' && ch != '\t') blankless += ch;
+  std::size_t k = 0;
+  std::string number;
+  if (k < blankless.size() && (blankless[k] == '+' || blankless[k] == '-')) number += blankless[k++];
+  bool digits = false, point = false;
+  for (; k < blankless.size(); ++k) {
+    const char ch = blankless[k];
+    if (ch >= '0' && ch <= '9') digits = true;
+    else if (ch == '.' && !point) point = true;
+    else break;
+    number += ch;
+  }
+  if (!digits) return 0;
+  if (k < blankless.size() && (blankless[k] == 'e' || blankless[k] == 'E')) {
+    std::string exponent = "e";
+    std::size_t e = k + 1;
+    if (e < blankless.size() && (blankless[e] == '+' || blankless[e] == '-')) exponent += blankless[e++];
+    const std::size_t from = exponent.size();
+    for (; e < blankless.size() && blankless[e] >= '0' && blankless[e] <= '9'; ++e) exponent += blankless[e];
+    if (exponent.size() > from) number += exponent;
+  }
+  return std::strtod(number.c_str(), nullptr);
 }
 
 std::vector<int> SearchTeamListNumbers() {
@@ -301,8 +322,10 @@ BoxSearchResult RunBoxSearch(const BoxSearchCriteria& criteria,
     const auto& entry = schedule.ScoresTable[Z(n)];
     std::string boxName = platform::Trim(entry.Get(gs::BoxFileName));
     if (boxName.empty() || !platform::IsPlainFileName(boxName)) boxName = "BOX" + std::to_string(n);
-    // A box that cannot be read is skipped and counted: the one before is never tested again.
-    if (season::ReadBoxFile({boxName, false}, *box).fault != season::BoxFileFault::None) {
+    // A box that cannot be read is skipped and counted: the one before is never
+    // tested again. So is one of an older format, which the box loader leaves unread.
+    if (!season::BoxInCurrentLayout(entry.Get(gs::ResultMark)) ||
+        season::ReadBoxFile({boxName, false}, *box).fault != season::BoxFileFault::None) {
       ++r.missingBoxes;
       continue;
     }
@@ -488,9 +511,9 @@ BoxSearchResult RunBoxSearch(const BoxSearchCriteria& criteria,
     for (int col = 5; col <= lastColumn && Z(col) < total.size(); ++col) {
       double sum = 0;
       for (const auto& row : r.rows) sum += SearchNumber(row[Z(col)]);
-      const double rounded = std::nearbyint(sum);
-      char text[32];
-      std::snprintf(text, sizeof text, std::fabs(sum - rounded) < 1e-9 ? "%.0f" : "%g", sum);
+      // The sum's plain decimal text, to fifteen significant digits.
+      char text[40];
+      std::snprintf(text, sizeof text, "%.15g", sum);
       total[Z(col)] = text;
     }
     r.rows.push_back(std::move(total));

@@ -74,6 +74,18 @@ TEST_F(AllStarReportTest, TheLeadingPitcherSharesTheMvpLine) {
   EXPECT_NE(lines[2].find("      Varsen: Herb Arm - New York"), std::string::npos) << lines[2];
 }
 
+// A rank line carries the short name and the club's code as the records
+// hold them, a leading blank included; the pitcher's city stands whole.
+TEST_F(AllStarReportTest, RankLinesKeepTheStoredShortNameAndCode) {
+  auto& players = league::League().rules.DatabasePlayers;
+  players[1].Set(player::ShortName, std::string(" Dickey"));
+  league::League().teams.TeamTable[3].Set(records::team::Abbreviation, std::string(" NY"));
+  const auto lines = AllStarVotingReportLines(2);
+  // 15 places of name, a blank, 3 of code, a blank.
+  const std::string start = " Dickey" + std::string(8, ' ') + " " + " NY" + " ";
+  EXPECT_TRUE(Has(lines, start));
+}
+
 TEST_F(AllStarReportTest, EachChoiceCoversItsClubsAndItsLeaguesHitter) {
   auto& rules = league::League().rules.LeagueRules;
   rules.Set(records::league_rules::UseDH, 1, 0);

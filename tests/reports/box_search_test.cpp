@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -30,8 +31,13 @@ TEST(SearchNumberTest, TheNumberAtTheStartOfTheText) {
     const char* text;
     double value;
   };
-  for (const Case& c : {Case{"", 0}, Case{"  3", 3}, Case{"2.5", 2.5}, Case{"abc", 0}, Case{"-1", -1}, Case{"7x", 7}})
+  // Blanks inside the number are passed over; only a sign, digits, a point
+  // and an exponent are read: no hexadecimal, no "inf" or "nan".
+  for (const Case& c : {Case{"", 0}, Case{"  3", 3}, Case{"2.5", 2.5}, Case{"abc", 0}, Case{"-1", -1}, Case{"7x", 7},
+                        Case{"1 2", 12}, Case{" - 4", -4}, Case{"0x10", 0}, Case{"inf", 0}, Case{"nan", 0},
+                        Case{"2e2", 200}, Case{"5e", 5}, Case{".5.5", 0.5}})
     EXPECT_DOUBLE_EQ(SearchNumber(c.text), c.value) << c.text;
+  EXPECT_TRUE(std::isinf(SearchNumber("1e999"))) << "a number beyond a double's range stays too large";
   EXPECT_EQ(BoxSearchItems().size(), 74u);
 }
 

@@ -419,6 +419,7 @@ TEST_F(BoxWindowsTest, TheBoxSearchMeetsNoLineWithANumberTooLargeToHold) {
   window.Search();
   EXPECT_EQ(window.Result().matches, 0);
   EXPECT_EQ(window.Status()->text(), "No Matches Found");
+  EXPECT_TRUE(window.Grid()->isEnabled()) << "a search run to its end enables the grid";
   window.resize(1280, 820);
   window.show();
   QApplication::processEvents();
@@ -429,6 +430,7 @@ TEST_F(BoxWindowsTest, TheBoxSearchMeetsNoLineWithANumberTooLargeToHold) {
   ASSERT_FALSE(dialogs_.messages.empty());
   EXPECT_EQ(dialogs_.messages.back(), "You Must Select At Least One Search Item!");
   EXPECT_EQ(dialogs_.titles.back(), "");
+  EXPECT_FALSE(window.Grid()->isEnabled()) << "after a refusal the grid stays disabled";
 }
 
 TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {
@@ -447,14 +449,21 @@ TEST_F(BoxWindowsTest, TheBoxSearchListsItsMatches) {
   EXPECT_TRUE(window.Item("HR")->text().isEmpty());
 }
 
-// The lists take typed texts: one of a list's items chooses it, any other
-// text chooses none (no view: the columns stay without their headings).
+// The lists take typed texts, and a typed text chooses none of their items,
+// even one that reads as an item (no view: the columns stay without their
+// headings); a pick from the list chooses again.
 TEST_F(BoxWindowsTest, TheBoxSearchListsTakeATypedText) {
   BoxSearchWindow window;
   ASSERT_TRUE(window.View()->isEditable());
-  window.View()->setEditText("Pitching");
-  EXPECT_EQ(window.Criteria().view, 1) << "an item's text typed chooses it";
-  window.View()->setEditText("Everything");
+  const auto type = [&](const char* text) {
+    window.View()->lineEdit()->setText(text);
+    window.View()->lineEdit()->setModified(true);  // as a typing leaves it
+  };
+  type("Pitching");
+  EXPECT_EQ(window.Criteria().view, -1) << "an item's text typed chooses nothing";
+  window.View()->setCurrentIndex(2);
+  EXPECT_EQ(window.Criteria().view, 2);
+  type("Everything");
   EXPECT_EQ(window.Criteria().view, -1);
   window.Item("HR")->setText("1");
   window.OneOrMore()->setChecked(true);

@@ -48,6 +48,7 @@
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "reports/dispatcher.h"
 #include "reports/leaders/leaders_command.h"
 #include "reports/leaders/league_reports.h"
 #include "reports/report_state.h"
@@ -1079,7 +1080,16 @@ TEST_F(LeadersWindowsTest, LeagueGridsForALeagueAndThePlayoffsAndTheQuickReport)
   quick.ChooseLeague(3, true);
   quick.ChooseSections(true, false, true, false, false);
   Save(&quick, "quick-league-report");
+  auto* startMonth = quick.findChild<QComboBox*>("StartMonthList");
+  auto* stopDay = quick.findChild<QComboBox*>("StopDayList");
+  ASSERT_TRUE(startMonth && stopDay);
+  const int month = startMonth->currentIndex(), day = stopDay->currentIndex();
+  quick.ChooseRange(month == 0 ? 2 : 1, 1, 12, day == 0 ? 2 : 1);
+  league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, std::uint8_t{reports::kTraditionalStyle});
   const auto lines = quick.BuildReport();
+  // Back from the report window the range is on the last day played again.
+  EXPECT_EQ(startMonth->currentIndex(), month);
+  EXPECT_EQ(stopDay->currentIndex(), day);
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with(" Standings"); }), 2)
       << "the sections once for each ticked league";
   // The rankings leave the league reports' lists as the last league's set them.
@@ -1198,6 +1208,30 @@ TEST_F(LeadersWindowsTest, WhatIfOpenerKeepsTheWindowUntilItsCloseBox) {
 // Exit keeps the report kind, the other season's choice and the grid for the
 // next opening, while the filters start on their first entries again; the
 // close box leaves nothing.
+// The what-if window reads every player under the club his record names: one
+// whom no roster lists is still his club's, not a free agent.
+TEST_F(LeadersWindowsTest, WhatIfTakesEachPlayersClubAsHisRecordHoldsIt) {
+  QWidget owner;
+  const auto freeAgentRows = [&] {
+    std::size_t rows = 0;
+    QTimer::singleShot(100, [&rows] {
+      if (auto* w = dynamic_cast<WhatIfWindow*>(QApplication::activeModalWidget())) {
+        w->ChooseFilters(reports::leaders::kWhatIfFreeAgentsItem, 2, 0, 0);
+        w->Refresh();
+        rows = w->Shown().rows.size();
+        w->close();
+      }
+    });
+    OpenWhatIf(&owner);
+    return rows;
+  };
+  const std::size_t before = freeAgentRows();
+  auto& club = league::League().teams.TeamTable[kNewYork];
+  ASSERT_GT(club.Get(records::team::RosterRecordNumbers, 1), 0);
+  club.Set(records::team::RosterRecordNumbers, 1, 0);
+  EXPECT_EQ(freeAgentRows(), before);
+}
+
 TEST_F(LeadersWindowsTest, WhatIfReopensAfterExitOnItsKindSeasonAndGrid) {
   std::vector<std::vector<std::string>> rows;
   {

@@ -39,7 +39,8 @@ std::string City(int team) {
   return team >= 0 && At(team) < clubs.size() ? platform::Trim(clubs[At(team)].Get(tm::City)) : std::string();
 }
 
-void Section(std::vector<std::string>& out, const QuickReportChoice& c, const LeaderTable& table, int league) {
+void Section(std::vector<std::string>& out, const QuickReportChoice& c, const LeaderTable& table, int league,
+             bool firstLeague) {
   const auto& lg = league::League();
   const auto& s = lg.schedule;
   Viewer().ReportLeagueChoice = league;
@@ -60,7 +61,7 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
         continue;
       const std::string score = City(v) + season::SignedText(game.Get(sg::TeamTotals, sg::kVisitorRuns)) + " " + City(h) +
                                 season::SignedText(game.Get(sg::TeamTotals, sg::kHomeRuns));
-      out.push_back(platform::FixedText(score, 35) + platform::FixedText(platform::FieldText(game.Get(sg::Headline)), 58));
+      out.push_back(platform::FixedText(score, 35) + platform::ShownField(game.Get(sg::Headline)));
     }
   }
   const int teamChoice = league == 1 || league == 2 ? league : 0;
@@ -72,6 +73,11 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
     }
     const std::span<const records::TeamRecord> clubs =
         c.playoffRankings ? std::span<const records::TeamRecord>(playoffClubs) : std::span<const records::TeamRecord>(lg.teams.TeamTable);
+    // The league reports window's grid is built once on its own club list
+    // before the report's choices are set: its playoff team file takes those
+    // clubs' records too. Later leagues find it on the last league's list.
+    if (c.playoffRankings && firstLeague && c.windowClubs != teamChoice)
+      WritePlayoffTeamFile(lg.teams.TeamTable, playoffClubs, c.windowClubs);
     for (const auto kind : {LeagueGridKind::Batting, LeagueGridKind::Pitching, LeagueGridKind::Fielding}) {
       out.push_back(std::string(115, '_'));
       out.push_back("");
@@ -80,9 +86,12 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
     }
   }
   if (c.leaders) {
+    // The player file read again, each player under the club his record
+    // names, as the leader boards take him.
+    const std::optional<LeaderTable> fresh = LoadLeaderTable(nullptr, false);
     league::LoadReportCategoryNames();
     out.push_back(std::string(105, '_'));
-    BoardContext ctx = CurrentBoardContext(table, 2, teamChoice);
+    BoardContext ctx = CurrentBoardContext(fresh ? *fresh : table, 2, teamChoice);
     ctx.primaryCount = 10;
     ctx.pitchingCount = 10;
     ctx.subCount = 5;
@@ -135,8 +144,9 @@ std::vector<std::string> QuickLeagueReportLines(const LeaderTable& table, const 
     if (message) *message = kNoLeagueChosen;
     return out;
   }
+  bool first = true;
   for (int league = 1; league <= 3; ++league)
-    if (choice.leagues[At(league)]) Section(out, choice, table, league);
+    if (choice.leagues[At(league)]) Section(out, choice, table, league, first), first = false;
   // The report over, later reports cover every club again.
   Viewer().ReportLeagueChoice = 0;
   return out;

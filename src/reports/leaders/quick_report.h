@@ -17,9 +17,13 @@ namespace halvar::reports::leaders {
 struct QuickReportChoice {
   std::array<bool, 4> leagues{false, false, false, true};  // 1 the first, 2 the second, 3 both combined
   bool standings = true, scores = true, rankings = true, leaders = true, boxScores = false;
-  DateRange boxRange{4, 1, 4, 1};
+  // April 15 before any game, as the window's activation sets it.
+  DateRange boxRange{4, 15, 4, 15};
   // The league reports window's season choice, which the rankings keep: its playoff lines.
   bool playoffRankings = false;
+  // That window's club list when the build starts (0 all, 1 and 2 the
+  // leagues, 3 to 10 the divisions): its grid is built once on it first.
+  int windowClubs = 0;
 };
 inline constexpr const char* kNoLeagueChosen = "You must select at least one league!";
 

@@ -624,6 +624,8 @@ QuickLeagueReportWindow::QuickLeagueReportWindow(QWidget* parent, rl::LeaderTabl
     return box;
   };
   startMonth_ = numbers(12), startDay_ = numbers(31), stopMonth_ = numbers(12), stopDay_ = numbers(31);
+  startMonth_->setObjectName("StartMonthList"), startDay_->setObjectName("StartDayList");
+  stopMonth_->setObjectName("StopMonthList"), stopDay_->setObjectName("StopDayList");
   boxGrid->addWidget(new QLabel("From:"), 1, 0);
   boxGrid->addWidget(startMonth_, 1, 1);
   boxGrid->addWidget(startDay_, 1, 2);
@@ -686,6 +688,7 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
   choice.leaders = leaders_->isChecked();
   choice.boxScores = boxScores_->isChecked();
   choice.playoffRankings = keptChoices.season == 1;
+  choice.windowClubs = keptChoices.teams;
   choice.boxRange = {startMonth_->currentIndex() + 1, startDay_->currentIndex() + 1, stopMonth_->currentIndex() + 1,
                      stopDay_->currentIndex() + 1};
   std::string message;
@@ -706,6 +709,9 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
         break;
       }
   WriteAndShow(lines, "QUICKLEAGUE");
+  // Back from the report window this window is active again: the league
+  // names, the league's date and the box range are set afresh.
+  if (reports::ReportStyleFor("QUICKLEAGUE") == reports::kTraditionalStyle) Activate();
   return lines;
 }
 
@@ -740,9 +746,10 @@ void OpenLeagueReports(QWidget* parent) {
 }
 
 void OpenWhatIf(QWidget* parent) {
-  // "E&xit" only hides the window; its close box unloads it.
+  // "E&xit" only hides the window; its close box unloads it. Every record of
+  // the player file under the club it names, none counted as released.
   static QPointer<WhatIfWindow> kept;
-  OpenKeptOverLeaderTable(parent, "What If", kept);
+  OpenKeptOverLeaderTable(parent, "What If", kept, false);
   if (kept && !kept->isVisible() && !kept->LeftByExit()) delete kept.data();
 }
 

@@ -205,10 +205,13 @@ BoxSearchWindow::BoxSearchWindow(QWidget* parent) : QDialog(parent) {
   });
   for (QPushButton* button : {search_, clear, print, exit}) buttons->addWidget(button);
   layout->addLayout(buttons);
-  // Each list takes a typed text too; a text that is none of its items chooses none.
+  // Each list takes a typed text too, which chooses none of its items: no
+  // completion turns a typing into a pick. A pick from the list sets the
+  // text afresh, which clears the mark a typing leaves on it.
   for (QComboBox* list : {view_, team_, opponent_, position_, length_, firstMonth_, firstDay_, lastMonth_, lastDay_}) {
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
   }
   length_->setCurrentIndex(-1);
   OpenFitted(this, {1280, 820});
@@ -244,12 +247,10 @@ void BoxSearchWindow::ShowReport(const char* kind) {
 
 namespace {
 
-// The item the list shows (the one picked, else the first whose text was
-// typed), or -1 when its text is none of its items.
+// The item picked, or -1 when the list's text was typed (whatever it reads).
 int Chosen(const QComboBox* list) {
-  const int k = list->currentIndex();
-  if (k >= 0 && list->currentText() == list->itemText(k)) return k;
-  return list->findText(list->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (list->lineEdit() && list->lineEdit()->isModified()) return -1;
+  return list->currentIndex();
 }
 
 }  // namespace
@@ -293,6 +294,9 @@ void BoxSearchWindow::Fill() {
 
 void BoxSearchWindow::Search() {
   const reports::BoxSearchCriteria c = Criteria();
+  // The grid takes no click from here until a search runs to its end; after
+  // a refusal it stays empty and disabled.
+  grid_->setEnabled(false);
   result_ = reports::BoxSearchLayout(c);
   Fill();
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -312,6 +316,7 @@ void BoxSearchWindow::Search() {
   std::string status = result_.status;
   if (result_.missingBoxes > 0) status += "; " + std::to_string(result_.missingBoxes) + " box(es) could not be read";
   status_->setText(ToQt(status));
+  grid_->setEnabled(true);
   QApplication::beep();
 }
 

@@ -248,6 +248,14 @@ TEST_F(SeededReportsTest, QuickReportOfTheLastDayWithItsBoxes) {
   const auto playoffTeams = league::leaguefile::InLeagueFolder(kPlayoffTeamFileName).host;
   EXPECT_TRUE(fs::exists(playoffTeams));
   fs::remove(playoffTeams);
+  // The league reports window's grid is built on its own club list first: a
+  // report of the second league alone still writes the first league's clubs.
+  choice.leagues = {false, false, true, false};
+  choice.windowClubs = 0;
+  QuickLeagueReportLines(table_, choice, &message);
+  EXPECT_TRUE(fs::exists(playoffTeams) && fs::file_size(playoffTeams) >= 8u * records::TeamRecord::kRecordLength);
+  fs::remove(playoffTeams);
+  choice.leagues = {false, false, false, true};
   choice.playoffRankings = choice.rankings = choice.leagues[3] = false;
   choice.scores = true;
 
@@ -287,6 +295,18 @@ TEST_F(SeededReportsTest, QuickReportOfTheLastDayWithItsBoxes) {
   schedule.ScheduleTable = kept;
   ASSERT_EQ(unmarked.size(), 2u * static_cast<std::size_t>(boxes));
   for (std::size_t i = 0; i < unmarked.size(); ++i) EXPECT_EQ(unmarked[i], i % 2 ? "" : std::string(135, '_')) << i;
+
+  // A headline follows the score as stored, its leading blanks with it.
+  for (auto& game : schedule.ScheduleTable)
+    if (game.Get(records::schedule_game::Status) == "P" && game.Get(records::schedule_game::Month) == month &&
+        game.Get(records::schedule_game::Day) == day)
+      game.Set(records::schedule_game::Headline, std::string("  Late Rally"));
+  choice.scores = true;
+  choice.boxScores = false;
+  const auto headlined = QuickLeagueReportLines(table_, choice, &message);
+  schedule.ScheduleTable = kept;
+  ASSERT_GT(headlined.size(), 3u);
+  EXPECT_EQ(headlined[3].substr(35), "  Late Rally" + std::string(46, ' ')) << headlined[3];
 }
 
 }  // namespace
