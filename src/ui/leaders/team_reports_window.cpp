@@ -96,11 +96,13 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   include_->setObjectName("IncludeList");
   include_->addItems({"One Team", "All Teams"});
   battingKind_ = new QComboBox;
+  battingKind_->setObjectName("BattingList");
   battingKind_->addItems({"Roster", "Standard", "L/R", "Value"});
   const auto& setup = league::ProgramSetup();
   const int battingView = setup.Get(gs::TeamReportSetting17179), pitchingView = setup.Get(gs::TeamReportSetting17180);
   battingKind_->setCurrentIndex(battingView <= 3 ? battingView : 1);
   pitchingKind_ = new QComboBox;
+  pitchingKind_->setObjectName("PitchingList");
   pitchingKind_->addItems({"Standard", "L/R"});
   pitchingKind_->setCurrentIndex(pitchingView <= 1 ? pitchingView : 0);
   pitchers_ = new QCheckBox("Include Pitcher Batting");
@@ -124,23 +126,24 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   logo_->setObjectName("Image1");
   logo_->setFixedSize(64, 64);
   logo_->setAlignment(Qt::AlignCenter);
-  heading->addWidget(logo_);
   const char* headingNames[5] = {"TeamLabel0", "TeamLabel1", "TeamLabel3", "TeamLabel4", "TeamLabel5"};
   for (int k = 0; k < 5; ++k) {
     headingLabels_[static_cast<std::size_t>(k)] = new QLabel;
     headingLabels_[static_cast<std::size_t>(k)]->setObjectName(headingNames[k]);
-    heading->addWidget(headingLabels_[static_cast<std::size_t>(k)], k == 0 ? 2 : 1);
-  }
-  // The league shown, as the main window's current-league caption reads it.
-  QString league = ToQt(league::LeagueFolderPath());
-  for (QWidget* w = parent; w; w = w->parentWidget())
-    if (auto* label = w->findChild<QLabel*>("CurrentLabel"); label && !label->text().trimmed().isEmpty()) {
-      league = label->text().trimmed();
-      break;
+    if (k > 0) {
+      heading->addWidget(headingLabels_[static_cast<std::size_t>(k)], 1);
+      continue;
     }
-  auto* current = new QLabel(" " + league + " ");
-  current->setObjectName("CurrentLabel");
-  heading->addWidget(current, 0, Qt::AlignRight);
+    // The logo stands centred over the nickname.
+    auto* club = new QVBoxLayout;
+    club->addWidget(logo_, 0, Qt::AlignHCenter);
+    club->addWidget(headingLabels_[0]);
+    heading->addLayout(club, 2);
+  }
+  current_ = new QLabel;
+  current_->setObjectName("CurrentLabel");
+  CopyCurrentLeague();
+  heading->addWidget(current_, 0, Qt::AlignRight);
   top->addLayout(heading);
   auto* preferences = new QGroupBox("Report Preferences");
   preferences->setObjectName("Frame7");
@@ -169,6 +172,8 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   const QFont fixed = FixedFace();
   auto* body = new QHBoxLayout;
   auto* reportsColumn = new QVBoxLayout;
+  // The grids stand at the gaps their heights give, not the layout's own spacing.
+  reportsColumn->setSpacing(0);
   gamesHeading_ = new QLabel("Date");
   gamesHeading_->setObjectName("HeaderLabel");
   gamesHeading_->setFont(fixed);
@@ -278,6 +283,17 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   });
   Refresh();
   SizeToScreenShare(this, kDesignSize, kScreenHeightShare);
+}
+
+void TeamReportsWindow::CopyCurrentLeague() {
+  // The league shown, as the main window's current-league caption reads it.
+  QString league = ToQt(league::LeagueFolderPath());
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (auto* label = w->findChild<QLabel*>("CurrentLabel"); label && !label->text().trimmed().isEmpty()) {
+      league = label->text().trimmed();
+      break;
+    }
+  current_->setText(" " + league + " ");
 }
 
 bool TeamReportsWindow::RealHidden() {
@@ -563,6 +579,7 @@ void TeamReportsWindow::Activate(std::optional<rl::LeaderTable> table) {
     const QSignalBlocker quiet(set_);
     set_->setCurrentIndex(kept >= 1 && kept <= 3 ? kept - 1 : 0);
   }
+  CopyCurrentLeague();
   // Back from a player, a box score or the game scores: the club shown stays
   // (unless another league was made current meanwhile).
   if (childOpened_ && listedFolder_ == league::League().folders.LeagueFolder) {
@@ -629,6 +646,9 @@ void TeamReportsWindow::ShowTab(int tab) { tabs_->setCurrentIndex(tab); }
 std::vector<std::string> TeamReportsWindow::ViewReport() {
   // The playoff brackets as they now stand decide which clubs played in them.
   if (set_->currentIndex() == 2) brackets_ = rl::ReadPlayoffBrackets();
+  // The busy pointer, and the batting grid out of reach, while the file is built.
+  setCursor(Qt::WaitCursor);
+  grids_[0]->setEnabled(false);
   KeepChoices();
   const auto ctx = Context();
   std::array<bool, rl::kTeamReportKinds> kinds{};
@@ -639,15 +659,31 @@ std::vector<std::string> TeamReportsWindow::ViewReport() {
     const auto part = rl::TeamReportFileLines(ctx, Choice(team), kinds);
     lines.insert(lines.end(), part.begin(), part.end());
   }
-  if (!season::WriteReportFile(lines)) {
+  const bool written = season::WriteReportFile(lines);
+  grids_[0]->setEnabled(true);
+  unsetCursor();
+  if (!written) {
     platform::ShowMessage("The report file could not be written in " + league::LeagueFolderPath(),
                           "Report Not Written");
     return lines;
   }
   reports::Viewer().ReportKind = all ? "TEAM(S)" : "TEAM";
   KeepReportHeader();
-  // Every club was shown in turn: the list stays on the last one.
+  // Every club was shown in turn: the list stays on the last one, and each
+  // kind list on the last of its kinds written.
   if (all && !clubs_.empty()) teams_->setCurrentIndex(static_cast<int>(clubs_.size()) - 1);
+  const int lastTeam = all ? (clubs_.empty() ? 0 : clubs_.back()) : Team();
+  const bool playoffs = set_->currentIndex() == 2, played = !playoffs || rl::ClubInPlayoffs(brackets_, lastTeam);
+  int battingItem = -1, pitchingItem = -1;
+  for (int k = 0; k < rl::kTeamReportKinds; ++k) {
+    if (!kinds[static_cast<std::size_t>(k)] || (!played && k != 0)) continue;
+    if (k == 0 || k == 1) battingItem = k;
+    if (k == 3) battingItem = 2;
+    if (k == 5) battingItem = 3;
+    if (k == 2 || k == 4) pitchingItem = k / 2 - 1;
+  }
+  if (battingItem >= 0) battingKind_->setCurrentIndex(battingItem);
+  if (pitchingItem >= 0) pitchingKind_->setCurrentIndex(pitchingItem);
   skipNextActivate_ = true;
   childOpened_ = true;
   reports::StatReportXXX();
