@@ -307,7 +307,7 @@ TEST(TeamBattingReport, RosterListsEveryMemberWithRatingsAndTheirLines) {
   EXPECT_EQ(Footer(g, "Avg"), ".000");
   EXPECT_EQ(Footer(g, "AB"), "");
   EXPECT_FALSE(g.printFooter);
-  EXPECT_EQ(TeamReportLines(g).size(), 5u) << "title, headings, three rows, no totals line";
+  EXPECT_EQ(TeamReportLines(g).size(), 4u) << "headings, three rows, no totals line";
 }
 
 TEST(TeamBattingReport, ValueShowsDashesForFormerPlayersAndNothingWhenHidden) {
@@ -351,7 +351,7 @@ TEST(TeamBattingReport, LeftRightTakesEachHandsLineWithRunsCreated) {
   EXPECT_EQ(g.rows[0][6], ".350");
   EXPECT_EQ(g.rows[0][8], ".500");
   EXPECT_GT(platform::Val(g.rows[0][9]), platform::Val(g.rows[0][4])) << "more runs created against right-handers";
-  EXPECT_EQ(TeamReportLines(g).size(), 3u) << "no totals line";
+  EXPECT_EQ(TeamReportLines(g).size(), 2u) << "headings and the row, no totals line";
   // The footer keeps each column's running total whole: .500 rounds to 0 (halves to even), .350 to 0.
   EXPECT_EQ(g.footer[8], "0");
   EXPECT_EQ(g.footer[6], "0");
