@@ -579,6 +579,9 @@ void TeamReportsWindow::Activate(std::optional<rl::LeaderTable> table) {
     const QSignalBlocker quiet(set_);
     set_->setCurrentIndex(kept >= 1 && kept <= 3 ? kept - 1 : 0);
   }
+  // The set chosen is stored as its choice stores it: the replay's while the real figures are hidden.
+  league::SetSetupChoice(gs::TeamReportSetting17177, RealHidden() ? 2 : kept);
+  league::SaveGameSetup();
   CopyCurrentLeague();
   // Back from a player, a box score or the game scores: the club shown stays
   // (unless another league was made current meanwhile).
