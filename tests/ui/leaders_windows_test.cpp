@@ -595,7 +595,7 @@ TEST_F(LeadersWindowsTest, TeamReportsKindsPlayoffsAndEveryClub) {
   };
   EXPECT_EQ(headed(lines, "New York", " EN "), 1) << "the roster";
   EXPECT_EQ(headed(lines, "Boston", "Avg/L"), 1) << "the batting L/R";
-  EXPECT_EQ(window.findChild<QComboBox*>("TeamList")->currentText(), "Washington") << "the list stays on the last club shown";
+  EXPECT_EQ(window.findChild<QListWidget*>("TeamList")->currentItem()->text(), "Washington") << "the list stays on the last club shown";
   EXPECT_EQ(window.findChild<QComboBox*>("BattingList")->currentText(), "L/R") << "the batting list on the last batting kind written";
   // No playoff game played: the playoff set lists nobody, and a club gets its roster alone.
   window.ChooseAllTeams(false);
@@ -705,8 +705,8 @@ TEST_F(LeadersWindowsTest, TeamReportsBackFromTheCsvWindowShowTheFirstClub) {
   TeamReportsWindow window(nullptr, table_);
   window.ChooseTeam(kNewYork);
   window.show();
-  auto* teams = window.findChild<QComboBox*>("TeamList");
-  ASSERT_EQ(teams->currentText(), "New York");
+  auto* teams = window.findChild<QListWidget*>("TeamList");
+  ASSERT_EQ(teams->currentItem()->text(), "New York");
   QPushButton* csv = ButtonOf(window, "CSV");
   ASSERT_NE(csv, nullptr);
   bool seen = false;
@@ -722,8 +722,8 @@ TEST_F(LeadersWindowsTest, TeamReportsBackFromTheCsvWindowShowTheFirstClub) {
   look.start();
   csv->click();
   EXPECT_TRUE(seen) << "the CSV window was shown";
-  EXPECT_EQ(teams->currentText(), teams->itemText(0));
-  EXPECT_EQ(window.Batting().title, platform::Trim(teams->itemText(0).toStdString()) + " Batting");
+  EXPECT_EQ(teams->currentItem()->text(), teams->item(0)->text());
+  EXPECT_EQ(window.Batting().title, platform::Trim(teams->item(0)->text().toStdString()) + " Batting");
 }
 
 // The league reports' CSV button opens the run's one save window, as every
@@ -785,7 +785,7 @@ TEST_F(LeadersWindowsTest, TeamReportsDoubleClickOpensThePlayersCardOverHisClub)
   EXPECT_TRUE(shownName.contains(QString::fromStdString(last))) << shownName.toStdString() << " for " << name;
   EXPECT_GE(listed, static_cast<int>(window.Batting().rows.size())) << "the club's players are listed";
   EXPECT_TRUE(readOnly);
-  EXPECT_EQ(window.findChild<QComboBox*>("TeamList")->currentText(), "New York") << "the club shown stays";
+  EXPECT_EQ(window.findChild<QListWidget*>("TeamList")->currentItem()->text(), "New York") << "the club shown stays";
   EXPECT_FALSE(window.OpenPlayer(0, -1)) << "no row, no card";
 }
 

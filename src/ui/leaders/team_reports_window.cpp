@@ -78,7 +78,8 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   // The page scrolls where the screen is smaller than the window needs.
   auto* top = new QVBoxLayout(ScrollingPage(this, QSize()));
   auto* row = new QHBoxLayout;
-  teams_ = new QComboBox;
+  // The clubs by city, a list box beside the club's heading.
+  teams_ = new QListWidget;
   teams_->setObjectName("TeamList");
   ListClubs();
   set_ = new QComboBox;
@@ -111,8 +112,6 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   csv->setToolTip(" Export at left to CSV file. ");
   auto* view = new QPushButton("View/Print");
   auto* exit = new QPushButton("E&xit");
-  row->addWidget(new QLabel("Team"));
-  row->addWidget(teams_, 1);
   row->addWidget(new QLabel("Stats"));
   row->addWidget(set_);
   row->addWidget(new QLabel("Batting"));
@@ -120,8 +119,12 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   row->addWidget(new QLabel("Pitching"));
   row->addWidget(pitchingKind_);
   row->addWidget(pitchers_);
+  row->addStretch(1);
   // The club's heading: its logo, nickname in its colours, manager, record and averages.
   auto* heading = new QHBoxLayout;
+  teams_->setFixedSize(teams_->fontMetrics().horizontalAdvance("San Francisco") + 40,
+                       64 + 2 * teams_->fontMetrics().height());
+  heading->addWidget(teams_);
   logo_ = new QLabel;
   logo_->setObjectName("Image1");
   logo_->setFixedSize(64, 64);
@@ -261,7 +264,8 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
           [this](QListWidgetItem* item) { OpenGame(gameList_->row(item)); });
   connect(printGames, &QPushButton::clicked, this, [this] { ViewGameScores(); });
   top->addLayout(body, 1);
-  for (QComboBox* box : {teams_, battingKind_, pitchingKind_})
+  connect(teams_, &QListWidget::currentRowChanged, this, [this](int) { Refresh(); });
+  for (QComboBox* box : {battingKind_, pitchingKind_})
     connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
   connect(set_, &QComboBox::currentIndexChanged, this, [this](int) {
     KeepChoices();
@@ -301,7 +305,7 @@ bool TeamReportsWindow::RealHidden() {
 }
 
 int TeamReportsWindow::Team() const {
-  const int i = teams_->currentIndex();
+  const int i = teams_->currentRow();
   return i >= 0 && i < static_cast<int>(clubs_.size()) ? clubs_[static_cast<std::size_t>(i)] : 0;
 }
 
@@ -599,7 +603,7 @@ void TeamReportsWindow::Activate(std::optional<rl::LeaderTable> table) {
   ListClubs();
   if (teams_->count() > 0) {
     const QSignalBlocker quiet(teams_);
-    teams_->setCurrentIndex(0);
+    teams_->setCurrentRow(0);
   }
   Refresh();
 }
@@ -612,11 +616,13 @@ void TeamReportsWindow::ListClubs() {
   listedFolder_ = league::League().folders.LeagueFolder;
   teams_->clear();
   for (int t : clubs_) teams_->addItem(ToQt(league::ClubCity(t)));
+  // A list box chooses no row of itself: the first club stands chosen, as it did in a drop-down.
+  if (teams_->count() > 0) teams_->setCurrentRow(0);
 }
 
 void TeamReportsWindow::ChooseTeam(int team) {
   const auto it = std::find(clubs_.begin(), clubs_.end(), team);
-  if (it != clubs_.end()) teams_->setCurrentIndex(static_cast<int>(it - clubs_.begin()));
+  if (it != clubs_.end()) teams_->setCurrentRow(static_cast<int>(it - clubs_.begin()));
 }
 void TeamReportsWindow::ChooseSet(int set) { set_->setCurrentIndex(set - 1); }
 void TeamReportsWindow::ChooseBattingKind(int item) { battingKind_->setCurrentIndex(item); }
@@ -674,7 +680,7 @@ std::vector<std::string> TeamReportsWindow::ViewReport() {
   KeepReportHeader();
   // Every club was shown in turn: the list stays on the last one, and each
   // kind list on the last of its kinds written.
-  if (all && !clubs_.empty()) teams_->setCurrentIndex(static_cast<int>(clubs_.size()) - 1);
+  if (all && !clubs_.empty()) teams_->setCurrentRow(static_cast<int>(clubs_.size()) - 1);
   const int lastTeam = all ? (clubs_.empty() ? 0 : clubs_.back()) : Team();
   const bool playoffs = set_->currentIndex() == 2, played = !playoffs || rl::ClubInPlayoffs(brackets_, lastTeam);
   int battingItem = -1, pitchingItem = -1;

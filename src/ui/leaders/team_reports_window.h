@@ -91,7 +91,7 @@ class TeamReportsWindow : public QDialog {
   std::vector<records::PlayoffRecord> brackets_;
   std::array<reports::leaders::TeamReportGrid, 3> shown_;
   std::vector<int> clubs_;
-  QComboBox* teams_;
+  QListWidget* teams_;
   QComboBox* set_;
   QComboBox* include_;
   QComboBox* battingKind_;
