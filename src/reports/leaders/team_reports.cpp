@@ -451,7 +451,7 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
     else if (h == "AVG") g.footer[c] = Format(kind == BattingKind::Roster ? 0 : Avg(total.h, total.ab), "#.000");
     else if (kind == BattingKind::Roster) continue;
     else if (h == "OB") g.footer[c] = Format(obp, "###.000");
-    else if (h == "SLG") g.footer[c] = Format(slg, "###.000");
+    else if (h == "SLG" || h == "SLUG") g.footer[c] = Format(slg, "###.000");
     else if (h == "OPS") g.footer[c] = Format(obp + slg, "###.000");
     // Any other heading: its column's total, whatever statistic the heading names.
     else g.footer[c] = platform::NumberText(cellTotals[c]);
