@@ -513,7 +513,8 @@ TEST_F(LeadersWindowsTest, TeamReportsShowTheClubsGridsWithTheirFooters) {
   EXPECT_EQ(csv.TextMatrix(csv.Rows - 1, 0), window.Batting().rows.back()[0]);
   EXPECT_EQ(csv.ColWidth.back(), 0);
   const auto lines = window.ViewReport();
-  EXPECT_EQ(lines[0], "New York Batting");
+  // The section opens on the grid's heading row; no title line of its own.
+  EXPECT_EQ(lines[0].substr(0, 24), "New York             G  ");
   // The heading above the grids: record and averages in the program's formats.
   auto label = [&](const char* name) { return window.findChild<QLabel*>(name)->text(); };
   EXPECT_FALSE(label("TeamLabel0").trimmed().isEmpty());
@@ -623,9 +624,16 @@ TEST_F(LeadersWindowsTest, TeamReportsKindsPlayoffsAndEveryClub) {
   chosen[0] = chosen[3] = true;
   window.ChooseReportKinds(chosen);
   auto lines = window.ViewReport();
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "New York Roster"), 1);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Boston Batting L/R"), 1);
-  EXPECT_EQ(window.findChild<QComboBox*>("TeamList")->currentText(), "Washington") << "the list stays on the last club shown";
+  // A section is its heading row: the club's city, then the kind's headings.
+  const auto headed = [](const std::vector<std::string>& l, const std::string& city, const std::string& part) {
+    return std::count_if(l.begin(), l.end(), [&](const std::string& x) {
+      return x.rfind(city + " ", 0) == 0 && x.find(part) != std::string::npos;
+    });
+  };
+  EXPECT_EQ(headed(lines, "New York", " EN "), 1) << "the roster";
+  EXPECT_EQ(headed(lines, "Boston", "Avg/L"), 1) << "the batting L/R";
+  EXPECT_EQ(window.findChild<QListWidget*>("TeamList")->currentItem()->text(), "Washington") << "the list stays on the last club shown";
+  EXPECT_EQ(window.findChild<QComboBox*>("BattingList")->currentText(), "L/R") << "the batting list on the last batting kind written";
   // No playoff game played: the playoff set lists nobody, and a club gets its roster alone.
   window.ChooseAllTeams(false);
   window.ChooseTeam(kNewYork);
@@ -634,9 +642,12 @@ TEST_F(LeadersWindowsTest, TeamReportsKindsPlayoffsAndEveryClub) {
   EXPECT_TRUE(window.Batting().rows.empty());
   Save(&window, "team-playoffs");
   lines = window.ViewReport();
-  EXPECT_EQ(lines[0], "New York Roster");
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "New York Batting L/R"), 0);
+  EXPECT_EQ(lines[0].substr(0, 19), "New York         EN");
+  EXPECT_EQ(headed(lines, "New York", "Avg/L"), 0);
+  EXPECT_EQ(window.findChild<QComboBox*>("BattingList")->currentText(), "Roster") << "the roster alone was written";
 }
+
+void ClickAt(QWidget* viewport, QPoint at);
 
 TEST_F(LeadersWindowsTest, LeadersByDateRefusesTheWholeYearAndNamesTheMostValuableOnlyAfterGames) {
   LeadersByDateWindow window(nullptr, table_);
@@ -682,7 +693,12 @@ TEST_F(LeadersWindowsTest, LeadersByDateRefusesTheWholeYearAndNamesTheMostValuab
   const QRegularExpression named("^MVP: \\S.* \\([A-Z0-9]{2,3}\\)$");
   EXPECT_TRUE(named.match(played.MostValuablePlayer()).hasMatch()) << played.MostValuablePlayer().toStdString();
   EXPECT_TRUE(named.match(played.MostValuablePitcher()).hasMatch()) << played.MostValuablePitcher().toStdString();
+  // A click on a cell of the first row sorts its column, highest first, as a heading click does.
   Save(&played, "by-date-played");
+  ASSERT_GT(batting->rowCount(), 2);
+  ClickAt(batting->viewport(), batting->visualItemRect(batting->item(0, 4)).center());
+  for (int r = 1; r < batting->rowCount(); ++r)
+    EXPECT_GE(batting->item(r - 1, 4)->text().toInt(), batting->item(r, 4)->text().toInt()) << "row " << r;
 }
 
 // A person's left click at `at` in `viewport`.
@@ -726,8 +742,8 @@ TEST_F(LeadersWindowsTest, TeamReportsBackFromTheCsvWindowShowTheFirstClub) {
   TeamReportsWindow window(nullptr, table_);
   window.ChooseTeam(kNewYork);
   window.show();
-  auto* teams = window.findChild<QComboBox*>("TeamList");
-  ASSERT_EQ(teams->currentText(), "New York");
+  auto* teams = window.findChild<QListWidget*>("TeamList");
+  ASSERT_EQ(teams->currentItem()->text(), "New York");
   QPushButton* csv = ButtonOf(window, "CSV");
   ASSERT_NE(csv, nullptr);
   bool seen = false;
@@ -743,8 +759,8 @@ TEST_F(LeadersWindowsTest, TeamReportsBackFromTheCsvWindowShowTheFirstClub) {
   look.start();
   csv->click();
   EXPECT_TRUE(seen) << "the CSV window was shown";
-  EXPECT_EQ(teams->currentText(), teams->itemText(0));
-  EXPECT_EQ(window.Batting().title, platform::Trim(teams->itemText(0).toStdString()) + " Batting");
+  EXPECT_EQ(teams->currentItem()->text(), teams->item(0)->text());
+  EXPECT_EQ(window.Batting().title, platform::Trim(teams->item(0)->text().toStdString()) + " Batting");
 }
 
 // The league reports' CSV button opens the run's one save window, as every
@@ -806,7 +822,7 @@ TEST_F(LeadersWindowsTest, TeamReportsDoubleClickOpensThePlayersCardOverHisClub)
   EXPECT_TRUE(shownName.contains(QString::fromStdString(last))) << shownName.toStdString() << " for " << name;
   EXPECT_GE(listed, static_cast<int>(window.Batting().rows.size())) << "the club's players are listed";
   EXPECT_TRUE(readOnly);
-  EXPECT_EQ(window.findChild<QComboBox*>("TeamList")->currentText(), "New York") << "the club shown stays";
+  EXPECT_EQ(window.findChild<QListWidget*>("TeamList")->currentItem()->text(), "New York") << "the club shown stays";
   EXPECT_FALSE(window.OpenPlayer(0, -1)) << "no row, no card";
 }
 

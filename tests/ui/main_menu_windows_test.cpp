@@ -1008,9 +1008,9 @@ TEST_F(MainMenuWindowsTest, TeamReportsAreKeptAndReopenOnTheFirstClub) {
   EXPECT_TRUE(OnModal<leaders::TeamReportsWindow>(
       [&](leaders::TeamReportsWindow& w) {
         first = &w;
-        auto* teams = w.findChild<QComboBox*>("TeamList");
-        firstClub = teams->itemText(0);
-        teams->setCurrentIndex(teams->count() - 1);
+        auto* teams = w.findChild<QListWidget*>("TeamList");
+        firstClub = teams->item(0)->text();
+        teams->setCurrentRow(teams->count() - 1);
         w.findChild<QCheckBox*>("PitcherBattingCheck")->setChecked(true);
         w.ChooseAllTeams(true);
         ButtonCaptioned(w, "E&xit")->click();
@@ -1020,7 +1020,7 @@ TEST_F(MainMenuWindowsTest, TeamReportsAreKeptAndReopenOnTheFirstClub) {
   EXPECT_TRUE(OnModal<leaders::TeamReportsWindow>(
       [&](leaders::TeamReportsWindow& w) {
         EXPECT_EQ(&w, first.data()) << "the same window";
-        EXPECT_EQ(w.findChild<QComboBox*>("TeamList")->currentText(), firstClub);
+        EXPECT_EQ(w.findChild<QListWidget*>("TeamList")->currentItem()->text(), firstClub);
         EXPECT_TRUE(w.findChild<QCheckBox*>("PitcherBattingCheck")->isChecked());
         EXPECT_EQ(w.findChild<QComboBox*>("IncludeList")->currentText(), "All Teams");
         SaveWindowPicture(w, "team-reports-kept.png");

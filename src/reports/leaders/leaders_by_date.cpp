@@ -36,6 +36,8 @@ int DateCode(int month, int day) { return month * 100 + day; }
 // The plausibility limits of one game's batting line.
 constexpr int kMostSacrifices = 6, kMostRuns = 10, kMostSteals = 10, kMostHomeRuns = 6, kMostHits = 12;
 constexpr int kMostPlateAppearances = 29;
+// The pitching totals past which a range total starts again from 0.
+constexpr int kMostPitcherGames = 200, kMostOuts = 3000, kMostSaves = 200, kMostHitsAllowed = 450;
 
 struct BoxBat {
   Wide ab = 0, h = 0, d = 0, t = 0, hr = 0, bb = 0, k = 0, rbi = 0, hbp = 0, sh = 0, sf = 0;
@@ -94,15 +96,19 @@ void AddSide(RangeTotals& totals, const LeaderTable& table, const records::BoxSu
     const auto pitching = s.GamePitching(n, side);
     const int games = pitching.Get(bp::Games);
     if (games < 1) continue;
-    // The totals are wide: none is reset part way through the range.
+    // A total past what one season can hold came from a garbled box: it starts again.
+    if (line.pg > kMostPitcherGames) line.pg = 0;
     line.pg += games;
+    if (line.outs > kMostOuts) line.outs = 0;
     line.outs += pitching.Get(bp::OutsPitched);
     if (side == winning && s.Get(bs::WinnerRecordNumber) == record) ++line.w;
     if (side == losing && s.Get(bs::LoserRecordNumber) == record) ++line.l;
+    if (line.sv > kMostSaves) line.sv = 0;
     if (side == winning && s.Get(bs::SaverRecordNumber) == record) ++line.sv;
     line.er += pitching.Get(bp::EarnedRuns);
     line.ra += pitching.Get(bp::RunsAllowed);
     const BoxBat a = BothHands(s, n, side, true);
+    if (line.ha > kMostHitsAllowed) line.ha = 0;
     line.ha += a.h;
     line.hra += a.hr;
     line.bba += a.bb;
@@ -115,8 +121,6 @@ std::string Name(const records::PlayerRecord& p) {
 }
 
 std::string Abbreviation(int club) {
-  if (club == 0) return "--";
-  if (club == 99) return "---";
   if (club < 0 || club >= static_cast<int>(league::League().teams.TeamTable.size())) return "";
   return league::League().teams.TeamTable[At(club)].Get(tm::Abbreviation);
 }
@@ -187,17 +191,22 @@ LeadersByDate EmptyLeadersByDate() {
   return out;
 }
 
-std::optional<LeadersByDate> ComputeLeadersByDate(const LeaderTable& table, const LeadersByDateChoice& choice,
-                                                  std::string* message) {
-  const auto& r = choice.range;
+bool RangeAccepted(const DateRange& r, std::string* message) {
   if (r.firstMonth == 1 && r.firstDay == 1 && r.lastMonth == 12 && r.lastDay == 31) {
     if (message) *message = "You must select a range of dates!";
-    return std::nullopt;
+    return false;
   }
   if (DateCode(r.firstMonth, r.firstDay) > DateCode(r.lastMonth, r.lastDay)) {
     if (message) *message = "The last day of the range must be after the first day!";
-    return std::nullopt;
+    return false;
   }
+  return true;
+}
+
+std::optional<LeadersByDate> ComputeLeadersByDate(const LeaderTable& table, const LeadersByDateChoice& choice,
+                                                  std::string* message) {
+  const auto& r = choice.range;
+  if (!RangeAccepted(r, message)) return std::nullopt;
   std::vector<std::uint8_t> included =
       choice.teams > 100 ? std::vector<std::uint8_t>(1000, 0) : TeamIncludedFor(choice.teams);
   if (choice.teams > 100 && choice.teams - 100 <= 80) included[At(choice.teams - 100)] = 1;
@@ -249,6 +258,10 @@ std::optional<LeadersByDate> ComputeLeadersByDate(const LeaderTable& table, cons
   }
   SortGridRows(out.batting, 13, true);
   SortGridRows(out.pitching, 13, false);
+  // The no-club and free-agent entries read as dashes from here on (in memory; the team file keeps its own).
+  auto& clubs = league::League().teams.TeamTable;
+  clubs[0].Set(tm::Abbreviation, "--");
+  clubs[pl::kReleasedTeam].Set(tm::Abbreviation, "---");
   // A range with nobody to name says so, rather than keeping an earlier range's names.
   auto label = [&](int e) {
     const auto& p = table.players[At(e)];

@@ -51,6 +51,10 @@ struct LeadersByDate {
 // The two grids with their headings and no rows, as the window opens.
 LeadersByDate EmptyLeadersByDate();
 
+// False, with `message` saying why, for the untouched whole-year range or a
+// last date before the first.
+bool RangeAccepted(const DateRange& range, std::string* message);
+
 // No value, with `message` saying why, for the untouched whole-year range or
 // a last date before the first.
 std::optional<LeadersByDate> ComputeLeadersByDate(const LeaderTable& table, const LeadersByDateChoice& choice,

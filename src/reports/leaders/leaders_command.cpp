@@ -166,9 +166,8 @@ int LeadersCommand(const std::vector<std::string>& args) {
     }
   }
   std::string problem;
-  // The boards take each player's club as his record holds it, as their window
-  // does; the leaders by date count one no roster lists as released, as theirs does.
-  const auto table = LoadLeaderTable(&problem, dates.has_value());
+  // The boards and the leaders by date take each player's club as his record holds it, as their windows do.
+  const auto table = LoadLeaderTable(&problem, false);
   if (!table) {
     std::fprintf(stderr, "halvar-sim leaders: %s\n", platform::Cp1252ToUtf8(problem).c_str());
     return 1;

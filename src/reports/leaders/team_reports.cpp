@@ -8,6 +8,8 @@
 #include <map>
 
 #include "league/files/league_state.h"
+#include "league/files/names.h"
+#include "league/files/setup.h"
 #include "league/ratings/salary_value.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
@@ -59,6 +61,58 @@ double Obp(Wide h, Wide bb, Wide hbp, Wide ab, Wide sf) {
 }
 
 std::string Key(const std::string& heading) { return platform::UCase(platform::Trim(heading)); }
+
+// The abbreviation of the statistic a report layout holds in a column (layouts counted from 0).
+std::string LayoutAbbreviation(int layout, int column) {
+  const int number = league::ProgramSetup().Get(gs::ReportLayoutColumn(At(layout), At(column)));
+  const auto& names = league::NameTables().StatNames;
+  return number >= 1 && At(number) < names.size() ? names[At(number)] : std::string();
+}
+std::string Padded(const std::string& text, std::size_t width) {
+  return std::string(text.size() < width ? width - text.size() : 0, ' ') + text;
+}
+
+// The "Standard" batting headings: columns 1 to 19 from the expanded batting
+// layout, the last four fixed; the values stay the fixed statistics.
+std::vector<std::string> StandardBattingHeadings(const std::string& city) {
+  constexpr int kExpandedBatting = 1;
+  const auto& names = league::NameTables().StatNames;
+  std::vector<std::string> h{city};
+  for (int c = 1; c <= 19; ++c) {
+    std::string heading = Padded(LayoutAbbreviation(kExpandedBatting, c), 3);
+    const std::string key = Key(heading);
+    for (const char* one : {"A", "AB", "PA", "R", "K", "BB", "SH", "SF", "HR", "2B", "3B", "SB", "CS", "IB", "IBB"})
+      if (key == one) heading = " " + heading;
+    for (const char* two : {"H", "G", "TB", "RBI", "AVG", "OB", "SLG"})
+      if (key == two) heading = "  " + heading;
+    h.push_back(heading);
+  }
+  h.resize(18);
+  h.push_back("  " + names[15]);
+  h.push_back("   " + names[16]);
+  h.push_back("   " + names[17]);
+  h.push_back(" OPS");
+  return h;
+}
+
+// The "Standard" pitching headings: columns 1 to 18 from the expanded
+// pitching layout, then WHIP and ERA.
+std::vector<std::string> StandardPitchingHeadings(const std::string& city) {
+  constexpr int kExpandedPitching = 3;
+  std::vector<std::string> h{city};
+  for (int c = 1; c <= 18; ++c) {
+    std::string heading = Padded(LayoutAbbreviation(kExpandedPitching, c), 4);
+    const std::string key = Key(heading);
+    if (key == "K" || key == "W" || key == "L" || key == "IB") heading = " " + heading;
+    else if (key == "IP") heading = "       IP";
+    else if (key == "ERA") heading = "    ERA";
+    else if (key == "PCT") heading = "     Pct";
+    h.push_back(heading);
+  }
+  h.push_back("  WHIP");
+  h.push_back("   ERA");
+  return h;
+}
 
 // Whether the player is listed for the club in the set.
 bool OfClub(int code, int team, int set) {
@@ -268,8 +322,7 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
       break;
     case BattingKind::Standard:
       g.title = city + " Batting";
-      g.headings = {city,   "    G", "  PA", "  AB", "    H", "  2B", "  3B", "  HR", "   TB", "   R",  "  RBI",
-                    "  BB", "   K",  "  IB", "  SH", "  SF", "  SB", "  CS", "  Avg", "   OB", "   Slg", " OPS"};
+      g.headings = StandardBattingHeadings(city);
       break;
     case BattingKind::LeftRight:
       g.title = city + " Batting L/R";
@@ -299,7 +352,6 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
   }
   // The club's totals count every listed line, pitchers' too, as the footer shows them.
   Bat total;
-  Wide runs = 0, sb = 0, cs = 0, pa = 0;
   std::vector<double> cellTotals(g.headings.size(), 0.0);
   const auto& players = ctx.table->players;
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
@@ -312,12 +364,8 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
     if (batting && b.Pa() + ln.sb + ln.cs + ln.runs == 0) continue;
     total.Add(ln.l);
     total.Add(ln.r);
-    // The replay's plate appearances count the times reached on interference, the total too.
+    // The replay's plate appearances count the times reached on interference.
     const Wide interference = k == kReplay ? Wide{p.Get(pl::ReachedOnInterference)} : 0;
-    pa += b.Pa() + interference;
-    runs += ln.runs;
-    sb += ln.sb;
-    cs += ln.cs;
     const int position = PrimaryPosition(p);
     // A pitcher's row is dropped once built: his cells still count in the column totals.
     const bool dropped =
@@ -405,24 +453,9 @@ TeamReportGrid TeamBattingReport(const BoardContext& ctx, const TeamReportChoice
     else if (h == "AVG") g.footer[c] = Format(kind == BattingKind::Roster ? 0 : Avg(total.h, total.ab), "#.000");
     else if (kind == BattingKind::Roster) continue;
     else if (h == "OB") g.footer[c] = Format(obp, "###.000");
-    else if (h == "SLG") g.footer[c] = Format(slg, "###.000");
+    else if (h == "SLG" || h == "SLUG") g.footer[c] = Format(slg, "###.000");
     else if (h == "OPS") g.footer[c] = Format(obp + slg, "###.000");
-    else if (h == "PA") g.footer[c] = N(pa);
-    else if (h == "AB") g.footer[c] = N(total.ab);
-    else if (h == "H") g.footer[c] = N(total.h);
-    else if (h == "2B") g.footer[c] = N(total.d);
-    else if (h == "3B") g.footer[c] = N(total.t);
-    else if (h == "HR") g.footer[c] = N(total.hr);
-    else if (h == "TB") g.footer[c] = N(total.Tb());
-    else if (h == "R") g.footer[c] = N(runs);
-    else if (h == "RBI") g.footer[c] = N(total.rbi);
-    else if (h == "BB") g.footer[c] = N(total.bb);
-    else if (h == "K") g.footer[c] = N(total.so);
-    else if (h == "IB") g.footer[c] = N(total.ibb);
-    else if (h == "SH") g.footer[c] = N(total.sh);
-    else if (h == "SF") g.footer[c] = N(total.sf);
-    else if (h == "SB") g.footer[c] = N(sb);
-    else if (h == "CS") g.footer[c] = N(cs);
+    // Any other heading: its column's total, whatever statistic the heading names.
     else g.footer[c] = platform::NumberText(cellTotals[c]);
   }
   return g;
@@ -433,8 +466,7 @@ TeamReportGrid TeamPitchingReport(const BoardContext& ctx, const TeamReportChoic
   const int k = SetOf(ctx, choice);
   g.title = City(ctx, choice.team) + (kind == PitchingKind::Standard ? " Pitching" : " Pitching L/R");
   if (kind == PitchingKind::Standard)
-    g.headings = {City(ctx, choice.team), "   G", "  GS", "  CG", "       IP", "   H", "   R", "  ER", "  HR", "  SH",
-                  "  SF", "  HP", "  BB", "    K", "   IB", "    W", "    L", "     Pct", "  Sv", "  WHIP", "   ERA"};
+    g.headings = StandardPitchingHeadings(City(ctx, choice.team));
   else
     g.headings = {City(ctx, choice.team), "   Avg/L", "     Ob/L", "    Slg/L", "", "   Avg/R", "    Ob/R", "   Slg/R"};
   g.printFooter = kind == PitchingKind::Standard && k != kPlayoffs;
@@ -486,7 +518,6 @@ TeamReportGrid TeamPitchingReport(const BoardContext& ctx, const TeamReportChoic
     g.entries.push_back(e);
   }
   SortByName(g);
-  const auto sums = ColumnSums(g);
   g.footer.assign(g.headings.size(), "");
   for (std::size_t c = 1; c < g.headings.size(); ++c) {
     const std::string h = Key(g.headings[c]);
@@ -497,7 +528,11 @@ TeamReportGrid TeamPitchingReport(const BoardContext& ctx, const TeamReportChoic
     else if (h == "IP") g.footer[c] = N(outs / 3) + (outs % 3 ? "." + N(outs % 3) : "");
     else if (h == "PCT") g.footer[c] = Format(wins + losses > 0 ? D(wins) / D(wins + losses) : 0, "#.000");
     // The column's plain sum, averages too; nothing to sum leaves it empty.
-    else if (!g.rows.empty()) g.footer[c] = platform::NumberText(sums.at(h));
+    else if (!g.rows.empty()) {
+      double sum = 0;
+      for (const auto& row : g.rows) sum += platform::Val(row[c]);
+      g.footer[c] = platform::NumberText(sum);
+    }
   }
   return g;
 }
@@ -1069,8 +1104,8 @@ LeaderTable ClubListTable(LeaderTable table, std::span<const records::TeamRecord
 }
 
 std::vector<std::string> TeamReportLines(const TeamReportGrid& g) {
+  // The heading row is the section's first line: no title of its own.
   std::vector<std::string> lines;
-  lines.push_back(g.title);
   lines.push_back(PrintedRow(g, g.headings));
   for (const auto& row : g.rows) lines.push_back(PrintedRow(g, row));
   if (HasFooter(g)) lines.push_back(PrintedRow(g, g.footer));

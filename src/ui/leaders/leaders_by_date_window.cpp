@@ -1,5 +1,6 @@
 #include "ui/leaders/leaders_by_date_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -49,6 +50,16 @@ constexpr double kTwipsPerPixel = 15;
 
 constexpr double kBattingMinimums[] = {0, 1, 1.5, 2, 2.5, 3.1};
 constexpr double kPitchingMinimums[] = {0, 0.25, 0.5, 0.75, 1.0};
+
+// The background colour the main window's leaders label paints; none while
+// it paints none of its own (white text on the window's light colour would
+// not read).
+std::optional<QColor> LeadersLabelColour() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* label = top->findChild<QLabel*>("RegularPlayoffLeaderLabel"); label && label->autoFillBackground())
+      return label->palette().color(label->backgroundRole());
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -113,10 +124,24 @@ LeadersByDateWindow::LeadersByDateWindow(QWidget* parent, rl::LeaderTable table)
     (*g)->setSortingEnabled(false);
     top->addWidget(*g, 1);
   }
+  // The heading rows in the main window's leaders label colour, their text white.
+  if (const auto colour = LeadersLabelColour()) {
+    const QString headings = QString("QHeaderView::section { background: %1; color: #ffffff; }").arg(colour->name());
+    batting_->horizontalHeader()->setStyleSheet(headings);
+    pitching_->horizontalHeader()->setStyleSheet(headings);
+  }
   // A heading click sorts: the batting grid descending every time, the pitching
-  // grid turning between descending and ascending with each click.
+  // grid turning between descending and ascending with each click. A click on
+  // the first row's cell leaves the grid on its first row as a heading click
+  // does, and sorts as well.
   connect(batting_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByHeading(false, c); });
   connect(pitching_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortByHeading(true, c); });
+  connect(batting_, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    if (r == 0) SortByHeading(false, c);
+  });
+  connect(pitching_, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    if (r == 0) SortByHeading(true, c);
+  });
   connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
   // The headings stand from the start; View/Print before a Refresh writes them alone.
   shown_ = rl::EmptyLeadersByDate();
@@ -179,17 +204,20 @@ bool LeadersByDateWindow::Refresh() {
   choice.battingMinimum = kBattingMinimums[std::max(batMin_->currentIndex(), 0)];
   choice.pitchingMinimum = kPitchingMinimums[std::max(pitchMin_->currentIndex(), 0)];
   std::string message;
-  auto leaders = rl::ComputeLeadersByDate(table_, choice, &message);
-  if (!leaders) {
+  // The checks come first; the hourglass stands from the summing to the labels.
+  if (!rl::RangeAccepted(choice.range, &message)) {
     platform::ShowMessage(message, "");
     return false;
   }
-  shown_ = std::move(leaders);
+  setCursor(Qt::WaitCursor);
+  auto leaders = rl::ComputeLeadersByDate(table_, choice, &message);
+  shown_ = std::move(*leaders);
   pitchingDescending_ = true;
   Fill(batting_, shown_->batting);
   Fill(pitching_, shown_->pitching);
   mvp_->setText(ToQt(shown_->mostValuablePlayer));
   mvpPitcher_->setText(ToQt(shown_->mostValuablePitcher));
+  unsetCursor();
   return true;
 }
 
@@ -234,7 +262,8 @@ int LeadersByDateWindow::BattingRows() const { return batting_->rowCount(); }
 void OpenLeadersByDate(QWidget* parent) {
   // Exit only hides the window: its filters, grids and labels stay for the next opening.
   static QPointer<LeadersByDateWindow> kept;
-  OpenKeptOverLeaderTable(parent, "Leaders By Date", kept);
+  // Each player under the club his record names, as the player file holds it.
+  OpenKeptOverLeaderTable(parent, "Leaders By Date", kept, false);
 }
 
 }  // namespace halvar::ui::leaders

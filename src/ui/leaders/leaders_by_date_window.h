@@ -47,7 +47,8 @@ class LeadersByDateWindow : public QDialog {
   QComboBox *firstMonth_, *firstDay_, *lastMonth_, *lastDay_, *teams_, *batMin_, *pitchMin_, *viewMax_;
   QTableWidget *batting_, *pitching_;
   QLabel *mvp_, *mvpPitcher_;
-  bool pitchingDescending_ = true;  // the next pitching heading click's order
+  // The next pitching heading click's order: ascending until a refresh or a first click.
+  bool pitchingDescending_ = false;
 };
 
 // Opens the window kept for the run (built at its first opening, hidden by Exit).

@@ -79,7 +79,8 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   // The page scrolls where the screen is smaller than the window needs.
   auto* top = new QVBoxLayout(ScrollingPage(this, QSize()));
   auto* row = new QHBoxLayout;
-  teams_ = new QComboBox;
+  // The clubs by city, a list box beside the club's heading.
+  teams_ = new QListWidget;
   teams_->setObjectName("TeamList");
   ListClubs();
   set_ = new QComboBox;
@@ -97,11 +98,13 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   include_->setObjectName("IncludeList");
   include_->addItems({"One Team", "All Teams"});
   battingKind_ = new QComboBox;
+  battingKind_->setObjectName("BattingList");
   battingKind_->addItems({"Roster", "Standard", "L/R", "Value"});
   const auto& setup = league::ProgramSetup();
   const int battingView = setup.Get(gs::TeamReportSetting17179), pitchingView = setup.Get(gs::TeamReportSetting17180);
   battingKind_->setCurrentIndex(battingView <= 3 ? battingView : 1);
   pitchingKind_ = new QComboBox;
+  pitchingKind_->setObjectName("PitchingList");
   pitchingKind_->addItems({"Standard", "L/R"});
   pitchingKind_->setCurrentIndex(pitchingView <= 1 ? pitchingView : 0);
   pitchers_ = new QCheckBox("Include Pitcher Batting");
@@ -110,8 +113,6 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   csv->setToolTip(" Export at left to CSV file. ");
   auto* view = new QPushButton("View/Print");
   auto* exit = new QPushButton("E&xit");
-  row->addWidget(new QLabel("Team"));
-  row->addWidget(teams_, 1);
   row->addWidget(new QLabel("Stats"));
   row->addWidget(set_);
   row->addWidget(new QLabel("Batting"));
@@ -119,29 +120,34 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   row->addWidget(new QLabel("Pitching"));
   row->addWidget(pitchingKind_);
   row->addWidget(pitchers_);
+  row->addStretch(1);
   // The club's heading: its logo, nickname in its colours, manager, record and averages.
   auto* heading = new QHBoxLayout;
+  teams_->setFixedSize(teams_->fontMetrics().horizontalAdvance("San Francisco") + 40,
+                       64 + 2 * teams_->fontMetrics().height());
+  heading->addWidget(teams_);
   logo_ = new QLabel;
   logo_->setObjectName("Image1");
   logo_->setFixedSize(64, 64);
   logo_->setAlignment(Qt::AlignCenter);
-  heading->addWidget(logo_);
   const char* headingNames[5] = {"TeamLabel0", "TeamLabel1", "TeamLabel3", "TeamLabel4", "TeamLabel5"};
   for (int k = 0; k < 5; ++k) {
     headingLabels_[static_cast<std::size_t>(k)] = new QLabel;
     headingLabels_[static_cast<std::size_t>(k)]->setObjectName(headingNames[k]);
-    heading->addWidget(headingLabels_[static_cast<std::size_t>(k)], k == 0 ? 2 : 1);
-  }
-  // The league shown, as the main window's current-league caption reads it.
-  QString league = ToQt(league::LeagueFolderPath());
-  for (QWidget* w = parent; w; w = w->parentWidget())
-    if (auto* label = w->findChild<QLabel*>("CurrentLabel"); label && !label->text().trimmed().isEmpty()) {
-      league = label->text().trimmed();
-      break;
+    if (k > 0) {
+      heading->addWidget(headingLabels_[static_cast<std::size_t>(k)], 1);
+      continue;
     }
-  auto* current = new QLabel(" " + league + " ");
-  current->setObjectName("CurrentLabel");
-  heading->addWidget(current, 0, Qt::AlignRight);
+    // The logo stands centred over the nickname.
+    auto* club = new QVBoxLayout;
+    club->addWidget(logo_, 0, Qt::AlignHCenter);
+    club->addWidget(headingLabels_[0]);
+    heading->addLayout(club, 2);
+  }
+  current_ = new QLabel;
+  current_->setObjectName("CurrentLabel");
+  CopyCurrentLeague();
+  heading->addWidget(current_, 0, Qt::AlignRight);
   top->addLayout(heading);
   auto* preferences = new QGroupBox("Report Preferences");
   preferences->setObjectName("Frame7");
@@ -170,6 +176,8 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   const QFont fixed = FixedFace();
   auto* body = new QHBoxLayout;
   auto* reportsColumn = new QVBoxLayout;
+  // The grids stand at the gaps their heights give, not the layout's own spacing.
+  reportsColumn->setSpacing(0);
   gamesHeading_ = new QLabel("Date");
   gamesHeading_->setObjectName("HeaderLabel");
   gamesHeading_->setFont(fixed);
@@ -257,7 +265,8 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
           [this](QListWidgetItem* item) { OpenGame(gameList_->row(item)); });
   connect(printGames, &QPushButton::clicked, this, [this] { ViewGameScores(); });
   top->addLayout(body, 1);
-  for (QComboBox* box : {teams_, battingKind_, pitchingKind_})
+  connect(teams_, &QListWidget::currentRowChanged, this, [this](int) { Refresh(); });
+  for (QComboBox* box : {battingKind_, pitchingKind_})
     connect(box, &QComboBox::currentIndexChanged, this, [this](int) { Refresh(); });
   connect(set_, &QComboBox::currentIndexChanged, this, [this](int) {
     KeepChoices();
@@ -281,12 +290,23 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
   SizeToScreenShare(this, kDesignSize, kScreenHeightShare);
 }
 
+void TeamReportsWindow::CopyCurrentLeague() {
+  // The league shown, as the main window's current-league caption reads it.
+  QString league = ToQt(league::LeagueFolderPath());
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (auto* label = w->findChild<QLabel*>("CurrentLabel"); label && !label->text().trimmed().isEmpty()) {
+      league = label->text().trimmed();
+      break;
+    }
+  current_->setText(" " + league + " ");
+}
+
 bool TeamReportsWindow::RealHidden() {
   return league::League().rules.LeagueRules.Get(records::league_rules::HideRealStats) == 1;
 }
 
 int TeamReportsWindow::Team() const {
-  const int i = teams_->currentIndex();
+  const int i = teams_->currentRow();
   return i >= 0 && i < static_cast<int>(clubs_.size()) ? clubs_[static_cast<std::size_t>(i)] : 0;
 }
 
@@ -581,6 +601,10 @@ void TeamReportsWindow::Activate(std::optional<rl::LeaderTable> table) {
     const QSignalBlocker quiet(set_);
     set_->setCurrentIndex(kept >= 1 && kept <= 3 ? kept - 1 : 0);
   }
+  // The set chosen is stored as its choice stores it: the replay's while the real figures are hidden.
+  league::SetSetupChoice(gs::TeamReportSetting17177, RealHidden() ? 2 : kept);
+  league::SaveGameSetup();
+  CopyCurrentLeague();
   // Back from a player, a box score or the game scores: the club shown stays
   // (unless another league was made current meanwhile).
   if (childOpened_ && listedFolder_ == league::League().folders.LeagueFolder) {
@@ -597,7 +621,7 @@ void TeamReportsWindow::Activate(std::optional<rl::LeaderTable> table) {
   ListClubs();
   if (teams_->count() > 0) {
     const QSignalBlocker quiet(teams_);
-    teams_->setCurrentIndex(0);
+    teams_->setCurrentRow(0);
   }
   Refresh();
 }
@@ -610,11 +634,13 @@ void TeamReportsWindow::ListClubs() {
   listedFolder_ = league::League().folders.LeagueFolder;
   teams_->clear();
   for (int t : clubs_) teams_->addItem(ToQt(league::ClubCity(t)));
+  // A list box chooses no row of itself: the first club stands chosen, as it did in a drop-down.
+  if (teams_->count() > 0) teams_->setCurrentRow(0);
 }
 
 void TeamReportsWindow::ChooseTeam(int team) {
   const auto it = std::find(clubs_.begin(), clubs_.end(), team);
-  if (it != clubs_.end()) teams_->setCurrentIndex(static_cast<int>(it - clubs_.begin()));
+  if (it != clubs_.end()) teams_->setCurrentRow(static_cast<int>(it - clubs_.begin()));
 }
 void TeamReportsWindow::ChooseSet(int set) { set_->setCurrentIndex(set - 1); }
 void TeamReportsWindow::ChooseBattingKind(int item) { battingKind_->setCurrentIndex(item); }
@@ -660,6 +686,9 @@ void TeamReportsWindow::ShowTab(int tab) { tabs_->setCurrentIndex(tab); }
 std::vector<std::string> TeamReportsWindow::ViewReport() {
   // The playoff brackets as they now stand decide which clubs played in them.
   if (set_->currentIndex() == 2) brackets_ = rl::ReadPlayoffBrackets();
+  // The busy pointer, and the batting grid out of reach, while the file is built.
+  setCursor(Qt::WaitCursor);
+  grids_[0]->setEnabled(false);
   KeepChoices();
   const auto ctx = Context();
   std::array<bool, rl::kTeamReportKinds> kinds{};
@@ -670,15 +699,31 @@ std::vector<std::string> TeamReportsWindow::ViewReport() {
     const auto part = rl::TeamReportFileLines(ctx, Choice(team), kinds);
     lines.insert(lines.end(), part.begin(), part.end());
   }
-  if (!season::WriteReportFile(lines)) {
+  const bool written = season::WriteReportFile(lines);
+  grids_[0]->setEnabled(true);
+  unsetCursor();
+  if (!written) {
     platform::ShowMessage("The report file could not be written in " + league::LeagueFolderPath(),
                           "Report Not Written");
     return lines;
   }
   reports::Viewer().ReportKind = all ? "TEAM(S)" : "TEAM";
   KeepReportHeader();
-  // Every club was shown in turn: the list stays on the last one.
-  if (all && !clubs_.empty()) teams_->setCurrentIndex(static_cast<int>(clubs_.size()) - 1);
+  // Every club was shown in turn: the list stays on the last one, and each
+  // kind list on the last of its kinds written.
+  if (all && !clubs_.empty()) teams_->setCurrentRow(static_cast<int>(clubs_.size()) - 1);
+  const int lastTeam = all ? (clubs_.empty() ? 0 : clubs_.back()) : Team();
+  const bool playoffs = set_->currentIndex() == 2, played = !playoffs || rl::ClubInPlayoffs(brackets_, lastTeam);
+  int battingItem = -1, pitchingItem = -1;
+  for (int k = 0; k < rl::kTeamReportKinds; ++k) {
+    if (!kinds[static_cast<std::size_t>(k)] || (!played && k != 0)) continue;
+    if (k == 0 || k == 1) battingItem = k;
+    if (k == 3) battingItem = 2;
+    if (k == 5) battingItem = 3;
+    if (k == 2 || k == 4) pitchingItem = k / 2 - 1;
+  }
+  if (battingItem >= 0) battingKind_->setCurrentIndex(battingItem);
+  if (pitchingItem >= 0) pitchingKind_->setCurrentIndex(pitchingItem);
   skipNextActivate_ = true;
   childOpened_ = true;
   reports::StatReportXXX();

@@ -91,7 +91,7 @@ class TeamReportsWindow : public QDialog {
   std::vector<records::PlayoffRecord> brackets_;
   std::array<reports::leaders::TeamReportGrid, 3> shown_;
   std::vector<int> clubs_;
-  QComboBox* teams_;
+  QListWidget* teams_;
   QComboBox* set_;
   QComboBox* include_;
   QComboBox* battingKind_;
@@ -110,6 +110,8 @@ class TeamReportsWindow : public QDialog {
   // label's caption, season and colours, and the club of "One Team".
   void KeepReportHeader() const;
   QLabel* logo_;
+  QLabel* current_;  // the current league, as the main window's caption reads it at each activation
+  void CopyCurrentLeague();
   std::array<QLabel*, 5> headingLabels_{};  // nickname, manager, record, average, earned run average
   QLabel* gamesHeading_;
   QListWidget* gameList_;

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QColor>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -126,6 +128,14 @@ void MainWindow::BuildOpeningLists() {
 
   leadersLabel_ = Notice(snapshot_, "RegularPlayoffLeaderLabel", opening::kRegularSeasonLeaders);
   leadersLabel_->installEventFilter(this);
+  // The label paints a background of its own: the leaders-by-date headings take its colour under white text.
+  leadersLabel_->setAutoFillBackground(true);
+  {
+    QPalette colours = leadersLabel_->palette();
+    colours.setColor(QPalette::Window, QColor(0x1f, 0x3a, 0x68));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    leadersLabel_->setPalette(colours);
+  }
   leagueList_ = Chooser<ShownTextChooser>(snapshot_, "OpeningLeagueList", " The league whose leaders the page shows ");
   leagueCommand_ = new QPushButton("1/2", snapshot_);
   leagueCommand_->setObjectName("LeagueCommand");

@@ -89,6 +89,49 @@ TEST_F(SeededReportsTest, LeadersByDateOfTheFirstMonth) {
   MatchGolden(lines, "leaders_by_date_1927.txt");
 }
 
+// A range total past what a season can hold (pitcher games, outs, saves,
+// hits allowed) starts again from 0 before the next game is added; the other
+// totals keep growing. One played game listed 202 times in the scores file.
+TEST_F(SeededReportsTest, LeadersByDatePitchingTotalsPastASeasonStartAgain) {
+  const fs::path scores = platform::HostPath(league::League().folders.LeagueFolder) / "BBSCORES";
+  const auto kept = platform::ReadWholeFile(scores);
+  ASSERT_TRUE(kept && kept->size() >= records::game_score::kRecordLength);
+  const std::string game = kept->substr(0, records::game_score::kRecordLength);
+  records::GameScoreRecord first;
+  std::copy_n(game.begin(), records::game_score::kSize, reinterpret_cast<char*>(first.bytes.data()));
+  const int month = first.Get(records::game_score::Month), day = first.Get(records::game_score::Day);
+  const std::vector<std::uint8_t> every(81, 1);
+  auto sum = [&](int copies) {
+    std::string file;
+    for (int i = 0; i < copies; ++i) file += game;
+    EXPECT_TRUE(platform::WriteFileAtomically(scores, file));
+    return SumRangeTotals(table_, every, {month, day, month, day});
+  };
+  const auto once = sum(1), many = sum(202);
+  EXPECT_TRUE(platform::WriteFileAtomically(scores, *kept));
+  // The total after 202 games of `each`, set back to 0 whenever it is above `most`.
+  auto capped = [](std::int64_t each, std::int64_t most) {
+    std::int64_t total = 0;
+    for (int i = 0; i < 202; ++i) total = (total > most ? 0 : total) + each;
+    return total;
+  };
+  int pitchers = 0;
+  for (std::size_t e = 0; e < once.lines.size(); ++e) {
+    const RangeLine& a = once.lines[e];
+    const RangeLine& b = many.lines[e];
+    if (a.pg == 0) continue;
+    ++pitchers;
+    EXPECT_EQ(b.pg, capped(a.pg, 200)) << e;
+    EXPECT_LT(b.pg, 202 * a.pg) << "games start again past 200";
+    EXPECT_EQ(b.outs, capped(a.outs, 3000)) << e;
+    EXPECT_EQ(b.sv, capped(a.sv, 200)) << e;
+    EXPECT_EQ(b.ha, capped(a.ha, 450)) << e;
+    EXPECT_EQ(b.er, 202 * a.er) << "earned runs never start again";
+    EXPECT_EQ(b.w, 202 * a.w);
+  }
+  EXPECT_GE(pitchers, 2) << "both sides' pitchers";
+}
+
 TEST_F(SeededReportsTest, TeamReportsOfAClub) {
   const BoardContext ctx = CurrentBoardContext(table_, 2, 0);
   const TeamReportChoice choice{kNewYork, 2, false};

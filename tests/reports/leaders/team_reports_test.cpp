@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "league/files/league_state.h"
+#include "league/files/names.h"
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
 
@@ -27,6 +28,9 @@ struct Club {
   LeaderTable table;
   std::vector<records::TeamRecord> clubs = std::vector<records::TeamRecord>(tm::kTableTeams);
   Club() {
+    // The statistic names and the built-in layouts the standard headings read, as at start-up.
+    league::LoadStatCategoryNames();
+    league::LoadReportCategoryNames();
     table.players.assign(1, PlayerRecord{});
     table.extras.assign(1, records::PlayerExtraRecord{});
     auto& c = clubs[1];
@@ -175,20 +179,20 @@ TEST(TeamReportLines, NamesAndColumnsKeepTheirWidths) {
   g.rows = {{"Averyverylongname,Bo", "12345", "2.50", "PLong,Key"}};
   g.footer = {"", "9", "3.00", ""};
   const auto lines = TeamReportLines(g);
-  ASSERT_EQ(lines.size(), 4u);
+  ASSERT_EQ(lines.size(), 3u) << "the heading row opens the section, with no title line";
   // The name is cut to 16 and the figures start at 18; a text keeps its last
   // characters ("HIDDEN" reads "EN"), a figure wider than its column is whole.
-  EXPECT_EQ(lines[1], "City                 G   ERAEN");
-  EXPECT_EQ(lines[2], "Averyverylongnam 12345  2.50ey");
-  EXPECT_EQ(lines[3], "                     9  3.00");
+  EXPECT_EQ(lines[0], "City                 G   ERAEN");
+  EXPECT_EQ(lines[1], "Averyverylongnam 12345  2.50ey");
+  EXPECT_EQ(lines[2], "                     9  3.00");
   g.rows = {{"Jacobson,Baby Doll", "1", "2.50", ""}};
-  EXPECT_EQ(TeamReportLines(g)[2].substr(0, 22), "Jacobson,Baby Do     1");
+  EXPECT_EQ(TeamReportLines(g)[1].substr(0, 22), "Jacobson,Baby Do     1");
   g.rows = {{"Hurt,Arm", "1", "108.00", ""}, {"Hurt,Arm", "1", "1080.00", ""}};
-  EXPECT_EQ(TeamReportLines(g)[2], "Hurt,Arm             1108.00");
-  EXPECT_EQ(TeamReportLines(g)[3], "Hurt,Arm             1 1080.00");
+  EXPECT_EQ(TeamReportLines(g)[1], "Hurt,Arm             1108.00");
+  EXPECT_EQ(TeamReportLines(g)[2], "Hurt,Arm             1 1080.00");
   // The hidden sort column keeps only its last two characters, figure or not.
   g.rows = {{"Bennett,Frank", "1", "2.50", "350000"}};
-  EXPECT_EQ(TeamReportLines(g)[2], "Bennett,Frank        1  2.5000");
+  EXPECT_EQ(TeamReportLines(g)[1], "Bennett,Frank        1  2.5000");
 }
 
 TEST(TeamReportLines, NoRowsGivesHeadingsAndFooterOnly) {
@@ -196,7 +200,7 @@ TEST(TeamReportLines, NoRowsGivesHeadingsAndFooterOnly) {
   const auto g = TeamPitchingReport(club.Context(), TeamReportChoice{}, PitchingKind::Standard);
   EXPECT_TRUE(g.rows.empty());
   EXPECT_EQ(Footer(g, "ERA"), "0.00");
-  EXPECT_EQ(TeamReportLines(g).size(), 3u);
+  EXPECT_EQ(TeamReportLines(g).size(), 2u);
 }
 
 TEST(RealVersusReplay, RealLinesBesideTheReplaysAndWhoIsListed) {
@@ -309,7 +313,7 @@ TEST(TeamBattingReport, RosterListsEveryMemberWithRatingsAndTheirLines) {
   EXPECT_EQ(Footer(g, "Avg"), ".000");
   EXPECT_EQ(Footer(g, "AB"), "");
   EXPECT_FALSE(g.printFooter);
-  EXPECT_EQ(TeamReportLines(g).size(), 5u) << "title, headings, three rows, no totals line";
+  EXPECT_EQ(TeamReportLines(g).size(), 4u) << "headings, three rows, no totals line";
 }
 
 TEST(TeamBattingReport, ValueShowsDashesForFormerPlayersAndNothingWhenHidden) {
@@ -353,7 +357,7 @@ TEST(TeamBattingReport, LeftRightTakesEachHandsLineWithRunsCreated) {
   EXPECT_EQ(g.rows[0][6], ".350");
   EXPECT_EQ(g.rows[0][8], ".500");
   EXPECT_GT(platform::Val(g.rows[0][9]), platform::Val(g.rows[0][4])) << "more runs created against right-handers";
-  EXPECT_EQ(TeamReportLines(g).size(), 3u) << "no totals line";
+  EXPECT_EQ(TeamReportLines(g).size(), 2u) << "headings and the row, no totals line";
   // The footer keeps each column's running total whole: .500 rounds to 0 (halves to even), .350 to 0.
   EXPECT_EQ(g.footer[8], "0");
   EXPECT_EQ(g.footer[6], "0");
@@ -384,7 +388,7 @@ TEST(TeamReports, PlayoffSetReadsThePlayoffRecords) {
   EXPECT_EQ(g.rows[0][18], ".500");
   EXPECT_EQ(Footer(g, "AB"), "15");
   EXPECT_EQ(Footer(g, "G"), "") << "no games total for the playoffs";
-  EXPECT_EQ(TeamReportLines(g).size(), 3u) << "nor a totals line";
+  EXPECT_EQ(TeamReportLines(g).size(), 2u) << "nor a totals line";
   g = TeamPitchingReport(club.Context(), choice, PitchingKind::Standard);
   ASSERT_EQ(g.rows.size(), 1u);
   EXPECT_EQ(g.rows[0][20], "3.00");
@@ -404,14 +408,18 @@ TEST(TeamReports, PlayoffSetReadsThePlayoffRecords) {
   kinds[0] = kinds[1] = true;
   std::vector<records::PlayoffRecord> brackets(2);
   choice.brackets = &brackets;
+  // Each section opens on its heading row, the club's city first.
+  const auto sections = [](const std::vector<std::string>& l) {
+    return std::count_if(l.begin(), l.end(), [](const std::string& x) { return x.rfind("Halvartown ", 0) == 0; });
+  };
   auto lines = TeamReportFileLines(club.Context(), choice, kinds);
-  EXPECT_EQ(lines.front(), "Halvartown Roster");
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Halvartown Batting"), 0);
+  EXPECT_EQ(lines.front().substr(0, 19), "Halvartown       EN") << "the roster's heading row";
+  EXPECT_EQ(sections(lines), 1);
   brackets[1].Set(records::playoff::FirstEntrants, 3, std::int16_t{1});
   brackets[1].Set(records::playoff::SecondEntrantWins, 3, std::uint8_t{1});
   EXPECT_TRUE(ClubInPlayoffs(brackets, 1));
   lines = TeamReportFileLines(club.Context(), choice, kinds);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Halvartown Batting"), 1);
+  EXPECT_EQ(sections(lines), 2);
 }
 
 TEST(TeamFieldingSection, EachPositionByFieldingPercentageWithItsOwnColumns) {
