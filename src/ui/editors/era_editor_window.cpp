@@ -149,7 +149,11 @@ void EraEditorWindow::ChooseSeason(int year, int league) {
 void EraEditorWindow::DisplayLeague() {
   displaying_ = true;
   frame_->setTitle(Text(model_.FrameCaption(Cp(leagueList_->currentText()))));
-  nameText_->setText(Text(model_.Name()));
+  const QString name = Text(model_.Name());
+  if (nameText_->text() == name)
+    model_.TypeName(Cp(name));  // no change signal for the same text: the trimmed name is written back all the same
+  else
+    nameText_->setText(name);
   for (int b = 0; b < ed::kEraBoxes; ++b) boxes_[static_cast<std::size_t>(b)]->setText(Text(model_.BoxText(b)));
   summary_->setText(Text(model_.Summary()));
   displaying_ = false;
