@@ -916,6 +916,8 @@ int SavePicture(QApplication& app, halvar::ui::MainWindow& window, const Desktop
   std::unique_ptr<halvar::ui::editors::StatEditorWindow> editorWindow;
   if (o.shownWindow == "edit-batting") {
     if (!rosterWindow) rosterWindow = std::make_unique<halvar::ui::roster::RosterWindow>(&window);
+    rosterWindow->show();  // a hidden roster window draws no grid, and the editor lists what it lists
+    app.processEvents();
     if (!rosterWindow->ShowTeam(o.rosterTeam != 0 ? o.rosterTeam : rosterWindow->FirstTeam())) {
       std::fprintf(stderr, "halvar: the club %d could not be shown\n", o.rosterTeam);
       return 1;

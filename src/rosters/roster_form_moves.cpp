@@ -131,11 +131,11 @@ std::vector<DisplaySelection> DisplaySelections(LoadedClub shown, const std::vec
   return rows;
 }
 
-bool SetDisplaySelection(LoadedClub shown, int place, bool batters, bool pitchers) {
+bool SetDisplaySelection(LoadedClub shown, int place, std::optional<bool> batters, std::optional<bool> pitchers) {
   if (!ClubPlace(shown, place)) return false;
   auto& rec = league::TeamLoader().GamePlayers[Z(shown.slot)][Z(place)];
-  rec.Set(player::DisplayWithBatters, static_cast<std::uint8_t>(batters ? 1 : 0));
-  rec.Set(player::DisplayWithPitchers, static_cast<std::uint8_t>(pitchers ? 1 : 0));
+  if (batters) rec.Set(player::DisplayWithBatters, static_cast<std::uint8_t>(*batters ? 1 : 0));
+  if (pitchers) rec.Set(player::DisplayWithPitchers, static_cast<std::uint8_t>(*pitchers ? 1 : 0));
   return true;
 }
 

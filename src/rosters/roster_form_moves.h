@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ struct DisplaySelection {
   bool batters = false, pitchers = false;
 };
 std::vector<DisplaySelection> DisplaySelections(LoadedClub shown, const std::vector<int>& places);
-bool SetDisplaySelection(LoadedClub shown, int place, bool batters, bool pitchers);
+// A choice left empty is not written (a box clicked writes its own flag alone).
+bool SetDisplaySelection(LoadedClub shown, int place, std::optional<bool> batters, std::optional<bool> pitchers);
 
 }  // namespace halvar::rosters

@@ -334,6 +334,11 @@ TEST(DisplaySelectionsTest, TheListedPlayersInTheirOrderAndOneChoiceSet) {
   const auto now = DisplaySelections({1, 1}, {3});
   EXPECT_EQ(now[0].batters, !rows[0].batters);
   EXPECT_EQ(now[0].pitchers, !rows[0].pitchers);
+  // One box clicked writes its own flag alone: the other keeps its stored byte.
+  league::TeamLoader().GamePlayers[1][3].Set(records::player::DisplayWithPitchers, std::uint8_t{2});
+  ASSERT_TRUE(SetDisplaySelection({1, 1}, 3, false, std::nullopt));
+  EXPECT_EQ(p.Get(records::player::DisplayWithBatters), 0);
+  EXPECT_EQ(p.Get(records::player::DisplayWithPitchers), 2);
 }
 
 // The club a window shows outside a game: committed when changed, only then;

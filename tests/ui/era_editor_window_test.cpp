@@ -155,6 +155,21 @@ TEST_F(EraEditorWindowTest, TheFrameCaptionFollowsTheLeagueListNotTheNameTyped) 
   }
 }
 
+// A season shown writes its trimmed name back: a stored name's leading
+// blanks go as soon as it is on screen, the other seasons' names untouched.
+TEST_F(EraEditorWindowTest, AShownSeasonLosesItsNamesLeadingBlanks) {
+  league::League().era.At(1927, 3).Set(era::LeagueName, std::string("  Western League"));
+  league::League().era.At(1927, 4).Set(era::LeagueName, std::string("  Eastern League"));
+  EraEditorWindow w;
+  w.ChooseSeason(1927, 3);
+  EXPECT_EQ(league::EraLeagueName(1927, 3), QString("Western League").leftJustified(30).toStdString());
+  EXPECT_EQ(league::EraLeagueName(1927, 4).substr(0, 16), "  Eastern League") << "not shown, not written";
+  // The box already holding the same text gives no change signal: the name is written back all the same.
+  league::League().era.At(1927, 5).Set(era::LeagueName, std::string("  Western League"));
+  w.ChooseSeason(1927, 5);
+  EXPECT_EQ(league::EraLeagueName(1927, 5), QString("Western League").leftJustified(30).toStdString());
+}
+
 // The menu's warning comes first, with the stop mark and its own title; No
 // opens no window.
 TEST_F(EraEditorWindowTest, TheMenuWarnsWithTheStopMarkAndNoOpensNothing) {

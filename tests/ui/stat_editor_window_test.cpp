@@ -175,6 +175,17 @@ TEST_F(StatEditorWindowTest, ClearAnsweredNoChangesNothingAndYesEmptiesTheDataCe
   EXPECT_EQ(dialogs.irreversibleQuestions.back(), "Are you sure..clear all stats?") << "asked with the stop sign";
   EXPECT_TRUE(w->Grid()->item(0, kAtBats)->text().isEmpty());
   EXPECT_FALSE(w->Grid()->item(0, 0)->text().isEmpty()) << "the names stay";
+  // A cell still being typed in is closed by the clear: its text does not come back over it.
+  w->Grid()->setCurrentCell(0, kAtBats);
+  w->Grid()->editItem(w->Grid()->item(0, kAtBats));
+  QLineEdit* typing = nullptr;
+  for (QLineEdit* line : w->Grid()->findChildren<QLineEdit*>())
+    if (line->isVisible()) typing = line;
+  ASSERT_NE(typing, nullptr);
+  typing->setText("123");
+  EXPECT_TRUE(w->ClearSpreadsheet());
+  w->Grid()->setCurrentCell(0, kAtBats + 1);
+  EXPECT_TRUE(w->Grid()->item(0, kAtBats)->text().isEmpty());
 }
 
 TEST_F(StatEditorWindowTest, PitchingInningsTypedAndShownBack) {

@@ -129,7 +129,7 @@ EditorGrid ShowBatting(std::span<const PlayerRecord* const> players, int set) {
   for (std::size_t i = 0; i < players.size(); ++i) {
     const PlayerRecord& p = *players[i];
     auto& row = g.cells[i];
-    row[0] = platform::Trim(p.Get(player::ShortName));
+    row[0] = platform::RTrim(p.Get(player::ShortName));
     for (std::size_t k = 0; k < kColumns.size(); ++k) {
       const Column& c = kColumns[k];
       int value = 0;

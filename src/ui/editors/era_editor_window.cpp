@@ -93,7 +93,9 @@ EraEditorWindow::EraEditorWindow(QWidget* parent) : QDialog(parent) {
   summary_ = new QLabel(this);
   summary_->setObjectName("SummaryLabel");
   page->addWidget(summary_);
-  page->addWidget(new QLabel("Era File Location:" + Text(league::ProgramFolderPath()), this));
+  location_ = new QLabel(this);
+  location_->setObjectName("Label13");
+  page->addWidget(location_);
   page->addWidget(new QLabel("Note: The Era Data form lists era data for every season since 1876. To choose an era "
                              "for your league go to organize/rules.", this));
   auto* buttons = new QHBoxLayout;
@@ -107,9 +109,9 @@ EraEditorWindow::EraEditorWindow(QWidget* parent) : QDialog(parent) {
   page->addLayout(buttons);
   connect(save, &QPushButton::clicked, this, [this] { SaveCommand(); });
   connect(cancel, &QPushButton::clicked, this, [this] { CancelCommand(); });
-  connect(nameText_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (!displaying_) model_.TypeName(Cp(text));
-  });
+  // Also while a season is shown: the trimmed name written back drops a
+  // stored name's leading blanks.
+  connect(nameText_, &QLineEdit::textChanged, this, [this](const QString& text) { model_.TypeName(Cp(text)); });
   connect(yearList_, &QComboBox::currentIndexChanged, this, [this](int index) {
     model_.Choose(era::kFirstYear + index, model_.League());
     FillLeagueList();
@@ -134,6 +136,7 @@ void EraEditorWindow::FillLeagueList() {
 }
 
 void EraEditorWindow::ChooseSeason(int year, int league) {
+  location_->setText("Era File Location:" + Text(league::ProgramFolderPath()));
   model_.Choose(year, league);
   displaying_ = true;
   yearList_->setCurrentIndex(year - era::kFirstYear);
@@ -146,7 +149,11 @@ void EraEditorWindow::ChooseSeason(int year, int league) {
 void EraEditorWindow::DisplayLeague() {
   displaying_ = true;
   frame_->setTitle(Text(model_.FrameCaption(Cp(leagueList_->currentText()))));
-  nameText_->setText(Text(model_.Name()));
+  const QString name = Text(model_.Name());
+  if (nameText_->text() == name)
+    model_.TypeName(Cp(name));  // no change signal for the same text: the trimmed name is written back all the same
+  else
+    nameText_->setText(name);
   for (int b = 0; b < ed::kEraBoxes; ++b) boxes_[static_cast<std::size_t>(b)]->setText(Text(model_.BoxText(b)));
   summary_->setText(Text(model_.Summary()));
   displaying_ = false;

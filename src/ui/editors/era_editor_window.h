@@ -38,6 +38,7 @@ class EraEditorWindow : public QDialog {
   QLineEdit* nameText_;
   QGroupBox* frame_;
   QLabel* summary_;
+  QLabel* location_;
   std::array<QLineEdit*, halvar::rosters::editors::kEraBoxes> boxes_{};
 };
 

@@ -161,6 +161,8 @@ bool StatEditorWindow::ClearSpreadsheet() {
   if (!platform::AskYesNoIrreversible("Clear All Stats?", "Clear All Stats", true)) return false;
   QApplication::beep();
   if (!platform::AskYesNoIrreversible("Are you sure..clear all stats?", "Clear All Stats?", true)) return false;
+  // The cell being typed in is closed first: its text would come back over the cleared cell.
+  grid_->setCurrentCell(-1, -1);
   for (int r = 0; r < model_.Rows(); ++r)
     for (int c = kind_.firstClearColumn; c < model_.Columns(); ++c) TypeCell(r, c, QString());
   return true;
@@ -311,7 +313,9 @@ int ChooseStatSetWindow(QWidget* parent) {
     chooser->setObjectName("BbEditZ");
     chooser->setWindowTitle("Edit Real or Replay Statistics?");
     auto* page = new QVBoxLayout(chooser);
-    page->addWidget(new QLabel("Edit Real or Replay Statistics?", chooser));
+    auto* label = new QLabel("Edit Real or Replay Statistics?", chooser);
+    label->setObjectName("Label1");
+    page->addWidget(label);
     for (int index : {1, 2}) {
       auto* button = new QPushButton(index == 1 ? "Edit REAL Statistics" : "Edit REPLAY Statistics", chooser);
       button->setObjectName(QString("EditCommand%1").arg(index));

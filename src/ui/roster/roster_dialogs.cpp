@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,10 +73,10 @@ class DisplaySelectionsWindow : public QDialog {
     });
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { Show(list_->row(item)); });
     // A box clicked sets the shown player's choice at once; Ok sets both and closes.
-    connect(batters_, &QCheckBox::clicked, this, [this] { Keep(); });
-    connect(pitchers_, &QCheckBox::clicked, this, [this] { Keep(); });
+    connect(batters_, &QCheckBox::clicked, this, [this](bool on) { Keep(on, std::nullopt); });
+    connect(pitchers_, &QCheckBox::clicked, this, [this](bool on) { Keep(std::nullopt, on); });
     connect(ok_, &QPushButton::clicked, this, [this] {
-      Keep();
+      Keep(batters_->isChecked(), pitchers_->isChecked());
       accept();
     });
     ok_->setDefault(true);
@@ -103,10 +104,9 @@ class DisplaySelectionsWindow : public QDialog {
     batters_->setChecked(!now.empty() && now.front().batters);
     pitchers_->setChecked(!now.empty() && now.front().pitchers);
   }
-  void Keep() {
+  void Keep(std::optional<bool> batters, std::optional<bool> pitchers) {
     if (current_ >= 0 && current_ < static_cast<int>(rows_.size()))
-      rosters::SetDisplaySelection(shown_, rows_[static_cast<std::size_t>(current_)].place, batters_->isChecked(),
-                                   pitchers_->isChecked());
+      rosters::SetDisplaySelection(shown_, rows_[static_cast<std::size_t>(current_)].place, batters, pitchers);
   }
 
   rosters::LoadedClub shown_{};
