@@ -200,12 +200,11 @@ const BoxSearchItem* FindBoxSearchItem(const std::string& name) {
 }
 
 double SearchNumber(const std::string& text) {
-  std::size_t k = text.find_first_not_of(' ');
-  if (k == std::string::npos) return 0;
-  const char* start = text.c_str() + k;
-  char* end = nullptr;
-  const double v = std::strtod(start, &end);
-  return end == start ? 0 : v;
+  // Blanks are left out, and only a sign, digits, a point and an exponent
+  // make the number: hexadecimal, "inf" and "nan" read as no number.
+  const std::size_t k = text.find_first_not_of(' ');
+  if (k == std::string::npos || text[k] == '&') return 0;
+  return platform::Val(text);
 }
 
 std::vector<int> SearchTeamListNumbers() {
