@@ -119,6 +119,7 @@ TEST_F(StatEditorWindowTest, ATypedTotalIsSavedToTheClubAndShownAgain) {
   EXPECT_EQ(w->Grid()->horizontalHeaderItem(kAtBats)->text(), "AB");
   EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-batting.png"));
   w->TypeCell(0, kAtBats, "  612 ");
+  EXPECT_EQ(w->Grid()->item(0, kAtBats)->text(), "612") << "the cell keeps the typing without its blanks";
   ASSERT_TRUE(w->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
   // Reloaded from the files: the total and its two lines.
   ASSERT_TRUE(rosters::LoadClubInto(club, 1));
@@ -752,7 +753,7 @@ TEST_F(StatEditorWindowTest, PitchingVersusTakesTheEntryFromTheOtherHand) {
 // The Tools menu's items as a person picks them: the pitching estimates take
 // only the real set, and clearing every fielding line reaches the club's files.
 QAction* ToolsItem(QWidget* window, const QString& caption) {
-  for (QMenu* menu : window->findChildren<QMenu*>("TOOLS"))
+  for (QMenu* menu : window->findChildren<QMenu*>())
     for (QAction* a : menu->actions())
       if (a->text() == caption) return a;
   return nullptr;
@@ -792,9 +793,12 @@ TEST_F(StatEditorWindowTest, ClearAllFieldingStatisticsAsksTwiceAndEmptiesEveryP
   StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
   QAction* clear = ToolsItem(w, "Clear All Fielding Statistics");
   ASSERT_NE(clear, nullptr);
-  // This editor's menu reads "Tools" and its first item "Clear Spreadsheet", without access keys.
-  EXPECT_EQ(w->findChild<QMenu*>("TOOLS")->title(), "Tools");
-  EXPECT_NE(ToolsItem(w, "Clear Spreadsheet"), nullptr);
+  // This editor's menu reads "Tools" and its first item "Clear Spreadsheet", without access keys, under their own names.
+  ASSERT_NE(w->findChild<QMenu*>("ToolsMenu"), nullptr);
+  EXPECT_EQ(w->findChild<QMenu*>("ToolsMenu")->title(), "Tools");
+  ASSERT_NE(ToolsItem(w, "Clear Spreadsheet"), nullptr);
+  EXPECT_EQ(ToolsItem(w, "Clear Spreadsheet")->objectName(), "ClearSpreadsheetMenu");
+  EXPECT_EQ(w->objectName(), "BBEDITFIELDING");
   dialogs.useDefault = false;
   dialogs.answer = false;
   clear->trigger();
