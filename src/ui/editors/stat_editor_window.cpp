@@ -179,9 +179,9 @@ bool StatEditorWindow::ClearSpreadsheet() {
 
 bool StatEditorWindow::StoreGrid() {
   grid_->setCurrentCell(-1, -1);  // commits a cell still being typed
-  const ed::SaveOutcome out = ed::SaveListedPlayers(slot_, club_, places_, [this](std::span<records::PlayerRecord* const> players) {
-    return kind_.save(model_, players, statSet_, view_);
-  });
+  // The records in the team slot alone: the roster window writes the club
+  // when it is left or another club is picked.
+  const ed::SaveOutcome out = kind_.save(model_, ed::ListedPlayers(slot_, places_), statSet_, view_);
   if (!out.saved) {
     // A stop names the player and is its own title; the window stays open.
     platform::ShowMessage(out.message, out.stopped ? out.message : kind_.caption);
@@ -208,21 +208,18 @@ bool StatEditorWindow::RunTool(std::size_t index) {
     for (int p = 1; p <= 100; ++p) places.push_back(p);
   }
   std::string refusedSave;
-  // Written at once, as one commit of the club; typing not saved is replaced,
-  // unless the tool stores the grid first.
-  const ed::SaveOutcome out = ed::SaveListedPlayers(slot_, club_, places, [&](std::span<records::PlayerRecord* const> players) {
-    if (tool.saveFirst) {
-      const ed::SaveOutcome saved = kind_.save(model_, players, statSet_, view_);
-      if (!saved.saved) refusedSave = saved.message;
-      saveStopped_ = saveStopped_ || saved.stopped;
-    }
-    tool.run(players, statSet_);
-    return ed::SaveOutcome{true, {}};
-  });
+  // In the records alone, as a Save; typing not saved is replaced, unless
+  // the tool stores the grid first.
+  const std::vector<records::PlayerRecord*> players = ed::ListedPlayers(slot_, places);
+  if (tool.saveFirst) {
+    const ed::SaveOutcome saved = kind_.save(model_, players, statSet_, view_);
+    if (!saved.saved) refusedSave = saved.message;
+    saveStopped_ = saveStopped_ || saved.stopped;
+  }
+  tool.run(players, statSet_);
   if (!refusedSave.empty()) platform::ShowMessage(refusedSave, refusedSave);
-  if (!out.saved) platform::ShowMessage(out.message, kind_.caption);
   DisplayRoster();
-  return out.saved;
+  return true;
 }
 
 bool StatEditorWindow::SaveStats() {
