@@ -201,32 +201,11 @@ const BoxSearchItem* FindBoxSearchItem(const std::string& name) {
 }
 
 double SearchNumber(const std::string& text) {
-  // Blanks anywhere are passed over; a sign, digits, one decimal point and an
-  // exponent are read, and nothing else (no hexadecimal, no "inf" or "nan").
-  std::string blankless;
-  for (char ch : text)
-    if (ch != ' ' && ch != '\t') blankless += ch;
-  std::size_t k = 0;
-  std::string number;
-  if (k < blankless.size() && (blankless[k] == '+' || blankless[k] == '-')) number += blankless[k++];
-  bool digits = false, point = false;
-  for (; k < blankless.size(); ++k) {
-    const char ch = blankless[k];
-    if (ch >= '0' && ch <= '9') digits = true;
-    else if (ch == '.' && !point) point = true;
-    else break;
-    number += ch;
-  }
-  if (!digits) return 0;
-  if (k < blankless.size() && (blankless[k] == 'e' || blankless[k] == 'E')) {
-    std::string exponent = "e";
-    std::size_t e = k + 1;
-    if (e < blankless.size() && (blankless[e] == '+' || blankless[e] == '-')) exponent += blankless[e++];
-    const std::size_t from = exponent.size();
-    for (; e < blankless.size() && blankless[e] >= '0' && blankless[e] <= '9'; ++e) exponent += blankless[e];
-    if (exponent.size() > from) number += exponent;
-  }
-  return std::strtod(number.c_str(), nullptr);
+  // Blanks are left out, and only a sign, digits, a point and an exponent
+  // make the number: hexadecimal, "inf" and "nan" read as no number.
+  const std::size_t k = text.find_first_not_of(' ');
+  if (k == std::string::npos || text[k] == '&') return 0;
+  return platform::Val(text);
 }
 
 std::vector<int> SearchTeamListNumbers() {

@@ -34,7 +34,7 @@ struct BoxSearchCriteria {
   // second, 3 on the team `teamListNumbers[index - 2]`.
   int team = 0, opponent = 0;
   std::vector<int> teamListNumbers = std::vector<int>(1);  // from 1
-  int position = 0;       // 0 all, 1 to 9
+  int position = 0;       // 0 all, 1 to 9; -1 a typed text naming none (no position summed)
   int minimumLength = -1;  // innings; -1 none chosen
   int firstMonth = 1, firstDay = 1, lastMonth = 12, lastDay = 31;
   bool injury = false, rain = false, extraInningsOnly = false, excludeExtraInnings = false;

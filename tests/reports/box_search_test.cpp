@@ -31,11 +31,11 @@ TEST(SearchNumberTest, TheNumberAtTheStartOfTheText) {
     const char* text;
     double value;
   };
-  // Blanks inside the number are passed over; only a sign, digits, a point
-  // and an exponent are read: no hexadecimal, no "inf" or "nan".
+  // Blanks anywhere are passed over; only a sign, digits, a point and an
+  // exponent are read: no hexadecimal, no "inf" or "nan".
   for (const Case& c : {Case{"", 0}, Case{"  3", 3}, Case{"2.5", 2.5}, Case{"abc", 0}, Case{"-1", -1}, Case{"7x", 7},
-                        Case{"1 2", 12}, Case{" - 4", -4}, Case{"0x10", 0}, Case{"inf", 0}, Case{"nan", 0},
-                        Case{"2e2", 200}, Case{"5e", 5}, Case{".5.5", 0.5}})
+                        Case{"1 2", 12}, Case{" - 4", -4}, Case{"0x10", 0}, Case{"0x1A", 0}, Case{"&H10", 0},
+                        Case{"inf", 0}, Case{"nan", 0}, Case{"2e2", 200}, Case{"5e", 5}, Case{".5.5", 0.5}})
     EXPECT_DOUBLE_EQ(SearchNumber(c.text), c.value) << c.text;
   EXPECT_TRUE(std::isinf(SearchNumber("1e999"))) << "a number beyond a double's range stays too large";
   EXPECT_EQ(BoxSearchItems().size(), 74u);
@@ -179,6 +179,29 @@ TEST_F(BoxSearchTest, AHandMadeBoxMeetsItsItems) {
     const auto r = RunBoxSearch(criteria);
     const bool found = std::any_of(r.rows.begin(), r.rows.end(), [](const auto& row) { return row[0] == "1"; });
     EXPECT_EQ(found, c.listed) << c.items.begin()->first << "=" << c.items.begin()->second;
+  }
+}
+
+// The position choice narrows the fielding sums only when every item must be
+// met; a typed text that names no position sums none.
+TEST_F(BoxSearchTest, PositionChoiceNarrowsTheFieldingSums) {
+  auto box = std::make_unique<season::BoxState>();
+  const season::BoxFileName name = season::LeagueGameBox(1);
+  ASSERT_EQ(season::ReadBoxFile(name, *box).fault, season::BoxFileFault::None);
+  // Nine errors at second base, a count no fielder of the game reaches.
+  box->BoxSummary.GameFielding(1, 1, 4).Set(records::box_fielding::Errors, std::uint8_t{9});
+  ASSERT_TRUE(season::WriteBoxFile(name, *box));
+  struct Case {
+    int position;
+    bool oneOrMore, listed;
+  };
+  for (const Case& c : {Case{0, false, true}, Case{4, false, true}, Case{6, false, false}, Case{-1, false, false},
+                        Case{6, true, true}, Case{-1, true, true}}) {
+    BoxSearchCriteria criteria = Criteria({{"E", "9"}}, c.oneOrMore);
+    criteria.position = c.position;
+    const auto r = RunBoxSearch(criteria);
+    const bool found = std::any_of(r.rows.begin(), r.rows.end(), [](const auto& row) { return row[0] == "1"; });
+    EXPECT_EQ(found, c.listed) << "position " << c.position << (c.oneOrMore ? ", one or more" : ", all");
   }
 }
 

@@ -86,6 +86,14 @@ class StatEditorWindowTest : public ::testing::Test, private halvar::testing::Fr
     ASSERT_FALSE(places.empty());
   }
   void TearDown() override { roster.reset(); }
+  // Leaves the roster window by Exit Roster, which writes the club, reads the
+  // club again from the files and shows it once more.
+  void LeaveRosterAndReload() {
+    ASSERT_TRUE(roster->ExitRoster());
+    ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+    roster->show();
+    ASSERT_TRUE(roster->ShowTeam(club));
+  }
   StatEditorWindow* Open(const rosters::editors::EditorKind& kind = rosters::editors::BattingEditorKind()) {
     window = std::make_unique<StatEditorWindow>(nullptr, kind, 1, club, places, 1);
     window->show();
@@ -119,12 +127,43 @@ TEST_F(StatEditorWindowTest, ATypedTotalIsSavedToTheClubAndShownAgain) {
   EXPECT_EQ(w->Grid()->horizontalHeaderItem(kAtBats)->text(), "AB");
   EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-batting.png"));
   w->TypeCell(0, kAtBats, "  612 ");
+  EXPECT_EQ(w->Grid()->item(0, kAtBats)->text(), "612") << "the cell keeps the typing without its blanks";
+  const auto playerFile = league::leaguefile::InLeagueFolder(records::player::kFileName).host;
+  const auto filed = platform::ReadWholeFile(playerFile);
   ASSERT_TRUE(w->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
+  EXPECT_EQ(First().RealBattingTotals().Get(bl::AtBats), 612);
+  EXPECT_EQ(platform::ReadWholeFile(playerFile), filed) << "the records change, the files wait for the roster window";
   // Reloaded from the files: the total and its two lines.
-  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  LeaveRosterAndReload();
   EXPECT_EQ(First().RealBattingTotals().Get(bl::AtBats), 612);
   EXPECT_EQ(First().Batting(1).Get(bl::AtBats) + First().Batting(4).Get(bl::AtBats), 612);
   EXPECT_EQ(Open()->Grid()->item(0, kAtBats)->text(), "612");
+}
+
+// A saved edit reaches the files by each way out of the roster window: Exit
+// Roster, its close box and another club picked in its team list.
+TEST_F(StatEditorWindowTest, ASavedEditIsWrittenByEachWayOutOfTheRosterWindow) {
+  const auto playerFile = league::leaguefile::InLeagueFolder(records::player::kFileName).host;
+  const std::vector<std::pair<const char*, std::function<bool()>>> ways = {
+      {"Exit Roster", [&] { return roster->ExitRoster(); }},
+      {"close box", [&] { return roster->close(); }},
+      {"team change", [&] { return roster->ShowTeam(roster->FirstTeam() == club ? club + 1 : roster->FirstTeam()); }},
+  };
+  int atBats = 600;
+  for (const auto& [way, leave] : ways) {
+    SCOPED_TRACE(way);
+    roster->show();
+    ASSERT_TRUE(roster->ShowTeam(club));
+    StatEditorWindow* w = Open();
+    w->TypeCell(0, kAtBats, QString::number(++atBats));
+    const auto filed = platform::ReadWholeFile(playerFile);
+    ASSERT_TRUE(w->SaveStats());
+    EXPECT_EQ(platform::ReadWholeFile(playerFile), filed);
+    ASSERT_TRUE(leave());
+    EXPECT_NE(platform::ReadWholeFile(playerFile), filed);
+    ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+    EXPECT_EQ(First().RealBattingTotals().Get(bl::AtBats), atBats);
+  }
 }
 
 // Against left-handers in the real set: the entry is bounded by the two real
@@ -140,7 +179,7 @@ TEST_F(StatEditorWindowTest, ABattingVersusEntrySplitsTheTwoRealLines) {
   EXPECT_EQ(w->Grid()->item(0, 1)->text(), "506");
   w->TypeCell(0, kHandAtBats, "510");
   ASSERT_TRUE(w->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
-  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  LeaveRosterAndReload();
   EXPECT_EQ(First().Batting(1).Get(bl::AtBats), 510);
   EXPECT_EQ(First().Batting(4).Get(bl::AtBats), 6);
   EXPECT_EQ(First().RealBattingTotals().Get(bl::AtBats), 516);
@@ -157,7 +196,7 @@ TEST_F(StatEditorWindowTest, AValuePastItsColumnIsPassedOverSilentlyAndTheRestSa
   EXPECT_TRUE(w->SaveStats());
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_FALSE(w->isVisible());
-  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  LeaveRosterAndReload();
   EXPECT_EQ(First().RealBattingTotals().Get(bl::AtBats), before);
   EXPECT_EQ(First().RealBattingTotals().Get(bl::Hits), 77);
 }
@@ -197,7 +236,7 @@ TEST_F(StatEditorWindowTest, PitchingInningsTypedAndShownBack) {
   EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-pitching.png"));
   w->TypeCell(0, kInnings, "45.5");
   ASSERT_TRUE(w->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
-  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  LeaveRosterAndReload();
   EXPECT_EQ(First().Pitching(1).Get(records::pitching_line::OutsPitched), 140);
   EXPECT_EQ(Open(rosters::editors::PitchingEditorKind())->Grid()->item(0, kInnings)->text(), "46.2");
 }
@@ -208,7 +247,7 @@ TEST_F(StatEditorWindowTest, GeneralNamesAreEditableAndSaved) {
   EXPECT_TRUE(w->Grid()->isColumnHidden(6)) << "the value column";
   w->TypeCell(0, 2, "Ace");
   ASSERT_TRUE(w->SaveStats()) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
-  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  LeaveRosterAndReload();
   EXPECT_EQ(First().Get(records::player::ShortName).substr(0, 4), "Ace ");
 }
 
@@ -275,7 +314,7 @@ TEST_F(StatEditorWindowTest, FieldingByPositionIsStoredOnEachChoice) {
   w->TypeCell(0, 1, "77");
   ASSERT_TRUE(w->ChooseView(6)) << "the catcher's grid is stored first";
   EXPECT_TRUE(w->grab().save(HALVAR_TEST_OUTPUT "/edit-fielding.png"));
-  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  LeaveRosterAndReload();
   EXPECT_EQ(First().Fielding(2, 1).Get(records::fielding_line::Games), 77);
 }
 
@@ -781,7 +820,7 @@ TEST_F(StatEditorWindowTest, PitchingVersusTakesTheEntryFromTheOtherHand) {
 // The Tools menu's items as a person picks them: the pitching estimates take
 // only the real set, and clearing every fielding line reaches the club's files.
 QAction* ToolsItem(QWidget* window, const QString& caption) {
-  for (QMenu* menu : window->findChildren<QMenu*>("TOOLS"))
+  for (QMenu* menu : window->findChildren<QMenu*>())
     for (QAction* a : menu->actions())
       if (a->text() == caption) return a;
   return nullptr;
@@ -806,7 +845,7 @@ TEST_F(StatEditorWindowTest, ThePitchingEstimatesTakeOnlyTheRealSet) {
   for (const char* item : {"&Estimate Doubles and Triples", "Estimate &At Bats Against"}) EXPECT_NE(ToolsItem(w, item), nullptr) << item;
   ToolsItem(w, "Estimate &Batters Faced")->trigger();
   EXPECT_EQ(dialogs.questions.back(), "Estimate Batters Faced statistics for all players?");
-  ASSERT_TRUE(rosters::LoadClubInto(club, 1));
+  LeaveRosterAndReload();
   const records::PlayerRecord& p = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(pitcher)];
   const auto real = p.RealPitchingTotals();
   const double faced = p.Pitching(1).Get(records::pitching_line::OutsPitched) / 3.0 * 2.7 + real.Get(bl::Hits) +
@@ -821,9 +860,12 @@ TEST_F(StatEditorWindowTest, ClearAllFieldingStatisticsAsksTwiceAndEmptiesEveryP
   StatEditorWindow* w = Open(rosters::editors::FieldingEditorKind());
   QAction* clear = ToolsItem(w, "Clear All Fielding Statistics");
   ASSERT_NE(clear, nullptr);
-  // This editor's menu reads "Tools" and its first item "Clear Spreadsheet", without access keys.
-  EXPECT_EQ(w->findChild<QMenu*>("TOOLS")->title(), "Tools");
-  EXPECT_NE(ToolsItem(w, "Clear Spreadsheet"), nullptr);
+  // This editor's menu reads "Tools" and its first item "Clear Spreadsheet", without access keys, under their own names.
+  ASSERT_NE(w->findChild<QMenu*>("ToolsMenu"), nullptr);
+  EXPECT_EQ(w->findChild<QMenu*>("ToolsMenu")->title(), "Tools");
+  ASSERT_NE(ToolsItem(w, "Clear Spreadsheet"), nullptr);
+  EXPECT_EQ(ToolsItem(w, "Clear Spreadsheet")->objectName(), "ClearSpreadsheetMenu");
+  EXPECT_EQ(w->objectName(), "BBEDITFIELDING");
   dialogs.useDefault = false;
   dialogs.answer = false;
   clear->trigger();
@@ -844,7 +886,8 @@ TEST_F(StatEditorWindowTest, ClearAllFieldingStatisticsAsksTwiceAndEmptiesEveryP
       EXPECT_EQ(league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)].Get(records::player::RangeRating,
                                                                                          static_cast<std::size_t>(pos)),
                 0);
-  // In the club's player file, as a new start reads it.
+  // In the club's player file once the roster window is left, as a new start reads it.
+  LeaveRosterAndReload();
   platform::RecordFile file(platform::HostPath(league::League().folders.LeagueFolder + std::string(records::player::kFileName)),
                             records::player::kRecordLength);
   for (int place : places) {

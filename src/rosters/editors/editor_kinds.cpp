@@ -12,6 +12,7 @@ namespace halvar::rosters::editors {
 
 const EditorKind& GeneralEditorKind() {
   static const EditorKind kind = {
+      .windowName = "BBEDITGENERAL",
       .caption = "Edit General Information",
       .heading = "Edit General Information",
       .saveCaption = "&Save",
@@ -28,6 +29,7 @@ const EditorKind& GeneralEditorKind() {
 
 const EditorKind& BattingEditorKind() {
   static const EditorKind kind = {
+      .windowName = "BBEDITBATTING",
       .caption = "Edit Batting Statistics",
       .heading = "Edit Batting",
       .saveCaption = "&Ok",
@@ -41,6 +43,7 @@ const EditorKind& BattingEditorKind() {
 
 const EditorKind& PitchingEditorKind() {
   static const EditorKind kind = {
+      .windowName = "BBEDITPITCHING",
       .caption = "Edit Pitching",
       .heading = "Edit Pitching",
       .saveCaption = "&Save",
@@ -76,6 +79,7 @@ const EditorKind& PitchingEditorKind() {
 
 const EditorKind& FieldingEditorKind() {
   static const EditorKind kind = {
+      .windowName = "BBEDITFIELDING",
       .caption = "Edit Fielding",
       .heading = "",
       .saveCaption = "&Save",
@@ -85,6 +89,8 @@ const EditorKind& FieldingEditorKind() {
       .clearBeepsFirst = false,
       .toolsCaption = "Tools",
       .clearCaption = "Clear Spreadsheet",
+      .toolsName = "ToolsMenu",
+      .clearName = "ClearSpreadsheetMenu",
       .views = {"Pitcher", "Catcher", "First Base", "Second Base", "Third Base", "Shortstop", "Left Field",
                 "Center Field", "Right Field", "Outfield Totals"},
       .show = ShowFielding,
@@ -108,11 +114,12 @@ namespace {
 
 // The versus editors of batting and pitching: one grid, a kind a hand.
 template <auto Show, auto Save>
-const EditorKind& VersusEditorKind(const char* subject, int hand, bool clearBeepsFirst, std::vector<ToolQuestion> questions,
+const EditorKind& VersusEditorKind(const char* windowName, const char* subject, int hand, bool clearBeepsFirst, std::vector<ToolQuestion> questions,
                                    std::function<void(std::span<records::PlayerRecord* const>, int)> estimate) {
   auto make = [&](int h) {
     const std::string caption = std::string(subject) + (h == 1 ? " Versus Left Handers" : " Versus Right Handers");
     return EditorKind{
+        .windowName = windowName,
         .caption = caption,
         .heading = caption,
         .saveCaption = "&Save",
@@ -133,13 +140,13 @@ const EditorKind& VersusEditorKind(const char* subject, int hand, bool clearBeep
 const EditorKind& BattingVersusEditorKind(int hand) {
   constexpr const char* kQuestion = "Estimate Lefty/Righty Breakdown?";
   return VersusEditorKind<ShowBattingVersus, SaveBattingVersus>(
-      "Batting", hand, false, {{kQuestion, kQuestion, true, true}, {"Are you sure?", kQuestion, true, true}},
+      "BBEDITLEFTYBATTING", "Batting", hand, false, {{kQuestion, kQuestion, true, true}, {"Are you sure?", kQuestion, true, true}},
       EstimateBattingBreakdown);
 }
 
 const EditorKind& PitchingVersusEditorKind(int hand) {
   return VersusEditorKind<ShowPitchingVersus, SavePitchingVersus>(
-      "Pitching", hand, true,
+      "BBEDITLEFTPITCHING", "Pitching", hand, true,
       {{"Estimate Lefty/Righty breakdowns?", "Estimate Lefty/righty Breakdown", false, true},
        {"Are you sure?", "Estimate Lefty/Righty breakdowns?", false, true}},
       EstimatePitchingBreakdown);

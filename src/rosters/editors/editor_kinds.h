@@ -30,6 +30,7 @@ struct EditorTool {
 };
 
 struct EditorKind {
+  std::string windowName;   // the window's object name ("BBEDITBATTING")
   std::string caption;      // the window's
   std::string heading;      // the label over the grid
   std::string saveCaption;  // "&Ok" or "&Save"
@@ -43,6 +44,7 @@ struct EditorKind {
   // The menu's and its first item's captions; the fielding editor's carry no access keys.
   std::string toolsCaption = "&Tools";
   std::string clearCaption = "&Clear Spreadsheet";
+  std::string toolsName = "TOOLS", clearName = "CLEARSPREADSHEET";  // their object names
   // The views it shows one at a time ("Pitcher" ... "Outfield Totals"), none for most.
   std::vector<std::string> views{};
   // `set` 1 real, 2 replay; `view` 1.. of `views`, 0 before one is chosen.

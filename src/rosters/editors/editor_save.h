@@ -1,5 +1,6 @@
-// An editor's Save over the club in a team slot: the grid goes into the
-// players' records and the club is written at once, one commit, so a
+// A window's Save that writes the club at once (the grid editors change the
+// records alone and leave the club's save to the roster window): the
+// players' records change and the club is written, one commit, so a
 // refusal, a failed write or a kill leaves the records and the files as
 // they were (a save stopped part-way commits what it wrote before the stop). During a game the records change in memory only, as the
 // roster window leaves the club's save to the game.

@@ -166,19 +166,26 @@ CardPrinterWindow::CardPrinterWindow(QWidget* parent, int slot, int team, std::v
   setObjectName("BBPrintPlayerCards");
   auto* layout = new QVBoxLayout(this);
   heading_ = new QLabel(this);
+  heading_->setObjectName("TeamLabel");
   heading_->setFont(QFont("Arial", 14, QFont::Bold));
   layout->addWidget(heading_);
-  layout->addWidget(new QLabel("Select Player Cards To Print. Click 'Print Cards' When Finished.", this));
+  auto* label = new QLabel("Select Player Cards To Print. Click 'Print Cards' When Finished.", this);
+  label->setObjectName("Label1");
+  layout->addWidget(label);
   list_ = new QListWidget(this);
+  list_->setObjectName("PlayerList");
   list_->setSelectionMode(QAbstractItemView::MultiSelection);
   layout->addWidget(list_, 1);
   auto* frame = new QGroupBox("Card Preferences", this);
+  frame->setObjectName("Frame1");
   auto* prefs = new QVBoxLayout(frame);
   set_ = new QComboBox(frame);
   set_->setObjectName("Zlist");
   prefs->addWidget(set_);
   large_ = new QRadioButton(rc::kLargeCardCaption, frame);
   small_ = new QRadioButton(rc::kSmallCardCaption, frame);
+  large_->setObjectName("CardOption1");
+  small_->setObjectName("CardOption0");
   prefs->addWidget(large_);
   prefs->addWidget(small_);
   auto keep = [](int choice) {
@@ -189,16 +196,17 @@ CardPrinterWindow::CardPrinterWindow(QWidget* parent, int slot, int team, std::v
   connect(small_, &QRadioButton::clicked, this, [keep] { keep(0); });
   layout->addWidget(frame);
   auto* buttons = new QHBoxLayout;
-  auto add = [&](const char* text, auto fn) {
+  auto add = [&](const char* name, const char* text, auto fn) {
     auto* b = new QPushButton(text, this);
+    b->setObjectName(name);
     connect(b, &QPushButton::clicked, this, fn);
     buttons->addWidget(b);
   };
-  add("Select All Players", [this] { SelectAll(); });
-  add("Unselect All Players", [this] { Unselect(); });
-  add("Invert Selections", [this] { Invert(); });
-  add("Print Cards", [this] { PrintCommand(); });
-  add("E&xit", [this] { hide(); });
+  add("SelectAllCommand", "Select All Players", [this] { SelectAll(); });
+  add("UnselectCommand", "Unselect All Players", [this] { Unselect(); });
+  add("InvertCommand", "Invert Selections", [this] { Invert(); });
+  add("PrintCommand", "Print Cards", [this] { PrintCommand(); });
+  add("Command1", "E&xit", [this] { hide(); });
   layout->addLayout(buttons);
   OpenFitted(this, {560, 600});
   Activate(slot, team, std::move(order));

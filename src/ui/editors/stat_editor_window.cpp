@@ -24,6 +24,7 @@
 #include "league/files/rules.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
 #include "records/stat_lines.h"
@@ -48,14 +49,16 @@ QString Text(const std::string& cp1252) { return QString::fromStdString(platform
 StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, int slot, int club,
                                    std::vector<int> places, int statSet)
     : QDialog(parent), kind_(kind), slot_(slot), club_(club), statSet_(statSet), places_(std::move(places)) {
+  setObjectName(QString::fromStdString(kind.windowName));
   setWindowTitle(QString::fromStdString(kind.caption));
   auto* page = new QVBoxLayout(this);
   auto* bar = new QMenuBar(this);
   page->setMenuBar(bar);
   if (kind.hasTools) {
     QMenu* tools = bar->addMenu(QString::fromStdString(kind.toolsCaption));
-    tools->setObjectName("TOOLS");
-    tools->addAction(QString::fromStdString(kind.clearCaption), this, [this] { ClearSpreadsheet(); });
+    tools->setObjectName(QString::fromStdString(kind.toolsName));
+    tools->addAction(QString::fromStdString(kind.clearCaption), this, [this] { ClearSpreadsheet(); })
+        ->setObjectName(QString::fromStdString(kind.clearName));
     for (std::size_t k = 0; k < kind.tools.size(); ++k)
       tools->addAction(QString::fromStdString(kind.tools[k].caption), this, [this, k] { RunTool(k); });
   }
@@ -111,8 +114,16 @@ StatEditorWindow::StatEditorWindow(QWidget* parent, const ed::EditorKind& kind, 
   page->addLayout(buttons);
   connect(saveCommand_, &QPushButton::clicked, this, [this] { SaveStats(); });
   connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (filling_ || (item->column() == 0 && !kind_.namesEditable)) return;
-    model_.Type(item->row(), item->column(), platform::Utf8ToCp1252(item->text().toStdString()));
+    if (filling_) return;
+    // The cell shows what was typed without the blanks around it.
+    const std::string typed = platform::Trim(platform::Utf8ToCp1252(item->text().toStdString()));
+    if (item->text() != Text(typed)) {
+      filling_ = true;
+      item->setText(Text(typed));
+      filling_ = false;
+    }
+    if (item->column() == 0 && !kind_.namesEditable) return;
+    model_.Type(item->row(), item->column(), typed);
   });
   grid_->installEventFilter(this);
   DisplayRoster();
@@ -153,7 +164,7 @@ void StatEditorWindow::DisplayRoster() {
 }
 
 void StatEditorWindow::TypeCell(int row, int column, const QString& text) {
-  if (QTableWidgetItem* item = grid_->item(row, column)) item->setText(text.trimmed());
+  if (QTableWidgetItem* item = grid_->item(row, column)) item->setText(text);
 }
 
 bool StatEditorWindow::ClearSpreadsheet() {
@@ -170,9 +181,9 @@ bool StatEditorWindow::ClearSpreadsheet() {
 
 bool StatEditorWindow::StoreGrid() {
   grid_->setCurrentCell(-1, -1);  // commits a cell still being typed
-  const ed::SaveOutcome out = ed::SaveListedPlayers(slot_, club_, places_, [this](std::span<records::PlayerRecord* const> players) {
-    return kind_.save(model_, players, statSet_, view_);
-  });
+  // The records in the team slot alone: the roster window writes the club
+  // when it is left or another club is picked.
+  const ed::SaveOutcome out = kind_.save(model_, ed::ListedPlayers(slot_, places_), statSet_, view_);
   if (!out.saved) {
     // A stop names the player and is its own title; the window stays open.
     platform::ShowMessage(out.message, out.stopped ? out.message : kind_.caption);
@@ -199,21 +210,18 @@ bool StatEditorWindow::RunTool(std::size_t index) {
     for (int p = 1; p <= 100; ++p) places.push_back(p);
   }
   std::string refusedSave;
-  // Written at once, as one commit of the club; typing not saved is replaced,
-  // unless the tool stores the grid first.
-  const ed::SaveOutcome out = ed::SaveListedPlayers(slot_, club_, places, [&](std::span<records::PlayerRecord* const> players) {
-    if (tool.saveFirst) {
-      const ed::SaveOutcome saved = kind_.save(model_, players, statSet_, view_);
-      if (!saved.saved) refusedSave = saved.message;
-      saveStopped_ = saveStopped_ || saved.stopped;
-    }
-    tool.run(players, statSet_);
-    return ed::SaveOutcome{true, {}};
-  });
+  // In the records alone, as a Save; typing not saved is replaced, unless
+  // the tool stores the grid first.
+  const std::vector<records::PlayerRecord*> players = ed::ListedPlayers(slot_, places);
+  if (tool.saveFirst) {
+    const ed::SaveOutcome saved = kind_.save(model_, players, statSet_, view_);
+    if (!saved.saved) refusedSave = saved.message;
+    saveStopped_ = saveStopped_ || saved.stopped;
+  }
+  tool.run(players, statSet_);
   if (!refusedSave.empty()) platform::ShowMessage(refusedSave, refusedSave);
-  if (!out.saved) platform::ShowMessage(out.message, kind_.caption);
   DisplayRoster();
-  return out.saved;
+  return true;
 }
 
 bool StatEditorWindow::SaveStats() {

@@ -32,9 +32,9 @@ class StatEditorWindow : public QDialog {
   // "Clear Spreadsheet" with its two questions; false when either was No.
   bool ClearSpreadsheet();
   // Tools menu item `index` (0.. of the kind's tools, after "Clear Spreadsheet")
-  // after its questions; true when it ran and the club was written.
+  // after its questions; true when it ran (the records changed in the team slot).
   bool RunTool(std::size_t index);
-  // Save: true when the club was written and the window closes.
+  // Save: true when the records took the grid and the window closes.
   bool SaveStats();
   // An editor of several views ("Edit Position"): the grid is stored, then `view` (1..) shown.
   bool ChooseView(int view);

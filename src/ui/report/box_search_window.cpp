@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -263,7 +264,8 @@ reports::BoxSearchCriteria BoxSearchWindow::Criteria() const {
   c.team = std::max(0, Chosen(team_));
   c.opponent = std::max(0, Chosen(opponent_));
   c.teamListNumbers = teamNumbers_;
-  c.position = std::max(0, Chosen(position_));
+  // A typed text that names no position chooses none: no position is summed.
+  c.position = Chosen(position_);
   c.minimumLength = Chosen(length_);
   c.firstMonth = Chosen(firstMonth_) + 1, c.firstDay = Chosen(firstDay_) + 1;
   c.lastMonth = Chosen(lastMonth_) + 1, c.lastDay = Chosen(lastDay_) + 1;
@@ -350,7 +352,11 @@ void BoxSearchWindow::OpenRow(int row) {
 }
 
 void BoxSearchWindow::SortBy(int column) {
+  // The clicked heading's column becomes the current one, sorted or not; the row stays.
+  const int row = std::max(0, grid_->currentRow());
   if (reports::SortBoxSearchRows(result_, Criteria(), column)) Fill();
+  if (row < grid_->rowCount() && column >= 0 && column < grid_->columnCount())
+    grid_->setCurrentCell(row, column, QItemSelectionModel::NoUpdate);
 }
 
 void OpenBoxSearch(QWidget* parent) {
