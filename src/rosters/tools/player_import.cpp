@@ -212,7 +212,7 @@ PlayerImportOutcome ImportChosenPlayers(const ImportSource& source, std::vector<
   auto append = [&]() {
     std::set<std::int64_t> taken;
     for (std::size_t i = 0; i < picked.size(); ++i) {
-      const NewRecordNumber number = TakeNewPlayerRecordNumber(taken);
+      const NewRecordNumber number = TakeNewPlayerRecordNumber(taken, PartRecord::FromFifth, Reuse::Never);
       if (number.number == 0) {
         out.message = number.refusal + " Nothing was imported.";
         return false;

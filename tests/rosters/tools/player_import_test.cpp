@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,26 @@ TEST_F(PlayerImportTest, ATrailingPartOfARecordCountsFromFourFifths) {
     const ImportSource s = ReadImportSource(source);
     EXPECT_EQ(s.players.size(), static_cast<std::size_t>(records + (counted ? 2 : 1))) << bytes;
     EXPECT_EQ(std::count(s.batters.begin(), s.batters.end(), records + 1), counted ? 1 : 0) << bytes;
+  }
+}
+
+// The league's own player file ending in a part record: an imported player's
+// number counts it from a fifth of a record on.
+TEST(PlayerImportNumbers, APartRecordOfTheLeaguesFileCountsFromAFifth) {
+  const struct {
+    int extraBytes, past;
+  } cases[] = {{0, 1}, {239, 1}, {240, 2}, {1199, 2}};
+  struct Run : PlayerImportTest {
+    void TestBody() override {}
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extraBytes);
+    Run t;
+    std::ofstream(FixtureLeague::File(player::kFileName), std::ios::binary | std::ios::app)
+        << std::string(static_cast<std::size_t>(c.extraBytes), '\0');
+    const PlayerImportOutcome out = ImportChosenPlayers(ReadImportSource(t.source), {3}, kImportFreeAgents);
+    ASSERT_TRUE(out.done) << out.message;
+    EXPECT_EQ(out.newRecords, (std::vector<int>{FixtureLeague::kPlayerCount + c.past}));
   }
 }
 
