@@ -142,7 +142,11 @@ std::vector<int> FilterCandidates(const ImportSource& source, const std::vector<
     const int year = p.Get(player::Year);
     if (first > 0 && first > year) continue;
     if (last > 0 && last < year) continue;
-    if (f.position >= 1 && f.position <= 9 && p.Fielding(f.position, 1).Get(fl::Games) == 0) continue;
+    if (f.position >= 1 && f.position <= 9) {
+      // The position filtered on is the one other displays show next.
+      league::Game().FieldingPosition = f.position;
+      if (p.Fielding(f.position, 1).Get(fl::Games) == 0) continue;
+    }
     out.push_back(rec);
   }
   return out;

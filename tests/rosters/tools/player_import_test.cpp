@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "platform/file_transaction.h"
@@ -79,6 +80,7 @@ TEST(ImportCandidates, Filters) {
       {"P filters on fielding games at pitcher", f(ImportListing::AllPlayers, 0, "", "", "", 1), {4}},
   };
   for (const auto& c : cases) EXPECT_EQ(FilterCandidates(s, all, c.f), c.listed) << c.name;
+  EXPECT_EQ(league::Game().FieldingPosition, 1) << "the position filtered on is the one other displays show";
 }
 
 TEST(ImportCandidates, Rows) {
