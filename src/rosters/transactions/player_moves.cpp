@@ -111,9 +111,12 @@ bool Release(int slot, int club, int p, bool clearAllDaily, bool several = false
   // Release all sends every player off in his own record, played or not.
   if (clearAllDaily || !PlayedForClub(slot, p)) {
     TeamOf(club).Set(team::RosterRecordNumbers, Z(p), 0);
-    // The place is empty now, so the save passes him by: his records are written here.
-    return own < 1 || WritePlayerRecords(own, rec, s.GamePlayers2[Z(slot)][Z(p)], s.GamePlayoffStats[Z(slot)][Z(p)],
-                                         s.PitchCountRecords[Z(slot)][Z(p)]);
+    // The place is empty now, so the save passes him by: his records are written
+    // here (among several, his player record alone).
+    if (own < 1) return true;
+    if (several) return WriteRecord(player::kFileName, player::kRecordLength, own, rec.span());
+    return WritePlayerRecords(own, rec, s.GamePlayers2[Z(slot)][Z(p)], s.GamePlayoffStats[Z(slot)][Z(p)],
+                              s.PitchCountRecords[Z(slot)][Z(p)]);
   }
   std::int64_t freeAgentNumber = 0;
   // Among several released at once the free agent's record is always appended,
@@ -122,9 +125,12 @@ bool Release(int slot, int club, int p, bool clearAllDaily, bool several = false
     return false;
   records::PlayerRecord freeAgent = rec;
   freeAgent.Set(player::RecordNumber, static_cast<std::int16_t>(freeAgentNumber));
-  if (!WritePlayerRecords(freeAgentNumber, freeAgent, s.GamePlayers2[Z(slot)][Z(p)], s.GamePlayoffStats[Z(slot)][Z(p)],
-                          s.PitchCountRecords[Z(slot)][Z(p)]))
-    return false;
+  // Among several the free agent's copy is his player record alone.
+  const bool written =
+      several ? WriteRecord(player::kFileName, player::kRecordLength, freeAgentNumber, freeAgent.span())
+              : WritePlayerRecords(freeAgentNumber, freeAgent, s.GamePlayers2[Z(slot)][Z(p)],
+                                   s.GamePlayoffStats[Z(slot)][Z(p)], s.PitchCountRecords[Z(slot)][Z(p)]);
+  if (!written) return false;
   rec.Set(player::TeamNumber, static_cast<std::uint8_t>(club + kFormerPlayerOffset));
   rec.Set(player::RecordNumber, static_cast<std::int16_t>(own));
   TeamOf(club).Set(team::RosterRecordNumbers, Z(p), own);

@@ -415,6 +415,7 @@ void PlayerImportWindow::ChooseFolder(int row) { folders_->Enter(row); }
 
 void PlayerImportWindow::ReadSource(const std::string& folder) {
   teamRow_ = -1;
+  sourceFolder_ = folder;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   source_ = tools::ReadImportSource(platform::HostPath(folder));
   QApplication::restoreOverrideCursor();
@@ -436,6 +437,7 @@ void PlayerImportWindow::ChooseTeam(int row) {
   if (row < 0 || Z(row) >= teamNumbers_.size() || row == teamRow_) return;
   teamRow_ = row;
   filters_.sourceTeam = teamNumbers_[Z(row)];
+  tools::LoadImportSourceTeam(sourceFolder_, filters_.sourceTeam);
   Refill();
 }
 

@@ -98,7 +98,10 @@ TEST_F(BulkMovesTest, DeleteAsksTwiceAndKeepsTheRecord) {
 
 TEST_F(BulkMovesTest, ReleaseByReplayGamesAndTheFirstOriginalTeam) {
   const auto records = FixtureLeague::Contents(player::kFileName).size() / 1200;
+  const auto extras = FixtureLeague::Contents(records::player_extra::kFileName).size();
   ASSERT_TRUE(ApplyBulkMove(1, 1, {3, 4}, BulkMove::Release));
+  EXPECT_EQ(FixtureLeague::Contents(records::player_extra::kFileName).size(), extras)
+      << "the free-agent copy is a player record alone";
   EXPECT_TRUE(league.dialogs.irreversibleQuestions.empty()) << "a release is asked without the stop sign";
   // Place 3 played: he stays as a former player, a free-agent copy at the end.
   EXPECT_EQ(Read(3).Get(player::TeamNumber), 101);
