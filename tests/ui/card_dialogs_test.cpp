@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "records/player_record.h"
 #include "support/fresh_state.h"
@@ -105,6 +106,8 @@ TEST_F(CardDialogsTest, HomeParkChangesOnYesAndClosesOnEitherAnswer) {
   HomeParkDialog d(nullptr, p);
   EXPECT_EQ(d.findChild<QLabel*>("Label1")->text(), "Change home park for Ruiz");
   EXPECT_EQ(d.LeagueList()->count(), 20);
+  // The further leagues as the era table stores their names, 30 characters.
+  EXPECT_EQ(d.LeagueList()->item(2)->text().size(), 30);
   EXPECT_EQ(d.LeagueList()->currentRow(), 1);
   EXPECT_EQ(d.YearList()->item(d.YearList()->currentRow())->text(), "1927");
   EXPECT_EQ(d.ParkList()->item(d.ParkList()->currentRow())->text(), "Shibe Park");
@@ -120,6 +123,7 @@ TEST_F(CardDialogsTest, HomeParkChangesOnYesAndClosesOnEitherAnswer) {
   EXPECT_EQ(dialogs.questions.back(), "Warning: Changing real life home parks can significantly impact results! Continue?");
   EXPECT_EQ(dialogs.questionTitles.back(), "") << "the park question carries the program's name";
   EXPECT_EQ(p.Get(player::HomePark), 3) << "the first sorted row is Fenway Park";
+  EXPECT_EQ(league::Game().ParkIndex, 3) << "the park chosen is the current park too";
   EXPECT_TRUE(d.ChooseYear(0));
   EXPECT_EQ(p.Get(player::Year), 1876);
   EXPECT_EQ(dialogs.questionTitles.back(), "");

@@ -41,6 +41,7 @@
 #include "rosters/roster_form_state.h"
 #include "rosters/tools/player_photos.h"
 #include "rosters/transactions/club_commit.h"
+#include "rosters/team_pictures.h"
 #include "rosters/transactions/player_moves.h"
 #include "support/fresh_state.h"
 #include "support/temp_drive.h"
@@ -128,7 +129,10 @@ TEST_F(PlayerToolWindowsTest, BulkMovesSetTheChosenPlayersInactive) {
   BulkMovesWindow w(nullptr, 1, club, places, [](QWidget*, int, const std::vector<int>&) { return false; });
   ASSERT_GE(w.Players()->count(), 2);
   const QString heading = w.findChild<QLabel*>("TeamLabel")->text();
-  EXPECT_TRUE(heading.startsWith("   1927 ") && heading.endsWith("   ")) << heading.toStdString();
+  // The roster window's team label, two blanks added on each side.
+  const std::string title = rosters::TeamTitleOf(1, club).title;
+  EXPECT_EQ(heading.toStdString(), "   " + title + "   ");
+  EXPECT_TRUE(title.starts_with("1927 ")) << title;
   EXPECT_FALSE(w.SetActive(false));
   EXPECT_EQ(Last(dialogs.messages), "No Players Selected!");
   w.Players()->item(0)->setSelected(true);
@@ -310,7 +314,9 @@ TEST_F(PlayerToolWindowsTest, PhotosUseAPictureAndOkLeavesTheSaveToTheRoster) {
   EXPECT_EQ(Last(dialogs.messages), "No Photo Selected!");
   ClickRow(w.PhotoList(2), 0);
   EXPECT_TRUE(assignAll->isEnabled());
+  const QString fileName = w.findChild<QLabel*>("FileNameLabel")->text();
   use->click();
+  EXPECT_EQ(w.findChild<QLabel*>("FileNameLabel")->text(), fileName) << "the label is set when a player is shown";
   w.Nickname()->setText("Ace");
   emit w.Nickname()->textEdited("Ace");
   emit w.Uniform()->textEdited("300");

@@ -11,6 +11,7 @@ namespace halvar::rosters::editors {
 namespace {
 constexpr const char* kUnnamed = "No Name";
 constexpr const char* kLeftOut = "ZZZZZZZZZ";  // sorts last and is not listed
+constexpr std::size_t kEraNameWidth = 30;
 }  // namespace
 
 std::vector<ParkRow> HomeParkRows(const std::vector<records::ParkRecord>& parks) {
@@ -37,10 +38,12 @@ std::vector<std::string> HomeParkLeagues(int year) {
   std::vector<std::string> out = {"1-National", "2-American"};
   for (int league = 3; league <= records::era::kLeagues; ++league)
   {
-    // An unused row holds zero bytes, not a name.
-    const std::string stored =
+    // The name as stored, 30 characters; an unused row's zero bytes show as blanks.
+    std::string stored =
         league::IsEraSeason(year, league) ? league::League().era.At(year, league).Get(records::era::LeagueName) : "";
-    out.push_back(platform::RTrim(std::string(stored.c_str())));
+    stored = std::string(stored.c_str());
+    stored.resize(kEraNameWidth, ' ');
+    out.push_back(stored);
   }
   return out;
 }

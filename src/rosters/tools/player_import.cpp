@@ -8,6 +8,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "league/files/teams.h"
 #include "league/loader/team_loader.h"
 #include "platform/basic.h"
 #include "platform/files.h"
@@ -142,7 +143,11 @@ std::vector<int> FilterCandidates(const ImportSource& source, const std::vector<
     const int year = p.Get(player::Year);
     if (first > 0 && first > year) continue;
     if (last > 0 && last < year) continue;
-    if (f.position >= 1 && f.position <= 9 && p.Fielding(f.position, 1).Get(fl::Games) == 0) continue;
+    if (f.position >= 1 && f.position <= 9) {
+      // The position filtered on is the one other displays show next.
+      league::Game().FieldingPosition = f.position;
+      if (p.Fielding(f.position, 1).Get(fl::Games) == 0) continue;
+    }
     out.push_back(rec);
   }
   return out;
@@ -179,6 +184,23 @@ int ImportOpenPlaces(int slot, int club) {
   return open;
 }
 
+bool LoadImportSourceTeam(const std::string& folder, int club) {
+  if (!Club(club) || folder.empty()) return false;
+  auto& lg = league::League();
+  const std::string kept = lg.folders.LeagueFolder;
+  const league::TeamTableState current = lg.teams;
+  league::Game().SideTeamNumber[2] = club;
+  lg.folders.LeagueFolder = folder.back() == '\\' ? folder : folder + "\\";
+  league::LoadLeagueTeams();
+  const bool loaded = league::LoadTeam(club, 2, engine::TheGame().Today);
+  lg.folders.LeagueFolder = kept;
+  // The current league's tables as they stood: the loader read the source
+  // club's manager and lineup records into the tables by club number, which
+  // the current league's writes would otherwise put over its own club's.
+  lg.teams = current;
+  return loaded;
+}
+
 PlayerImportOutcome ImportChosenPlayers(const ImportSource& source, std::vector<int> chosen, int target) {
   PlayerImportOutcome out;
   // In the lists' order, pitchers first: a player ticked in both lists comes twice, as two records.
@@ -212,7 +234,7 @@ PlayerImportOutcome ImportChosenPlayers(const ImportSource& source, std::vector<
   auto append = [&]() {
     std::set<std::int64_t> taken;
     for (std::size_t i = 0; i < picked.size(); ++i) {
-      const NewRecordNumber number = TakeNewPlayerRecordNumber(taken);
+      const NewRecordNumber number = TakeNewPlayerRecordNumber(taken, PartRecord::FromFifth, Reuse::Never);
       if (number.number == 0) {
         out.message = number.refusal + " Nothing was imported.";
         return false;
@@ -221,21 +243,17 @@ PlayerImportOutcome ImportChosenPlayers(const ImportSource& source, std::vector<
       PlayerRecord rec = source.players[Z(picked[i])];
       rec.Set(player::TeamNumber, static_cast<std::uint8_t>(target));
       rec.Set(player::RecordNumber, static_cast<std::int16_t>(number.number));
-      // The source's extra, playoff and pitch-count records are not brought: the new ones start clear.
-      if (!WriteRecord(player::kFileName, player::kRecordLength, number.number, rec.span()) ||
-          !WriteRecord(records::player_extra::kFileName, records::PlayerExtraRecord::kRecordLength, number.number,
-                       records::PlayerExtraRecord{}.span()) ||
-          !WriteRecord(records::playoff_stats::kFileName, records::PlayoffStatsRecord::kRecordLength, number.number,
-                       records::PlayoffStatsRecord{}.span()) ||
-          !WriteRecord(records::pitch_count::kFileName, records::PitchCountRecord::kRecordLength, number.number,
-                       records::PitchCountRecord{}.span()))
-        return false;
+      // The appended player record is all an import writes itself; a club's
+      // save writes the new places' other records from the slot.
+      if (!WriteRecord(player::kFileName, player::kRecordLength, number.number, rec.span())) return false;
       out.newRecords.push_back(static_cast<int>(number.number));
       if (!toClub) continue;
       auto& s = league::TeamLoader();
       const int p = places[i];
       teams[Z(target)].Set(team::RosterRecordNumbers, Z(p), static_cast<std::int16_t>(number.number));
       s.GamePlayers[1][Z(p)] = rec;
+      // An empty place may still hold an earlier player's figures, which the
+      // save would write into the new record: the source's are not brought.
       s.GamePlayers2[1][Z(p)] = records::PlayerExtraRecord{};
       s.GamePlayoffStats[1][Z(p)] = records::PlayoffStatsRecord{};
       s.PitchCountRecords[1][Z(p)] = records::PitchCountRecord{};

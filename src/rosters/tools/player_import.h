@@ -61,6 +61,11 @@ std::string PitcherRow(const records::PlayerRecord& p);
 // The places of the club in `slot` whose player carries neither its number nor the number + 100.
 int ImportOpenPlaces(int slot, int club);
 
+// A source team clicked: club `club` of the league folder `folder` is loaded
+// into team slot 2 by the team loader, then the current league's folder and
+// team tables (its clubs, managers and lineups) are back as they stood.
+bool LoadImportSourceTeam(const std::string& folder, int club);
+
 struct PlayerImportOutcome {
   bool done = false;
   std::string message;          // "2 Players Imported!", or why nothing was

@@ -80,8 +80,8 @@ bool Ready(int slot, int club) { return Club(club) && FormSlot(slot); }
 bool PlaceOk(int place) { return place >= 1 && place <= kPlaces; }
 
 // A number for a new record, or false after the refusal was shown.
-bool NewNumber(std::int64_t& n) {
-  const NewRecordNumber taken = TakeNewPlayerRecordNumber();
+bool NewNumber(std::int64_t& n, PartRecord part = PartRecord::FromHalf, Reuse reuse = Reuse::Unattached) {
+  const NewRecordNumber taken = TakeNewPlayerRecordNumber({}, part, reuse);
   if (taken.number == 0) {
     Refuse(taken.refusal, "Warning!");
     return false;
@@ -94,33 +94,43 @@ bool NewNumber(std::int64_t& n) {
 // lineups cleared. A player who played stays with the club as club + 100 and
 // the free agent takes a new record in all four files; with `clearAllDaily`
 // (release all) every player leaves in his own record and his place empties.
-// With `firstOriginalTeam` the original team is recorded only at a player's first release.
-bool Release(int slot, int club, int p, bool clearAllDaily, bool firstOriginalTeam = false) {
+// Released among `several` (the bulk move): the original team is recorded only
+// at a player's first release.
+bool Release(int slot, int club, int p, bool clearAllDaily, bool several = false) {
   auto& s = league::TeamLoader();
   records::PlayerRecord& rec = PlayerOf(slot, p);
   const int own = rec.Get(player::RecordNumber);
   rec.Set(player::TeamNumber, std::uint8_t{kFreeAgent});
   constexpr int kOriginalTeamSet = 99;
-  if (!firstOriginalTeam || rec.Get(player::OriginalTeamMark) != kOriginalTeamSet) {
+  if (!several || rec.Get(player::OriginalTeamMark) != kOriginalTeamSet) {
     rec.Set(player::OriginalTeam, Abbreviation(slot));
-    if (firstOriginalTeam) rec.Set(player::OriginalTeamMark, std::uint8_t{kOriginalTeamSet});
+    if (several) rec.Set(player::OriginalTeamMark, std::uint8_t{kOriginalTeamSet});
   }
   ClearCharts(rec, !clearAllDaily);
   ClearDailyLineups(club, clearAllDaily ? 0 : p);
   // Release all sends every player off in his own record, played or not.
   if (clearAllDaily || !PlayedForClub(slot, p)) {
     TeamOf(club).Set(team::RosterRecordNumbers, Z(p), 0);
-    // The place is empty now, so the save passes him by: his records are written here.
-    return own < 1 || WritePlayerRecords(own, rec, s.GamePlayers2[Z(slot)][Z(p)], s.GamePlayoffStats[Z(slot)][Z(p)],
-                                         s.PitchCountRecords[Z(slot)][Z(p)]);
+    // The place is empty now, so the save passes him by: his records are written
+    // here (among several, his player record alone).
+    if (own < 1) return true;
+    if (several) return WriteRecord(player::kFileName, player::kRecordLength, own, rec.span());
+    return WritePlayerRecords(own, rec, s.GamePlayers2[Z(slot)][Z(p)], s.GamePlayoffStats[Z(slot)][Z(p)],
+                              s.PitchCountRecords[Z(slot)][Z(p)]);
   }
   std::int64_t freeAgentNumber = 0;
-  if (!NewNumber(freeAgentNumber)) return false;
+  // Among several released at once the free agent's record is always appended,
+  // a part record counting from a tenth.
+  if (!(several ? NewNumber(freeAgentNumber, PartRecord::FromTenth, Reuse::Never) : NewNumber(freeAgentNumber)))
+    return false;
   records::PlayerRecord freeAgent = rec;
   freeAgent.Set(player::RecordNumber, static_cast<std::int16_t>(freeAgentNumber));
-  if (!WritePlayerRecords(freeAgentNumber, freeAgent, s.GamePlayers2[Z(slot)][Z(p)], s.GamePlayoffStats[Z(slot)][Z(p)],
-                          s.PitchCountRecords[Z(slot)][Z(p)]))
-    return false;
+  // Among several the free agent's copy is his player record alone.
+  const bool written =
+      several ? WriteRecord(player::kFileName, player::kRecordLength, freeAgentNumber, freeAgent.span())
+              : WritePlayerRecords(freeAgentNumber, freeAgent, s.GamePlayers2[Z(slot)][Z(p)],
+                                   s.GamePlayoffStats[Z(slot)][Z(p)], s.PitchCountRecords[Z(slot)][Z(p)]);
+  if (!written) return false;
   rec.Set(player::TeamNumber, static_cast<std::uint8_t>(club + kFormerPlayerOffset));
   rec.Set(player::RecordNumber, static_cast<std::int16_t>(own));
   TeamOf(club).Set(team::RosterRecordNumbers, Z(p), own);

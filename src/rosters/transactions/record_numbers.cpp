@@ -31,14 +31,17 @@ bool OnSomeRoster(std::int64_t number) {
   return false;
 }
 
-NewRecordNumber TakeNewPlayerRecordNumber(const std::set<std::int64_t>& taken, PartRecord part) {
+NewRecordNumber TakeNewPlayerRecordNumber(const std::set<std::int64_t>& taken, PartRecord part, Reuse reuse) {
   const auto length = static_cast<std::uint64_t>(platform::FileLength(PlayerFile()));
   constexpr std::uint64_t kTenthUp = player::kRecordLength * 9 / 10;
-  const auto count = static_cast<std::int64_t>(part == PartRecord::FromHalf ? player::RecordCount(length)
-                                                                            : (length + kTenthUp) / player::kRecordLength);
+  constexpr std::uint64_t kFifthUp = player::kRecordLength * 8 / 10;
+  const auto count = static_cast<std::int64_t>(part == PartRecord::FromHalf    ? player::RecordCount(length)
+                                               : part == PartRecord::FromFifth ? (length + kFifthUp) / player::kRecordLength
+                                                                               : (length + kTenthUp) / player::kRecordLength);
   std::int64_t next = count + 1;
   while (taken.count(next)) ++next;
-  if (next <= kReuseFrom) return {next, ""};
+  if (next <= kReuseFrom || (reuse == Reuse::Never && next <= kLastRecordNumber)) return {next, ""};
+  if (reuse == Reuse::Never) return {0, "The league's player file is full: a record number cannot pass 32767."};
   // A reused record must be on no roster, or two places would share it.
   platform::RecordFile file(PlayerFile(), player::kRecordLength);
   if (file.IsOpen()) {

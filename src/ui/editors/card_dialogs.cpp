@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "league/files/game_globals.h"
 #include "league/files/names.h"
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
@@ -205,6 +206,7 @@ bool HomeParkDialog::ChooseLeague(int row) {
 bool HomeParkDialog::ChoosePark(int row) {
   if (row < 0 || row >= static_cast<int>(rows_.size()) || !Confirm(ed::kParkWarning, "")) return false;
   const int park = rows_[static_cast<std::size_t>(row)].park;
+  league::Game().ParkIndex = park;
   p_->Set(player::HomePark, park);
   return true;
 }

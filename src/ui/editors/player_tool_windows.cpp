@@ -40,6 +40,7 @@
 #include "records/extra_player_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "rosters/team_pictures.h"
 #include "rosters/tools/player_photos.h"
 #include "rosters/tools/projection_update.h"
 #include "reports/report_state.h"
@@ -228,7 +229,7 @@ void BulkMovesWindow::Activate(int slot, int club, const std::vector<int>& order
   club_ = club;
   const league::ClubFace t = league::ClubFaceOf(club);
   // The roster window's team label, with two blanks on each side.
-  teamLabel_->setText("  " + Q(" " + std::to_string(t.year) + " " + t.city + " ") + "  ");
+  teamLabel_->setText("  " + Q(" " + rosters::TeamTitleOf(slot, club).title + " ") + "  ");
   teamLabel_->setStyleSheet(ColourSheet(t));
   players_->clear();
   places_ = rosters::BulkMovePlaces(slot, club, order);
@@ -414,6 +415,7 @@ void PlayerImportWindow::ChooseFolder(int row) { folders_->Enter(row); }
 
 void PlayerImportWindow::ReadSource(const std::string& folder) {
   teamRow_ = -1;
+  sourceFolder_ = folder;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   source_ = tools::ReadImportSource(platform::HostPath(folder));
   QApplication::restoreOverrideCursor();
@@ -435,6 +437,7 @@ void PlayerImportWindow::ChooseTeam(int row) {
   if (row < 0 || Z(row) >= teamNumbers_.size() || row == teamRow_) return;
   teamRow_ = row;
   filters_.sourceTeam = teamNumbers_[Z(row)];
+  tools::LoadImportSourceTeam(sourceFolder_, filters_.sourceTeam);
   Refill();
 }
 
@@ -846,9 +849,8 @@ bool PlayerPhotosWindow::UsePhoto() {
     return false;
   }
   // The name as stored, cut to its field: an overlong one finds no file and
-  // the photo shown stays.
+  // the photo shown stays. The file-name label keeps what showing the player put there.
   const std::string stored = platform::RTrim(Loaded(slot_, shown_).Get(player::PhotoFile));
-  fileLabel_->setText("File Name: " + Q(stored));
   const std::filesystem::path file = platform::HostPath(league::PlayerPhotoFolderPath()) / stored;
   if (!stored.empty() && std::filesystem::is_regular_file(file) && !QPixmap(QString::fromStdString(file.string())).isNull())
     ShowPicture(photo_, stored);
@@ -896,7 +898,6 @@ void PlayerPhotosWindow::DeletePhoto() {
   std::string error;
   tools::SetPhoto(slot_, shown_, "", error);
   ShowPicture(photo_, "");
-  fileLabel_->setText("File Name: ");
 }
 
 bool PlayerPhotosWindow::DeleteAll() {

@@ -119,6 +119,7 @@ class PlayerImportWindow : public QDialog {
   int openPlaces_ = 0;
   int teamRow_ = -1;
   rosters::tools::ImportSource source_;
+  std::string sourceFolder_;  // as the folder list names it, for the team loader
   rosters::tools::ImportFilters filters_;
   std::vector<int> teamNumbers_, batterRecords_, pitcherRecords_;
   DriveFolderLists* folders_;

@@ -8,14 +8,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
 #include "platform/file_transaction.h"
 #include "formulas/random.h"
 #include "platform/files.h"
+#include "records/extra_player_record.h"
+#include "records/manager_record.h"
+#include "records/pitch_count_record.h"
+#include "records/playoff_stats_record.h"
 #include "support/fixture_league.h"
 
 namespace halvar::rosters::tools {
@@ -78,6 +84,7 @@ TEST(ImportCandidates, Filters) {
       {"P filters on fielding games at pitcher", f(ImportListing::AllPlayers, 0, "", "", "", 1), {4}},
   };
   for (const auto& c : cases) EXPECT_EQ(FilterCandidates(s, all, c.f), c.listed) << c.name;
+  EXPECT_EQ(league::Game().FieldingPosition, 1) << "the position filtered on is the one other displays show";
 }
 
 TEST(ImportCandidates, Rows) {
@@ -175,13 +182,83 @@ TEST_F(PlayerImportTest, ATrailingPartOfARecordCountsFromFourFifths) {
   }
 }
 
+// The league's own player file ending in a part record: an imported player's
+// number counts it from a fifth of a record on.
+TEST(PlayerImportNumbers, APartRecordOfTheLeaguesFileCountsFromAFifth) {
+  const struct {
+    int extraBytes, past;
+  } cases[] = {{0, 1}, {239, 1}, {240, 2}, {1199, 2}};
+  struct Run : PlayerImportTest {
+    void TestBody() override {}
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extraBytes);
+    Run t;
+    std::ofstream(FixtureLeague::File(player::kFileName), std::ios::binary | std::ios::app)
+        << std::string(static_cast<std::size_t>(c.extraBytes), '\0');
+    const PlayerImportOutcome out = ImportChosenPlayers(ReadImportSource(t.source), {3}, kImportFreeAgents);
+    ASSERT_TRUE(out.done) << out.message;
+    EXPECT_EQ(out.newRecords, (std::vector<int>{FixtureLeague::kPlayerCount + c.past}));
+  }
+}
+
 TEST_F(PlayerImportTest, IntoTheFreeAgentsChangesNoClub) {
   const std::string teams = FixtureLeague::Contents(team::kFileName);
+  std::string sides;
+  for (std::string_view word : {records::player_extra::kFileName, records::playoff_stats::kFileName,
+                                records::pitch_count::kFileName})
+    sides += FixtureLeague::Contents(word) + "|";
   const PlayerImportOutcome out = ImportChosenPlayers(ReadImportSource(source), {3}, kImportFreeAgents);
   ASSERT_TRUE(out.done);
   EXPECT_EQ(out.message, "1 Player Imported!");
   EXPECT_EQ(FixtureLeague::ReadRecord<PlayerRecord>(player::kFileName, 15).Get(player::TeamNumber), 99);
   EXPECT_EQ(FixtureLeague::Contents(team::kFileName), teams);
+  std::string sidesAfter;
+  for (std::string_view word : {records::player_extra::kFileName, records::playoff_stats::kFileName,
+                                records::pitch_count::kFileName})
+    sidesAfter += FixtureLeague::Contents(word) + "|";
+  EXPECT_EQ(sidesAfter, sides) << "the appended player record is the whole import";
+}
+
+// A source team clicked is loaded into team slot 2 from the source folder;
+// the current league's folder, teams and that club number's manager and
+// lineup records are its own again afterwards.
+TEST_F(PlayerImportTest, ASourceTeamLoadsIntoSlotTwo) {
+  const std::filesystem::path own = FixtureLeague::File(player::kFileName).parent_path();
+  for (const auto& f : std::filesystem::directory_iterator(own))
+    if (f.is_regular_file() && f.path().extension() != ".jnl" && f.path().extension() != ".lock")
+      std::filesystem::copy_file(f.path(), source / f.path().filename(), std::filesystem::copy_options::overwrite_existing);
+  // The source's club 2 differs from the current league's in a player's name and its manager record.
+  PlayerRecord renamed = league.Player(7);
+  renamed.Set(player::LastName, "Elsewhere");
+  {
+    platform::RecordFile f(source / std::string(player::kFileName), player::kRecordLength);
+    ASSERT_TRUE(f.Write(7, renamed.span()));
+  }
+  records::ManagerRecord foreign = league::League().teams.ManagerTable[2];
+  foreign.bytes[10] = static_cast<std::uint8_t>(foreign.bytes[10] + 1);
+  {
+    platform::RecordFile f(source / std::string(records::manager::kFileName), records::manager::kRecordLength);
+    ASSERT_TRUE(f.Write(records::manager::ManagerRecordNumber(2), foreign.span()));
+  }
+  std::string folder = league::League().folders.LeagueFolder;
+  const std::string kept = folder;
+  folder.pop_back();
+  folder = folder.substr(0, folder.rfind('\\') + 1) + "Source League";
+  ASSERT_EQ(platform::HostPath(folder), source);
+  const records::TeamRecord team2 = league::League().teams.TeamTable[2];
+  const records::ManagerRecord manager2 = league::League().teams.ManagerTable[2];
+  const std::string files = Files();
+  ASSERT_TRUE(LoadImportSourceTeam(folder, 2));
+  EXPECT_EQ(league::Game().SideTeamNumber[2], 2);
+  bool found = false;
+  for (int place = 1; place <= 100; ++place)
+    found = found || platform::Trim(FixtureLeague::Loaded(place, 2).Get(player::LastName)) == "Elsewhere";
+  EXPECT_TRUE(found) << "slot 2 holds the source's club";
+  EXPECT_EQ(league::League().folders.LeagueFolder, kept);
+  EXPECT_EQ(league::League().teams.TeamTable[2].bytes, team2.bytes);
+  EXPECT_EQ(league::League().teams.ManagerTable[2].bytes, manager2.bytes);
+  EXPECT_EQ(Files(), files) << "the current league is only read";
 }
 
 TEST_F(PlayerImportTest, MorePicksThanEmptyPlacesAreRefusedFirst) {

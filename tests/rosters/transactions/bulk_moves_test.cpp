@@ -2,6 +2,7 @@
 // questions, who is offered, and what each move leaves in the files.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,10 @@ TEST_F(BulkMovesTest, DeleteAsksTwiceAndKeepsTheRecord) {
 
 TEST_F(BulkMovesTest, ReleaseByReplayGamesAndTheFirstOriginalTeam) {
   const auto records = FixtureLeague::Contents(player::kFileName).size() / 1200;
+  const auto extras = FixtureLeague::Contents(records::player_extra::kFileName).size();
   ASSERT_TRUE(ApplyBulkMove(1, 1, {3, 4}, BulkMove::Release));
+  EXPECT_EQ(FixtureLeague::Contents(records::player_extra::kFileName).size(), extras)
+      << "the free-agent copy is a player record alone";
   EXPECT_TRUE(league.dialogs.irreversibleQuestions.empty()) << "a release is asked without the stop sign";
   // Place 3 played: he stays as a former player, a free-agent copy at the end.
   EXPECT_EQ(Read(3).Get(player::TeamNumber), 101);
@@ -111,6 +115,28 @@ TEST_F(BulkMovesTest, ReleaseByReplayGamesAndTheFirstOriginalTeam) {
   EXPECT_EQ(Read(4).Get(player::TeamNumber), 99);
   EXPECT_EQ(Read(4).Get(player::OriginalTeam), "OLD");
   EXPECT_EQ(Entry(4), 0);
+}
+
+// A player file that ends in a part record: the free-agent copy of a played
+// player released among several counts it from a tenth of a record on.
+TEST(BulkMovesRelease, APartRecordAtTheFilesEndCountsFromATenth) {
+  const struct {
+    int extraBytes, past;
+  } cases[] = {{0, 1}, {119, 1}, {120, 2}, {700, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extraBytes);
+    FixtureLeague league;
+    league.Player(3).BattingExtra(2).Set(records::batting_extras::Games, 4);
+    league.Write();
+    league.dialogs.useDefault = true;
+    std::ofstream(FixtureLeague::File(player::kFileName), std::ios::binary | std::ios::app)
+        << std::string(static_cast<std::size_t>(c.extraBytes), '\0');
+    ASSERT_TRUE(league.Load(1));
+    ASSERT_TRUE(ApplyBulkMove(1, 1, {3}, BulkMove::Release));
+    const auto copy = FixtureLeague::ReadRecord<records::PlayerRecord>(player::kFileName, FixtureLeague::kPlayerCount + c.past);
+    EXPECT_EQ(copy.Get(player::TeamNumber), 99);
+    EXPECT_EQ(copy.Get(player::RecordNumber), FixtureLeague::kPlayerCount + c.past);
+  }
 }
 
 TEST(BulkMovesCommit, AWriteFailedAnywhereLeavesTheFilesBeforeOrAfter) {
