@@ -116,6 +116,9 @@ class Update {
     return true;
   }
 
+  // The player file as the update left it, read after its last pass but the free-agent clean-up's writes.
+  std::vector<PlayerRecord> TakeTable() { return std::move(table_); }
+
  private:
   void MarkRostered() {
     onRoster_.assign(Z(kLastRecordNumber) + 1, 0);
@@ -299,7 +302,8 @@ bool ReadUpdateFile(const std::filesystem::path& file, std::vector<PlayerRecord>
     error = name + " could not be read; the league was not changed.";
     return false;
   }
-  if (bytes->empty() || bytes->size() % player::kRecordLength != 0) {
+  // An empty file is a file of no records: the update still does its clean-up.
+  if (bytes->size() % player::kRecordLength != 0) {
     // Cut short or no player file at all, as a damaged manager or exchange file is: named whole.
     if (damaged) *damaged = true;
     error = platform::Utf8ToCp1252(platform::ShownPathOf(file)) + " is damaged and has been left as it is: " +
@@ -352,13 +356,27 @@ ProjectionOutcome UpdateProjection(const std::filesystem::path& file, const std:
   }
   auto& table = league::League().teams.TeamTable;
   const std::vector<records::TeamRecord> before(table.begin(), table.end());
-  const bool written = InOneCommit([&] { return Update(std::move(records), out).Run(rebuildCharts); }, "projection update");
+  std::vector<PlayerRecord> players;
+  const bool written = InOneCommit(
+      [&] {
+        Update update(std::move(records), out);
+        if (!update.Run(rebuildCharts)) return false;
+        players = update.TakeTable();
+        return true;
+      },
+      "projection update");
   if (!written) {
     std::copy(before.begin(), before.end(), table.begin());
     if (out.message.empty()) out.message = "The league could not be written; it was not changed.";
     out.refreshed = out.moved = out.added = out.dropped = 0;
     return out;
   }
+  // The league-wide table holds the whole player file afterwards, as the
+  // update's last read left it; the draft's pool is built again from the file.
+  auto& rules = league::League().rules;
+  rules.DatabasePlayerCount = static_cast<std::int32_t>(players.size()) - 1;
+  rules.DatabasePlayers = std::move(players);
+  rules.AgentsLoaded = false;
   out.done = true;
   out.message = "Update Complete!";
   return out;

@@ -103,6 +103,7 @@ TEST_F(ProjectionUpdateTest, RefreshesMovesAddsAndDrops) {
   auto& clubs = league::League().teams.TeamTable;
   const std::string city = clubs[2].Get(records::team::City);
   clubs[2].Set(records::team::City, "Unread");
+  league::League().rules.AgentsLoaded = true;
   ASSERT_EQ(ProjectionUpdateCommand({"projection-update", "UPDATE.txt"}), 0);
   EXPECT_EQ(clubs[2].Get(records::team::City), city);
   records::TeamRecord club2;
@@ -130,6 +131,22 @@ TEST_F(ProjectionUpdateTest, RefreshesMovesAddsAndDrops) {
   }
   EXPECT_EQ(Read(15).Get(player::TeamNumber), 0) << "the free agent now on club 2 leaves the pool";
   EXPECT_EQ(Read(3).Get(player::TeamNumber), 1) << "a record of team 0 changes nothing";
+  // The league-wide table is left holding the whole player file, the draft's pool to be built again.
+  const auto& rules = league::League().rules;
+  EXPECT_EQ(rules.DatabasePlayerCount, 20);
+  ASSERT_EQ(rules.DatabasePlayers.size(), 21u);
+  EXPECT_EQ(rules.DatabasePlayers[15].Get(player::TeamNumber), 0);
+  EXPECT_EQ(rules.DatabasePlayers[20].Get(player::TeamNumber), 99);
+  EXPECT_FALSE(rules.AgentsLoaded);
+}
+
+TEST_F(ProjectionUpdateTest, AnEmptyFileIsAnUpdateOfNoPlayers) {
+  League l;
+  l.WriteUpdate("");
+  const ProjectionOutcome out = UpdateProjection(testing::FixtureLeague::File("UPDATE.txt"), [] { return false; });
+  EXPECT_TRUE(out.done) << out.message;
+  EXPECT_EQ(out.message, "Update Complete!");
+  EXPECT_EQ(out.refreshed + out.moved + out.added, 0);
 }
 
 TEST_F(ProjectionUpdateTest, AMalformedFileIsRefusedWhole) {
