@@ -50,9 +50,6 @@ std::string NameKey(const PlayerRecord& p) {
 bool SamePlayer(const PlayerRecord& a, const PlayerRecord& b) {
   return NameKey(a) == NameKey(b) && std::abs(a.Get(player::Age) - b.Get(player::Age)) <= 1;
 }
-std::string Named(const PlayerRecord& p) {
-  return platform::Trim(p.Get(player::FirstName)) + " " + platform::Trim(p.Get(player::LastName));
-}
 
 void CopyBytes(PlayerRecord& to, const PlayerRecord& from, std::size_t offset, std::size_t width) {
   std::memcpy(to.bytes.data() + offset, from.bytes.data() + offset, width);
@@ -317,23 +314,11 @@ bool ReadUpdateFile(const std::filesystem::path& file, std::vector<PlayerRecord>
             std::to_string(kMostUpdateRecords) + ". The league was not changed.";
     return false;
   }
+  // Every record is taken as it stands: one of no team (0) is passed over by the
+  // update's steps, one of a number no step names refreshes a namesake only.
   std::vector<PlayerRecord> records(count + 1);
-  const auto& clubs = league::League().teams.TeamTable;
-  for (std::size_t k = 1; k <= count; ++k) {
+  for (std::size_t k = 1; k <= count; ++k)
     league::leaguefile::GetRecord(*bytes, player::kRecordLength, static_cast<std::int64_t>(k), records[k].span());
-    const PlayerRecord& p = records[k];
-    const int t = p.Get(player::TeamNumber);
-    if (t == 0) continue;  // ignored, as the update passes it over
-    const int club = t > kFormerOffset ? t - kFormerOffset : t;
-    auto refuse = [&](const std::string& why) {
-      error = name + ": record " + std::to_string(k) + " (" + Named(p) + ") " + why + "; the league was not changed.";
-      return false;
-    };
-    if (!(Club(club) || t == kFreeAgent)) return refuse("has team number " + std::to_string(t) + ", which names no team");
-    if (t != kFreeAgent && clubs[Z(club)].Get(team::Active) != 1)
-      return refuse("names team " + std::to_string(club) + ", which this league does not have");
-    if (platform::Trim(p.Get(player::LastName)).empty()) return refuse("has no last name");
-  }
   out = std::move(records);
   return true;
 }
