@@ -50,9 +50,6 @@ std::string NameKey(const PlayerRecord& p) {
 bool SamePlayer(const PlayerRecord& a, const PlayerRecord& b) {
   return NameKey(a) == NameKey(b) && std::abs(a.Get(player::Age) - b.Get(player::Age)) <= 1;
 }
-std::string Named(const PlayerRecord& p) {
-  return platform::Trim(p.Get(player::FirstName)) + " " + platform::Trim(p.Get(player::LastName));
-}
 
 void CopyBytes(PlayerRecord& to, const PlayerRecord& from, std::size_t offset, std::size_t width) {
   std::memcpy(to.bytes.data() + offset, from.bytes.data() + offset, width);
@@ -115,6 +112,9 @@ class Update {
       }
     return true;
   }
+
+  // The player file as the update left it, read after its last pass but the free-agent clean-up's writes.
+  std::vector<PlayerRecord> TakeTable() { return std::move(table_); }
 
  private:
   void MarkRostered() {
@@ -299,7 +299,8 @@ bool ReadUpdateFile(const std::filesystem::path& file, std::vector<PlayerRecord>
     error = name + " could not be read; the league was not changed.";
     return false;
   }
-  if (bytes->empty() || bytes->size() % player::kRecordLength != 0) {
+  // An empty file is a file of no records: the update still does its clean-up.
+  if (bytes->size() % player::kRecordLength != 0) {
     // Cut short or no player file at all, as a damaged manager or exchange file is: named whole.
     if (damaged) *damaged = true;
     error = platform::Utf8ToCp1252(platform::ShownPathOf(file)) + " is damaged and has been left as it is: " +
@@ -313,23 +314,11 @@ bool ReadUpdateFile(const std::filesystem::path& file, std::vector<PlayerRecord>
             std::to_string(kMostUpdateRecords) + ". The league was not changed.";
     return false;
   }
+  // Every record is taken as it stands: one of no team (0) is passed over by the
+  // update's steps, one of a number no step names refreshes a namesake only.
   std::vector<PlayerRecord> records(count + 1);
-  const auto& clubs = league::League().teams.TeamTable;
-  for (std::size_t k = 1; k <= count; ++k) {
+  for (std::size_t k = 1; k <= count; ++k)
     league::leaguefile::GetRecord(*bytes, player::kRecordLength, static_cast<std::int64_t>(k), records[k].span());
-    const PlayerRecord& p = records[k];
-    const int t = p.Get(player::TeamNumber);
-    if (t == 0) continue;  // ignored, as the update passes it over
-    const int club = t > kFormerOffset ? t - kFormerOffset : t;
-    auto refuse = [&](const std::string& why) {
-      error = name + ": record " + std::to_string(k) + " (" + Named(p) + ") " + why + "; the league was not changed.";
-      return false;
-    };
-    if (!(Club(club) || t == kFreeAgent)) return refuse("has team number " + std::to_string(t) + ", which names no team");
-    if (t != kFreeAgent && clubs[Z(club)].Get(team::Active) != 1)
-      return refuse("names team " + std::to_string(club) + ", which this league does not have");
-    if (platform::Trim(p.Get(player::LastName)).empty()) return refuse("has no last name");
-  }
   out = std::move(records);
   return true;
 }
@@ -352,13 +341,27 @@ ProjectionOutcome UpdateProjection(const std::filesystem::path& file, const std:
   }
   auto& table = league::League().teams.TeamTable;
   const std::vector<records::TeamRecord> before(table.begin(), table.end());
-  const bool written = InOneCommit([&] { return Update(std::move(records), out).Run(rebuildCharts); }, "projection update");
+  std::vector<PlayerRecord> players;
+  const bool written = InOneCommit(
+      [&] {
+        Update update(std::move(records), out);
+        if (!update.Run(rebuildCharts)) return false;
+        players = update.TakeTable();
+        return true;
+      },
+      "projection update");
   if (!written) {
     std::copy(before.begin(), before.end(), table.begin());
     if (out.message.empty()) out.message = "The league could not be written; it was not changed.";
     out.refreshed = out.moved = out.added = out.dropped = 0;
     return out;
   }
+  // The league-wide table holds the whole player file afterwards, as the
+  // update's last read left it; the draft's pool is built again from the file.
+  auto& rules = league::League().rules;
+  rules.DatabasePlayerCount = static_cast<std::int32_t>(players.size()) - 1;
+  rules.DatabasePlayers = std::move(players);
+  rules.AgentsLoaded = false;
   out.done = true;
   out.message = "Update Complete!";
   return out;

@@ -103,6 +103,7 @@ TEST_F(ProjectionUpdateTest, RefreshesMovesAddsAndDrops) {
   auto& clubs = league::League().teams.TeamTable;
   const std::string city = clubs[2].Get(records::team::City);
   clubs[2].Set(records::team::City, "Unread");
+  league::League().rules.AgentsLoaded = true;
   ASSERT_EQ(ProjectionUpdateCommand({"projection-update", "UPDATE.txt"}), 0);
   EXPECT_EQ(clubs[2].Get(records::team::City), city);
   records::TeamRecord club2;
@@ -130,6 +131,54 @@ TEST_F(ProjectionUpdateTest, RefreshesMovesAddsAndDrops) {
   }
   EXPECT_EQ(Read(15).Get(player::TeamNumber), 0) << "the free agent now on club 2 leaves the pool";
   EXPECT_EQ(Read(3).Get(player::TeamNumber), 1) << "a record of team 0 changes nothing";
+  // The league-wide table is left holding the whole player file, the draft's pool to be built again.
+  const auto& rules = league::League().rules;
+  EXPECT_EQ(rules.DatabasePlayerCount, 20);
+  ASSERT_EQ(rules.DatabasePlayers.size(), 21u);
+  EXPECT_EQ(rules.DatabasePlayers[15].Get(player::TeamNumber), 0);
+  EXPECT_EQ(rules.DatabasePlayers[20].Get(player::TeamNumber), 99);
+  EXPECT_FALSE(rules.AgentsLoaded);
+}
+
+TEST_F(ProjectionUpdateTest, AnEmptyFileIsAnUpdateOfNoPlayers) {
+  League l;
+  l.WriteUpdate("");
+  const ProjectionOutcome out = UpdateProjection(testing::FixtureLeague::File("UPDATE.txt"), [] { return false; });
+  EXPECT_TRUE(out.done) << out.message;
+  EXPECT_EQ(out.message, "Update Complete!");
+  EXPECT_EQ(out.refreshed + out.moved + out.added, 0);
+}
+
+// A record of a club the league does not play, of a number no step names, or
+// without a last name is no fault of the file: each takes the steps it meets.
+TEST_F(ProjectionUpdateTest, OddRecordsTakeTheStepsTheyMeet) {
+  const struct {
+    const char* name;
+    int team;
+    const char* last;
+    int records, at, club, place, agentAfter;  // at: the new record the player is given, 0 none
+  } cases[] = {
+      {"an unused club", 45, "Gorse", 20, 17, 45, 1, 0},
+      {"a number of no team", 200, "Gorse", 19, 0, 0, 0, 99},
+      {"no last name", 2, "", 20, 20, 2, 6, 99},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    League l;
+    std::vector<PlayerRecord> file = l.Update();
+    file.back().Set(player::TeamNumber, c.team);
+    file.back().Set(player::LastName, c.last);
+    l.WriteUpdate(Image(file));
+    const ProjectionOutcome out = UpdateProjection(testing::FixtureLeague::File("UPDATE.txt"), [] { return false; });
+    ASSERT_TRUE(out.done) << out.message;
+    ASSERT_EQ(platform::ReadWholeFile(testing::FixtureLeague::File(player::kFileName))->size(),
+              static_cast<std::size_t>(c.records) * 1200u);
+    if (c.at) {
+      EXPECT_EQ(Read(c.at).Get(player::TeamNumber), c.team);
+      EXPECT_EQ(RosterEntry(c.club, c.place), c.at);
+    }
+    EXPECT_EQ(Read(15).Get(player::TeamNumber), c.agentAfter);
+  }
 }
 
 TEST_F(ProjectionUpdateTest, AMalformedFileIsRefusedWhole) {
@@ -142,24 +191,6 @@ TEST_F(ProjectionUpdateTest, AMalformedFileIsRefusedWhole) {
       {"missing", [](auto) { return std::string(); }, "could not be read"},
       {"cut short", [](auto r) { return Image(r).substr(0, 1000); },
        "is damaged and has been left as it is: 1000 bytes is no whole number of 1200-byte player records"},
-      {"a club the league lacks",
-       [](auto r) {
-         r.back().Set(player::TeamNumber, 45);
-         return Image(r);
-       },
-       "record 7 (Wil Gorse) names team 45, which this league does not have"},
-      {"no team at all",
-       [](auto r) {
-         r.back().Set(player::TeamNumber, 200);
-         return Image(r);
-       },
-       "has team number 200, which names no team"},
-      {"no last name",
-       [](auto r) {
-         r.back().Set(player::LastName, "");
-         return Image(r);
-       },
-       "has no last name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
