@@ -157,7 +157,10 @@ TEST_F(ToolWindowsTest, SpreadsheetImportMarksColumnsMakesABlankSheetAndImports)
   EXPECT_FALSE(w.CreateBlankSpreadsheet()) << "the name is one file of the league folder";
 
   ASSERT_TRUE(platform::WriteFileAtomically(folder / "new.csv", "Name-First,Name-Last,Team,Bat-G\r\nZeke,Quill,,12\r\n"));
-  w.ListFiles();
+  // A file made while the window stood open is listed when it is active again.
+  EXPECT_EQ(w.Files()->count(), 1);
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&w, &activate);
   EXPECT_EQ(w.Files()->count(), 2);
   ASSERT_TRUE(w.ImportFile("new.csv")) << (dialogs.messages.empty() ? "" : dialogs.messages.back());
   EXPECT_EQ(dialogs.questions.back(), "Import data from new.csv?");

@@ -11,6 +11,7 @@
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/run_access.h"
+#include "league/files/teams.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
@@ -94,7 +95,6 @@ struct Row {
   PlayerRecord& p;
   PlayerExtraRecord& x;
   int set;
-  std::vector<std::string> notes;  // columns read but not stored
 };
 using Store = std::function<void(Row&, double, const std::string&)>;
 
@@ -302,12 +302,6 @@ ImportResult ImportSheet(const Sheet& sheet, int set, ImportTables& t) {
   if (!unknown.empty()) return {false, "Invalid spreadsheet column header(s): \r" + unknown};
   if (sheet.headers.empty() || Key(sheet.headers[0]) != "NAME-FIRST") return {false, "The 1st column must be NAME-FIRST"};
   if (sheet.headers.size() < 2 || Key(sheet.headers[1]) != "NAME-LAST") return {false, "The 2nd column must be NAME-LAST"};
-  // A header given twice leaves one of its columns out without a word: which one was meant is not known.
-  for (std::size_t v = 1; v < sheet.headers.size(); ++v)
-    for (std::size_t w = 0; w < v; ++w)
-      if (Key(sheet.headers[w]) == Key(sheet.headers[v]))
-        return {false, "The column header " + platform::Trim(sheet.headers[v]) + " is given twice (columns " +
-                           std::to_string(w + 1) + " and " + std::to_string(v + 1) + "); nothing was imported."};
   if (sheet.rows.size() > static_cast<std::size_t>(kMostSheetRows)) return {false, "A maximum of 5000 players may be imported!"};
   // Step 2: every value checked before anything changes.
   const std::size_t rows = sheet.rows.size();
@@ -352,7 +346,6 @@ ImportResult ImportSheet(const Sheet& sheet, int set, ImportTables& t) {
     byName[Key(t.players[o].Get(player::LastName)) + "|" + Key(t.players[o].Get(player::FirstName))].push_back(static_cast<int>(o));
   }
   std::vector<std::uint8_t> changed;
-  std::vector<std::string> notes;
   for (std::size_t p = 0; p < rows; ++p) {
     const std::string nameKey = Key(cells[p][1]) + "|" + Key(cells[p][0]);
     int match = 0;
@@ -407,7 +400,7 @@ ImportResult ImportSheet(const Sheet& sheet, int set, ImportTables& t) {
     if (badYear()) pr.Set(player::Year, static_cast<int>(platform::Val(rowYears[p])));
     if (badYear() && t.teams.size() > 1) pr.Set(player::Year, t.teams[1].Get(team::Year));
     if (badYear()) pr.Set(player::Year, kFallbackYear);
-    Row row{pr, xr, set, {}};
+    Row row{pr, xr, set};
     for (std::size_t v = 2; v < sheet.headers.size(); ++v) {
       const std::string& text = cells[p][v];
       if (text.empty()) continue;  // a blank cell leaves the field as it was
@@ -421,8 +414,6 @@ ImportResult ImportSheet(const Sheet& sheet, int set, ImportTables& t) {
       }
       StoreField(row, header, value, text);
     }
-    for (const std::string& n : row.notes)
-      if (std::find(notes.begin(), notes.end(), n) == notes.end()) notes.push_back(n);
     if (set == 1) {
       for (auto f : {bl::AtBats, bl::Hits, bl::Walks, bl::Strikeouts}) {
         pr.RealBattingTotals().Set(f, pr.Batting(1).Get(f) + pr.Batting(4).Get(f));
@@ -462,11 +453,6 @@ ImportResult ImportSheet(const Sheet& sheet, int set, ImportTables& t) {
   result.rows = static_cast<int>(rows);
   result.message = "Import Complete:\r\rTotal Players Imported: " + std::to_string(rows) + "\rNew Players: " +
                    std::to_string(result.newPlayers) + " (" + std::to_string(result.newFreeAgents) + " Free Agents)";
-  if (!notes.empty()) {
-    std::string list;
-    for (const std::string& n : notes) list += (list.empty() ? "" : ", ") + n;
-    result.message += "\rNot stored (no place for them in the league's records): " + list;
-  }
   return result;
 }
 
@@ -481,6 +467,8 @@ bool WriteRecord(std::string_view word, std::size_t length, std::int64_t number,
 
 ImportResult ImportPlayersFile(const std::filesystem::path& file, int set) {
   ImportResult failed;
+  // The clubs as their file holds them now: a row's team and a new player's place are read from them.
+  league::LoadLeagueTeams();
   const auto text = platform::ReadWholeFile(file);
   if (!text) {
     failed.message = file.filename().string() + " could not be read; nothing was imported.";

@@ -1,6 +1,7 @@
 #include "ui/editors/spreadsheet_import_window.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,6 +51,7 @@ void Select(int row, bool on) { tools::ChooseImportColumn(row, on); }
 SpreadsheetImportWindow::SpreadsheetImportWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BbImportPlayerSpreadsheet");
   setWindowTitle("Import Player Spreadsheet");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   auto* page = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
   left->addWidget(new QLabel(
@@ -125,7 +127,14 @@ SpreadsheetImportWindow::SpreadsheetImportWindow(QWidget* parent) : QDialog(pare
   ListFiles();
 }
 
+bool SpreadsheetImportWindow::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) ListFiles();
+  return QDialog::event(e);
+}
+
 void SpreadsheetImportWindow::ListFiles() {
+  // The chosen file stays chosen when it is still there.
+  const QString current = files_->currentItem() ? files_->currentItem()->text() : QString();
   files_->clear();
   std::vector<std::string> names;
   std::error_code ec;
@@ -135,6 +144,8 @@ void SpreadsheetImportWindow::ListFiles() {
   }
   std::sort(names.begin(), names.end());
   for (const std::string& n : names) files_->addItem(QString::fromStdString(n));
+  if (!current.isEmpty())
+    if (const auto found = files_->findItems(current, Qt::MatchExactly); !found.isEmpty()) files_->setCurrentItem(found.front());
 }
 
 bool SpreadsheetImportWindow::ToggleColumn(int row, int column) {

@@ -30,6 +30,10 @@ class SpreadsheetImportWindow : public QDialog {
   bool ImportFile(const QString& name);
   void ListFiles();
 
+ protected:
+  // Each activation lists the league folder's files again.
+  bool event(QEvent* e) override;
+
  private:
   QTableWidget* grid_;
   QListWidget* files_;

@@ -123,6 +123,15 @@ TEST(ImportSheet, SplitsAndInnings) {
   }
 }
 
+// A header given twice: the later column is the one stored, a blank later cell leaves the earlier.
+TEST(ImportSheet, TheLaterOfTwoColumnsOfOneHeaderWins) {
+  Tables t;
+  const ImportResult r = t.Import("Name-First,Name-Last,Bat-G,Bat-AB,bat-ab,Weight,weight\nJo,Abel,3,10,100,180,\n");
+  ASSERT_TRUE(r.done) << r.message;
+  EXPECT_EQ(t.players[2].Batting(1).Get(bl::AtBats) + t.players[2].Batting(4).Get(bl::AtBats), 100);
+  EXPECT_EQ(t.extras[2].Get(records::player_extra::Weight), 180);
+}
+
 TEST(ImportSheet, HeightAndWeightAreStoredInTheExtraRecord) {
   Tables t;
   const ImportResult r = t.Import("Name-First,Name-Last,Height-Ft,Height-In,Weight\nJo,Abel,6,2,215\n");
@@ -176,9 +185,6 @@ TEST(ImportSheet, RefusalsChangeNothing) {
       {"Name-First,Name-Last,Bat-AB\nJo,Abel,10\nAl,Voss,1000\n", "Invalid data for Al Voss: Bat-AB-1000"},
       {"Name-First,Name-Last,Rate-Fastball\nJo,Abel,256\n", "Invalid data for Jo Abel: Rate-Fastball-256"},
       {"Name-First,Name-Last,Bat-AB,Bat-G\nJo,Abel,10,3\nTony,Nobody,abc,1\n", "Invalid data for Tony Nobody: Bat-AB-abc"},
-      // Which of two columns of one header was meant is not known: neither is taken.
-      {"Name-First,Name-Last,Bat-AB,Bat-G,bat-ab\nJo,Abel,10,3,12\n",
-       "The column header bat-ab is given twice (columns 3 and 5); nothing was imported."},
   };
   for (const Case& c : cases) {
     Tables t;
