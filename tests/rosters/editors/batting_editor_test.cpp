@@ -15,6 +15,7 @@
 #include "league/files/team_slots.h"
 #include "platform/file_transaction.h"
 #include "rosters/editors/editor_save.h"
+#include "rosters/transactions/club_commit.h"
 #include "support/fixture_league.h"
 
 namespace halvar::rosters::editors {
@@ -200,13 +201,18 @@ TEST(BattingEditorSave, CutOffAtAnyWriteLeavesTheFilesBeforeOrAfter) {
   };
   const std::vector<int> places = {3, 4, 5};
   auto save = [&] {
-    return SaveListedPlayers(1, 1, places, [](std::span<PlayerRecord* const> players) {
+    // The editor changes the records; the club's own save commits them.
+    SaveOutcome outcome;
+    CommitClubChange({{1, 1}}, [&] {
+      const std::vector<PlayerRecord*> players = ListedPlayers(1, places);
       std::vector<const PlayerRecord*> shown(players.begin(), players.end());
       EditorGrid g = ShowBatting(shown, 2);
       g.Type(0, kHomeRuns, "17");
       g.Type(2, kGames, "33");
-      return SaveBatting(g, players, 2);
-    });
+      outcome = SaveBatting(g, players, 2);
+      return outcome.saved;
+    }, "statistics edit");
+    return outcome;
   };
   std::string before, after;
   {
