@@ -71,7 +71,7 @@ Placement MakePick(int round, int pick, int team, int record) {
   if (team < 1 || team > records::team::kLeagueTeams) return Placement::NoTeam;
   if (record <= 0) return Placement::NoPlayer;
   if (record > kLastDraftableRecord) return Placement::NotDraftable;
-  if (!IsDraftable(record)) return Placement::NoPlayer;
+  if (!IsDraftable(record)) return Placement::NotFreeAgent;
   const PickImage before = PickImage::Of(team, record, round, pick);
   const bool joined = platform::FileTransactionOpen();
   if (!joined) platform::BeginFileTransaction();
