@@ -71,7 +71,7 @@ Placement MakePick(int round, int pick, int team, int record) {
   if (team < 1 || team > records::team::kLeagueTeams) return Placement::NoTeam;
   if (record <= 0) return Placement::NoPlayer;
   if (record > kLastDraftableRecord) return Placement::NotDraftable;
-  if (!IsDraftable(record)) return Placement::NoPlayer;
+  if (!IsDraftable(record)) return Placement::NotFreeAgent;
   const PickImage before = PickImage::Of(team, record, round, pick);
   const bool joined = platform::FileTransactionOpen();
   if (!joined) platform::BeginFileTransaction();
@@ -101,7 +101,8 @@ std::string CompletionMessage() {
          " Rounds)!";
 }
 
-RunResult ContinueDraft(const std::function<void(const RunEvent&)>& onEvent) {
+RunResult ContinueDraft(const std::function<void(const RunEvent&)>& onEvent,
+                        const std::function<void(RunShow, int round)>& onShow) {
   auto& d = Draft();
   if (!league::League().rules.AgentsLoaded && !LoadAgents()) return {RunStop::Failed, "The free agents could not be loaded."};
   // One commit (one wait for the disk) a round, not a pick: a kill loses the
@@ -137,6 +138,7 @@ RunResult ContinueDraft(const std::function<void(const RunEvent&)>& onEvent) {
   for (;;) {
     std::vector<std::pair<int, int>> passed;
     ScanForOpenPick(&passed);
+    if (onShow) onShow(RunShow::Scanned, d.DraftRound);
     for (const auto& rp : passed)
       if (told.insert(rp).second) held.push_back({RunEvent::Passed, rp.first, rp.second, OrderAt(rp.first, rp.second), 0});
     if (stopAtNext) return finish({RunStop::Paused, ""});
@@ -171,6 +173,7 @@ RunResult ContinueDraft(const std::function<void(const RunEvent&)>& onEvent) {
       return finish({RunStop::Failed, PlacementMessage(placed)});
     }
     if (own) platform::ReleaseFileSavepoint();
+    if (onShow) onShow(RunShow::Placed, round);
     staged.push_back(before);
     held.push_back({RunEvent::Picked, round, pick, team, d.SelectedPlayer});
     d.SelectedPlayer = 0;

@@ -37,10 +37,16 @@ struct RunResult {
   std::string message;  // the system's words for how it stopped
 };
 
+// What the window shows while the run goes on: the club on the clock after
+// each scan, and the pick just placed (its round) after each placement.
+enum class RunShow { Scanned, Placed };
+
 // "&Continue Draft": runs from the next open pick by the log's pause mode.
 // `onEvent` hears each pick made and each pick passed, in order, once its
 // round is committed; a round that cannot be written is put back whole.
-RunResult ContinueDraft(const std::function<void(const RunEvent&)>& onEvent = {});
+// `onShow` is called at once, uncommitted, for the labels only.
+RunResult ContinueDraft(const std::function<void(const RunEvent&)>& onEvent = {},
+                        const std::function<void(RunShow, int round)>& onShow = {});
 
 // The text a run's end shows, as the window's message box would.
 std::string CompletionMessage();

@@ -56,6 +56,7 @@ std::string PlacementMessage(Placement p) {
     case Placement::NoPlayer: return "You must specify a player!";
     case Placement::NotDraftable:
       return "This player's record number is above 32767, past what a roster place can hold: he cannot be drafted.";
+    case Placement::NotFreeAgent: return "This player is no longer a free agent!";
     case Placement::TeamFull: return "This team is full!";
     case Placement::NotWritten: return "The pick could not be written; nothing was changed.";
   }
@@ -74,7 +75,7 @@ Placement PutPlayerOnTeam(int record, int team, int round) {
   if (team < 1 || team > tm::kLeagueTeams) return Placement::NoTeam;
   if (record <= 0) return Placement::NoPlayer;
   if (record > kLastDraftableRecord) return Placement::NotDraftable;
-  if (!IsDraftable(record)) return Placement::NoPlayer;
+  if (!IsDraftable(record)) return Placement::NotFreeAgent;
   auto& lg = league::League();
   // The club's record as the file holds it now.
   records::TeamRecord club;

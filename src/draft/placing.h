@@ -10,7 +10,9 @@
 
 namespace halvar::draft {
 
-enum class Placement { Placed, NoTeam, NoPlayer, NotDraftable, TeamFull, NotWritten };
+// NotFreeAgent: a player listed before a run drafted him; drafting him again
+// would leave him on two rosters.
+enum class Placement { Placed, NoTeam, NoPlayer, NotDraftable, NotFreeAgent, TeamFull, NotWritten };
 
 // The refusal's words ("This team is full!" and the like), "" when placed.
 std::string PlacementMessage(Placement p);

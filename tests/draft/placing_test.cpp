@@ -121,6 +121,14 @@ TEST_F(PlacingTest, ARecordPastWhatARosterPlaceHoldsIsNotDrafted) {
   EXPECT_EQ(MakePick(0, 0, team_, kLastDraftableRecord + 1), Placement::NotDraftable);
   EXPECT_EQ(MakePick(0, 0, 0, 1), Placement::NoTeam);
   EXPECT_EQ(MakePick(0, 0, team_, 0), Placement::NoPlayer);
+  // A player a club already holds is refused, not put on a second roster.
+  const int agent = FreeAgentWhere([](const records::PlayerRecord&) { return true; });
+  ASSERT_GT(agent, 0);
+  ASSERT_EQ(MakePick(0, 0, team_, agent), Placement::Placed);
+  const int open = FirstEmptyPlace(team_);
+  EXPECT_EQ(MakePick(0, 0, team_, agent), Placement::NotFreeAgent);
+  EXPECT_EQ(PlacementMessage(Placement::NotFreeAgent), "This player is no longer a free agent!");
+  EXPECT_EQ(FirstEmptyPlace(team_), open) << "no second place taken";
 }
 
 }  // namespace

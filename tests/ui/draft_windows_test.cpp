@@ -95,8 +95,11 @@ TEST_F(DraftWindowsTest, ARoundWithAPersonsPickAndThePictures) {
   for (int p = 1; p <= 10; ++p) EXPECT_GT(d::PickedAt(1, p), 0) << p;
   EXPECT_EQ(d::PickedAt(2, 1), 0);
   EXPECT_EQ(d::Draft().DraftRound, 2);
+  // Paused after the round, the list is not drawn again: the drafted row is hidden.
   for (int r = 0; r < window.Grid()->rowCount(); ++r)
-    EXPECT_NE(window.Grid()->item(r, 0)->text().toInt(), record) << "drafted, off the list";
+    if (window.Grid()->item(r, 0)->text().toInt() == record) {
+      EXPECT_TRUE(window.Grid()->isRowHidden(r)) << "drafted, off the list";
+    }
   Save(window, "window");
 
   DraftOrderWindow order;
@@ -493,6 +496,30 @@ TEST_F(DraftWindowsTest, AManualDraftActivationLeavesNoRoundFromTheLastOne) {
   window.Activate();
   EXPECT_EQ(window.PickLabel()->text(), "");
   EXPECT_EQ(window.TeamLabel()->text(), " Select Draft Team ");
+}
+
+// A manual pick hides the drafted player's row, not the grid's current row,
+// draws the list no further and leaves the log's picks alone.
+TEST_F(DraftWindowsTest, AManualPickHidesTheDraftedRowOnly) {
+  d::Draft().Log.Set(lf::DraftMode, lf::kManualDraft);
+  ASSERT_TRUE(d::WriteDraftLog());
+  d::Draft().DraftTeamNumber = d::OrderAt(1, 1);
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  const int rows = window.Grid()->rowCount();
+  ASSERT_GT(rows, 3);
+  window.Grid()->setCurrentCell(0, 1);
+  const int record = window.Grid()->item(2, 0)->text().toInt();
+  window.SelectPlayer(record);
+  ASSERT_TRUE(window.DraftSelected());
+  EXPECT_EQ(window.Grid()->rowCount(), rows) << "not drawn again";
+  EXPECT_TRUE(window.Grid()->isRowHidden(2));
+  EXPECT_FALSE(window.Grid()->isRowHidden(0));
+  EXPECT_EQ(d::PickedAt(1, 1), 0);
+  EXPECT_EQ(d::Draft().SelectedPlayer, 0);
+  window.DisplayAgents();
+  for (int r = 0; r < window.Grid()->rowCount(); ++r) EXPECT_FALSE(window.Grid()->isRowHidden(r)) << r;
 }
 
 // A display choice past the last list item shows "General" and is stored so.

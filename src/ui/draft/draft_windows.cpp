@@ -508,6 +508,8 @@ void DraftWindow::DisplayAgents() {
   d::SortAgents(list_, sort_);
   grid_->setUpdatesEnabled(false);
   grid_->clear();
+  // No row of the last drawing stays hidden (a drafted player's).
+  grid_->setRowCount(0);
   grid_->setColumnCount(static_cast<int>(list_.headers.size()));
   grid_->setRowCount(static_cast<int>(list_.rows.size()));
   QStringList headers;
@@ -572,32 +574,49 @@ bool DraftWindow::DraftSelected() {
     return false;
   }
   const bool roundByRound = draft.Log.Get(lf::DraftMode) == lf::kRoundByRound;
+  const int drafted = draft.SelectedPlayer;
   const d::Placement placed = d::MakePick(roundByRound ? draft.DraftRound : 0, roundByRound ? draft.DraftPick : 0,
-                                          draft.DraftTeamNumber, draft.SelectedPlayer);
+                                          draft.DraftTeamNumber, drafted);
   if (placed != d::Placement::Placed) {
     Tell(d::PlacementMessage(placed));
     return false;
   }
   // The label looks one round ahead; the on-the-clock scan corrects it in a round-by-round run.
   pickLabel_->setText("Round: " + QString::number(draft.DraftRound + 1));
+  pickLabel_->repaint();
+  if (roundByRound) draftCommand_->setEnabled(false);
+  // Only his row goes (height 0) until the list is next drawn. The row is
+  // found by his record number: a suggested player is not the grid's current row.
+  for (int r = 0; r < grid_->rowCount(); ++r)
+    if (const auto* item = grid_->item(r, 0); item && item->text().toInt() == drafted) grid_->setRowHidden(r, true);
+  grid_->repaint();
   draft.SelectedPlayer = 0;
   DisplayPlayer();
-  if (roundByRound) {
-    draftCommand_->setEnabled(false);
-    ContinueDraft();
-  } else {
-    DisplayAgents();
-  }
+  if (roundByRound) ContinueDraft();
   return true;
 }
 
 void DraftWindow::ContinueDraft() {
-  const d::RunResult r = d::ContinueDraft([this](const d::RunEvent&) { ShowOnTheClock(); });
+  // The labels change at once while the computer picks go on.
+  const auto show = [this](d::RunShow what, int round) {
+    const auto& draft = d::Draft();
+    if (what == d::RunShow::Placed) {
+      pickLabel_->setText("Round: " + QString::number(round + 1));
+    } else {
+      pickLabel_->setText("Round:" + QString::number(draft.DraftRound));
+      Colour(teamLabel_, draft.DraftTeamNumber, " Draft Complete ");
+      teamLabel_->repaint();
+    }
+    pickLabel_->repaint();
+  };
+  const d::RunResult r = d::ContinueDraft({}, show);
   ShowOnTheClock();
   draftCommand_->setEnabled(r.stop == d::RunStop::PersonOnClock);
   continueCommand_->setEnabled(true);
   if (!r.message.empty()) Tell(r.message);
-  DisplayAgents();
+  // The list is drawn again for a person on the clock (from the pool the run
+  // reloaded) and once the draft is complete; a pause leaves it as it stands.
+  if (r.stop == d::RunStop::PersonOnClock || r.stop == d::RunStop::Complete) DisplayAgents();
 }
 
 void DraftWindow::ComputerSuggest() {
