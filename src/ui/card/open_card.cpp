@@ -1,7 +1,9 @@
 #include "ui/card/open_card.h"
 
+#include "league/files/league_state.h"
 #include "league/files/slot_player.h"
 #include "league/files/team_slots.h"
+#include "league/ratings/salary_value.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
@@ -94,7 +96,13 @@ void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, const records::Play
 }
 
 void OpenFreeAgentCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry) {
-  ShowLone(parent, rosters::card::LonePlayer(recordNumber, entry), true, CardStart::ByPosition);
+  const rosters::card::LonePlayer lone(recordNumber, entry);
+  // The card rates a free agent as the draft's list rated him (capped at 100), not as a roster row would.
+  if (const league::SalaryFigures figures = league::ValuePlayer(entry); lone.Loaded() && figures.valued)
+    league::League()
+        .teams.RosterValueRatings[static_cast<std::size_t>(rosters::card::kLonePlayerSlot)]
+                                 [static_cast<std::size_t>(rosters::card::kLonePlayerIndex)] = figures.rating;
+  ShowLone(parent, lone, true, CardStart::ByPosition);
 }
 
 void OpenGameLogWindow(QWidget* parent, int team) {
