@@ -12,7 +12,6 @@
 #include "draft/placing.h"
 #include "draft/pool.h"
 #include "formulas/random.h"
-#include "formulas/text.h"
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "records/league_rules_record.h"
@@ -49,14 +48,6 @@ constexpr int kNamedRightField = 9;
 bool NamedOutfielder(const records::PlayerRecord& p) {
   return p.Get(pl::Year) > 1920 &&
          platform::Trim(p.Get(pl::FirstName)) + " " + platform::Trim(p.Get(pl::LastName)) == kOutfielderWhoPitched;
-}
-
-double EarnedRunAverage(const records::PlayerRecord& p, int set) {
-  const auto line = p.Pitching(set);
-  const int outs = line.Get(pi::OutsPitched);
-  if (outs < 1) return 0;
-  // The average as the pitching line writes it, rounded as that text is.
-  return formulas::RoundForDisplay(9.0 * line.Get(pi::EarnedRuns) / (outs / 3.0), 2);
 }
 
 // Step 2.3: a roster batter's runs-created value at his primary position.
