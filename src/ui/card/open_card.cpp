@@ -95,13 +95,18 @@ void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, const records::Play
   ShowLone(parent, rosters::card::LonePlayer(recordNumber, entry), false, start);
 }
 
-void OpenFreeAgentCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry) {
-  const rosters::card::LonePlayer lone(recordNumber, entry);
-  // The card rates a free agent as the draft's list rated him (capped at 100), not as a roster row would.
-  if (const league::SalaryFigures figures = league::ValuePlayer(entry); lone.Loaded() && figures.valued)
-    league::League()
-        .teams.RosterValueRatings[static_cast<std::size_t>(rosters::card::kLonePlayerSlot)]
-                                 [static_cast<std::size_t>(rosters::card::kLonePlayerIndex)] = figures.rating;
+void OpenFreeAgentCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry,
+                       const records::PlayerRecord& shown) {
+  const rosters::card::LonePlayer lone(recordNumber, shown);
+  // The place carries the value and rating the draft's list gives the pool's
+  // entry (the rating capped at 100), before the card's copy was repaired.
+  if (const league::SalaryFigures figures = league::ValuePlayer(entry); lone.Loaded() && figures.valued) {
+    auto& teams = league::League().teams;
+    const auto slot = static_cast<std::size_t>(rosters::card::kLonePlayerSlot);
+    const auto place = static_cast<std::size_t>(rosters::card::kLonePlayerIndex);
+    teams.RosterSalaryValues[slot][place] = figures.value;
+    teams.RosterValueRatings[slot][place] = figures.rating;
+  }
   ShowLone(parent, lone, true, CardStart::ByPosition);
 }
 

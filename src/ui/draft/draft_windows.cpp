@@ -614,10 +614,11 @@ void DraftWindow::ViewPlayer() {
   if (i <= 0 || i > d::PoolSize()) return Tell("You must specify a player!");
   // The card shows the pool's entry (as the list and header showed him), not his
   // file record; its copy alone loses the range ratings of positions he never played.
-  records::PlayerRecord shown = d::PoolPlayer(i);
+  const records::PlayerRecord& entry = d::PoolPlayer(i);
+  records::PlayerRecord shown = entry;
   for (int q = 1; q <= 9; ++q)
     if (d::FieldingGames(shown, q) == 0) shown.Set(pl::RangeRating, Z(q), 0);
-  card::OpenFreeAgentCard(this, i, shown);
+  card::OpenFreeAgentCard(this, i, entry, shown);
 }
 
 void DraftWindow::ViewPrint() {
