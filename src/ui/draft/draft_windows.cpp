@@ -608,7 +608,9 @@ void DraftWindow::ComputerSuggest() {
 }
 
 void DraftWindow::ViewPlayer() {
+  // The setup is written at every view, chosen player or not.
   KeepColumnChecks();
+  league::SaveGameSetup();
   d::WriteDraftLog();
   const int i = d::Draft().SelectedPlayer;
   if (i <= 0 || i > d::PoolSize()) return Tell("You must specify a player!");
@@ -694,7 +696,7 @@ void DraftWindow::reject() {
   QDialog::reject();
 }
 
-void DraftWindow::KeepColumnChecks() {
+bool DraftWindow::KeepColumnChecks() {
   const auto& setup = league::ProgramSetup();
   bool changed = false;
   const auto keep = [&](records::At<std::uint8_t> field, const QCheckBox* box) {
@@ -706,11 +708,11 @@ void DraftWindow::KeepColumnChecks() {
   keep(records::game_setup::DraftAgeFilter, ageCheck_);
   keep(records::game_setup::DraftSalaryFilter, salaryCheck_);
   keep(records::game_setup::DraftOriginalTeamFilter, originalTeamCheck_);
-  if (changed) league::SaveGameSetup();
+  return changed;
 }
 
 void DraftWindow::hideEvent(QHideEvent* event) {
-  if (!event->spontaneous()) KeepColumnChecks();
+  if (!event->spontaneous() && KeepColumnChecks()) league::SaveGameSetup();
   QDialog::hideEvent(event);
 }
 
