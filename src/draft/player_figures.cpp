@@ -1,5 +1,7 @@
 #include "draft/player_figures.h"
 
+#include "formulas/text.h"
+
 namespace halvar::draft {
 
 namespace bl = records::batting_line;
@@ -44,6 +46,13 @@ bool AtBatsNotNegative(const records::PlayerRecord& p) {
   for (std::size_t k : {1u, 4u})
     if (p.Batting(k).Get(bl::AtBats) < 0 || p.PitchingAllowed(k).Get(bl::AtBats) < 0) return false;
   return true;
+}
+
+double EarnedRunAverage(const records::PlayerRecord& p, int set) {
+  const auto line = p.Pitching(set);
+  const int outs = line.Get(records::pitching_line::OutsPitched);
+  if (outs < 1) return 0;
+  return formulas::RoundForDisplay(9.0 * line.Get(records::pitching_line::EarnedRuns) / (outs / 3.0), 2);
 }
 
 }  // namespace halvar::draft

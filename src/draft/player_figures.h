@@ -25,6 +25,9 @@ int RealPitchingGames(const records::PlayerRecord& p);
 int RealGamesStarted(const records::PlayerRecord& p);
 int RealOuts(const records::PlayerRecord& p);
 int RealBattingGames(const records::PlayerRecord& p);
+// The earned run average of `set` (1 real, 2 replay) as his pitching line writes
+// it, rounded as that text is; 0 without an out.
+double EarnedRunAverage(const records::PlayerRecord& p, int set);
 // None of the four real at-bat counts (both batting lines, both lines against) is negative.
 bool AtBatsNotNegative(const records::PlayerRecord& p);
 

@@ -50,13 +50,6 @@ bool NamedOutfielder(const records::PlayerRecord& p) {
          platform::Trim(p.Get(pl::FirstName)) + " " + platform::Trim(p.Get(pl::LastName)) == kOutfielderWhoPitched;
 }
 
-double EarnedRunAverage(const records::PlayerRecord& p, int set) {
-  const auto line = p.Pitching(set);
-  const int outs = line.Get(pi::OutsPitched);
-  if (outs < 1) return 0;
-  return std::round(9.0 * line.Get(pi::EarnedRuns) / (outs / 3.0) * 100) / 100;
-}
-
 // Step 2.3: a roster batter's runs-created value at his primary position.
 void SurveyBatter(const records::PlayerRecord& p, Needs& n) {
   const BothHands b = RealBatting(p);

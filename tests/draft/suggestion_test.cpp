@@ -136,5 +136,20 @@ TEST_F(SuggestionTest, ClubOneOfTheNineteenthCenturyLeagueGetsNoLaterPlayer) {
   EXPECT_EQ(r.message, "There are no more available free agents!");
 }
 
+// The roster survey reads a pitcher's average as his pitching line prints it:
+// 106 earned runs in 848 outs is 3.375, which the line rounds up.
+TEST(SurveyEarnedRunAverage, IsThePitchingLinesRoundedFigure) {
+  struct Case {
+    int earnedRuns, outs;
+    double average;
+  } const cases[] = {{106, 848, 3.38}, {1, 27, 1.0}, {5, 0, 0.0}};
+  for (const Case& c : cases) {
+    records::PlayerRecord p;
+    p.Pitching(1).Set(records::pitching_line::EarnedRuns, c.earnedRuns);
+    p.Pitching(1).Set(records::pitching_line::OutsPitched, c.outs);
+    EXPECT_DOUBLE_EQ(EarnedRunAverage(p, 1), c.average) << c.earnedRuns << " in " << c.outs;
+  }
+}
+
 }  // namespace
 }  // namespace halvar::draft

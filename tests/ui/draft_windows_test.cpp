@@ -40,6 +40,7 @@
 #include "league/files/slot_player.h"
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
+#include "league/ratings/salary_value.h"
 #include "rosters/card/card_slot.h"
 #include "ui/card/card_window.h"
 #include "ui/draft/draft_windows.h"
@@ -203,6 +204,44 @@ TEST_F(DraftWindowsTest, ViewPlayerShowsThePoolsEntryWithItsRatingsRepaired) {
   EXPECT_EQ(entry.Get(pl::RangeRating, 1), 6) << "the entry itself unchanged";
   EXPECT_EQ(entry.Get(pl::SpecialtyPitch), 151);
   EXPECT_EQ(d::Draft().SelectedPlayer, record);
+}
+
+// The card's place carries the list's value and rating of the pool's entry:
+// a hitter good enough to rate past 100 on a roster row reads 100, as the
+// list rates him, and the place is put back when the card closes.
+TEST_F(DraftWindowsTest, ViewPlayerCarriesTheListsValueAndCappedRating) {
+  namespace bl = records::batting_line;
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  const int record = window.Grid()->item(0, 0)->text().toInt();
+  auto& entry = d::PoolPlayer(record);
+  for (int hand : {1, 4}) {
+    auto line = entry.Batting(hand);
+    line.Set(bl::AtBats, 300);
+    line.Set(bl::Hits, 150);
+    line.Set(bl::HomeRuns, 60);
+    line.Set(bl::Walks, 80);
+  }
+  window.SelectPlayer(record);
+  const league::SalaryFigures figures = league::ValuePlayer(entry);
+  ASSERT_TRUE(figures.valued);
+  ASSERT_GT(figures.rosterRating, 100) << "the fixture must rate past the cap on a roster row";
+  auto& teams = league::League().teams;
+  const auto slot = static_cast<std::size_t>(rosters::card::kLonePlayerSlot);
+  const auto place = static_cast<std::size_t>(rosters::card::kLonePlayerIndex);
+  const int ratingBefore = teams.RosterValueRatings[slot][place];
+  int value = 0, rating = 0;
+  ASSERT_TRUE(OnModal<card::PlayerCardWindow>(
+      [&](card::PlayerCardWindow& card) {
+        value = teams.RosterSalaryValues[slot][static_cast<std::size_t>(card.Player())];
+        rating = teams.RosterValueRatings[slot][static_cast<std::size_t>(card.Player())];
+        card.reject();
+      },
+      [&] { window.findChild<QPushButton*>("Command4")->click(); }));
+  EXPECT_EQ(rating, 100);
+  EXPECT_EQ(value, figures.value);
+  EXPECT_EQ(teams.RosterValueRatings[slot][place], ratingBefore);
 }
 
 // The draft window is kept for the run: the list's sort and a typed filter

@@ -1,7 +1,9 @@
 #include "ui/card/open_card.h"
 
+#include "league/files/league_state.h"
 #include "league/files/slot_player.h"
 #include "league/files/team_slots.h"
+#include "league/ratings/salary_value.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "records/player_record.h"
@@ -93,8 +95,19 @@ void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, const records::Play
   ShowLone(parent, rosters::card::LonePlayer(recordNumber, entry), false, start);
 }
 
-void OpenFreeAgentCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry) {
-  ShowLone(parent, rosters::card::LonePlayer(recordNumber, entry), true, CardStart::ByPosition);
+void OpenFreeAgentCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry,
+                       const records::PlayerRecord& shown) {
+  const rosters::card::LonePlayer lone(recordNumber, shown);
+  // The place carries the value and rating the draft's list gives the pool's
+  // entry (the rating capped at 100), before the card's copy was repaired.
+  if (const league::SalaryFigures figures = league::ValuePlayer(entry); lone.Loaded() && figures.valued) {
+    auto& teams = league::League().teams;
+    const auto slot = static_cast<std::size_t>(rosters::card::kLonePlayerSlot);
+    const auto place = static_cast<std::size_t>(rosters::card::kLonePlayerIndex);
+    teams.RosterSalaryValues[slot][place] = figures.value;
+    teams.RosterValueRatings[slot][place] = figures.rating;
+  }
+  ShowLone(parent, lone, true, CardStart::ByPosition);
 }
 
 void OpenGameLogWindow(QWidget* parent, int team) {

@@ -45,10 +45,12 @@ void OpenDatabasePlayerCard(QWidget* parent, int recordNumber);
 // `recordNumber` (put right as that window lists him), shown in his place.
 void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry, CardStart start);
 
-// The draft's view of free agent `recordNumber`: the card shows `entry`, the
-// pool's copy of him as the draft holds it, in the draft's view (his
-// original team in parentheses); nothing goes back to the pool or a file.
-void OpenFreeAgentCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry);
+// The draft's view of free agent `recordNumber`: the card shows `shown`, the
+// repaired copy of `entry` (the pool's entry as the draft holds it, which
+// gives the value and rating), in the draft's view (his original team in
+// parentheses); nothing goes back to the pool or a file.
+void OpenFreeAgentCard(QWidget* parent, int recordNumber, const records::PlayerRecord& entry,
+                       const records::PlayerRecord& shown);
 
 // The player game-log window of the Reports menu, on club `team` (0: no
 // club chosen).

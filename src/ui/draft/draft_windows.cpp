@@ -627,16 +627,19 @@ void DraftWindow::ComputerSuggest() {
 }
 
 void DraftWindow::ViewPlayer() {
+  // The setup is written at every view, chosen player or not.
   KeepColumnChecks();
+  league::SaveGameSetup();
   d::WriteDraftLog();
   const int i = d::Draft().SelectedPlayer;
   if (i <= 0 || i > d::PoolSize()) return Tell("You must specify a player!");
   // The card shows the pool's entry (as the list and header showed him), not his
   // file record; its copy alone loses the range ratings of positions he never played.
-  records::PlayerRecord shown = d::PoolPlayer(i);
+  const records::PlayerRecord& entry = d::PoolPlayer(i);
+  records::PlayerRecord shown = entry;
   for (int q = 1; q <= 9; ++q)
     if (d::FieldingGames(shown, q) == 0) shown.Set(pl::RangeRating, Z(q), 0);
-  card::OpenFreeAgentCard(this, i, shown);
+  card::OpenFreeAgentCard(this, i, entry, shown);
 }
 
 void DraftWindow::ViewPrint() {
@@ -712,7 +715,7 @@ void DraftWindow::reject() {
   QDialog::reject();
 }
 
-void DraftWindow::KeepColumnChecks() {
+bool DraftWindow::KeepColumnChecks() {
   const auto& setup = league::ProgramSetup();
   bool changed = false;
   const auto keep = [&](records::At<std::uint8_t> field, const QCheckBox* box) {
@@ -724,11 +727,11 @@ void DraftWindow::KeepColumnChecks() {
   keep(records::game_setup::DraftAgeFilter, ageCheck_);
   keep(records::game_setup::DraftSalaryFilter, salaryCheck_);
   keep(records::game_setup::DraftOriginalTeamFilter, originalTeamCheck_);
-  if (changed) league::SaveGameSetup();
+  return changed;
 }
 
 void DraftWindow::hideEvent(QHideEvent* event) {
-  if (!event->spontaneous()) KeepColumnChecks();
+  if (!event->spontaneous() && KeepColumnChecks()) league::SaveGameSetup();
   QDialog::hideEvent(event);
 }
 

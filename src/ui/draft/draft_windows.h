@@ -62,7 +62,7 @@ class DraftWindow : public QDialog {
  private:
   void FiltersChanged(bool store);
   void ShowOnTheClock();
-  void KeepColumnChecks();
+  bool KeepColumnChecks();  // true when a box differs from the setup
   void DisplayPlayer();
   void FillTeamLists();
   void ViewPlayer();
