@@ -508,5 +508,23 @@ TEST_F(DraftWindowsTest, ADisplayChoicePastTheListIsStoredAsGeneral) {
   EXPECT_EQ(d::Draft().Log.Get(lf::DisplayChoice), 2);
 }
 
+// Opening the window stores what it shows of the log at once: the draft
+// option and the display choice mended, the pause choice as it was read.
+TEST_F(DraftWindowsTest, ActivationWritesTheShownDraftOptionBeforeThePauseChoice) {
+  auto& log = d::Draft().Log;
+  log.Set(lf::DraftMode, 0);
+  log.Set(lf::DisplayChoice, 7);
+  log.Set(lf::PauseMode, 0);
+  ASSERT_TRUE(d::WriteDraftLog());
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  EXPECT_EQ(log.Get(lf::PauseMode), lf::kPauseAfterDraft);
+  ASSERT_TRUE(d::ReadDraftLog());
+  EXPECT_EQ(log.Get(lf::DraftMode), lf::kRoundByRound);
+  EXPECT_EQ(log.Get(lf::DisplayChoice), 2);
+  EXPECT_EQ(log.Get(lf::PauseMode), 0);
+}
+
 }  // namespace
 }  // namespace halvar::ui::draft

@@ -405,6 +405,7 @@ void DraftWindow::Activate() {
   pickLabel_->clear();
   teamLabel_->clear();
   viewPicksList_->setCurrentIndex(-1);
+  if (QWidget* owner = OutermostWindow(this); owner && owner != this) setWindowIcon(owner->windowIcon());
   // With no active club the lists keep their lines and the log is not read.
   if (d::TeamsByCity().empty()) return;
   FillTeamLists();
@@ -425,6 +426,11 @@ void DraftWindow::Activate() {
   displayList_->setCurrentIndex(f.display);
   auto& log = draft.Log;
   const int mode = log.Get(lf::DraftMode) == lf::kManualDraft ? lf::kManualDraft : lf::kRoundByRound;
+  // The draft option chosen goes to the copy; setting the innings minimum
+  // then stores it as its own click does, writing the log before the pause
+  // choice is mended.
+  log.Set(lf::DraftMode, mode);
+  d::WriteDraftLog();
   if (log.Get(lf::PauseMode) < 1 || log.Get(lf::PauseMode) > 3) log.Set(lf::PauseMode, lf::kPauseAfterDraft);
   pauseOption_->button(log.Get(lf::PauseMode))->setChecked(true);
   filling_ = false;
