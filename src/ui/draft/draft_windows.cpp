@@ -437,7 +437,11 @@ void DraftWindow::Activate() {
   d::EnsureAgentsLoaded();
   SetMode(mode);
   if (mode == lf::kRoundByRound) {
-    d::ScanForOpenPick();
+    // Each round scanned past is shown as the scan leaves it.
+    d::ScanForOpenPick(nullptr, [this](int round) {
+      pickLabel_->setText("Round:" + QString::number(round));
+      pickLabel_->repaint();
+    });
     ShowOnTheClock();
   } else if (draft.DraftTeamNumber > 0) {
     ChooseTeam(draft.DraftTeamNumber);
