@@ -46,11 +46,11 @@ bool RoundHasLaterOpenPick(int round, int pick) {
 
 }  // namespace
 
-void ScanForOpenPick(std::vector<std::pair<int, int>>* passed) {
+void ScanForOpenPick(std::vector<std::pair<int, int>>* passed, const std::function<void(int round)>& roundDone) {
   auto& d = Draft();
   d.DraftTeamNumber = 0;
   const int rounds = RoundsInUse();
-  for (int r = 1; r <= rounds; ++r)
+  for (int r = 1; r <= rounds; ++r) {
     for (int p = 1; p <= log_fields::kPicks; ++p) {
       if (!PickOpen(r, p)) continue;
       const int team = OrderAt(r, p);
@@ -63,6 +63,8 @@ void ScanForOpenPick(std::vector<std::pair<int, int>>* passed) {
       d.DraftPick = p;
       return;
     }
+    if (roundDone) roundDone(r);
+  }
   d.DraftRound = rounds + 1;
   d.DraftPick = 0;
 }

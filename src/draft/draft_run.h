@@ -16,8 +16,10 @@ namespace halvar::draft {
 // The on-the-clock scan: the first open pick, in round and pick order, of a
 // club with a free roster place; `DraftTeamNumber` 0 when there is none
 // (`DraftRound` is then the round count + 1). Picks of full clubs scanned
-// past are added to `passed` as (round, pick) when given.
-void ScanForOpenPick(std::vector<std::pair<int, int>>* passed = nullptr);
+// past are added to `passed` as (round, pick) when given; `roundDone` hears
+// each round found to have no open pick, as the scan leaves it.
+void ScanForOpenPick(std::vector<std::pair<int, int>>* passed = nullptr,
+                     const std::function<void(int round)>& roundDone = {});
 
 // One pick made and committed: `record` to the club that owns (`round`,
 // `pick`); with `round` 0 a manual pick for `DraftTeamNumber`, which leaves

@@ -103,6 +103,26 @@ TEST_F(OrderTest, ATakenBackPickLeavesThePlayerAFreeAgentWithHisPark) {
   EXPECT_TRUE(IsDraftable(agent)) << "back in the pool";
 }
 
+// The scan tells each round it leaves with no open pick, as the window's
+// round label shows it; a complete draft ends one round past the last.
+TEST_F(OrderTest, TheScanTellsEachRoundItPassesWithNoOpenPick) {
+  FillOrderByCity();
+  struct Case {
+    int roundsMade;
+    std::vector<int> heard;
+    int round;
+  };
+  const Case cases[] = {{0, {}, 1}, {2, {1, 2}, 3}, {7, {1, 2, 3, 4, 5, 6, 7}, 8}};
+  for (const Case& c : cases) {
+    for (int r = 1; r <= 7; ++r)
+      for (int p = 1; p <= 10; ++p) Draft().Log.Set(log_fields::DraftedPlayer(r, p), r <= c.roundsMade ? 1 : 0);
+    std::vector<int> heard;
+    ScanForOpenPick(nullptr, [&heard](int round) { heard.push_back(round); });
+    EXPECT_EQ(heard, c.heard) << c.roundsMade << " rounds made";
+    EXPECT_EQ(Draft().DraftRound, c.round) << c.roundsMade << " rounds made";
+  }
+}
+
 TEST_F(OrderTest, TheGridReportHasABlockForEveryThreeRounds) {
   FillOrderByCity();
   const auto lines = DraftGridReport();

@@ -574,5 +574,38 @@ TEST_F(DraftWindowsTest, ADisplayChoicePastTheListIsStoredAsGeneral) {
   EXPECT_EQ(d::Draft().Log.Get(lf::DisplayChoice), 2);
 }
 
+// Opening the window stores what it shows of the log at once: the draft
+// option and the display choice mended, the pause choice as it was read.
+TEST_F(DraftWindowsTest, ActivationWritesTheShownDraftOptionBeforeThePauseChoice) {
+  auto& log = d::Draft().Log;
+  log.Set(lf::DraftMode, 0);
+  log.Set(lf::DisplayChoice, 7);
+  log.Set(lf::PauseMode, 0);
+  ASSERT_TRUE(d::WriteDraftLog());
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  EXPECT_EQ(log.Get(lf::PauseMode), lf::kPauseAfterDraft);
+  ASSERT_TRUE(d::ReadDraftLog());
+  EXPECT_EQ(log.Get(lf::DraftMode), lf::kRoundByRound);
+  EXPECT_EQ(log.Get(lf::DisplayChoice), 2);
+  EXPECT_EQ(log.Get(lf::PauseMode), 0);
+}
+
+// The first set-up stores the lists' places in the log, also for a league
+// with no club, whose activation stops before the log is read.
+TEST_F(DraftWindowsTest, TheFirstSetUpStoresTheListsEvenWithNoClub) {
+  d::Draft().Log.Set(lf::DisplayChoice, 7);
+  ASSERT_TRUE(d::WriteDraftLog());
+  auto& teams = league::League().teams.TeamTable;
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t) teams[static_cast<std::size_t>(t)].Set(records::team::Active, 0);
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  EXPECT_EQ(window.findChild<QComboBox*>("DisplayList")->currentText(), "General");
+  ASSERT_TRUE(d::ReadDraftLog());
+  EXPECT_EQ(d::Draft().Log.Get(lf::DisplayChoice), 2);
+}
+
 }  // namespace
 }  // namespace halvar::ui::draft

@@ -370,6 +370,28 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   });
   connect(viewPicksList_, &QComboBox::activated, this, [this](int i) { ViewPicks(i); });
   connect(viewTeamList_, &QComboBox::activated, this, [this](int i) { ViewTeam(i); });
+
+  // The window's first set-up: the lists take their places from the log and
+  // store them there as their clicks do (a league with no club too, whose
+  // activation stops before the log); the pool is loaded afresh.
+  d::ReadDraftLog();
+  filling_ = true;
+  ListsFromLog();
+  filling_ = false;
+  d::WriteDraftLog();
+  d::DropAgents();
+}
+
+void DraftWindow::ListsFromLog() {
+  // A display choice past the last is stored as the last at the next write.
+  const d::AgentFilters f = d::FiltersFromLog();
+  d::FiltersIntoLog(f);
+  batsList_->setCurrentIndex(f.bats);
+  throwsList_->setCurrentIndex(f.throws);
+  playerList_->setCurrentIndex(f.players);
+  battingMin_->setCurrentIndex(f.atBatsMin);
+  pitchingMin_->setCurrentIndex(f.inningsMin);
+  displayList_->setCurrentIndex(f.display);
 }
 
 void DraftWindow::FillTeamLists() {
@@ -405,33 +427,34 @@ void DraftWindow::Activate() {
   pickLabel_->clear();
   teamLabel_->clear();
   viewPicksList_->setCurrentIndex(-1);
+  if (QWidget* owner = OutermostWindow(this); owner && owner != this) setWindowIcon(owner->windowIcon());
   // With no active club the lists keep their lines and the log is not read.
   if (d::TeamsByCity().empty()) return;
   FillTeamLists();
   d::ReadDraftLog();
   filling_ = true;
-  const d::AgentFilters f = d::FiltersFromLog();
-  // The lists set from the log hold their positions in it: a display choice
-  // past the last is stored as the last at the next write.
-  d::FiltersIntoLog(f);
   ageCheck_->setChecked(setup.Get(records::game_setup::DraftAgeFilter) == 1);
   salaryCheck_->setChecked(setup.Get(records::game_setup::DraftSalaryFilter) == 1);
   originalTeamCheck_->setChecked(setup.Get(records::game_setup::DraftOriginalTeamFilter) == 1);
-  batsList_->setCurrentIndex(f.bats);
-  throwsList_->setCurrentIndex(f.throws);
-  playerList_->setCurrentIndex(f.players);
-  battingMin_->setCurrentIndex(f.atBatsMin);
-  pitchingMin_->setCurrentIndex(f.inningsMin);
-  displayList_->setCurrentIndex(f.display);
+  ListsFromLog();
   auto& log = draft.Log;
   const int mode = log.Get(lf::DraftMode) == lf::kManualDraft ? lf::kManualDraft : lf::kRoundByRound;
+  // The draft option chosen goes to the copy; setting the innings minimum
+  // then stores it as its own click does, writing the log before the pause
+  // choice is mended.
+  log.Set(lf::DraftMode, mode);
+  d::WriteDraftLog();
   if (log.Get(lf::PauseMode) < 1 || log.Get(lf::PauseMode) > 3) log.Set(lf::PauseMode, lf::kPauseAfterDraft);
   pauseOption_->button(log.Get(lf::PauseMode))->setChecked(true);
   filling_ = false;
   d::EnsureAgentsLoaded();
   SetMode(mode);
   if (mode == lf::kRoundByRound) {
-    d::ScanForOpenPick();
+    // Each round scanned past is shown as the scan leaves it.
+    d::ScanForOpenPick(nullptr, [this](int round) {
+      pickLabel_->setText("Round:" + QString::number(round));
+      pickLabel_->repaint();
+    });
     ShowOnTheClock();
   } else if (draft.DraftTeamNumber > 0) {
     ChooseTeam(draft.DraftTeamNumber);

@@ -65,6 +65,8 @@ class DraftWindow : public QDialog {
   bool KeepColumnChecks();  // true when a box differs from the setup
   void DisplayPlayer();
   void FillTeamLists();
+  // The six filter lists at their places in the log, stored back there.
+  void ListsFromLog();
   void ViewPlayer();
   void ViewPrint();
   void ExportCsv();
