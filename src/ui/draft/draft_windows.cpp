@@ -622,12 +622,10 @@ bool DraftWindow::DraftSelected() {
 void DraftWindow::ContinueDraft() {
   // The labels change at once while the computer picks go on.
   const auto show = [this](d::RunShow what, int round) {
-    const auto& draft = d::Draft();
     if (what == d::RunShow::Placed) {
       pickLabel_->setText("Round: " + QString::number(round + 1));
     } else {
-      pickLabel_->setText("Round:" + QString::number(draft.DraftRound));
-      Colour(teamLabel_, draft.DraftTeamNumber, " Draft Complete ");
+      ShowOnTheClock();
       teamLabel_->repaint();
     }
     pickLabel_->repaint();
