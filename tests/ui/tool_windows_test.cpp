@@ -176,6 +176,15 @@ TEST_F(ToolWindowsTest, AnalysisGridBuiltAgainAfterTheReportWindow) {
   EXPECT_EQ(w.Grid()->item(0, 0)->text().trimmed(), "Boston");
 }
 
+// A report file that cannot be written is said so; nothing is shown.
+TEST_F(ToolWindowsTest, AnalysisReportNotWrittenIsSaid) {
+  RosterAnalysisWindow w;
+  std::filesystem::create_directories(season::ReportFilePath() / "taken");
+  EXPECT_FALSE(w.ViewPrint());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0], "The report file could not be written.");
+}
+
 TEST_F(ToolWindowsTest, SpreadsheetImportMarksColumnsMakesABlankSheetAndImports) {
   namespace gs = records::game_setup;
   SpreadsheetImportWindow w;

@@ -193,7 +193,10 @@ void RosterAnalysisWindow::SortBy(int column) {
 }
 
 bool RosterAnalysisWindow::ViewPrint() {
-  if (!season::WriteReportFile(tools::AnalysisReportLines(rows_))) return false;
+  if (!season::WriteReportFile(tools::AnalysisReportLines(rows_))) {
+    platform::ShowMessage("The report file could not be written.", "Roster Analysis");
+    return false;
+  }
   reports::Viewer().ReportKind = "DAILY";
   // A report window of the program's own over this one makes this window
   // active again when it closes, and each activation builds the grid anew
