@@ -5,6 +5,7 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
@@ -36,6 +37,8 @@
 #include "ui/editors/tool_windows.h"
 #include "ui/card/card_window.h"
 #include "records/player_record.h"
+#include "season/box/report_text.h"
+#include "reports/dispatcher.h"
 #include "rosters/card/card_pages.h"
 #include "rosters/tools/tool_commands.h"
 
@@ -135,6 +138,51 @@ TEST_F(ToolWindowsTest, AnalysisSortsBothWays) {
   click(0, 0);
   EXPECT_EQ(w.Grid()->item(0, 0)->text().trimmed(), "Washington") << "and descending";
   EXPECT_TRUE(w.grab().save(HALVAR_TEST_OUTPUT "/roster-analysis.png"));
+}
+
+// Back from a report window of the program's own the window is active again:
+// the report took the grid's order, the grid stands in city order once more.
+TEST_F(ToolWindowsTest, AnalysisGridBuiltAgainAfterTheReportWindow) {
+  RosterAnalysisWindow w;
+  w.show();
+  QApplication::processEvents();
+  w.SortBy(0);
+  w.SortBy(0);
+  ASSERT_EQ(w.Grid()->item(0, 0)->text().trimmed(), "Washington");
+  struct Presenter : reports::ReportPresenter {
+    void ShowReportWindow() override {
+      lines = season::ReadReportFile();
+      QDialog report;
+      auto* box = new QLineEdit(&report);
+      QTimer::singleShot(0, &report, [&] {
+        box->setFocus();
+        QTimer::singleShot(0, &report, &QDialog::accept);
+      });
+      report.exec();
+    }
+    // The document style falls back on the program's own window too.
+    bool OpenDocument(const std::filesystem::path&) override {
+      ShowReportWindow();
+      return true;
+    }
+    std::vector<std::string> lines;
+  } presenter;
+  {
+    const platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
+    ASSERT_TRUE(w.ViewPrint());
+  }
+  ASSERT_GE(presenter.lines.size(), 2u);
+  EXPECT_TRUE(presenter.lines[1].starts_with("Washington")) << presenter.lines[1];
+  EXPECT_EQ(w.Grid()->item(0, 0)->text().trimmed(), "Boston");
+}
+
+// A report file that cannot be written is said so; nothing is shown.
+TEST_F(ToolWindowsTest, AnalysisReportNotWrittenIsSaid) {
+  RosterAnalysisWindow w;
+  std::filesystem::create_directories(season::ReportFilePath() / "taken");
+  EXPECT_FALSE(w.ViewPrint());
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0], "The report file could not be written.");
 }
 
 TEST_F(ToolWindowsTest, SpreadsheetImportMarksColumnsMakesABlankSheetAndImports) {

@@ -90,7 +90,11 @@ std::vector<AnalysisRow> AnalyseLeague() {
   // Counted in club order, so team slot 1 is left holding the last active club.
   for (int t = 1; t <= team::kLeagueTeams; ++t)
     if (table[Z(t)].Get(team::Active) == 1 && LoadClubInto(t, 1)) league::CountRosterByCategory(t, 1);
-  // Then listed by the list's own exchange sort of the cities (capitals first).
+  return AnalysisRowsByCity();
+}
+
+std::vector<AnalysisRow> AnalysisRowsByCity() {
+  // Listed by the list's own exchange sort of the cities (capitals first).
   std::vector<AnalysisRow> rows;
   for (int t : rosters::ActiveTeamsByCity()) rows.push_back(AnalysisRowOf(t));
   return rows;

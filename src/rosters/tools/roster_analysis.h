@@ -29,6 +29,9 @@ AnalysisRow AnalysisRowOf(int team);
 // Clears the tables, loads each active club into team slot 1 and counts it;
 // the rows in ascending order of city (character codes, capitals first).
 std::vector<AnalysisRow> AnalyseLeague();
+// The rows of the active clubs from the tables as they stand, in ascending
+// order of city: the grid built again without counting.
+std::vector<AnalysisRow> AnalysisRowsByCity();
 // The report: the header and each row, every cell without its leading blanks
 // in its width (17 for the city, 13 for age and payroll, 9 for the rest).
 std::vector<std::string> AnalysisReportLines(const std::vector<AnalysisRow>& rows);

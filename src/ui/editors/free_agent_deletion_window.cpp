@@ -1,6 +1,5 @@
 #include "ui/editors/free_agent_deletion_window.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -107,9 +106,7 @@ int FreeAgentDeletionWindow::Delete(const std::vector<int>& found) {
   if (!platform::AskYesNoIrreversible(question, question, false) ||
       !platform::AskYesNoIrreversible("Confirm: " + question, question, false))
     return 0;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool done = tools::DeleteFreeAgents(players_, found);
-  QApplication::restoreOverrideCursor();
   if (!done) {
     Notice("The player file could not be written; no free agent was deleted.");
     return 0;

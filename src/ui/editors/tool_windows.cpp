@@ -1,5 +1,6 @@
 #include "ui/editors/tool_windows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -191,9 +193,24 @@ void RosterAnalysisWindow::SortBy(int column) {
 }
 
 bool RosterAnalysisWindow::ViewPrint() {
-  if (!season::WriteReportFile(tools::AnalysisReportLines(rows_))) return false;
+  if (!season::WriteReportFile(tools::AnalysisReportLines(rows_))) {
+    platform::ShowMessage("The report file could not be written.", "Roster Analysis");
+    return false;
+  }
   reports::Viewer().ReportKind = "DAILY";
+  // A report window of the program's own over this one makes this window
+  // active again when it closes, and each activation builds the grid anew
+  // from the tables: the rows go back to city order, the sort's direction stays.
+  bool covered = false;
+  const auto watch = connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
+    if (now && now->window() != this && !qobject_cast<QMessageBox*>(now->window())) covered = true;
+  });
   reports::StatReportXXX();
+  disconnect(watch);
+  if (covered) {
+    rows_ = tools::AnalysisRowsByCity();
+    Fill();
+  }
   return true;
 }
 

@@ -49,7 +49,8 @@ class RosterAnalysisWindow : public QDialog {
   QTableWidget* Grid() const { return grid_; }
   // A header click: ascending the first time, then each click the other way.
   void SortBy(int column);
-  // "View/Print": the grid in its present order as the report.
+  // "View/Print": the grid in its present order as the report; back from a
+  // report window of the program's own, the grid is built again in city order.
   bool ViewPrint();
 
  private:
