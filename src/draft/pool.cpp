@@ -17,6 +17,7 @@
 #include "league/files/team_slots.h"
 #include "league/ratings/season_usage.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "records/extra_player_record.h"
@@ -273,6 +274,11 @@ void ApplyPoolNameRepairs(records::PlayerRecord& p, const PoolNameRepairs& rows,
 }
 
 bool LoadAgents() {
+  // The hourglass from the load's start to its end, whoever asks for it.
+  struct Busy {
+    Busy() { platform::CurrentDialogs().SetBusy(true); }
+    ~Busy() { platform::CurrentDialogs().SetBusy(false); }
+  } busy;
   auto& lg = league::League();
   auto& d = Draft();
   // Step 1: the records every club's roster names, active or not.

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "draft/agent_list.h"
 #include "draft/draft_state.h"
 #include "draft/pool.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -127,8 +130,6 @@ TEST_F(AgentListTest, ADeletedFreeAgentNeverComesBack) {
   EXPECT_EQ(Player(record).Get(pl::TeamNumber), 0);
 }
 
-// The pool's name-keyed repairs act on the rows they are given: the Arizona
-// free agent only in a 2010 Arizona league, the catchers only in 2016.
 // Two combined records of one name: each lists the other, and the second
 // merge zeroes the first one's ranges in memory; the file keeps the first
 // as it stood when it was merged.
@@ -159,6 +160,26 @@ TEST_F(AgentListTest, ACombinedRecordIsWrittenAsItStoodWhenMerged) {
   EXPECT_EQ(stored.Get(pl::AvailableToDay), 31);
 }
 
+// The hourglass shows from the load's start to its end, and the pool is read
+// under it: every caller of the load, window or not, gets it.
+TEST_F(AgentListTest, TheLoadRunsUnderTheHourglass) {
+  struct Recorder : platform::HeadlessDialogs {
+    void SetBusy(bool busy) override { calls.emplace_back(busy, league::League().rules.DatabasePlayerCount); }
+    std::vector<std::pair<bool, int>> calls;
+  } dialogs;
+  platform::ScopedBinding<platform::Dialogs> bound(platform::DialogsBinding(), dialogs);
+  league::League().rules.AgentsLoaded = false;
+  ASSERT_TRUE(LoadAgents());
+  const int count = league::League().rules.DatabasePlayerCount;
+  ASSERT_GT(count, 0);
+  ASSERT_EQ(dialogs.calls.size(), 2u);
+  EXPECT_TRUE(dialogs.calls[0].first);
+  EXPECT_FALSE(dialogs.calls[1].first);
+  EXPECT_EQ(dialogs.calls[1].second, count);
+}
+
+// The pool's name-keyed repairs act on the rows they are given: the Arizona
+// free agent only in a 2010 Arizona league, the catchers only in 2016.
 TEST(PoolNameRepairs, EachRowActsOnlyInItsSeasonAndLeague) {
   namespace pl = records::player;
   PoolNameRepairs rows;

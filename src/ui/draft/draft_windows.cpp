@@ -67,14 +67,6 @@ namespace tm = records::team;
 
 namespace {
 
-// The pool's load reads the whole player file: the hourglass shows meanwhile.
-void LoadAgentsUnderHourglass() {
-  if (league::League().rules.AgentsLoaded) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  d::EnsureAgentsLoaded();
-  QApplication::restoreOverrideCursor();
-}
-
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 QString Text(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
 std::string Cp(const QString& text) { return platform::Utf8ToCp1252(text.toStdString()); }
@@ -436,7 +428,7 @@ void DraftWindow::Activate() {
   if (log.Get(lf::PauseMode) < 1 || log.Get(lf::PauseMode) > 3) log.Set(lf::PauseMode, lf::kPauseAfterDraft);
   pauseOption_->button(log.Get(lf::PauseMode))->setChecked(true);
   filling_ = false;
-  LoadAgentsUnderHourglass();
+  d::EnsureAgentsLoaded();
   SetMode(mode);
   if (mode == lf::kRoundByRound) {
     d::ScanForOpenPick();
@@ -1159,7 +1151,7 @@ void OpenDraftWindow(QWidget* parent, int team, bool refuseWithoutTeams) {
 }
 
 void OpenDraftOrderWindow(QWidget* parent) {
-  LoadAgentsUnderHourglass();
+  d::EnsureAgentsLoaded();
   static QPointer<DraftOrderWindow> kept;
   DraftOrderWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DraftOrderWindow(owner); });
   window.Activate();
@@ -1202,7 +1194,7 @@ std::unique_ptr<QWidget> MakeDraftScreenshotWindow(const std::string& name, QWid
     w->Activate();
     shown = std::move(w);
   } else if (name == "draft-order") {
-    LoadAgentsUnderHourglass();
+    d::EnsureAgentsLoaded();
     auto w = std::make_unique<DraftOrderWindow>(parent);
     w->show();
     w->Activate();
