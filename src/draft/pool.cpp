@@ -17,6 +17,7 @@
 #include "league/files/team_slots.h"
 #include "league/ratings/season_usage.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "records/extra_player_record.h"
@@ -202,14 +203,17 @@ void DraftValues(int n, const records::PlayerRecord& p, int set) {
   d.AgentRelieverValue[Z(n)] = std::max(0.0, w);
 }
 
-bool WriteCombined(const std::vector<int>& combined) {
+// Each combined record as it stood when merged: a later merge of the same name
+// zeroes ranges of its listed records in memory only, and must not reach the file.
+using Merged = std::vector<std::pair<int, records::PlayerRecord>>;
+
+bool WriteCombined(const Merged& combined) {
   if (combined.empty()) return true;
   const bool joined = platform::FileTransactionOpen();
   if (!joined) platform::BeginFileTransaction();
   platform::RecordFile file(lf::InLeagueFolder(pl::kFileName).host, pl::kRecordLength);
-  auto& players = league::League().rules.DatabasePlayers;
-  for (int n : combined)
-    if (!file.Write(n, players[Z(n)].span())) {
+  for (const auto& [n, record] : combined)
+    if (!file.Write(n, record.span())) {
       if (!joined) platform::AbortFileTransaction();
       lf::Report("The player file " + lf::InLeagueFolder(pl::kFileName).windowsPath + " could not be written.");
       return false;
@@ -270,6 +274,11 @@ void ApplyPoolNameRepairs(records::PlayerRecord& p, const PoolNameRepairs& rows,
 }
 
 bool LoadAgents() {
+  // The hourglass from the load's start to its end, whoever asks for it.
+  struct Busy {
+    Busy() { platform::CurrentDialogs().SetBusy(true); }
+    ~Busy() { platform::CurrentDialogs().SetBusy(false); }
+  } busy;
   auto& lg = league::League();
   auto& d = Draft();
   // Step 1: the records every club's roster names, active or not.
@@ -344,7 +353,7 @@ bool LoadAgents() {
   }
 
   // Steps 5 and 6, for leagues of at most 3000 records.
-  std::vector<int> combined;
+  Merged combined;
   if (count <= kMergeLimit) {
     const auto& club1 = lg.teams.TeamTable[1];
     const std::string club1City = platform::Trim(club1.Get(tm::City));
@@ -367,7 +376,7 @@ bool LoadAgents() {
         if (k != n) listed.push_back(&players[Z(k)]);
       if (listed.size() < 2) continue;
       MergePartials(p, listed);
-      combined.push_back(n);
+      combined.emplace_back(n, p);
     }
   }
   if (!WriteCombined(combined)) return false;

@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "draft/agent_list.h"
 #include "draft/draft_state.h"
 #include "draft/pool.h"
 #include "platform/basic.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "league/files/league_file_io.h"
+#include "league/files/league_state.h"
 #include "records/player_record.h"
 #include "draft/draft_fixture.h"
 
@@ -122,6 +128,54 @@ TEST_F(AgentListTest, ADeletedFreeAgentNeverComesBack) {
   ASSERT_TRUE(LoadAgents());
   EXPECT_FALSE(IsDraftable(record));
   EXPECT_EQ(Player(record).Get(pl::TeamNumber), 0);
+}
+
+// Two combined records of one name: each lists the other, and the second
+// merge zeroes the first one's ranges in memory; the file keeps the first
+// as it stood when it was merged.
+TEST_F(AgentListTest, ACombinedRecordIsWrittenAsItStoodWhenMerged) {
+  const auto path = league::leaguefile::InFolder(league::League().folders.LeagueFolder, pl::kFileName).host;
+  {
+    platform::RecordFile file(path, pl::kRecordLength);
+    for (int n = 1; n <= 4; ++n) {
+      records::PlayerRecord p = Player(n);
+      p.Set(pl::FirstName, "Zed");
+      p.Set(pl::LastName, "Twinning");
+      p.Set(pl::TeamNumber, 99);
+      p.Set(pl::HomePark, n <= 2 ? 0 : 5);
+      for (int q = 1; q <= 9; ++q) {
+        p.Fielding(q, 1).Set(records::fielding_line::Games, n == 3 && q == 6 ? 40 : 0);
+        p.Set(pl::RangeRating, Z(q), n == 3 && q == 6 ? 8 : 0);
+      }
+      ASSERT_TRUE(file.Write(n, p.span()));
+    }
+  }
+  league::League().rules.AgentsLoaded = false;
+  ASSERT_TRUE(LoadAgents());
+  EXPECT_EQ(Player(1).Get(pl::RangeRating, 6), 0);  // zeroed by the second merge
+  platform::RecordFile file(path, pl::kRecordLength);
+  records::PlayerRecord stored;
+  ASSERT_TRUE(file.Read(1, stored.span()));
+  EXPECT_EQ(stored.Get(pl::RangeRating, 6), 8);
+  EXPECT_EQ(stored.Get(pl::AvailableToDay), 31);
+}
+
+// The hourglass shows from the load's start to its end, and the pool is read
+// under it: every caller of the load, window or not, gets it.
+TEST_F(AgentListTest, TheLoadRunsUnderTheHourglass) {
+  struct Recorder : platform::HeadlessDialogs {
+    void SetBusy(bool busy) override { calls.emplace_back(busy, league::League().rules.DatabasePlayerCount); }
+    std::vector<std::pair<bool, int>> calls;
+  } dialogs;
+  platform::ScopedBinding<platform::Dialogs> bound(platform::DialogsBinding(), dialogs);
+  league::League().rules.AgentsLoaded = false;
+  ASSERT_TRUE(LoadAgents());
+  const int count = league::League().rules.DatabasePlayerCount;
+  ASSERT_GT(count, 0);
+  ASSERT_EQ(dialogs.calls.size(), 2u);
+  EXPECT_TRUE(dialogs.calls[0].first);
+  EXPECT_FALSE(dialogs.calls[1].first);
+  EXPECT_EQ(dialogs.calls[1].second, count);
 }
 
 // The pool's name-keyed repairs act on the rows they are given: the Arizona
