@@ -55,7 +55,8 @@ std::string DeleteFreeAgent(int record);
 // "&Delete Partial Players": of the free agents that are records of one man
 // (the same name, birth years within one), those with fewer real at bats
 // than his largest record get team 0; rostered players and namesakes are
-// never touched. One commit. The records given team 0.
+// never touched. First every entry's impossible at-bat counts become 0 in
+// the pool. One commit. The records given team 0.
 std::vector<int> DeletePartialFreeAgents();
 
 }  // namespace halvar::draft

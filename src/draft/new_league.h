@@ -47,6 +47,10 @@ std::vector<std::string> SeasonFolderNames();
 // namesakes are never named.
 std::vector<int> PartialFreeAgents(const std::vector<records::PlayerRecord>& players, int count);
 
+// Entries 1..`count`: every real at-bat count (batting and allowed, both
+// hands) that is negative or above 1500 becomes 0.
+void ClearImpossibleAtBats(std::vector<records::PlayerRecord>& players, int count);
+
 // Of a player file's records of one man (the same name, birth years within
 // one) among its free agents, those with fewer real at bats than his largest
 // record get team 0; first every real at-bat count that is negative or above

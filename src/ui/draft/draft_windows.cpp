@@ -161,7 +161,6 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     const std::string q = "Delete " + platform::Trim(d::PoolShortName(sel)) + "?";
     if (!platform::AskYesNo(q, q, true)) return;
     if (const std::string why = d::DeleteFreeAgent(sel); !why.empty()) return Tell(why);
-    sel = 0;
     DisplayAgents();
   });
 
@@ -336,17 +335,24 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     ChildClosed();
   });
   for (QComboBox* c : {batsList_, throwsList_, playerList_, battingMin_, pitchingMin_, displayList_})
-    connect(c, &QComboBox::activated, this, [this] { FiltersChanged(true); });
+    connect(c, &QComboBox::activated, this, [this] { FiltersChanged(); });
+  // The column checks and the typed filters keep nothing in the log: they redraw alone.
   for (QCheckBox* c : {ageCheck_, salaryCheck_, originalTeamCheck_})
-    connect(c, &QCheckBox::clicked, this, [this] { FiltersChanged(false); });
+    connect(c, &QCheckBox::clicked, this, [this] { DisplayAgents(); });
   for (QLineEdit* e : {searchText_, abbrevText_})
-    connect(e, &QLineEdit::textChanged, this, [this] { FiltersChanged(false); });
+    connect(e, &QLineEdit::textChanged, this, [this] { DisplayAgents(); });
   for (QLineEdit* e : {firstYearText_, lastYearText_})
     connect(e, &QLineEdit::textChanged, this, [this](const QString& t) {
       const double year = platform::Val(Cp(t));
-      if (year >= 1880 && year <= 2100) FiltersChanged(false);
+      if (year >= 1880 && year <= 2100) DisplayAgents();
     });
-  connect(refresh, &QPushButton::clicked, this, [this] { FiltersChanged(false); });
+  // The display and player choices go to the log unwritten: a list's own click or leaving the window saves them.
+  connect(refresh, &QPushButton::clicked, this, [this] {
+    auto& log = d::Draft().Log;
+    log.Set(d::log_fields::DisplayChoice, std::max(displayList_->currentIndex(), 0));
+    log.Set(d::log_fields::PlayerFilter, std::max(playerList_->currentIndex(), 0));
+    DisplayAgents();
+  });
   // A press of any button chooses the row.
   connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) {
     if (const auto* item = grid_->item(row, 0)) SelectPlayer(item->text().toInt());
@@ -357,8 +363,9 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     playerMenu->exec(grid_->viewport()->mapToGlobal(at));
   });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    // Sorted as listed: a header click rebuilds nothing.
     d::HeaderClicked(list_, sort_, column);
-    DisplayAgents();
+    FillGrid();
   });
   connect(view, &QPushButton::clicked, this, [this] { ViewPlayer(); });
   connect(draftCommand_, &QPushButton::clicked, this, [this] { DraftSelected(); });
@@ -477,7 +484,7 @@ void DraftWindow::ChooseTeam(int team) {
   if (team > 0) d::LoadDraftingTeam(team);
 }
 
-void DraftWindow::FiltersChanged(bool store) {
+void DraftWindow::FiltersChanged() {
   if (filling_) return;
   d::AgentFilters f = d::FiltersFromLog();
   f.bats = batsList_->currentIndex();
@@ -487,7 +494,7 @@ void DraftWindow::FiltersChanged(bool store) {
   f.inningsMin = pitchingMin_->currentIndex();
   f.display = displayList_->currentIndex();
   d::FiltersIntoLog(f);
-  if (store) d::WriteDraftLog();
+  d::WriteDraftLog();
   DisplayAgents();
 }
 
@@ -506,6 +513,12 @@ void DraftWindow::DisplayAgents() {
   list_ = d::DisplayAgents(f);
   sort_ = kept;
   d::SortAgents(list_, sort_);
+  FillGrid();
+  notAllLabel_->setText(Text(list_.label));
+  platform::CurrentDialogs().SetBusy(false);
+}
+
+void DraftWindow::FillGrid() {
   grid_->setUpdatesEnabled(false);
   grid_->clear();
   grid_->setColumnCount(static_cast<int>(list_.headers.size()));
@@ -524,8 +537,6 @@ void DraftWindow::DisplayAgents() {
     for (std::size_t c = 0; c < list_.rows[r].size(); ++c)
       grid_->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Text(list_.rows[r][c])));
   grid_->setUpdatesEnabled(true);
-  notAllLabel_->setText(Text(list_.label));
-  platform::CurrentDialogs().SetBusy(false);
 }
 
 void DraftWindow::SelectPlayer(int record) {
