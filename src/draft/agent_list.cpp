@@ -377,7 +377,7 @@ std::vector<int> DeletePartialFreeAgents() {
   auto& lg = league::League();
   // The repairs stay in the pool, of every entry, whether written or not.
   ClearImpossibleAtBats(lg.rules.DatabasePlayers, lg.rules.DatabasePlayerCount);
-  std::vector<int> dropped = PartialFreeAgents(lg.rules.DatabasePlayers, lg.rules.DatabasePlayerCount);
+  std::vector<int> dropped = PartialFreeAgents(lg.rules.DatabasePlayers, lg.rules.DatabasePlayerCount, true);
   if (!dropped.empty() && !WriteNoTeam(dropped)) return {};
   return dropped;
 }

@@ -118,11 +118,13 @@ std::vector<int> GeneratedTeamNumbers(int leagues, int divisions, int teamsPerDi
   return numbers;
 }
 
-std::vector<int> PartialFreeAgents(const std::vector<records::PlayerRecord>& players, int count) {
+std::vector<int> PartialFreeAgents(const std::vector<records::PlayerRecord>& players, int count,
+                                   bool byNameAlone) {
   std::map<std::string, std::vector<int>> byName;
   for (int n = 1; n <= count && Z(n) < players.size(); ++n)
     byName[players[Z(n)].Get(pl::FirstName) + players[Z(n)].Get(pl::LastName)].push_back(n);
   const auto sameMan = [&](int a, int b) {
+    if (byNameAlone) return true;
     const auto& x = players[Z(a)];
     const auto& y = players[Z(b)];
     if (x.Get(pl::Age) == 0 || y.Get(pl::Age) == 0) return x.Get(pl::Year) == y.Get(pl::Year);

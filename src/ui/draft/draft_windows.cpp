@@ -126,6 +126,7 @@ QButtonGroup* Options(QWidget* parent, QBoxLayout* into, const std::vector<std::
 
 DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBDRAFT");
+  d::Draft().SkipNextAgentDisplay = true;
   SetBackgroundPicture(*this, league::TexturePicture());
   setWindowTitle("Halvar! PC Baseball Draft");
   // The page scrolls where the screen is smaller than the window needs; the menus stay above it.
@@ -324,12 +325,14 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   connect(suggest, &QPushButton::clicked, this, [this] { ComputerSuggest(); });
   connect(managers, &QPushButton::clicked, this, [this] {
     d::WriteDraftLog();
+    d::Draft().SkipNextAgentDisplay = true;
     OpenGeneralManagersWindow(this);
     d::ReadDraftLog();
     ChildClosed();
   });
   connect(order, &QPushButton::clicked, this, [this] {
     d::WriteDraftLog();
+    d::Draft().SkipNextAgentDisplay = true;
     OpenDraftOrderWindow(this);
     d::ReadDraftLog();
     ChildClosed();
@@ -348,6 +351,7 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     });
   // The display and player choices go to the log unwritten: a list's own click or leaving the window saves them.
   connect(refresh, &QPushButton::clicked, this, [this] {
+    d::Draft().SkipNextAgentDisplay = false;
     auto& log = d::Draft().Log;
     log.Set(d::log_fields::DisplayChoice, std::max(displayList_->currentIndex(), 0));
     log.Set(d::log_fields::PlayerFilter, std::max(playerList_->currentIndex(), 0));
@@ -390,6 +394,7 @@ void DraftWindow::FillTeamLists() {
 
 void DraftWindow::Activate() {
   auto& draft = d::Draft();
+  draft.SkipNextAgentDisplay = true;
   // The grid's heading cells in the window's colour with white text; where
   // white cannot be told from it (a window near white), on the program's navy. With
   // the texture picture behind the window its brush carries no colour of the
@@ -436,6 +441,7 @@ void DraftWindow::Activate() {
   pauseOption_->button(log.Get(lf::PauseMode))->setChecked(true);
   filling_ = false;
   d::EnsureAgentsLoaded();
+  draft.SkipNextAgentDisplay = false;
   SetMode(mode);
   if (mode == lf::kRoundByRound) {
     d::ScanForOpenPick();
@@ -443,6 +449,7 @@ void DraftWindow::Activate() {
   } else if (draft.DraftTeamNumber > 0) {
     ChooseTeam(draft.DraftTeamNumber);
   }
+  draft.SkipNextAgentDisplay = false;
   DisplayAgents();
 }
 
@@ -499,6 +506,11 @@ void DraftWindow::FiltersChanged() {
 }
 
 void DraftWindow::DisplayAgents() {
+  if (!isVisible()) return;
+  if (auto& draft = d::Draft(); draft.SkipNextAgentDisplay) {
+    draft.SkipNextAgentDisplay = false;
+    return;
+  }
   // The hourglass from the columns' set-up to the filled grid.
   platform::CurrentDialogs().SetBusy(true);
   d::AgentFilters f = d::FiltersFromLog();
@@ -608,6 +620,7 @@ void DraftWindow::ContinueDraft() {
   draftCommand_->setEnabled(r.stop == d::RunStop::PersonOnClock);
   continueCommand_->setEnabled(true);
   if (!r.message.empty()) Tell(r.message);
+  if (r.stop == d::RunStop::PersonOnClock) d::Draft().SkipNextAgentDisplay = false;
   DisplayAgents();
 }
 
@@ -840,7 +853,10 @@ void DraftOrderWindow::CellClicked(int pick, int round) {
     DisplayGrid();
     // The draft window under this one shows him among the free agents again.
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* owner = dynamic_cast<DraftWindow*>(w); owner && owner->isVisible()) owner->DisplayAgents();
+      if (auto* owner = dynamic_cast<DraftWindow*>(w); owner && owner->isVisible()) {
+        d::Draft().SkipNextAgentDisplay = false;
+        owner->DisplayAgents();
+      }
     return;
   }
   if (entryTeam_ == 0) return Tell("You must select a team to enter.");
@@ -1157,6 +1173,9 @@ void OpenDraftWindow(QWidget* parent, int team, bool refuseWithoutTeams) {
     draft.DraftTeamNumber = 0;
   static QPointer<DraftWindow> kept;
   DraftWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DraftWindow(owner); });
+  // Shown before its activation: the list is drawn only for a window on the screen.
+  window.setWindowModality(Qt::ApplicationModal);
+  window.show();
   window.Activate();
   window.exec();
 }
