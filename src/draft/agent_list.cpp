@@ -375,7 +375,9 @@ std::string DeleteFreeAgent(int record) {
 
 std::vector<int> DeletePartialFreeAgents() {
   auto& lg = league::League();
-  std::vector<int> dropped = PartialFreeAgents(lg.rules.DatabasePlayers, lg.rules.DatabasePlayerCount);
+  // The repairs stay in the pool, of every entry, whether written or not.
+  ClearImpossibleAtBats(lg.rules.DatabasePlayers, lg.rules.DatabasePlayerCount);
+  std::vector<int> dropped = PartialFreeAgents(lg.rules.DatabasePlayers, lg.rules.DatabasePlayerCount, true);
   if (!dropped.empty() && !WriteNoTeam(dropped)) return {};
   return dropped;
 }

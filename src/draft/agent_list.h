@@ -52,10 +52,12 @@ void HeaderClicked(AgentList& list, AgentSort& sort, int column);
 // "Delete": the free agent gets team 0 and is written; he never comes back to the pool.
 std::string DeleteFreeAgent(int record);
 
-// "&Delete Partial Players": of the free agents that are records of one man
-// (the same name, birth years within one), those with fewer real at bats
-// than his largest record get team 0; rostered players and namesakes are
-// never touched. One commit. The records given team 0.
+// "&Delete Partial Players": of the free agents that share a name (first and
+// last as stored) with another entry, those with fewer real at bats than the
+// largest record of that name get team 0; a namesake counts as a record of
+// the same man. Rostered players keep their clubs: team 0 would leave a
+// roster naming a player outside it. First every entry's impossible at-bat counts become 0 in
+// the pool. One commit. The records given team 0.
 std::vector<int> DeletePartialFreeAgents();
 
 }  // namespace halvar::draft

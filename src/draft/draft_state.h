@@ -38,6 +38,9 @@ struct DraftState {
   int DraftRound = 0;
   int DraftPick = 0;
   int SuggestedPlayer = 0;
+  // Set while a window is set up or a child window is open: the next redraw
+  // of the free-agent list does nothing but clear it.
+  bool SkipNextAgentDisplay = false;
 
   // With a seed, each pick draws from a stream set by the seed, its round and
   // pick, and the pool's draws from one set by the seed and the record number.

@@ -118,11 +118,13 @@ std::vector<int> GeneratedTeamNumbers(int leagues, int divisions, int teamsPerDi
   return numbers;
 }
 
-std::vector<int> PartialFreeAgents(const std::vector<records::PlayerRecord>& players, int count) {
+std::vector<int> PartialFreeAgents(const std::vector<records::PlayerRecord>& players, int count,
+                                   bool byNameAlone) {
   std::map<std::string, std::vector<int>> byName;
   for (int n = 1; n <= count && Z(n) < players.size(); ++n)
     byName[players[Z(n)].Get(pl::FirstName) + players[Z(n)].Get(pl::LastName)].push_back(n);
   const auto sameMan = [&](int a, int b) {
+    if (byNameAlone) return true;
     const auto& x = players[Z(a)];
     const auto& y = players[Z(b)];
     if (x.Get(pl::Age) == 0 || y.Get(pl::Age) == 0) return x.Get(pl::Year) == y.Get(pl::Year);
@@ -144,13 +146,19 @@ std::vector<int> PartialFreeAgents(const std::vector<records::PlayerRecord>& pla
   return partial;
 }
 
-std::vector<int> DeletePartialPlayers(std::vector<records::PlayerRecord>& players) {
-  for (auto& p : players)
+void ClearImpossibleAtBats(std::vector<records::PlayerRecord>& players, int count) {
+  for (int n = 1; n <= count && Z(n) < players.size(); ++n) {
+    auto& p = players[Z(n)];
     for (std::size_t k : {1u, 4u})
       for (auto line : {p.Batting(k), p.PitchingAllowed(k)}) {
         const int ab = line.Get(records::batting_line::AtBats);
         if (ab < 0 || ab > kAtBatCeiling) line.Set(records::batting_line::AtBats, 0);
       }
+  }
+}
+
+std::vector<int> DeletePartialPlayers(std::vector<records::PlayerRecord>& players) {
+  ClearImpossibleAtBats(players, static_cast<int>(players.size()) - 1);
   const std::vector<int> partial = PartialFreeAgents(players, static_cast<int>(players.size()) - 1);
   for (int n : partial) players[Z(n)].Set(pl::TeamNumber, 0);
   return partial;

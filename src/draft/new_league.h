@@ -44,8 +44,14 @@ std::vector<std::string> SeasonFolderNames();
 // man (the same name, birth years within one, or the same season when an
 // age is unknown): those with fewer real at bats (each count negative or
 // above 1500 taken as 0) than his largest record. Rostered players and
-// namesakes are never named.
-std::vector<int> PartialFreeAgents(const std::vector<records::PlayerRecord>& players, int count);
+// namesakes are never named. With `byNameAlone` the name is the whole key:
+// of two men of one name the one with fewer at bats is named too.
+std::vector<int> PartialFreeAgents(const std::vector<records::PlayerRecord>& players, int count,
+                                   bool byNameAlone = false);
+
+// Entries 1..`count`: every real at-bat count (batting and allowed, both
+// hands) that is negative or above 1500 becomes 0.
+void ClearImpossibleAtBats(std::vector<records::PlayerRecord>& players, int count);
 
 // Of a player file's records of one man (the same name, birth years within
 // one) among its free agents, those with fewer real at bats than his largest

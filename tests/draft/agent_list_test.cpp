@@ -178,6 +178,20 @@ TEST_F(AgentListTest, TheLoadRunsUnderTheHourglass) {
   EXPECT_EQ(dialogs.calls[1].second, count);
 }
 
+// The partial-player deletion repairs impossible at-bat counts of every
+// pool entry in memory: a free agent left off the list for a negative count
+// is listed afterwards, though he was neither partial nor written.
+TEST_F(AgentListTest, ThePartialDeletionLeavesItsAtBatRepairsInThePool) {
+  const AgentList before = DisplayAgents(AgentFilters{});
+  ASSERT_FALSE(before.rows.empty());
+  const int record = std::stoi(before.rows.front()[0]);
+  PoolPlayer(record).Batting(4).Set(records::batting_line::AtBats, -3);
+  EXPECT_LT(RowOf(DisplayAgents(AgentFilters{}), record), 0);
+  DeletePartialFreeAgents();
+  EXPECT_EQ(PoolPlayer(record).Batting(4).Get(records::batting_line::AtBats), 0);
+  EXPECT_GE(RowOf(DisplayAgents(AgentFilters{}), record), 0);
+}
+
 // The pool's name-keyed repairs act on the rows they are given: the Arizona
 // free agent only in a 2010 Arizona league, the catchers only in 2016.
 TEST(PoolNameRepairs, EachRowActsOnlyInItsSeasonAndLeague) {

@@ -192,21 +192,26 @@ records::PlayerRecord Man(const char* first, const char* last, int year, int age
   return p;
 }
 
+// A new league keys a man by name and birth year; the draft window's
+// deletion by the name alone, so a namesake with fewer at bats goes there.
 TEST(NewDraftLeague, PartialRecordsOfOneFreeAgentGoAndNobodyElse) {
   struct Case {
     const char* what;
     std::vector<records::PlayerRecord> records;  // entry 0 unused
-    std::vector<int> dropped;
+    std::vector<int> dropped;                    // a new league's
+    std::vector<int> droppedByName;              // the draft window's
   };
   const Case cases[] = {
-      {"a traded player's smaller stint", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 25, 120, 99)}, {2}},
-      {"equal totals both stay", {{}, Man("Al", "Ace", 1968, 25, 200, 99), Man("Al", "Ace", 1968, 25, 200, 99)}, {}},
-      {"a rostered stint is never touched", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 25, 120, 4)}, {}},
-      {"a namesake born years apart stays", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 35, 120, 99)}, {}},
-      {"a birth year within one is the same man", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 26, 120, 99)}, {2}},
-      {"a player without a namesake", {{}, Man("Al", "Ace", 1968, 25, 30, 99), Man("Bo", "Bee", 1968, 25, 300, 99)}, {}},
+      {"a traded player's smaller stint", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 25, 120, 99)}, {2}, {2}},
+      {"equal totals both stay", {{}, Man("Al", "Ace", 1968, 25, 200, 99), Man("Al", "Ace", 1968, 25, 200, 99)}, {}, {}},
+      {"a rostered stint is never touched", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 25, 120, 4)}, {}, {}},
+      {"a namesake born years apart", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 35, 120, 99)}, {}, {2}},
+      {"a namesake of another season", {{}, Man("Al", "Ace", 1931, 0, 90, 99), Man("Al", "Ace", 1968, 0, 400, 99)}, {}, {1}},
+      {"a birth year within one is the same man", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 26, 120, 99)}, {2}, {2}},
+      {"a player without a namesake", {{}, Man("Al", "Ace", 1968, 25, 30, 99), Man("Bo", "Bee", 1968, 25, 300, 99)}, {}, {}},
   };
   for (const Case& c : cases) {
+    EXPECT_EQ(PartialFreeAgents(c.records, static_cast<int>(c.records.size()) - 1, true), c.droppedByName) << c.what;
     auto table = c.records;
     EXPECT_EQ(DeletePartialPlayers(table), c.dropped) << c.what;
     for (int n : c.dropped) EXPECT_EQ(table[Z(n)].Get(pl::TeamNumber), 0) << c.what;

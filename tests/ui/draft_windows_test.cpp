@@ -607,5 +607,27 @@ TEST_F(DraftWindowsTest, TheFirstSetUpStoresTheListsEvenWithNoClub) {
   EXPECT_EQ(d::Draft().Log.Get(lf::DisplayChoice), 2);
 }
 
+// A redraw asked while a child window was open is skipped once (a player
+// chosen, the window comes back without its activation); Refresh draws. A
+// window not on the screen draws nothing.
+TEST_F(DraftWindowsTest, ARedrawAfterAChildWindowIsSkippedOnceAndRefreshDraws) {
+  namespace gs = records::game_setup;
+  league::League().setup.GameSetup.Set(gs::DraftAgeFilter, std::uint8_t{1});
+  DraftWindow window;
+  window.Activate();
+  EXPECT_EQ(window.Grid()->rowCount(), 0) << "drawn while hidden";
+  window.show();
+  window.Activate();
+  ASSERT_GT(window.Grid()->rowCount(), 0);
+  constexpr int kAgeColumn = 4;
+  ASSERT_FALSE(window.Grid()->isColumnHidden(kAgeColumn));
+  d::Draft().SkipNextAgentDisplay = true;  // as the general managers window leaves it
+  window.findChild<QCheckBox*>("AgeCheck")->click();
+  EXPECT_FALSE(window.Grid()->isColumnHidden(kAgeColumn)) << "the first redraw only clears the flag";
+  EXPECT_FALSE(d::Draft().SkipNextAgentDisplay);
+  d::Draft().SkipNextAgentDisplay = true;
+  window.findChild<QPushButton*>("Command6")->click();
+  EXPECT_TRUE(window.Grid()->isColumnHidden(kAgeColumn)) << "Refresh draws";
+}
 }  // namespace
 }  // namespace halvar::ui::draft

@@ -126,6 +126,7 @@ QButtonGroup* Options(QWidget* parent, QBoxLayout* into, const std::vector<std::
 
 DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBDRAFT");
+  d::Draft().SkipNextAgentDisplay = true;
   SetBackgroundPicture(*this, league::TexturePicture());
   setWindowTitle("Halvar! PC Baseball Draft");
   // The page scrolls where the screen is smaller than the window needs; the menus stay above it.
@@ -161,7 +162,6 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     const std::string q = "Delete " + platform::Trim(d::PoolShortName(sel)) + "?";
     if (!platform::AskYesNo(q, q, true)) return;
     if (const std::string why = d::DeleteFreeAgent(sel); !why.empty()) return Tell(why);
-    sel = 0;
     DisplayAgents();
   });
 
@@ -325,28 +325,38 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   connect(suggest, &QPushButton::clicked, this, [this] { ComputerSuggest(); });
   connect(managers, &QPushButton::clicked, this, [this] {
     d::WriteDraftLog();
+    d::Draft().SkipNextAgentDisplay = true;
     OpenGeneralManagersWindow(this);
     d::ReadDraftLog();
     ChildClosed();
   });
   connect(order, &QPushButton::clicked, this, [this] {
     d::WriteDraftLog();
+    d::Draft().SkipNextAgentDisplay = true;
     OpenDraftOrderWindow(this);
     d::ReadDraftLog();
     ChildClosed();
   });
   for (QComboBox* c : {batsList_, throwsList_, playerList_, battingMin_, pitchingMin_, displayList_})
-    connect(c, &QComboBox::activated, this, [this] { FiltersChanged(true); });
+    connect(c, &QComboBox::activated, this, [this] { FiltersChanged(); });
+  // The column checks and the typed filters keep nothing in the log: they redraw alone.
   for (QCheckBox* c : {ageCheck_, salaryCheck_, originalTeamCheck_})
-    connect(c, &QCheckBox::clicked, this, [this] { FiltersChanged(false); });
+    connect(c, &QCheckBox::clicked, this, [this] { DisplayAgents(); });
   for (QLineEdit* e : {searchText_, abbrevText_})
-    connect(e, &QLineEdit::textChanged, this, [this] { FiltersChanged(false); });
+    connect(e, &QLineEdit::textChanged, this, [this] { DisplayAgents(); });
   for (QLineEdit* e : {firstYearText_, lastYearText_})
     connect(e, &QLineEdit::textChanged, this, [this](const QString& t) {
       const double year = platform::Val(Cp(t));
-      if (year >= 1880 && year <= 2100) FiltersChanged(false);
+      if (year >= 1880 && year <= 2100) DisplayAgents();
     });
-  connect(refresh, &QPushButton::clicked, this, [this] { FiltersChanged(false); });
+  // The display and player choices go to the log unwritten: a list's own click or leaving the window saves them.
+  connect(refresh, &QPushButton::clicked, this, [this] {
+    d::Draft().SkipNextAgentDisplay = false;
+    auto& log = d::Draft().Log;
+    log.Set(d::log_fields::DisplayChoice, std::max(displayList_->currentIndex(), 0));
+    log.Set(d::log_fields::PlayerFilter, std::max(playerList_->currentIndex(), 0));
+    DisplayAgents();
+  });
   // A press of any button chooses the row.
   connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int) {
     if (const auto* item = grid_->item(row, 0)) SelectPlayer(item->text().toInt());
@@ -357,8 +367,9 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
     playerMenu->exec(grid_->viewport()->mapToGlobal(at));
   });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    // Sorted as listed: a header click rebuilds nothing.
     d::HeaderClicked(list_, sort_, column);
-    DisplayAgents();
+    FillGrid();
   });
   connect(view, &QPushButton::clicked, this, [this] { ViewPlayer(); });
   connect(draftCommand_, &QPushButton::clicked, this, [this] { DraftSelected(); });
@@ -405,6 +416,7 @@ void DraftWindow::FillTeamLists() {
 
 void DraftWindow::Activate() {
   auto& draft = d::Draft();
+  draft.SkipNextAgentDisplay = true;
   // The grid's heading cells in the window's colour with white text; where
   // white cannot be told from it (a window near white), on the program's navy. With
   // the texture picture behind the window its brush carries no colour of the
@@ -448,6 +460,7 @@ void DraftWindow::Activate() {
   pauseOption_->button(log.Get(lf::PauseMode))->setChecked(true);
   filling_ = false;
   d::EnsureAgentsLoaded();
+  draft.SkipNextAgentDisplay = false;
   SetMode(mode);
   if (mode == lf::kRoundByRound) {
     // Each round scanned past is shown as the scan leaves it.
@@ -459,6 +472,7 @@ void DraftWindow::Activate() {
   } else if (draft.DraftTeamNumber > 0) {
     ChooseTeam(draft.DraftTeamNumber);
   }
+  draft.SkipNextAgentDisplay = false;
   DisplayAgents();
 }
 
@@ -500,7 +514,7 @@ void DraftWindow::ChooseTeam(int team) {
   if (team > 0) d::LoadDraftingTeam(team);
 }
 
-void DraftWindow::FiltersChanged(bool store) {
+void DraftWindow::FiltersChanged() {
   if (filling_) return;
   d::AgentFilters f = d::FiltersFromLog();
   f.bats = batsList_->currentIndex();
@@ -510,11 +524,16 @@ void DraftWindow::FiltersChanged(bool store) {
   f.inningsMin = pitchingMin_->currentIndex();
   f.display = displayList_->currentIndex();
   d::FiltersIntoLog(f);
-  if (store) d::WriteDraftLog();
+  d::WriteDraftLog();
   DisplayAgents();
 }
 
 void DraftWindow::DisplayAgents() {
+  if (!isVisible()) return;
+  if (auto& draft = d::Draft(); draft.SkipNextAgentDisplay) {
+    draft.SkipNextAgentDisplay = false;
+    return;
+  }
   // The hourglass from the columns' set-up to the filled grid.
   platform::CurrentDialogs().SetBusy(true);
   d::AgentFilters f = d::FiltersFromLog();
@@ -529,6 +548,12 @@ void DraftWindow::DisplayAgents() {
   list_ = d::DisplayAgents(f);
   sort_ = kept;
   d::SortAgents(list_, sort_);
+  FillGrid();
+  notAllLabel_->setText(Text(list_.label));
+  platform::CurrentDialogs().SetBusy(false);
+}
+
+void DraftWindow::FillGrid() {
   grid_->setUpdatesEnabled(false);
   grid_->clear();
   // No row of the last drawing stays hidden (a drafted player's).
@@ -541,7 +566,7 @@ void DraftWindow::DisplayAgents() {
   grid_->setHorizontalHeaderLabels(headers);
   grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (std::size_t c = 0; c < list_.widths.size(); ++c) {
-    const int w = list_.widths[c] / 12;  // twips to pixels, with room for the font
+    const int w = static_cast<int>(std::lround(list_.widths[c] / 15.0));  // twips to pixels
     grid_->setColumnHidden(static_cast<int>(c), w == 0);
     if (w > 0) grid_->setColumnWidth(static_cast<int>(c), w);
   }
@@ -549,8 +574,6 @@ void DraftWindow::DisplayAgents() {
     for (std::size_t c = 0; c < list_.rows[r].size(); ++c)
       grid_->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(Text(list_.rows[r][c])));
   grid_->setUpdatesEnabled(true);
-  notAllLabel_->setText(Text(list_.label));
-  platform::CurrentDialogs().SetBusy(false);
 }
 
 void DraftWindow::SelectPlayer(int record) {
@@ -635,6 +658,7 @@ void DraftWindow::ContinueDraft() {
   draftCommand_->setEnabled(r.stop == d::RunStop::PersonOnClock);
   continueCommand_->setEnabled(true);
   if (!r.message.empty()) Tell(r.message);
+  if (r.stop == d::RunStop::PersonOnClock) d::Draft().SkipNextAgentDisplay = false;
   // The list is drawn again for a person on the clock (from the pool the run
   // reloaded) and once the draft is complete; a pause leaves it as it stands.
   if (r.stop == d::RunStop::PersonOnClock || r.stop == d::RunStop::Complete) DisplayAgents();
@@ -872,7 +896,10 @@ void DraftOrderWindow::CellClicked(int pick, int round) {
     DisplayGrid();
     // The draft window under this one shows him among the free agents again.
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* owner = dynamic_cast<DraftWindow*>(w); owner && owner->isVisible()) owner->DisplayAgents();
+      if (auto* owner = dynamic_cast<DraftWindow*>(w); owner && owner->isVisible()) {
+        d::Draft().SkipNextAgentDisplay = false;
+        owner->DisplayAgents();
+      }
     return;
   }
   if (entryTeam_ == 0) return Tell("You must select a team to enter.");
@@ -1189,6 +1216,9 @@ void OpenDraftWindow(QWidget* parent, int team, bool refuseWithoutTeams) {
     draft.DraftTeamNumber = 0;
   static QPointer<DraftWindow> kept;
   DraftWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DraftWindow(owner); });
+  // Shown before its activation: the list is drawn only for a window on the screen.
+  window.setWindowModality(Qt::ApplicationModal);
+  window.show();
   window.Activate();
   window.exec();
 }

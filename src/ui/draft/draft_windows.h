@@ -60,7 +60,8 @@ class DraftWindow : public QDialog {
   void reject() override;
 
  private:
-  void FiltersChanged(bool store);
+  void FiltersChanged();  // a list's click: stored and written at once
+  void FillGrid();  // the grid from list_ as it stands
   void ShowOnTheClock();
   bool KeepColumnChecks();  // true when a box differs from the setup
   void DisplayPlayer();
