@@ -985,6 +985,7 @@ GeneralManagersWindow::GeneralManagersWindow(QWidget* parent) : QDialog(parent) 
     s->setSingleStep(1);
     s->setPageStep(1);
     s->setTracking(false);
+    s->setMinimumWidth(110);
     prefGrid->addWidget(s, k - 1, 2);
     prefGrid->addWidget(new QLabel("High Priority", prefs), k - 1, 3);
     scrolls_.push_back(s);
@@ -992,6 +993,7 @@ GeneralManagersWindow::GeneralManagersWindow(QWidget* parent) : QDialog(parent) 
       if (!filling_ && shownTeam_ != 0) d::SetPriority(shownTeam_, k, v);
     });
   }
+  prefGrid->setColumnStretch(2, 1);
   right->addWidget(prefs);
   row->addLayout(right, 1);
   page->addLayout(row);
