@@ -15,8 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QSlider>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "draft/draft_fixture.h"
@@ -366,9 +366,32 @@ TEST_F(DraftWindowsTest, ShowingAClubWhoseScrollBarsMoveWritesTheLog) {
   auto* list = managers.findChild<QListWidget*>("TeamList");
   ASSERT_NE(list, nullptr);
   list->setCurrentRow(1);
-  EXPECT_EQ(managers.findChild<QSlider*>("Scroll3")->value(), 7);
+  EXPECT_EQ(managers.findChild<QScrollBar*>("Scroll3")->value(), 7);
   ASSERT_TRUE(d::ReadDraftLog());
   EXPECT_EQ(d::Draft().Log.Get(lf::GeneralManagerKind, static_cast<std::size_t>(clubs[0])), lf::kHumanManager);
+}
+
+// A click in a scroll bar's trough moves it one step and writes the log at
+// once; a kind chosen alone waits for Ok.
+TEST_F(DraftWindowsTest, AScrollBarStepsByOneAndWritesAtOnce) {
+  const auto first = static_cast<std::size_t>(d::TeamsByCity().front());
+  const int stored = d::Draft().Log.Get(lf::GeneralManagerKind, first);
+  const int other = stored == lf::kComputerManager ? lf::kHumanManager : lf::kComputerManager;
+  GeneralManagersWindow managers;
+  managers.show();
+  managers.Activate();
+  managers.SetKind(other);
+  ASSERT_TRUE(d::ReadDraftLog());
+  EXPECT_EQ(d::Draft().Log.Get(lf::GeneralManagerKind, first), stored);
+  managers.Activate();
+  managers.SetKind(other);
+  auto* bar = managers.findChild<QScrollBar*>("Scroll5");
+  ASSERT_NE(bar, nullptr);
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(bar->value(), 1);
+  ASSERT_TRUE(d::ReadDraftLog());
+  EXPECT_EQ(d::Draft().Log.Get(lf::GeneralManagerPriority(static_cast<int>(first), 5)), 1);
+  EXPECT_EQ(d::Draft().Log.Get(lf::GeneralManagerKind, first), other);
 }
 
 // The three column boxes come from the setup and go back to it when the

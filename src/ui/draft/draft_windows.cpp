@@ -19,7 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSlider>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -967,6 +967,7 @@ GeneralManagersWindow::GeneralManagersWindow(QWidget* parent) : QDialog(parent) 
   teamLabel_->setObjectName("TeamLabel");
   right->addWidget(teamLabel_);
   auto* kind = new QGroupBox("General Manager", this);
+  kind->setObjectName("Frame2");
   auto* kindRow = new QHBoxLayout(kind);
   gmOption_ = Options(kind, kindRow, {{1, "Human"}, {2, "Computer"}}, "GMOption");
   right->addWidget(kind);
@@ -976,16 +977,23 @@ GeneralManagersWindow::GeneralManagersWindow(QWidget* parent) : QDialog(parent) 
   for (int k = 1; k <= 6; ++k) {
     prefGrid->addWidget(new QLabel(d::kNeedLabels[k], prefs), k - 1, 0);
     prefGrid->addWidget(new QLabel("Normal", prefs), k - 1, 1);
-    auto* s = new QSlider(Qt::Horizontal, prefs);
+    // A scroll bar of one step a click, arrow or trough alike, whose change
+    // comes when the thumb is let go, not at each pixel of a drag.
+    auto* s = new QScrollBar(Qt::Horizontal, prefs);
     s->setObjectName("Scroll" + QString::number(k));
     s->setRange(0, 10);
+    s->setSingleStep(1);
+    s->setPageStep(1);
+    s->setTracking(false);
+    s->setMinimumWidth(110);
     prefGrid->addWidget(s, k - 1, 2);
     prefGrid->addWidget(new QLabel("High Priority", prefs), k - 1, 3);
     scrolls_.push_back(s);
-    connect(s, &QSlider::valueChanged, this, [this, k](int v) {
+    connect(s, &QScrollBar::valueChanged, this, [this, k](int v) {
       if (!filling_ && shownTeam_ != 0) d::SetPriority(shownTeam_, k, v);
     });
   }
+  prefGrid->setColumnStretch(2, 1);
   right->addWidget(prefs);
   row->addLayout(right, 1);
   page->addLayout(row);
@@ -1007,6 +1015,9 @@ void GeneralManagersWindow::Activate() {
   teamList_->clear();
   for (int t : teams_) teamList_->addItem(Text(City(t)));
   if (!teams_.empty()) teamList_->setCurrentRow(0);
+  // The first club, or none in a league without one: a kept window shows no
+  // club of an earlier opening.
+  shownTeam_ = teams_.empty() ? 0 : teams_[0];
 }
 
 void GeneralManagersWindow::ShowTeam(int team) {
@@ -1018,7 +1029,7 @@ void GeneralManagersWindow::ShowTeam(int team) {
   gmOption_->button(kind)->setChecked(true);
   bool moved = false;
   for (int k = 1; k <= 6; ++k) {
-    QSlider* s = scrolls_[Z(k - 1)];
+    QScrollBar* s = scrolls_[Z(k - 1)];
     const int value = log.Get(lf::GeneralManagerPriority(team, k));
     moved = moved || s->value() != value;
     s->setValue(value);

@@ -20,7 +20,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QSlider;
+class QScrollBar;
 class QSpinBox;
 class QTableWidget;
 
@@ -151,7 +151,7 @@ class GeneralManagersWindow : public QDialog {
   QListWidget* teamList_;
   QLabel* teamLabel_;
   QButtonGroup* gmOption_;
-  std::vector<QSlider*> scrolls_;
+  std::vector<QScrollBar*> scrolls_;
   bool filling_ = false;
 };
 
