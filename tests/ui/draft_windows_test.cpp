@@ -452,6 +452,14 @@ TEST_F(DraftWindowsTest, TheEligibilityBoxesAreStoredSettled) {
   EXPECT_EQ(r.PaMax, 200);
   EXPECT_EQ(r.AgeMin, 18);
   EXPECT_EQ(r.YearMax, 1968);
+  // Enter in a box stores nothing: only "Ok" does.
+  window.show();
+  window.Boxes()[4]->setText("21");
+  window.Boxes()[4]->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(window.Boxes()[4], &enter);
+  EXPECT_EQ(d::CurrentEligibility().AgeMin, 18);
+  EXPECT_TRUE(window.isVisible());
   window.Boxes()[0]->setText("40000");
   EXPECT_FALSE(window.Ok()) << "past 16 bits: refused with a message";
   Save(window, "eligibility");

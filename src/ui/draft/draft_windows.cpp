@@ -1084,8 +1084,11 @@ EligibilityWindow::EligibilityWindow(QWidget* parent) : QDialog(parent) {
   auto* row = new QHBoxLayout;
   row->addStretch(1);
   auto* ok = Button(this, row, "Ok", "Command1");
+  // Only a press stores the ranges: Enter in a box is no press of "Ok".
+  ok->setAutoDefault(false);
   page->addLayout(row);
   connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+  if (parent) setWindowIcon(OutermostWindow(parent)->windowIcon());
 }
 
 void EligibilityWindow::Activate() {
