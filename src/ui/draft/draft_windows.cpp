@@ -566,7 +566,7 @@ void DraftWindow::FillGrid() {
   grid_->setHorizontalHeaderLabels(headers);
   grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (std::size_t c = 0; c < list_.widths.size(); ++c) {
-    const int w = static_cast<int>(std::lround(list_.widths[c] / 15.0));  // twips to pixels
+    const int w = TwipsToPixels(list_.widths[c]);
     grid_->setColumnHidden(static_cast<int>(c), w == 0);
     if (w > 0) grid_->setColumnWidth(static_cast<int>(c), w);
   }

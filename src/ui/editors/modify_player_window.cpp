@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <cmath>
 #include <cstdlib>
 
 #include "league/files/program_files.h"
@@ -35,6 +34,7 @@
 #include "ui/platform/kept_window.h"
 #include "ui/platform/qt_dialogs.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui::editors {
 
@@ -124,7 +124,6 @@ ModifyPlayerWindow::ModifyPlayerWindow(QWidget* parent, int slot, int club, int 
   {
     // The range rows stand by their twips (15 to a pixel): each label its
     // height plus 120 below the one above, its list 80 above the label's top.
-    auto tw = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
     constexpr int kLabelHeight = 255, kLabelWidth = 1050, kListLeft = 1140, kListWidth = 900, kListHeight = 315;
     auto* rows = new QWidget(fielding);
     rows->setObjectName("RangeRows");
@@ -133,12 +132,12 @@ ModifyPlayerWindow::ModifyPlayerWindow(QWidget* parent, int slot, int club, int 
       if (k > 0) top += kLabelHeight + 120;
       auto* label = new QLabel(kRangeNames[k], rows);
       label->setObjectName(("RangeLabel" + std::to_string(k + 1)).c_str());
-      label->setGeometry(0, tw(top), tw(kLabelWidth), tw(kLabelHeight));
+      label->setGeometry(0, TwipsToPixels(top), TwipsToPixels(kLabelWidth), TwipsToPixels(kLabelHeight));
       QComboBox* list = AddList(("RangeList" + std::to_string(k + 1)).c_str(), Lists::Counts(0, 10));
       list->setParent(rows);
-      list->setGeometry(tw(kListLeft), tw(top - 80), tw(kListWidth), tw(kListHeight));
+      list->setGeometry(TwipsToPixels(kListLeft), TwipsToPixels(top - 80), TwipsToPixels(kListWidth), TwipsToPixels(kListHeight));
     }
-    rows->setFixedSize(tw(kListLeft + kListWidth), tw(top - 80 + kListHeight));
+    rows->setFixedSize(TwipsToPixels(kListLeft + kListWidth), TwipsToPixels(top - 80 + kListHeight));
     fg->addWidget(rows, 0, 0, 1, 2);
   }
   Put(fg, "OF Arm", AddList("OfArmList", Lists::Counts(0, 10)));

@@ -41,8 +41,7 @@ using ed::Box;
 using ed::BoxGroup;
 
 // Placed by its twips, 15 to a pixel.
-int Tw(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-void Place(QWidget* w, int left, int top, int width, int height) { w->setGeometry(Tw(left), Tw(top), Tw(width), Tw(height)); }
+void Place(QWidget* w, int left, int top, int width, int height) { w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)); }
 
 constexpr int kClientWidth = 15780, kClientHeight = 9465;
 constexpr int kBoxWidth = 555, kBoxHeight = 330, kInningsWidth = 690;
@@ -110,10 +109,10 @@ void ShrinkToWidth(QLabel* l, int width) {
 QLabel* Caption(const char* text, QWidget* parent, int left, int top, int boxLeft) {
   auto* l = new QLabel(text, parent);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  const int right = Tw(boxLeft - 15);
+  const int right = TwipsToPixels(boxLeft - 15);
   ShrinkToWidth(l, right);
-  const int x = std::max(0, std::min(Tw(left), right - l->sizeHint().width()));
-  l->setGeometry(x, Tw(top), right - x, Tw(kLabelHeight));
+  const int x = std::max(0, std::min(TwipsToPixels(left), right - l->sizeHint().width()));
+  l->setGeometry(x, TwipsToPixels(top), right - x, TwipsToPixels(kLabelHeight));
   return l;
 }
 
@@ -132,7 +131,7 @@ PlayerStatEditorWindow::PlayerStatEditorWindow(QWidget* parent, int slot, int cl
   setWindowTitle("Player Stat Editor");
   // The client area at its design size; a screen with less room shows it
   // scaled down whole with its controls (an offscreen picture scrolls it).
-  const QSize design(Tw(kClientWidth), Tw(kClientHeight));
+  const QSize design(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
   const QSize room = FreeRoom(nullptr);
   const bool small = room.width() < design.width() || room.height() < design.height();
   QWidget* page = this;

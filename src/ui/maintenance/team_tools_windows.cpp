@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <ctime>
 #include <filesystem>
 
@@ -29,6 +28,7 @@
 #include "ui/platform/drive_folder_list.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui::maintenance {
 
@@ -73,16 +73,15 @@ CreateTeamsWindow::CreateTeamsWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBCreateNewTeams2021");
   if (parent) setWindowIcon(parent->windowIcon());
   // The window's design in twips (15 to a pixel): the headings, row 1 and the commands.
-  const auto px = [](double twips) { return static_cast<int>(std::lround(twips / 15.0)); };
   constexpr double kDivLeft = 240, kRowTop = 600, kDivWidth = 3600, kDivHeight = 285;
   constexpr double kListLeft = 3960, kListWidth = 1500, kCurrentLeft = 5640, kCurrentWidth = 5400;
   constexpr double kHeadingTop = 240, kFormWidth = 11280;
   auto* heading1 = new QLabel("Create Teams", this);
   heading1->setObjectName("Label1");
-  heading1->setGeometry(px(kListLeft), px(kHeadingTop), px(kListWidth), px(kDivHeight));
+  heading1->setGeometry(TwipsToPixels(kListLeft), TwipsToPixels(kHeadingTop), TwipsToPixels(kListWidth), TwipsToPixels(kDivHeight));
   auto* heading2 = new QLabel("Curent Teams", this);
   heading2->setObjectName("Label2");
-  heading2->setGeometry(px(kCurrentLeft), px(kHeadingTop), px(kCurrentWidth), px(kDivHeight));
+  heading2->setGeometry(TwipsToPixels(kCurrentLeft), TwipsToPixels(kHeadingTop), TwipsToPixels(kCurrentWidth), TwipsToPixels(kDivHeight));
   // Rows 2 to 8 stand 2.5 of row 1's division label's height below the row
   // above, each list and club line at its division label's top.
   double top = kRowTop;
@@ -91,25 +90,25 @@ CreateTeamsWindow::CreateTeamsWindow(QWidget* parent) : QDialog(parent) {
     if (d > 1) top += 2.5 * kDivHeight;
     labels_[i] = new QLabel(this);
     labels_[i]->setObjectName("DivLabel");
-    labels_[i]->setGeometry(px(kDivLeft), px(top), px(kDivWidth), px(kDivHeight));
+    labels_[i]->setGeometry(TwipsToPixels(kDivLeft), TwipsToPixels(top), TwipsToPixels(kDivWidth), TwipsToPixels(kDivHeight));
     lists_[i] = new QComboBox(this);
     lists_[i]->setObjectName("CreateTeamList");
-    lists_[i]->setGeometry(px(kListLeft), px(top), px(kListWidth), lists_[i]->sizeHint().height());
+    lists_[i]->setGeometry(TwipsToPixels(kListLeft), TwipsToPixels(top), TwipsToPixels(kListWidth), lists_[i]->sizeHint().height());
     current_[i] = new QLabel(this);
     current_[i]->setObjectName("CurrentTeamsListLabel");
-    current_[i]->setGeometry(px(kCurrentLeft), px(top), px(kCurrentWidth), px(kDivHeight));
+    current_[i]->setGeometry(TwipsToPixels(kCurrentLeft), TwipsToPixels(top), TwipsToPixels(kCurrentWidth), TwipsToPixels(kDivHeight));
   }
   auto* create = Button(this, "Create Teams", "CreateCommand");
   auto* exit = Button(this, "Exit", "ExitCommand");
   const double commandsTop = top + 3 * kDivHeight;
-  const int commandHeight = std::max(px(375), exit->sizeHint().height());
-  const int exitWidth = std::max(px(1200), exit->sizeHint().width());
-  const int createWidth = std::max(px(1800), create->sizeHint().width());
-  exit->setGeometry(px(kFormWidth - 240) - exitWidth, px(commandsTop), exitWidth, commandHeight);
-  create->setGeometry(exit->x() - px(120) - createWidth, px(commandsTop), createWidth, commandHeight);
+  const int commandHeight = std::max(TwipsToPixels(375), exit->sizeHint().height());
+  const int exitWidth = std::max(TwipsToPixels(1200), exit->sizeHint().width());
+  const int createWidth = std::max(TwipsToPixels(1800), create->sizeHint().width());
+  exit->setGeometry(TwipsToPixels(kFormWidth - 240) - exitWidth, TwipsToPixels(commandsTop), exitWidth, commandHeight);
+  create->setGeometry(exit->x() - TwipsToPixels(120) - createWidth, TwipsToPixels(commandsTop), createWidth, commandHeight);
   connect(create, &QPushButton::clicked, this, [this] { Create(); });
   connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-  setFixedSize(px(kFormWidth), exit->geometry().bottom() + 1 + px(240));
+  setFixedSize(TwipsToPixels(kFormWidth), exit->geometry().bottom() + 1 + TwipsToPixels(240));
   Activate();
 }
 

@@ -4,10 +4,15 @@
 
 #include <QSize>
 
+#include <cmath>
+
 class QLayout;
 class QWidget;
 
 namespace halvar::ui {
+
+// A length of the design, in twips, on the screen: fifteen to a pixel.
+inline int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 // The design size kept inside the screen: at most nine tenths of its height
 // (eight tenths on a screen over 2.1 times as wide as high) and its width,

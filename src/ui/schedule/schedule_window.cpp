@@ -102,7 +102,6 @@ constexpr int kTileColumns = 3;
 // The window's designed client area, which a smaller screen scales down whole.
 constexpr double kDesignWidthTwips = 21810, kDesignHeightTwips = 11745;
 constexpr double kTileWidthTwips = 3840, kTileHeightTwips = 1635, kTileLeftTwips = 45;
-int Tw(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 // A news photo is half as tall again as it is wide.
 constexpr int kNewsPictureWidth = 30;
 int NewsPictureHeight() { return static_cast<int>(std::lround(1.5 * kNewsPictureWidth)); }
@@ -290,7 +289,7 @@ void FillLeaderGrid(QTableWidget* grid, const std::string& header, const std::ve
 // --- a tile ----------------------------------------------------------------
 
 GameTileWidget::GameTileWidget(QWidget* parent, bool first) : QWidget(parent) {
-  setFixedSize(Tw(kTileWidthTwips), Tw(kTileHeightTwips));
+  setFixedSize(TwipsToPixels(kTileWidthTwips), TwipsToPixels(kTileHeightTwips));
   setAutoFillBackground(true);
   setAttribute(Qt::WA_StyledBackground, true);
   setProperty("tile", true);
@@ -299,22 +298,22 @@ GameTileWidget::GameTileWidget(QWidget* parent, bool first) : QWidget(parent) {
   auto makeSide = [this](QPushButton*& manager, QWidget*& bar, QLabel*& name, QLabel*& record, QLabel*& logo,
                          double top, double nameLeft, double nameWidth) {
     manager = new QPushButton("C", this);
-    manager->setGeometry(Tw(90), Tw(top), Tw(285), Tw(285));
+    manager->setGeometry(TwipsToPixels(90), TwipsToPixels(top), TwipsToPixels(285), TwipsToPixels(285));
     manager->setToolTip(" Computer\\Human Coach ");
     bar = new QWidget(this);
     constexpr double kBarLeft = 417.75, kBarWidth = 2085;
-    bar->setGeometry(Tw(kBarLeft), Tw(top), Tw(kBarWidth), Tw(465));
+    bar->setGeometry(TwipsToPixels(kBarLeft), TwipsToPixels(top), TwipsToPixels(kBarWidth), TwipsToPixels(465));
     // The name and the record at their designed places and sizes; a long
     // city is cut at a word to the name's width.
     name = new QLabel(bar);
-    name->setGeometry(Tw(nameLeft - kBarLeft), 0, Tw(nameWidth), Tw(240));
+    name->setGeometry(TwipsToPixels(nameLeft - kBarLeft), 0, TwipsToPixels(nameWidth), TwipsToPixels(240));
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
     record = new QLabel(bar);
-    record->setGeometry(Tw(900 - kBarLeft), Tw(225), Tw(1185), Tw(195));
+    record->setGeometry(TwipsToPixels(900 - kBarLeft), TwipsToPixels(225), TwipsToPixels(1185), TwipsToPixels(195));
     logo = new QLabel(this);
-    logo->setGeometry(Tw(2512.75), Tw(top), Tw(465), Tw(465));
+    logo->setGeometry(TwipsToPixels(2512.75), TwipsToPixels(top), TwipsToPixels(465), TwipsToPixels(465));
     logo->setScaledContents(true);
   };
   makeSide(visitorManager, visitorBar, visitorName, visitorRecord, visitorLogo, 90, 915, 1140);
@@ -323,18 +322,18 @@ GameTileWidget::GameTileWidget(QWidget* parent, bool first) : QWidget(parent) {
   homeManager->setObjectName("HomeGameCoachCommand");
   play = new QPushButton("Play", this);
   play->setObjectName("GamePlayCommand");
-  play->setGeometry(Tw(3105), Tw(180), Tw(555), Tw(375));
+  play->setGeometry(TwipsToPixels(3105), TwipsToPixels(180), TwipsToPixels(555), TwipsToPixels(375));
   box = new QPushButton("Box", this);
   box->setObjectName("GameBoxCommand");
   // The first tile's box button keeps its higher place.
-  box->setGeometry(Tw(3105), Tw(first ? 360 : 495), Tw(555), Tw(375));
+  box->setGeometry(TwipsToPixels(3105), TwipsToPixels(first ? 360 : 495), TwipsToPixels(555), TwipsToPixels(375));
   autoPlay = new QPushButton("Auto", this);
   autoPlay->setObjectName("GameAutoCommand");
   autoPlay->setToolTip(" Quick-Play This Game. ");
-  autoPlay->setGeometry(Tw(3105), Tw(585), Tw(555), Tw(375));
+  autoPlay->setGeometry(TwipsToPixels(3105), TwipsToPixels(585), TwipsToPixels(555), TwipsToPixels(375));
   status = new QLabel(this);
   status->setObjectName("GameLabel");
-  status->setGeometry(Tw(112.5), Tw(1073.25), Tw(3615), Tw(465));
+  status->setGeometry(TwipsToPixels(112.5), TwipsToPixels(1073.25), TwipsToPixels(3615), TwipsToPixels(465));
   status->setWordWrap(true);
   QFont small = status->font();
   small.setPointSizeF(small.pointSizeF() * 0.9);
@@ -343,7 +342,7 @@ GameTileWidget::GameTileWidget(QWidget* parent, bool first) : QWidget(parent) {
   dayNight = new QPushButton(" Night ", this);
   dayNight->setObjectName("DayNightLabel");
   dayNight->setToolTip(" Click to switch between day and night ");
-  dayNight->setGeometry(Tw(80), Tw(1286.25), Tw(480), Tw(240));
+  dayNight->setGeometry(TwipsToPixels(80), TwipsToPixels(1286.25), TwipsToPixels(480), TwipsToPixels(240));
   dayNight->setFlat(true);
   dayNight->setAutoFillBackground(true);
   // The marker is drawn over the status line's corner.
@@ -386,7 +385,7 @@ bool GameTileWidget::Show(const season::DayTile& t) {
   status->setStyleSheet("color: black; background: transparent;");
   dayNight->setText(ToQt(t.dayNight));
   // A doubleheader's " Day(1) " is wider than the marker's design: it widens rightward.
-  dayNight->setFixedWidth(std::max(Tw(480), dayNight->fontMetrics().horizontalAdvance(dayNight->text()) + 8));
+  dayNight->setFixedWidth(std::max(TwipsToPixels(480), dayNight->fontMetrics().horizontalAdvance(dayNight->text()) + 8));
   dayNight->setStyleSheet(t.night ? "background: black; color: white;" : "background: white; color: black;");
   for (auto [label, logo] : {std::pair{visitorLogo, t.visitorLogo}, std::pair{homeLogo, t.homeLogo}}) {
     QPixmap pixmap;
@@ -408,7 +407,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   // every panel stands whole at its designed place, every control in reach.
   // An offscreen picture has no desk to scale to: its page scrolls.
   menus_ = new QMenuBar(this);
-  const QSize design(Tw(kDesignWidthTwips), Tw(kDesignHeightTwips));
+  const QSize design(TwipsToPixels(kDesignWidthTwips), TwipsToPixels(kDesignHeightTwips));
   // The screen's own free room decides, an offscreen one's as it is set up.
   const QSize room = FreeRoom(nullptr);
   const bool small = room.width() < design.width() || room.height() < design.height() + menus_->sizeHint().height();
@@ -417,10 +416,10 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   auto* outer = new QVBoxLayout(page);
   layout()->setMenuBar(menus_);
   // The panels' designed lefts and tops: 90 twips in from the left, 45 down.
-  outer->setContentsMargins(Tw(90), Tw(45), Tw(60), 0);
+  outer->setContentsMargins(TwipsToPixels(90), TwipsToPixels(45), TwipsToPixels(60), 0);
   auto* top = new QHBoxLayout;
   // The panels stand 75 twips apart.
-  top->setSpacing(Tw(75));
+  top->setSpacing(TwipsToPixels(75));
   outer->addLayout(top, 3);
   // The standings' own top is measured from the tile area's bottom.
   outer->setSpacing(0);
@@ -467,7 +466,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   noGames_ = new QLabel("No Games Scheduled", tilePanel_);
   noGames_->setStyleSheet("background: black; color: white; font: bold 14pt; padding: 6px;");
   noGames_->adjustSize();
-  noGames_->move(Tw(kTileLeftTwips), Tw(kTileLeftTwips));
+  noGames_->move(TwipsToPixels(kTileLeftTwips), TwipsToPixels(kTileLeftTwips));
   tileScroll_ = new QScrollBar(Qt::Vertical, tileArea_);
   tileScroll_->setObjectName("AutoPlayScroll");
   tileScroll_->setRange(0, 0);
@@ -490,7 +489,7 @@ ScheduleWindow::ScheduleWindow(QWidget* parent) : QDialog(parent) {
   // tenths of a tile wide and four tenths of its height; its caption fills it.
   leagueAndDateBox_ = new QWidget(centre);
   leagueAndDateBox_->setObjectName("ExtraLeagueAndDateLabelPicture");
-  leagueAndDateBox_->setFixedSize(Tw(0.9 * kTileWidthTwips), Tw(0.4 * kTileHeightTwips));
+  leagueAndDateBox_->setFixedSize(TwipsToPixels(0.9 * kTileWidthTwips), TwipsToPixels(0.4 * kTileHeightTwips));
   leagueAndDate_ = new QLabel(leagueAndDateBox_);
   leagueAndDate_->setObjectName("ExtraLeagueAndDateLabel");
   leagueAndDate_->setAlignment(Qt::AlignCenter);
@@ -573,11 +572,11 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   }
   // Each control stands at its designed twips in the panel.
   const auto place = [](QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(Tw(left), Tw(top), Tw(width), Tw(height));
+    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
   };
   const auto at = [](QWidget* w, double left, double top) {
     w->adjustSize();
-    w->move(Tw(left), Tw(top));
+    w->move(TwipsToPixels(left), TwipsToPixels(top));
   };
   // The league's name, the calendar and the date stand in a block of their
   // own, placed by the activation's twips (PlaceCalendarBlock).
@@ -602,14 +601,14 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
     names.setFont(face);
     calendar_->setHeaderTextFormat(names);
   }
-  calendar_->resize(Tw(3090), Tw(2760));
-  leagueName_->resize(Tw(3120), Tw(330));
+  calendar_->resize(TwipsToPixels(3090), TwipsToPixels(2760));
+  leagueName_->resize(TwipsToPixels(3120), TwipsToPixels(330));
   dateLabel_ = new QLabel("Today", calendarBlock_);
   dateLabel_->setObjectName("DateLabel");
   dateLabel_->setAlignment(Qt::AlignCenter);
   dateLabel_->setStyleSheet("background: black; color: white; font: bold 10pt \"Arial\";");
-  leagueName_->move(0, Tw(45));
-  calendarBlock_->setGeometry(0, 0, Tw(3255), Tw(3780));
+  leagueName_->move(0, TwipsToPixels(45));
+  calendarBlock_->setGeometry(0, 0, TwipsToPixels(3255), TwipsToPixels(3780));
   PlaceCalendarBlock();
   const std::array<const char*, 5> captions = {"", "Play Day", "Play Through", "Play Month", "Play All Games"};
   for (int i = 1; i <= 4; ++i) {
@@ -697,7 +696,7 @@ void ScheduleWindow::BuildLeftPanel(QWidget* panel) {
   seasonComplete_->setStyleSheet("background: #c00000; color: white; font: bold 9pt \"Arial\";");
   seasonComplete_->hide();
   place(seasonComplete_, 90, 7920, 3030, 285);
-  panel->setFixedSize(Tw(3255), Tw(8700));
+  panel->setFixedSize(TwipsToPixels(3255), TwipsToPixels(8700));
 
   connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {
     if (!isVisible() || calendarSetting_) return;
@@ -735,10 +734,10 @@ void ScheduleWindow::PlaceCalendarBlock() {
   const int offset = calendarBlock_->x();  // the block's left in the panel
   leagueName_->resize(calendar_->width(), leagueName_->height());
   calendar_->move(leftPanel_ ? leftPanel_->width() / 2 - calendar_->width() / 2 - offset : 0,
-                  leagueName_->y() + leagueName_->height() + Tw(30));
+                  leagueName_->y() + leagueName_->height() + TwipsToPixels(30));
   leagueName_->move(calendar_->x() + calendar_->width() / 2 - leagueName_->width() / 2, leagueName_->y());
   dateLabel_->resize(leagueName_->size());
-  dateLabel_->move(leagueName_->x(), calendar_->y() + calendar_->height() + Tw(30));
+  dateLabel_->move(leagueName_->x(), calendar_->y() + calendar_->height() + TwipsToPixels(30));
   calendarBlock_->setMinimumHeight(dateLabel_->geometry().bottom() + 1);
 }
 
@@ -752,7 +751,7 @@ void ScheduleWindow::BuildTabs() {
     tabs_->setFont(face);
   }
   // Its designed width; the row of panels gives its height.
-  tabsBaseWidth_ = Tw(6225);
+  tabsBaseWidth_ = TwipsToPixels(6225);
   tabs_->setFixedWidth(tabsBaseWidth_);
   auto grid = [this](QWidget* parent, int k, int rows) {
     leaderGrids_[Index(k)] = MakeGrid(parent, rows, 3, QString("LeaderGrid%1").arg(k));
@@ -912,8 +911,8 @@ void ScheduleWindow::BuildStandings(QWidget* panel) {
     grid->setFont(face);
     // A cell is one line, cut at its column's edge, as the grid control draws it.
     grid->setWordWrap(false);
-    grid->resize(Tw(2940), Tw(kStandingsGridHeightTwips));
-    grid->move(Tw(kStandingsGridTopTwips), Tw(kStandingsGridTopTwips));
+    grid->resize(TwipsToPixels(2940), TwipsToPixels(kStandingsGridHeightTwips));
+    grid->move(TwipsToPixels(kStandingsGridTopTwips), TwipsToPixels(kStandingsGridTopTwips));
     grid->hide();
     standings_[Index(d)] = grid;
   }
@@ -922,7 +921,7 @@ void ScheduleWindow::BuildStandings(QWidget* panel) {
   upcoming_->horizontalHeader()->setMinimumSectionSize(1);
   upcoming_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   upcoming_->setWordWrap(false);
-  upcoming_->setGeometry(Tw(4950), Tw(kStandingsGridTopTwips), Tw(4020), Tw(kStandingsGridHeightTwips));
+  upcoming_->setGeometry(TwipsToPixels(4950), TwipsToPixels(kStandingsGridTopTwips), TwipsToPixels(4020), TwipsToPixels(kStandingsGridHeightTwips));
 }
 
 // The division grids in use left to right a spacing apart, the upcoming
@@ -932,7 +931,7 @@ void ScheduleWindow::BuildStandings(QWidget* panel) {
 void ScheduleWindow::PlaceStandings() {
   if (!standingsPanel_ || !upcoming_ || !standingsRow_) return;
   const double spacing = standingsSpacing_;
-  const int top = Tw(kStandingsGridTopTwips);
+  const int top = TwipsToPixels(kStandingsGridTopTwips);
   double right = spacing;
   int k = 0;
   for (int d = 1; d <= 8; ++d) {
@@ -956,7 +955,7 @@ void ScheduleWindow::PlaceStandings() {
   const double left = width < tileArea_->width() ? tilesLeft + tileArea_->width() / 2.0 - width / 2.0
                                                  : page->width() / 2.0 - width / 2.0 - spacing;
   const int rowLeft = standingsRow_->mapTo(page, QPoint(0, 0)).x();
-  standingsPanel_->setGeometry(static_cast<int>(std::lround(left)) - rowLeft, Tw(30) + standingsDrop_, width,
+  standingsPanel_->setGeometry(static_cast<int>(std::lround(left)) - rowLeft, TwipsToPixels(30) + standingsDrop_, width,
                                standingsPanel_->height());
   standingsRow_->setFixedHeight(standingsPanel_->geometry().bottom() + 1);
 }
@@ -1134,7 +1133,7 @@ void ScheduleWindow::OpenToThreeTiles() {
   // The panels stand on the window's scrolling page: its own layout places them.
   if (auto* page = findChild<QScrollArea*>("ScrollingPage"); page && page->widget()->layout())
     page->widget()->layout()->activate();
-  const int tiles = Tw(kTileLeftTwips + kTileColumns * (kTileWidthTwips + kTileLeftTwips)) + tileScroll_->width() +
+  const int tiles = TwipsToPixels(kTileLeftTwips + kTileColumns * (kTileWidthTwips + kTileLeftTwips)) + tileScroll_->width() +
                     2 * tileArea_->frameWidth();
   int wanted = width() - tileArea_->width() + tiles;
   // A page that scrolls on a small screen widens instead of the window.
@@ -1398,14 +1397,14 @@ void ScheduleWindow::PlaceTiles() {
   std::array<double, kTileColumns> lefts{kTileLeftTwips};
   for (std::size_t c = 1; c < lefts.size(); ++c) lefts[c] = std::nearbyint(lefts[c - 1] + kTileWidthTwips + across);
   for (int k = 0; k < static_cast<int>(tiles_.size()); ++k)
-    tiles_[Index(k)]->move(Tw(lefts[Index(k % kTileColumns)]), Tw(kTileLeftTwips + (k / kTileColumns) * down));
+    tiles_[Index(k)]->move(TwipsToPixels(lefts[Index(k % kTileColumns)]), TwipsToPixels(kTileLeftTwips + (k / kTileColumns) * down));
   const int rows = (static_cast<int>(shownGrid_.tiles.size()) + kTileColumns - 1) / kTileColumns;
-  rowsHeight_ = Tw(kTileLeftTwips + rows * down + kTileLeftTwips);
+  rowsHeight_ = TwipsToPixels(kTileLeftTwips + rows * down + kTileLeftTwips);
   const int room = std::max(1, inside.width() - tileScroll_->width());
-  rowsWidth_ = std::max(room, Tw(lefts.back() + kTileWidthTwips));
+  rowsWidth_ = std::max(room, TwipsToPixels(lefts.back() + kTileWidthTwips));
   tileAcross_->setRange(0, rowsWidth_ - room);
   tileAcross_->setPageStep(room);
-  tileAcross_->setSingleStep(Tw(kTileLeftTwips + kTileWidthTwips) / 4);
+  tileAcross_->setSingleStep(TwipsToPixels(kTileLeftTwips + kTileWidthTwips) / 4);
   tileAcross_->setGeometry(inside.left(), inside.bottom() + 1 - tileAcross_->height(), room, tileAcross_->height());
   tileAcross_->setVisible(rowsWidth_ > room);
   tileAcross_->raise();
@@ -1418,7 +1417,7 @@ void ScheduleWindow::PlaceTiles() {
 void ScheduleWindow::ScrollTiles() {
   const double step = kTileHeightTwips + 2 * 0.13 * (TileSpacingUnit() / 0.03);
   const QRect inside = tileArea_->contentsRect();
-  const int up = Tw(tileScroll_->value() * step);
+  const int up = TwipsToPixels(tileScroll_->value() * step);
   const int across = tileAcross_->isVisibleTo(tileArea_) ? tileAcross_->value() : 0;
   // As tall as the day's rows need, and past the outer panel's foot however far it is moved.
   tilePanel_->setGeometry(inside.left() - across, inside.top() - up,
@@ -1532,7 +1531,7 @@ void ScheduleWindow::PaintStandings() {
   // Row 0's height h is the designed grid's height over its eleven rows; each
   // grid in use is the largest club count plus one rows of h and a little
   // room below, the panel as tall as the tallest grid.
-  const int rowHeight = Tw(std::round(kStandingsGridHeightTwips / kStandingsDesignRows));
+  const int rowHeight = TwipsToPixels(std::round(kStandingsGridHeightTwips / kStandingsDesignRows));
   const double extra = tallest >= 1 && tallest <= 9 ? 0.7 : tallest == 10 ? 0.05 : 0.2;
   const int gridHeight = static_cast<int>(std::lround(extra * rowHeight)) + rowHeight * static_cast<int>(tallest + 1);
   // The tallest height starts at seven rows; the upcoming games take it.
@@ -1549,7 +1548,7 @@ void ScheduleWindow::PaintStandings() {
   upcoming_->horizontalHeader()->setFixedHeight(rowHeight);
   upcoming_->setFixedHeight(tallestHeight);
   // The panel: the tallest height and six times the grids' top.
-  standingsPanel_->resize(standingsPanel_->width(), tallestHeight + 6 * Tw(kStandingsGridTopTwips));
+  standingsPanel_->resize(standingsPanel_->width(), tallestHeight + 6 * TwipsToPixels(kStandingsGridTopTwips));
   // Below the tiles a row and a half for divisions of one to six clubs, a row for seven to nine.
   standingsDrop_ = tallest >= 1 && tallest <= 6 ? static_cast<int>(std::lround(1.5 * rowHeight))
                    : tallest >= 7 && tallest <= 9 ? rowHeight
