@@ -3,8 +3,12 @@
 // and the salaries.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "records/player_record.h"
 
 namespace halvar::reports {
 
@@ -14,6 +18,13 @@ namespace halvar::reports {
 // worked out afresh; the league reports take the records as the file holds
 // them. False (after a message naming the file) when it could not be read.
 bool LoadLeaguePlayerTable(bool asDatabase = true);
+
+// Empties `DatabasePlayers` and refills it in file order with the league
+// player file's records that `keep` takes (every record without it), the
+// first 35000 records read; the extra records beside the table are left as
+// they are. Gives each entry's record number (entry 0 unused); no value, the
+// table left empty, when the file cannot be read.
+std::optional<std::vector<int>> RefillPlayerTable(const std::function<bool(const records::PlayerRecord&)>& keep = {});
 
 // The report lines of the table in memory.
 std::vector<std::string> HittingStreakLines();
