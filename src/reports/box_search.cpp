@@ -265,10 +265,11 @@ BoxSearchResult RunBoxSearch(const BoxSearchCriteria& criteria,
     r.refusal = "No games available!";
     return r;
   }
-  // The league player table refilled with the whole player file (it stays so
-  // after the search) and the players' names from it; a missing file is not made.
+  // The league player table refilled with the player file, its first 35000
+  // records (it stays so after the search), and the players' names from it; a
+  // missing file is not made.
   std::map<int, std::array<std::string, 3>> names;  // record number -> short, first, last
-  RefillPlayerTable();
+  RefillPlayerTable({}, 35000);
   for (const auto& p : std::span(league::League().rules.DatabasePlayers).subspan(1))
     names[p.Get(pr::RecordNumber)] = {platform::Trim(p.Get(pr::ShortName)), platform::Trim(p.Get(pr::FirstName)),
                                       platform::Trim(p.Get(pr::LastName))};

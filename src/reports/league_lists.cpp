@@ -146,7 +146,8 @@ bool LoadLeaguePlayerTable(bool asDatabase) {
   return true;
 }
 
-std::optional<std::vector<int>> RefillPlayerTable(const std::function<bool(const records::PlayerRecord&)>& keep) {
+std::optional<std::vector<int>> RefillPlayerTable(const std::function<bool(const records::PlayerRecord&)>& keep,
+                                                  std::int64_t readLimit) {
   auto& lg = league::League();
   auto& rules = lg.rules;
   rules.DatabasePlayers.assign(1, records::PlayerRecord{});
@@ -157,7 +158,8 @@ std::optional<std::vector<int>> RefillPlayerTable(const std::function<bool(const
   const auto contents = league::leaguefile::ReadIfPresent(file.host);
   if (!contents) return std::nullopt;
   std::vector<int> kept(1, 0);
-  const auto count = std::min<std::int64_t>(static_cast<std::int64_t>(player::RecordCount(contents->size())), 35000);
+  std::int64_t count = static_cast<std::int64_t>(player::RecordCount(contents->size()));
+  if (readLimit > 0) count = std::min(count, readLimit);
   records::PlayerRecord p;
   for (std::int64_t n = 1; n <= count; ++n) {
     league::leaguefile::GetRecord(*contents, player::kRecordLength, n, p.span());

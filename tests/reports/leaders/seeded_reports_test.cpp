@@ -419,3 +419,36 @@ TEST_F(SeededReportsTest, QuickReportLeadersLeaveTheLeagueTableWithItsClubsPlaye
 
 }  // namespace
 }  // namespace halvar::reports::leaders
+
+namespace halvar::reports::leaders {
+namespace {
+
+// The quick report reads the whole player file: a club's record past the
+// 35000th is kept like any other.
+TEST_F(SeededReportsTest, QuickReportTableKeepsAClubRecordPastTheFirst35000) {
+  namespace pl = records::player;
+  const fs::path file = platform::HostPath(league::League().folders.LeagueFolder) / std::string(pl::kFileName);
+  const auto original = platform::ReadWholeFile(file);
+  ASSERT_TRUE(original.has_value());
+  std::string bytes = *original;
+  records::PlayerRecord last;
+  league::leaguefile::GetRecord(bytes, pl::kRecordLength, 1, last.span());
+  bytes.resize(35000 * pl::kRecordLength, '\0');  // blank records: no club, not kept
+  last.Set(pl::TeamNumber, static_cast<std::uint8_t>(255));
+  bytes.append(reinterpret_cast<const char*>(last.span().data()), pl::kRecordLength);
+  ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
+  struct Restore {
+    fs::path file;
+    std::string bytes;
+    ~Restore() { platform::WriteFileAtomically(file, bytes); }
+  } restore{file, *original};
+  const auto t = RefillLeagueClubsTable();
+  ASSERT_TRUE(t.has_value());
+  const auto& rules = league::League().rules;
+  ASSERT_GE(t->fileCount, 1);
+  EXPECT_EQ(t->RecordNumber(t->fileCount), 35001);
+  EXPECT_EQ(rules.DatabasePlayers[static_cast<std::size_t>(t->fileCount)].Get(pl::TeamNumber), 255);
+}
+
+}  // namespace
+}  // namespace halvar::reports::leaders
