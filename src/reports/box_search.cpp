@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
+#include <span>
 
 #include "league/files/league_state.h"
 #include "league/files/names.h"
@@ -15,6 +15,7 @@
 #include "records/box_summary_record.h"
 #include "records/game_score_record.h"
 #include "records/player_record.h"
+#include "reports/league_lists.h"
 #include "season/box/box_file.h"
 #include "season/box/box_save.h"
 #include "season/box/box_state.h"
@@ -264,20 +265,14 @@ BoxSearchResult RunBoxSearch(const BoxSearchCriteria& criteria,
     r.refusal = "No games available!";
     return r;
   }
-  // The players' names, one pass over the player file; a missing file is not made.
+  // The league player table refilled with the player file, its first 35000
+  // records (it stays so after the search), and the players' names from it; a
+  // missing file is not made.
   std::map<int, std::array<std::string, 3>> names;  // record number -> short, first, last
-  {
-    const std::filesystem::path file = platform::HostPath(
-        platform::JoinWindows(league::League().folders.LeagueFolder, std::string(records::player::kFileName)));
-    std::ifstream in(file, std::ios::binary);
-    records::PlayerRecord p;
-    std::string bytes(records::PlayerRecord::kRecordLength, '\0');
-    for (int n = 1; n <= 35000 && in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())); ++n) {
-      std::copy_n(bytes.begin(), std::min(bytes.size(), p.bytes.size()), p.bytes.begin());
-      names[p.Get(pr::RecordNumber)] = {platform::Trim(p.Get(pr::ShortName)), platform::Trim(p.Get(pr::FirstName)),
-                                        platform::Trim(p.Get(pr::LastName))};
-    }
-  }
+  RefillPlayerTable({}, 35000);
+  for (const auto& p : std::span(league::League().rules.DatabasePlayers).subspan(1))
+    names[p.Get(pr::RecordNumber)] = {platform::Trim(p.Get(pr::ShortName)), platform::Trim(p.Get(pr::FirstName)),
+                                      platform::Trim(p.Get(pr::LastName))};
   const auto& table = league::League().teams.TeamTable;
   const auto& months = league::League().names.MonthNames;
   auto city = [&](int t) { return t >= 0 && Z(t) < table.size() ? platform::Trim(table[Z(t)].Get(tm::City)) : ""; };

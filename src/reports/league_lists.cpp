@@ -146,6 +146,31 @@ bool LoadLeaguePlayerTable(bool asDatabase) {
   return true;
 }
 
+std::optional<std::vector<int>> RefillPlayerTable(const std::function<bool(const records::PlayerRecord&)>& keep,
+                                                  std::int64_t readLimit) {
+  auto& lg = league::League();
+  auto& rules = lg.rules;
+  rules.DatabasePlayers.assign(1, records::PlayerRecord{});
+  rules.DatabasePlayerCount = 0;
+  // The draft's pool is no longer what the table holds.
+  rules.AgentsLoaded = false;
+  const auto file = league::leaguefile::InFolder(lg.folders.LeagueFolder, player::kFileName);
+  const auto contents = league::leaguefile::ReadIfPresent(file.host);
+  if (!contents) return std::nullopt;
+  std::vector<int> kept(1, 0);
+  std::int64_t count = static_cast<std::int64_t>(player::RecordCount(contents->size()));
+  if (readLimit > 0) count = std::min(count, readLimit);
+  records::PlayerRecord p;
+  for (std::int64_t n = 1; n <= count; ++n) {
+    league::leaguefile::GetRecord(*contents, player::kRecordLength, n, p.span());
+    if (keep && !keep(p)) continue;
+    rules.DatabasePlayers.push_back(p);
+    kept.push_back(static_cast<int>(n));
+  }
+  rules.DatabasePlayerCount = static_cast<std::int32_t>(rules.DatabasePlayers.size()) - 1;
+  return kept;
+}
+
 std::vector<std::string> HittingStreakLines() {
   namespace be = records::batting_extras;
   const auto& players = league::League().rules.DatabasePlayers;

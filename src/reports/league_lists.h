@@ -3,8 +3,13 @@
 // and the salaries.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "records/player_record.h"
 
 namespace halvar::reports {
 
@@ -14,6 +19,14 @@ namespace halvar::reports {
 // worked out afresh; the league reports take the records as the file holds
 // them. False (after a message naming the file) when it could not be read.
 bool LoadLeaguePlayerTable(bool asDatabase = true);
+
+// Empties `DatabasePlayers` and refills it in file order with the league
+// player file's records that `keep` takes (every record without it), every
+// record read, or the first `readLimit` when it is above 0; the extra records
+// beside the table are left as they are. Gives each entry's record number
+// (entry 0 unused); no value, the table left empty, when the file cannot be read.
+std::optional<std::vector<int>> RefillPlayerTable(const std::function<bool(const records::PlayerRecord&)>& keep = {},
+                                                  std::int64_t readLimit = 0);
 
 // The report lines of the table in memory.
 std::vector<std::string> HittingStreakLines();

@@ -10,9 +10,12 @@
 #include <set>
 #include <sstream>
 
+#include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "records/box_summary_record.h"
+#include "records/player_record.h"
 #include "records/team_record.h"
 #include "reports/box_search.h"
 #include "season/box/box_file.h"
@@ -274,6 +277,46 @@ TEST(BoxSearchPrintTest, WideValuesWidenTheirColumnsAndNeverRunTogether) {
   const std::size_t abEnd = lines[1].find("12345") + 5;
   ASSERT_LT(abEnd, lines[2].size());
   EXPECT_EQ(lines[2].substr(abEnd - 2, 2), " 4") << "right-aligned on the same edge";
+}
+
+}  // namespace
+}  // namespace halvar::reports
+
+namespace halvar::reports {
+namespace {
+
+TEST_F(BoxSearchTest, ASearchLeavesTheWholePlayerFileInTheLeagueTable) {
+  namespace pl = records::player;
+  const auto file = Folder() / std::string(pl::kFileName);
+  const auto original = platform::ReadWholeFile(file);
+  ASSERT_TRUE(original.has_value());
+  // A free agent after the file's records: the search's table keeps him too.
+  std::string bytes = *original;
+  records::PlayerRecord p;
+  league::leaguefile::GetRecord(bytes, pl::kRecordLength, 1, p.span());
+  p.Set(pl::TeamNumber, std::uint8_t{99});
+  bytes.append(reinterpret_cast<const char*>(p.span().data()), pl::kRecordLength);
+  ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
+  struct Restore {
+    std::filesystem::path file;
+    std::string bytes;
+    ~Restore() { platform::WriteFileAtomically(file, bytes); }
+  } restore{file, *original};
+  const int records = static_cast<int>(pl::RecordCount(bytes.size()));
+
+  auto& rules = league::League().rules;
+  rules.DatabasePlayers.assign(2, records::PlayerRecord{});
+  rules.DatabasePlayerCount = 1;
+  // A refused search reads nothing.
+  EXPECT_FALSE(RunBoxSearch(Criteria({}, true)).refusal.empty());
+  EXPECT_EQ(rules.DatabasePlayerCount, 1);
+  RunBoxSearch(Criteria({{"HR", "1"}}, true));
+  ASSERT_EQ(rules.DatabasePlayerCount, records);
+  ASSERT_EQ(rules.DatabasePlayers.size(), static_cast<std::size_t>(records) + 1);
+  for (int n = 1; n <= records; ++n) {
+    league::leaguefile::GetRecord(bytes, pl::kRecordLength, n, p.span());
+    EXPECT_TRUE(std::ranges::equal(rules.DatabasePlayers[static_cast<std::size_t>(n)].span(), p.span())) << "entry " << n;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "records/stat_lines.h"
 #include "reports/leaders/batting_sums.h"
 #include "reports/leaders/find_test_val.h"
+#include "reports/league_lists.h"
 #include "rosters/card/league_sums.h"
 #include "rosters/linked_players.h"
 #include "season/box/report_text.h"
@@ -180,6 +181,21 @@ int Clamp(int n, int hi) { return std::clamp(n, 0, hi); }
 
 }  // namespace
 
+namespace {
+
+// The linked-player scan over the table's file entries: combined entries
+// appended, each with its first stint's extra record.
+void LinkStints(LeaderTable& t) {
+  const auto& clubs = league::League().teams.TeamTable;
+  auto linked = rosters::ScanComboPlayers(t.players, std::span<const records::TeamRecord>(clubs.data(), clubs.size()));
+  for (int from : linked.copiedFrom) t.extras.push_back(t.extras[At(from)]);
+  t.comboFlags = std::move(linked.flags);
+  t.comboLabels = std::move(linked.labels);
+  t.copiedFrom = std::move(linked.copiedFrom);
+}
+
+}  // namespace
+
 std::optional<LeaderTable> LoadLeaderTable(std::string* problem, bool releaseUnlisted) {
   auto& lg = league::League();
   LeaderTable t;
@@ -216,13 +232,31 @@ std::optional<LeaderTable> LoadLeaderTable(std::string* problem, bool releaseUnl
       p.Set(pl::TeamNumber, static_cast<std::uint8_t>(pl::kReleasedTeam));
   }
   t.fileCount = static_cast<int>(count);
-  {
-    auto linked = rosters::ScanComboPlayers(t.players, std::span<const records::TeamRecord>(clubs.data(), clubs.size()));
-    for (int from : linked.copiedFrom) t.extras.push_back(t.extras[At(from)]);
-    t.comboFlags = std::move(linked.flags);
-    t.comboLabels = std::move(linked.labels);
-    t.copiedFrom = std::move(linked.copiedFrom);
-  }
+  LinkStints(t);
+  return t;
+}
+
+std::optional<LeaderTable> RefillLeagueClubsTable() {
+  auto& lg = league::League();
+  const auto kept = RefillPlayerTable([](const records::PlayerRecord& p) {
+    const int club = p.Get(pl::TeamNumber);
+    return (club >= 1 && club <= kLeagueClubs) || club == 255;
+  });
+  if (!kept) return std::nullopt;
+  LeaderTable t;
+  t.players = lg.rules.DatabasePlayers;
+  t.fileCount = t.Count();
+  t.fileRecords = *kept;
+  t.extras.assign(t.players.size(), records::PlayerExtraRecord{});
+  const auto extraFile = league::leaguefile::InFolder(lg.folders.LeagueFolder, px::kFileName);
+  if (const auto extraBytes = league::leaguefile::ReadIfPresent(extraFile.host))
+    for (int e = 1; e <= t.fileCount; ++e)
+      league::leaguefile::GetRecord(*extraBytes, records::PlayerExtraRecord::kRecordLength, t.fileRecords[At(e)],
+                                    t.extras[At(e)].span());
+  LinkStints(t);
+  // The combined entries stay in the league's table too, as the scan leaves them there.
+  lg.rules.DatabasePlayers = t.players;
+  lg.rules.DatabasePlayerCount = t.Count();
   return t;
 }
 

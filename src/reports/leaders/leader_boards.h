@@ -32,6 +32,9 @@ struct LeaderTable {
   std::vector<std::string> comboLabels;        // a combined entry's club codes
   std::vector<int> copiedFrom;                 // by combined entry - fileCount - 1: the stint it copies
   int fileCount = 0;
+  // By entry 1..fileCount: its player-file record, where the table keeps only
+  // some records; empty when entry n is record n.
+  std::vector<int> fileRecords;
   int Count() const { return static_cast<int>(players.size()) - 1; }
   // An entry the linked-player scan added for a player's stints together:
   // the leader lists show it, a club's own lists never (each stint is there).
@@ -40,9 +43,12 @@ struct LeaderTable {
   }
   // The player file's record number of an entry: a combined one gives a stint's; 0 for none.
   int RecordNumber(int entry) const {
-    if (entry >= 1 && entry <= fileCount) return entry;
-    const int k = entry - fileCount - 1;
-    return k >= 0 && k < static_cast<int>(copiedFrom.size()) ? copiedFrom[static_cast<std::size_t>(k)] : 0;
+    if (entry < 1 || entry > fileCount) {
+      const int k = entry - fileCount - 1;
+      entry = k >= 0 && k < static_cast<int>(copiedFrom.size()) ? copiedFrom[static_cast<std::size_t>(k)] : 0;
+    }
+    if (fileRecords.empty() || entry < 1) return entry;
+    return entry < static_cast<int>(fileRecords.size()) ? fileRecords[static_cast<std::size_t>(entry)] : 0;
   }
 };
 
@@ -52,6 +58,12 @@ struct LeaderTable {
 // a club 1 to 80 whom no club's roster lists counts as released (99); the
 // leader boards take every player's club as his record holds it.
 std::optional<LeaderTable> LoadLeaderTable(std::string* problem = nullptr, bool releaseUnlisted = true);
+
+// The quick league report's table: the league player table itself refilled
+// with the player file's records of clubs 1 to 80 and 255 in file order, the
+// linked-player scan's combined entries after them, and the boards' copy of
+// it with each kept record's extra record. No value when the file cannot be read.
+std::optional<LeaderTable> RefillLeagueClubsTable();
 
 // The club filter's entries: "All Teams", the two leagues, the eight divisions.
 std::vector<std::string> TeamChoiceNames();

@@ -86,9 +86,9 @@ void Section(std::vector<std::string>& out, const QuickReportChoice& c, const Le
     }
   }
   if (c.leaders) {
-    // The player file read again, each player under the club his record
-    // names, as the leader boards take him.
-    const std::optional<LeaderTable> fresh = LoadLeaderTable(nullptr, false);
+    // The league's player table refilled with the players of its clubs, each
+    // under the club his record names; it stays so after the report.
+    const std::optional<LeaderTable> fresh = RefillLeagueClubsTable();
     league::LoadReportCategoryNames();
     out.push_back(std::string(105, '_'));
     BoardContext ctx = CurrentBoardContext(fresh ? *fresh : table, 2, teamChoice);

@@ -2,7 +2,8 @@
 // both combined) the chosen sections one after another: the standings, the
 // last played day's scores, the clubs' batting, pitching and fielding lines,
 // the leader boards and the box scores of a range of dates. The league's date
-// and files are left as they are.
+// and files are left as they are; the leaders leave the league player table
+// holding the players of clubs 1 to 80 (and 255) only.
 #pragma once
 
 #include <array>

@@ -28,6 +28,7 @@
 #include "records/player_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
+#include "rosters/linked_players.h"
 #include "support/seeded_season_run.h"
 
 namespace halvar::reports::leaders {
@@ -350,6 +351,103 @@ TEST_F(SeededReportsTest, QuickReportOfTheLastDayWithItsBoxes) {
   schedule.ScheduleTable = kept;
   ASSERT_GT(headlined.size(), 3u);
   EXPECT_EQ(headlined[3].substr(35), "  Late Rally" + std::string(46, ' ')) << headlined[3];
+}
+
+}  // namespace
+}  // namespace halvar::reports::leaders
+
+namespace halvar::reports::leaders {
+namespace {
+
+TEST_F(SeededReportsTest, QuickReportLeadersLeaveTheLeagueTableWithItsClubsPlayersOnly) {
+  namespace pl = records::player;
+  const fs::path file = platform::HostPath(league::League().folders.LeagueFolder) / std::string(pl::kFileName);
+  const auto original = platform::ReadWholeFile(file);
+  ASSERT_TRUE(original.has_value());
+  // A free agent, a New York player's former stint (club 105) and a record
+  // marked 255 after the file's own records.
+  std::string bytes = *original;
+  records::PlayerRecord p;
+  int yankee = 0;
+  for (int n = 1; n <= static_cast<int>(pl::RecordCount(bytes.size())) && yankee == 0; ++n) {
+    league::leaguefile::GetRecord(bytes, pl::kRecordLength, n, p.span());
+    if (p.Get(pl::TeamNumber) == kNewYork) yankee = n;
+  }
+  ASSERT_GT(yankee, 0);
+  for (const int club : {99, 100 + kNewYork, 255}) {
+    records::PlayerRecord extra = p;
+    extra.Set(pl::TeamNumber, static_cast<std::uint8_t>(club));
+    bytes.append(reinterpret_cast<const char*>(extra.span().data()), pl::kRecordLength);
+  }
+  ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
+  struct Restore {
+    fs::path file;
+    std::string bytes;
+    ~Restore() { platform::WriteFileAtomically(file, bytes); }
+  } restore{file, *original};
+  // The file's records of clubs 1 to 80 and 255 in file order, then the
+  // combined entries of the linked players among them.
+  std::vector<records::PlayerRecord> kept(1);
+  for (int n = 1; n <= static_cast<int>(pl::RecordCount(bytes.size())); ++n) {
+    league::leaguefile::GetRecord(bytes, pl::kRecordLength, n, p.span());
+    const int club = p.Get(pl::TeamNumber);
+    if ((club >= 1 && club <= 80) || club == 255) kept.push_back(p);
+  }
+  const std::size_t fileEntries = kept.size() - 1;
+  const auto& clubs = league::League().teams.TeamTable;
+  rosters::ScanComboPlayers(kept, std::span<const records::TeamRecord>(clubs.data(), clubs.size()));
+
+  auto& rules = league::League().rules;
+  rules.DatabasePlayers.assign(2, records::PlayerRecord{});
+  rules.DatabasePlayerCount = 1;
+  rules.AgentsLoaded = true;
+  QuickReportChoice choice;
+  choice.leagues = {false, false, false, true};
+  choice.standings = choice.scores = choice.rankings = false;
+  choice.leaders = true;
+  std::string message;
+  const auto lines = QuickLeagueReportLines(table_, choice, &message);
+  EXPECT_GT(lines.size(), 10u);
+  // The free agent and the 105 stint are not read: the Yankee is no linked stint.
+  ASSERT_EQ(rules.DatabasePlayerCount, static_cast<int>(kept.size()) - 1);
+  ASSERT_EQ(rules.DatabasePlayers.size(), kept.size());
+  for (std::size_t e = 1; e < kept.size(); ++e)
+    EXPECT_TRUE(std::ranges::equal(rules.DatabasePlayers[e].span(), kept[e].span())) << "entry " << e;
+  EXPECT_EQ(rules.DatabasePlayers[fileEntries].Get(pl::TeamNumber), 255);
+  EXPECT_FALSE(rules.AgentsLoaded) << "the draft reads its pool again";
+}
+
+}  // namespace
+}  // namespace halvar::reports::leaders
+
+namespace halvar::reports::leaders {
+namespace {
+
+// The quick report reads the whole player file: a club's record past the
+// 35000th is kept like any other.
+TEST_F(SeededReportsTest, QuickReportTableKeepsAClubRecordPastTheFirst35000) {
+  namespace pl = records::player;
+  const fs::path file = platform::HostPath(league::League().folders.LeagueFolder) / std::string(pl::kFileName);
+  const auto original = platform::ReadWholeFile(file);
+  ASSERT_TRUE(original.has_value());
+  std::string bytes = *original;
+  records::PlayerRecord last;
+  league::leaguefile::GetRecord(bytes, pl::kRecordLength, 1, last.span());
+  bytes.resize(35000 * pl::kRecordLength, '\0');  // blank records: no club, not kept
+  last.Set(pl::TeamNumber, static_cast<std::uint8_t>(255));
+  bytes.append(reinterpret_cast<const char*>(last.span().data()), pl::kRecordLength);
+  ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
+  struct Restore {
+    fs::path file;
+    std::string bytes;
+    ~Restore() { platform::WriteFileAtomically(file, bytes); }
+  } restore{file, *original};
+  const auto t = RefillLeagueClubsTable();
+  ASSERT_TRUE(t.has_value());
+  const auto& rules = league::League().rules;
+  ASSERT_GE(t->fileCount, 1);
+  EXPECT_EQ(t->RecordNumber(t->fileCount), 35001);
+  EXPECT_EQ(rules.DatabasePlayers[static_cast<std::size_t>(t->fileCount)].Get(pl::TeamNumber), 255);
 }
 
 }  // namespace
