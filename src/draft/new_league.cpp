@@ -6,6 +6,7 @@
 #include <map>
 
 #include "draft/draft_state.h"
+#include "draft/pool.h"
 #include "formulas/random.h"
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
@@ -159,7 +160,7 @@ void ClearImpossibleAtBats(std::vector<records::PlayerRecord>& players, int coun
 
 std::vector<int> DeletePartialPlayers(std::vector<records::PlayerRecord>& players) {
   ClearImpossibleAtBats(players, static_cast<int>(players.size()) - 1);
-  const std::vector<int> partial = PartialFreeAgents(players, static_cast<int>(players.size()) - 1);
+  const std::vector<int> partial = PartialFreeAgents(players, static_cast<int>(players.size()) - 1, true);
   for (int n : partial) players[Z(n)].Set(pl::TeamNumber, 0);
   return partial;
 }
@@ -316,6 +317,8 @@ NewLeagueResult CreateNewDraftLeague(const NewLeagueOptions& o) {
   const auto seed = Draft().Seed;
   ResetDraftState();
   Draft().Seed = seed;
+  // The player table in memory is the old league's: the pool is built again from the new file.
+  DropAgents();
   out.done = true;
   out.folder = folder;
   out.message = out.title = "New Folder Created!";

@@ -53,8 +53,8 @@ std::vector<int> PartialFreeAgents(const std::vector<records::PlayerRecord>& pla
 // hands) that is negative or above 1500 becomes 0.
 void ClearImpossibleAtBats(std::vector<records::PlayerRecord>& players, int count);
 
-// Of a player file's records of one man (the same name, birth years within
-// one) among its free agents, those with fewer real at bats than his largest
+// Of a player file's records of one name (first and last, exact) among its
+// free agents, those with fewer real at bats than his largest
 // record get team 0; first every real at-bat count that is negative or above
 // 1500 becomes 0. The records given team 0.
 std::vector<int> DeletePartialPlayers(std::vector<records::PlayerRecord>& players);

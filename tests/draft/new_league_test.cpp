@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draft/new_league.h"
+#include "draft/pool.h"
 #include "engine/core/game_state.h"
 #include "league/files/folders.h"
 #include "league/files/league_file_io.h"
@@ -90,6 +91,26 @@ TEST(NewDraftLeague, GeneratedClubsAreNamedInOrderAndEveryPlayerIsAFreeAgent) {
   EXPECT_EQ(free + none, PlayerCount());
   EXPECT_EQ(none, league.Result().partialRecords);
   EXPECT_GT(free, 300);
+}
+
+// A pool built in the league left behind is not the new league's: the draft's
+// next look at it reads the new player file.
+TEST(NewDraftLeague, APoolLoadedBeforeIsBuiltAgainFromTheNewLeague) {
+  halvar::testing::SeasonGame season("1968", "AL");
+  if (!season.Installed()) GTEST_SKIP() << "the 1968 season could not be installed";
+  ASSERT_TRUE(LoadAgents());
+  ASSERT_NE(Player(1).Get(pl::TeamNumber), 99) << "the installed season's players are on their clubs";
+  NewLeagueOptions o;
+  o.name = "Draft68";
+  o.year = 1968;
+  o.generateTeams = true;
+  o.playersFrom = "BB1968AmericanLeague";
+  ASSERT_TRUE(CreateNewDraftLeague(o).done);
+  EnsureAgentsLoaded();
+  for (int n = 1; n <= PlayerCount(); ++n) {
+    const int team = Player(n).Get(pl::TeamNumber);
+    ASSERT_TRUE(team == 99 || team == 0) << n << " is on club " << team;
+  }
 }
 
 TEST(NewDraftLeague, ImportedClubsKeepTheirNamesWithEmptyRosters) {
@@ -192,8 +213,8 @@ records::PlayerRecord Man(const char* first, const char* last, int year, int age
   return p;
 }
 
-// A new league keys a man by name and birth year; the draft window's
-// deletion by the name alone, so a namesake with fewer at bats goes there.
+// A new league keys a man by his name alone, as the draft window's deletion
+// does: a namesake with fewer at bats goes too.
 TEST(NewDraftLeague, PartialRecordsOfOneFreeAgentGoAndNobodyElse) {
   struct Case {
     const char* what;
@@ -205,8 +226,9 @@ TEST(NewDraftLeague, PartialRecordsOfOneFreeAgentGoAndNobodyElse) {
       {"a traded player's smaller stint", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 25, 120, 99)}, {2}, {2}},
       {"equal totals both stay", {{}, Man("Al", "Ace", 1968, 25, 200, 99), Man("Al", "Ace", 1968, 25, 200, 99)}, {}, {}},
       {"a rostered stint is never touched", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 25, 120, 4)}, {}, {}},
-      {"a namesake born years apart", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 35, 120, 99)}, {}, {2}},
-      {"a namesake of another season", {{}, Man("Al", "Ace", 1931, 0, 90, 99), Man("Al", "Ace", 1968, 0, 400, 99)}, {}, {1}},
+      {"a namesake born years apart", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 35, 120, 99)}, {2}, {2}},
+      {"a namesake of another season", {{}, Man("Al", "Ace", 1931, 0, 90, 99), Man("Al", "Ace", 1968, 0, 400, 99)}, {1}, {1}},
+      {"a name differing in case is another key", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "ACE", 1968, 25, 120, 99)}, {}, {}},
       {"a birth year within one is the same man", {{}, Man("Al", "Ace", 1968, 25, 300, 99), Man("Al", "Ace", 1968, 26, 120, 99)}, {2}, {2}},
       {"a player without a namesake", {{}, Man("Al", "Ace", 1968, 25, 30, 99), Man("Bo", "Bee", 1968, 25, 300, 99)}, {}, {}},
   };

@@ -10,10 +10,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QScrollBar>
@@ -347,6 +349,37 @@ TEST_F(DraftWindowsTest, ANewDraftLeagueOverAFolderThereIsRefusedWithTheStopSign
   ASSERT_FALSE(dialogs.errors.empty());
   EXPECT_TRUE(dialogs.errors.back().ends_with("Draft68 already exists!")) << dialogs.errors.back();
   EXPECT_EQ(dialogs.titles.back(), "Folder already exists!");
+}
+
+// A new draft league is made only by its button, under the hourglass, and the
+// message comes under the default pointer; the window takes its owner's icon.
+TEST_F(DraftWindowsTest, ANewDraftLeagueIsMadeByItsButtonUnderTheHourglass) {
+  QWidget owner;
+  QPixmap mark(16, 16);
+  mark.fill(Qt::red);
+  owner.setWindowIcon(QIcon(mark));
+  auto* window = new NewDraftLeagueWindow(&owner);
+  EXPECT_EQ(window->windowIcon().cacheKey(), owner.windowIcon().cacheKey());
+  window->show();
+  window->Activate();
+  auto* name = window->findChild<QLineEdit*>("LeagueFolderLabel");
+  name->setText("ByEnter");
+  name->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  auto& dialogs = league_.Dialogs();
+  const int spells = dialogs.busySpells;
+  const std::size_t shown = dialogs.messages.size();
+  QApplication::sendEvent(name, &enter);
+  EXPECT_EQ(dialogs.messages.size(), shown) << "Enter in the folder name creates nothing: " << dialogs.messages.back();
+  bool busyAtMessage = true;
+  dialogs.onMessage = [&](std::string_view) { busyAtMessage = dialogs.busy; };
+  ASSERT_TRUE(window->Create());
+  dialogs.onMessage = nullptr;
+  EXPECT_EQ(dialogs.messages.back(), "New Folder Created!");
+  EXPECT_EQ(dialogs.busySpells, spells + 1);
+  EXPECT_FALSE(busyAtMessage);
+  EXPECT_TRUE(window->isHidden());
+  delete window;
 }
 
 // A scroll bar moved to show another club writes the log as a moved one does,

@@ -1116,6 +1116,7 @@ NewDraftLeagueWindow::NewDraftLeagueWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Create New Draft League");
   auto* page = new QVBoxLayout(this);
   auto* folder = new QGroupBox("League Folder", this);
+  folder->setObjectName("Frame1");
   auto* folderForm = new QFormLayout(folder);
   folderText_ = new QLineEdit(folder);
   folderText_->setObjectName("LeagueFolderLabel");
@@ -1127,6 +1128,7 @@ NewDraftLeagueWindow::NewDraftLeagueWindow(QWidget* parent) : QDialog(parent) {
   folderForm->addRow("Year", yearList_);
   page->addWidget(folder);
   auto* teams = new QGroupBox("Teams Names", this);
+  teams->setObjectName("Frame3");
   auto* teamRows = new QVBoxLayout(teams);
   teamOption_ = Options(teams, teamRows,
                         {{2, "Create New Teams"}, {1, "Import Teams From Existing League"}, {0, "None"}}, "TeamOption");
@@ -1158,6 +1160,7 @@ NewDraftLeagueWindow::NewDraftLeagueWindow(QWidget* parent) : QDialog(parent) {
   teamRows->addLayout(sizes);
   page->addWidget(teams);
   auto* players = new QGroupBox("Players", this);
+  players->setObjectName("Frame2");
   auto* playerRows = new QVBoxLayout(players);
   playerOption_ = Options(players, playerRows, {{1, "Import Players From Existing League"}, {0, "None"}}, "PlayerOptions");
   playerOption_->button(0)->setChecked(true);
@@ -1168,9 +1171,12 @@ NewDraftLeagueWindow::NewDraftLeagueWindow(QWidget* parent) : QDialog(parent) {
   auto* row = new QHBoxLayout;
   auto* create = Button(this, row, "Create League", "CreateCommand");
   auto* cancel = Button(this, row, "Cancel", "CancelCommand");
+  // Only a press makes the league: Enter in the folder name is no press of "Create League".
+  for (QPushButton* b : {create, cancel}) b->setAutoDefault(false);
   page->addLayout(row);
   connect(create, &QPushButton::clicked, this, [this] { Create(); });
   connect(cancel, &QPushButton::clicked, this, [this] { hide(); });
+  if (parent) setWindowIcon(OutermostWindow(parent)->windowIcon());
 }
 
 void NewDraftLeagueWindow::Activate() {
@@ -1202,7 +1208,10 @@ bool NewDraftLeagueWindow::Create() {
   o.divisions = divisionsList_->currentIndex() + 1;
   o.teamsPerDivision = teamsList_->currentIndex() + 1;
   if (playerChoice == 1) o.playersFrom = Cp(playerFolderList_->currentText());
+  // The hourglass while the league is built; each message comes under the default pointer.
+  platform::CurrentDialogs().SetBusy(true);
   const d::NewLeagueResult r = d::CreateNewDraftLeague(o);
+  platform::CurrentDialogs().SetBusy(false);
   // A folder already there is refused with the stop sign.
   if (r.title == halvar::maintenance::kFolderExistsTitle)
     platform::ShowError(r.message, r.title);
