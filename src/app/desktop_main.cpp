@@ -30,6 +30,7 @@
 #include "league/files/program_files.h"
 #include "league/files/run_access.h"
 #include "league/files/startup.h"
+#include "opening/league_upkeep.h"
 #include "opening/news_tables.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -100,6 +101,7 @@
 #include "rosters/card/card_pages.h"
 #include "engine/pitch/game_setup.h"
 #include "devtools/finder_commands.h"
+#include "devtools/season_import_commands.h"
 #include "ui/saves/saved_games_window.h"
 #include "ui/schedule/schedule_window.h"
 #include "ui/setup/ballpark_window.h"
@@ -1343,6 +1345,8 @@ int main(int argc, char** argv) {
       return 0;
     }
   }
+  // An install keeps a league's opening upkeep before the clubs' first loads.
+  halvar::devtools::SetOpeningUpkeep([] { halvar::opening::RunLeagueUpkeep(); });
   const QStringList ownOptions = TakeOptionsQtWouldTake(argc, argv);
   const PictureScreen pictureScreen(argc, argv);
   QApplication app(argc, argv);

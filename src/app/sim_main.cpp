@@ -1074,6 +1074,8 @@ int RestoreProgramFile(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // An install keeps a league's opening upkeep before the clubs' first loads.
+  halvar::devtools::SetOpeningUpkeep([] { halvar::opening::RunLeagueUpkeep(); });
   Options options;
   bool seeded = false;
   for (int i = 1; i < argc; ++i) {

@@ -298,6 +298,8 @@ int ImportSeasonCommand(const std::vector<std::string>& args) {
 
 namespace {
 
+void (*openingUpkeep)() = nullptr;
+
 // The folder's name in capitals (as its paths are matched), folded into one
 // number (FNV-1a).
 std::uint64_t InstallSeed(const std::string& name) {
@@ -319,6 +321,7 @@ bool SettleInstalledClubs(const std::string& folder, const std::string& name) {
   // every run, and the sequence a seeded run plays on is left where it was.
   const formulas::SeededRandomStretch draws(InstallSeed(name));
   league::Game().GameInProgress = false;
+  if (openingUpkeep) openingUpkeep();
   bool ok = true;
   for (int club = 1; club <= records::team::kLeagueTeams; ++club) {
     if (league::League().teams.TeamTable[static_cast<std::size_t>(club)].Get(records::team::Active) != 1) continue;
@@ -525,6 +528,8 @@ std::string PackageFolderRefusal(const std::string& folder) {
     return "The folder name \"" + folder + "\" must be one folder name, without \\ / : * ? \" < > |.";
   return "";
 }
+
+void SetOpeningUpkeep(void (*upkeep)()) { openingUpkeep = upkeep; }
 
 bool InstallPackageAsLeague(const fs::path& package, const std::string& folder, std::string* message, std::string* backup) {
   auto fail = [&](const std::string& why) {

@@ -34,6 +34,13 @@ int ImportSeasonCommand(const std::vector<std::string>& args);
 // window's install does. Without --yes it says what it would do and ends with 1.
 int InstallSeasonCommand(const std::vector<std::string>& args, const std::filesystem::path& packageFolder);
 
+// The upkeep a league's stored players get when it opens (the programs set
+// it: it lives above this layer). An install runs it on the league just
+// unpacked before the clubs' first loads, since at a league's first opening
+// it runs before any club is loaded: each of their one-time repairs then
+// comes at its own moment. Unset, the clubs are settled alone.
+void SetOpeningUpkeep(void (*upkeep)());
+
 // Why `folder` may not be the name of an installed league ("" when it may):
 // "You must select a season to install!" when empty, and one folder name.
 std::string PackageFolderRefusal(const std::string& folder);

@@ -11,7 +11,9 @@
 #include "league/files/rules.h"
 #include "league/files/teams.h"
 #include "platform/file_transaction.h"
+#include "devtools/season_import_commands.h"
 #include "support/fixture_league.h"
+#include "support/game_fixture.h"
 #include "support/fresh_state.h"
 
 namespace halvar::opening {
@@ -417,6 +419,34 @@ TEST_F(LeagueUpkeep, AFailedWriteLeavesEveryFileAsItWas) {
   EXPECT_FALSE(outcome.problem.empty());
   EXPECT_EQ(testing::FixtureLeague::Contents(player::kFileName), players);
   EXPECT_EQ(testing::FixtureLeague::Contents(extra::kFileName), extras);
+}
+
+// An install runs the opening upkeep before the clubs' first loads, as a
+// league's first opening comes before any club is loaded: the loader's
+// sacrifice rating of pitchers without a sacrifice hit (100 plus 3 to 5)
+// stands after the refresh that rates them 100, and the next opening's
+// upkeep finds nothing left to do.
+TEST(InstalledSeason, TheNextOpeningsUpkeepFindsNothingLeft) {
+  devtools::SetOpeningUpkeep([] { RunLeagueUpkeep(); });
+  testing::SeasonGame season("1927", "AL");
+  devtools::SetOpeningUpkeep(nullptr);
+  ASSERT_TRUE(season.Installed());
+  const std::string players = testing::FixtureLeague::Contents(player::kFileName);
+  const std::string extras = testing::FixtureLeague::Contents(extra::kFileName);
+  int pitchersRated = 0;
+  for (std::size_t n = 1; n * player::kRecordLength <= players.size() && n * extra::kRecordLength <= extras.size(); ++n) {
+    const auto sacrifice = static_cast<unsigned char>(players[(n - 1) * player::kRecordLength + player::BuntSacRating.offset]);
+    const auto marks = extras.substr((n - 1) * extra::kRecordLength, extra::kRecordLength);
+    EXPECT_EQ(static_cast<unsigned char>(marks[extra::BuntRefreshMark.offset]), 111) << "record " << n;
+    if (static_cast<unsigned char>(marks[extra::BuntRatingMarker.offset]) == 123 && sacrifice >= 103 && sacrifice <= 105)
+      ++pitchersRated;
+  }
+  EXPECT_GT(pitchersRated, 0);
+  const UpkeepOutcome next = RunLeagueUpkeep();
+  EXPECT_TRUE(next.ran);
+  EXPECT_EQ(next.playersWritten, 0);
+  EXPECT_EQ(next.extrasWritten, 0);
+  EXPECT_EQ(testing::FixtureLeague::Contents(player::kFileName), players);
 }
 
 }  // namespace

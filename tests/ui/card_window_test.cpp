@@ -498,6 +498,7 @@ TEST_F(CardWindowTest, ALonePlayersCardIsReadOnlyAndLeavesNoTrace) {
     rc::LonePlayer lone(record);
     ASSERT_TRUE(lone.Loaded());
     PlayerCardWindow window(nullptr, rc::kLonePlayerSlot, lone.Team(), {}, false);
+    window.SetLonePlayer(true);
     window.show();
     window.ShowPlayer(rc::kLonePlayerIndex);
     window.ShowTab(rc::CardTab::Manager);
@@ -1021,6 +1022,54 @@ TEST_F(CardWindowTest, TheFieldingPageReadsTheSideInTheField) {
   window.Open(gehrig, rc::CardTab::Fielding);
   QApplication::processEvents();
   EXPECT_EQ(Cell(window.Grid("FieldingGrid"), 0, 0), "1B") << "his lines from slot 2";
+}
+
+// Each statistics page takes a slot outside the game's two sides as the side
+// in the field: the batting and fielding pages any such slot, the pitching
+// page slot 3 alone. A lone player's place is read as it is.
+TEST_F(CardWindowTest, TheStatisticsPagesReadTheSideInTheFieldButALonePlayersOwnPlace) {
+  auto& loader = league::TeamLoader();
+  ASSERT_TRUE(engine::LoadGameClub(2, kYankees));
+  engine::TheGame().FieldingSide = 2;
+  const auto kept0 = loader.GamePlayers[0], kept3 = loader.GamePlayers[3], kept4 = loader.GamePlayers[4];
+  const records::PlayerRecord empty;
+  for (const std::size_t slot : {0, 3, 4})
+    for (const int p : {gehrig, hoyt}) loader.GamePlayers[slot][static_cast<std::size_t>(p)] = empty;
+  // The real line's at bats (batting) or batters faced (pitching), as slot 1 shows them.
+  const auto shown = [&](int slot, int player, rc::CardTab tab) {
+    PlayerCardWindow window(nullptr, slot, kYankees, {player}, false);
+    window.Open(player, tab);
+    return tab == rc::CardTab::Pitching ? Cell(window.Grid("PitchGrid"), 0, 5) : Cell(window.Grid("BatGrid"), 0, 3);
+  };
+  const std::string gehrigAtBats = shown(1, gehrig, rc::CardTab::Batting), hoytFaced = shown(1, hoyt, rc::CardTab::Pitching);
+  ASSERT_FALSE(gehrigAtBats.empty());
+  ASSERT_FALSE(hoytFaced.empty());
+  const struct {
+    int slot;
+    rc::CardTab tab;
+    bool fromSide;
+  } cases[] = {{0, rc::CardTab::Batting, true}, {4, rc::CardTab::Batting, true}, {3, rc::CardTab::Pitching, true},
+               {0, rc::CardTab::Pitching, false}, {4, rc::CardTab::Pitching, false}};
+  for (const auto& c : cases) {
+    const bool pitching = c.tab == rc::CardTab::Pitching;
+    EXPECT_EQ(shown(c.slot, pitching ? hoyt : gehrig, c.tab), c.fromSide ? (pitching ? hoytFaced : gehrigAtBats) : "")
+        << "slot " << c.slot << (pitching ? " pitching" : " batting");
+  }
+  loader.GamePlayers[0] = kept0;
+  loader.GamePlayers[4] = kept4;
+  // A lone player in his place, while place 1 of the side in the field holds another.
+  {
+    rc::LonePlayer lone(loader.GamePlayers[1][static_cast<std::size_t>(gehrig)].Get(records::player::RecordNumber));
+    ASSERT_TRUE(lone.Loaded());
+    ASSERT_NE(gehrig, rc::kLonePlayerIndex);
+    PlayerCardWindow window(nullptr, rc::kLonePlayerSlot, lone.Team(), {}, false);
+    window.SetLonePlayer(true);
+    window.Open(rc::kLonePlayerIndex, rc::CardTab::Batting);
+    EXPECT_EQ(Cell(window.Grid("BatGrid"), 0, 3), gehrigAtBats);
+    window.ShowTab(rc::CardTab::Fielding);
+    EXPECT_EQ(Cell(window.Grid("FieldingGrid"), 0, 0), "1B") << "his own lines";
+  }
+  loader.GamePlayers[3] = kept3;
 }
 
 TEST_F(CardWindowTest, TheGameLogWindowListsSortsAndOpensTheBox) {

@@ -272,6 +272,7 @@ void PlayerCardWindow::Reopen(int slot, int team, std::vector<int> order, bool e
   editable_ = editable;
   player_ = 0;
   draftView_ = false;
+  lonePlayer_ = false;
   FillPlayerList();
 }
 
@@ -1189,8 +1190,15 @@ void PlayerCardWindow::DrawHeader() {
 }
 
 void PlayerCardWindow::DrawTab() {
-  // The fielding page reads a slot outside the game's two sides as the side in the field, and keeps it.
-  if (CurrentTab() == CardTab::Fielding && (slot_ < 1 || slot_ > 2)) slot_ = engine::TheGame().FieldingSide;
+  // Each statistics page first takes a slot outside the game's two sides as
+  // the side in the field, and keeps it: the batting and fielding pages any
+  // such slot, the pitching page slot 3 alone. The batting and fielding pages
+  // read a place past the roster's as its first.
+  const CardTab tab = CurrentTab();
+  const bool battingOrFielding = tab == CardTab::Batting || tab == CardTab::Fielding;
+  if (!lonePlayer_ && ((battingOrFielding && (slot_ < 1 || slot_ > 2)) || (tab == CardTab::Pitching && slot_ == 3)))
+    slot_ = engine::TheGame().FieldingSide;
+  if (battingOrFielding && player_ > league::kRosterPlaceCount) player_ = 1;
   if (player_ <= 0) return;
   const rc::CardSource s = Source();
   switch (CurrentTab()) {

@@ -46,6 +46,9 @@ class PlayerCardWindow : public QDialog {
 
   // A free agent viewed from the draft: his original team, when set, shows in parentheses.
   void SetDraftView(bool on) { draftView_ = on; }
+  // A lone league player read into the lone-player place: that place stands
+  // for the first side's own, so the pages read it as it is.
+  void SetLonePlayer(bool on) { lonePlayer_ = on; }
   void ShowPlayer(int player);
   void ShowTab(rosters::card::CardTab tab);
   // The opening of the card: the player, the page, and the versus-team page on
@@ -124,6 +127,7 @@ class PlayerCardWindow : public QDialog {
   std::vector<int> order_;
   bool editable_;
   bool draftView_ = false;
+  bool lonePlayer_ = false;
   bool filling_ = false;  // the manager tab's controls are being set from the record
   rosters::card::CardHeader header_;
   // The grids' heading colours, kept from the last player who gave them.

@@ -35,7 +35,7 @@ rosters::card::CardTab StartTab(CardStart start, const records::PlayerRecord& p)
 }
 
 void Show(QWidget* parent, int slot, int team, int player, std::vector<int> order, bool editable, CardStart start,
-          bool draftView = false) {
+          bool draftView = false, bool lonePlayer = false) {
   const rosters::card::KeptDate kept;
   const rosters::card::CardTab tab = StartTab(start, league::SlotPlayer(slot, player));
   // The card is kept for the run, hidden by OK; one asked for while it is up is a window of its own.
@@ -43,6 +43,7 @@ void Show(QWidget* parent, int slot, int team, int player, std::vector<int> orde
   if (keptCard && keptCard->isVisible()) {
     PlayerCardWindow window(parent, slot, team, std::move(order), editable);
     window.SetDraftView(draftView);
+    window.SetLonePlayer(lonePlayer);
     window.Open(player, tab);
     window.exec();
     return;
@@ -51,6 +52,7 @@ void Show(QWidget* parent, int slot, int team, int player, std::vector<int> orde
       KeptWindow(keptCard, parent, [&](QWidget* owner) { return new PlayerCardWindow(owner, slot, team, order, editable); });
   window.Reopen(slot, team, std::move(order), editable);
   window.SetDraftView(draftView);
+  window.SetLonePlayer(lonePlayer);
   window.Open(player, tab);
   window.exec();
 }
@@ -77,7 +79,7 @@ void ShowLone(QWidget* parent, const rosters::card::LonePlayer& lone, bool fromD
     return;
   }
   Show(parent, rosters::card::kLonePlayerSlot, lone.Team(), rosters::card::kLonePlayerIndex, {}, false, start,
-       fromDraft);
+       fromDraft, true);
 }
 
 }  // namespace
