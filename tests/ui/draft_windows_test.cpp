@@ -35,6 +35,7 @@
 #include "records/game_setup_record.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
+#include "reports/dispatcher.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
 #include "platform/binding.h"
@@ -299,10 +300,14 @@ TEST_F(DraftWindowsTest, EachOpenerLeavesThePickingClubAsItSays) {
   }
 }
 
-// A club's picks report greys Draft Player; the report closed, the window is
-// active again: a manual draft offers Draft Player once more, a round-by-round
-// one waits for Continue Draft, and the draft option stored stays.
+// A club's picks report greys Draft Player; the program's report window
+// closed, the window is active again: a manual draft offers Draft Player once
+// more, a round-by-round one waits for Continue Draft, and the draft option
+// stored stays.
 TEST_F(DraftWindowsTest, AfterThePicksReportDraftPlayerIsOfferedAsTheDraftOptionSays) {
+  auto& setup = league::League().setup.GameSetup;
+  const auto style = setup.Get(records::game_setup::ReportStyle);
+  setup.Set(records::game_setup::ReportStyle, std::uint8_t{reports::kTraditionalStyle});
   DraftWindow window;
   window.show();
   window.Activate();
@@ -336,6 +341,15 @@ TEST_F(DraftWindowsTest, AfterThePicksReportDraftPlayerIsOfferedAsTheDraftOption
   EXPECT_TRUE(next->isEnabled());
   next->click();
   EXPECT_TRUE(window.DraftCommand()->isEnabled());
+
+  // A report opened in another program activates nothing here: Draft Player stays greyed.
+  setup.Set(records::game_setup::ReportStyle, std::uint8_t{reports::kDocumentStyle});
+  manual->click();
+  window.ChooseTeam(person_);
+  ASSERT_TRUE(window.DraftCommand()->isEnabled());
+  picks->activated(0);
+  EXPECT_FALSE(window.DraftCommand()->isEnabled()) << "no window of the program's closed over this one";
+  setup.Set(records::game_setup::ReportStyle, style);
 }
 
 // A new draft league over a folder already there is refused with the stop sign.

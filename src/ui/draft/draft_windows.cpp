@@ -74,6 +74,16 @@ std::string City(int team) {
   return team >= 1 && team <= tm::kLeagueTeams ? league::ClubCity(team) : "";
 }
 void Tell(const std::string& text) { platform::ShowMessage(text, text); }
+// A report file that cannot be written is told, not passed over in silence.
+bool WriteReport(const std::vector<std::string>& lines) {
+  if (season::WriteReportFile(lines)) return true;
+  platform::ShowMessage("The report file could not be written.", "Report Not Written");
+  return false;
+}
+// Only the program's own report window, shown modally, activates this window again when it closes.
+bool ShowsReportWindow() {
+  return reports::ReportStyleFor(reports::Viewer().ReportKind) == reports::kTraditionalStyle;
+}
 // The setup's opening screen value that opens this window at start-up.
 constexpr std::uint8_t kDraftOpening = 5;
 
@@ -695,11 +705,12 @@ void DraftWindow::ViewPrint() {
   league::SetSetupChoice(records::game_setup::DraftOriginalTeamFilter, originalTeamCheck_->isChecked() ? 1 : 0);
   league::SaveGameSetup();
   d::WriteDraftLog();
-  if (!season::WriteReportFile(d::FreeAgentReport(list_))) return;
+  if (!WriteReport(d::FreeAgentReport(list_))) return;
   reports::Viewer().ReportKind = "LEAGUE";
+  const bool ownWindow = ShowsReportWindow();
   reports::StatReportXXX();
   league::LoadGameSetup();
-  ChildClosed();
+  if (ownWindow) ChildClosed();
 }
 
 void DraftWindow::ExportCsv() {
@@ -717,11 +728,14 @@ void DraftWindow::ExportCsv() {
 void DraftWindow::ViewPicks(int index) {
   const int team = index >= 0 && Z(index) < teams_.size() ? teams_[Z(index)] : 0;
   if (team == 0) return Tell("You must specify a team!");
-  if (!season::WriteReportFile(d::DraftChoicesReport(team))) return;
+  if (!WriteReport(d::DraftChoicesReport(team))) return;
   draftCommand_->setEnabled(false);
+  const bool ownWindow = ShowsReportWindow();
   reports::StatReportXXX();
-  // The report closed, the window is active again: in a manual draft Draft Player is offered once more.
-  ChildClosed();
+  // The report window closed, this one is active again: in a manual draft
+  // Draft Player is offered once more. A report opened in another program
+  // leaves the window as it was, Draft Player greyed.
+  if (ownWindow) ChildClosed();
 }
 
 void DraftWindow::ViewTeam(int index) {
@@ -795,7 +809,7 @@ DraftOrderWindow::DraftOrderWindow(QWidget* parent) : QDialog(parent) {
   });
   tools->addAction("&Random Draft Order", this, [this] { RandomOrder(); });
   tools->addAction("View Draft Results", this, [this] {
-    if (!season::WriteReportFile(d::DraftGridReport())) return;
+    if (!WriteReport(d::DraftGridReport())) return;
     reports::Viewer().ReportKind = "DRAFT";
     reports::StatReportXXX();
   });
