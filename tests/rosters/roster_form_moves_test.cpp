@@ -67,7 +67,7 @@ struct MovesLeague {
 
 void Pick(int p) { RosterForm().HighlightedPlayer = p; }
 
-TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentANewRecordInAllFourFiles) {
+TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentANewPlayerAndExtraRecordOnly) {
   MovesLeague m;
   const std::uint64_t before = MovesLeague::PlayerRecords();
   const std::int64_t n = TakeNewPlayerRecordNumber().number;
@@ -79,14 +79,15 @@ TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentANewRecordInAllFour
   EXPECT_EQ(freeAgent.Get(player::TeamNumber), 99);
   EXPECT_EQ(freeAgent.Get(player::RecordNumber), n);
   EXPECT_EQ(platform::Trim(freeAgent.Get(player::OriginalTeam)), "HAR");
-  // His extra, playoff and pitch-count records go with him.
+  // His extra record (notes, nickname, import key) goes with him; his playoff
+  // and pitch-count records stay with the club's copy alone.
   const auto& loader = league::TeamLoader();
   EXPECT_TRUE(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n) ==
               loader.GamePlayers2[1][kPlayed]);
   EXPECT_TRUE(MovesLeague::Read<records::PlayoffStatsRecord>(records::playoff_stats::kFileName, n) ==
-              loader.GamePlayoffStats[1][kPlayed]);
+              records::PlayoffStatsRecord{});
   EXPECT_TRUE(MovesLeague::Read<records::PitchCountRecord>(records::pitch_count::kFileName, n) ==
-              loader.PitchCountRecords[1][kPlayed]);
+              records::PitchCountRecord{});
   EXPECT_EQ(platform::Trim(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n)
                                .Get(records::player_extra::Notes)),
             "his notes");
@@ -102,10 +103,21 @@ TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentANewRecordInAllFour
 TEST(RosterMovesTest, ReleasingAnUnplayedPlayerRewritesHisRecordAndEmptiesThePlace) {
   MovesLeague m;
   const std::uint64_t before = MovesLeague::PlayerRecords();
+  const auto playoffs = MovesLeague::Read<records::PlayoffStatsRecord>(records::playoff_stats::kFileName, kUnplayed);
+  const auto pitches = MovesLeague::Read<records::PitchCountRecord>(records::pitch_count::kFileName, kUnplayed);
+  // Figures in memory that the release is not to write.
+  league::TeamLoader().GamePlayoffStats[1][kUnplayed].BattingExtra().Set(records::batting_extras::Games, std::int16_t{7});
+  league::TeamLoader().PitchCountRecords[1][kUnplayed].Set(records::pitch_count::PitchesByDate(5, 3), std::uint8_t{42});
   Pick(kUnplayed);
   ASSERT_EQ(ReleasePlayer(kShown), ReleaseOutcome::Released);
   EXPECT_EQ(MovesLeague::PlayerRecords(), before);
   EXPECT_EQ(MovesLeague::Read<records::PlayerRecord>(player::kFileName, kUnplayed).Get(player::TeamNumber), 99);
+  // His player and extra records are rewritten where they stand; nothing else.
+  EXPECT_EQ(platform::Trim(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, kUnplayed)
+                               .Get(records::player_extra::Notes)),
+            "kept notes");
+  EXPECT_TRUE(MovesLeague::Read<records::PlayoffStatsRecord>(records::playoff_stats::kFileName, kUnplayed) == playoffs);
+  EXPECT_TRUE(MovesLeague::Read<records::PitchCountRecord>(records::pitch_count::kFileName, kUnplayed) == pitches);
   EXPECT_EQ(MovesLeague::Read<records::TeamRecord>(team::kFileName, kClub).Get(team::RosterRecordNumbers, std::size_t(kUnplayed)),
             0);
 }
