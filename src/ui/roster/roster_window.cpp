@@ -1887,9 +1887,18 @@ void RosterWindow::ReturnToWindow() {
   // from a report shown outside the program too.
   auto& form = rosters::RosterForm();
   if (!isVisible() || (!returnPending_ && form.RosterRefreshOnly != 1)) return;
-  returnPending_ = false;
   if (returnFrom_) returnFrom_->removeEventFilter(this);
   returnFrom_ = nullptr;
+  // A window that opened on the other's closing (the editor after the
+  // real-or-replay question) took over straight from it: the return waits
+  // for that one's closing.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (returnPending_ && modal && modal != this && modal->isVisible() && IsProgramWindow(modal)) {
+    returnFrom_ = modal;
+    modal->installEventFilter(this);
+    return;
+  }
+  returnPending_ = false;
   if (form.RosterRefreshOnly == 1) {
     form.RosterRefreshOnly = 0;
     DrawGrid();
