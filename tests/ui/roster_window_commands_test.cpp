@@ -877,6 +877,32 @@ TEST_F(RosterCommandsTest, AReturnFromAWindowRunsTheActivationAndAMessageDoesNot
   EXPECT_EQ(window->Picked(), picked);
 }
 
+// Outside a game "Manager Preferences" writes the club's two manager records,
+// opens the window and reads them back: the club's other changes stay in the
+// slot, unwritten, until the club is left.
+TEST_F(RosterCommandsTest, ManagerPreferencesWritesAndReadsBackTheManagerRecordsAlone) {
+  const auto playerFile = league::leaguefile::InLeagueFolder(records::player::kFileName).host;
+  const auto filed = platform::ReadWholeFile(playerFile);
+  records::PlayerRecord& first = league::TeamLoader().GamePlayers[1][1];
+  const int age = first.Get(pr::Age) == 40 ? 41 : 40;
+  first.Set(pr::Age, static_cast<std::uint8_t>(age));
+  auto& m = league::League().teams.ManagerTable[kNewYork];
+  const int chosen = m.Get(records::manager::OffenseSettings, 2) == 5 ? 1 : 5;
+  EXPECT_TRUE(OnModal<transactions::ManagerWindow>(
+      [&](transactions::ManagerWindow& w) {
+        w.Offense(2)->setCurrentIndex(chosen);
+        emit w.Offense(2)->activated(chosen);
+        w.Ok();
+      },
+      [&] { Choose("MANAGERMENU"); }));
+  EXPECT_EQ(m.Get(records::manager::OffenseSettings, 2), chosen);
+  const auto stored = halvar::testing::FixtureLeague::ReadRecord<records::ManagerRecord>(
+      records::manager::kFileName, records::manager::ManagerRecordNumber(kNewYork));
+  EXPECT_EQ(stored.Get(records::manager::OffenseSettings, 2), chosen);
+  EXPECT_EQ(league::TeamLoader().GamePlayers[1][1].Get(pr::Age), age) << "the club is not read again";
+  EXPECT_TRUE(platform::ReadWholeFile(playerFile) == filed) << "its players wait for the club to be left";
+}
+
 // The editor opened on the real-or-replay question's closing takes over from
 // the question, never from the roster window: the return after its Ok runs the
 // activation, so the grid shows the figure typed at once.
