@@ -67,11 +67,13 @@ struct MovesLeague {
 
 void Pick(int p) { RosterForm().HighlightedPlayer = p; }
 
-TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentANewPlayerAndExtraRecordOnly) {
+TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentHisPlayerAndExtraRecordsAlone) {
   MovesLeague m;
   const std::uint64_t before = MovesLeague::PlayerRecords();
   const std::int64_t n = TakeNewPlayerRecordNumber().number;
   EXPECT_EQ(n, static_cast<std::int64_t>(before) + 1);
+  league::TeamLoader().GamePlayoffStats[1][kPlayed].BattingExtra().Set(records::batting_extras::Games, std::int16_t{4});
+  league::TeamLoader().PitchCountRecords[1][kPlayed].Set(records::pitch_count::PitchesByDate(5, 3), std::uint8_t{42});
   Pick(kPlayed);
   ASSERT_EQ(ReleasePlayer(kShown), ReleaseOutcome::Released);
   EXPECT_EQ(MovesLeague::PlayerRecords(), before + 1);
@@ -80,7 +82,8 @@ TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentANewPlayerAndExtraR
   EXPECT_EQ(freeAgent.Get(player::RecordNumber), n);
   EXPECT_EQ(platform::Trim(freeAgent.Get(player::OriginalTeam)), "HAR");
   // His extra record (notes, nickname, import key) goes with him; his playoff
-  // and pitch-count records stay with the club's copy alone.
+  // and pitch-count figures stay with the club's copy alone, the playoff file
+  // reaching his new record with an empty one.
   const auto& loader = league::TeamLoader();
   EXPECT_TRUE(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n) ==
               loader.GamePlayers2[1][kPlayed]);
@@ -88,6 +91,8 @@ TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentANewPlayerAndExtraR
               records::PlayoffStatsRecord{});
   EXPECT_TRUE(MovesLeague::Read<records::PitchCountRecord>(records::pitch_count::kFileName, n) ==
               records::PitchCountRecord{});
+  EXPECT_GE(std::filesystem::file_size(FixtureLeague::File(records::playoff_stats::kFileName)),
+            static_cast<std::uintmax_t>(n - 1) * records::PlayoffStatsRecord::kRecordLength + records::PlayoffStatsRecord::kSize);
   EXPECT_EQ(platform::Trim(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n)
                                .Get(records::player_extra::Notes)),
             "his notes");

@@ -89,7 +89,8 @@ bool NewNumber(std::int64_t& n, PartRecord part = PartRecord::FromHalf, Reuse re
 
 // Releases place p: team 99 with the club's abbreviation, charts and daily
 // lineups cleared. A player who played stays with the club as club + 100 and
-// the free agent takes a new player and extra record; with `clearAllDaily`
+// the free agent takes a new player and extra record (and an empty playoff
+// record); with `clearAllDaily`
 // (release all) every player leaves in his own record and his place empties.
 // Released among `several` (the bulk move): the original team is recorded only
 // at a player's first release.
@@ -124,7 +125,12 @@ bool Release(int slot, int club, int p, bool clearAllDaily, bool several = false
   // Among several the free agent's copy is his player record alone.
   const bool written =
       several ? WriteRecord(player::kFileName, player::kRecordLength, freeAgentNumber, freeAgent.span())
-              : WriteReleasedRecords(freeAgentNumber, freeAgent, s.GamePlayers2[Z(slot)][Z(p)]);
+              : WriteReleasedRecords(freeAgentNumber, freeAgent, s.GamePlayers2[Z(slot)][Z(p)]) &&
+                    // The playoff file must reach every record a roster may
+                    // name, or a club that signs him leaves a league refused as
+                    // damaged: an empty one, his figures staying with the club.
+                    WriteRecord(records::playoff_stats::kFileName, records::PlayoffStatsRecord::kRecordLength,
+                                freeAgentNumber, records::PlayoffStatsRecord{}.span());
   if (!written) return false;
   rec.Set(player::TeamNumber, static_cast<std::uint8_t>(club + kFormerPlayerOffset));
   rec.Set(player::RecordNumber, static_cast<std::int16_t>(own));
