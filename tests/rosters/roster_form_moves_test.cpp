@@ -67,9 +67,10 @@ struct MovesLeague {
 
 void Pick(int p) { RosterForm().HighlightedPlayer = p; }
 
-TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentHisPlayerAndExtraRecordsAlone) {
+TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentHisPlayerRecordAlone) {
   MovesLeague m;
   const std::uint64_t before = MovesLeague::PlayerRecords();
+  const auto extras = std::filesystem::file_size(FixtureLeague::File(records::player_extra::kFileName));
   const std::int64_t n = TakeNewPlayerRecordNumber().number;
   EXPECT_EQ(n, static_cast<std::int64_t>(before) + 1);
   league::TeamLoader().GamePlayoffStats[1][kPlayed].BattingExtra().Set(records::batting_extras::Games, std::int16_t{4});
@@ -81,21 +82,15 @@ TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentHisPlayerAndExtraRe
   EXPECT_EQ(freeAgent.Get(player::TeamNumber), 99);
   EXPECT_EQ(freeAgent.Get(player::RecordNumber), n);
   EXPECT_EQ(platform::Trim(freeAgent.Get(player::OriginalTeam)), "HAR");
-  // His extra record (notes, nickname, import key) goes with him; his playoff
-  // and pitch-count figures stay with the club's copy alone, the playoff file
-  // reaching his new record with an empty one.
-  const auto& loader = league::TeamLoader();
-  EXPECT_TRUE(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n) ==
-              loader.GamePlayers2[1][kPlayed]);
+  // His extra, playoff and pitch-count figures stay with the club's copy
+  // alone, the playoff file reaching his new record with an empty one.
+  EXPECT_EQ(std::filesystem::file_size(FixtureLeague::File(records::player_extra::kFileName)), extras);
   EXPECT_TRUE(MovesLeague::Read<records::PlayoffStatsRecord>(records::playoff_stats::kFileName, n) ==
               records::PlayoffStatsRecord{});
   EXPECT_TRUE(MovesLeague::Read<records::PitchCountRecord>(records::pitch_count::kFileName, n) ==
               records::PitchCountRecord{});
   EXPECT_GE(std::filesystem::file_size(FixtureLeague::File(records::playoff_stats::kFileName)),
             static_cast<std::uintmax_t>(n - 1) * records::PlayoffStatsRecord::kRecordLength + records::PlayoffStatsRecord::kSize);
-  EXPECT_EQ(platform::Trim(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n)
-                               .Get(records::player_extra::Notes)),
-            "his notes");
   // The club keeps him, with his statistics, in his old record.
   const auto kept = MovesLeague::Read<records::PlayerRecord>(player::kFileName, kPlayed);
   EXPECT_EQ(kept.Get(player::TeamNumber), kClub + 100);

@@ -48,7 +48,7 @@ bool WriteRecord(std::string_view word, std::size_t length, std::int64_t number,
   return file.IsOpen() && file.Write(number, bytes);
 }
 
-// A released player's records at `number`: his player record and his extra
+// A released player's own records at `number`: his player record and his extra
 // record (his notes, nickname and import key, which nothing else holds for
 // him). His playoff and pitch-count records are left where they are.
 bool WriteReleasedRecords(std::int64_t number, const records::PlayerRecord& rec, const records::PlayerExtraRecord& extra) {
@@ -89,9 +89,9 @@ bool NewNumber(std::int64_t& n, PartRecord part = PartRecord::FromHalf, Reuse re
 
 // Releases place p: team 99 with the club's abbreviation, charts and daily
 // lineups cleared. A player who played stays with the club as club + 100 and
-// the free agent takes a new player and extra record (and an empty playoff
-// record); with `clearAllDaily`
-// (release all) every player leaves in his own record and his place empties.
+// the free agent takes a new player record (and an empty playoff record);
+// with `clearAllDaily` (release all) every player leaves in his own record and
+// his place empties.
 // Released among `several` (the bulk move): the original team is recorded only
 // at a player's first release.
 bool Release(int slot, int club, int p, bool clearAllDaily, bool several = false) {
@@ -122,15 +122,15 @@ bool Release(int slot, int club, int p, bool clearAllDaily, bool several = false
     return false;
   records::PlayerRecord freeAgent = rec;
   freeAgent.Set(player::RecordNumber, static_cast<std::int16_t>(freeAgentNumber));
-  // Among several the free agent's copy is his player record alone.
+  // The free agent's copy is his player record alone: his extra record (the
+  // club's splits among it) stays with the club's copy.
   const bool written =
-      several ? WriteRecord(player::kFileName, player::kRecordLength, freeAgentNumber, freeAgent.span())
-              : WriteReleasedRecords(freeAgentNumber, freeAgent, s.GamePlayers2[Z(slot)][Z(p)]) &&
-                    // The playoff file must reach every record a roster may
-                    // name, or a club that signs him leaves a league refused as
-                    // damaged: an empty one, his figures staying with the club.
-                    WriteRecord(records::playoff_stats::kFileName, records::PlayoffStatsRecord::kRecordLength,
-                                freeAgentNumber, records::PlayoffStatsRecord{}.span());
+      WriteRecord(player::kFileName, player::kRecordLength, freeAgentNumber, freeAgent.span()) &&
+      // The playoff file must reach every record a roster may name, or a club
+      // that signs him leaves a league refused as damaged: an empty one, his
+      // figures staying with the club.
+      (several || WriteRecord(records::playoff_stats::kFileName, records::PlayoffStatsRecord::kRecordLength,
+                              freeAgentNumber, records::PlayoffStatsRecord{}.span()));
   if (!written) return false;
   rec.Set(player::TeamNumber, static_cast<std::uint8_t>(club + kFormerPlayerOffset));
   rec.Set(player::RecordNumber, static_cast<std::int16_t>(own));
