@@ -183,9 +183,10 @@ void RosterWindow::BuildPlayerMenu() {
     if (!CommitShownClub() || !rosters::SaveTransactionTeam(club)) return;
     transactions::OpenTradeDialog(this, club, {picked_});
     // Every player counts as available until the marks are next computed.
-    ShowTeam(club);
+    ReloadShownClub();
     rosters::ClearAvailabilityMarks(view_.slot);
-    Redraw();
+    DrawDepthCharts();
+    DrawGrid();
     Pick(0);
     dragPicture_->hide();
   });
