@@ -78,11 +78,6 @@ RosterDay RosterDate() {
   return {rules.RosterMonth, rules.RosterDay};
 }
 
-bool LoadClubForImport(int team) {
-  league::Game().SideTeamNumber[1] = team;
-  return league::LoadTeam(team, 1, engine::CurrentGameDay());
-}
-
 void EraseBattingRecordPlacesOutsideGame() {
   if (!league::Game().GameInProgress) engine::TheGame().LineupEntryByPlayer = {};
 }

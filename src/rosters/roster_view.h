@@ -45,8 +45,6 @@ RosterDay RosterDate();
 // in a game's batting record.
 void EraseBattingRecordPlacesOutsideGame();
 
-// Reads club `team` afresh into slot 1 as the player import takes it; false when the load failed.
-bool LoadClubForImport(int team);
 // Puts saved lineup `lineup` (1 to 10) of the club of `slot` on its card.
 bool UseSavedLineup(int slot, int team, int lineup);
 // A head-to-head game: this computer plays one side, the link the other.

@@ -67,11 +67,14 @@ struct MovesLeague {
 
 void Pick(int p) { RosterForm().HighlightedPlayer = p; }
 
-TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentANewRecordInAllFourFiles) {
+TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentHisPlayerRecordAlone) {
   MovesLeague m;
   const std::uint64_t before = MovesLeague::PlayerRecords();
+  const auto extras = std::filesystem::file_size(FixtureLeague::File(records::player_extra::kFileName));
   const std::int64_t n = TakeNewPlayerRecordNumber().number;
   EXPECT_EQ(n, static_cast<std::int64_t>(before) + 1);
+  league::TeamLoader().GamePlayoffStats[1][kPlayed].BattingExtra().Set(records::batting_extras::Games, std::int16_t{4});
+  league::TeamLoader().PitchCountRecords[1][kPlayed].Set(records::pitch_count::PitchesByDate(5, 3), std::uint8_t{42});
   Pick(kPlayed);
   ASSERT_EQ(ReleasePlayer(kShown), ReleaseOutcome::Released);
   EXPECT_EQ(MovesLeague::PlayerRecords(), before + 1);
@@ -79,17 +82,15 @@ TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentANewRecordInAllFour
   EXPECT_EQ(freeAgent.Get(player::TeamNumber), 99);
   EXPECT_EQ(freeAgent.Get(player::RecordNumber), n);
   EXPECT_EQ(platform::Trim(freeAgent.Get(player::OriginalTeam)), "HAR");
-  // His extra, playoff and pitch-count records go with him.
-  const auto& loader = league::TeamLoader();
-  EXPECT_TRUE(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n) ==
-              loader.GamePlayers2[1][kPlayed]);
+  // His extra, playoff and pitch-count figures stay with the club's copy
+  // alone, the playoff file reaching his new record with an empty one.
+  EXPECT_EQ(std::filesystem::file_size(FixtureLeague::File(records::player_extra::kFileName)), extras);
   EXPECT_TRUE(MovesLeague::Read<records::PlayoffStatsRecord>(records::playoff_stats::kFileName, n) ==
-              loader.GamePlayoffStats[1][kPlayed]);
+              records::PlayoffStatsRecord{});
   EXPECT_TRUE(MovesLeague::Read<records::PitchCountRecord>(records::pitch_count::kFileName, n) ==
-              loader.PitchCountRecords[1][kPlayed]);
-  EXPECT_EQ(platform::Trim(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, n)
-                               .Get(records::player_extra::Notes)),
-            "his notes");
+              records::PitchCountRecord{});
+  EXPECT_GE(std::filesystem::file_size(FixtureLeague::File(records::playoff_stats::kFileName)),
+            static_cast<std::uintmax_t>(n - 1) * records::PlayoffStatsRecord::kRecordLength + records::PlayoffStatsRecord::kSize);
   // The club keeps him, with his statistics, in his old record.
   const auto kept = MovesLeague::Read<records::PlayerRecord>(player::kFileName, kPlayed);
   EXPECT_EQ(kept.Get(player::TeamNumber), kClub + 100);
@@ -102,10 +103,21 @@ TEST(RosterMovesTest, ReleasingAPlayedPlayerGivesTheFreeAgentANewRecordInAllFour
 TEST(RosterMovesTest, ReleasingAnUnplayedPlayerRewritesHisRecordAndEmptiesThePlace) {
   MovesLeague m;
   const std::uint64_t before = MovesLeague::PlayerRecords();
+  const auto playoffs = MovesLeague::Read<records::PlayoffStatsRecord>(records::playoff_stats::kFileName, kUnplayed);
+  const auto pitches = MovesLeague::Read<records::PitchCountRecord>(records::pitch_count::kFileName, kUnplayed);
+  // Figures in memory that the release is not to write.
+  league::TeamLoader().GamePlayoffStats[1][kUnplayed].BattingExtra().Set(records::batting_extras::Games, std::int16_t{7});
+  league::TeamLoader().PitchCountRecords[1][kUnplayed].Set(records::pitch_count::PitchesByDate(5, 3), std::uint8_t{42});
   Pick(kUnplayed);
   ASSERT_EQ(ReleasePlayer(kShown), ReleaseOutcome::Released);
   EXPECT_EQ(MovesLeague::PlayerRecords(), before);
   EXPECT_EQ(MovesLeague::Read<records::PlayerRecord>(player::kFileName, kUnplayed).Get(player::TeamNumber), 99);
+  // His player and extra records are rewritten where they stand; nothing else.
+  EXPECT_EQ(platform::Trim(MovesLeague::Read<records::PlayerExtraRecord>(records::player_extra::kFileName, kUnplayed)
+                               .Get(records::player_extra::Notes)),
+            "kept notes");
+  EXPECT_TRUE(MovesLeague::Read<records::PlayoffStatsRecord>(records::playoff_stats::kFileName, kUnplayed) == playoffs);
+  EXPECT_TRUE(MovesLeague::Read<records::PitchCountRecord>(records::pitch_count::kFileName, kUnplayed) == pitches);
   EXPECT_EQ(MovesLeague::Read<records::TeamRecord>(team::kFileName, kClub).Get(team::RosterRecordNumbers, std::size_t(kUnplayed)),
             0);
 }

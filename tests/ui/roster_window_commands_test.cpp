@@ -76,6 +76,7 @@
 #include "league/files/schedule.h"
 #include "records/schedule_game_record.h"
 #include "ui/card/card_window.h"
+#include "ui/editors/stat_editor_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
 #include "ui/report/csv_window.h"
 #include "ui/roster/roster_window.h"
@@ -874,6 +875,75 @@ TEST_F(RosterCommandsTest, AReturnFromAWindowRunsTheActivationAndAMessageDoesNot
     QThread::msleep(5);
   }
   EXPECT_EQ(window->Picked(), picked);
+}
+
+// Outside a game "Manager Preferences" writes the club's two manager records,
+// opens the window and reads them back: the club's other changes stay in the
+// slot, unwritten, until the club is left.
+TEST_F(RosterCommandsTest, ManagerPreferencesWritesAndReadsBackTheManagerRecordsAlone) {
+  const auto playerFile = league::leaguefile::InLeagueFolder(records::player::kFileName).host;
+  const auto filed = platform::ReadWholeFile(playerFile);
+  records::PlayerRecord& first = league::TeamLoader().GamePlayers[1][1];
+  const int age = first.Get(pr::Age) == 40 ? 41 : 40;
+  first.Set(pr::Age, static_cast<std::uint8_t>(age));
+  auto& m = league::League().teams.ManagerTable[kNewYork];
+  const int chosen = m.Get(records::manager::OffenseSettings, 2) == 5 ? 1 : 5;
+  EXPECT_TRUE(OnModal<transactions::ManagerWindow>(
+      [&](transactions::ManagerWindow& w) {
+        w.Offense(2)->setCurrentIndex(chosen);
+        emit w.Offense(2)->activated(chosen);
+        w.Ok();
+      },
+      [&] { Choose("MANAGERMENU"); }));
+  EXPECT_EQ(m.Get(records::manager::OffenseSettings, 2), chosen);
+  const auto stored = halvar::testing::FixtureLeague::ReadRecord<records::ManagerRecord>(
+      records::manager::kFileName, records::manager::ManagerRecordNumber(kNewYork));
+  EXPECT_EQ(stored.Get(records::manager::OffenseSettings, 2), chosen);
+  EXPECT_EQ(league::TeamLoader().GamePlayers[1][1].Get(pr::Age), age) << "the club is not read again";
+  EXPECT_TRUE(platform::ReadWholeFile(playerFile) == filed) << "its players wait for the club to be left";
+}
+
+// The editor opened on the real-or-replay question's closing takes over from
+// the question, never from the roster window: the return after its Ok runs the
+// activation, so the grid shows the figure typed at once.
+TEST_F(RosterCommandsTest, AnEditorAfterTheRealOrReplayQuestionReturnsThroughTheActivation) {
+  window->ShowTab("Batters");
+  window->activateWindow();
+  QApplication::processEvents();
+  const std::vector<std::string> before = window->Shown().grid.rows.at(0);
+  bool chose = false, saved = false;
+  int ticks = 0;
+  QTimer look;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    if (++ticks > 3000) return look.stop();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* editor = dynamic_cast<editors::StatEditorWindow*>(modal)) {
+      look.stop();
+      editor->TypeCell(0, 2, "700");  // at bats
+      saved = editor->SaveStats();
+      return;
+    }
+    if (chose || !modal || modal == window.get()) return;
+    for (QPushButton* b : modal->findChildren<QPushButton*>())
+      if (b->text().remove('&') == "Edit REAL Statistics") {
+        chose = true;
+        b->click();
+        return;
+      }
+  });
+  look.start();
+  Choose("EDITBATTING");
+  look.stop();
+  ASSERT_TRUE(chose);
+  ASSERT_TRUE(saved);
+  for (int k = 0; k < 200 && window->Shown().grid.rows.at(0) == before; ++k) {
+    QApplication::processEvents();
+    QThread::msleep(5);
+  }
+  const std::vector<std::string>& after = window->Shown().grid.rows.at(0);
+  EXPECT_NE(after, before);
+  EXPECT_NE(std::find(after.begin(), after.end(), "700"), after.end()) << "the at bats typed";
 }
 
 // A No to "Release All Players" ends the command with the pick and the window

@@ -48,16 +48,13 @@ bool WriteRecord(std::string_view word, std::size_t length, std::int64_t number,
   return file.IsOpen() && file.Write(number, bytes);
 }
 
-// A player's own records at `number` in all four player files.
-bool WritePlayerRecords(std::int64_t number, const records::PlayerRecord& rec, const records::PlayerExtraRecord& extra,
-                        const records::PlayoffStatsRecord& playoff, const records::PitchCountRecord& pitches) {
+// A released player's own records at `number`: his player record and his extra
+// record (his notes, nickname and import key, which nothing else holds for
+// him). His playoff and pitch-count records are left where they are.
+bool WriteReleasedRecords(std::int64_t number, const records::PlayerRecord& rec, const records::PlayerExtraRecord& extra) {
   return WriteRecord(player::kFileName, player::kRecordLength, number, rec.span()) &&
          WriteRecord(records::player_extra::kFileName, records::PlayerExtraRecord::kRecordLength, number,
-                     extra.span()) &&
-         WriteRecord(records::playoff_stats::kFileName, records::PlayoffStatsRecord::kRecordLength, number,
-                     playoff.span()) &&
-         WriteRecord(records::pitch_count::kFileName, records::PitchCountRecord::kRecordLength, number,
-                     pitches.span());
+                     extra.span());
 }
 
 // Fresh extra, playoff and pitch-count records in the place, and no
@@ -92,8 +89,9 @@ bool NewNumber(std::int64_t& n, PartRecord part = PartRecord::FromHalf, Reuse re
 
 // Releases place p: team 99 with the club's abbreviation, charts and daily
 // lineups cleared. A player who played stays with the club as club + 100 and
-// the free agent takes a new record in all four files; with `clearAllDaily`
-// (release all) every player leaves in his own record and his place empties.
+// the free agent takes a new player record (and an empty playoff record);
+// with `clearAllDaily` (release all) every player leaves in his own record and
+// his place empties.
 // Released among `several` (the bulk move): the original team is recorded only
 // at a player's first release.
 bool Release(int slot, int club, int p, bool clearAllDaily, bool several = false) {
@@ -115,8 +113,7 @@ bool Release(int slot, int club, int p, bool clearAllDaily, bool several = false
     // here (among several, his player record alone).
     if (own < 1) return true;
     if (several) return WriteRecord(player::kFileName, player::kRecordLength, own, rec.span());
-    return WritePlayerRecords(own, rec, s.GamePlayers2[Z(slot)][Z(p)], s.GamePlayoffStats[Z(slot)][Z(p)],
-                              s.PitchCountRecords[Z(slot)][Z(p)]);
+    return WriteReleasedRecords(own, rec, s.GamePlayers2[Z(slot)][Z(p)]);
   }
   std::int64_t freeAgentNumber = 0;
   // Among several released at once the free agent's record is always appended,
@@ -125,11 +122,15 @@ bool Release(int slot, int club, int p, bool clearAllDaily, bool several = false
     return false;
   records::PlayerRecord freeAgent = rec;
   freeAgent.Set(player::RecordNumber, static_cast<std::int16_t>(freeAgentNumber));
-  // Among several the free agent's copy is his player record alone.
+  // The free agent's copy is his player record alone: his extra record (the
+  // club's splits among it) stays with the club's copy.
   const bool written =
-      several ? WriteRecord(player::kFileName, player::kRecordLength, freeAgentNumber, freeAgent.span())
-              : WritePlayerRecords(freeAgentNumber, freeAgent, s.GamePlayers2[Z(slot)][Z(p)],
-                                   s.GamePlayoffStats[Z(slot)][Z(p)], s.PitchCountRecords[Z(slot)][Z(p)]);
+      WriteRecord(player::kFileName, player::kRecordLength, freeAgentNumber, freeAgent.span()) &&
+      // The playoff file must reach every record a roster may name, or a club
+      // that signs him leaves a league refused as damaged: an empty one, his
+      // figures staying with the club.
+      (several || WriteRecord(records::playoff_stats::kFileName, records::PlayoffStatsRecord::kRecordLength,
+                              freeAgentNumber, records::PlayoffStatsRecord{}.span()));
   if (!written) return false;
   rec.Set(player::TeamNumber, static_cast<std::uint8_t>(club + kFormerPlayerOffset));
   rec.Set(player::RecordNumber, static_cast<std::int16_t>(own));

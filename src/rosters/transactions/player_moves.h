@@ -40,8 +40,8 @@ int CopyPlayerAt(int slot, int club, int from);
 bool DeletePlayerAt(int slot, int club, int place);
 // Makes the player a free agent after the question; one who played for the
 // club stays with it as club + 100 in his record, the free agent taking a new
-// record in all four player files. `NoRecord`: after Yes, the place holds no
-// record number, and nothing changes.
+// player record (an empty playoff record beside it).
+// `NoRecord`: after Yes, the place holds no record number, and nothing changes.
 enum class ReleaseOutcome { Released, NotReleased, NoRecord };
 ReleaseOutcome ReleasePlace(int slot, int club, int place);
 bool ReleasePlayerAt(int slot, int club, int place);  // released

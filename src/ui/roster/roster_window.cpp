@@ -1213,9 +1213,10 @@ bool RosterWindow::MoveMultiplePlayers() {
   // The club as its files hold it now, every player available until the
   // marks are next computed, the highlight cleared.
   picked_ = 0;
-  ShowTeam(team);
+  ReloadShownClub();
   rosters::ClearAvailabilityMarks(view_.slot);
-  Redraw();
+  DrawDepthCharts();
+  DrawGrid();
   Pick(0);
   dragPicture_->hide();
   return moved;
@@ -1229,14 +1230,17 @@ bool RosterWindow::ImportPlayers() {
     platform::ShowMessage(city + " has already played a playoff game!", "Invalid Choice!");
     return false;
   }
-  if (!CommitShownClub() || !rosters::LoadClubForImport(team)) return false;
-  if (rosters::tools::ImportOpenPlaces(1, team) == 0) {
+  if (!CommitShownClub()) return false;
+  if (rosters::tools::ImportOpenPlaces(kShownSlot, team) == 0) {
     platform::ShowMessage(city + " has a full roster!", "Warning!");
-    ShowTeam(team);
     return false;
   }
   ui::editors::OpenPlayerImport(this, team);
-  return ShowTeam(team);
+  if (!ReloadShownClub()) return false;
+  DrawGrid();
+  DrawTeamHeader();
+  dragPicture_->hide();
+  return true;
 }
 
 bool RosterWindow::PlayerPhotos() {
@@ -1290,7 +1294,7 @@ bool RosterWindow::DraftPlayers() {
   }
   if (!CommitShownClub()) return false;
   draft::OpenDraftWindow(this, team);
-  return ShowTeam(team);
+  return ReloadShownClub();
 }
 
 void RosterWindow::ExportStarters() {
@@ -1887,9 +1891,18 @@ void RosterWindow::ReturnToWindow() {
   // from a report shown outside the program too.
   auto& form = rosters::RosterForm();
   if (!isVisible() || (!returnPending_ && form.RosterRefreshOnly != 1)) return;
-  returnPending_ = false;
   if (returnFrom_) returnFrom_->removeEventFilter(this);
   returnFrom_ = nullptr;
+  // A window that opened on the other's closing (the editor after the
+  // real-or-replay question) took over straight from it: the return waits
+  // for that one's closing.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (returnPending_ && modal && modal != this && modal->isVisible() && IsProgramWindow(modal)) {
+    returnFrom_ = modal;
+    modal->installEventFilter(this);
+    return;
+  }
+  returnPending_ = false;
   if (form.RosterRefreshOnly == 1) {
     form.RosterRefreshOnly = 0;
     DrawGrid();
@@ -1908,6 +1921,13 @@ void RosterWindow::Activate() {
   view_.statSet = rosters::StoredStatisticSet();
   Pick(0);
   dragPicture_->hide();
+}
+
+bool RosterWindow::ReloadShownClub() {
+  if (league::Game().GameInProgress || view_.team < 1) return false;
+  if (!engine::LoadGameClub(kShownSlot, view_.team)) return false;
+  rosters::KeepShownClub(view_.team);
+  return true;
 }
 
 int RosterWindow::FirstTeam() const { return teamList_->count() > 0 ? teamList_->itemData(0).toInt() : 0; }

@@ -69,6 +69,9 @@ class RosterWindow : public QDialog {
   // Loads league club `team` into team slot 1 and shows it; false when the
   // club cannot be loaded (the window then shows no club).
   bool ShowTeam(int team);
+  // The shown club read again from its files, nothing drawn: the return to
+  // the window draws it.
+  bool ReloadShownClub();
   // At each opening the tenth line of the side's card, where the pitcher bats
   // behind a designated hitter, holds position 1 again.
   void HoldPitcherLine();

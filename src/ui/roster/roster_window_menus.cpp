@@ -183,9 +183,10 @@ void RosterWindow::BuildPlayerMenu() {
     if (!CommitShownClub() || !rosters::SaveTransactionTeam(club)) return;
     transactions::OpenTradeDialog(this, club, {picked_});
     // Every player counts as available until the marks are next computed.
-    ShowTeam(club);
+    ReloadShownClub();
     rosters::ClearAvailabilityMarks(view_.slot);
-    Redraw();
+    DrawDepthCharts();
+    DrawGrid();
     Pick(0);
     dragPicture_->hide();
   });
@@ -374,17 +375,12 @@ void RosterWindow::BuildMenus(QVBoxLayout* page) {
   QMenu* manager = bar->addMenu("Manager");
   manager->setObjectName("MANAGER");
   // The manager window reads and writes the club's manager records: they are
-  // written first and read back after. Outside a game the whole club is
-  // committed and loaded again, as the window's rebuilds save its players.
+  // written first and read back after. Its other changes are made to the
+  // club's players in this slot (and saved by it); the return to the window
+  // draws them.
   AddCommand(manager, "MANAGERMENU", "Manager Preferences", [this] {
     const int club = view_.team;
     if (club < 1) return;
-    if (!InGame()) {
-      if (!CommitShownClub()) return;
-      ManagerMenuRoutine();
-      ShowTeam(club);
-      return;
-    }
     if (!rosters::SaveManagerRecords(club)) return;
     ManagerMenuRoutine();
     rosters::ReadManagerRecords(club);
