@@ -165,12 +165,13 @@ std::string TakeBackPick(int round, int pick) {
 std::string OrderCellText(int round, int pick) {
   const auto& lg = league::League();
   const int t = OrderAt(round, pick);
-  if (t < 1 || t > tm::kLeagueTeams) return "";
+  const bool club = t >= 1 && t <= tm::kLeagueTeams;
   const int n = PickedAt(round, pick);
+  // A made pick shows its player even where the log names no club for it.
   if (n > 0 && n <= lg.rules.DatabasePlayerCount)
-    return platform::RTrim(lg.teams.TeamTable[Z(t)].Get(tm::Abbreviation)) + " - " +
+    return (club ? platform::RTrim(lg.teams.TeamTable[Z(t)].Get(tm::Abbreviation)) : "") + " - " +
            platform::RTrim(lg.rules.DatabasePlayers[Z(n)].Get(pl::ShortName));
-  return platform::RTrim(lg.teams.TeamTable[Z(t)].Get(tm::City));
+  return club ? platform::RTrim(lg.teams.TeamTable[Z(t)].Get(tm::City)) : "";
 }
 
 std::vector<std::string> DraftGridReport() {

@@ -90,6 +90,9 @@ TEST_F(OrderTest, ATakenBackPickLeavesThePlayerAFreeAgentWithHisPark) {
   const int club = OrderAt(1, 1);
   ASSERT_EQ(MakePick(1, 1, club, agent), Placement::Placed);
   EXPECT_EQ(OrderCellText(1, 1).find(" - ") != std::string::npos, true);
+  Draft().Log.Set(log_fields::DraftOrder(1, 1), 0);
+  EXPECT_EQ(OrderCellText(1, 1), " - " + PoolShortName(agent)) << "a made pick with no club still shows its player";
+  Draft().Log.Set(log_fields::DraftOrder(1, 1), club);
   ASSERT_EQ(TakeBackPick(1, 1), "");
   records::PlayerRecord onFile;
   league::leaguefile::GetRecord(
