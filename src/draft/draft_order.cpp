@@ -46,9 +46,10 @@ int ReportPosition(const records::PlayerRecord& p) {
   return best;
 }
 
+// Blanks up to the column; an entry that reaches past it is followed at once
+// (the next entry's right-aligned pick number starts with a blank).
 void PadTo(std::string& line, std::size_t column) {
   if (line.size() < column - 1) line.resize(column - 1, ' ');
-  else if (!line.empty()) line += ' ';
 }
 
 }  // namespace

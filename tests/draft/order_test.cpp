@@ -138,6 +138,32 @@ TEST_F(OrderTest, TheGridReportHasABlockForEveryThreeRounds) {
   EXPECT_TRUE(nine);
 }
 
+// Each round's entry starts at its column: one that fills the columns before
+// it exactly is not pushed on, one that runs past is followed on the same line.
+TEST_F(OrderTest, TheGridReportPutsEachRoundAtItsColumn) {
+  FillOrderByCity();
+  std::vector<int> agents;
+  for (int n = 1; n <= PlayerCount() && agents.size() < 2; ++n)
+    if (IsDraftable(n)) agents.push_back(n);
+  ASSERT_EQ(agents.size(), 2u);
+  ASSERT_EQ(MakePick(1, 1, OrderAt(1, 1), agents[0]), Placement::Placed);
+  auto& first = league::League().rules.DatabasePlayers[Z(agents[0])];
+  first.Set(pl::LastName, std::string(15, 'L'));
+  first.Set(pl::FirstName, "");
+  const std::size_t bare = DraftGridReport()[4].size();  // the entry with no first name
+  ASSERT_EQ(MakePick(2, 1, OrderAt(2, 1), agents[1]), Placement::Placed);
+  struct Case {
+    std::size_t entry, round2At;
+  };
+  for (const Case c : {Case{34, 34}, Case{33, 34}, Case{37, 37}}) {
+    first.Set(pl::FirstName, std::string(c.entry - bare, 'F'));
+    const auto lines = DraftGridReport();
+    ASSERT_GT(lines.size(), 4u);
+    EXPECT_EQ(lines[4].substr(c.round2At, 4), "  1 ") << "an entry " << c.entry << " long";
+    EXPECT_EQ(lines[5], "") << "no wrap: pick 2 has no pick made";
+  }
+}
+
 // A club's picks list names a man without a fielding game an outfielder drawn
 // at each look, from the display's own chance, so a seeded draft goes on as before.
 TEST_F(OrderTest, ThePicksReportDrawsItsOutfielderFromTheDisplaysChance) {
