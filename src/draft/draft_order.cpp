@@ -154,8 +154,9 @@ std::string TakeBackPick(int round, int pick) {
   }
   lg.rules.DatabasePlayers[Z(n)] = player;
   lg.rules.AgentsLoaded = false;
-  LoadAgents();
-  // His record once more as the reloaded pool holds it.
+  // His record once more as the reloaded pool holds it; a pool whose read
+  // failed is left empty and would write a blank over him.
+  if (!LoadAgents()) return "";
   platform::BeginFileTransaction();
   {
     platform::RecordFile again(lf::InLeagueFolder(pl::kFileName).host, pl::kRecordLength);
