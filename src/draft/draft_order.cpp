@@ -4,17 +4,19 @@
 #include <cstdio>
 
 #include "draft/draft_state.h"
+#include "draft/placing.h"
 #include "draft/pool.h"
 #include "formulas/random.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
-#include "league/loader/kept_club_records.h"
 #include "platform/basic.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
+#include "rosters/transactions/club_commit.h"
 #include "rosters/transactions/team_order.h"
 
 namespace halvar::draft {
@@ -46,9 +48,10 @@ int ReportPosition(const records::PlayerRecord& p) {
   return best;
 }
 
+// Blanks up to the column; an entry that reaches past it is followed at once
+// (the next entry's right-aligned pick number starts with a blank).
 void PadTo(std::string& line, std::size_t column) {
   if (line.size() < column - 1) line.resize(column - 1, ' ');
-  else if (!line.empty()) line += ' ';
 }
 
 }  // namespace
@@ -113,43 +116,47 @@ std::string TakeBackPick(int round, int pick) {
   const int n = PickedAt(round, pick);
   if (n <= 0) return "No player was taken with this pick.";
   if (n > lg.rules.DatabasePlayerCount) return "The player of this pick is not in the player file.";
+  // The club goes through team slot 1, which during a game holds one of its sides.
+  if (league::Game().GameInProgress) return "A pick cannot be taken back while a game is in progress.";
   records::PlayerRecord player = lg.rules.DatabasePlayers[Z(n)];
   const int club = player.Get(pl::TeamNumber);
-  platform::BeginFileTransaction();
+  const bool withClub = club >= 1 && club <= tm::kLeagueTeams;
   // His home park stays: without one the pool would take him for a traded player's combined record.
   player.Set(pl::TeamNumber, kFreeAgent);
-  platform::RecordFile players(lf::InLeagueFolder(pl::kFileName).host, pl::kRecordLength);
-  bool ok = players.Write(n, player.span());
-  const records::TeamRecord clubBefore = club >= 1 && club <= tm::kLeagueTeams ? lg.teams.TeamTable[Z(club)] : records::TeamRecord{};
-  records::TeamRecord clubAfter = clubBefore;
-  if (ok && club >= 1 && club <= tm::kLeagueTeams) {
-    platform::RecordFile teams(lf::InLeagueFolder(tm::kFileName).host, tm::kRecordLength);
-    ok = teams.Read(club, clubAfter.span());
-    for (int k = 1; ok && k <= tm::kRosterPlaces; ++k)
-      if (clubAfter.Get(tm::RosterRecordNumbers, Z(k)) == n) clubAfter.Set(tm::RosterRecordNumbers, Z(k), 0);
-    ok = ok && teams.Write(club, clubAfter.span());
+  // The player, the log, then the club loaded into slot 1 without him and saved: one commit.
+  auto steps = [&] {
+    {
+      platform::RecordFile players(lf::InLeagueFolder(pl::kFileName).host, pl::kRecordLength);
+      if (!players.Write(n, player.span())) return false;
+    }
+    d.Log.Set(log_fields::DraftedPlayer(round, pick), 0);
+    if (!WriteDraftLog()) return false;
+    if (!withClub) return true;
+    if (!LoadDraftingTeam(club, 1)) return false;
+    records::TeamRecord& t = lg.teams.TeamTable[Z(club)];
+    for (int k = 1; k <= tm::kRosterPlaces; ++k)
+      if (t.Get(tm::RosterRecordNumbers, Z(k)) == n) t.Set(tm::RosterRecordNumbers, Z(k), 0);
+    return true;
+  };
+  constexpr const char* kWhat = "take-back of the pick";
+  bool done = false;
+  if (withClub) {
+    // Slot 1 and the club's records as they stand are put back when it fails.
+    rosters::ClubChange change({{1, club}});
+    done = change.Finish(steps(), kWhat);
+  } else {
+    rosters::ChangeTransaction transaction;
+    done = steps() && transaction.CommitAndTell(kWhat);
   }
-  d.Log.Set(log_fields::DraftedPlayer(round, pick), 0);
-  ok = ok && WriteDraftLog();
-  if (!ok) {
-    platform::AbortFileTransaction();
+  if (!done) {
     d.Log.Set(log_fields::DraftedPlayer(round, pick), n);
-    return "The pick could not be taken back: the league's files could not be written.";
-  }
-  players.Close();
-  const auto r = platform::CommitFileTransaction(league::PostingJournalPath());
-  if (r.outcome == platform::CommitOutcome::NotWritten) {
-    d.Log.Set(log_fields::DraftedPlayer(round, pick), n);
-    return "The pick could not be taken back: " + r.failedPath + " could not be written.";
-  }
-  if (club >= 1 && club <= tm::kLeagueTeams) {
-    lg.teams.TeamTable[Z(club)] = clubAfter;
-    league::DropKeptRecordsOfClub(club);
+    return "The pick was not taken back: the league's files could not be written and are as they were.";
   }
   lg.rules.DatabasePlayers[Z(n)] = player;
   lg.rules.AgentsLoaded = false;
-  LoadAgents();
-  // His record once more as the reloaded pool holds it.
+  // His record once more as the reloaded pool holds it; a pool whose read
+  // failed is left empty and would write a blank over him.
+  if (!LoadAgents()) return "";
   platform::BeginFileTransaction();
   {
     platform::RecordFile again(lf::InLeagueFolder(pl::kFileName).host, pl::kRecordLength);
@@ -165,12 +172,13 @@ std::string TakeBackPick(int round, int pick) {
 std::string OrderCellText(int round, int pick) {
   const auto& lg = league::League();
   const int t = OrderAt(round, pick);
-  if (t < 1 || t > tm::kLeagueTeams) return "";
+  const bool club = t >= 1 && t <= tm::kLeagueTeams;
   const int n = PickedAt(round, pick);
+  // A made pick shows its player even where the log names no club for it.
   if (n > 0 && n <= lg.rules.DatabasePlayerCount)
-    return platform::RTrim(lg.teams.TeamTable[Z(t)].Get(tm::Abbreviation)) + " - " +
+    return (club ? platform::RTrim(lg.teams.TeamTable[Z(t)].Get(tm::Abbreviation)) : "") + " - " +
            platform::RTrim(lg.rules.DatabasePlayers[Z(n)].Get(pl::ShortName));
-  return platform::RTrim(lg.teams.TeamTable[Z(t)].Get(tm::City));
+  return club ? platform::RTrim(lg.teams.TeamTable[Z(t)].Get(tm::City)) : "";
 }
 
 std::vector<std::string> DraftGridReport() {

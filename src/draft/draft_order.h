@@ -31,8 +31,10 @@ std::string RandomDraftOrder();
 void ClearUndraftedPicks();
 
 // Takes back the made pick (`round`, `pick`): the player is a free agent again
-// (his home park kept), his club's roster loses him and the pick is open for
-// that club once more; one commit. "" when done, else why not.
+// (his home park kept), his club is loaded into team slot 1, loses him and is
+// saved, and the pick is open for that club once more; one commit, after which
+// slot 1 holds the club. Refused during a game. "" when done, else why not;
+// a failed take-back leaves the files and slot 1 as they were.
 std::string TakeBackPick(int round, int pick);
 
 // The "Draft Grid" report's lines, for the rounds shown.

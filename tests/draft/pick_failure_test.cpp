@@ -8,11 +8,14 @@
 #include "draft/draft_order.h"
 #include "draft/draft_run.h"
 #include "draft/draft_state.h"
+#include "draft/placing.h"
 #include "draft/managers.h"
 #include "draft/pool.h"
 #include "league/files/league_file_io.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
+#include "league/files/team_slots.h"
 #include "platform/file_transaction.h"
 #include "platform/files.h"
 #include "records/player_record.h"
@@ -135,6 +138,57 @@ TEST(PickFailure, ARunFailedAtEachWriteKeepsOrPutsBackWholeRounds) {
   }
   EXPECT_TRUE(completed);
   EXPECT_GT(failedRuns, 0);
+}
+
+// A take-back failed at each write in turn: done (the player free, the files
+// as the memory) or not at all, with a message, the pick still made and team
+// slot 1 still holding the club it held before.
+TEST(PickFailure, ATakeBackFailedAtEachWriteIsWholeOrUndoneAndKeepsSlotOne) {
+  DraftLeague league{true, 1, 1, 4};
+  ASSERT_TRUE(league.Ready()) << league.Result().message;
+  ASSERT_TRUE(ReadDraftLog());
+  ASSERT_TRUE(LoadAgents());
+  Draft().Log.Set(log_fields::RoundCount, 2);
+  FillOrderByCity();
+  ASSERT_TRUE(WriteDraftLog());
+  const int club = OrderAt(1, 1), other = OrderAt(1, 2);
+  bool reachedTheEnd = false;
+  int refused = 0;
+  for (std::uint64_t n = 1; n <= 60 && !reachedTheEnd; ++n) {
+    SCOPED_TRACE("write " + std::to_string(n) + " failed");
+    if (PickedAt(1, 1) == 0) {
+      int record = 0;
+      for (int i = 1; i <= PlayerCount() && record == 0; ++i)
+        if (IsDraftable(i)) record = i;
+      ASSERT_EQ(MakePick(1, 1, club, record), Placement::Placed);
+    }
+    const int record = PickedAt(1, 1);
+    ASSERT_TRUE(LoadDraftingTeam(other, 1));
+    const records::PlayerRecord firstPlace = league::TeamLoader().GamePlayers[1][1];
+    platform::ResetDiskWriteCount();
+    platform::FailDiskWrite(n, true);
+    const std::string why = TakeBackPick(1, 1);
+    const std::uint64_t writes = platform::DiskWriteCount();
+    platform::FailDiskWrite(0);
+    reachedTheEnd = writes < n;
+    league::ReplayPostingJournal();
+    const OnFile state = PickOnFile(1, 1, club, record);
+    ASSERT_NE(state, OnFile::Torn);
+    if (why.empty()) {
+      EXPECT_EQ(state, OnFile::NotMade);
+      EXPECT_EQ(league::TeamLoader().LoadedTeam[1], club);
+      EXPECT_TRUE(IsDraftable(record));
+    } else {
+      ++refused;
+      EXPECT_EQ(state, OnFile::Made) << why;
+      EXPECT_EQ(PickedAt(1, 1), record) << "the memory put back";
+      EXPECT_EQ(league::Game().SideTeamNumber[1], other);
+      EXPECT_EQ(league::TeamLoader().LoadedTeam[1], other);
+      EXPECT_EQ(league::TeamLoader().GamePlayers[1][1].bytes, firstPlace.bytes);
+    }
+  }
+  EXPECT_TRUE(reachedTheEnd) << "a take-back takes fewer than 60 writes";
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QPushButton>
@@ -23,16 +24,19 @@
 
 #include "draft/draft_fixture.h"
 #include "draft/draft_order.h"
+#include "draft/draft_run.h"
 #include "draft/draft_state.h"
 #include "draft/eligibility.h"
 #include "draft/managers.h"
 #include "draft/pool.h"
 #include "records/player_record.h"
 #include "league/files/club_colours.h"
+#include "league/files/club_face.h"
 #include "league/files/league_state.h"
 #include "league/files/program_files.h"
 #include "league/files/setup.h"
 #include "records/game_setup_record.h"
+#include "reports/dispatcher.h"
 #include "platform/basic.h"
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
@@ -49,6 +53,7 @@
 #include "ui/draft/draft_windows.h"
 #include "ui/offscreen_app.h"
 #include "ui/platform/brand_picture.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui::draft {
 namespace {
@@ -113,8 +118,8 @@ TEST_F(DraftWindowsTest, ARoundWithAPersonsPickAndThePictures) {
   EXPECT_TRUE(order.Grid()->item(2, 0)->text().contains(" - "));
   EXPECT_FALSE(order.Grid()->item(2, 0)->text().startsWith("*")) << "a made pick reads the club and the player alone";
   EXPECT_FALSE(order.Grid()->item(0, 1)->text().contains(" - "));
-  EXPECT_EQ(order.Grid()->verticalHeader()->width(), 1000 / 15) << "the pick column 1000 twips wide";
-  EXPECT_EQ(order.Grid()->columnWidth(0), 1800 / 15);
+  EXPECT_EQ(order.Grid()->verticalHeader()->width(), TwipsToPixels(1000)) << "the pick column 1000 twips wide";
+  EXPECT_EQ(order.Grid()->columnWidth(0), TwipsToPixels(1800));
   Save(order, "order");
 
   GeneralManagersWindow managers;
@@ -706,6 +711,58 @@ TEST_F(DraftWindowsTest, ARedrawAfterAChildWindowIsSkippedOnceAndRefreshDraws) {
   d::Draft().SkipNextAgentDisplay = true;
   window.findChild<QPushButton*>("Command6")->click();
   EXPECT_TRUE(window.Grid()->isColumnHidden(kAgeColumn)) << "Refresh draws";
+}
+// The order window reads the log at every activation: an opening after Ok,
+// and the report window closing (the edit not yet written is lost). The club
+// chosen before stays the one a click enters; a round count past the list's
+// 50 is stored as 50; a made pick clicked is taken back on the box's default.
+TEST_F(DraftWindowsTest, TheOrderWindowReadsTheLogAtEachActivationAndKeepsItsClub) {
+  halvar::testing::TestDialogs dialogs;
+  platform::ScopedBinding<platform::Dialogs> bound(platform::DialogsBinding(), dialogs);
+  ASSERT_TRUE(d::LoadAgents());
+  const std::vector<int> teams = d::TeamsByCity();
+  const int owner = d::OrderAt(2, 1);
+  const int other = teams[0] == owner ? teams[1] : teams[0];
+  DraftOrderWindow order;
+  order.show();
+  order.Activate();
+  order.ChooseTeam(other);
+  order.Ok();
+  order.show();
+  order.Activate();
+  order.CellClicked(1, 2);
+  EXPECT_TRUE(dialogs.messages.empty()) << "the club chosen before the opening is entered";
+  EXPECT_EQ(d::OrderAt(2, 1), other);
+  EXPECT_TRUE(order.Grid()->item(0, 1)->text().toStdString() == platform::RTrim(league::ClubRecord(other).Get(tm::City)));
+
+  league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, std::uint8_t{reports::kTraditionalStyle});
+  QAction* results = nullptr;
+  for (QAction* a : order.findChildren<QAction*>())
+    if (a->text() == "View Draft Results") results = a;
+  ASSERT_NE(results, nullptr);
+  results->trigger();
+  EXPECT_EQ(d::OrderAt(2, 1), owner) << "the report window closed: the log is read again";
+
+  d::Draft().Log.Set(lf::RoundCount, 60);
+  ASSERT_TRUE(d::WriteDraftLog());
+  order.Activate();
+  ASSERT_TRUE(d::ReadDraftLog());
+  EXPECT_EQ(d::Draft().Log.Get(lf::RoundCount), 50);
+  EXPECT_EQ(order.Grid()->columnCount(), 50);
+
+  int agent = 0;
+  for (int n = 1; n <= d::PoolSize() && agent == 0; ++n)
+    if (d::IsDraftable(n)) agent = n;
+  ASSERT_GT(agent, 0);
+  ASSERT_EQ(d::MakePick(1, 1, d::OrderAt(1, 1), agent), d::Placement::Placed);
+  ASSERT_TRUE(d::WriteDraftLog());
+  order.Activate();
+  order.CellClicked(1, 1);
+  ASSERT_FALSE(dialogs.questions.empty());
+  EXPECT_EQ(dialogs.questions.back(), "Cancel This Selection?");
+  EXPECT_EQ(dialogs.questionTitles.back(), d::PoolShortName(agent) + " was selected here!");
+  EXPECT_TRUE(d::PickOpen(1, 1)) << "taken back on the box's default answer";
+  EXPECT_FALSE(dialogs.busy);
 }
 }  // namespace
 }  // namespace halvar::ui::draft

@@ -42,6 +42,10 @@ struct ClubImage {
   records::ManagerRecord manager;
   records::LineupRecord lineup;
   std::array<std::int32_t, league::kStatusPlaces> outOfGame{}, unavailable{};
+  // A change that loads the club into a slot holding another puts that one's
+  // load mark and figures back with its places.
+  std::int32_t loaded = 0;
+  std::array<std::int32_t, 102> values{}, ratings{};
 
   static std::unique_ptr<ClubImage> Of(LoadedClub c) {
     auto image = std::make_unique<ClubImage>();
@@ -60,6 +64,9 @@ struct ClubImage {
     image->lineup = league::League().teams.LineupTable[Z(c.club)];
     image->outOfGame = s.OutOfGame[Z(c.slot)];
     image->unavailable = s.UnavailableToday[Z(c.slot)];
+    image->loaded = s.LoadedTeam[Z(c.slot)];
+    image->values = league::League().teams.RosterSalaryValues[Z(c.slot)];
+    image->ratings = league::League().teams.RosterValueRatings[Z(c.slot)];
     return image;
   }
   bool Differs() const {
@@ -88,6 +95,9 @@ struct ClubImage {
     league::Game().SideTeamNumber[Z(slot)] = side;
     s.OutOfGame[Z(slot)] = outOfGame;
     s.UnavailableToday[Z(slot)] = unavailable;
+    s.LoadedTeam[Z(slot)] = loaded;
+    league::League().teams.RosterSalaryValues[Z(slot)] = values;
+    league::League().teams.RosterValueRatings[Z(slot)] = ratings;
   }
 };
 

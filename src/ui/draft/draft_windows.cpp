@@ -798,6 +798,7 @@ void DraftWindow::hideEvent(QHideEvent* event) {
 
 DraftOrderWindow::DraftOrderWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBDRAFTORDER");
+  if (parent) setWindowIcon(OutermostWindow(parent)->windowIcon());
   SetBackgroundPicture(*this, league::TexturePicture());
   setWindowTitle("Halvar! PC Baseball Draft Order");
   auto* page = new QVBoxLayout(this);
@@ -811,7 +812,11 @@ DraftOrderWindow::DraftOrderWindow(QWidget* parent) : QDialog(parent) {
   tools->addAction("View Draft Results", this, [this] {
     if (!WriteReport(d::DraftGridReport())) return;
     reports::Viewer().ReportKind = "DRAFT";
+    // Shown in the program's own report window, the report is modal: closing
+    // it makes this window active again, which reads the log anew.
+    const bool modal = reports::ReportStyleFor("DRAFT") == reports::kTraditionalStyle;
     reports::StatReportXXX();
+    if (modal && isVisible()) Activate();
   });
   auto* row = new QHBoxLayout;
   auto* style = new QGroupBox("Draft Style", this);
@@ -854,11 +859,13 @@ void DraftOrderWindow::Activate() {
   if (log.Get(lf::DraftStyle) != lf::kLoopStyle) log.Set(lf::DraftStyle, lf::kStandardStyle);
   teams_ = d::TeamsByCity();
   teamList_->clear();
-  for (int t : teams_) teamList_->addItem(Text(City(t)));
+  // The club chosen before stays the one a click enters; the list shows none.
+  for (int t : teams_) teamList_->addItem(Text(platform::RTrim(league::ClubRecord(t).Get(tm::City))));
   teamList_->setCurrentIndex(-1);
-  entryTeam_ = 0;
   filling_ = true;
   roundsList_->setCurrentIndex(d::RoundsInUse() - 1);
+  // The list's click stores the round it shows: a count past the list's 50 becomes 50.
+  if (d::RoundsInUse() > 0) log.Set(lf::RoundCount, d::RoundsInUse());
   styleOption_->button(log.Get(lf::DraftStyle))->setChecked(true);
   filling_ = false;
   if (d::RoundsInUse() > 0) d::WriteDraftLog();
@@ -876,11 +883,11 @@ void DraftOrderWindow::DisplayGrid() {
   grid_->setVerticalHeaderLabels(rows);
   grid_->setHorizontalHeaderLabels(columns);
   // The pick column 1000 twips wide, each round 1800.
-  grid_->verticalHeader()->setFixedWidth(1000 / 15);
+  grid_->verticalHeader()->setFixedWidth(TwipsToPixels(1000));
   for (int p = 1; p <= picks; ++p)
     for (int r = 1; r <= rounds; ++r) {
       grid_->setItem(p - 1, r - 1, new QTableWidgetItem(Text(d::OrderCellText(r, p))));
-      grid_->setColumnWidth(r - 1, 1800 / 15);
+      grid_->setColumnWidth(r - 1, TwipsToPixels(1800));
     }
 }
 
@@ -905,15 +912,19 @@ void DraftOrderWindow::CellClicked(int pick, int round) {
     // The player stays chosen either way: the draft window, active again, keeps its lists as they are.
     draft.SelectedPlayer = n;
     const std::string name = d::PoolShortName(n);
-    if (!platform::AskYesNo("Cancel This Selection?", name + " was selected here!", false)) return;
-    if (const std::string why = d::TakeBackPick(round, pick); !why.empty()) return Tell(why);
+    if (!platform::AskYesNo("Cancel This Selection?", name + " was selected here!", true)) return;
+    auto& dialogs = platform::CurrentDialogs();
+    dialogs.SetBusy(true);
+    if (const std::string why = d::TakeBackPick(round, pick); !why.empty()) {
+      dialogs.SetBusy(false);
+      return Tell(why);
+    }
+    d::Draft().SkipNextAgentDisplay = false;
     DisplayGrid();
     // The draft window under this one shows him among the free agents again.
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* owner = dynamic_cast<DraftWindow*>(w); owner && owner->isVisible()) {
-        d::Draft().SkipNextAgentDisplay = false;
-        owner->DisplayAgents();
-      }
+      if (auto* owner = dynamic_cast<DraftWindow*>(w); owner && owner->isVisible()) owner->DisplayAgents();
+    dialogs.SetBusy(false);
     return;
   }
   if (entryTeam_ == 0) return Tell("You must select a team to enter.");
@@ -1260,8 +1271,10 @@ void OpenDraftWindow(QWidget* parent, int team, bool refuseWithoutTeams) {
   window.exec();
 }
 
-void OpenDraftOrderWindow(QWidget* parent) {
-  d::EnsureAgentsLoaded();
+void OpenDraftOrderWindow(QWidget* parent, bool reloadPool) {
+  // The pool names the grid's players: the main menu reads it anew, the
+  // draft window has it loaded.
+  if (reloadPool) d::LoadAgents();
   static QPointer<DraftOrderWindow> kept;
   DraftOrderWindow& window = KeptWindow(kept, parent, [](QWidget* owner) { return new DraftOrderWindow(owner); });
   window.Activate();

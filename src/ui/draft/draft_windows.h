@@ -190,7 +190,8 @@ class NewDraftLeagueWindow : public QDialog {
 // The main menu's Draft Players alone refuses a league with no clubs and
 // starts with no club picking.
 void OpenDraftWindow(QWidget* parent, int team = 0, bool refuseWithoutTeams = false);
-void OpenDraftOrderWindow(QWidget* parent);
+// `reloadPool`: the main menu's opening, which loads the free-agent pool first.
+void OpenDraftOrderWindow(QWidget* parent, bool reloadPool = false);
 void OpenGeneralManagersWindow(QWidget* parent);
 void OpenEligibilityWindow(QWidget* parent);
 void OpenNewDraftLeagueWindow(QWidget* parent);

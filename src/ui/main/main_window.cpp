@@ -889,7 +889,7 @@ void MainWindow::BuildMenus() {
   QMenu* draftMenu = menuBar()->addMenu("Draft");
   gameMenus_.push_back(draftMenu);
   Add(draftMenu, "Draft Players", [this] { draft::OpenDraftWindow(this, 0, true); });
-  Add(draftMenu, "Modify Draft Order", [this] { draft::OpenDraftOrderWindow(this); });
+  Add(draftMenu, "Modify Draft Order", [this] { draft::OpenDraftOrderWindow(this, true); });
   Add(draftMenu, "Modify General Managers", [this] { draft::OpenGeneralManagersWindow(this); });
   Add(draftMenu, "Set Draft Eligibility Rules", [this] { draft::OpenEligibilityWindow(this); });
   Add(draftMenu, "Free Agent Deletion Tool", [this] {
