@@ -63,6 +63,7 @@
 #include "records/schedule_game_record.h"
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/special_game.h"
+#include "season/posting/posting_state.h"
 #include "season/schedule/schedule_games.h"
 #include "season/schedule/schedule_text.h"
 #include "support/fresh_state.h"
@@ -550,6 +551,8 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   window.PairCommand();
   window.show();
   EXPECT_TRUE(window.findChild<QPushButton*>("GameCommand2")->isEnabled()) << "series 2 is paired";
+  // The paint leaves the playoff round of the last series it shows a club in (12, round 2).
+  EXPECT_EQ(season::Posting().PlayoffRound, 2);
   const auto label = [&window](const char* name) { return window.findChild<QLabel*>(name)->geometry(); };
   EXPECT_EQ(window.findChild<QLabel*>("HomeLabel9")->text().isEmpty(), false);  // the first seed waits in series 9
   // Each series' labels and buttons at their own places: a later round's series
@@ -568,6 +571,7 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   ASSERT_TRUE(window.DetailBox()->isVisible());
   EXPECT_EQ(window.PlayedGames()->count(), 1);
   EXPECT_EQ(window.DetailRowsShown(), 1);
+  EXPECT_EQ(season::Posting().PlayoffRound, 1) << "the detail box sets its series' round";
   Save(&window, "playoffs-2019-after-game");
   // A double click on the played game opens its box, captioned with its line; a game not played has none.
   struct CaptionSeen : reports::ReportPresenter {

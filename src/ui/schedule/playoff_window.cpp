@@ -35,6 +35,7 @@
 #include "season/box/stored_game.h"
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/playoff_play.h"
+#include "season/posting/posting_state.h"
 #include "season/schedule/schedule_games.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/platform/kept_window.h"
@@ -204,10 +205,7 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
     list->setObjectName(QString("TeamList%1").arg(p));
     seeds_[static_cast<std::size_t>(p)] = list;
     const double top = kSeriesTop + (p - 1) * kSeedStep + (p > 8 ? kHalfGap : 0);
-    auto* number = new QLabel(QString::number(p), page);
-    number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(number, kMarginLeft, top, 300, kControlHeight);
-    place(list, kMarginLeft + 360, top, kSeedWidth, kControlHeight);
+    place(list, kMarginLeft, top, kSeedWidth, kControlHeight);
   }
 
   // Each series: its visitor label over its home label, its three buttons under them.
@@ -492,6 +490,7 @@ void PlayoffWindow::DisplayGames() {
     const int shownVisitor = turned ? home : visitor, shownHome = turned ? visitor : home;
     if (shownVisitor) paint(c.visitor, shownVisitor, turned ? homeWins : visitorWins);
     if (shownHome) paint(c.home, shownHome, turned ? visitorWins : homeWins);
+    season::Posting().PlayoffRound = round;
     if (homeWins + visitorWins > 0) {
       for (QWidget* b : {c.play, c.autoPlay, c.detail}) b->setEnabled(true);
       if (season::SeriesWinner(r, s) != 0) {
@@ -657,6 +656,7 @@ void PlayoffWindow::DisplayDetailBox() {
     played_->addItem(ToQt(month + " " + std::to_string(r.Get(po::PlayedDays(s, n))) + " " +
                           r.Get(po::GameScoreLines, po::GameIndex(s, n))));
   }
+  season::Posting().PlayoffRound = po::RoundOf(s);
   const int needed = r.Get(po::WinsNeeded, static_cast<std::size_t>(po::RoundOf(s)));
   filling_ = true;
   for (int n = 1; n <= po::kGamesPerSeries; ++n) {
