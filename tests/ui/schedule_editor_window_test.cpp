@@ -63,6 +63,7 @@
 #include "records/schedule_game_record.h"
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/special_game.h"
+#include "season/posting/posting_state.h"
 #include "season/schedule/schedule_games.h"
 #include "season/schedule/schedule_text.h"
 #include "support/fresh_state.h"
@@ -549,9 +550,17 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   window.Seed(6, 0);
   window.PairCommand();
   window.show();
-  auto* button = qobject_cast<QPushButton*>(window.Bracket()->cellWidget(1, PlayoffWindow::kPlay));
-  ASSERT_NE(button, nullptr) << "series 2 is paired and has its Auto";
-  EXPECT_EQ(window.Bracket()->item(8, PlayoffWindow::kHome)->text().isEmpty(), false);  // the first seed waits in series 9
+  EXPECT_TRUE(window.findChild<QPushButton*>("GameCommand2")->isEnabled()) << "series 2 is paired";
+  // The paint leaves the playoff round of the last series it shows a club in (12, round 2).
+  EXPECT_EQ(season::Posting().PlayoffRound, 2);
+  const auto label = [&window](const char* name) { return window.findChild<QLabel*>(name)->geometry(); };
+  EXPECT_EQ(window.findChild<QLabel*>("HomeLabel9")->text().isEmpty(), false);  // the first seed waits in series 9
+  // Each series' labels and buttons at their own places: a later round's series
+  // to the right of, and halfway down between, the two that feed it.
+  EXPECT_GT(label("VisitorLabel9").left(), label("VisitorLabel1").right());
+  EXPECT_EQ(label("VisitorLabel9").top(), (label("VisitorLabel1").top() + label("VisitorLabel2").top()) / 2);
+  EXPECT_EQ(label("HomeLabel9").top(), label("VisitorLabel9").bottom() + 1);
+  EXPECT_NE(window.findChild<QPushButton*>("BoxCommand15"), nullptr);
   Save(&window, "playoffs-2019");
   window.AutoCommand(2);
   const int wins = league::League().playoffs.PlayoffTable[1].Get(po::FirstEntrantWins, 2) +
@@ -562,6 +571,7 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   ASSERT_TRUE(window.DetailBox()->isVisible());
   EXPECT_EQ(window.PlayedGames()->count(), 1);
   EXPECT_EQ(window.DetailRowsShown(), 1);
+  EXPECT_EQ(season::Posting().PlayoffRound, 1) << "the detail box sets its series' round";
   Save(&window, "playoffs-2019-after-game");
   // A double click on the played game opens its box, captioned with its line; a game not played has none.
   struct CaptionSeen : reports::ReportPresenter {
@@ -598,18 +608,17 @@ TEST_F(ScheduleWindowsTest, ThePlayoffWindowShowsThe2019Bracket) {
   ASSERT_TRUE(window.DetailBox()->isVisible());
   EXPECT_EQ(window.DetailRowsShown(), 5);  // best of five
   {
-    // Beside series 10's visitor, 60 twips under its top, or moved up to stay in the window.
-    QTableWidget* table = window.Bracket();
-    const QRect cell = table->visualRect(table->model()->index(9, PlayoffWindow::kVisitor));
-    const QPoint at = table->viewport()->mapTo(&window, cell.topLeft());
+    // Beside series 10's visitor, 60 twips under its top, or moved up to end 20 twips above the foot.
+    const QRect label = window.findChild<QLabel*>("VisitorLabel10")->geometry();
+    const QWidget* page = window.DetailBox()->parentWidget();
     const QRect box = window.DetailBox()->geometry();
-    EXPECT_EQ(box.left(), at.x() + cell.width());
-    EXPECT_TRUE(box.top() == at.y() + 4 || box.bottom() == window.height() - 3) << box.top() << " " << at.y();
-    EXPECT_LE(box.bottom(), window.height());
+    EXPECT_EQ(box.left(), label.left() + label.width());
+    EXPECT_TRUE(box.top() == label.top() + 4 || box.top() + box.height() == page->height() - 1) << box.top() << " " << label.top();
+    EXPECT_LE(box.bottom(), page->height());
   }
   // An empty series closes its Play and leaves its Auto as it was.
-  EXPECT_FALSE(window.Bracket()->cellWidget(14, PlayoffWindow::kPlay)->isEnabled());
-  EXPECT_TRUE(window.Bracket()->cellWidget(14, PlayoffWindow::kAuto)->isEnabled());
+  EXPECT_FALSE(window.findChild<QPushButton*>("GameCommand15")->isEnabled());
+  EXPECT_TRUE(window.findChild<QPushButton*>("AutoPlayCommand15")->isEnabled());
   Save(&window, "playoffs-2019-detail");
   window.SetGameDate(1, 10, 2, true);
   EXPECT_EQ(league::League().playoffs.PlayoffTable[1].Get(po::ScheduledMonths(10, 1)), 10);
@@ -673,11 +682,11 @@ TEST_F(ScheduleWindowsTest, ThePlayoffFinalsControlsThroughTheWindow) {
   ASSERT_NE(swap, nullptr);
   EXPECT_TRUE(swap->isVisible());
   // The home column in the home club's colours.
-  const QColor back = window.Bracket()->item(14, PlayoffWindow::kHome)->background().color();
+  const QColor back = window.findChild<QLabel*>("HomeLabel15")->palette().color(QPalette::Window);
   const auto stored = static_cast<std::uint32_t>(league::ClubFaceOf(first).background);
   EXPECT_EQ(back, QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF));
   // One label a slot: a blank, the city and the wins with their leading blank.
-  EXPECT_EQ(window.Bracket()->item(14, PlayoffWindow::kHome)->text().toStdString(), " " + season::ClubCity(first) + " 0");
+  EXPECT_EQ(window.findChild<QLabel*>("HomeLabel15")->text().toStdString(), " " + season::ClubCity(first) + " 0");
   swap->click();
   EXPECT_EQ(block.Get(po::WindowFlag), 1);
   EXPECT_EQ(block.Get(po::FirstEntrants, 15), second) << "the bottom half's club hosts the final";

@@ -12,6 +12,7 @@ struct GameDay {
   std::int32_t day = 0;
   bool playoff = false;     // a playoff game
   bool headToHead = false;  // a head-to-head game, played against a person over the network
+  std::int32_t year = 0;    // the league date's season year, where the game's start sets it
   bool operator==(const GameDay&) const = default;
 };
 

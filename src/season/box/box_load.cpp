@@ -100,6 +100,7 @@ void RestoreGame(const BoxState& box, engine::GameState& g, const BoxSideTargets
   // The game's date and its day or night.
   g.Today.month = s.Get(bs::GameMonth);
   g.Today.day = s.Get(bs::GameDay);
+  g.Today.year = s.Get(bs::GameYear);
   g.Inning = s.Get(bs::Inning);
   // Who batted last: the line score leaves out a home half never played.
   g.BattingSide = s.Get(bs::BattingSide);

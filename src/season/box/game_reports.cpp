@@ -78,8 +78,11 @@ std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
   ReportText out;
   const GameDate date = DateOfGameInHand();
   const int month = std::clamp(date.month, 0, 12);
+  // The box's date line takes the game's year; the reports' line score the
+  // league date's, where the game's start set one.
+  const int year = !withRecords && g.Today.year > 0 ? g.Today.year : Box().GameYear;
   out.Add(platform::Trim(league::League().names.MonthNames[Z(month)]) + " " + std::to_string(date.day) + "," +
-          SignedText(Box().GameYear));
+          SignedText(year));
   // The box score's playoff game names its number in the series: the games
   // played before it, plus one. The other reports' date line names none.
   const auto& brackets = league::League().playoffs.PlayoffTable;

@@ -13,6 +13,7 @@
 #include "league/files/playoffs.h"
 #include "records/game_score_record.h"
 #include "records/playoff_record.h"
+#include "records/team_record.h"
 #include "season/autoplay/autoplay_state.h"
 #include "season/autoplay/quick_game.h"
 #include "season/posting/post_game.h"
@@ -33,6 +34,12 @@ records::PlayoffRecord& Block(int block) {
 }
 
 int DateKey(int month, int day) { return month * 1000 + day; }
+
+// The season year a playoff game's date takes: club 1's, whether or not it plays.
+int FirstClubYear() {
+  const auto& teams = league::League().teams.TeamTable;
+  return teams.size() > 1 ? teams[1].Get(records::team::Year) : 0;
+}
 
 // Puts the playoff context back however the game ended.
 struct PlayoffGameScope {
@@ -106,6 +113,7 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
     today.Today.month = r.Get(po::ScheduledMonths(series, next));
     today.Today.day = r.Get(po::ScheduledDays(series, next));
     today.DayNight = r.Get(po::NightGames(series, next)) == 1 ? league::DayNight::Night : league::DayNight::Day;
+    today.Today.year = FirstClubYear();
   }
   const int round = po::RoundOf(series);
   const int needed = r.Get(po::WinsNeeded, static_cast<std::size_t>(round));
@@ -151,6 +159,8 @@ std::string SetUpNextPlayoffGame(int block, int series, std::optional<std::uint6
   engine::TheGame().Today.month = date.month;
   engine::TheGame().Today.day = date.day;
   g.DayNight = r.Get(po::NightGames(series, game)) == 1 ? league::DayNight::Night : league::DayNight::Day;
+  // The set-up cleared the league date's year with the rest of the last game's date.
+  g.Today.year = FirstClubYear();
   // The game's block and series, which its box, line score and pre-game words name.
   g.PlayoffRoundIndex = block;
   g.PlayoffSeriesIndex = series;

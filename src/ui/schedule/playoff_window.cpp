@@ -4,18 +4,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <QMouseEvent>
+#include <QPointF>
 
 #include <algorithm>
 #include <functional>
@@ -38,6 +35,7 @@
 #include "season/box/stored_game.h"
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/playoff_play.h"
+#include "season/posting/posting_state.h"
 #include "season/schedule/schedule_games.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/platform/kept_window.h"
@@ -59,8 +57,25 @@ records::PlayoffRecord& Record(int block) {
 
 const char* const kLengths[] = {"One Game", "Best Of 3", "Best Of 5", "Best Of 7", "Best Of 9"};
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-// Window measures are kept in twips (1/1440 inch); the screen has 96 pixels to the inch.
-constexpr int kTwipsPerPixel = 15;
+// The design's places, in twips.
+constexpr double kDesignWidth = 16800, kDesignHeight = 11400;
+constexpr double kMarginLeft = 120, kTopRow = 120, kRoundRow = 540, kControlHeight = 315;
+constexpr double kSeedWidth = 2400, kSeedStep = 420, kHalfGap = 240;
+// Round r's column of series stands kRoundStep to the right of round r - 1's.
+constexpr double kRoundLeft = 3200, kRoundStep = 3300, kSeriesWidth = 2700;
+constexpr double kLabelHeight = 285, kButtonHeight = 300;
+// Round 1's series one under another, the bottom half's after a gap; a later
+// series halfway between the two that feed it.
+constexpr double kSeriesTop = 1020, kSeriesStep = 1170;
+constexpr double kCommandRow = 10740, kCommandHeight = 375;
+
+// The top left corner of series s (1..15), in twips.
+QPointF SeriesPlace(int s) {
+  if (s <= 8) return {kRoundLeft, kSeriesTop + (s - 1) * kSeriesStep + (s > 4 ? kHalfGap : 0)};
+  const int first = s <= 12 ? 2 * (s - 9) + 1 : s <= 14 ? 2 * (s - 13) + 9 : 13;
+  const QPointF a = SeriesPlace(first), b = SeriesPlace(first + 1);
+  return {a.x() + kRoundStep, (a.y() + b.y()) / 2};
+}
 
 // The roster limit list's entry for a stored value: entry k is k + 14
 // players, "No Limit" (0) none; a value above 35 shows "No Limit", one just
@@ -141,79 +156,99 @@ class ClickLabel : public QLabel {
 
 PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Playoffs");
+  setObjectName("BBPLAYOFFS");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   SetBackgroundPicture(*this, league::TexturePicture());
-  // The page scrolls where the screen is smaller than its seeds and bracket need.
-  auto* outer = new QVBoxLayout(ScrollingPage(this, QSize()));
-  auto* top = new QHBoxLayout;
-  outer->addLayout(top);
-  blockList_ = new QComboBox;
+  // Every control stands at its designed place in twips. On a screen with less
+  // room the page keeps that size, scaled down with its fonts and controls; an
+  // offscreen picture has no desk to scale to, so its page scrolls.
+  const QSize design(TwipsToPixels(kDesignWidth), TwipsToPixels(kDesignHeight));
+  const QSize room = FreeRoom(nullptr);
+  const bool small = room.width() < design.width() || room.height() < design.height();
+  page_ = small ? (QGuiApplication::platformName() == "offscreen" ? ScrollingPage(this, design) : ScaledPage(this, design))
+                : this;
+  QWidget* page = page_;
+  // A click on the page's background closes the detail box, as one on the window's does.
+  if (page != this) page->installEventFilter(this);
+  const auto place = [](QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+  };
+
+  blockList_ = new QComboBox(page);
   blockList_->setObjectName("BracketList");
   for (const char* b : {"Bracket 1", "Bracket 2", "Bracket 3", "Bracket 4", "Finals"}) blockList_->addItem(b);
-  top->addWidget(blockList_);
-  reSeed_ = new QCheckBox("Re-Seed Between Rounds");
+  place(blockList_, kMarginLeft, kTopRow, 1800, kControlHeight);
+  reSeed_ = new QCheckBox("Re-Seed Between Rounds", page);
   reSeed_->setObjectName("ReSeedCheck");
-  top->addWidget(reSeed_);
-  records_ = new QCheckBox("Update League Records With Playoff Results");
+  place(reSeed_, 2100, kTopRow, 3300, kControlHeight);
+  records_ = new QCheckBox("Update League Records With Playoff Results", page);
   records_->setObjectName("PlayoffRecordsCheck");
-  top->addWidget(records_);
-  top->addStretch();
-  swap_ = new QPushButton("Swap Home Field Advantage");
+  place(records_, 5500, kTopRow, 5600, kControlHeight);
+  swap_ = new QPushButton("Swap Home Field Advantage", page);
   swap_->setObjectName("SwapHomeIceAdvantageCommand");
+  place(swap_, kRoundLeft + 3 * kRoundStep, kTopRow, kSeriesWidth + 600, kControlHeight);
   swap_->hide();
-  top->addWidget(swap_);
 
-  // Every seed list stands at the left edge and the width of the first, the
-  // bottom half's under the top half's.
-  auto* seeds = new QGroupBox("Seeds");
-  auto* seedLayout = new QGridLayout(seeds);
-  seedLayout->setVerticalSpacing(2);
-  for (int p = 1; p <= 16; ++p) {
-    seeds_[static_cast<std::size_t>(p)] = new QComboBox;
-    seeds_[static_cast<std::size_t>(p)]->setObjectName(QString("TeamList%1").arg(p));
-    seeds_[static_cast<std::size_t>(p)]->setMinimumContentsLength(15);
-    const int row = p <= 8 ? p - 1 : p;
-    seedLayout->addWidget(new QLabel(QString::number(p)), row, 0);
-    seedLayout->addWidget(seeds_[static_cast<std::size_t>(p)], row, 1);
-  }
-  seedLayout->setRowMinimumHeight(8, 6);
-  seedLayout->setRowStretch(17, 1);
-  auto* rounds = new QGroupBox("Series Length");
-  auto* roundLayout = new QHBoxLayout(rounds);
+  // The series length of each round, above its column of the bracket.
   for (int r = 1; r <= 4; ++r) {
-    auto* list = new QComboBox;
+    auto* list = new QComboBox(page);
+    list->setObjectName(QString("RoundList%1").arg(r));
     for (const char* l : kLengths) list->addItem(l);
     rounds_[static_cast<std::size_t>(r)] = list;
-    roundLayout->addWidget(new QLabel(r == 4 ? "Final" : "Round " + QString::number(r)));
-    roundLayout->addWidget(list);
+    place(list, kRoundLeft + (r - 1) * kRoundStep, kRoundRow, kSeriesWidth, kControlHeight);
   }
-  roundLayout->addStretch();
-  outer->addWidget(rounds);
 
-  bracket_ = new QTableWidget(po::kSeries, kColumns);
-  bracket_->setHorizontalHeaderLabels({"Round", "Visitor", "Home", "", "", ""});
-  bracket_->verticalHeader()->hide();
-  bracket_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  bracket_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  bracket_->verticalHeader()->setDefaultSectionSize(24);
-  // Each series' three buttons, made once; the paint sets what they allow.
-  for (int s = 1; s <= po::kSeries; ++s) {
-    const auto button = [&](int column, const char* caption, void (PlayoffWindow::*run)(int)) {
-      auto* b = new QPushButton(caption);
-      connect(b, &QPushButton::clicked, this, [this, s, run] { (this->*run)(s); });
-      bracket_->setCellWidget(s - 1, column, b);
-    };
-    button(kPlay, "Play", &PlayoffWindow::PlayCommand);
-    button(kAuto, "Auto", &PlayoffWindow::AutoCommand);
-    button(kDetail, "Detail", &PlayoffWindow::DetailCommand);
+  // Every seed list at the first one's left edge and width, the bottom half's
+  // under the top half's.
+  for (int p = 1; p <= 16; ++p) {
+    auto* list = new QComboBox(page);
+    list->setObjectName(QString("TeamList%1").arg(p));
+    seeds_[static_cast<std::size_t>(p)] = list;
+    const double top = kSeriesTop + (p - 1) * kSeedStep + (p > 8 ? kHalfGap : 0);
+    place(list, kMarginLeft, top, kSeedWidth, kControlHeight);
   }
-  auto* bracketRow = new QHBoxLayout;
-  bracketRow->addWidget(seeds);
-  bracketRow->addWidget(bracket_, 1);
+
+  // Each series: its visitor label over its home label, its three buttons under them.
+  for (int s = 1; s <= po::kSeries; ++s) {
+    SeriesControls& c = series_[static_cast<std::size_t>(s)];
+    const QPointF at = SeriesPlace(s);
+    c.visitor = new QLabel(page);
+    c.visitor->setObjectName(QString("VisitorLabel%1").arg(s));
+    c.home = new QLabel(page);
+    c.home->setObjectName(QString("HomeLabel%1").arg(s));
+    for (QLabel* l : {c.visitor, c.home}) {
+      l->setAutoFillBackground(true);
+      l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    place(c.visitor, at.x(), at.y(), kSeriesWidth, kLabelHeight);
+    place(c.home, at.x(), at.y() + kLabelHeight, kSeriesWidth, kLabelHeight);
+    const auto button = [&](int k, const char* name, const char* caption, void (PlayoffWindow::*run)(int)) {
+      auto* b = new QPushButton(caption, page);
+      b->setObjectName(QString("%1%2").arg(name).arg(s));
+      connect(b, &QPushButton::clicked, this, [this, s, run] { (this->*run)(s); });
+      place(b, at.x() + k * kSeriesWidth / 3.0, at.y() + 2 * kLabelHeight + 30, kSeriesWidth / 3.0, kButtonHeight);
+      return b;
+    };
+    c.play = button(0, "GameCommand", "Play", &PlayoffWindow::PlayCommand);
+    c.autoPlay = button(1, "AutoPlayCommand", "Auto", &PlayoffWindow::AutoCommand);
+    c.detail = button(2, "BoxCommand", "Detail", &PlayoffWindow::DetailCommand);
+  }
+  // The buttons of series 2 to 15 take the face of series 1's.
+  for (int s = 2; s <= po::kSeries; ++s) {
+    const SeriesControls& first = series_[1];
+    SeriesControls& c = series_[static_cast<std::size_t>(s)];
+    c.play->setFont(first.play->font());
+    c.autoPlay->setFont(first.autoPlay->font());
+    c.detail->setFont(first.detail->font());
+  }
+
   // The detail box: the series' played games and the planned date of each game.
-  // It floats over the bracket beside the series it shows, not in the layout.
-  detail_ = new QGroupBox("Road vs Home", this);
+  // It floats over the bracket beside the series it shows.
+  detail_ = new QGroupBox("Road vs Home", page);
+  detail_->setObjectName("PlayoffFrame");
   detail_->setAutoFillBackground(true);
   played_ = new QListWidget(detail_);
+  played_->setObjectName("PlayoffBoxList");
   played_->setFont(QFont(FixedFamilies()));
   connect(played_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { OpenPlayedGameBox(played_->row(item) + 1); });
@@ -244,25 +279,28 @@ PlayoffWindow::PlayoffWindow(QWidget* parent) : QDialog(parent) {
   close->setCursor(Qt::PointingHandCursor);
   PlaceDetailRows();
   detail_->hide();
-  outer->addLayout(bracketRow, 1);
 
-  auto* buttons = new QHBoxLayout;
-  pair_ = new QPushButton("Set Pairings");
-  pair_->setObjectName("PairingsCommand");
+  // The window's own buttons in a row under the bracket, Exit at the right.
+  const auto command = [&](const char* caption, const char* name, double left, double width) {
+    auto* b = new QPushButton(caption, page);
+    if (*name) b->setObjectName(name);
+    place(b, left, kCommandRow, width, kCommandHeight);
+    return b;
+  };
+  pair_ = command("Set Pairings", "PairingsCommand", kMarginLeft, 1700);
   auto* pair = pair_;
-  auto* clearSeeds = new QPushButton("Clear Seedings");
-  clearSeeds->setObjectName("ClearSeedingCommand");
-  auto* formats = new QPushButton("Series Formats");
-  auto* autoAll = new QPushButton("Auto Play Block");
-  auto* clear = new QPushButton("Clear Playoffs");
-  auto* exit = new QPushButton("E&xit");
-  exit->setObjectName("Command1");
-  for (auto* b : {pair, clearSeeds, formats, autoAll, clear}) buttons->addWidget(b);
-  buttons->addStretch();
-  buttons->addWidget(exit);
-  outer->addLayout(buttons);
-  // The whole bracket shows at the design size wherever the screen has the room for it.
-  OpenAtDesignSize(this, QSize(1280, 780));
+  auto* clearSeeds = command("Clear Seedings", "ClearSeedingCommand", kMarginLeft + 1800, 1700);
+  auto* formats = command("Series Formats", "", kMarginLeft + 3600, 1700);
+  auto* autoAll = command("Auto Play Block", "", kMarginLeft + 5400, 1700);
+  auto* clear = command("Clear Playoffs", "Command2", kMarginLeft + 7200, 1700);
+  auto* exit = command("E&xit", "Command1", kDesignWidth - kMarginLeft - 1200, 1200);
+  // A scaled page stands in its scene already shown: its controls are shown
+  // themselves, all but those hidden on purpose.
+  for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
+  // The whole design shows wherever the screen has the room for it.
+  if (page == this) setFixedSize(design);
+  else OpenAtDesignSize(this, design);
 
   connect(blockList_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (filling_) return;
@@ -328,6 +366,11 @@ void PlayoffWindow::mousePressEvent(QMouseEvent* event) {
   // A click on the window's background closes the detail box.
   HideDetailBox();
   QDialog::mousePressEvent(event);
+}
+
+bool PlayoffWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == page_ && event->type() == QEvent::MouseButtonPress) HideDetailBox();
+  return QDialog::eventFilter(watched, event);
 }
 
 void PlayoffWindow::HideDetailBox() { detail_->hide(); }
@@ -414,57 +457,57 @@ void PlayoffWindow::DisplayGames() {
   }
   filling_ = false;
   const int fiveGame = league::League().rules.LeagueRules.Get(lr::PlayoffFormat, 5);
-  // A club's label in its colours, its city and its wins; an empty slot white.
-  const auto clubCell = [](int team, int wins, int column, QTableWidget* table, int row) {
-    auto* name = new QTableWidgetItem(team ? ToQt(" " + season::ClubCity(team) + season::SignedText(wins)) : "");
+  // A slot's label: an empty caption on white, then a club's city and wins in its colours.
+  const auto paint = [](QLabel* label, int team, int wins) {
     QColor text(Qt::black), back(Qt::white);
+    label->setText(team ? ToQt(" " + season::ClubCity(team) + season::SignedText(wins)) : QString());
     if (team) {
       const league::ClubFace face = league::ClubFaceOf(team);
       text = QColor(face.foreground & 0xFF, (face.foreground >> 8) & 0xFF, (face.foreground >> 16) & 0xFF);
       back = QColor(face.background & 0xFF, (face.background >> 8) & 0xFF, (face.background >> 16) & 0xFF);
     }
-    name->setForeground(text);
-    name->setBackground(back);
-    table->setItem(row, column, name);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, back);
+    colours.setColor(QPalette::WindowText, text);
+    label->setPalette(colours);
   };
   for (int s = 1; s <= po::kSeries; ++s) {
     const auto i = static_cast<std::size_t>(s);
-    const int row = s - 1;
+    SeriesControls& c = series_[i];
     const int home = r.Get(po::FirstEntrants, i), visitor = r.Get(po::SecondEntrants, i);
     const int homeWins = r.Get(po::FirstEntrantWins, i), visitorWins = r.Get(po::SecondEntrantWins, i);
     const int round = po::RoundOf(s);
-    bracket_->setItem(row, kRound, new QTableWidgetItem(round == 4 ? "Final" : "Round " + QString::number(round)));
-    // Under the five-game "2-3" pattern the home column shows the club with
+    paint(c.visitor, 0, 0);
+    paint(c.home, 0, 0);
+    if (home == 0 && visitor == 0) {
+      // An empty series closes only its Play; its Auto and Detail stay as they were.
+      c.play->setEnabled(false);
+      continue;
+    }
+    // Under the five-game "2-3" pattern the home label shows the club with
     // the home field: the visitor slot's, which hosts games 3 to 5.
     const bool turned = r.Get(po::WinsNeeded, static_cast<std::size_t>(round)) == 3 && fiveGame == 0;
     const int shownVisitor = turned ? home : visitor, shownHome = turned ? visitor : home;
-    clubCell(shownVisitor, turned ? homeWins : visitorWins, kVisitor, bracket_, row);
-    clubCell(shownHome, turned ? visitorWins : homeWins, kHome, bracket_, row);
-    // Two labels alike in caption and colours show once.
-    const auto alike = [this, row](int a, int b) {
-      const QTableWidgetItem* x = bracket_->item(row, a);
-      const QTableWidgetItem* y = bracket_->item(row, b);
-      return x->text() == y->text() && x->foreground() == y->foreground() && x->background() == y->background();
-    };
-    if ((home != 0 || visitor != 0) && alike(kVisitor, kHome))
-      clubCell(0, 0, kVisitor, bracket_, row);
-    const int winner = season::SeriesWinner(r, s);
-    QWidget* play = bracket_->cellWidget(row, kPlay);
-    QWidget* autoPlay = bracket_->cellWidget(row, kAuto);
-    if (home == 0 && visitor == 0) {
-      // An empty series closes only its Play; its Auto and Detail stay as they were.
-      play->setEnabled(false);
-    } else if (homeWins + visitorWins > 0) {
-      for (QWidget* b : {play, autoPlay, bracket_->cellWidget(row, kDetail)}) b->setEnabled(true);
-      if (winner != 0) {
-        play->setEnabled(false);
-        autoPlay->setEnabled(false);
+    if (shownVisitor) paint(c.visitor, shownVisitor, turned ? homeWins : visitorWins);
+    if (shownHome) paint(c.home, shownHome, turned ? visitorWins : homeWins);
+    season::Posting().PlayoffRound = round;
+    if (homeWins + visitorWins > 0) {
+      for (QWidget* b : {c.play, c.autoPlay, c.detail}) b->setEnabled(true);
+      if (season::SeriesWinner(r, s) != 0) {
+        c.play->setEnabled(false);
+        c.autoPlay->setEnabled(false);
       }
     } else {
       // Open even with one slot filled: their click then says why no game can start.
-      play->setEnabled(true);
-      autoPlay->setEnabled(true);
+      c.play->setEnabled(true);
+      c.autoPlay->setEnabled(true);
     }
+    // Two labels alike in caption and colours show once.
+    const QPalette& v = c.visitor->palette();
+    const QPalette& h = c.home->palette();
+    if (c.visitor->text() == c.home->text() && v.color(QPalette::Window) == h.color(QPalette::Window) &&
+        v.color(QPalette::WindowText) == h.color(QPalette::WindowText))
+      paint(c.visitor, 0, 0);
   }
 }
 
@@ -613,6 +656,7 @@ void PlayoffWindow::DisplayDetailBox() {
     played_->addItem(ToQt(month + " " + std::to_string(r.Get(po::PlayedDays(s, n))) + " " +
                           r.Get(po::GameScoreLines, po::GameIndex(s, n))));
   }
+  season::Posting().PlayoffRound = po::RoundOf(s);
   const int needed = r.Get(po::WinsNeeded, static_cast<std::size_t>(po::RoundOf(s)));
   filling_ = true;
   for (int n = 1; n <= po::kGamesPerSeries; ++n) {
@@ -634,22 +678,22 @@ void PlayoffWindow::DisplayDetailBox() {
 // to end 20 twips above the window's foot, or, past the right edge, put at the
 // home label's left 10 twips under it.
 void PlayoffWindow::PlaceDetailBox(int series) {
-  const auto cell = [this, series](int column) {
-    const QRect r = bracket_->visualRect(bracket_->model()->index(series - 1, column));
-    return QRect(bracket_->viewport()->mapTo(this, r.topLeft()), r.size());
-  };
-  const QRect visitor = cell(kVisitor), home = cell(kHome);
+  const SeriesControls& c = series_[static_cast<std::size_t>(series)];
+  const QRect visitor = c.visitor->geometry(), home = c.home->geometry();
   const QSize size = detail_->size();
-  int left = visitor.right() + 1;
-  int top = visitor.top() + 60 / kTwipsPerPixel;
-  if (top + size.height() > height()) top = height() - size.height() - (20 + kTwipsPerPixel - 1) / kTwipsPerPixel;
-  if (left + size.width() > width()) {
+  // The page's own edges: the window's where the page is the window.
+  const QWidget* page = detail_->parentWidget();
+  const int bottom = page->height(), right = page->width();
+  int left = visitor.left() + visitor.width();
+  int top = visitor.top() + TwipsToPixels(60);
+  if (top + size.height() > bottom) top = bottom - size.height() - TwipsToPixels(20);
+  if (left + size.width() > right) {
     left = home.left();
-    top = home.bottom() + 1 + (10 + kTwipsPerPixel - 1) / kTwipsPerPixel;
+    top = home.top() + home.height() + TwipsToPixels(10);
   }
-  // Never off the window, whatever its size.
-  left = std::clamp(left, 0, std::max(0, width() - size.width()));
-  top = std::clamp(top, 0, std::max(0, height() - size.height()));
+  // Never off the page, whatever its size.
+  left = std::clamp(left, 0, std::max(0, right - size.width()));
+  top = std::clamp(top, 0, std::max(0, bottom - size.height()));
   detail_->move(left, top);
 }
 

@@ -15,7 +15,6 @@ class QListWidget;
 class QLabel;
 class QMouseEvent;
 class QPushButton;
-class QTableWidget;
 
 namespace halvar::ui {
 
@@ -50,9 +49,6 @@ class PlayoffWindow : public QDialog {
   // "E&xit": with the detail box open it only closes the box.
   void ExitCommand();
 
-  QTableWidget* Bracket() const { return bracket_; }
-  // Bracket columns.
-  enum Column { kRound, kVisitor, kHome, kPlay, kAuto, kDetail, kColumns };
   QGroupBox* DetailBox() const { return detail_; }
   QListWidget* PlayedGames() const { return played_; }
   // Rows of the detail box shown (games of the series).
@@ -69,6 +65,7 @@ class PlayoffWindow : public QDialog {
   void Tell(const std::string& text);
   void reject() override;
   void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   QComboBox* blockList_;
   std::array<QComboBox*, 17> seeds_{};
@@ -77,7 +74,15 @@ class PlayoffWindow : public QDialog {
   QCheckBox* records_;
   QPushButton* swap_;
   QPushButton* pair_;
-  QTableWidget* bracket_;
+  QWidget* page_ = nullptr;  // the window itself, or the page it scrolls or scales
+  struct SeriesControls {
+    QLabel* visitor = nullptr;
+    QLabel* home = nullptr;
+    QPushButton* play = nullptr;
+    QPushButton* autoPlay = nullptr;
+    QPushButton* detail = nullptr;
+  };
+  std::array<SeriesControls, 16> series_{};  // series 1 to 15
   QGroupBox* detail_;
   QListWidget* played_;
   struct GameRow {

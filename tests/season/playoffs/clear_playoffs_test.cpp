@@ -18,7 +18,10 @@
 #include "records/manager_record.h"
 #include "records/playoff_record.h"
 #include "records/schedule_game_record.h"
+#include "records/team_record.h"
 #include "season/autoplay/autoplay_command.h"
+#include "season/box/box_state.h"
+#include "season/box/game_reports.h"
 #include "season/box/stored_game.h"
 #include "season/playoffs/playoff_bracket.h"
 #include "season/playoffs/playoff_play.h"
@@ -111,6 +114,25 @@ TEST(ClearPlayoffs, LeagueGamesKeepTheirNumbersAndBoxesAndGamesArePlannedFromOct
       EXPECT_EQ(block.Get(po::ScheduledMonths(7, game)), 10);
       EXPECT_EQ(block.Get(po::ScheduledDays(7, game)), days[game - 1]) << "block " << b << " game " << game;
     }
+}
+
+// A playoff game's start sets the league date's year with its month and day:
+// club 1's season, whether it plays or not, which the reports' line score names.
+TEST(PlayoffGameStart, TheDateTakesClubOnesYear) {
+  testing::SeasonGame season("1927", "AL");
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  league::LoadPlayoffs();
+  ASSERT_EQ(SeedPlayoffBlock(1, {2}, {3}), "");
+  for (int round = 1; round <= 4; ++round) ASSERT_EQ(SetPlayoffRoundLength(1, round, 1), "");
+  ASSERT_EQ(SetPlayoffPairings(1), "");
+  league::League().teams.TeamTable[1].Set(records::team::Year, std::int16_t{1931});
+  Box().GameYear = 1927;  // the last box written
+  ASSERT_EQ(SetUpPlayoffGameForScreen(1, 15), "");
+  EXPECT_EQ(engine::TheGame().Today.year, 1931);
+  const std::string date = "Oct " + std::to_string(engine::TheGame().Today.day) + ", 1931";
+  EXPECT_EQ(PlayByPlayLines(true).front().rfind(date, 0), 0u) << PlayByPlayLines(true).front();
+  EXPECT_EQ(ScorecardLines().front().rfind(date, 0), 0u) << ScorecardLines().front();
+  EndPlayoffGameForScreen();
 }
 
 }  // namespace
