@@ -45,6 +45,7 @@
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
@@ -260,6 +261,11 @@ TEST_F(LeadersWindowsTest, ACustomReportTakesItsKeyStatisticsAndTheStandardOnesR
   const auto lines = window.ViewCustomReport();
   ASSERT_GT(lines.size(), 4u);
   EXPECT_EQ(lines[3], "   Hits" + std::string(84, ' '));  // still reaching the fourth name's column
+  // The last rank row has no fourth cell to end it: the file ends on that row.
+  const auto file = platform::ReadWholeFile(season::ReportFilePath());
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(file->ends_with("\r\n" + lines.back())) << lines.back();
+  EXPECT_EQ(lines.back().rfind("10 ", 0), 0u);
   ASSERT_TRUE(window.ClearCustomReport());
   EXPECT_EQ(reports::leaders::CustomLeaderReportSlots(12)[1], 0);
   // Cleared whole, headings too; the next showing of the report brings them back.

@@ -724,8 +724,9 @@ void LeaderBoardWindow::OpenCard(QListWidgetItem* item) {
 
 namespace {
 
-std::vector<std::string> WriteAndShow(std::vector<std::string> lines, const char* kind) {
-  if (!season::WriteReportFile(lines)) {
+std::vector<std::string> WriteAndShow(std::vector<std::string> lines, const char* kind,
+                                      season::LastLine last = season::LastLine::Ended) {
+  if (!season::WriteReportFile(lines, last)) {
     platform::ShowMessage("The report file could not be written in " + league::LeagueFolderPath(),
                           "Report Not Written");
     return lines;
@@ -759,7 +760,7 @@ std::vector<std::string> LeaderBoardWindow::ViewCustomReport() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   auto ranked = rl::CustomLeaderReportLines(Context(), customReports_->currentIndex(), &table_);
   QApplication::restoreOverrideCursor();
-  auto lines = WriteAndShow(std::move(ranked), "LEADERS");
+  auto lines = WriteAndShow(std::move(ranked.lines), "LEADERS", ranked.last);
   // The setup read again, its standard reports rebuilt.
   league::LoadGameSetup();
   return lines;
