@@ -315,6 +315,22 @@ TEST_F(LeadersWindowsTest, ACustomReportIsRenamedAndFilledThroughItsControls) {
   auto* grid = window.findChild<QTableWidget*>("LeaderGrid");
   emit grid->cellClicked(0, 0);
   Save(&window, "custom-renamed");
+  // Back from the report window the window is activated again, the key
+  // statistic chosen afresh; a report the desktop's program shows leaves it.
+  auto* key = window.findChild<QLabel*>("KEYCOLLabel");
+  for (const auto& [style, label] :
+       {std::pair{reports::kDocumentStyle, std::string("Key Statistic:Pitcher Win Streak")},
+        std::pair{reports::kTraditionalStyle, "Key Statistic:" + all->itemText(0).toStdString()}}) {
+    league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, static_cast<std::uint8_t>(style));
+    window.ViewReport();
+    EXPECT_EQ(key->text().toStdString(), label) << "View/Print, style " << style;
+    pitching->setCurrentIndex(streak);
+    emit pitching->activated(streak);
+    window.ViewCustomReport();
+    EXPECT_EQ(key->text().toStdString(), label) << "View Custom Leader Boards, style " << style;
+    pitching->setCurrentIndex(streak);
+    emit pitching->activated(streak);
+  }
   // Read back from the program setup as a new start reads it.
   league::LoadGameSetup();
   EXPECT_EQ(platform::RTrim(reports::leaders::CustomLeaderReportNames()[12]), "Pitchers Streaks And");
