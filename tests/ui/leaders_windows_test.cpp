@@ -331,6 +331,20 @@ TEST_F(LeadersWindowsTest, ACustomReportIsRenamedAndFilledThroughItsControls) {
     pitching->setCurrentIndex(streak);
     emit pitching->activated(streak);
   }
+  // A desktop with no program for the file shows it in the program's own
+  // report window, and its closing is a return like any other.
+  struct OwnWindowInstead : reports::HeadlessReportPresenter {
+    bool OpenDocument(const std::filesystem::path&) override {
+      reports::CountReportWindowShowing();
+      ShowReportWindow();
+      return true;
+    }
+  } ownWindow;
+  const platform::ScopedBinding<reports::ReportPresenter> bound{reports::ReportPresenterBinding(), ownWindow};
+  league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, static_cast<std::uint8_t>(reports::kDocumentStyle));
+  window.ViewCustomReport();
+  EXPECT_EQ(key->text().toStdString(), "Key Statistic:" + all->itemText(0).toStdString());
+  league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, static_cast<std::uint8_t>(reports::kTraditionalStyle));
   // Read back from the program setup as a new start reads it.
   league::LoadGameSetup();
   EXPECT_EQ(platform::RTrim(reports::leaders::CustomLeaderReportNames()[12]), "Pitchers Streaks And");

@@ -728,7 +728,10 @@ void LeaderBoardWindow::OpenCard(QListWidgetItem* item) {
 
 namespace {
 
-// The report file written and shown; false (after the message) when it could not be written.
+// The report file written and shown; true when the program's own report
+// window showed it, so that the window is active again once it closes (a
+// report the desktop's program shows leaves it active). False, after the
+// message, when the file could not be written.
 bool WriteAndShow(const std::vector<std::string>& lines, const char* kind,
                   season::LastLine last = season::LastLine::Ended) {
   if (!season::WriteReportFile(lines, last)) {
@@ -737,14 +740,9 @@ bool WriteAndShow(const std::vector<std::string>& lines, const char* kind,
     return false;
   }
   reports::Viewer().ReportKind = kind;
+  const int before = reports::ReportWindowShowings();
   reports::StatReportXXX();
-  return true;
-}
-
-// Back from the report window the window is active again (a report the
-// desktop's program shows leaves it active).
-bool BackFromReportWindow(bool shown) {
-  return shown && reports::ReportStyleFor("LEADERS") == reports::kTraditionalStyle;
+  return reports::ReportWindowShowings() != before;
 }
 
 }  // namespace
@@ -755,14 +753,14 @@ std::vector<std::string> LeaderBoardWindow::ViewReport() {
   rl::ReportSections s{sections_[0]->isChecked(), sections_[1]->isChecked(), sections_[2]->isChecked(),
                        sections_[3]->isChecked(), sections_[4]->isChecked()};
   auto lines = rl::LeaderBoardReportLines(Context(), s, batting_, pitching_);
-  const bool shown = WriteAndShow(lines, "LEADERS");
+  const bool backFromReportWindow = WriteAndShow(lines, "LEADERS");
   // The batting and pitching sections rebuilt their grids: the window shows them so.
   if (s.batting || s.battingPlus) ShowBatting();
   if (s.pitching || s.pitchingPlus) ShowPitching();
   // The fielding section walks the positions through to right field and
   // leaves the window there, with that position's grids.
   if (s.fielding) positions_->setCurrentIndex(records::position::kFielding - 1);
-  if (BackFromReportWindow(shown)) Activate();
+  if (backFromReportWindow) Activate();
   return lines;
 }
 
@@ -773,10 +771,10 @@ std::vector<std::string> LeaderBoardWindow::ViewCustomReport() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   auto ranked = rl::CustomLeaderReportLines(Context(), customReports_->currentIndex(), &table_);
   QApplication::restoreOverrideCursor();
-  const bool shown = WriteAndShow(ranked.lines, "LEADERS", ranked.last);
+  const bool backFromReportWindow = WriteAndShow(ranked.lines, "LEADERS", ranked.last);
   // The setup read again, its standard reports rebuilt.
   league::LoadGameSetup();
-  if (BackFromReportWindow(shown)) Activate();
+  if (backFromReportWindow) Activate();
   return std::move(ranked.lines);
 }
 
