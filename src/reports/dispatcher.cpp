@@ -46,6 +46,13 @@ void ReadReportIntoLines() {
   v.ReportLineTotal = static_cast<int>(lines.size());
 }
 
+namespace {
+int reportWindowShowings = 0;
+}  // namespace
+
+int ReportWindowShowings() { return reportWindowShowings; }
+void CountReportWindowShowing() { ++reportWindowShowings; }
+
 void StatReportXXX() {
   auto& v = Viewer();
   auto& dialogs = platform::CurrentDialogs();
@@ -60,6 +67,7 @@ void StatReportXXX() {
   switch (ReportStyleFor(v.ReportKind)) {
     case kTraditionalStyle:
       dialogs.SetBusy(false);
+      CountReportWindowShowing();
       presenter.ShowReportWindow();
       break;
     case kDocumentStyle:

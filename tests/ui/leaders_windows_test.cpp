@@ -45,6 +45,7 @@
 #include "league/files/setup.h"
 #include "league/files/startup.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
@@ -260,6 +261,11 @@ TEST_F(LeadersWindowsTest, ACustomReportTakesItsKeyStatisticsAndTheStandardOnesR
   const auto lines = window.ViewCustomReport();
   ASSERT_GT(lines.size(), 4u);
   EXPECT_EQ(lines[3], "   Hits" + std::string(84, ' '));  // still reaching the fourth name's column
+  // The last rank row has no fourth cell to end it: the file ends on that row.
+  const auto file = platform::ReadWholeFile(season::ReportFilePath());
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(file->ends_with("\r\n" + lines.back())) << lines.back();
+  EXPECT_EQ(lines.back().rfind("10 ", 0), 0u);
   ASSERT_TRUE(window.ClearCustomReport());
   EXPECT_EQ(reports::leaders::CustomLeaderReportSlots(12)[1], 0);
   // Cleared whole, headings too; the next showing of the report brings them back.
@@ -309,6 +315,36 @@ TEST_F(LeadersWindowsTest, ACustomReportIsRenamedAndFilledThroughItsControls) {
   auto* grid = window.findChild<QTableWidget*>("LeaderGrid");
   emit grid->cellClicked(0, 0);
   Save(&window, "custom-renamed");
+  // Back from the report window the window is activated again, the key
+  // statistic chosen afresh; a report the desktop's program shows leaves it.
+  auto* key = window.findChild<QLabel*>("KEYCOLLabel");
+  for (const auto& [style, label] :
+       {std::pair{reports::kDocumentStyle, std::string("Key Statistic:Pitcher Win Streak")},
+        std::pair{reports::kTraditionalStyle, "Key Statistic:" + all->itemText(0).toStdString()}}) {
+    league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, static_cast<std::uint8_t>(style));
+    window.ViewReport();
+    EXPECT_EQ(key->text().toStdString(), label) << "View/Print, style " << style;
+    pitching->setCurrentIndex(streak);
+    emit pitching->activated(streak);
+    window.ViewCustomReport();
+    EXPECT_EQ(key->text().toStdString(), label) << "View Custom Leader Boards, style " << style;
+    pitching->setCurrentIndex(streak);
+    emit pitching->activated(streak);
+  }
+  // A desktop with no program for the file shows it in the program's own
+  // report window, and its closing is a return like any other.
+  struct OwnWindowInstead : reports::HeadlessReportPresenter {
+    bool OpenDocument(const std::filesystem::path&) override {
+      reports::CountReportWindowShowing();
+      ShowReportWindow();
+      return true;
+    }
+  } ownWindow;
+  const platform::ScopedBinding<reports::ReportPresenter> bound{reports::ReportPresenterBinding(), ownWindow};
+  league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, static_cast<std::uint8_t>(reports::kDocumentStyle));
+  window.ViewCustomReport();
+  EXPECT_EQ(key->text().toStdString(), "Key Statistic:" + all->itemText(0).toStdString());
+  league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, static_cast<std::uint8_t>(reports::kTraditionalStyle));
   // Read back from the program setup as a new start reads it.
   league::LoadGameSetup();
   EXPECT_EQ(platform::RTrim(reports::leaders::CustomLeaderReportNames()[12]), "Pitchers Streaks And");

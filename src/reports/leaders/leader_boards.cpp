@@ -831,7 +831,7 @@ std::string ValueCell(ValueKind kind, const std::string& name, double v, const r
 
 }  // namespace
 
-std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int report, LeaderTable* raiseIn) {
+CustomLeaderReport CustomLeaderReportLines(const BoardContext& ctx, int report, LeaderTable* raiseIn) {
   const auto slots = CustomLeaderReportSlots(report);
   const auto& names = league::League().names.StatCategoryNames;
   const int n = Clamp(ctx.subCount, 50);
@@ -881,7 +881,8 @@ std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int re
     }
   }
   // Lines keep their blanks: an empty heading name and a cell's closing blank are still written.
-  return std::move(t).Lines();
+  const auto last = t.LineOpen() ? season::LastLine::Open : season::LastLine::Ended;
+  return {std::move(t).Lines(), last};
 }
 
 }  // namespace halvar::reports::leaders

@@ -20,6 +20,7 @@
 #include "records/player_record.h"
 #include "records/team_record.h"
 #include "rosters/card/fielding_grids.h"
+#include "season/box/report_text.h"
 
 namespace halvar::reports::leaders {
 
@@ -158,10 +159,16 @@ std::vector<std::string> LeaderBoardReportLines(const BoardContext& ctx, const R
 
 // The custom leader report `report` (0 to 50) of the program setup's layouts:
 // its title, then each section's four key statistics ranked side by side.
+// The last line is left open where the writing leaves it so (a heading with
+// no leaders, a rank row without its fourth cell): the file ends there.
 // `raiseIn`: the table the board was built from, given by a window that keeps
 // it; "SAVE%" raises a player's chances to his saves there too, so the
 // window's later boards read them raised.
-std::vector<std::string> CustomLeaderReportLines(const BoardContext& ctx, int report, LeaderTable* raiseIn = nullptr);
+struct CustomLeaderReport {
+  std::vector<std::string> lines;
+  season::LastLine last = season::LastLine::Ended;
+};
+CustomLeaderReport CustomLeaderReportLines(const BoardContext& ctx, int report, LeaderTable* raiseIn = nullptr);
 // The layouts' names and the statistic numbers of one report's slots 1..60 (entry 0 unused).
 std::vector<std::string> CustomLeaderReportNames();
 std::array<int, 61> CustomLeaderReportSlots(int report);

@@ -198,7 +198,7 @@ int LeadersCommand(const std::vector<std::string>& args) {
     lines.push_back(byDate->mostValuablePlayer);
     lines.push_back(byDate->mostValuablePitcher);
   } else if (custom) {
-    lines = CustomLeaderReportLines(ctx, *custom);
+    lines = CustomLeaderReportLines(ctx, *custom).lines;
   } else {
     lines = LeaderBoardReportLines(ctx, ReportSections{});
   }

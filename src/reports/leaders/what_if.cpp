@@ -52,7 +52,7 @@ double ParkRatio(int targetValue, int ownValue) {
 }
 
 bool WhatIfFiltersPass(const records::PlayerRecord& p, const WhatIfChoice& c, const WhatIfSources& sources) {
-  // A club number above 99 fails here; the table entry is not changed.
+  // A club number above 99 fails here (the report has made it 0 already).
   const int club = p.Get(pl::TeamNumber);
   const int t = c.teams;
   bool clubPasses = false;
@@ -88,7 +88,7 @@ bool WhatIfFiltersPass(const records::PlayerRecord& p, const WhatIfChoice& c, co
   return true;
 }
 
-TeamReportGrid WhatIfReport(const LeaderTable& table, const WhatIfChoice& choice, const WhatIfSources& sources) {
+TeamReportGrid WhatIfReport(LeaderTable& table, const WhatIfChoice& choice, const WhatIfSources& sources) {
   TeamReportGrid g;
   g.title = choice.pitching ? "What If Pitching" : "What If Batting";
   g.headings = {"", choice.pitching ? "Pitching" : "Batting", "", "       AB", choice.pitching ? "   H" : "    H", "2B", "3B",
@@ -99,6 +99,8 @@ TeamReportGrid WhatIfReport(const LeaderTable& table, const WhatIfChoice& choice
   const auto& clubs = league::League().teams.TeamTable;
   int row = 0;
   for (int e = 1; e <= table.fileCount; ++e) {
+    // No club past 99: the entry itself is put to no club, and stays so until the table is read again.
+    if (table.players[At(e)].Get(pl::TeamNumber) > kFreeAgents) table.players[At(e)].Set(pl::TeamNumber, std::uint8_t{0});
     const auto& p = table.players[At(e)];
     const int club = p.Get(pl::TeamNumber);
     if (choice.freeAgentsOnly ? club != kFreeAgents : (club < 1 || club > 80) && choice.teams != kWhatIfFreeAgentsItem)

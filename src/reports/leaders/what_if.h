@@ -53,8 +53,9 @@ double ParkRatio(int targetValue, int ownValue);
 // Headings, then a row per player: the real line (AB to Slg), an empty
 // separator, the projected line. A player whose projection cannot be made
 // (a park outside the table, a season rate of 0) keeps his real line and an
-// empty projection.
-TeamReportGrid WhatIfReport(const LeaderTable& table, const WhatIfChoice& choice, const WhatIfSources& sources);
+// empty projection. An entry whose club number is above 99 has it set to 0
+// in `table` (and is not listed).
+TeamReportGrid WhatIfReport(LeaderTable& table, const WhatIfChoice& choice, const WhatIfSources& sources);
 
 // "&View": the heading line and the first `printMax` player rows (0: all) as
 // fixed-column text: the row number, the name, the club, then each figure

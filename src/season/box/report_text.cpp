@@ -163,7 +163,8 @@ std::filesystem::path ReportFilePath() {
 }
 
 namespace {
-bool WriteLinesTo(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+bool WriteLinesTo(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                  LastLine last = LastLine::Ended) {
   if (!platform::DirectoryExists(path.parent_path())) return false;
   std::string text;
   std::size_t size = 0;
@@ -172,14 +173,16 @@ bool WriteLinesTo(const std::filesystem::path& path, const std::vector<std::stri
   // People read the file: it is UTF-8, and read back into the code page.
   for (const auto& line : lines) {
     platform::AppendCp1252AsUtf8(text, line);
-    text.append("\r\n");
+    if (&line != &lines.back() || last == LastLine::Ended) text.append("\r\n");
   }
   // Handed over: an open transaction keeps the text itself rather than a copy.
   return platform::WriteFileAtomicallyTaking(path, std::move(text), {});
 }
 }  // namespace
 
-bool WriteReportFile(const std::vector<std::string>& lines) { return WriteLinesTo(ReportFilePath(), lines); }
+bool WriteReportFile(const std::vector<std::string>& lines, LastLine last) {
+  return WriteLinesTo(ReportFilePath(), lines, last);
+}
 
 bool WriteFileBesideReport(std::string_view name, const std::vector<std::string>& lines) {
   return WriteLinesTo(ReportFilePath().parent_path() / std::string(name), lines);

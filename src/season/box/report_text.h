@@ -50,6 +50,8 @@ class ReportText {
   ReportText& Tab(std::size_t column);
   // Ends the current line (an empty line when nothing is on it).
   ReportText& End();
+  // Whether the last line holds items and was never ended.
+  bool LineOpen() const { return !line_.empty(); }
   // The lines so far, the open line included when it holds anything; a text
   // no longer needed gives them up rather than copying them.
   std::vector<std::string> Lines() const&;
@@ -84,9 +86,14 @@ class ReportFileElsewhere {
   std::filesystem::path before_;
 };
 
-// Replaces the report file with the lines, each ended by CR LF, in UTF-8;
-// false when the league folder is missing or the file cannot be written.
-bool WriteReportFile(const std::vector<std::string>& lines);
+// How a report's last line is written: ended like the others, or left open
+// (no line end after it) where its writer never finished it.
+enum class LastLine { Ended, Open };
+
+// Replaces the report file with the lines, each ended by CR LF (the last one
+// as `last` says), in UTF-8; false when the league folder is missing or the
+// file cannot be written.
+bool WriteReportFile(const std::vector<std::string>& lines, LastLine last = LastLine::Ended);
 // The same for a file of its own beside the report file ("TEAM 1.TXT").
 bool WriteFileBesideReport(std::string_view name, const std::vector<std::string>& lines);
 // Its lines in the program's code page, without their line ends; empty when

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +23,9 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "draft/draft_order.h"
 #include "draft/draft_reports.h"
@@ -134,14 +138,26 @@ QButtonGroup* Options(QWidget* parent, QBoxLayout* into, const std::vector<std::
 
 // --- the draft window -----------------------------------------------------------
 
+namespace {
+// The window's designed size, which its page keeps where it is scaled down.
+constexpr QSize kDraftDesign{1180, 720};
+}  // namespace
+
 DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBDRAFT");
   d::Draft().SkipNextAgentDisplay = true;
   SetBackgroundPicture(*this, league::TexturePicture());
   setWindowTitle("Halvar! PC Baseball Draft");
-  // The page scrolls where the screen is smaller than the window needs; the menus stay above it.
-  auto* page = new QVBoxLayout(ScrollingPage(this, QSize()));
+  // Where the screen is smaller than the design, the page is laid out at the
+  // design size and shown whole, scaled down with its controls; elsewhere it
+  // fills the window (an offscreen picture, whose controls stay the window's
+  // children, scrolls). The menus stay above it.
   auto* menus = new QMenuBar(this);
+  const QSize room = FreeRoom(nullptr);
+  const int menuHeight = menus->sizeHint().height();
+  const bool scaled = (room.width() < kDraftDesign.width() || room.height() < kDraftDesign.height() + menuHeight) &&
+                      QGuiApplication::platformName() != "offscreen";
+  auto* page = new QVBoxLayout(scaled ? ScaledPage(this, kDraftDesign) : ScrollingPage(this, QSize()));
   layout()->setMenuBar(menus);
   QMenu* tools = menus->addMenu("&Tools");
   tools->addAction("&Delete Partial Players", this, [this] {
@@ -323,7 +339,14 @@ DraftWindow::DraftWindow(QWidget* parent) : QDialog(parent) {
   bottom->addWidget(openingCheck_);
   auto* exit = Button(this, bottom, "Exit", "Command1");
   page->addLayout(bottom);
-  OpenFitted(this, {1180, 720});
+  OpenFitted(this, kDraftDesign);
+  if (scaled) {
+    // The scaled page keeps the design's proportions; the window takes them, with no empty bands.
+    const int menu = menus->sizeHint().height();
+    const double scale = std::min({1.0, width() / static_cast<double>(kDraftDesign.width()),
+                                   (height() - menu) / static_cast<double>(kDraftDesign.height())});
+    resize(width(), static_cast<int>(std::ceil(kDraftDesign.height() * scale)) + menu);
+  }
 
   // The handlers: each a few lines over src/draft.
   connect(draftOption_, &QButtonGroup::idClicked, this, [this](int id) { SetMode(id); });

@@ -459,6 +459,10 @@ void LeaderBoardWindow::FillKeyLists() {
 
 void LeaderBoardWindow::Activate(rl::LeaderTable table) {
   table_ = std::move(table);
+  Activate();
+}
+
+void LeaderBoardWindow::Activate() {
   runsSavedNorms_ = rl::CurrentRunsSavedNorms();
   league::RefreshReportLayouts();
   league::LoadGameSetup();
@@ -724,15 +728,21 @@ void LeaderBoardWindow::OpenCard(QListWidgetItem* item) {
 
 namespace {
 
-std::vector<std::string> WriteAndShow(std::vector<std::string> lines, const char* kind) {
-  if (!season::WriteReportFile(lines)) {
+// The report file written and shown; true when the program's own report
+// window showed it, so that the window is active again once it closes (a
+// report the desktop's program shows leaves it active). False, after the
+// message, when the file could not be written.
+bool WriteAndShow(const std::vector<std::string>& lines, const char* kind,
+                  season::LastLine last = season::LastLine::Ended) {
+  if (!season::WriteReportFile(lines, last)) {
     platform::ShowMessage("The report file could not be written in " + league::LeagueFolderPath(),
                           "Report Not Written");
-    return lines;
+    return false;
   }
   reports::Viewer().ReportKind = kind;
+  const int before = reports::ReportWindowShowings();
   reports::StatReportXXX();
-  return lines;
+  return reports::ReportWindowShowings() != before;
 }
 
 }  // namespace
@@ -742,13 +752,15 @@ std::vector<std::string> LeaderBoardWindow::ViewReport() {
   league::SaveGameSetup();
   rl::ReportSections s{sections_[0]->isChecked(), sections_[1]->isChecked(), sections_[2]->isChecked(),
                        sections_[3]->isChecked(), sections_[4]->isChecked()};
-  auto lines = WriteAndShow(rl::LeaderBoardReportLines(Context(), s, batting_, pitching_), "LEADERS");
+  auto lines = rl::LeaderBoardReportLines(Context(), s, batting_, pitching_);
+  const bool backFromReportWindow = WriteAndShow(lines, "LEADERS");
   // The batting and pitching sections rebuilt their grids: the window shows them so.
   if (s.batting || s.battingPlus) ShowBatting();
   if (s.pitching || s.pitchingPlus) ShowPitching();
   // The fielding section walks the positions through to right field and
   // leaves the window there, with that position's grids.
   if (s.fielding) positions_->setCurrentIndex(records::position::kFielding - 1);
+  if (backFromReportWindow) Activate();
   return lines;
 }
 
@@ -759,10 +771,11 @@ std::vector<std::string> LeaderBoardWindow::ViewCustomReport() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   auto ranked = rl::CustomLeaderReportLines(Context(), customReports_->currentIndex(), &table_);
   QApplication::restoreOverrideCursor();
-  auto lines = WriteAndShow(std::move(ranked), "LEADERS");
+  const bool backFromReportWindow = WriteAndShow(ranked.lines, "LEADERS", ranked.last);
   // The setup read again, its standard reports rebuilt.
   league::LoadGameSetup();
-  return lines;
+  if (backFromReportWindow) Activate();
+  return std::move(ranked.lines);
 }
 
 void LeaderBoardWindow::KeepChoices() {

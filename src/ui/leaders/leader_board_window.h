@@ -40,6 +40,9 @@ class LeaderBoardWindow : public QDialog {
   // A kept window shown again over the table read afresh: the key statistic
   // chosen afresh, the boards rebuilt; the other choices stay as left.
   void Activate(reports::leaders::LeaderTable table);
+  // The same over the table the window holds: the window active again, back
+  // from the report window.
+  void Activate();
 
   enum Tab { kBatting, kBattingPlus, kPitching, kPitchingPlus, kFielding, kCustom };
   void ShowTab(int tab);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,8 +77,15 @@ TeamReportsWindow::TeamReportsWindow(QWidget* parent, rl::LeaderTable table)
       brackets_(rl::ReadPlayoffBrackets()) {
   setWindowTitle("Halvar! PC Baseball");
   SetBackgroundPicture(*this, league::TexturePicture());
-  // The page scrolls where the screen is smaller than the window needs.
-  auto* top = new QVBoxLayout(ScrollingPage(this, QSize()));
+  // The form's resizing: where the screen is smaller than the design, the
+  // page is laid out at the design size and shown whole, scaled down with its
+  // controls; elsewhere it fills the window (an offscreen picture, whose
+  // controls stay the window's children, scrolls).
+  const QSize room = FreeRoom(nullptr);
+  const bool small = room.width() < kDesignSize.width() || room.height() < kDesignSize.height();
+  QWidget* page = small && QGuiApplication::platformName() != "offscreen" ? ScaledPage(this, kDesignSize)
+                                                                          : ScrollingPage(this, QSize());
+  auto* top = new QVBoxLayout(page);
   auto* row = new QHBoxLayout;
   // The clubs by city, a list box beside the club's heading.
   teams_ = new QListWidget;

@@ -205,7 +205,10 @@ constexpr int kBrandHeight = 30;
 }  // namespace
 
 bool WindowReportPresenter::OpenDocument(const std::filesystem::path& path) {
-  if (!OpenWithDesktop(path)) ShowReportWindow();
+  if (!OpenWithDesktop(path)) {
+    reports::CountReportWindowShowing();
+    ShowReportWindow();
+  }
   return true;
 }
 

@@ -299,7 +299,7 @@ TEST(CustomLeaderReport, SavesBeyondTheChancesRaiseTheChancesReadAfter) {
   closer.Pitching(kReplay).Set(pt::SaveOpportunities, std::uint8_t{20});
   auto ctx = f.Context();
   ctx.subCount = 1;
-  const auto lines = CustomLeaderReportLines(ctx, kReport, &f.table);
+  const auto lines = CustomLeaderReportLines(ctx, kReport, &f.table).lines;
   std::string leaders;
   for (const auto& l : lines)
     if (l.find("Closer") != std::string::npos) leaders = l;
@@ -313,6 +313,7 @@ TEST(CustomLeaderReport, SavesBeyondTheChancesRaiseTheChancesReadAfter) {
 // The report's line ends: with no leaders the headings stand on consecutive
 // lines; a rank row with its fourth cell written ends there, one without it
 // is finished by the next section's line end, so no empty line follows it.
+// The last line is left open unless a fourth cell ended it.
 TEST(CustomLeaderReport, LineEndsFollowTheFourthCell) {
   const testing::FreshProgramState fresh;
   league::LoadStatCategoryNames();
@@ -329,21 +330,29 @@ TEST(CustomLeaderReport, LineEndsFollowTheFourthCell) {
   auto ctx = f.Context();
   // A heading with one name still reaches the fourth name's column.
   const std::string lone = "   Hits" + std::string(91 - 7, ' ');
+  const std::string full = "   Hits                        Hits                         Hits                           Hits";
+  const std::string fullRow =
+      " 1 A. Slugger  AAA    140    1 A. Slugger  AAA    140     1 A. Slugger  AAA    140     1 A. Slugger  AAA    140 ";
+  using season::LastLine;
   struct Case {
     int ranks;
+    bool lastSections;  // sections 2 and 3 (one column each) kept
     std::vector<std::string> tail;  // the lines after the title and its two empty lines
+    LastLine last;
   } cases[] = {
-      {0, {"   Hits                        Hits                         Hits                           Hits",
-           lone, lone}},
-      {1, {"   Hits                        Hits                         Hits                           Hits",
-           " 1 A. Slugger  AAA    140    1 A. Slugger  AAA    140     1 A. Slugger  AAA    140     1 A. Slugger  AAA    140 ",
-           "", lone, " 1 A. Slugger  AAA    140 ", lone, " 1 A. Slugger  AAA    140 "}},
+      {0, true, {full, lone, lone}, LastLine::Open},
+      {1, true, {full, fullRow, "", lone, " 1 A. Slugger  AAA    140 ", lone, " 1 A. Slugger  AAA    140 "}, LastLine::Open},
+      {0, false, {full}, LastLine::Open},
+      {1, false, {full, fullRow}, LastLine::Ended},
   };
   for (const Case& c : cases) {
     ctx.subCount = c.ranks;
-    const auto lines = CustomLeaderReportLines(ctx, kReport);
+    put(5, c.lastSections ? 3 : 0), put(9, c.lastSections ? 3 : 0);
+    const auto report = CustomLeaderReportLines(ctx, kReport);
+    const auto& lines = report.lines;
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.end()), c.tail) << c.ranks << " ranks";
+    EXPECT_EQ(report.last, c.last) << c.ranks << " ranks, " << c.lastSections;
   }
 }
 
@@ -361,7 +370,7 @@ TEST(CustomLeaderReport, WhatStoresNothingRanksOnTheBattingAverage) {
   f.Add("Unrated", 2, 400, 120).BattingVsRight(kReplay).Set(bl::HomeRuns, std::uint8_t{9});
   auto ctx = f.Context();
   ctx.subCount = 2;
-  const auto lines = CustomLeaderReportLines(ctx, kReport);
+  const auto lines = CustomLeaderReportLines(ctx, kReport).lines;
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[4], " 1 A. Rated    AAA      4    1 A. Unrated  BBB      9 ");
   EXPECT_EQ(lines[5], " 2 A. Unrated  BBB     .3 ");

@@ -113,5 +113,24 @@ TEST_F(WhatIfTest, FiltersByClubHandPositionAndPlayingTime) {
   EXPECT_TRUE(WhatIfReport(table, choice, sources).rows.empty());
 }
 
+// A club number above 99 is put to 0 in the table entry itself, whatever
+// clubs are chosen: the entry is not listed and reads 0 afterwards. A free
+// agent's 99 stays.
+TEST_F(WhatIfTest, AClubNumberAbove99IsZeroedInTheTableEntry) {
+  auto& p = table.players[1];
+  WhatIfChoice c;
+  c.targetPark = kTarget;
+  for (int club : {100, 120, 255})
+    for (int teams : {0, kWhatIfFreeAgentsItem}) {
+      p.Set(pl::TeamNumber, static_cast<std::uint8_t>(club));
+      c.teams = teams;
+      EXPECT_TRUE(WhatIfReport(table, c, sources).rows.empty()) << club << ", clubs item " << teams;
+      EXPECT_EQ(p.Get(pl::TeamNumber), 0) << club << ", clubs item " << teams;
+    }
+  p.Set(pl::TeamNumber, std::uint8_t{99});
+  EXPECT_EQ(WhatIfReport(table, c, sources).rows.size(), 1u);
+  EXPECT_EQ(p.Get(pl::TeamNumber), 99);
+}
+
 }  // namespace
 }  // namespace halvar::reports::leaders
