@@ -528,7 +528,9 @@ bool OpponentConfirmedLineup() { return G().InternetConnected && game::InGame().
 
 bool OpponentReadyShown() {
   const auto& g = G();
-  return InGame() && g.InternetConnected && !g.GameUnderway && game::InGame().OpponentLineupConfirmed == 1;
+  // The host's link, or a joined client's game (its own side set while the link lasts).
+  const bool linked = g.InternetConnected || g.LocalSide != 0;
+  return InGame() && linked && !g.GameUnderway && game::InGame().OpponentLineupConfirmed == 1;
 }
 
 OpponentPitcherLabel OpponentPitcher(int side) {

@@ -80,8 +80,8 @@ struct OpponentBatter {
   bool pitching = false;
 };
 OpponentBatter OpponentBatterAt(int side, int slot);
-// The host of a head-to-head game before play, once the other computer has
-// confirmed its lineup: " Opponent Is Ready! " is shown.
+// Either computer of a head-to-head game before play, once the other has
+// confirmed its lineup (OK): " Opponent Is Ready! " is shown.
 bool OpponentReadyShown();
 // On the host: the joining computer has confirmed its starting lineup ("OK").
 bool OpponentConfirmedLineup();

@@ -32,6 +32,13 @@ inline double Real(std::string_view image, std::size_t at) {
 inline std::string Raw(std::string_view image, std::size_t at, std::size_t width) {
   return std::string(image.substr(at, width));
 }
+// The field with zero bytes read as blanks, its blanks kept.
+inline std::string Padded(std::string_view image, std::size_t at, std::size_t width) {
+  std::string text(image.substr(at, width));
+  for (char& c : text)
+    if (c == '\0') c = ' ';
+  return text;
+}
 // The field with zero bytes read as blanks and the blanks trimmed at its end.
 inline std::string Text(std::string_view image, std::size_t at, std::size_t width) {
   std::string text(image.substr(at, width));

@@ -1016,6 +1016,13 @@ ClientGame::ClientGame(ClientSession& accepted, EventPump& pump, std::filesystem
 
 ClientGame::~ClientGame() {
   if (windows_) session_.SetEvents(*windows_);
+  game::InGame().OpponentLineupConfirmed = 0;
+}
+
+void ClientGame::OpponentReady() {
+  // The host's lineup is set: the roster window says so until play begins.
+  game::InGame().OpponentLineupConfirmed = 1;
+  if (windows_) windows_->OpponentReady();
 }
 
 std::string ClientGame::Follow() {
@@ -1046,6 +1053,7 @@ void ClientGame::LinkEnded(const std::string& why) {
 void ClientGame::CallAccepted() {
   // The call taken: nothing of the last game stays in the copy.
   ResetClientGame();
+  game::InGame().OpponentLineupConfirmed = 0;
   for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::ClearTeamSlot(slot);
   std::string error;
   if (!store_.Begin(error)) session_.Disconnect(error);
@@ -1060,8 +1068,13 @@ void ClientGame::SetUpMessage(const Frame& frame) {
     if (hidden.report) ResetClientGame();
     if (hidden.gameOver) ResetClientGame();
   }
-  if (!loadingShown_ && windows_) windows_->Progress(kLoadingGameData);
-  loadingShown_ = true;
+  // The records of the game and its players say the game is loading; the
+  // managers, the pre-game lines and the scorecard texts leave the line as it is.
+  const bool loading = rules || frame.keyword == Keyword::GameData || frame.keyword == Keyword::TeamGameData ||
+                       frame.keyword == Keyword::PlayerGameData || frame.keyword == Keyword::PlayerPlayoffData ||
+                       frame.keyword == Keyword::Tired;
+  if (loading && !loadingShown_ && windows_) windows_->Progress(kLoadingGameData);
+  if (loading) loadingShown_ = true;
   const std::string problem = store_.Take(frame);
   // A set-up kept in part is no game: the link closes.
   if (!problem.empty()) {
@@ -1080,8 +1093,6 @@ void ClientGame::PlayerArrived(const PlayerGameData& player) {
 }
 
 void ClientGame::GameStart() {
-  if (windows_) windows_->Progress("");
-  loadingShown_ = false;
   auto& g = engine::TheGame();
   // Both sides are a person's: this manager's here, the other over the link.
   g.ManagerKind[1] = g.ManagerKind[2] = league::ManagerKind::Human;
@@ -1194,6 +1205,10 @@ void ClientGame::ShowPlay(const PlayByPlayRecord& play) {
 }
 
 void ClientGame::PlayBox(const PlayBoxRecord& box) {
+  // The loading line stays up until the first play box of the game (or of
+  // the play after rules that came again) puts the link's own state back.
+  if (windows_) windows_->Progress("");
+  loadingShown_ = false;
   auto& state = engine::TheGame();
   // A blank arrives as the defence's turn.
   state.PlayCallTurn = box.playCallTurn == "OFFENSE" ? engine::PlayCallTurn::Offense : engine::PlayCallTurn::Defense;

@@ -385,9 +385,7 @@ class ClientGame : private ClientEvents {
   void Chat(const std::string& text) override {
     if (windows_) windows_->Chat(text);
   }
-  void OpponentReady() override {
-    if (windows_) windows_->OpponentReady();
-  }
+  void OpponentReady() override;
   void Refused(const std::string& why) override { refusals_.push_back(why); }
   std::string Statistics(const Frame& frame) override { return statistics_.Take(frame); }
 

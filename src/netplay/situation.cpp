@@ -339,7 +339,7 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
   u.startPrecipitation = Text(p, at::kStartPrecipitation, 15);
   u.hitByPitchCount = Byte(p, at::kHitByPitchCount);
   for (int n = 1; n <= kHitByPitchOnWire; ++n)
-    u.hitByPitchNotes[static_cast<std::size_t>(n)] = Text(p, at::kHitByPitchNotes + 15 * static_cast<std::size_t>(n), 15);
+    u.hitByPitchNotes[static_cast<std::size_t>(n)] = Padded(p, at::kHitByPitchNotes + 15 * static_cast<std::size_t>(n), 15);
   u.gameWinningRbiSide = Byte(p, at::kWinningRbiSide);
   u.gameWinningRbiBatter = Byte(p, at::kWinningRbiBatter);
   if (!InRange(u.gameWinningRbiSide, 0, 2) || !player(u.gameWinningRbiBatter))
@@ -365,7 +365,7 @@ Checked<GameUpdate> ReadUpdate(const Frame& frame) {
     u.gameNoteInning = Byte(p, at::kNoteInning);
     u.gameNotePlayer = Byte(p, at::kNotePlayer);
     u.gameNoteSide = Byte(p, at::kNoteSide);
-    u.gameNoteText = Text(p, at::kNoteText, 30);
+    u.gameNoteText = Padded(p, at::kNoteText, 30);
     u.gameNoteMark = Byte(p, at::kNoteMark);
     for (int side = 1; side <= kSides; ++side) u.gameNoteScore[side] = Byte(p, SideAt(at::kNoteScore, side));
     if (!InRange(u.gameNoteSide, 0, 2) || !player(u.gameNotePlayer)) return Refuse("the newest game note names no side or player");

@@ -147,9 +147,11 @@ TEST(UpdateMessage, PutsEachFieldAtItsOffset) {
 }
 
 TEST(UpdateMessage, ComesBackAsItWent) {
-  const GameUpdate sent = Filled();
+  GameUpdate sent = Filled();
   const auto read = ReadUpdate(AsFrame(Keyword::Update, UpdateMessage(sent)));
   ASSERT_TRUE(read) << read.problem;
+  // The hit batters' texts come back as their fields hold them, blanks and all.
+  for (int n = 1; n <= 5; ++n) sent.hitByPitchNotes[static_cast<std::size_t>(n)] = std::string(15, ' ');
   EXPECT_EQ(*read.value, sent);
 }
 
@@ -268,7 +270,9 @@ TEST(UpdateMessage, TheClientTakesTheScorecardNotesAndRules) {
   EXPECT_EQ(g.PitcherOutTexts[1][11], "AB4-6");
   EXPECT_EQ(g.PitcherInTexts[1][14], "AB4-6");
   EXPECT_EQ(g.GameNoteCount, 2);
-  EXPECT_EQ(g.GameNoteText[2], "Ruth left with a sore knee");
+  EXPECT_EQ(g.GameNoteText[2], platform::FixedText("Ruth left with a sore knee", 30)) << "the note's 30 characters, blanks kept";
+  EXPECT_EQ(engine::SharedGame().HitByPitchTexts[1], "Gehrig(NY) by G") << "the 15 characters that came";
+  EXPECT_EQ(engine::SharedGame().HitByPitchTexts[2], std::string(15, ' ')) << "an empty note is its 15 blanks";
   EXPECT_EQ(g.GameNoteText[1], "the first note stays");
   EXPECT_EQ(g.GameNoteKind[2], 2);
   EXPECT_EQ(g.GameNoteScores[2][2], 4);

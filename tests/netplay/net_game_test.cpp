@@ -21,6 +21,8 @@
 #include "netplay/stats_messages.h"
 #include "records/player_record.h"
 #include "game/game_session.h"
+#include "game/ingame_state.h"
+#include "game/roster_form_ingame.h"
 #include "netplay/chat.h"
 #include "netplay/game_lineups.h"
 #include "netplay/frame_reader.h"
@@ -1455,6 +1457,41 @@ TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
     EXPECT_EQ(std::count(words.begin(), words.end(), lineup), 0) << linkEnds;
     EXPECT_EQ(std::count(words.begin(), words.end(), ok), 0) << linkEnds;
   }
+}
+
+// The joined client's status line says the game is loading from the first
+// record of the set-up until the game's first play box, the roster window's
+// wait included; the host's OK shows on the roster window, not on that line.
+TEST_F(ClientGameTest, TheLoadingLineLastsToThePlayBoxAndTheHostsOkIsNoted) {
+  struct Windows : ClientEvents {
+    void Progress(const std::string& state) override { states.push_back(state); }
+    void OpponentReady() override { ++ready; }
+    std::vector<std::string> states;
+    int ready = 0;
+  };
+  const std::string loading = " Loading game data, please wait.. ";
+  SentLink link;
+  StillPump pump;
+  Screen screen;
+  Windows windows;
+  ClientSession session(link, windows, "Abe");
+  session.Connecting(0);
+  session.Connected(0);
+  session.BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted), 1);
+  ClientGame client(session, pump, scratch_, screen, false);
+  session.BytesArrived(RecordFrame(Keyword::GameData, {{GameDataImage(3, 7), 1000}}) + MakeFrame(Keyword::Tired), 2);
+  ASSERT_FALSE(session.Ended()) << session.EndReason();
+  ASSERT_FALSE(windows.states.empty());
+  EXPECT_EQ(windows.states.back(), loading) << "still loading while the starting lineup is chosen";
+  session.BytesArrived(ControlMessage(Keyword::Ok), 3);
+  EXPECT_EQ(windows.ready, 1);
+  EXPECT_EQ(game::InGame().OpponentLineupConfirmed, 1) << "the host's lineup is ready";
+  EXPECT_TRUE(rosters::OpponentReadyShown()) << "on the roster window before play";
+  session.BytesArrived(ControlMessage(Keyword::GameReady), 4);
+  EXPECT_FALSE(rosters::OpponentReadyShown()) << "play has begun";
+  EXPECT_EQ(windows.states.back(), loading);
+  session.BytesArrived(PlayBoxMessage(Turn()), 5);
+  EXPECT_EQ(windows.states.back(), "") << "the link's own state again";
 }
 
 // The host's own change reaches the client as LINEUP: the copy takes the

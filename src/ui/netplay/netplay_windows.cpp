@@ -234,7 +234,8 @@ void NetLink::NoticeSent(const std::string& text) {
 
 void NetLink::OpponentReady() {
   roster::NoteOpponentReady();
-  phase_ = " Opponent Is Ready! ";
+  // The host's line says so; a joined client's OK shows only on its roster window.
+  if (host_) phase_ = " Opponent Is Ready! ";
   SetStatus(status_);
 }
 
