@@ -38,6 +38,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -1102,6 +1103,8 @@ void ClientGame::GameStart() {
     g.GameUnderway = true;
     g.PlayCallTurn = engine::PlayCallTurn::Defense;
     lineupSent_ = true;
+    // The program's settings read again, as saved with the game's data.
+    league::LoadGameSetup();
     screen_.Refresh();
     screen_.PlayBegins();
     return;

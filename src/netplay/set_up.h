@@ -14,8 +14,9 @@
 
 namespace halvar::netplay {
 
-// The client's files of the game in its league folder: the host's rules and
-// the players' records as the host holds them (no league record file).
+// The client's files of the game in its league folder: the host's rules, and
+// the one-record copy file its club players' records pass through (no league
+// record file).
 inline constexpr const char* kReceivedRules = "IntRules";
 inline constexpr const char* kReceivedPlayers = "TempPlayer";
 

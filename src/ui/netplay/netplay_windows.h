@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QWindow;
 
 namespace halvar::ui::netplay {
 
@@ -162,11 +163,12 @@ class JoinWindow : public QDialog {
   QLabel* MessageLabel() const { return messageLabel_; }
   // Connect, as the button does.
   void ConnectToHost();
-  // Each opening: Connect enabled, the address empty, the prompt, the stored screen name.
+  // Each activation: Connect enabled, the address empty, the prompt, the stored screen name.
   void Prepare();
 
  private:
   void Refresh();
+  void FocusMoved(QWindow* now);
 
   NetLink& link_;
   QLineEdit* screenNameText_;
@@ -174,6 +176,8 @@ class JoinWindow : public QDialog {
   QPushButton* connectCommand_;
   QPushButton* cancelCommand_;
   QLabel* messageLabel_;
+  // Another of the program's windows (a message box aside) had the focus: coming back is an activation.
+  bool elsewhere_ = false;
 };
 
 class ChatWindow : public QDialog {
