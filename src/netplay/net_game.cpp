@@ -801,8 +801,15 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
   pitchesSent_ = game_->PitchesPlayed();
   if (Linked()) {
     if (windows_) windows_->Progress(kSendingGameData);
-    for (const std::string& message : SetUpBurst(clientSide))
-      if (!session_.Send(message)) break;
+    const std::vector<std::string> burst = SetUpBurst(clientSide);
+    for (std::size_t k = 0; k < burst.size(); ++k) {
+      // The wait pointer while the players' messages go (they follow the rules, the game and the clubs).
+      const bool player = k >= kFirstPlayerMessage && k < kFirstPlayerMessage + kPlayerMessages;
+      if (windows_ && k == kFirstPlayerMessage) windows_->SendingPlayers(true);
+      const bool sent = session_.Send(burst[k]);
+      if (windows_ && player && (!sent || k + 1 == kFirstPlayerMessage + kPlayerMessages)) windows_->SendingPlayers(false);
+      if (!sent) break;
+    }
     if (Linked()) session_.Send(UpdateMessage(SituationNow()));
     ownLineupSent_ = SideLineupNow(hostSide);
     session_.AwaitOpponentReady(pump_.Now());

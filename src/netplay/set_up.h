@@ -29,6 +29,11 @@ inline constexpr std::size_t kGameDataCarrier = 1000;
 inline constexpr int kPregameLogEntries = 220;
 inline constexpr int kScorecardTextColumns = 14;
 
+// Where the burst's PLAYERGAMEDATA messages stand: after RULES, GAMEDATA and
+// TEAMGAMEDATA, one for each place of both slots.
+inline constexpr std::size_t kFirstPlayerMessage = 3;
+inline constexpr std::size_t kPlayerMessages = 200;
+
 // The burst for the game set up on this computer (the engine's game state and
 // the two team slots), the client managing `clientSide`; UPDATE is not in it.
 std::vector<std::string> SetUpBurst(int clientSide);

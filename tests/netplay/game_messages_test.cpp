@@ -661,6 +661,17 @@ TEST_F(SetUpStoreTest, KeepsTheGameInMemoryAndTwoFilesOfTheLeagueFolder) {
   EXPECT_TRUE(std::filesystem::is_empty(scratch_)) << "the scratch folder holds only pictures the screen draws";
 }
 
+// The host's wait pointer covers the players' messages: they stand where the
+// burst's sender looks for them, and no other message does.
+TEST_F(SetUpStoreTest, TheBurstsPlayerMessagesStandWhereTheSenderLooksForThem) {
+  const std::vector<std::string> burst = SetUpBurst(2);
+  ASSERT_GT(burst.size(), kFirstPlayerMessage + kPlayerMessages);
+  for (std::size_t k = 0; k < burst.size(); ++k) {
+    const bool player = platform::RTrim(burst[k].substr(0, 20)) == "PLAYERGAMEDATA";
+    EXPECT_EQ(player, k >= kFirstPlayerMessage && k < kFirstPlayerMessage + kPlayerMessages) << k;
+  }
+}
+
 // A client killed during its game files' writes leaves their copies in its
 // league folder; the next game's start removes them, and nothing else.
 TEST_F(SetUpStoreTest, AGamesStartRemovesTheCopiesAKilledClientLeft) {

@@ -245,6 +245,11 @@ void NetLink::Progress(const std::string& state) {
   SetStatus(status_);
 }
 
+void NetLink::SendingPlayers(bool sending) {
+  if (sending) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
 void NetLink::Refused(const std::string& why) { SetStatus(why); }
 
 void NetLink::LinkEnded(const std::string& why) {

@@ -97,6 +97,7 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   // np::HostEvents and np::ClientEvents
   void OpponentReady() override;
   void Progress(const std::string& state) override;
+  void SendingPlayers(bool sending) override;
   void Chat(const std::string& text) override;
   void NoticeSent(const std::string& text) override;
   void Refused(const std::string& why) override;
