@@ -811,6 +811,8 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
       if (!sent) break;
     }
     if (Linked()) session_.Send(UpdateMessage(SituationNow()));
+    // The set-up has gone: the status line is the host's own again (the caller's OK, come already, stays on it).
+    if (windows_ && !session_.OpponentIsReady()) windows_->Progress("");
     ownLineupSent_ = SideLineupNow(hostSide);
     session_.AwaitOpponentReady(pump_.Now());
     // The host's person starts play from his roster window once the caller is
