@@ -1405,7 +1405,9 @@ void ClientGame::FinishGame() {
   const auto endGame = [&] {
     if (rulesTaken_ == rulesBefore) league::Game().GameInProgress = false;
   };
-  // The game is over: its screen goes away.
+  // The game is over: the opening page's news may repaint again, and the
+  // game's screen goes away.
+  reports::Viewer().NewsRefreshHeld = 0;
   screen_.PutAway();
   auto& setup = league::League().setup.GameSetup;
   namespace gs = records::game_setup;
@@ -1421,8 +1423,11 @@ void ClientGame::FinishGame() {
     ~MainWindowHeld() { platform::CurrentDialogs().SetOwnerEnabled(true); }
   };
   const MainWindowHeld held;
-  if (posting.FinalScoreAnnounced == 0 && setup.Get(gs::UseNarrator) == 1 && setup.Get(gs::NarratorPostgame) == 1)
+  if (posting.FinalScoreAnnounced == 0 && setup.Get(gs::UseNarrator) == 1 && setup.Get(gs::NarratorPostgame) == 1) {
+    // The screen's going and the pauses settle before the narrator starts.
+    pump_.RunEvents(0);
     screen_.Speak(game::sound::AnnounceFinalScore());
+  }
   posting.FinalScoreAnnounced = 1;
   screen_.SilenceGame();
   // The game's box on this computer is an empty file of the last game's name

@@ -358,7 +358,6 @@ JoinWindow::JoinWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("My Screen Name"));
   layout->addWidget(screenNameText_);
-  layout->addWidget(new QLabel("Address of the host computer (a port after a colon)"));
   layout->addWidget(addressText_);
   layout->addWidget(messageLabel_);
   auto* buttons = new QHBoxLayout;
