@@ -28,6 +28,8 @@ class HostEvents {
   // The game's state for the windows' status line while it is sent (the
   // set-up going out); empty once it is back to the plain connection.
   virtual void Progress(const std::string& /*state*/) {}
+  // The players' messages of the set-up begin going out (true) and have gone (false).
+  virtual void SendingPlayers(bool /*sending*/) {}
   // A LINEUP of the client's side that passed the message checks: the game
   // applies it when its moves are legal, else returns why it is refused.
   virtual std::string ApplyLineup(const LineupPayload& /*lineup*/) { return {}; }

@@ -38,6 +38,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/team_slots.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
 #include "platform/basic.h"
 #include "platform/dialogs.h"
 #include "platform/encoding.h"
@@ -800,9 +801,18 @@ std::string HostGame::SetUpAndSend(game::GameSession& game, int visitor, int hom
   pitchesSent_ = game_->PitchesPlayed();
   if (Linked()) {
     if (windows_) windows_->Progress(kSendingGameData);
-    for (const std::string& message : SetUpBurst(clientSide))
-      if (!session_.Send(message)) break;
+    const std::vector<std::string> burst = SetUpBurst(clientSide);
+    for (std::size_t k = 0; k < burst.size(); ++k) {
+      // The wait pointer while the players' messages go (they follow the rules, the game and the clubs).
+      const bool player = k >= kFirstPlayerMessage && k < kFirstPlayerMessage + kPlayerMessages;
+      if (windows_ && k == kFirstPlayerMessage) windows_->SendingPlayers(true);
+      const bool sent = session_.Send(burst[k]);
+      if (windows_ && player && (!sent || k + 1 == kFirstPlayerMessage + kPlayerMessages)) windows_->SendingPlayers(false);
+      if (!sent) break;
+    }
     if (Linked()) session_.Send(UpdateMessage(SituationNow()));
+    // The set-up has gone: the status line is the host's own again (the caller's OK, come already, stays on it).
+    if (windows_ && !session_.OpponentIsReady()) windows_->Progress("");
     ownLineupSent_ = SideLineupNow(hostSide);
     session_.AwaitOpponentReady(pump_.Now());
     // The host's person starts play from his roster window once the caller is
@@ -1113,6 +1123,8 @@ void ClientGame::GameStart() {
     g.GameUnderway = true;
     g.PlayCallTurn = engine::PlayCallTurn::Defense;
     lineupSent_ = true;
+    // The program's settings read again, as saved with the game's data.
+    league::LoadGameSetup();
     screen_.Refresh();
     screen_.PlayBegins();
     return;
@@ -1408,7 +1420,9 @@ void ClientGame::FinishGame() {
   const auto endGame = [&] {
     if (rulesTaken_ == rulesBefore) league::Game().GameInProgress = false;
   };
-  // The game is over: its screen goes away.
+  // The game is over: the opening page's news may repaint again, and the
+  // game's screen goes away.
+  reports::Viewer().NewsRefreshHeld = 0;
   screen_.PutAway();
   auto& setup = league::League().setup.GameSetup;
   namespace gs = records::game_setup;
@@ -1424,8 +1438,11 @@ void ClientGame::FinishGame() {
     ~MainWindowHeld() { platform::CurrentDialogs().SetOwnerEnabled(true); }
   };
   const MainWindowHeld held;
-  if (posting.FinalScoreAnnounced == 0 && setup.Get(gs::UseNarrator) == 1 && setup.Get(gs::NarratorPostgame) == 1)
+  if (posting.FinalScoreAnnounced == 0 && setup.Get(gs::UseNarrator) == 1 && setup.Get(gs::NarratorPostgame) == 1) {
+    // The screen's going and the pauses settle before the narrator starts.
+    pump_.RunEvents(0);
     screen_.Speak(game::sound::AnnounceFinalScore());
+  }
   posting.FinalScoreAnnounced = 1;
   screen_.SilenceGame();
   // The game's box on this computer is an empty file of the last game's name

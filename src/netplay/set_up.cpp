@@ -18,7 +18,6 @@
 #include "league/files/setup.h"
 #include "league/loader/availability.h"
 #include "league/loader/daily_status.h"
-#include "league/loader/pitcher_roles.h"
 #include "league/ratings/salary_value.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -419,14 +418,12 @@ std::string SetUpStore::Take(const Frame& frame) {
         loader.OutOfGame[Z(slot)][Z(index)] = 1;
         loader.UnavailableToday[Z(slot)][Z(index)] = 1;
       }
-      // The last place of the set-up: every club player's fielding values by position.
-      // and the pitchers' role ratings, derived afresh as a load derives them.
+      // The last place of the set-up: every club player's fielding values by
+      // position. His other ratings stay as the host's load made them.
       if (slot == kSides && index == kPlayers)
-        for (int s = 1; s <= kSides; ++s) {
+        for (int s = 1; s <= kSides; ++s)
           for (int k = 1; k <= kPlayers; ++k)
             if (loader.GamePlayers[Z(s)][Z(k)].Get(records::player::TeamNumber) == TeamOf(s)) league::SetPlayerPositionRatings(s, k);
-          league::DerivePitcherRoles(TeamOf(s), s);
-        }
       return {};
     }
     case Keyword::PlayerPlayoffData:
@@ -490,18 +487,21 @@ std::string SetUpStore::Take(const Frame& frame) {
         daily.UsageSeasonGames[Z(own)][Z(player)] = UsageSeasonGames(r);
         daily.PitchesPerBatter[Z(own)][Z(player)] = PitchesPerBatter(r);
       }
-      // The players as the host holds them, in the league folder's player
-      // file of a record's copy, and each one's salary value; this computer's
-      // league-wide table and player files stay its own.
-      std::string players;
-      players.reserve(records::PlayerRecord::kRecordLength * 2 * kPlayers);
+      // Each club player's salary value, his record copied through record 1
+      // of the league folder's one-record copy file, which is left holding
+      // the last one; this computer's league-wide table stays its own.
+      std::string copied;
       for (int slot = 1; slot <= kSides; ++slot)
         for (int player = 1; player <= kPlayers; ++player) {
           const auto& r = loader.GamePlayers[Z(slot)][Z(player)];
-          players += Carrier(ImageOf(r), records::PlayerRecord::kRecordLength);
-          if (r.Get(records::player::TeamNumber) == TeamOf(slot)) league::SetSalaryValue(r, slot, player);
+          if (r.Get(records::player::TeamNumber) != TeamOf(slot)) continue;
+          copied = Carrier(ImageOf(r), records::PlayerRecord::kRecordLength);
+          league::SetSalaryValue(r, slot, player);
         }
-      if (auto problem = WriteLeagueFile(kReceivedPlayers, players); !problem.empty()) return problem;
+      // With no club player the file is opened and nothing written: one there stays as it is.
+      std::error_code ec;
+      if (!copied.empty() || !std::filesystem::exists(LeagueFolderFile(kReceivedPlayers), ec))
+        if (auto problem = WriteLeagueFile(kReceivedPlayers, copied); !problem.empty()) return problem;
       tired_ = true;
       return {};
     }

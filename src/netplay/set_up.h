@@ -14,8 +14,9 @@
 
 namespace halvar::netplay {
 
-// The client's files of the game in its league folder: the host's rules and
-// the players' records as the host holds them (no league record file).
+// The client's files of the game in its league folder: the host's rules, and
+// the one-record copy file its club players' records pass through (no league
+// record file).
 inline constexpr const char* kReceivedRules = "IntRules";
 inline constexpr const char* kReceivedPlayers = "TempPlayer";
 
@@ -27,6 +28,11 @@ int RemoveLeftGameFileCopies();
 inline constexpr std::size_t kGameDataCarrier = 1000;
 inline constexpr int kPregameLogEntries = 220;
 inline constexpr int kScorecardTextColumns = 14;
+
+// Where the burst's PLAYERGAMEDATA messages stand: after RULES, GAMEDATA and
+// TEAMGAMEDATA, one for each place of both slots.
+inline constexpr std::size_t kFirstPlayerMessage = 3;
+inline constexpr std::size_t kPlayerMessages = 200;
 
 // The burst for the game set up on this computer (the engine's game state and
 // the two team slots), the client managing `clientSide`; UPDATE is not in it.

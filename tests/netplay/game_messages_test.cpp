@@ -30,6 +30,7 @@
 #include "netplay/set_up.h"
 #include "netplay/situation.h"
 #include "platform/basic.h"
+#include "platform/files.h"
 #include "platform/state_reset.h"
 #include "season/setup/game_start_state.h"
 
@@ -633,8 +634,10 @@ TEST_F(SetUpStoreTest, KeepsTheGameInMemoryAndTwoFilesOfTheLeagueFolder) {
   for (const auto& file : std::filesystem::directory_iterator(folder)) before.push_back(file.path().filename().string());
   std::string rules(10000, '\0');
   rules[0] = 42;
-  std::string player(1200, '\0');
-  player[0] = 'Z';
+  records::PlayerRecord club;
+  club.bytes[0] = 'Z';
+  club.Set(records::player::TeamNumber, std::uint8_t{7});
+  const std::string player(reinterpret_cast<const char*>(club.bytes.data()), club.bytes.size());
   const std::vector<std::string> burst = {
       MakeFrame(Keyword::Rules, rules), GameData(2),
       MakeFrame(Keyword::TeamGameData, std::string("Boston") + std::string(994, '\0') + "Chicago"),
@@ -657,8 +660,20 @@ TEST_F(SetUpStoreTest, KeepsTheGameInMemoryAndTwoFilesOfTheLeagueFolder) {
   std::sort(added.begin(), added.end());
   EXPECT_EQ(added, (std::vector<std::string>{kReceivedRules, kReceivedPlayers}));
   EXPECT_EQ(std::filesystem::file_size(LeagueFile(kReceivedRules)), 10000u);
-  EXPECT_EQ(std::filesystem::file_size(LeagueFile(kReceivedPlayers)), 200u * 1200u) << "both slots' hundred places";
+  EXPECT_EQ(platform::ReadWholeFile(LeagueFile(kReceivedPlayers)).value_or(""), player)
+      << "record 1 holds the last club player copied through it";
   EXPECT_TRUE(std::filesystem::is_empty(scratch_)) << "the scratch folder holds only pictures the screen draws";
+}
+
+// The host's wait pointer covers the players' messages: they stand where the
+// burst's sender looks for them, and no other message does.
+TEST_F(SetUpStoreTest, TheBurstsPlayerMessagesStandWhereTheSenderLooksForThem) {
+  const std::vector<std::string> burst = SetUpBurst(2);
+  ASSERT_GT(burst.size(), kFirstPlayerMessage + kPlayerMessages);
+  for (std::size_t k = 0; k < burst.size(); ++k) {
+    const bool player = platform::RTrim(burst[k].substr(0, 20)) == "PLAYERGAMEDATA";
+    EXPECT_EQ(player, k >= kFirstPlayerMessage && k < kFirstPlayerMessage + kPlayerMessages) << k;
+  }
 }
 
 // A client killed during its game files' writes leaves their copies in its
@@ -774,9 +789,9 @@ TEST_F(SetUpStoreTest, TheClientsPlayersGetTheirUsageFigures) {
   EXPECT_DOUBLE_EQ(daily.PitchesPerBatter[2][5], 3.0) << "no batter faced: 2.25 raised to 3";
 }
 
-// The last player of the set-up has each club's pitchers rated for their
-// roles afresh from their real lines, as a team load rates them.
-TEST_F(SetUpStoreTest, TheClientsPitchersAreRatedForTheirRolesFromTheirRealLines) {
+// The pitchers' role ratings stay as the host's load rated them: the last
+// player of the set-up derives only the fielding values by position.
+TEST_F(SetUpStoreTest, TheClientsPitchersKeepTheRoleRatingsTheHostSent) {
   namespace pr = records::player;
   namespace pl = records::pitching_line;
   SetUpStore store(scratch_);
@@ -789,17 +804,15 @@ TEST_F(SetUpStoreTest, TheClientsPitchersAreRatedForTheirRolesFromTheirRealLines
     r.Pitching(1).Set(pl::Games, 33);
     r.Pitching(1).Set(pl::GamesStarted, 33);
     r.Set(pr::StarterRating, 0);
-    r.Set(pr::CloserRating, 2);  // a stale rating the real line does not bear out
+    r.Set(pr::CloserRating, 2);  // a rating the real line would not bear out, as the host holds it
     return PlayerGameDataMessage({std::string(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size()), "", 2, place});
   };
   ASSERT_EQ(store.Take({Keyword::PlayerGameData, starter(5)}), "");
-  EXPECT_EQ(league::TeamLoader().GamePlayers[2][5].Get(pr::CloserRating), 2) << "not before the last player";
   ASSERT_EQ(store.Take({Keyword::PlayerGameData, starter(100)}), "");
   for (int place : {5, 100}) {
     const auto& r = league::TeamLoader().GamePlayers[2][static_cast<std::size_t>(place)];
-    EXPECT_EQ(r.Get(pr::StarterRating), 2);
-    EXPECT_EQ(r.Get(pr::ReliefRating), 0);
-    EXPECT_EQ(r.Get(pr::CloserRating), 0);
+    EXPECT_EQ(r.Get(pr::StarterRating), 0);
+    EXPECT_EQ(r.Get(pr::CloserRating), 2);
   }
 }
 

@@ -1725,6 +1725,7 @@ TEST_F(ClientGameRulesTest, TheNextGamesClubsSentWhileTheGameOverWindowWaitsAreK
 #include "netplay/game_box.h"
 #include "records/box_play_log_record.h"
 #include "records/box_summary_record.h"
+#include "reports/report_state.h"
 #include "season/box/box_save.h"
 #include "season/posting/posting_state.h"
 #include "season/box/box_state.h"
@@ -1888,12 +1889,25 @@ TEST_F(ClientGameOverTest, WithoutTheBoxPreferenceTheGameOverWindowIsShown) {
 }
 
 // The narrator's post-game words: the final score spoken once, when the
-// preferences ask for it; nothing spoken without the narrator.
+// preferences ask for it, after the events waiting then have run; nothing
+// spoken without the narrator. Either way the opening page's news is free
+// to repaint again once the game's screen goes.
 TEST_F(ClientGameOverTest, TheFinalScoreIsSpokenWhenTheNarratorIsOn) {
   namespace gs = records::game_setup;
+  struct CountingPump : StillPump {
+    void RunEvents(netplay::Milliseconds) override { ++runs; }
+    int runs = 0;
+  };
   struct Speaking : Screen {
-    void Speak(const std::string& text) override { spoken.push_back(text); }
+    explicit Speaking(const CountingPump& pump) : pump_(pump) {}
+    void PutAway() override { heldAtPutAway = reports::Viewer().NewsRefreshHeld; }
+    void Speak(const std::string& text) override {
+      spoken.push_back(text);
+      runsBefore = pump_.runs;
+    }
+    const CountingPump& pump_;
     std::vector<std::string> spoken;
+    int runsBefore = -1, heldAtPutAway = -1;
   };
   for (const bool narrator : {true, false}) {
     auto& setup = league::League().setup.GameSetup;
@@ -1902,14 +1916,17 @@ TEST_F(ClientGameOverTest, TheFinalScoreIsSpokenWhenTheNarratorIsOn) {
     setup.Set(gs::NarratorPostgame, std::int16_t{1});
     season::Posting().FinalScoreAnnounced = 0;
     SentLink link;
-    StillPump pump;
-    Speaking screen;
+    CountingPump pump;
+    Speaking screen(pump);
     ClientGame client(link, pump, "Abe", scratch_, screen, true);
-    Follow(client);
+    // A window of the program held the news page meanwhile.
+    Follow(client, [] { reports::Viewer().NewsRefreshHeld = 1; });
     ASSERT_TRUE(client.Over()) << client.Session().EndReason();
+    EXPECT_EQ(screen.heldAtPutAway, 0) << narrator;
     EXPECT_EQ(screen.spoken.size(), narrator ? 1u : 0u) << narrator;
     if (narrator) {
       EXPECT_NE(screen.spoken.front().find("the final score from"), std::string::npos) << screen.spoken.front();
+      EXPECT_GT(screen.runsBefore, 0) << "the waiting events run before the words";
     }
     EXPECT_EQ(season::Posting().FinalScoreAnnounced, 1);
   }

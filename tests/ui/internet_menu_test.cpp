@@ -729,6 +729,7 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   closer.stop();
   watcher.stop();
   EXPECT_TRUE(states.count(" * Internet Host *  Opponent Is Ready! ")) << "the caller's OK on the status line";
+  EXPECT_FALSE(states.count(" Sending game data, please wait.. ")) << "once the set-up has gone the line is the host's own";
   EXPECT_GT(pressed, 20) << "the host's person called his side on the screen";
   EXPECT_TRUE(chatOpened) << "the screen's Chat menu opened the link's chat";
   EXPECT_FALSE(last.isNull());

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QGroupBox>
 #include <QPushButton>
@@ -207,6 +208,38 @@ TEST_F(NetplayWindowsTest, ACallIsNamedAcceptedAndChattedOverUntilTheCallerSaysH
   EXPECT_FALSE(hostLink.Open());
   EXPECT_EQ(hostLink.Status(), "Your opponent has disconnected!");
   ASSERT_TRUE(RunUntil([&] { return !clientLink.Open(); }));
+}
+
+// Coming back to the connect window from its main window activates it: the address goes and Connect is offered again, the screen
+// name stays. A message box it showed gives the focus back without that.
+TEST_F(NetplayWindowsTest, TheConnectWindowIsPreparedAtEachActivationFromAnotherWindow) {
+  NetLink clientLink(sockets);
+  QWidget other;
+  other.setWindowTitle("main");
+  other.show();
+  JoinWindow join(clientLink, &other);
+  join.show();
+  join.activateWindow();
+  ASSERT_TRUE(RunUntil([&] { return QApplication::activeWindow() == &join; }));
+  join.ScreenNameText()->setText("  Abe  ");
+  join.AddressText()->setText("somewhere");
+  join.ConnectCommand()->setEnabled(false);
+  const auto backFrom = [&](QWidget& away) {
+    away.activateWindow();
+    EXPECT_TRUE(RunUntil([&] { return QApplication::activeWindow() == &away; }));
+    join.activateWindow();
+    EXPECT_TRUE(RunUntil([&] { return QApplication::activeWindow() == &join; }));
+  };
+  QMessageBox box(QMessageBox::Information, "Please Enter A Valid Address!", "Please Enter A Valid Address!");
+  box.show();
+  backFrom(box);
+  box.hide();
+  EXPECT_EQ(join.AddressText()->text().toStdString(), "somewhere") << "back from its own message";
+  backFrom(other);
+  EXPECT_EQ(join.AddressText()->text().toStdString(), "");
+  EXPECT_TRUE(join.ConnectCommand()->isEnabled());
+  EXPECT_EQ(join.MessageLabel()->text().toStdString(), "Enter IP address of host computer and select connect.");
+  EXPECT_EQ(join.ScreenNameText()->text().toStdString(), "Abe");
 }
 
 TEST_F(NetplayWindowsTest, ADeclinedCallStaysOnTheLineUntilTheWindowClosesAndABadAddressConnectsNothing) {

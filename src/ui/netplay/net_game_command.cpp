@@ -396,7 +396,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   void Speak(const std::string& text) override {
     if (!voice_ || text.empty()) return;
     std::string spoken = text;
-    game::sound::SpeakText(spoken, game::sound::SpeakFlags::PurgeThenSpeak);
+    game::sound::SpeakText(spoken, game::sound::SpeakFlags::Queue);
   }
   // The whole screen from the client's copy of the game, as the game screen
   // repaints after a pitch or a play.

@@ -6,6 +6,8 @@
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QWindow>
 #include <QListWidget>
 #include <QNetworkInterface>
 #include <QPushButton>
@@ -244,6 +246,11 @@ void NetLink::Progress(const std::string& state) {
   SetStatus(status_);
 }
 
+void NetLink::SendingPlayers(bool sending) {
+  if (sending) QApplication::setOverrideCursor(Qt::WaitCursor);
+  else QApplication::restoreOverrideCursor();
+}
+
 void NetLink::Refused(const std::string& why) { SetStatus(why); }
 
 void NetLink::LinkEnded(const std::string& why) {
@@ -352,7 +359,6 @@ JoinWindow::JoinWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("My Screen Name"));
   layout->addWidget(screenNameText_);
-  layout->addWidget(new QLabel("Address of the host computer (a port after a colon)"));
   layout->addWidget(addressText_);
   layout->addWidget(messageLabel_);
   auto* buttons = new QHBoxLayout;
@@ -369,6 +375,31 @@ JoinWindow::JoinWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(
     hide();
   });
   link_.AddListener(this, [this] { Refresh(); });
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) { FocusMoved(now); });
+}
+
+namespace {
+QWidget* OwnerOfAll(QWidget* w) {
+  while (w->parentWidget()) w = w->parentWidget();
+  return w;
+}
+}  // namespace
+
+// The window is activated when it takes the focus from another window of its
+// main window's; a message box it showed, or another program, gives it back
+// without that.
+void JoinWindow::FocusMoved(QWindow* now) {
+  if (!now) return;
+  if (now == windowHandle()) {
+    if (elsewhere_ && isVisible()) Prepare();
+    elsewhere_ = false;
+    return;
+  }
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->windowHandle() == now) {
+      elsewhere_ = !qobject_cast<QMessageBox*>(top) && OwnerOfAll(top) == OwnerOfAll(this);
+      return;
+    }
 }
 
 void JoinWindow::Prepare() {

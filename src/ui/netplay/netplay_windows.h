@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QWindow;
 
 namespace halvar::ui::netplay {
 
@@ -96,6 +97,7 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   // np::HostEvents and np::ClientEvents
   void OpponentReady() override;
   void Progress(const std::string& state) override;
+  void SendingPlayers(bool sending) override;
   void Chat(const std::string& text) override;
   void NoticeSent(const std::string& text) override;
   void Refused(const std::string& why) override;
@@ -162,11 +164,12 @@ class JoinWindow : public QDialog {
   QLabel* MessageLabel() const { return messageLabel_; }
   // Connect, as the button does.
   void ConnectToHost();
-  // Each opening: Connect enabled, the address empty, the prompt, the stored screen name.
+  // Each activation: Connect enabled, the address empty, the prompt, the stored screen name.
   void Prepare();
 
  private:
   void Refresh();
+  void FocusMoved(QWindow* now);
 
   NetLink& link_;
   QLineEdit* screenNameText_;
@@ -174,6 +177,8 @@ class JoinWindow : public QDialog {
   QPushButton* connectCommand_;
   QPushButton* cancelCommand_;
   QLabel* messageLabel_;
+  // Another of the program's windows (a message box aside) had the focus: coming back is an activation.
+  bool elsewhere_ = false;
 };
 
 class ChatWindow : public QDialog {
