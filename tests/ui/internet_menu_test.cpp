@@ -722,8 +722,10 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
                 visitors->click();
               },
               "the club for the caller");
-  script.Then([&] { return caller.state() == QProcess::NotRunning && !dialogs.messages.empty(); }, [] {},
-              "the game's end");
+  // The game over and handed back to the menu, which offers hosting again.
+  QAction* hostEntry = Entry(window, "Host Game Session");
+  script.Then([&] { return caller.state() == QProcess::NotRunning && engine::TheGame().GameOver && hostEntry->isEnabled(); },
+              [] {}, "the game's end");
   ASSERT_TRUE(script.Run(300'000)) << "waiting for " << script.Waiting();
   person.stop();
   closer.stop();
@@ -733,7 +735,8 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   EXPECT_TRUE(chatOpened) << "the screen's Chat menu opened the link's chat";
   EXPECT_FALSE(last.isNull());
   EXPECT_TRUE(last.save(HALVAR_TEST_OUTPUT "/netplay-menu-host-game-screen.png"));
-  EXPECT_EQ(dialogs.messages.back().find("ended"), std::string::npos) << dialogs.messages.back();
+  // The game screen told the end; the menu adds nothing, the caller closing the link after it neither.
+  EXPECT_FALSE(dialogs.Titled("Internet Game")) << dialogs.messages.back();
   const std::string callerOut = caller.readAllStandardOutput().toStdString();
   EXPECT_EQ(caller.exitCode(), 0) << callerOut << caller.readAllStandardError().toStdString();
   EXPECT_NE(callerOut.find(engine::LineScoreText()), std::string::npos) << "the caller saw the host's game:\n" << callerOut;
