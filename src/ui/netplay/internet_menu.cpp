@@ -282,9 +282,11 @@ class InternetCommands : public QObject, public LinkWatch {
     Refresh();
     // The game's end is the game-over window's to show. A link the caller
     // closed, ended with his leaving line or this person ended shows nothing:
-    // the game went on here as a local one. What failed is told.
+    // the game went on here as a local one. So does this person's leaving the
+    // game screen before its end. What failed is told.
     std::string text = problem;
     if (text.empty() && !QuietLinkEnd(note)) text = note;
+    if (problem == kGameLeftBeforeItsEnd) text.clear();
     if (!text.empty()) platform::ShowMessage(platform::Cp1252ToUtf8(text), "Internet Game");
   }
   static bool QuietLinkEnd(const std::string& why) {
