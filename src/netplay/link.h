@@ -8,6 +8,8 @@ namespace halvar::netplay {
 
 // Why a link ended when the other computer closed it.
 inline constexpr const char* kOtherEndClosed = "The other computer closed the connection.";
+// This computer's person ended the link (Disconnect, the window closed).
+inline constexpr const char* kThisEndClosed = "This computer ended the connection.";
 
 class Link {
  public:

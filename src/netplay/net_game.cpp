@@ -450,6 +450,8 @@ void HostGame::PlayShown() {
   session_.SendPlayByPlay(PlayByPlayMessage(PlayNow()), pump_.Now());
   ++playsSent_;
   playSentAsShown_ = true;
+  // The play has left this computer before it is shown here.
+  WaitUntil([this] { return !session_.Waiting(Wait::Send); }, Wait::Send);
 }
 
 void HostGame::OpponentLeft() {

@@ -3,7 +3,8 @@
 Internet menus: the host's call window, the game's set-up, both roster
 windows and both game screens driven as a person drives them. After three
 innings the joining program ends the link from its menu; it must say so, and
-the host's game must go on alone to its end, saying the link ended. Both
+the host's game must go on alone to its end, showing no message of the
+link's end. Both
 screens are saved as pictures."""
 import os
 import re
@@ -67,8 +68,10 @@ if "Message: This computer ended the connection." not in client_out:
     fail("the client did not say it ended the link")
 if figure(host_out, "Link ended in inning") < 4:
     fail("the host did not see the link end after three innings")
-if "game over: yes" not in host_out or "The other computer closed the connection." not in host_out:
-    fail("the host's game did not go on alone to its end, saying the link ended")
+if "game over: yes" not in host_out:
+    fail("the host's game did not go on alone to its end")
+if re.search(r"^(Message|Shown): .*connection", host_out, re.M):
+    fail("the host showed a message where the caller's leaving shows none")
 for name in ("desktop-pair-host-screen.png", "desktop-pair-client-screen.png"):
     path = os.path.join(out, name)
     if not os.path.isfile(path) or os.path.getsize(path) < 1000:

@@ -201,8 +201,10 @@ int Host(ui::MainWindow& window, halvar::testing::TestDialogs& dialogs, const st
     }
   });
   person.start();
-  // The game over: its last words in the menu's message.
-  const bool ended = RunUntil([&] { return dialogs.Titled("Internet Game"); });
+  // The game over and handed back to the menu, which offers hosting again; the
+  // caller's leaving is told by no message here.
+  QAction* hostEntry = window.Command("Internet/Host Game Session");
+  const bool ended = RunUntil([&] { return halvar::engine::TheGame().GameOver && hostEntry->isEnabled(); });
   person.stop();
   std::printf("Calls pressed: %d\n", pressed);
   std::printf("Link ended in inning: %d\n", linkEndedIn);

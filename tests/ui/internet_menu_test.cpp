@@ -722,8 +722,10 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
                 visitors->click();
               },
               "the club for the caller");
-  script.Then([&] { return caller.state() == QProcess::NotRunning && !dialogs.messages.empty(); }, [] {},
-              "the game's end");
+  // The game over and handed back to the menu, which offers hosting again.
+  QAction* hostEntry = Entry(window, "Host Game Session");
+  script.Then([&] { return caller.state() == QProcess::NotRunning && engine::TheGame().GameOver && hostEntry->isEnabled(); },
+              [] {}, "the game's end");
   ASSERT_TRUE(script.Run(300'000)) << "waiting for " << script.Waiting();
   person.stop();
   closer.stop();
@@ -734,10 +736,62 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   EXPECT_TRUE(chatOpened) << "the screen's Chat menu opened the link's chat";
   EXPECT_FALSE(last.isNull());
   EXPECT_TRUE(last.save(HALVAR_TEST_OUTPUT "/netplay-menu-host-game-screen.png"));
-  EXPECT_EQ(dialogs.messages.back().find("ended"), std::string::npos) << dialogs.messages.back();
+  // The game screen told the end; the menu adds nothing, the caller closing the link after it neither.
+  EXPECT_FALSE(dialogs.Titled("Internet Game")) << dialogs.messages.back();
   const std::string callerOut = caller.readAllStandardOutput().toStdString();
   EXPECT_EQ(caller.exitCode(), 0) << callerOut << caller.readAllStandardError().toStdString();
   EXPECT_NE(callerOut.find(engine::LineScoreText()), std::string::npos) << "the caller saw the host's game:\n" << callerOut;
+}
+
+// The host's person closing his game screen mid-game: the link ends and the
+// menu is handed back with no message of its own, as any left game.
+TEST_F(InternetMenuTest, AHostedGameLeftMidGameEndsWithoutAMessage) {
+  MainWindow& window = NewMainWindow();
+  const int port = HostOnAFreePort(window);
+  ASSERT_NE(port, 0);
+  HostWindow* hostWindow = Find<HostWindow>(window);
+  ASSERT_NE(hostWindow, nullptr);
+  QProcess caller;
+  caller.start(HALVAR_DESKTOP_PROGRAM, {"--drive-root", QString::fromStdString((drive.Root() / "caller").string()),
+                                        "--join-game", QString("127.0.0.1:%1").arg(port), "--name", "Abe", "--auto"});
+  const auto modalTitled = [](const char* title) {
+    return QApplication::activeModalWidget() && QApplication::activeModalWidget()->windowTitle() == title;
+  };
+  // He answers Yes when the screen asks whether to leave the game.
+  dialogs.useDefault = false;
+  dialogs.answer = true;
+  int pressed = 0;
+  QTimer person;
+  person.setInterval(5);
+  QObject::connect(&person, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* roster = dynamic_cast<roster::RosterWindow*>(w); roster && roster->isVisible()) roster->ExitCommand()->click();
+      auto* screen = dynamic_cast<GameScreenWindow*>(w);
+      if (!screen || !screen->isVisible() || screen->PlayShowing() || screen->LinkedTurn()) continue;
+      if (!screen->Session().CallAwaited() || !screen->CallButton(1)->isEnabled()) continue;
+      if (++pressed == 4) screen->close();
+      else screen->ComputerCall();
+    }
+  });
+  person.start();
+  Script script;
+  script.Then([&] { return hostWindow->AcceptCommand()->isEnabled(); }, [&] { hostWindow->AcceptCommand()->click(); },
+              "the caller named");
+  script.Then([&] { return modalTitled("Choose Clubs For Internet Game"); },
+              [] { QApplication::activeModalWidget()->findChild<QPushButton*>("OkCommand")->click(); }, "the game's clubs");
+  script.Then([] { return dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget()) != nullptr; },
+              [] { dynamic_cast<PreferencesWindow*>(QApplication::activeModalWidget())->MainButton()->click(); },
+              "the game set-up window");
+  script.Then([&] { return modalTitled("Choose Team For Internet Opponent"); },
+              [] { QApplication::activeModalWidget()->findChild<QPushButton*>("TeamCommand1")->click(); },
+              "the club for the caller");
+  QAction* hostEntry = Entry(window, "Host Game Session");
+  script.Then([&] { return pressed >= 4 && hostEntry->isEnabled(); }, [] {}, "the menu handed back");
+  ASSERT_TRUE(script.Run(300'000)) << "waiting for " << script.Waiting();
+  person.stop();
+  EXPECT_FALSE(engine::TheGame().GameOver) << "the game was left before its end";
+  EXPECT_FALSE(dialogs.Titled("Internet Game")) << dialogs.messages.back();
+  caller.waitForFinished(30'000);
 }
 
 }  // namespace

@@ -280,9 +280,17 @@ class InternetCommands : public QObject, public LinkWatch {
                                                    [this] { ShowChat(); }, chooseSide);
     playing_ = false;
     Refresh();
-    std::string text = problem.empty() ? finalText : problem;
-    if (problem.empty() && !note.empty()) text = note + "\n" + text;
-    platform::ShowMessage(platform::Cp1252ToUtf8(text), "Internet Game");
+    // The game's end is the game-over window's to show. A link the caller
+    // closed, ended with his leaving line or this person ended shows nothing:
+    // the game went on here as a local one. So does this person's leaving the
+    // game screen before its end. What failed is told.
+    std::string text = problem;
+    if (text.empty() && !QuietLinkEnd(note)) text = note;
+    if (problem == kGameLeftBeforeItsEnd) text.clear();
+    if (!text.empty()) platform::ShowMessage(platform::Cp1252ToUtf8(text), "Internet Game");
+  }
+  static bool QuietLinkEnd(const std::string& why) {
+    return why.empty() || why == np::kOtherEndClosed || why == np::kOpponentDisconnected || why == np::kThisEndClosed;
   }
   void FollowTheGame() {
     if (!clientGame_ || playing_) return;

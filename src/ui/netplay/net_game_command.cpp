@@ -686,7 +686,7 @@ std::string PlayOnHostScreen(np::HostGame& host, QWidget* parent, int visitor, i
   screen.removeEventFilter(&left);
   if (!session.Over()) {
     host.Leave();
-    return "The game was left before its end.";
+    return kGameLeftBeforeItsEnd;
   }
   if (!picture.empty()) {
     screen.Refresh();

@@ -55,6 +55,8 @@ class NetLink;
 // else why not; `linkNote` says why the link ended early, `finalText` the
 // game's last line. With `chooseSide` (on the screen) the user chooses the
 // caller's club once he has confirmed the set-up, and `clientSide` is not read.
+// Its answer when the host's person left the game screen before the game's end.
+inline constexpr const char* kGameLeftBeforeItsEnd = "The game was left before its end.";
 std::string PlayLinkedHostGame(NetLink& link, int visitor, int home, int clientSide, std::string& linkNote,
                                std::string& finalText, QWidget* screen = nullptr,
                                std::function<void()> openChat = {}, std::function<int()> chooseSide = {});

@@ -127,8 +127,8 @@ bool NetLink::Join(const np::HostAddress& address, const std::string& screenName
 }
 
 void NetLink::Disconnect() {
-  if (host_ && !host_->Ended()) host_->Disconnect("This computer ended the connection.");
-  if (client_ && !client_->Ended()) client_->Disconnect("This computer ended the connection.");
+  if (host_ && !host_->Ended()) host_->Disconnect(np::kThisEndClosed);
+  if (client_ && !client_->Ended()) client_->Disconnect(np::kThisEndClosed);
 }
 
 void NetLink::LeaveProgram(int atMost) {
