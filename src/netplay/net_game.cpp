@@ -75,7 +75,7 @@ const records::TeamRecord* TeamOfSide(int side) {
 }
 
 PlayBoxRecord PlayBoxNow() {
-  const auto& g = engine::TheGame();
+  auto& g = engine::TheGame();
   PlayBoxRecord box;
   // The turn the step offered: the defence's hand-over leaves the turn itself the defence's.
   box.playCallTurn = game::OffenceCallsShown() ? "OFFENSE" : "DEFENSE";
@@ -84,11 +84,29 @@ PlayBoxRecord PlayBoxNow() {
   box.infieldAlignment = engine::InfieldAlignWord(g.InfieldAlignment);
   box.outfieldAlignment = engine::OutfieldAlignWord(g.OutfieldAlignment);
   box.runnerHoldMode = std::string(engine::RunnerHoldLetter(g.RunnerHoldMode));
-  for (int base = 1; base <= 3; ++base) box.stealChance[Z(base)] = std::max(0, g.StealSuccessChance[Z(base)]);
+  // A negative chance goes out as 0 and is 0 here too, so both computers hold the same figure.
+  for (int base = 1; base <= 3; ++base) {
+    auto& chance = g.StealSuccessChance[Z(base)];
+    chance = std::max(0, chance);
+    box.stealChance[Z(base)] = chance;
+  }
   box.balls = g.Balls;
   box.strikes = g.Strikes;
   box.pitchByPitchMode = g.PitchByPitchMode;
+  box.pickoffThrowCount = g.PickoffThrowCount;
+  box.playoffGame = g.Today.playoff ? "Y" : "N";
   box.parkIndex = league::Game().ParkIndex;
+  box.precipitationCode = g.PrecipitationCode;
+  box.rainChance = g.ChanceOfRain;
+  namespace lr = records::league_rules;
+  const auto& rules = league::League().rules.LeagueRules;
+  box.bullpenWarmUp = rules.Get(lr::BullpenWarmUp);
+  box.rosterLimit = rules.Get(lr::RosterLimitIndex);
+  box.septemberRosterLimit = rules.Get(lr::SeptRosterLimitIndex);
+  box.playoffRosterLimit = rules.Get(lr::PlayOffRosterLimitIndex);
+  box.moundTrips = rules.Get(lr::MoundTrips);
+  box.minimumBattersFaced = rules.Get(lr::MinimumBattersFaced);
+  box.hideRealStats = rules.Get(lr::HideRealStats);
   for (int side = 1; side <= kSides; ++side) {
     const int pitcher = g.FieldersByPosition[Z(side)][1];
     if (pitcher >= 1 && pitcher <= kRosterPlaces) {
@@ -567,6 +585,16 @@ std::string HostGame::ApplyLineup(const LineupPayload& lineup) {
       g.BattingOrder[Z(side)][Z(k)] = lineup.battingOrder[Z(k)];
       g.SlotPositions[Z(side)][Z(k)] = lineup.slotPositions[Z(k)];
       g.FieldersByPosition[Z(side)][Z(k)] = lineup.fieldersByPosition[Z(k)];
+    }
+    // The starter he named is the side's one pitcher used so far: a change of
+    // starter before the first pitch replaces entry 1, never lists the other.
+    if (const int pitcher = lineup.fieldersByPosition[1]; pitcher > 0) {
+      auto& count = g.PitchersUsedCount[Z(side)];
+      auto& used = g.PitchersUsed[Z(side)];
+      if (count < 1 || Z(count) >= used.size() || used[Z(count)] != pitcher) {
+        count = 1;
+        used[1] = pitcher;
+      }
     }
     return {};
   }
@@ -1204,6 +1232,40 @@ void ClientGame::PlayBox(const PlayBoxRecord& box) {
   if (!box.outfieldAlignment.empty()) state.OutfieldAlignment = engine::OutfieldAlignOfWord(box.outfieldAlignment);
   if (!box.runnerHoldMode.empty()) state.RunnerHoldMode = engine::RunnerHoldOfLetter(box.runnerHoldMode);
   for (int base = 1; base <= 3; ++base) state.StealSuccessChance[Z(base)] = box.stealChance[Z(base)];
+  // The rest of the situation the panel and its windows read, as the host has it.
+  state.BattingSide = box.battingSide;
+  state.FieldingSide = box.fieldingSide;
+  state.Balls = box.balls;
+  state.Strikes = box.strikes;
+  state.PitchByPitchMode = box.pitchByPitchMode;
+  state.PickoffThrowCount = box.pickoffThrowCount;
+  state.Today.playoff = box.playoffGame == "Y";
+  state.PrecipitationCode = box.precipitationCode;
+  state.ChanceOfRain = box.rainChance;
+  league::Game().ParkIndex = box.parkIndex;
+  for (int side = 1; side <= kSides; ++side)
+    if (const int pitcher = state.FieldersByPosition[Z(side)][1]; pitcher >= 1 && pitcher <= kRosterPlaces) {
+      state.PitchesThrown[Z(side)][Z(pitcher)] = box.pitchesThrown[Z(side)];
+      state.PitcherBalls[Z(side)][Z(pitcher)] = box.pitcherBalls[Z(side)];
+    }
+  {
+    namespace lr = records::league_rules;
+    auto& rules = league::League().rules.LeagueRules;
+    const auto put = [&rules](auto field, int value) { rules.Set(field, static_cast<std::uint8_t>(value)); };
+    put(lr::BullpenWarmUp, box.bullpenWarmUp);
+    put(lr::MoundTrips, box.moundTrips);
+    put(lr::MinimumBattersFaced, box.minimumBattersFaced);
+    put(lr::HideRealStats, box.hideRealStats);
+    // A roster limit this computer holds as none (0) stays none.
+    const auto limit = [&](auto field, int value) {
+      if (const int now = rules.Get(field); now >= 1 && now <= 50) put(field, value);
+    };
+    limit(lr::RosterLimitIndex, box.rosterLimit);
+    limit(lr::SeptRosterLimitIndex, box.septemberRosterLimit);
+    limit(lr::PlayOffRosterLimitIndex, box.playoffRosterLimit);
+  }
+  screen_.Refresh();
+  engine::BaseCoach().BaseCoachShowing = 0;
   if (!session_.MyTurn()) return screen_.OfferCalls({});
   const bool offence = box.playCallTurn == "OFFENSE";
   // A planned change first: the host offers the call again once it has taken it.

@@ -28,7 +28,10 @@
 #include "netplay/situation.h"
 #include "platform/state_reset.h"
 #include "engine/pitch/headless_game.h"
+#include "engine/manager/manager_common.h"
+#include "engine/running/base_coach.h"
 #include "engine/running/chance_state.h"
+#include "records/stat_lines.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
@@ -671,6 +674,39 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
     EXPECT_GE(client.chats, 1) << "the client is told";
     EXPECT_EQ(host.LinkNote(), "") << "a refused lineup does not end the link";
   }
+  {
+    // Another starter named before the first pitch is the side's one pitcher
+    // used, not a reliever after the starter the host had set.
+    ScriptedClient client;
+    int starter = 0, firstTurnCount = -1, firstTurnEntry = -1;
+    client.onReadyMade = [&] {
+      LineupPayload lineup = lineupOfSide2();
+      const auto& players = league::TeamLoader().GamePlayers[2];
+      for (int p = 1; p <= kRosterPlaces && starter == 0; ++p) {
+        bool inGame = false;
+        for (int k = 1; k <= 10; ++k) inGame = inGame || lineup.fieldersByPosition[Z(k)] == p || lineup.battingOrder[Z(k)] == p;
+        const auto real = players[Z(p)].Pitching(records::stat_set::kReal);
+        if (!inGame && engine::tactics::OnClub(2, p) && real.Get(records::pitching_line::GamesStarted) > 5) starter = p;
+      }
+      const int old = lineup.fieldersByPosition[1];
+      lineup.fieldersByPosition[1] = starter;
+      for (int k = 1; k <= 10; ++k)
+        if (lineup.battingOrder[Z(k)] == old) lineup.battingOrder[Z(k)] = starter;
+      return LineupMessage(lineup, 2) + ControlMessage(Keyword::Ok);
+    };
+    const auto firstCall = client.onTurn;
+    client.onTurn = [&](const PlayBoxRecord& box) {
+      const auto& g = engine::TheGame();
+      if (firstTurnCount < 0) firstTurnCount = g.PitchersUsedCount[2], firstTurnEntry = g.PitchersUsed[2][1];
+      return firstCall(box);
+    };
+    HostGame host(client, client);
+    ASSERT_EQ(Play(client, host), "");
+    for (const auto& r : host.Refusals()) EXPECT_FALSE(r.starts_with("LINEUP:")) << r;
+    ASSERT_NE(starter, 0);
+    EXPECT_EQ(firstTurnCount, 1);
+    EXPECT_EQ(firstTurnEntry, starter);
+  }
 }
 
 // The host's computer changes pitchers in its defence turn, as a screen of
@@ -964,6 +1000,43 @@ TEST_F(HostGameTest, TheCallersDepthAndHoldStandInTheHostsGame) {
   ASSERT_EQ(Play(client, host), "");
   EXPECT_GT(checked, 0);
   EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
+}
+
+// Each PLAYBOX carries the host's rules, count, pickoff throws, weather and
+// playoff mark as they stand, and a steal chance never below 0 (the host's own too).
+TEST_F(HostGameTest, ThePlayBoxCarriesTheHostsRulesAndSituation) {
+  namespace lr = records::league_rules;
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(lr::MoundTrips, std::uint8_t{3});
+  rules.Set(lr::MinimumBattersFaced, std::uint8_t{3});
+  ScriptedClient client;
+  int checked = 0;
+  const auto firstCall = client.onTurn;
+  client.onTurn = [&](const PlayBoxRecord& box) {
+    const auto& g = engine::TheGame();
+    EXPECT_EQ(box.bullpenWarmUp, rules.Get(lr::BullpenWarmUp));
+    EXPECT_EQ(box.rosterLimit, rules.Get(lr::RosterLimitIndex));
+    EXPECT_EQ(box.septemberRosterLimit, rules.Get(lr::SeptRosterLimitIndex));
+    EXPECT_EQ(box.playoffRosterLimit, rules.Get(lr::PlayOffRosterLimitIndex));
+    EXPECT_EQ(box.moundTrips, 3);
+    EXPECT_EQ(box.minimumBattersFaced, 3);
+    EXPECT_EQ(box.hideRealStats, rules.Get(lr::HideRealStats) == 1 ? 1 : 0);
+    EXPECT_EQ(box.pickoffThrowCount, g.PickoffThrowCount);
+    EXPECT_EQ(box.playoffGame, "N");
+    EXPECT_EQ(box.precipitationCode, g.PrecipitationCode);
+    EXPECT_EQ(box.rainChance, g.ChanceOfRain);
+    EXPECT_EQ(box.balls, g.Balls);
+    EXPECT_EQ(box.strikes, g.Strikes);
+    for (int base = 1; base <= 3; ++base) {
+      EXPECT_GE(g.StealSuccessChance[Z(base)], 0);
+      EXPECT_EQ(box.stealChance[Z(base)], g.StealSuccessChance[Z(base)]);
+    }
+    ++checked;
+    return firstCall(box);
+  };
+  HostGame host(client, client);
+  ASSERT_EQ(Play(client, host), "");
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(HostGameTest, AClientThatGoesWrongLeavesTheGameToTheHost) {
@@ -1263,6 +1336,61 @@ TEST_F(ClientGameTest, TheFieldersDepthAndHoldGoWithTheCall) {
   EXPECT_EQ(call.value->runnerHoldMode, "B");
   EXPECT_EQ(call.value->infieldAlignment, "HALFWAY");
   EXPECT_EQ(call.value->outfieldAlignment, "NORMAL");
+}
+
+// PLAYBOX puts the host's situation and rules into the copy; a roster limit
+// this computer holds as none stays none, and an unknown hide mark arrives as 0.
+TEST_F(ClientGameTest, ThePlayBoxSetsTheCopysSituationAndRules) {
+  namespace lr = records::league_rules;
+  SentLink link;
+  StillPump pump;
+  Screen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, false);
+  Join(client);
+  auto& g = engine::TheGame();
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(lr::RosterLimitIndex, std::uint8_t{0});
+  rules.Set(lr::SeptRosterLimitIndex, std::uint8_t{4});
+  rules.Set(lr::PlayOffRosterLimitIndex, std::uint8_t{51});
+  g.FieldersByPosition[2][1] = 12;
+  engine::BaseCoach().BaseCoachShowing = 1;
+  PlayBoxRecord box = Turn();
+  box.balls = 2;
+  box.strikes = 1;
+  box.pitchesThrown[2] = 77;
+  box.pitcherBalls[2] = 30;
+  box.bullpenWarmUp = 1;
+  box.rosterLimit = box.septemberRosterLimit = box.playoffRosterLimit = 9;
+  box.pitchByPitchMode = 1;
+  box.pickoffThrowCount = 2;
+  box.playoffGame = "Y";
+  box.moundTrips = 3;
+  box.minimumBattersFaced = 3;
+  box.parkIndex = 17;
+  box.precipitationCode = 4;
+  box.rainChance = 60;
+  box.hideRealStats = 7;
+  client.Session().BytesArrived(PlayBoxMessage(box), 2);
+  EXPECT_EQ(g.Balls, 2);
+  EXPECT_EQ(g.Strikes, 1);
+  EXPECT_EQ(g.BattingSide, 1);
+  EXPECT_EQ(g.FieldingSide, 2);
+  EXPECT_EQ(g.PitchesThrown[2][12], 77);
+  EXPECT_EQ(g.PitcherBalls[2][12], 30);
+  EXPECT_EQ(g.PitchByPitchMode, 1);
+  EXPECT_EQ(g.PickoffThrowCount, 2);
+  EXPECT_TRUE(g.Today.playoff);
+  EXPECT_EQ(g.PrecipitationCode, 4);
+  EXPECT_EQ(g.ChanceOfRain, 60);
+  EXPECT_EQ(league::Game().ParkIndex, 17);
+  EXPECT_EQ(rules.Get(lr::BullpenWarmUp), 1);
+  EXPECT_EQ(rules.Get(lr::MoundTrips), 3);
+  EXPECT_EQ(rules.Get(lr::MinimumBattersFaced), 3);
+  EXPECT_EQ(rules.Get(lr::HideRealStats), 0);
+  EXPECT_EQ(rules.Get(lr::RosterLimitIndex), 0) << "none stays none";
+  EXPECT_EQ(rules.Get(lr::SeptRosterLimitIndex), 9);
+  EXPECT_EQ(rules.Get(lr::PlayOffRosterLimitIndex), 51) << "past 50 is kept";
+  EXPECT_EQ(engine::BaseCoach().BaseCoachShowing, 0);
 }
 
 TEST_F(ClientGameTest, ShowsThePlayAndTakesTheSituationBeforeAnsweringTheHost) {
