@@ -320,6 +320,17 @@ std::string LineupAnnouncement(int side, int kind) {
   return {};
 }
 
+OpponentPitcherLabel OpponentPitcherAfterLineup(int side) {
+  OpponentPitcherLabel label{" Opp:", " Click to view   Stats "};
+  if (side != 1 && side != 2) return label;
+  const int p = engine::TheGame().FieldersByPosition[Z(side)][1];
+  if (!IsPlayer(p)) return label;
+  const auto& r = PlayerOf(side, p);
+  label.caption += platform::RTrim(r.Get(pr::ShortName)) + " " + r.Get(pr::Throws);
+  label.toolTip = " Click to view " + platform::Trim(r.Get(pr::FirstName)) + " " + platform::Trim(r.Get(pr::LastName)) + " Stats ";
+  return label;
+}
+
 std::string ApplyClientChange(game::GameSession& game, int side, const LineupPayload& l) {
   auto& g = engine::TheGame();
   const KeptGame kept(side);

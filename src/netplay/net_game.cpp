@@ -16,6 +16,7 @@
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "game/game_over.h"
+#include "game/holding.h"
 #include "game/ingame_state.h"
 #include "game/sound/announcements.h"
 #include "game/game_session.h"
@@ -1173,6 +1174,8 @@ bool ClientGame::SendChange() {
 void ClientGame::Lineup(const LineupPayload& lineup) {
   const int side = session_.HostSide();
   TakeHostLineup(side, lineup);
+  const OpponentPitcherLabel label = OpponentPitcherAfterLineup(side);
+  screen_.ShowOpponentPitcher(label.caption, label.toolTip);
   screen_.Refresh();
   const std::string text = LineupAnnouncement(side, lineup.substitutionKind);
   if (!text.empty()) Announce(text);
@@ -1264,6 +1267,8 @@ void ClientGame::PlayBox(const PlayBoxRecord& box) {
     limit(lr::SeptRosterLimitIndex, box.septemberRosterLimit);
     limit(lr::PlayOffRosterLimitIndex, box.playoffRosterLimit);
   }
+  // The outfield's depth is offered late in the game only.
+  game::CurrentShownCaptions().outfieldShown = state.Inning > 7;
   screen_.Refresh();
   engine::BaseCoach().BaseCoachShowing = 0;
   if (!session_.MyTurn()) return screen_.OfferCalls({});

@@ -1391,6 +1391,10 @@ TEST_F(ClientGameTest, ThePlayBoxSetsTheCopysSituationAndRules) {
   EXPECT_EQ(rules.Get(lr::SeptRosterLimitIndex), 9);
   EXPECT_EQ(rules.Get(lr::PlayOffRosterLimitIndex), 51) << "past 50 is kept";
   EXPECT_EQ(engine::BaseCoach().BaseCoachShowing, 0);
+  EXPECT_EQ(game::CurrentShownCaptions().outfieldShown, std::optional<bool>(false)) << "the outfield's depth waits for the eighth";
+  g.Inning = 8;
+  client.Session().BytesArrived(PlayBoxMessage(box), 3);
+  EXPECT_EQ(game::CurrentShownCaptions().outfieldShown, std::optional<bool>(true));
 }
 
 TEST_F(ClientGameTest, ShowsThePlayAndTakesTheSituationBeforeAnsweringTheHost) {
@@ -1591,7 +1595,11 @@ TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
 TEST_F(ClientGameTest, TheHostsChangeIsTakenAndAnnounced) {
   struct AnnouncingScreen : Screen {
     void ShowAnnouncement(int line, const std::string& text) override { announced.emplace_back(line, text); }
+    void ShowOpponentPitcher(const std::string& caption, const std::string& toolTip) override {
+      opponent = caption + "|" + toolTip;
+    }
     std::vector<std::pair<int, std::string>> announced;
+    std::string opponent;
   };
   SentLink link;
   StillPump pump;
@@ -1646,6 +1654,12 @@ TEST_F(ClientGameTest, TheHostsChangeIsTakenAndAnnounced) {
   EXPECT_EQ(g.LineupEntryByPlayer[2][3], 41) << "the host's book of the client's own side";
   EXPECT_EQ(g.PitchersUsedCount[1], 2);
   EXPECT_EQ(g.PitchersUsed[1][2], 5);
+  players[5].Set(records::player::Throws, "R");
+  client.Session().BytesArrived(LineupMessage(lineup, 1), 4);
+  EXPECT_EQ(screen.opponent, " Opp:Moore R| Click to view Wilcy Moore Stats ");
+  lineup.fieldersByPosition[1] = 0;
+  client.Session().BytesArrived(LineupMessage(lineup, 1), 5);
+  EXPECT_EQ(screen.opponent, " Opp:| Click to view   Stats ") << "no pitcher on the mound";
 }
 
 // The end of a game leaves its report or its game-over window up; the

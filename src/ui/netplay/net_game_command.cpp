@@ -49,6 +49,7 @@
 #include "game/roster_form_ingame.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/roster/open_roster.h"
+#include "ui/roster/roster_window.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
@@ -261,7 +262,9 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   }
   void ShowSettings() {
     const bool fielding = mine_ && !game::OffenceCallsNow();
-    for (QPushButton* b : {hold_, infield_, outfield_}) b->setVisible(fielding);
+    for (QPushButton* b : {hold_, infield_}) b->setVisible(fielding);
+    // The outfield's depth as the last PLAYBOX left it: late in the game only.
+    outfield_->setVisible(fielding && game::CurrentShownCaptions().outfieldShown.value_or(true));
     if (!fielding) return;
     hold_->setText(QString::fromStdString(game::HoldCaption()));
     hold_->setToolTip(QString::fromStdString(game::HoldToolTip()));
@@ -331,6 +334,12 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   void GameSetUp() override {
     field_->ResetGameScreen();
     field_->show();
+  }
+  void ShowOpponentPitcher(const std::string& caption, const std::string& toolTip) override {
+    auto* window = lineup_.Window();
+    if (!window || !window->OpponentPitcher()) return;
+    window->OpponentPitcher()->setText(QString::fromStdString(Out(caption)));
+    window->OpponentPitcher()->setToolTip(QString::fromStdString(Out(toolTip)));
   }
   // The host's substitution, announced in the rows as the game screen announces one.
   void ShowAnnouncement(int line, const std::string& text) override {
