@@ -1592,6 +1592,19 @@ TEST_F(ClientGameTest, TheStartingLineupGoesWhenTheManagerIsReady) {
 // The host's own change reaches the client as LINEUP: the copy takes the
 // host's side and its books of both, and the change is announced in the
 // play's lines (a repeat shown once).
+// A lineup size of none or past ten goes out as ten, and the sender's own becomes ten.
+TEST_F(ClientGameTest, ALineupSizeOutsideOneToTenIsSentAsTen) {
+  auto& g = engine::TheGame();
+  for (const int size : {0, 11, 9}) {
+    g.LineupSize[2] = size;
+    const auto sent = ReadLineup(Frame{Keyword::Lineup, LineupMessage(LineupNow(2, 0, false, false), 2)}, 2);
+    ASSERT_TRUE(sent) << sent.problem;
+    const int expected = size == 9 ? 9 : 10;
+    EXPECT_EQ(sent.value->lineupSize, expected) << size;
+    EXPECT_EQ(g.LineupSize[2], expected) << size;
+  }
+}
+
 TEST_F(ClientGameTest, TheHostsChangeIsTakenAndAnnounced) {
   struct AnnouncingScreen : Screen {
     void ShowAnnouncement(int line, const std::string& text) override { announced.emplace_back(line, text); }
