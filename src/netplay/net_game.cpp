@@ -587,6 +587,10 @@ std::string HostGame::ApplyLineup(const LineupPayload& lineup) {
       g.SlotPositions[Z(side)][Z(k)] = lineup.slotPositions[Z(k)];
       g.FieldersByPosition[Z(side)][Z(k)] = lineup.fieldersByPosition[Z(k)];
     }
+    if (windows_) {
+      const OpponentPitcherLabel label = OpponentPitcherAfterLineup(side);
+      windows_->OpponentPitcher(label.caption, label.toolTip);
+    }
     // The starter he named is the side's one pitcher used so far: a change of
     // starter before the first pitch replaces entry 1, never lists the other.
     if (const int pitcher = lineup.fieldersByPosition[1]; pitcher > 0) {
@@ -610,6 +614,10 @@ std::string HostGame::ApplyLineup(const LineupPayload& lineup) {
       session_.Send(UpdateMessage(SituationNow()));
     }
     return problem;
+  }
+  if (windows_) {
+    const OpponentPitcherLabel label = OpponentPitcherAfterLineup(side);
+    windows_->OpponentPitcher(label.caption, label.toolTip);
   }
   // The defence's answer to a pinch hitter goes out before the situation.
   SendOwnLineupIfChanged();

@@ -38,6 +38,7 @@
 #include "support/game_fixture.h"
 #include "support/open_positions.h"
 #include "support/temp_drive.h"
+#include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 
@@ -452,8 +453,29 @@ TEST_F(HostGameTest, AGameOverAnAcceptedSessionHandsItBackToTheWindows) {
     std::string ended;
     void Chat(const std::string& text) override { chat.push_back(text); }
     void LinkEnded(const std::string& why) override { ended = why; }
+    void OpponentPitcher(const std::string& caption, const std::string& toolTip) override {
+      opponent.push_back(caption + "|" + toolTip);
+    }
+    std::vector<std::string> opponent;
   } windows;
   ScriptedClient client;
+  // The client's starting lineup reaches the host's roster window's opposing pitcher label.
+  std::string starter;
+  client.onReadyMade = [&] {
+    const auto& g = engine::TheGame();
+    LineupPayload lineup;
+    for (int k = 1; k <= 10; ++k) {
+      lineup.battingOrder[Z(k)] = g.BattingOrder[2][Z(k)];
+      lineup.slotPositions[Z(k)] = g.SlotPositions[2][Z(k)];
+      lineup.fieldersByPosition[Z(k)] = g.FieldersByPosition[2][Z(k)];
+    }
+    lineup.sideUsesDh[2] = g.SideUsesDH[2] ? "Y" : "N";
+    const auto& r = league::TeamLoader().GamePlayers[2][Z(g.FieldersByPosition[2][1])];
+    namespace pr = records::player;
+    starter = " Opp:" + platform::RTrim(r.Get(pr::ShortName)) + " " + r.Get(pr::Throws) + "| Click to view " +
+              platform::Trim(r.Get(pr::FirstName)) + " " + platform::Trim(r.Get(pr::LastName)) + " Stats ";
+    return LineupMessage(lineup, 2) + ControlMessage(Keyword::Ok);
+  };
   HostSession session(client, windows);
   session.ConnectionRequested(0);
   session.BytesArrived(HereIsMyNameMessage("Script"), 1);
@@ -477,6 +499,8 @@ TEST_F(HostGameTest, AGameOverAnAcceptedSessionHandsItBackToTheWindows) {
   }
   EXPECT_TRUE(engine::TheGame().GameOver);
   EXPECT_EQ(windows.chat, std::vector<std::string>{"Nice pitch"});
+  ASSERT_FALSE(windows.opponent.empty());
+  EXPECT_EQ(windows.opponent.front(), starter);
   EXPECT_EQ(&session.Events(), &windows);
   session.Disconnect("The host closed the window.");
   EXPECT_EQ(windows.ended, "The host closed the window.") << "the link's end reaches the windows after the game";
@@ -1838,6 +1862,7 @@ TEST_F(ClientGameRulesTest, TheNextGamesClubsSentWhileTheGameOverWindowWaitsAreK
 #include <sstream>
 
 #include "game/game_over.h"
+#include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "netplay/game_box.h"

@@ -95,6 +95,7 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   void CallerNamed(const std::string& name) override;
   // np::HostEvents and np::ClientEvents
   void OpponentReady() override;
+  void OpponentPitcher(const std::string& caption, const std::string& toolTip) override;
   void Progress(const std::string& state) override;
   void Chat(const std::string& text) override;
   void NoticeSent(const std::string& text) override;
