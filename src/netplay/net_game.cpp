@@ -716,13 +716,19 @@ void HostGame::TakeCallersSettings(const PlayCallRecord& call) {
     if (hold != g.RunnerHoldMode) {
       g.RunnerHoldMode = hold;
       // Playing behind the runner gives him a better chance to steal second.
-      if (clientSide_ == g.FieldingSide)
+      if (clientSide_ == g.FieldingSide) {
         g.StealSuccessChance[1] = std::clamp(g.StealSuccessChance[1] + (hold == engine::RunnerHold::Behind ? 15 : -15), 1, 99);
+        // The host's screen shows the caller's hold at once, caption and tip, as a click of its own label does.
+        engine::TheAfterPlayView().RefreshGameScreen();
+        game::KeepClickCaptions(0, 0);
+      }
     }
   }
-  if (game::OffenceCallsShown()) return;
-  if (!call.infieldAlignment.empty()) g.InfieldAlignment = engine::InfieldAlignOfWord(call.infieldAlignment);
-  if (!call.outfieldAlignment.empty()) g.OutfieldAlignment = engine::OutfieldAlignOfWord(call.outfieldAlignment);
+  if (!game::OffenceCallsShown()) {
+    if (!call.infieldAlignment.empty()) g.InfieldAlignment = engine::InfieldAlignOfWord(call.infieldAlignment);
+    if (!call.outfieldAlignment.empty()) g.OutfieldAlignment = engine::OutfieldAlignOfWord(call.outfieldAlignment);
+  }
+  if (clientSide_ == g.FieldingSide) engine::TheAfterPlayView().RefreshGameScreen();
 }
 
 // The step between plays gives a linked side back to its person, so the

@@ -1008,6 +1008,9 @@ TEST_F(HostGameTest, TheCallersDepthAndHoldStandInTheHostsGame) {
       EXPECT_EQ(box.outfieldAlignment, "NO-DOUBLES");
       if (!g.BasesOccupied.empty()) {
         EXPECT_EQ(box.runnerHoldMode, "B");
+        // The host's hold label shows the caller's setting.
+        EXPECT_EQ(game::CurrentShownCaptions().hold, std::optional<std::string>("B"));
+        EXPECT_EQ(game::CurrentShownCaptions().holdTip, std::optional<std::string>("Playing behind the runner"));
       }
       ++checked;
     }
