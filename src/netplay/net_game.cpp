@@ -526,9 +526,8 @@ void HostGame::AskBaseCoach() {
   question.question = coach.BaseCoachQuestion.substr(0, 50);
   question.side = clientSide_;
   question.runner = std::clamp(coach.BaseCoachRunner, 0, kRosterPlaces);
-  // The fielder with the ball; a question without one names the catcher.
-  const int fielder = engine::TheGame().BallFielder;
-  question.fielder = fielder >= 1 && fielder <= 9 ? fielder : 2;
+  // The fielder with the ball as it stands; none travels as 0.
+  question.fielder = std::max(engine::TheGame().BallFielder, 0);
   question.lastPlay = engine::Finder().LastPlayText.substr(0, 50);
   // The steal window's delayed double steal, that the question window shows.
   question.stealChoice = engine::ChanceDecisions().DelayedDoubleSteal != 0 ? 1 : 0;
@@ -1195,9 +1194,11 @@ void ClientGame::Lineup(const LineupPayload& lineup) {
   if (!text.empty()) Announce(text);
 }
 
-void ClientGame::Announce(const std::string& text) {
+void ClientGame::Announce(const std::string& whole) {
   auto& g = engine::TheGame();
   if (g.PlayLineCount >= kPlayLinesSent) return;
+  // A play line holds 60 characters; the repeat is told by the line as held.
+  const std::string text = whole.substr(0, engine::kPlayLineWidth);
   // The same announcement twice running is kept once in the lines but shown once.
   const bool again = g.PlayLineCount >= 1 && platform::Trim(g.PlayLines[Z(g.PlayLineCount)].Text) == platform::Trim(text);
   ++g.PlayLineCount;

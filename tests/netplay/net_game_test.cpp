@@ -1700,6 +1700,17 @@ TEST_F(ClientGameTest, TheHostsChangeIsTakenAndAnnounced) {
   lineup.fieldersByPosition[1] = 0;
   client.Session().BytesArrived(LineupMessage(lineup, 1), 5);
   EXPECT_EQ(screen.opponent, " Opp:| Click to view   Stats ") << "no pitcher on the mound";
+  // A line past the 60 characters of a play line is held and shown cut to them.
+  players[8].Set(records::player::FirstName, "Maximilianus");
+  players[8].Set(records::player::LastName, "Wolfensteinerz");
+  league::League().teams.TeamTable[3].Set(records::team::City, "Saint Petersbrg");
+  lineup.fieldersByPosition[1] = 8;
+  lineup.substitutionKind = 91;
+  client.Session().BytesArrived(LineupMessage(lineup, 1), 6);
+  const std::string cut = std::string("Maximilianus Wolfensteinerz is now pitching for Saint Petersbrg").substr(0, 60);
+  ASSERT_FALSE(screen.announced.empty());
+  EXPECT_EQ(screen.announced.back().second, cut);
+  EXPECT_EQ(engine::TheGame().PlayLines[Z(screen.announced.back().first)].Text, cut);
 }
 
 // The end of a game leaves its report or its game-over window up; the

@@ -197,6 +197,11 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
       b->hide();
       settings->addWidget(b);
     }
+    // The outfield's depth as a note, late in the game, when it is drawn in or no-doubles.
+    extraOutfield_ = new QLabel(callPanel_);
+    extraOutfield_->setObjectName("ExtraOutfieldLabel");
+    extraOutfield_->hide();
+    settings->addWidget(extraOutfield_);
     grid->addLayout(settings, 6, 0, 1, 2);
     connect(hold_, &QPushButton::clicked, this, [this] { Told(game::HoldClick()); });
     connect(infield_, &QPushButton::clicked, this, [this] { Told(game::InfieldClick()); });
@@ -264,7 +269,12 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     const bool fielding = mine_ && !game::OffenceCallsNow();
     for (QPushButton* b : {hold_, infield_}) b->setVisible(fielding);
     // The outfield's depth as the last PLAYBOX left it: late in the game only.
-    outfield_->setVisible(fielding && game::CurrentShownCaptions().outfieldShown.value_or(true));
+    const bool lateInnings = game::CurrentShownCaptions().outfieldShown.value_or(true);
+    outfield_->setVisible(fielding && lateInnings);
+    // The note goes with the outfield button's lateness, whoever calls; red while the offence calls.
+    extraOutfield_->setText(QString::fromStdString(Out(game::ExtraOutfieldCaption())));
+    if (game::OffenceCallsNow()) extraOutfield_->setStyleSheet("color: #ff0000;");
+    extraOutfield_->setVisible(lateInnings);
     if (!fielding) return;
     hold_->setText(QString::fromStdString(game::HoldCaption()));
     hold_->setToolTip(QString::fromStdString(game::HoldToolTip()));
@@ -580,6 +590,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   QPushButton* hold_ = nullptr;
   QPushButton* infield_ = nullptr;
   QPushButton* outfield_ = nullptr;
+  QLabel* extraOutfield_ = nullptr;
   const std::function<void(const std::string&)> call_;
   StartingLineupWindow lineup_{this};
 };
