@@ -271,10 +271,10 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
     // The outfield's depth as the last PLAYBOX left it: late in the game only.
     const bool lateInnings = game::CurrentShownCaptions().outfieldShown.value_or(true);
     outfield_->setVisible(fielding && lateInnings);
-    // The note goes with the outfield button's lateness, whoever calls; red while the offence calls.
+    // The note is up late in the game as the last PLAYBOX left it (none before one), whoever calls; red while the offence calls.
     extraOutfield_->setText(QString::fromStdString(Out(game::ExtraOutfieldCaption())));
     if (game::OffenceCallsNow()) extraOutfield_->setStyleSheet("color: #ff0000;");
-    extraOutfield_->setVisible(lateInnings);
+    extraOutfield_->setVisible(game::CurrentShownCaptions().outfieldShown.value_or(false));
     if (!fielding) return;
     hold_->setText(QString::fromStdString(game::HoldCaption()));
     hold_->setToolTip(QString::fromStdString(game::HoldToolTip()));
