@@ -263,7 +263,7 @@ std::string TakeBattingChange(int side, const LineupPayload& l) {
 }  // namespace
 
 LineupPayload LineupNow(int side, int kind, bool moundTrip, bool host) {
-  const auto& g = engine::TheGame();
+  auto& g = engine::TheGame();
   LineupPayload l;
   const std::size_t s = Z(side);
   for (int k = 1; k <= 10; ++k) {
@@ -273,7 +273,9 @@ LineupPayload LineupNow(int side, int kind, bool moundTrip, bool host) {
   }
   for (int p = 1; p <= kRosterPlaces; ++p)
     l.warmUpState[s][Z(p)] = static_cast<std::uint8_t>(std::clamp(g.PitcherWarmUpState[s][Z(p)], 0, 2));
-  l.lineupSize = std::clamp(g.LineupSize[s], 1, 10);
+  // A size past the lineup's ten places, or none, is sent as ten, and the sender's own is ten too.
+  if (g.LineupSize[s] < 1 || g.LineupSize[s] > 10) g.LineupSize[s] = 10;
+  l.lineupSize = g.LineupSize[s];
   for (int b = 1; b <= 3; ++b) l.runnerOnBase[Z(b)] = std::clamp(g.RunnerOnBase[Z(b)], 0, kRosterPlaces);
   l.sideUsesDh[s] = g.SideUsesDH[s] ? "Y" : "N";
   l.substitutionKind = kind;
@@ -318,6 +320,17 @@ std::string LineupAnnouncement(int side, int kind) {
     return IsPlayer(p) ? name(p, false) + " is batting for " + CityOf(side) : std::string();
   }
   return {};
+}
+
+OpponentPitcherLabel OpponentPitcherAfterLineup(int side) {
+  OpponentPitcherLabel label{" Opp:", " Click to view   Stats "};
+  if (side != 1 && side != 2) return label;
+  const int p = engine::TheGame().FieldersByPosition[Z(side)][1];
+  if (!IsPlayer(p)) return label;
+  const auto& r = PlayerOf(side, p);
+  label.caption += platform::RTrim(r.Get(pr::ShortName)) + " " + r.Get(pr::Throws);
+  label.toolTip = " Click to view " + platform::Trim(r.Get(pr::FirstName)) + " " + platform::Trim(r.Get(pr::LastName)) + " Stats ";
+  return label;
 }
 
 std::string ApplyClientChange(game::GameSession& game, int side, const LineupPayload& l) {

@@ -28,6 +28,14 @@ LineupPayload LineupNow(int side, int kind, bool moundTrip, bool host);
 // for ...", "... is batting for ..."; empty for none.
 std::string LineupAnnouncement(int side, int kind);
 
+// The roster window's label of the opposing pitcher as a LINEUP of side
+// `side` leaves it: " Opp:" with his short name and throwing hand (alone when
+// the mound is empty), and its tool tip.
+struct OpponentPitcherLabel {
+  std::string caption, toolTip;
+};
+OpponentPitcherLabel OpponentPitcherAfterLineup(int side);
+
 // Host: the client's change of its side `side` during the game, made on
 // `game` as its manager windows make it there: a pitching change (a double
 // switch with it), a defensive change, a pinch hitter or runner, bullpen

@@ -25,6 +25,8 @@ class HostEvents {
   // A chat line of the program's own sent from here (its notices).
   virtual void NoticeSent(const std::string& /*text*/) {}
   virtual void OpponentReady() {}
+  // The client's LINEUP was taken: the roster window's opposing pitcher label, where it is open.
+  virtual void OpponentPitcher(const std::string& /*caption*/, const std::string& /*toolTip*/) {}
   // The game's state for the windows' status line while it is sent (the
   // set-up going out); empty once it is back to the plain connection.
   virtual void Progress(const std::string& /*state*/) {}

@@ -122,7 +122,7 @@ Checked<BaseCoachQuestion> ReadBaseCoach(const Frame& frame) {
   const auto runner = DigitsValue(FieldAt(m, 73, 3));
   const auto steal = DigitsValue(FieldAt(m, 126, 1));
   if (!side || !InRange(*side, 1, 2)) return Refuse<BaseCoachQuestion>("BASECOACH", "the side is not 1 or 2");
-  if (!fielder || !InRange(*fielder, 1, 9)) return Refuse<BaseCoachQuestion>("BASECOACH", "the fielder is not 1 to 9");
+  if (!fielder) return Refuse<BaseCoachQuestion>("BASECOACH", "the fielder is not a digit");
   if (!runner || !InRange(*runner, 0, kRosterPlaces)) return Refuse<BaseCoachQuestion>("BASECOACH", "the runner is not 0 to 100");
   if (!steal || !InRange(*steal, 0, 1)) return Refuse<BaseCoachQuestion>("BASECOACH", "the steal choice is not 0 or 1");
   q.side = *side;

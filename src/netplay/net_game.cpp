@@ -16,6 +16,7 @@
 #include "engine/pitch/pitch_step.h"
 #include "formulas/random.h"
 #include "game/game_over.h"
+#include "game/holding.h"
 #include "game/ingame_state.h"
 #include "game/sound/announcements.h"
 #include "game/game_session.h"
@@ -76,7 +77,7 @@ const records::TeamRecord* TeamOfSide(int side) {
 }
 
 PlayBoxRecord PlayBoxNow() {
-  const auto& g = engine::TheGame();
+  auto& g = engine::TheGame();
   PlayBoxRecord box;
   // The turn the step offered: the defence's hand-over leaves the turn itself the defence's.
   box.playCallTurn = game::OffenceCallsShown() ? "OFFENSE" : "DEFENSE";
@@ -85,11 +86,29 @@ PlayBoxRecord PlayBoxNow() {
   box.infieldAlignment = engine::InfieldAlignWord(g.InfieldAlignment);
   box.outfieldAlignment = engine::OutfieldAlignWord(g.OutfieldAlignment);
   box.runnerHoldMode = std::string(engine::RunnerHoldLetter(g.RunnerHoldMode));
-  for (int base = 1; base <= 3; ++base) box.stealChance[Z(base)] = std::max(0, g.StealSuccessChance[Z(base)]);
+  // A negative chance goes out as 0 and is 0 here too, so both computers hold the same figure.
+  for (int base = 1; base <= 3; ++base) {
+    auto& chance = g.StealSuccessChance[Z(base)];
+    chance = std::max(0, chance);
+    box.stealChance[Z(base)] = chance;
+  }
   box.balls = g.Balls;
   box.strikes = g.Strikes;
   box.pitchByPitchMode = g.PitchByPitchMode;
+  box.pickoffThrowCount = g.PickoffThrowCount;
+  box.playoffGame = g.Today.playoff ? "Y" : "N";
   box.parkIndex = league::Game().ParkIndex;
+  box.precipitationCode = g.PrecipitationCode;
+  box.rainChance = g.ChanceOfRain;
+  namespace lr = records::league_rules;
+  const auto& rules = league::League().rules.LeagueRules;
+  box.bullpenWarmUp = rules.Get(lr::BullpenWarmUp);
+  box.rosterLimit = rules.Get(lr::RosterLimitIndex);
+  box.septemberRosterLimit = rules.Get(lr::SeptRosterLimitIndex);
+  box.playoffRosterLimit = rules.Get(lr::PlayOffRosterLimitIndex);
+  box.moundTrips = rules.Get(lr::MoundTrips);
+  box.minimumBattersFaced = rules.Get(lr::MinimumBattersFaced);
+  box.hideRealStats = rules.Get(lr::HideRealStats);
   for (int side = 1; side <= kSides; ++side) {
     const int pitcher = g.FieldersByPosition[Z(side)][1];
     if (pitcher >= 1 && pitcher <= kRosterPlaces) {
@@ -510,9 +529,8 @@ void HostGame::AskBaseCoach() {
   question.question = coach.BaseCoachQuestion.substr(0, 50);
   question.side = clientSide_;
   question.runner = std::clamp(coach.BaseCoachRunner, 0, kRosterPlaces);
-  // The fielder with the ball; a question without one names the catcher.
-  const int fielder = engine::TheGame().BallFielder;
-  question.fielder = fielder >= 1 && fielder <= 9 ? fielder : 2;
+  // The fielder with the ball as it stands; none travels as 0.
+  question.fielder = std::max(engine::TheGame().BallFielder, 0);
   question.lastPlay = engine::Finder().LastPlayText.substr(0, 50);
   // The steal window's delayed double steal, that the question window shows.
   question.stealChoice = engine::ChanceDecisions().DelayedDoubleSteal != 0 ? 1 : 0;
@@ -571,6 +589,20 @@ std::string HostGame::ApplyLineup(const LineupPayload& lineup) {
       g.SlotPositions[Z(side)][Z(k)] = lineup.slotPositions[Z(k)];
       g.FieldersByPosition[Z(side)][Z(k)] = lineup.fieldersByPosition[Z(k)];
     }
+    if (windows_) {
+      const OpponentPitcherLabel label = OpponentPitcherAfterLineup(side);
+      windows_->OpponentPitcher(label.caption, label.toolTip);
+    }
+    // The starter he named is the side's one pitcher used so far: a change of
+    // starter before the first pitch replaces entry 1, never lists the other.
+    if (const int pitcher = lineup.fieldersByPosition[1]; pitcher > 0) {
+      auto& count = g.PitchersUsedCount[Z(side)];
+      auto& used = g.PitchersUsed[Z(side)];
+      if (count < 1 || Z(count) >= used.size() || used[Z(count)] != pitcher) {
+        count = 1;
+        used[1] = pitcher;
+      }
+    }
     return {};
   }
   // During the game only while the client's manager is to call.
@@ -584,6 +616,10 @@ std::string HostGame::ApplyLineup(const LineupPayload& lineup) {
       session_.Send(UpdateMessage(SituationNow()));
     }
     return problem;
+  }
+  if (windows_) {
+    const OpponentPitcherLabel label = OpponentPitcherAfterLineup(side);
+    windows_->OpponentPitcher(label.caption, label.toolTip);
   }
   // The defence's answer to a pinch hitter goes out before the situation.
   SendOwnLineupIfChanged();
@@ -682,13 +718,19 @@ void HostGame::TakeCallersSettings(const PlayCallRecord& call) {
     if (hold != g.RunnerHoldMode) {
       g.RunnerHoldMode = hold;
       // Playing behind the runner gives him a better chance to steal second.
-      if (clientSide_ == g.FieldingSide)
+      if (clientSide_ == g.FieldingSide) {
         g.StealSuccessChance[1] = std::clamp(g.StealSuccessChance[1] + (hold == engine::RunnerHold::Behind ? 15 : -15), 1, 99);
+        // The host's screen shows the caller's hold at once, caption and tip, as a click of its own label does.
+        engine::TheAfterPlayView().RefreshGameScreen();
+        game::KeepClickCaptions(0, 0);
+      }
     }
   }
-  if (game::OffenceCallsShown()) return;
-  if (!call.infieldAlignment.empty()) g.InfieldAlignment = engine::InfieldAlignOfWord(call.infieldAlignment);
-  if (!call.outfieldAlignment.empty()) g.OutfieldAlignment = engine::OutfieldAlignOfWord(call.outfieldAlignment);
+  if (!game::OffenceCallsShown()) {
+    if (!call.infieldAlignment.empty()) g.InfieldAlignment = engine::InfieldAlignOfWord(call.infieldAlignment);
+    if (!call.outfieldAlignment.empty()) g.OutfieldAlignment = engine::OutfieldAlignOfWord(call.outfieldAlignment);
+  }
+  if (clientSide_ == g.FieldingSide) engine::TheAfterPlayView().RefreshGameScreen();
 }
 
 // The step between plays gives a linked side back to its person, so the
@@ -1170,14 +1212,18 @@ bool ClientGame::SendChange() {
 void ClientGame::Lineup(const LineupPayload& lineup) {
   const int side = session_.HostSide();
   TakeHostLineup(side, lineup);
+  const OpponentPitcherLabel label = OpponentPitcherAfterLineup(side);
+  screen_.ShowOpponentPitcher(label.caption, label.toolTip);
   screen_.Refresh();
   const std::string text = LineupAnnouncement(side, lineup.substitutionKind);
   if (!text.empty()) Announce(text);
 }
 
-void ClientGame::Announce(const std::string& text) {
+void ClientGame::Announce(const std::string& whole) {
   auto& g = engine::TheGame();
   if (g.PlayLineCount >= kPlayLinesSent) return;
+  // A play line holds 60 characters; the repeat is told by the line as held.
+  const std::string text = whole.substr(0, engine::kPlayLineWidth);
   // The same announcement twice running is kept once in the lines but shown once.
   const bool again = g.PlayLineCount >= 1 && platform::Trim(g.PlayLines[Z(g.PlayLineCount)].Text) == platform::Trim(text);
   ++g.PlayLineCount;
@@ -1233,6 +1279,42 @@ void ClientGame::PlayBox(const PlayBoxRecord& box) {
   if (!box.outfieldAlignment.empty()) state.OutfieldAlignment = engine::OutfieldAlignOfWord(box.outfieldAlignment);
   if (!box.runnerHoldMode.empty()) state.RunnerHoldMode = engine::RunnerHoldOfLetter(box.runnerHoldMode);
   for (int base = 1; base <= 3; ++base) state.StealSuccessChance[Z(base)] = box.stealChance[Z(base)];
+  // The rest of the situation the panel and its windows read, as the host has it.
+  state.BattingSide = box.battingSide;
+  state.FieldingSide = box.fieldingSide;
+  state.Balls = box.balls;
+  state.Strikes = box.strikes;
+  state.PitchByPitchMode = box.pitchByPitchMode;
+  state.PickoffThrowCount = box.pickoffThrowCount;
+  state.Today.playoff = box.playoffGame == "Y";
+  state.PrecipitationCode = box.precipitationCode;
+  state.ChanceOfRain = box.rainChance;
+  league::Game().ParkIndex = box.parkIndex;
+  for (int side = 1; side <= kSides; ++side)
+    if (const int pitcher = state.FieldersByPosition[Z(side)][1]; pitcher >= 1 && pitcher <= kRosterPlaces) {
+      state.PitchesThrown[Z(side)][Z(pitcher)] = box.pitchesThrown[Z(side)];
+      state.PitcherBalls[Z(side)][Z(pitcher)] = box.pitcherBalls[Z(side)];
+    }
+  {
+    namespace lr = records::league_rules;
+    auto& rules = league::League().rules.LeagueRules;
+    const auto put = [&rules](auto field, int value) { rules.Set(field, static_cast<std::uint8_t>(value)); };
+    put(lr::BullpenWarmUp, box.bullpenWarmUp);
+    put(lr::MoundTrips, box.moundTrips);
+    put(lr::MinimumBattersFaced, box.minimumBattersFaced);
+    put(lr::HideRealStats, box.hideRealStats);
+    // A roster limit this computer holds as none (0) stays none.
+    const auto limit = [&](auto field, int value) {
+      if (const int now = rules.Get(field); now >= 1 && now <= 50) put(field, value);
+    };
+    limit(lr::RosterLimitIndex, box.rosterLimit);
+    limit(lr::SeptRosterLimitIndex, box.septemberRosterLimit);
+    limit(lr::PlayOffRosterLimitIndex, box.playoffRosterLimit);
+  }
+  // The outfield's depth is offered late in the game only.
+  game::CurrentShownCaptions().outfieldShown = state.Inning > 7;
+  screen_.Refresh();
+  engine::BaseCoach().BaseCoachShowing = 0;
   if (!session_.MyTurn()) return screen_.OfferCalls({});
   const bool offence = box.playCallTurn == "OFFENSE";
   // A planned change first: the host offers the call again once it has taken it.

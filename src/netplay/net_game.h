@@ -283,6 +283,8 @@ class ClientScreen {
   // Play begins here: at the host's GAMEREADY, or at once for a game already
   // under way. The game screen comes up now, not before.
   virtual void PlayBegins() {}
+  // A LINEUP of the host's came: the roster window's opposing pitcher label, where it is open.
+  virtual void ShowOpponentPitcher(const std::string& /*caption*/, const std::string& /*toolTip*/) {}
   // A substitution of the host's side, announced as line `line` of the play's lines.
   virtual void ShowAnnouncement(int /*line*/, const std::string& /*text*/) {}
   // The game is over and its report is not shown at once: the game-over

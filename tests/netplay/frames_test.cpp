@@ -66,6 +66,14 @@ TEST(NetMessages, FixedPositionsOfTheTextMessages) {
   EXPECT_EQ(coach.substr(20, 50), std::string(50, 'q'));  // a long question is cut to 50
   EXPECT_EQ(coach.substr(70, 5), "275  ");  // a one-digit runner, then two blanks
   EXPECT_EQ(coach.back(), '1');
+  // The fielder travels as the first digit of his number: none as 0, 12 as 1.
+  for (const auto& [fielder, sent] : {std::pair{0, '0'}, std::pair{12, '1'}}) {
+    const std::string m = BaseCoachMessage({"Throw home?", 1, fielder, 3, "", 0});
+    EXPECT_EQ(m[71], sent) << fielder;
+    const auto read = ReadBaseCoach(AsFrame(Keyword::BaseCoach, m));
+    ASSERT_TRUE(read) << read.problem;
+    EXPECT_EQ(read.value->fielder, sent - '0');
+  }
 }
 
 TEST(NetMessages, RecordsComeBackAsSent) {
@@ -181,7 +189,7 @@ TEST(NetMessages, BadFieldsAreRefusedWithTheirReason) {
       {"both sides batting", Keyword::PlayBox, With(box, 20 + 21, 1), "sides"},
       {"four balls", Keyword::PlayBox, With(box, 20 + 47, 4), "count"},
       {"question for side 3", Keyword::BaseCoach, With(coach, 70, '3'), "side"},
-      {"fielder 0", Keyword::BaseCoach, With(coach, 71, '0'), "fielder"},
+      {"fielder not a digit", Keyword::BaseCoach, With(coach, 71, 'x'), "fielder"},
       {"runner 255", Keyword::BaseCoach, With(coach, 72, "255"), "runner"},
       {"slot 3", Keyword::PlayerGameData, With(player, 6220, '3'), "team slot"},
       {"index 0", Keyword::PlayerGameData, With(player, 6223, '0'), "player index"},

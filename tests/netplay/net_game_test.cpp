@@ -30,13 +30,17 @@
 #include "netplay/situation.h"
 #include "platform/state_reset.h"
 #include "engine/pitch/headless_game.h"
+#include "engine/manager/manager_common.h"
+#include "engine/running/base_coach.h"
 #include "engine/running/chance_state.h"
+#include "records/stat_lines.h"
 #include "formulas/random.h"
 #include "league/files/league_state.h"
 #include "records/league_rules_record.h"
 #include "support/game_fixture.h"
 #include "support/open_positions.h"
 #include "support/temp_drive.h"
+#include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 
@@ -451,8 +455,29 @@ TEST_F(HostGameTest, AGameOverAnAcceptedSessionHandsItBackToTheWindows) {
     std::string ended;
     void Chat(const std::string& text) override { chat.push_back(text); }
     void LinkEnded(const std::string& why) override { ended = why; }
+    void OpponentPitcher(const std::string& caption, const std::string& toolTip) override {
+      opponent.push_back(caption + "|" + toolTip);
+    }
+    std::vector<std::string> opponent;
   } windows;
   ScriptedClient client;
+  // The client's starting lineup reaches the host's roster window's opposing pitcher label.
+  std::string starter;
+  client.onReadyMade = [&] {
+    const auto& g = engine::TheGame();
+    LineupPayload lineup;
+    for (int k = 1; k <= 10; ++k) {
+      lineup.battingOrder[Z(k)] = g.BattingOrder[2][Z(k)];
+      lineup.slotPositions[Z(k)] = g.SlotPositions[2][Z(k)];
+      lineup.fieldersByPosition[Z(k)] = g.FieldersByPosition[2][Z(k)];
+    }
+    lineup.sideUsesDh[2] = g.SideUsesDH[2] ? "Y" : "N";
+    const auto& r = league::TeamLoader().GamePlayers[2][Z(g.FieldersByPosition[2][1])];
+    namespace pr = records::player;
+    starter = " Opp:" + platform::RTrim(r.Get(pr::ShortName)) + " " + r.Get(pr::Throws) + "| Click to view " +
+              platform::Trim(r.Get(pr::FirstName)) + " " + platform::Trim(r.Get(pr::LastName)) + " Stats ";
+    return LineupMessage(lineup, 2) + ControlMessage(Keyword::Ok);
+  };
   HostSession session(client, windows);
   session.ConnectionRequested(0);
   session.BytesArrived(HereIsMyNameMessage("Script"), 1);
@@ -476,6 +501,8 @@ TEST_F(HostGameTest, AGameOverAnAcceptedSessionHandsItBackToTheWindows) {
   }
   EXPECT_TRUE(engine::TheGame().GameOver);
   EXPECT_EQ(windows.chat, std::vector<std::string>{"Nice pitch"});
+  ASSERT_FALSE(windows.opponent.empty());
+  EXPECT_EQ(windows.opponent.front(), starter);
   EXPECT_EQ(&session.Events(), &windows);
   session.Disconnect("The host closed the window.");
   EXPECT_EQ(windows.ended, "The host closed the window.") << "the link's end reaches the windows after the game";
@@ -672,6 +699,39 @@ TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
     EXPECT_EQ(client.orderAtStart, hosts) << "the host's own lineup stands";
     EXPECT_GE(client.chats, 1) << "the client is told";
     EXPECT_EQ(host.LinkNote(), "") << "a refused lineup does not end the link";
+  }
+  {
+    // Another starter named before the first pitch is the side's one pitcher
+    // used, not a reliever after the starter the host had set.
+    ScriptedClient client;
+    int starter = 0, firstTurnCount = -1, firstTurnEntry = -1;
+    client.onReadyMade = [&] {
+      LineupPayload lineup = lineupOfSide2();
+      const auto& players = league::TeamLoader().GamePlayers[2];
+      for (int p = 1; p <= kRosterPlaces && starter == 0; ++p) {
+        bool inGame = false;
+        for (int k = 1; k <= 10; ++k) inGame = inGame || lineup.fieldersByPosition[Z(k)] == p || lineup.battingOrder[Z(k)] == p;
+        const auto real = players[Z(p)].Pitching(records::stat_set::kReal);
+        if (!inGame && engine::tactics::OnClub(2, p) && real.Get(records::pitching_line::GamesStarted) > 5) starter = p;
+      }
+      const int old = lineup.fieldersByPosition[1];
+      lineup.fieldersByPosition[1] = starter;
+      for (int k = 1; k <= 10; ++k)
+        if (lineup.battingOrder[Z(k)] == old) lineup.battingOrder[Z(k)] = starter;
+      return LineupMessage(lineup, 2) + ControlMessage(Keyword::Ok);
+    };
+    const auto firstCall = client.onTurn;
+    client.onTurn = [&](const PlayBoxRecord& box) {
+      const auto& g = engine::TheGame();
+      if (firstTurnCount < 0) firstTurnCount = g.PitchersUsedCount[2], firstTurnEntry = g.PitchersUsed[2][1];
+      return firstCall(box);
+    };
+    HostGame host(client, client);
+    ASSERT_EQ(Play(client, host), "");
+    for (const auto& r : host.Refusals()) EXPECT_FALSE(r.starts_with("LINEUP:")) << r;
+    ASSERT_NE(starter, 0);
+    EXPECT_EQ(firstTurnCount, 1);
+    EXPECT_EQ(firstTurnEntry, starter);
   }
 }
 
@@ -950,6 +1010,9 @@ TEST_F(HostGameTest, TheCallersDepthAndHoldStandInTheHostsGame) {
       EXPECT_EQ(box.outfieldAlignment, "NO-DOUBLES");
       if (!g.BasesOccupied.empty()) {
         EXPECT_EQ(box.runnerHoldMode, "B");
+        // The host's hold label shows the caller's setting.
+        EXPECT_EQ(game::CurrentShownCaptions().hold, std::optional<std::string>("B"));
+        EXPECT_EQ(game::CurrentShownCaptions().holdTip, std::optional<std::string>("Playing behind the runner"));
       }
       ++checked;
     }
@@ -966,6 +1029,43 @@ TEST_F(HostGameTest, TheCallersDepthAndHoldStandInTheHostsGame) {
   ASSERT_EQ(Play(client, host), "");
   EXPECT_GT(checked, 0);
   EXPECT_TRUE(host.Refusals().empty()) << host.Refusals().front();
+}
+
+// Each PLAYBOX carries the host's rules, count, pickoff throws, weather and
+// playoff mark as they stand, and a steal chance never below 0 (the host's own too).
+TEST_F(HostGameTest, ThePlayBoxCarriesTheHostsRulesAndSituation) {
+  namespace lr = records::league_rules;
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(lr::MoundTrips, std::uint8_t{3});
+  rules.Set(lr::MinimumBattersFaced, std::uint8_t{3});
+  ScriptedClient client;
+  int checked = 0;
+  const auto firstCall = client.onTurn;
+  client.onTurn = [&](const PlayBoxRecord& box) {
+    const auto& g = engine::TheGame();
+    EXPECT_EQ(box.bullpenWarmUp, rules.Get(lr::BullpenWarmUp));
+    EXPECT_EQ(box.rosterLimit, rules.Get(lr::RosterLimitIndex));
+    EXPECT_EQ(box.septemberRosterLimit, rules.Get(lr::SeptRosterLimitIndex));
+    EXPECT_EQ(box.playoffRosterLimit, rules.Get(lr::PlayOffRosterLimitIndex));
+    EXPECT_EQ(box.moundTrips, 3);
+    EXPECT_EQ(box.minimumBattersFaced, 3);
+    EXPECT_EQ(box.hideRealStats, rules.Get(lr::HideRealStats) == 1 ? 1 : 0);
+    EXPECT_EQ(box.pickoffThrowCount, g.PickoffThrowCount);
+    EXPECT_EQ(box.playoffGame, "N");
+    EXPECT_EQ(box.precipitationCode, g.PrecipitationCode);
+    EXPECT_EQ(box.rainChance, g.ChanceOfRain);
+    EXPECT_EQ(box.balls, g.Balls);
+    EXPECT_EQ(box.strikes, g.Strikes);
+    for (int base = 1; base <= 3; ++base) {
+      EXPECT_GE(g.StealSuccessChance[Z(base)], 0);
+      EXPECT_EQ(box.stealChance[Z(base)], g.StealSuccessChance[Z(base)]);
+    }
+    ++checked;
+    return firstCall(box);
+  };
+  HostGame host(client, client);
+  ASSERT_EQ(Play(client, host), "");
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(HostGameTest, AClientThatGoesWrongLeavesTheGameToTheHost) {
@@ -1267,6 +1367,65 @@ TEST_F(ClientGameTest, TheFieldersDepthAndHoldGoWithTheCall) {
   EXPECT_EQ(call.value->outfieldAlignment, "NORMAL");
 }
 
+// PLAYBOX puts the host's situation and rules into the copy; a roster limit
+// this computer holds as none stays none, and an unknown hide mark arrives as 0.
+TEST_F(ClientGameTest, ThePlayBoxSetsTheCopysSituationAndRules) {
+  namespace lr = records::league_rules;
+  SentLink link;
+  StillPump pump;
+  Screen screen;
+  ClientGame client(link, pump, "Abe", scratch_, screen, false);
+  Join(client);
+  auto& g = engine::TheGame();
+  auto& rules = league::League().rules.LeagueRules;
+  rules.Set(lr::RosterLimitIndex, std::uint8_t{0});
+  rules.Set(lr::SeptRosterLimitIndex, std::uint8_t{4});
+  rules.Set(lr::PlayOffRosterLimitIndex, std::uint8_t{51});
+  g.FieldersByPosition[2][1] = 12;
+  engine::BaseCoach().BaseCoachShowing = 1;
+  PlayBoxRecord box = Turn();
+  box.balls = 2;
+  box.strikes = 1;
+  box.pitchesThrown[2] = 77;
+  box.pitcherBalls[2] = 30;
+  box.bullpenWarmUp = 1;
+  box.rosterLimit = box.septemberRosterLimit = box.playoffRosterLimit = 9;
+  box.pitchByPitchMode = 1;
+  box.pickoffThrowCount = 2;
+  box.playoffGame = "Y";
+  box.moundTrips = 3;
+  box.minimumBattersFaced = 3;
+  box.parkIndex = 17;
+  box.precipitationCode = 4;
+  box.rainChance = 60;
+  box.hideRealStats = 7;
+  client.Session().BytesArrived(PlayBoxMessage(box), 2);
+  EXPECT_EQ(g.Balls, 2);
+  EXPECT_EQ(g.Strikes, 1);
+  EXPECT_EQ(g.BattingSide, 1);
+  EXPECT_EQ(g.FieldingSide, 2);
+  EXPECT_EQ(g.PitchesThrown[2][12], 77);
+  EXPECT_EQ(g.PitcherBalls[2][12], 30);
+  EXPECT_EQ(g.PitchByPitchMode, 1);
+  EXPECT_EQ(g.PickoffThrowCount, 2);
+  EXPECT_TRUE(g.Today.playoff);
+  EXPECT_EQ(g.PrecipitationCode, 4);
+  EXPECT_EQ(g.ChanceOfRain, 60);
+  EXPECT_EQ(league::Game().ParkIndex, 17);
+  EXPECT_EQ(rules.Get(lr::BullpenWarmUp), 1);
+  EXPECT_EQ(rules.Get(lr::MoundTrips), 3);
+  EXPECT_EQ(rules.Get(lr::MinimumBattersFaced), 3);
+  EXPECT_EQ(rules.Get(lr::HideRealStats), 0);
+  EXPECT_EQ(rules.Get(lr::RosterLimitIndex), 0) << "none stays none";
+  EXPECT_EQ(rules.Get(lr::SeptRosterLimitIndex), 9);
+  EXPECT_EQ(rules.Get(lr::PlayOffRosterLimitIndex), 51) << "past 50 is kept";
+  EXPECT_EQ(engine::BaseCoach().BaseCoachShowing, 0);
+  EXPECT_EQ(game::CurrentShownCaptions().outfieldShown, std::optional<bool>(false)) << "the outfield's depth waits for the eighth";
+  g.Inning = 8;
+  client.Session().BytesArrived(PlayBoxMessage(box), 3);
+  EXPECT_EQ(game::CurrentShownCaptions().outfieldShown, std::optional<bool>(true));
+}
+
 TEST_F(ClientGameTest, ShowsThePlayAndTakesTheSituationBeforeAnsweringTheHost) {
   SentLink link;
   StillPump pump;
@@ -1497,10 +1656,27 @@ TEST_F(ClientGameTest, TheLoadingLineLastsToThePlayBoxAndTheHostsOkIsNoted) {
 // The host's own change reaches the client as LINEUP: the copy takes the
 // host's side and its books of both, and the change is announced in the
 // play's lines (a repeat shown once).
+// A lineup size of none or past ten goes out as ten, and the sender's own becomes ten.
+TEST_F(ClientGameTest, ALineupSizeOutsideOneToTenIsSentAsTen) {
+  auto& g = engine::TheGame();
+  for (const int size : {0, 11, 9}) {
+    g.LineupSize[2] = size;
+    const auto sent = ReadLineup(Frame{Keyword::Lineup, LineupMessage(LineupNow(2, 0, false, false), 2)}, 2);
+    ASSERT_TRUE(sent) << sent.problem;
+    const int expected = size == 9 ? 9 : 10;
+    EXPECT_EQ(sent.value->lineupSize, expected) << size;
+    EXPECT_EQ(g.LineupSize[2], expected) << size;
+  }
+}
+
 TEST_F(ClientGameTest, TheHostsChangeIsTakenAndAnnounced) {
   struct AnnouncingScreen : Screen {
     void ShowAnnouncement(int line, const std::string& text) override { announced.emplace_back(line, text); }
+    void ShowOpponentPitcher(const std::string& caption, const std::string& toolTip) override {
+      opponent = caption + "|" + toolTip;
+    }
     std::vector<std::pair<int, std::string>> announced;
+    std::string opponent;
   };
   SentLink link;
   StillPump pump;
@@ -1555,6 +1731,23 @@ TEST_F(ClientGameTest, TheHostsChangeIsTakenAndAnnounced) {
   EXPECT_EQ(g.LineupEntryByPlayer[2][3], 41) << "the host's book of the client's own side";
   EXPECT_EQ(g.PitchersUsedCount[1], 2);
   EXPECT_EQ(g.PitchersUsed[1][2], 5);
+  players[5].Set(records::player::Throws, "R");
+  client.Session().BytesArrived(LineupMessage(lineup, 1), 4);
+  EXPECT_EQ(screen.opponent, " Opp:Moore R| Click to view Wilcy Moore Stats ");
+  lineup.fieldersByPosition[1] = 0;
+  client.Session().BytesArrived(LineupMessage(lineup, 1), 5);
+  EXPECT_EQ(screen.opponent, " Opp:| Click to view   Stats ") << "no pitcher on the mound";
+  // A line past the 60 characters of a play line is held and shown cut to them.
+  players[8].Set(records::player::FirstName, "Maximilianus");
+  players[8].Set(records::player::LastName, "Wolfensteinerz");
+  league::League().teams.TeamTable[3].Set(records::team::City, "Saint Petersbrg");
+  lineup.fieldersByPosition[1] = 8;
+  lineup.substitutionKind = 91;
+  client.Session().BytesArrived(LineupMessage(lineup, 1), 6);
+  const std::string cut = std::string("Maximilianus Wolfensteinerz is now pitching for Saint Petersbrg").substr(0, 60);
+  ASSERT_FALSE(screen.announced.empty());
+  EXPECT_EQ(screen.announced.back().second, cut);
+  EXPECT_EQ(engine::TheGame().PlayLines[Z(screen.announced.back().first)].Text, cut);
 }
 
 // The end of a game leaves its report or its game-over window up; the
@@ -1720,6 +1913,7 @@ TEST_F(ClientGameRulesTest, TheNextGamesClubsSentWhileTheGameOverWindowWaitsAreK
 #include <sstream>
 
 #include "game/game_over.h"
+#include "platform/basic.h"
 #include "platform/paths.h"
 #include "records/game_setup_record.h"
 #include "netplay/game_box.h"

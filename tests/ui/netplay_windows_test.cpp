@@ -392,7 +392,20 @@ TEST_F(NetplayWindowsTest, AJoinedClientFollowsAHostedGameToItsEnd) {
   join.AddressText()->setText(QString("127.0.0.1:%1").arg(port));
   join.ConnectToHost();
   ASSERT_TRUE(RunUntil([&] { return game != nullptr; }));
+  // The outfield's depth note beside the settings is up from the eighth inning only.
+  QLabel* outfieldNote = game->Screen()->findChild<QLabel*>("ExtraOutfieldLabel");
+  ASSERT_NE(outfieldNote, nullptr);
+  int earlyNotes = 0;
+  QTimer looking;
+  looking.setInterval(20);
+  QObject::connect(&looking, &QTimer::timeout, [&] {
+    if (!outfieldNote->isHidden() && engine::TheGame().Inning <= 7) ++earlyNotes;
+  });
+  looking.start();
   EXPECT_EQ(game->Follow(), "");
+  looking.stop();
+  EXPECT_EQ(earlyNotes, 0) << "the note before the eighth inning";
+  EXPECT_FALSE(outfieldNote->isHidden()) << "the game ended late";
   EXPECT_FALSE(game->PlayByPlay().empty());
   EXPECT_GT(engine::Finder().HitsPer1000, 0) << "the client holds the host's last chance grid";
   EXPECT_TRUE(game->Screen()->grab().save(HALVAR_TEST_OUTPUT "/netplay-client-game-over.png"));

@@ -237,7 +237,14 @@ class GameScreenWindow::Hooks : public PresenterScreen, public AnimatorScreen, p
     return true;
   }
   void RefillBaseCoachWindow() override { w_.managerDialogs_->CoachWindow()->Fill(); }
-  bool LinkAsksBaseCoach() override { return w_.link_->AskBaseCoach(); }
+  // The screen takes no clicks while the other manager answers the question.
+  bool LinkAsksBaseCoach() override {
+    const bool enabled = w_.isEnabled();
+    w_.setEnabled(false);
+    const bool asked = w_.link_->AskBaseCoach();
+    w_.setEnabled(enabled);
+    return asked;
+  }
   void LinkLineShown(int line) override { w_.link_->LineShown(line); }
   bool OfferSpectatorPause(bool open) override { return w_.OfferSpectatorPause(open); }
   void PlayAboutToShow() override {

@@ -49,6 +49,7 @@
 #include "game/roster_form_ingame.h"
 #include "ui/platform/screen_fit.h"
 #include "ui/roster/open_roster.h"
+#include "ui/roster/roster_window.h"
 #include "ui/gamescreen/field_animator.h"
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/gamescreen/manager_dialogs.h"
@@ -196,6 +197,11 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
       b->hide();
       settings->addWidget(b);
     }
+    // The outfield's depth as a note, late in the game, when it is drawn in or no-doubles.
+    extraOutfield_ = new QLabel(callPanel_);
+    extraOutfield_->setObjectName("ExtraOutfieldLabel");
+    extraOutfield_->hide();
+    settings->addWidget(extraOutfield_);
     grid->addLayout(settings, 6, 0, 1, 2);
     connect(hold_, &QPushButton::clicked, this, [this] { Told(game::HoldClick()); });
     connect(infield_, &QPushButton::clicked, this, [this] { Told(game::InfieldClick()); });
@@ -261,7 +267,14 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   }
   void ShowSettings() {
     const bool fielding = mine_ && !game::OffenceCallsNow();
-    for (QPushButton* b : {hold_, infield_, outfield_}) b->setVisible(fielding);
+    for (QPushButton* b : {hold_, infield_}) b->setVisible(fielding);
+    // The outfield's depth as the last PLAYBOX left it: late in the game only.
+    const bool lateInnings = game::CurrentShownCaptions().outfieldShown.value_or(true);
+    outfield_->setVisible(fielding && lateInnings);
+    // The note is up late in the game as the last PLAYBOX left it (none before one), whoever calls; red while the offence calls.
+    extraOutfield_->setText(QString::fromStdString(Out(game::ExtraOutfieldCaption())));
+    if (game::OffenceCallsNow()) extraOutfield_->setStyleSheet("color: #ff0000;");
+    extraOutfield_->setVisible(game::CurrentShownCaptions().outfieldShown.value_or(false));
     if (!fielding) return;
     hold_->setText(QString::fromStdString(game::HoldCaption()));
     hold_->setToolTip(QString::fromStdString(game::HoldToolTip()));
@@ -331,6 +344,12 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   void GameSetUp() override {
     field_->ResetGameScreen();
     field_->show();
+  }
+  void ShowOpponentPitcher(const std::string& caption, const std::string& toolTip) override {
+    auto* window = lineup_.Window();
+    if (!window || !window->OpponentPitcher()) return;
+    window->OpponentPitcher()->setText(QString::fromStdString(Out(caption)));
+    window->OpponentPitcher()->setToolTip(QString::fromStdString(Out(toolTip)));
   }
   // The host's substitution, announced in the rows as the game screen announces one.
   void ShowAnnouncement(int line, const std::string& text) override {
@@ -571,6 +590,7 @@ class ClientGameView : public QWidget, public np::ClientScreen, public Presenter
   QPushButton* hold_ = nullptr;
   QPushButton* infield_ = nullptr;
   QPushButton* outfield_ = nullptr;
+  QLabel* extraOutfield_ = nullptr;
   const std::function<void(const std::string&)> call_;
   StartingLineupWindow lineup_{this};
 };

@@ -241,6 +241,10 @@ void NetLink::OpponentReady() {
   SetStatus(status_);
 }
 
+void NetLink::OpponentPitcher(const std::string& caption, const std::string& toolTip) {
+  roster::NoteOpponentPitcher(caption, toolTip);
+}
+
 void NetLink::Progress(const std::string& state) {
   phase_ = state;
   SetStatus(status_);

@@ -96,6 +96,7 @@ class NetLink : public np::SocketEvents, public np::HostEvents, public np::Clien
   void CallerNamed(const std::string& name) override;
   // np::HostEvents and np::ClientEvents
   void OpponentReady() override;
+  void OpponentPitcher(const std::string& caption, const std::string& toolTip) override;
   void Progress(const std::string& state) override;
   void SendingPlayers(bool sending) override;
   void Chat(const std::string& text) override;

@@ -1,7 +1,9 @@
 #include "ui/roster/open_roster.h"
 
+#include <QLabel>
 #include <QPointer>
 
+#include "platform/encoding.h"
 #include "rosters/roster_displays.h"
 #include "rosters/roster_view.h"
 #include "season/autoplay/run_controls.h"
@@ -53,6 +55,12 @@ void SetRosterTabForCard(const char* tab) {
 
 void NoteOpponentReady() {
   if (kept && kept->isVisible()) kept->ShowOpponentReady();
+}
+
+void NoteOpponentPitcher(const std::string& caption, const std::string& toolTip) {
+  if (!kept || !kept->isVisible() || !kept->OpponentPitcher()) return;
+  kept->OpponentPitcher()->setText(QString::fromStdString(platform::Cp1252ToUtf8(caption)));
+  kept->OpponentPitcher()->setToolTip(QString::fromStdString(platform::Cp1252ToUtf8(toolTip)));
 }
 
 }  // namespace halvar::ui::roster

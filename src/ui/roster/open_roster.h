@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -19,6 +20,8 @@ void OpenRosterWindow(QWidget* parent, int team, const char* tab = "");
 // The other computer's manager has confirmed his lineup: the roster window
 // open for the game says so at once, not at its next drawing.
 void NoteOpponentReady();
+// The other manager's LINEUP came: the open roster window's opposing pitcher label and tip.
+void NoteOpponentPitcher(const std::string& caption, const std::string& toolTip);
 // The in-game quick bullpen (the "Pitchers" tab) and pinch-hitter windows
 // ("Batters") set the roster window's main tab, which draws its grid, before
 // they open a player's card; a window not made yet opens on that tab.
