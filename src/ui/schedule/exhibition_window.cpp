@@ -229,8 +229,7 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
     choice_.month = calendar_->selectedDate().month();
     choice_.day = calendar_->selectedDate().day();
   });
-  // A date clicked hands the focus on to the park list.
-  connect(calendar_, &QCalendarWidget::clicked, this, [this](const QDate&) { parks_->setFocus(); });
+  connect(calendar_, &QCalendarWidget::clicked, this, [this](const QDate& date) { DateClicked(date); });
   connect(day_, &QRadioButton::toggled, this, [this](bool on) { choice_.night = !on; });
   connect(play, &QPushButton::clicked, this, [this] { PlayCommand(); });
   connect(cancel, &QPushButton::clicked, this, [this] {
@@ -383,6 +382,16 @@ void ExhibitionWindow::ChoosePark(int park) {
 
 void ExhibitionWindow::SetDate(int month, int day) {
   calendar_->setSelectedDate(QDate(calendar_->selectedDate().year(), month, day));
+  DateClicked(calendar_->selectedDate());
+}
+
+// A date clicked sets the league date with the calendar's year and hands the
+// focus on to the park list.
+void ExhibitionWindow::DateClicked(const QDate& date) {
+  choice_.month = date.month();
+  choice_.day = date.day();
+  engine::TheGame().Today.year = date.year();
+  parks_->setFocus();
 }
 
 void ExhibitionWindow::SetNight(bool night) { (night ? night_ : day_)->click(); }
@@ -395,6 +404,10 @@ bool ExhibitionWindow::CheckPlay() {
 }
 
 void ExhibitionWindow::PlayCommand() {
+  // With a date chosen, an exhibition's date takes the season of the
+  // lowest-numbered active club, as the team clicks left the table.
+  if (kind_ == season::SpecialGameKind::Exhibition && choice_.month != 0 && choice_.day != 0)
+    if (const int year = season::FirstActiveClubYear(); year != 0) engine::TheGame().Today.year = year;
   if (!CheckPlay()) return;
   GameScreenWindow screen(this);
   const std::string problem =
