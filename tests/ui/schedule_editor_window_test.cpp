@@ -918,8 +918,13 @@ TEST_F(ScheduleWindowsTest, TheMiscCheckOpensTheDeveloperSchedulerActivated) {
 TEST_F(ScheduleWindowsTest, TheGameSetUpChoosesClubsParkAndDate) {
   Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
   league::LoadParks();
+  engine::TheGame().Today.month = 6;
+  engine::TheGame().Today.day = 12;
   ExhibitionWindow window(season::SpecialGameKind::League);
   window.Activate(season::SpecialGameKind::League);
+  // A league game leaves the league date as it stood.
+  EXPECT_EQ(engine::TheGame().Today.month, 6);
+  EXPECT_EQ(engine::TheGame().Today.day, 12);
   window.show();
   ASSERT_EQ(window.TeamList(1)->count(), 8);
   EXPECT_EQ(window.SideLabel(1)->text(), "Visiting Team");
@@ -991,19 +996,26 @@ TEST_F(ScheduleWindowsTest, TheGameSetUpKeepsItsChoicesAfterCancelButNotAfterThe
   });
 }
 
-// A date click sets the league date's year to the calendar's; an
-// exhibition's Play then sets it to the lowest-numbered active club's season,
-// which the game keeps and the scorecard and play-by-play name.
+// An exhibition window opens the league date on April 1; a date click makes
+// the calendar's date, year too, the league date; an exhibition's Play then
+// sets the year to the lowest-numbered active club's season, which the game
+// keeps and the scorecard and play-by-play name.
 TEST_F(ScheduleWindowsTest, TheExhibitionsDateTakesTheCalendarsYearThenTheFirstActiveClubs) {
   Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
   league::LoadParks();
+  engine::TheGame().Today.month = 6;
+  engine::TheGame().Today.day = 12;
   ExhibitionWindow window(season::SpecialGameKind::Exhibition);
   window.Activate(season::SpecialGameKind::Exhibition);
+  EXPECT_EQ(engine::TheGame().Today.month, 4);
+  EXPECT_EQ(engine::TheGame().Today.day, 1);
   window.show();
   window.ChooseTeam(1, 3);
   window.ChooseTeam(2, 4);
   engine::TheGame().Today.year = 0;
   window.SetDate(5, 1);
+  EXPECT_EQ(engine::TheGame().Today.month, 5);
+  EXPECT_EQ(engine::TheGame().Today.day, 1);
   EXPECT_EQ(engine::TheGame().Today.year, 1927) << "the calendar's year";
   // Club 1 out of use: club 2 is the lowest-numbered active club.
   auto& teams = league::League().teams.TeamTable;

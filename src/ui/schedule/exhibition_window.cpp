@@ -248,13 +248,20 @@ void ExhibitionWindow::Activate(season::SpecialGameKind kind) {
   PlaceNotice();
   choice_ = {};
   choice_.kind = kind_;
+  // Club 1's season, where it has one; else the calendar's year stands.
   const int year = league::LeagueSeasonYear();
-  const int shownYear = year >= 1850 && year <= 2100 ? year : QDate::currentDate().year();
+  const int shownYear = year >= 1850 && year <= 2100 ? year : calendar_->selectedDate().year();
   // A league game keeps the calendar's month and day, in the season's year.
   const QDate last = calendar_->selectedDate();
   const QDate kept(shownYear, last.month(), std::min(last.day(), QDate(shownYear, last.month(), 1).daysInMonth()));
   const QDate date = !league ? QDate(shownYear, 4, 1) : kept;
   calendar_->setSelectedDate(date.isValid() ? date : QDate(shownYear, 4, 1));
+  // An exhibition opens on April 1, and so does the league date; a league
+  // game leaves the league date as it stands.
+  if (!league) {
+    engine::TheGame().Today.month = 4;
+    engine::TheGame().Today.day = 1;
+  }
   cancelled_ = false;
   // Day and night are both offered in every season; the choice made last stays.
   choice_.night = night_->isChecked();
@@ -385,11 +392,13 @@ void ExhibitionWindow::SetDate(int month, int day) {
   DateClicked(calendar_->selectedDate());
 }
 
-// A date clicked sets the league date with the calendar's year and hands the
-// focus on to the park list.
+// A date clicked becomes the league date, its year too, and hands the focus
+// on to the park list.
 void ExhibitionWindow::DateClicked(const QDate& date) {
   choice_.month = date.month();
   choice_.day = date.day();
+  engine::TheGame().Today.month = date.month();
+  engine::TheGame().Today.day = date.day();
   engine::TheGame().Today.year = date.year();
   parks_->setFocus();
 }
@@ -404,6 +413,9 @@ bool ExhibitionWindow::CheckPlay() {
 }
 
 void ExhibitionWindow::PlayCommand() {
+  // The league date takes the calendar's month and day before any check.
+  engine::TheGame().Today.month = choice_.month;
+  engine::TheGame().Today.day = choice_.day;
   // With a date chosen, an exhibition's date takes the season of the
   // lowest-numbered active club, as the team clicks left the table.
   if (kind_ == season::SpecialGameKind::Exhibition && choice_.month != 0 && choice_.day != 0)
