@@ -315,8 +315,11 @@ std::string GameSession::SetUpPlayoffGame(int block, int series) {
 
 std::string GameSession::SetUpSpecialGame(int visitor, int home, int park, int month, int day, bool night,
                                           bool leagueGame, const std::array<std::string, 3>& sideFolders) {
+  // The year the set-up window left on the league date: its calendar's at a
+  // date click, an exhibition's lowest-numbered active club's at Play.
   const season::OffScheduleGame setUp{.visitor = visitor, .home = home, .park = park, .month = month, .day = day,
-                                      .dayNight = night ? league::DayNight::Night : league::DayNight::Day, .sideFolders = sideFolders, .leagueGame = leagueGame};
+                                      .dayNight = night ? league::DayNight::Night : league::DayNight::Day, .sideFolders = sideFolders, .leagueGame = leagueGame,
+                                      .year = engine::TheGame().Today.year};
   if (const engine::GameSetUpResult r = season::SetUpOffScheduleGame(setUp); !r.Ok()) return SetUpFaultText(r);
   Begin(Managed::Both);
   return "";

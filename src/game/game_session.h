@@ -133,7 +133,8 @@ class GameSession {
   // the home club's), date and time of day: an exhibition, or with `leagueGame`
   // an unscheduled league game. Empty on success, else why not (UTF-8).
   // An exhibition side may take its club from another league folder
-  // (`sideFolders` by side 1 and 2; empty: the current league's).
+  // (`sideFolders` by side 1 and 2; empty: the current league's). The game
+  // keeps the league date's year as it stood.
   std::string SetUpSpecialGame(int visitor, int home, int park, int month, int day, bool night, bool leagueGame,
                                const std::array<std::string, 3>& sideFolders = {});
   // A saved game just resumed (`season::ResumeGame`): under way, its

@@ -52,6 +52,7 @@
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "records/game_setup_record.h"
+#include "ui/gamescreen/game_screen_window.h"
 #include "ui/report/csv_window.h"
 #include "ui/report/report_window.h"
 #include "league/files/playoffs.h"
@@ -62,6 +63,7 @@
 #include "records/playoff_record.h"
 #include "records/schedule_game_record.h"
 #include "season/playoffs/playoff_bracket.h"
+#include "season/box/game_reports.h"
 #include "season/playoffs/special_game.h"
 #include "season/posting/posting_state.h"
 #include "season/schedule/schedule_games.h"
@@ -916,8 +918,13 @@ TEST_F(ScheduleWindowsTest, TheMiscCheckOpensTheDeveloperSchedulerActivated) {
 TEST_F(ScheduleWindowsTest, TheGameSetUpChoosesClubsParkAndDate) {
   Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
   league::LoadParks();
+  engine::TheGame().Today.month = 6;
+  engine::TheGame().Today.day = 12;
   ExhibitionWindow window(season::SpecialGameKind::League);
   window.Activate(season::SpecialGameKind::League);
+  // A league game leaves the league date as it stood.
+  EXPECT_EQ(engine::TheGame().Today.month, 6);
+  EXPECT_EQ(engine::TheGame().Today.day, 12);
   window.show();
   ASSERT_EQ(window.TeamList(1)->count(), 8);
   EXPECT_EQ(window.SideLabel(1)->text(), "Visiting Team");
@@ -987,6 +994,60 @@ TEST_F(ScheduleWindowsTest, TheGameSetUpKeepsItsChoicesAfterCancelButNotAfterThe
     EXPECT_TRUE(w.Choice().night);
     cancel(w);
   });
+}
+
+// An exhibition window opens the league date on April 1; a date click makes
+// the calendar's date, year too, the league date; an exhibition's Play then
+// sets the year to the lowest-numbered active club's season, which the game
+// keeps and the scorecard and play-by-play name.
+TEST_F(ScheduleWindowsTest, TheExhibitionsDateTakesTheCalendarsYearThenTheFirstActiveClubs) {
+  Install("1927", "AL", "C:\\vantrel-data\\baseball\\Seasons\\BB1927AmericanLeague\\");
+  league::LoadParks();
+  engine::TheGame().Today.month = 6;
+  engine::TheGame().Today.day = 12;
+  ExhibitionWindow window(season::SpecialGameKind::Exhibition);
+  window.Activate(season::SpecialGameKind::Exhibition);
+  EXPECT_EQ(engine::TheGame().Today.month, 4);
+  EXPECT_EQ(engine::TheGame().Today.day, 1);
+  window.show();
+  window.ChooseTeam(1, 3);
+  window.ChooseTeam(2, 4);
+  engine::TheGame().Today.year = 0;
+  window.SetDate(5, 1);
+  EXPECT_EQ(engine::TheGame().Today.month, 5);
+  EXPECT_EQ(engine::TheGame().Today.day, 1);
+  EXPECT_EQ(engine::TheGame().Today.year, 1927) << "the calendar's year";
+  // Club 1 out of use: club 2 is the lowest-numbered active club.
+  auto& teams = league::League().teams.TeamTable;
+  teams[1].Set(records::team::Active, std::uint8_t{0});
+  teams[2].Set(records::team::Year, std::int16_t{1929});
+  int year = 0;
+  std::string scorecard, playByPlay;
+  QTimer look;
+  look.setInterval(10);
+  int ticks = 0;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    GameScreenWindow* screen = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* s = dynamic_cast<GameScreenWindow*>(w); s && s->isVisible()) screen = s;
+    if (!screen) {
+      if (++ticks > 3000) look.stop();
+      return;
+    }
+    look.stop();
+    year = engine::TheGame().Today.year;
+    scorecard = season::ScorecardLines().front();
+    playByPlay = season::PlayByPlayLines(true).front();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != &window) modal->close();
+    screen->hide();
+  });
+  look.start();
+  for (QPushButton* b : window.findChildren<QPushButton*>())
+    if (b->text() == "&Play") b->click();
+  look.stop();
+  EXPECT_EQ(year, 1929);
+  EXPECT_EQ(scorecard.rfind("May 1, 1929", 0), 0u) << scorecard;
+  EXPECT_EQ(playByPlay.rfind("May 1, 1929", 0), 0u) << playByPlay;
 }
 
 TEST_F(ScheduleWindowsTest, AnExhibitionSideTakesItsClubFromAnotherLeagueFolder) {

@@ -45,6 +45,10 @@ bool ClubActive(int team) {
 int ScheduleYear() {
   const auto& s = league::League().schedule;
   if (s.ScheduleCount >= 1 && s.ScheduleTable[1].Get(sg::Year) > 0) return s.ScheduleTable[1].Get(sg::Year);
+  return FirstActiveClubYear();
+}
+
+int FirstActiveClubYear() {
   for (int t = 1; t <= 80; ++t)
     if (ClubActive(t)) return league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::Year);
   return 0;

@@ -15,6 +15,8 @@ char GameStatus(const records::ScheduleGameRecord& game);
 
 // The year the schedule's games carry: game 1's, else the lowest active club's.
 int ScheduleYear();
+// The season of the lowest-numbered active club 1 to 80 of the team table; 0 for none.
+int FirstActiveClubYear();
 
 // Games 1 to `ScheduleCount` ordered by date (month 1 to 12, day 1 to 31),
 // games of one date in table order; games off that calendar are left out.

@@ -85,6 +85,7 @@ engine::GameSetUpResult SetUpOffScheduleGame(const OffScheduleGame& setUp) {
   auto& g = engine::TheGame();
   g.GameType = type;
   g.ShowComputerPlays = 0;
+  g.Today.year = setUp.year;
   // The park's night picture for a night game, its day picture else.
   GameStart().ParkImageKind = dayNight == league::DayNight::Night ? 1 : 0;
   // The weather of the game's date and time of day, once, before anything is shown.

@@ -42,6 +42,9 @@ struct OffScheduleGame {
   // false leaves the review to the game start, which the commands and the
   // windows run after.
   bool reviewRosters = false;
+  // The league date's season year the game keeps (the set-up clears the last
+  // game's date); 0: none.
+  int year = 0;
 };
 
 // Sets the game up through the one game set-up (`engine::SetUpGame`), the

@@ -229,8 +229,7 @@ ExhibitionWindow::ExhibitionWindow(season::SpecialGameKind kind, QWidget* parent
     choice_.month = calendar_->selectedDate().month();
     choice_.day = calendar_->selectedDate().day();
   });
-  // A date clicked hands the focus on to the park list.
-  connect(calendar_, &QCalendarWidget::clicked, this, [this](const QDate&) { parks_->setFocus(); });
+  connect(calendar_, &QCalendarWidget::clicked, this, [this](const QDate& date) { DateClicked(date); });
   connect(day_, &QRadioButton::toggled, this, [this](bool on) { choice_.night = !on; });
   connect(play, &QPushButton::clicked, this, [this] { PlayCommand(); });
   connect(cancel, &QPushButton::clicked, this, [this] {
@@ -249,13 +248,20 @@ void ExhibitionWindow::Activate(season::SpecialGameKind kind) {
   PlaceNotice();
   choice_ = {};
   choice_.kind = kind_;
+  // Club 1's season, where it has one; else the calendar's year stands.
   const int year = league::LeagueSeasonYear();
-  const int shownYear = year >= 1850 && year <= 2100 ? year : QDate::currentDate().year();
+  const int shownYear = year >= 1850 && year <= 2100 ? year : calendar_->selectedDate().year();
   // A league game keeps the calendar's month and day, in the season's year.
   const QDate last = calendar_->selectedDate();
   const QDate kept(shownYear, last.month(), std::min(last.day(), QDate(shownYear, last.month(), 1).daysInMonth()));
   const QDate date = !league ? QDate(shownYear, 4, 1) : kept;
   calendar_->setSelectedDate(date.isValid() ? date : QDate(shownYear, 4, 1));
+  // An exhibition opens on April 1, and so does the league date; a league
+  // game leaves the league date as it stands.
+  if (!league) {
+    engine::TheGame().Today.month = 4;
+    engine::TheGame().Today.day = 1;
+  }
   cancelled_ = false;
   // Day and night are both offered in every season; the choice made last stays.
   choice_.night = night_->isChecked();
@@ -383,6 +389,18 @@ void ExhibitionWindow::ChoosePark(int park) {
 
 void ExhibitionWindow::SetDate(int month, int day) {
   calendar_->setSelectedDate(QDate(calendar_->selectedDate().year(), month, day));
+  DateClicked(calendar_->selectedDate());
+}
+
+// A date clicked becomes the league date, its year too, and hands the focus
+// on to the park list.
+void ExhibitionWindow::DateClicked(const QDate& date) {
+  choice_.month = date.month();
+  choice_.day = date.day();
+  engine::TheGame().Today.month = date.month();
+  engine::TheGame().Today.day = date.day();
+  engine::TheGame().Today.year = date.year();
+  parks_->setFocus();
 }
 
 void ExhibitionWindow::SetNight(bool night) { (night ? night_ : day_)->click(); }
@@ -395,6 +413,13 @@ bool ExhibitionWindow::CheckPlay() {
 }
 
 void ExhibitionWindow::PlayCommand() {
+  // The league date takes the calendar's month and day before any check.
+  engine::TheGame().Today.month = choice_.month;
+  engine::TheGame().Today.day = choice_.day;
+  // With a date chosen, an exhibition's date takes the season of the
+  // lowest-numbered active club, as the team clicks left the table.
+  if (kind_ == season::SpecialGameKind::Exhibition && choice_.month != 0 && choice_.day != 0)
+    if (const int year = season::FirstActiveClubYear(); year != 0) engine::TheGame().Today.year = year;
   if (!CheckPlay()) return;
   GameScreenWindow screen(this);
   const std::string problem =

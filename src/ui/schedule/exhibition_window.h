@@ -12,6 +12,7 @@
 #include "season/playoffs/special_game.h"
 
 class QCalendarWidget;
+class QDate;
 class QCloseEvent;
 class QFrame;
 class QLabel;
@@ -40,8 +41,9 @@ class ExhibitionWindow : public QDialog {
   // The club of a side (1 visitor, 2 home) as a click on its list row chooses it.
   void ChooseTeam(int side, int team);
   void ChoosePark(int park);
-  // The calendar's day and the day or night game, as a click on them chooses
-  // them: in a season before night games the night button takes no click.
+  // The calendar's day (in its shown year) and the day or night game, as a
+  // click on them chooses them: in a season before night games the night
+  // button takes no click.
   void SetDate(int month, int day);
   void SetNight(bool night);
   // The checks of Play; true when the game may start.
@@ -62,6 +64,7 @@ class ExhibitionWindow : public QDialog {
 
  private:
   void PlayCommand();
+  void DateClicked(const QDate& date);
   void ShowTeam(int side);
   void FillTeamList(int side);
   // The folder its list now shows taken as the side's.
