@@ -121,11 +121,12 @@ struct PlayByPlayRecord {
 // The play, lines past 40 left out and each cut to 50 characters.
 std::string PlayByPlayMessage(const PlayByPlayRecord& play);
 // Lines capped at 40 and shown to 45 characters, a runner index past 100 read
-// as none, the relay fielder dropped; a result code, count or hand this
-// program does not know, or a position, spot or player out of its range in
-// the record, refuses the message. What lies past the record is read only
-// when it is this program's (its mark is there), and out-of-range values
-// there are read as none: the carrier's tail refuses nothing.
+// as none, the relay fielder dropped. Nothing refuses the play: a result
+// code, count or hand this program does not know, or a position, spot or
+// base out of its range, is read as none, the rest is taken, and the
+// problem names what was dropped. What lies past the record is read only
+// when it is this program's (its mark is there), its out-of-range values
+// read as none too.
 Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame);
 
 }  // namespace halvar::netplay

@@ -111,10 +111,8 @@ PlayByPlayRecord PlayNow() {
   play.lineCount = std::clamp(g.PlayLineCount, 0, kPlayLinesSent);
   for (int n = 1; n <= kPlayLinesSent; ++n) {
     const std::size_t L = Z(n);
-    if (n <= play.lineCount) {
-      play.lines[L] = g.PlayLines[L].Text;
-      play.cues[L] = g.PlayLines[L].Cue;
-    }
+    if (n <= play.lineCount) play.lines[L] = g.PlayLines[L].Text;
+    play.cues[L] = g.PlayLines[L].Cue;  // all 40 lines
     play.hitSound[L] = Clamped(game::sound::LineHitSoundShown(n), 255);
     play.umpireSound[L] = Clamped(g.LineUmpireSound[L], 255);
     play.crowdSound[L] = Clamped(g.LineCrowdSound[L], 255);
@@ -270,18 +268,21 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   for (int k = 1; k <= 4; ++k) g.RunnerDecisions[Z(k)] = play.runnerDecisions[Z(k)];
   for (int n = 1; n <= kPlayLinesSent; ++n) {
     const std::size_t L = Z(n);
+    // The sounds, banners and event moves of the lines shown; past the count
+    // the copy keeps its own. The throws and the fielders to the ball go for all 40.
+    g.PlayLines[L].Cue = play.cues[L];
     if (n <= play.lineCount) {
-      g.PlayLines[L] = {play.lines[L], play.cues[L]};
+      g.PlayLines[L].Text = play.lines[L];
       g.LineSoundValueA[L] = play.soundValueA[L];
       g.LineSoundValueB[L] = play.soundValueB[L];
+      g.LineHitSound[L] = play.hitSound[L];
+      g.LineUmpireSound[L] = play.umpireSound[L];
+      g.LineCrowdSound[L] = play.crowdSound[L];
+      g.LineFieldingBanner[L] = play.fieldingBanner[L];
+      g.LineEventMoves[L] = play.eventMoves[L];
     }
-    g.LineHitSound[L] = play.hitSound[L];
-    g.LineUmpireSound[L] = play.umpireSound[L];
-    g.LineCrowdSound[L] = play.crowdSound[L];
     running.Play.LineThrowBase[L] = play.throwBase[L];
     if (play.extrasCarried) running.Play.LineQuickMove[L] = play.quickMove[L];
-    g.LineFieldingBanner[L] = play.fieldingBanner[L];
-    g.LineEventMoves[L] = play.eventMoves[L];
     if (play.extrasCarried) {
       shared.LineActorPosition[L] = play.actorPosition[L];
       g.InjuryLineMarks[L] = play.injuryMark[L];
