@@ -161,7 +161,8 @@ PlayByPlayRecord PlayNow() {
   play.batterHand = std::clamp(g.BatterHand, 0, 3);
   play.initialResult = CodeWord(g.InitialResultCode);
   play.result = CodeWord(g.ResultCode);
-  for (int k = 1; k <= 3; ++k) play.runnerOnBase[Z(k)] = g.RunnerOnBase[Z(k)];
+  // Entries 1 to 7: the bases, home and the first of the scored track.
+  for (std::size_t k = 1; k < play.runnerOnBase.size(); ++k) play.runnerOnBase[k] = g.RunnerOnBase[k];
   play.basesOccupied = g.BasesOccupied;
   play.pitchingMode = PitchingModeWord(g.PitchingMode);
   play.stealOn = g.StealOn == engine::CallState::On;
@@ -329,8 +330,8 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   g.BatterHand = play.batterHand;
   g.InitialResultCode = CodeOf(play.initialResult);
   g.ResultCode = CodeOf(play.result);
+  for (std::size_t k = 1; k < play.runnerOnBase.size(); ++k) g.RunnerOnBase[k] = play.runnerOnBase[k];
   for (int b = 1; b <= 3; ++b) {
-    g.RunnerOnBase[Z(b)] = play.runnerOnBase[Z(b)];
     g.RunnersBeforePlay[Z(b)] = play.runnersBeforePlay[Z(b)];
     g.RunnersGoing[Z(b)] = play.runnersGoing[Z(b)];
     if (play.extrasCarried) running.Play.RunnerTargetBase[Z(b)] = play.runnerTargetBase[Z(b)];

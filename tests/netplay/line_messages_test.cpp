@@ -444,6 +444,8 @@ TEST_F(LineState, ThePlayValuesTheHostKeepsAreTheClientsToo) {
   g.AnimationFielder = 8;
   g.RunnerDecisions = {0, 2, 1, 0, 3};
   g.PlayRunnerBase = 2;
+  g.RunnerOnBase[4] = 11;  // home and the scored track go too, entries 1 to 7
+  g.RunnerOnBase[7] = 12;
   const std::string m = PlayByPlayMessage(PlayNow());
   const auto at = [&m](std::size_t offset) { return static_cast<unsigned char>(m.at(20 + offset)); };
   EXPECT_EQ(m.substr(20 + 4270, 15), "GROUNDER-THROW-") << "the single's kind, cut to its field";
@@ -460,6 +462,7 @@ TEST_F(LineState, ThePlayValuesTheHostKeepsAreTheClientsToo) {
   EXPECT_EQ(at(5373), 8);
   EXPECT_EQ(m.substr(20 + 5545, 5), Bytes({0, 2, 1, 0, 3}));
   EXPECT_EQ(at(6125), 2);
+  EXPECT_EQ(m.substr(20 + 4256, 4), Bytes({11, 0, 0, 12}));
 
   const auto read = ReadPlayByPlay({Keyword::PlayByPlay, m});
   ASSERT_TRUE(read) << read.problem;
@@ -481,6 +484,8 @@ TEST_F(LineState, ThePlayValuesTheHostKeepsAreTheClientsToo) {
   EXPECT_EQ(g.AnimationFielder, 8);
   EXPECT_EQ(g.RunnerDecisions, (std::array<std::int32_t, 5>{0, 2, 1, 0, 3}));
   EXPECT_EQ(g.PlayRunnerBase, 2);
+  EXPECT_EQ(g.RunnerOnBase[4], 11);
+  EXPECT_EQ(g.RunnerOnBase[7], 12);
 
   // A single line: the play's runner goes, the runners' decisions as zeros,
   // and the client stores what comes at their places.
