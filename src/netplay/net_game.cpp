@@ -449,6 +449,8 @@ void HostGame::PlayShown() {
   session_.SendPlayByPlay(PlayByPlayMessage(PlayNow()), pump_.Now());
   ++playsSent_;
   playSentAsShown_ = true;
+  // This screen starts showing the play only once the whole message has left.
+  WaitUntil([this] { return !session_.Waiting(Wait::Send); }, Wait::Send);
 }
 
 void HostGame::OpponentLeft() {
