@@ -30,7 +30,8 @@ namespace at {
                       kBaseRunning = 2021, kForceA = 4251, kForceB = 4252, kGroundKind = 4300, kFlightB = 4336,
                       kFlightA = 4338, kSoundValueA = 4495, kSoundValueB = 4903, kAnimationLocation = 5372,
                       kAnimationFielder = 5373, kDecisions = 5545, kPlayRunnerBase = 6125, kRecentSpeeds = 5582,
-                      kIntentionalWalk = 5607, kPinchRunSlot = 5980, kRainDelay = 5539, kPitcherForcedOut = 6028;
+                      kIntentionalWalk = 5607, kPinchRunSlot = 5980, kRainDelay = 5539, kPitcherForcedOut = 6028,
+                      kDoublePlay = 5609, kErrorPlay = 6029, kInjuryOnPlay = 5741, kCloseCall = 6122, kThrowPhrase = 5985;
 // Past the record, in the carrier.
 constexpr std::size_t kOutsBefore = 6131, kOutsAfter = 6132, kRunsAfter = 6133, kGameOver = 6135, kBatter = 6136,
                       kPitcher = 6137, kTargetBase = 6138, kFlyDepth = 6141, kCutoff = 6144, kSecondFielder = 6145,
@@ -151,6 +152,11 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
   PutByte(image, at::kPinchRunSlot, std::clamp(play.pinchRunSlot, 0, 255));
   PutByte(image, at::kPitcherForcedOut, std::clamp(play.pitcherForcedOut, 0, 255));
   PutByte(image, at::kRainDelay, play.rainDelayHappened ? 1 : 0);
+  PutText(image, at::kDoublePlay, play.doublePlay ? "Y" : "N", 1);
+  PutByte(image, at::kErrorPlay, play.errorOnPlay ? 1 : 0);
+  PutByte(image, at::kInjuryOnPlay, play.injuryOnPlay ? 1 : 0);
+  PutByte(image, at::kCloseCall, std::clamp(play.closeCall, 0, 255));
+  PutInteger(image, at::kThrowPhrase, Held16(play.throwPhrase));
   PutText(image, at::kRunnerBreak, play.runnerBreak.substr(0, 1), 1);
   PutByte(image, at::kChalkboard, play.hostChalkboard == 1 ? 1 : 0);
   PutText(image, at::kContinuation, play.continuationCode, 20);
@@ -340,6 +346,11 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   if (play.pinchRunSlot > 9) play.pinchRunSlot = 0;
   play.pitcherForcedOut = Byte(p, at::kPitcherForcedOut);
   play.rainDelayHappened = Byte(p, at::kRainDelay) == 1;
+  play.doublePlay = Raw(p, at::kDoublePlay, 1) == "Y";
+  play.errorOnPlay = Byte(p, at::kErrorPlay) == 1;
+  play.injuryOnPlay = Byte(p, at::kInjuryOnPlay) == 1;
+  play.closeCall = Byte(p, at::kCloseCall);
+  play.throwPhrase = Integer(p, at::kThrowPhrase);
   play.flyDepth = Plain(p.substr(at::kDepth, 2));
   play.pitchType = Plain(p.substr(at::kPitchLetter, 1));
   if (!own) return {play, drop.Note()};

@@ -89,6 +89,11 @@ struct PlayByPlayRecord {
   int pinchRunSlot = 0;                  // the batting slot a pinch runner takes, 0 none
   int pitcherForcedOut = 0;              // as the situation carries it
   bool rainDelayHappened = false;        // sent for the other computer; the situation brings the side
+  bool doublePlay = false;               // a double play was made on the play
+  bool errorOnPlay = false;              // an error was charged on the play
+  bool injuryOnPlay = false;             // someone was hurt on the play
+  int closeCall = 0;                     // 1: the steal's call was told as a close play
+  int throwPhrase = 0;                   // 1: the grounder's throw was told already
 
   // --- past the record ---
   // The values below came in this program's own carrier; a host that leaves

@@ -9,6 +9,8 @@
 #include "engine/core/result_codes.h"
 #include "engine/core/running_state.h"
 #include "engine/finder/ball_in_play.h"
+#include "engine/results/grounders/play_state.h"
+#include "engine/results/steals/steal_state.h"
 #include "game/sound/game_sounds.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -152,6 +154,11 @@ PlayByPlayRecord PlayNow() {
   play.pinchRunSlot = Clamped(g.PinchRunSlot, 9);
   play.pitcherForcedOut = Clamped(g.PitcherForcedOut, 2);
   play.rainDelayHappened = f.RainDelayHappened != 0;
+  play.doublePlay = g.DoublePlayOnPlay;
+  play.errorOnPlay = g.ErrorOnPlay;
+  play.injuryOnPlay = f.InjuredThisPlay;
+  play.closeCall = Clamped(engine::Steals().Attempt.CloseCallMark, 255);
+  play.throwPhrase = std::clamp(engine::GrounderPlay().ThrowPhraseTold, -32768, 32767);
   play.runnerBreak = std::string(engine::EarlyBreakLetter(g.RunnerBreaksEarly));
   play.hostChalkboard = league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 1 ? 1 : 0;
   play.continuationCode = CodeWord(g.ContinuationCode);
@@ -320,6 +327,11 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   g.IntentionalWalkOn = play.intentionalWalk ? engine::CallState::On : engine::CallState::Off;
   g.PinchRunSlot = play.pinchRunSlot;
   g.PitcherForcedOut = play.pitcherForcedOut;
+  g.DoublePlayOnPlay = play.doublePlay;
+  g.ErrorOnPlay = play.errorOnPlay;
+  engine::Finder().InjuredThisPlay = play.injuryOnPlay;
+  engine::Steals().Attempt.CloseCallMark = play.closeCall;
+  engine::GrounderPlay().ThrowPhraseTold = play.throwPhrase;
   g.RunnerBreaksEarly = play.runnerBreak == "Y"   ? engine::EarlyBreak::Breaks
                         : play.runnerBreak == "N" ? engine::EarlyBreak::Stays
                                                   : engine::EarlyBreak::Unrolled;

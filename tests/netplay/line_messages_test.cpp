@@ -16,6 +16,8 @@
 #include "engine/core/running_state.h"
 #include "engine/core/play_values.h"
 #include "engine/phrasing/ball_marker.h"
+#include "engine/results/grounders/play_state.h"
+#include "engine/results/steals/steal_state.h"
 #include "league/files/league_state.h"
 #include "game/screen_paint.h"
 #include "netplay/client_session.h"
@@ -446,6 +448,11 @@ TEST_F(LineState, ThePlayValuesTheHostKeepsAreTheClientsToo) {
   g.PlayRunnerBase = 2;
   g.RunnerOnBase[4] = 11;  // home and the scored track go too, entries 1 to 7
   g.RunnerOnBase[7] = 12;
+  g.DoublePlayOnPlay = true;
+  g.ErrorOnPlay = true;
+  engine::Finder().InjuredThisPlay = true;
+  engine::Steals().Attempt.CloseCallMark = 1;
+  engine::GrounderPlay().ThrowPhraseTold = 1;
   const std::string m = PlayByPlayMessage(PlayNow());
   const auto at = [&m](std::size_t offset) { return static_cast<unsigned char>(m.at(20 + offset)); };
   EXPECT_EQ(m.substr(20 + 4270, 15), "GROUNDER-THROW-") << "the single's kind, cut to its field";
@@ -463,11 +470,17 @@ TEST_F(LineState, ThePlayValuesTheHostKeepsAreTheClientsToo) {
   EXPECT_EQ(m.substr(20 + 5545, 5), Bytes({0, 2, 1, 0, 3}));
   EXPECT_EQ(at(6125), 2);
   EXPECT_EQ(m.substr(20 + 4256, 4), Bytes({11, 0, 0, 12}));
+  EXPECT_EQ(m.substr(20 + 5609, 1), "Y") << "the double play";
+  EXPECT_EQ(at(6029), 1) << "the error";
+  EXPECT_EQ(at(5741), 1) << "the injury";
+  EXPECT_EQ(at(6122), 1) << "the close call";
+  EXPECT_EQ(m.substr(20 + 5985, 2), Bytes({1, 0})) << "the throw's phrase";
 
   const auto read = ReadPlayByPlay({Keyword::PlayByPlay, m});
   ASSERT_TRUE(read) << read.problem;
   platform::ResetAllState();
   g.RunnerDecisions = {9, 9, 9, 9, 9};  // the client's own before the play: emptied
+  engine::GrounderPlay().ThrowPhraseTold = 0;  // the grounder's own, which no reset clears
   TakePlay(*read.value, [](int) { return 1; });
   EXPECT_EQ(g.TripleHitKind, engine::TripleHitKind::Ground);
   EXPECT_EQ(g.SingleHitKind, engine::SingleHitKind::GrounderThrowRare);
@@ -486,6 +499,11 @@ TEST_F(LineState, ThePlayValuesTheHostKeepsAreTheClientsToo) {
   EXPECT_EQ(g.PlayRunnerBase, 2);
   EXPECT_EQ(g.RunnerOnBase[4], 11);
   EXPECT_EQ(g.RunnerOnBase[7], 12);
+  EXPECT_TRUE(g.DoublePlayOnPlay);
+  EXPECT_TRUE(g.ErrorOnPlay);
+  EXPECT_TRUE(engine::Finder().InjuredThisPlay);
+  EXPECT_EQ(engine::Steals().Attempt.CloseCallMark, 1);
+  EXPECT_EQ(engine::GrounderPlay().ThrowPhraseTold, 1);
 
   // A single line: the play's runner goes, the runners' decisions as zeros,
   // and the client stores what comes at their places.
