@@ -201,9 +201,9 @@ void ClientSession::HandleGame(const Frame& frame) {
     }
     case Keyword::PlayByPlay: {
       const auto play = ReadPlayByPlay(frame);
-      // The host waits for the answer whether or not the play could be shown.
-      if (!play) Refuse(play.problem);
-      else events_->ShowPlay(*play.value);
+      // A value out of range is dropped and told; the rest of the play is still shown.
+      if (!play.problem.empty()) Refused(play.problem);
+      if (play) events_->ShowPlay(*play.value);
       Send(ControlMessage(Keyword::ClientViewedPlay));
       return;
     }

@@ -102,8 +102,9 @@ Checked<QuickPrintRecord> ReadQuickPrint(const Frame& frame) {
   r.stretchPlayCode = Plain(p.substr(qp::kStretchCode, 1));
   r.stretchBase = Byte(p, qp::kStretchBase);
   r.playRunnerBase = Byte(p, qp::kPlayRunnerBase);
-  if (r.stretchBase > kHomePlateSpot || r.playRunnerBase > kHomePlateSpot)
-    return Refuse<QuickPrintRecord>("QUICKPRINT", "a base is not 0 to 4");
+  // A base past home is read as none; the line is still shown.
+  if (r.stretchBase > kHomePlateSpot) r.stretchBase = 0;
+  if (r.playRunnerBase > kHomePlateSpot) r.playRunnerBase = 0;
   r.cue = Integer(p, qp::kCue);
   r.hitSound = Integer(p, qp::kHitSound);
   r.effectSound = Integer(p, qp::kEffectSound);
@@ -112,9 +113,11 @@ Checked<QuickPrintRecord> ReadQuickPrint(const Frame& frame) {
   r.ballSpot = Long(p, qp::kBall);
   for (int k = 1; k <= 3; ++k) r.runnerDecisions[Z(k)] = Long(p, qp::kDecisions + 4 * Z(k - 1));
   for (int k = 1; k <= 9; ++k) r.fielderSpot[Z(k)] = Long(p, qp::kFielders + 4 * Z(k - 1));
-  const bool spotsKnown = IsSpotCode(r.ballSpot) && std::all_of(r.runnerSpot.begin(), r.runnerSpot.end(), IsSpotCode) &&
-                          std::all_of(r.fielderSpot.begin(), r.fielderSpot.end(), IsSpotCode);
-  if (!spotsKnown) return Refuse<QuickPrintRecord>("QUICKPRINT", "a target's base-spot code is not 0 to 4");
+  // A code outside 1 to 4 places nothing: the target stays as it was.
+  for (auto* code : {&r.ballSpot, &r.runnerSpot[1], &r.runnerSpot[2], &r.runnerSpot[3]})
+    if (!IsSpotCode(*code)) *code = 0;
+  for (int& code : r.fielderSpot)
+    if (!IsSpotCode(code)) code = 0;
   return {r, {}};
 }
 
@@ -141,17 +144,16 @@ Checked<ChanceGridRecord> ReadChanceGrid(const Frame& frame) {
   const struct {
     double* value;
     std::size_t at;
-    double most;
-  } fields[] = {{&r.homeRuns, cg::kHomeRuns, 1000},     {&r.triples, cg::kTriples, 1000}, {&r.doubles, cg::kDoubles, 1000},
-                {&r.hits, cg::kHits, 1000},             {&r.walks, cg::kWalks, 1000},     {&r.strikeouts, cg::kStrikeouts, 1000},
-                {&r.hitBatsmen, cg::kHitBatsmen, 1000}, {&r.pitchChanceA, cg::kPitchA, 1}, {&r.pitchChanceB, cg::kPitchB, 1}};
+  } fields[] = {{&r.homeRuns, cg::kHomeRuns}, {&r.triples, cg::kTriples},       {&r.doubles, cg::kDoubles},
+                {&r.hits, cg::kHits},         {&r.walks, cg::kWalks},           {&r.strikeouts, cg::kStrikeouts},
+                {&r.hitBatsmen, cg::kHitBatsmen}, {&r.pitchChanceA, cg::kPitchA}, {&r.pitchChanceB, cg::kPitchB}};
   for (const auto& field : fields) {
     const double value = Real(p, field.at);
     if (!std::isfinite(value)) return Refuse<ChanceGridRecord>("CHANCE-GRID", "a chance is not a finite number");
-    *field.value = std::clamp(value, 0.0, field.most);
+    *field.value = value;
   }
-  r.pitchByPitchMode = Byte(p, cg::kMode);
-  if (r.pitchByPitchMode > 1) return Refuse<ChanceGridRecord>("CHANCE-GRID", "the mode is not 0 or 1");
+  // 1 is pitch by pitch; any other value plate appearance by plate appearance.
+  r.pitchByPitchMode = Byte(p, cg::kMode) == 1 ? 1 : 0;
   return {r, {}};
 }
 

@@ -44,8 +44,8 @@ struct QuickPrintRecord {
   bool operator==(const QuickPrintRecord&) const = default;
 };
 std::string QuickPrintMessage(const QuickPrintRecord& line);
-// A line number past 40 reads as 40; line 0, a spot code outside 0 to 4 or a
-// base past home refuses the message.
+// A line number past 40 reads as 40; a spot code outside 0 to 4 or a base
+// past home reads as none; line 0 refuses the message.
 Checked<QuickPrintRecord> ReadQuickPrint(const Frame& frame);
 
 struct ChanceGridRecord {
@@ -56,8 +56,8 @@ struct ChanceGridRecord {
   bool operator==(const ChanceGridRecord&) const = default;
 };
 std::string ChanceGridMessage(const ChanceGridRecord& grid);
-// A value that is no finite number or a mode other than 0 and 1 refuses the
-// message; the rest is held to its range (per 1000 from 0 to 1000, shares 0 to 1).
+// A value that is no finite number refuses the message; a mode other than 1
+// reads as plate appearance by plate appearance.
 Checked<ChanceGridRecord> ReadChanceGrid(const Frame& frame);
 
 // --- between the messages and the engine's state ------------------------------------

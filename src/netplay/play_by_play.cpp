@@ -30,7 +30,8 @@ namespace at {
                       kBaseRunning = 2021, kForceA = 4251, kForceB = 4252, kGroundKind = 4300, kFlightB = 4336,
                       kFlightA = 4338, kSoundValueA = 4495, kSoundValueB = 4903, kAnimationLocation = 5372,
                       kAnimationFielder = 5373, kDecisions = 5545, kPlayRunnerBase = 6125, kRecentSpeeds = 5582,
-                      kIntentionalWalk = 5607, kPinchRunSlot = 5980, kRainDelay = 5539, kPitcherForcedOut = 6028;
+                      kIntentionalWalk = 5607, kPinchRunSlot = 5980, kRainDelay = 5539, kPitcherForcedOut = 6028,
+                      kDoublePlay = 5609, kErrorPlay = 6029, kInjuryOnPlay = 5741, kCloseCall = 6122, kThrowPhrase = 5985;
 // Past the record, in the carrier.
 constexpr std::size_t kOutsBefore = 6131, kOutsAfter = 6132, kRunsAfter = 6133, kGameOver = 6135, kBatter = 6136,
                       kPitcher = 6137, kTargetBase = 6138, kFlyDepth = 6141, kCutoff = 6144, kSecondFielder = 6145,
@@ -50,7 +51,20 @@ constexpr int kFielders = 9, kRunnerTargets = 4;
 constexpr int kBatterExit = 100, kLastRunnerExit = 103;  // the presenter's icon codes past the fielders
 constexpr int kHomePlate = 4, kMostLocation = 99;
 
-Checked<PlayByPlayRecord> Refuse(const std::string& why) { return Checked<PlayByPlayRecord>::Refused("PLAYBYPLAY: " + why); }
+// What of a play was out of range and read as none: the rest of the play is
+// still taken and shown, and the person is told once what was dropped.
+class Dropped {
+ public:
+  void operator()(std::string_view what) {
+    if (note_.find(what) != std::string::npos) return;
+    note_ += note_.empty() ? "PLAYBYPLAY: read as none: " : "; ";
+    note_ += what;
+  }
+  const std::string& Note() const { return note_; }
+
+ private:
+  std::string note_;
+};
 
 bool KnownResult(const std::string& word) { return word.empty() || engine::ParseResultCode(word).has_value(); }
 std::size_t Z(int k) { return static_cast<std::size_t>(k); }
@@ -61,6 +75,14 @@ std::size_t LineAt(std::size_t from, int n, std::size_t width) { return from + w
 // A code a table is indexed by: the icon codes are a fielder 1 to 9, the
 // batter 100, a runner 101 to 103.
 bool IconCode(int code) { return code <= kFielders || (code >= kBatterExit && code <= kLastRunnerExit); }
+
+// A target's base-spot code; one outside 0 to 4 leaves no target.
+template <class Drop>
+int SpotCode(int code, Drop& drop) {
+  if (code >= 0 && code <= kHomePlate) return code;
+  drop("a target's spot code that is not 0 to 4");
+  return 0;
+}
 
 // The byte a line of each table: the layout's own, at line n's place from
 // `from` + n (entry 0 unused), and those past the record, lines 1 to 40 from `from`.
@@ -91,9 +113,11 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
   for (int n = 1; n <= kPlayLinesSent; ++n) {
     const std::size_t L = Z(n);
     PutInteger(image, LineAt(at::kCues, n, 2), play.cues[L]);
-    PutInteger(image, at::kBanner + 2 * L, play.fieldingBanner[L]);
+    // The layout's line tables go for the lines shown; past the count they stay zero.
+    if (n <= count) PutInteger(image, at::kBanner + 2 * L, play.fieldingBanner[L]);
     for (const auto& [from, values] : ByteLines(play))
-      PutByte(image, from >= kPlayByPlayImage ? LineAt(from, n, 1) : from + L, (*values)[L]);
+      if (from >= kPlayByPlayImage || n <= count)
+        PutByte(image, from >= kPlayByPlayImage ? LineAt(from, n, 1) : from + L, (*values)[L]);
     // The targets' codes: each fielder's at his own position, each runner's picture at its own.
     for (int k = 1; k <= kFielders; ++k)
       PutInteger(image, at::kFielderY + 2 * Z(kFielders * (n - 1) + k - 1), play.fielderSpots[Z(k)][L]);
@@ -128,6 +152,11 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
   PutByte(image, at::kPinchRunSlot, std::clamp(play.pinchRunSlot, 0, 255));
   PutByte(image, at::kPitcherForcedOut, std::clamp(play.pitcherForcedOut, 0, 255));
   PutByte(image, at::kRainDelay, play.rainDelayHappened ? 1 : 0);
+  PutText(image, at::kDoublePlay, play.doublePlay ? "Y" : "N", 1);
+  PutByte(image, at::kErrorPlay, play.errorOnPlay ? 1 : 0);
+  PutByte(image, at::kInjuryOnPlay, play.injuryOnPlay ? 1 : 0);
+  PutByte(image, at::kCloseCall, std::clamp(play.closeCall, 0, 255));
+  PutInteger(image, at::kThrowPhrase, Held16(play.throwPhrase));
   PutText(image, at::kRunnerBreak, play.runnerBreak.substr(0, 1), 1);
   PutByte(image, at::kChalkboard, play.hostChalkboard == 1 ? 1 : 0);
   PutText(image, at::kContinuation, play.continuationCode, 20);
@@ -202,6 +231,7 @@ std::string PlayByPlayMessage(const PlayByPlayRecord& play) {
 Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   const std::string_view p = std::string_view(frame.bytes).substr(kKeywordWidth);
   PlayByPlayRecord play;
+  Dropped drop;
   const bool own = Raw(p, at::kOwnMark, kOwnTail.size()) == kOwnTail;
   play.extrasCarried = own;
   play.lineCount = std::min(Byte(p, at::kCount), kPlayLinesSent);
@@ -217,39 +247,36 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
     play.fieldingBanner[L] = Integer(p, at::kBanner + 2 * L);
     for (const auto& [from, values] : ByteLines(play))
       if (from < kPlayByPlayImage || own) (*values)[L] = Byte(p, from >= kPlayByPlayImage ? LineAt(from, n, 1) : from + L);
-    if (play.fielderToBall[L] > kFielders) return Refuse("a line's fielder is no position 1 to 9");
-    if (play.throwBase[L] > kHomePlate) return Refuse("a line's throw goes to no base");
+    if (play.fielderToBall[L] > kFielders) play.fielderToBall[L] = 0, drop("a line's fielder that is no position 1 to 9");
+    if (play.throwBase[L] > kHomePlate) play.throwBase[L] = 0, drop("a line's throw to no base");
     // Past the record: read as none, never refused.
     if (!IconCode(play.actorPosition[L])) play.actorPosition[L] = 0;
     if (!IconCode(play.injuryMark[L])) play.injuryMark[L] = 0;
     play.quickMove[L] = play.quickMove[L] == 1 ? 1 : 0;
     for (int k = 1; k <= kFielders; ++k) {
       const int spot = Integer(p, at::kFielderY + 2 * Z(kFielders * (n - 1) + k - 1));
-      if (spot < 0 || spot > kHomePlate) return Refuse("a target's spot code is not 0 to 4");
-      play.fielderSpots[Z(k)][L] = spot;
+      play.fielderSpots[Z(k)][L] = SpotCode(spot, drop);
     }
     for (int k = 0; k < kRunnerTargets; ++k)
-      play.runnerSpots[Z(k)][L] = Integer(p, at::kRunnerY + 2 * Z(kRunnerTargets * (n - 1) + k));
-    play.ballSpot[L] = Integer(p, LineAt(at::kBallY, n, 2));
-    for (const int spot : {play.runnerSpots[0][L], play.runnerSpots[1][L], play.runnerSpots[2][L],
-                           play.runnerSpots[3][L], play.ballSpot[L]})
-      if (spot < 0 || spot > kHomePlate) return Refuse("a target's spot code is not 0 to 4");
+      play.runnerSpots[Z(k)][L] = SpotCode(Integer(p, at::kRunnerY + 2 * Z(kRunnerTargets * (n - 1) + k)), drop);
+    play.ballSpot[L] = SpotCode(Integer(p, LineAt(at::kBallY, n, 2)), drop);
   }
   play.continuationCode = Text(p, at::kContinuation, 20);
   play.pitchSpeed = Byte(p, at::kPitchSpeed);
   play.balls = Byte(p, at::kBalls);
   play.strikes = Byte(p, at::kStrikes);
-  if (play.balls > 4 || play.strikes > 3) return Refuse("the count is out of range");
+  if (play.balls > 4) play.balls = 0, drop("a ball count past 4");
+  if (play.strikes > 3) play.strikes = 0, drop("a strike count past 3");
   play.batterHand = Byte(p, at::kBatterHand);
-  if (play.batterHand > 3) return Refuse("the batter's hand is not 0 to 3");
+  if (play.batterHand > 3) play.batterHand = 0, drop("the batter's hand that is not 0 to 3");
   play.playFielder = Byte(p, at::kPlayFielder);
-  if (play.playFielder > kFielders) return Refuse("the fielder of the ball is no position 1 to 9");
+  if (play.playFielder > kFielders) play.playFielder = 0, drop("the ball's fielder that is no position 1 to 9");
   play.initialResult = Plain(p.substr(at::kInitialResult, 30));
   play.result = Plain(p.substr(at::kResult, 30));
-  if (!KnownResult(play.initialResult) || !KnownResult(play.result) || !KnownResult(Plain(play.continuationCode)))
-    return Refuse("a result code this program does not know");
+  for (std::string* code : {&play.initialResult, &play.result, &play.continuationCode})
+    if (!KnownResult(Plain(*code))) code->clear(), drop("a result code this program does not know");
   play.ballLocation = Integer(p, at::kLocation);
-  if (play.ballLocation < 0 || play.ballLocation > kMostLocation) return Refuse("the ball's location is out of range");
+  if (play.ballLocation < 0 || play.ballLocation > kMostLocation) play.ballLocation = 0, drop("the ball's location out of range");
   for (std::size_t k = 1; k <= 7; ++k) {
     const int runner = Byte(p, at::kRunners + k - 1);
     play.runnerOnBase[k] = runner >= 1 && runner <= kRosterPlaces ? runner : 0;
@@ -265,13 +292,13 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   play.sacrificeBunt = Raw(p, at::kSacrificeBunt, 1) == "Y";
   play.pickoffThrow = Raw(p, at::kPickoffThrow, 1) == "Y";
   play.basesOccupied = Plain(p.substr(at::kBases, 3));
-  if (play.basesOccupied.find_first_not_of("123-") != std::string::npos) return Refuse("the bases are not digits 1 to 3");
+  if (play.basesOccupied.find_first_not_of("123-") != std::string::npos) play.basesOccupied.clear(), drop("bases that are not digits 1 to 3");
   play.buntFoulKind = Plain(p.substr(at::kFoulPath, 10));
   const double roll = Real(p, at::kPlayRoll);
   play.playRoll = std::isfinite(roll) ? std::round(roll) : 0;
   play.pitchingMode = Plain(p.substr(at::kPitchingMode, 10));
   if (std::find(std::begin(kPitchingModes), std::end(kPitchingModes), play.pitchingMode) == std::end(kPitchingModes))
-    return Refuse("the pitching mode is not one this program knows");
+    play.pitchingMode.clear(), drop("a pitching mode this program does not know");
   play.stealOn = Raw(p, at::kStealOn, 1) == "Y";
   for (std::size_t b = 1; b <= 3; ++b) play.runnersGoing[b] = Byte(p, at::kRunnersGoing + b - 1) != 0 ? 1 : 0;
   play.timeHours = Byte(p, at::kHours);
@@ -289,7 +316,8 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
     play.runnersBeforePlay[b] = runner <= kRosterPlaces ? runner : 0;
   }
   play.basesBeforePlay = Plain(p.substr(at::kBasesBefore, 3));
-  if (play.basesBeforePlay.find_first_not_of("123") != std::string::npos) return Refuse("the bases before the play are not digits 1 to 3");
+  if (play.basesBeforePlay.find_first_not_of("123") != std::string::npos)
+    play.basesBeforePlay.clear(), drop("bases before the play that are not digits 1 to 3");
   play.relayFielder = 0;  // worked out on this computer
   play.runnerBreak = Plain(p.substr(at::kRunnerBreak, 1));
   if (play.runnerBreak != "Y" && play.runnerBreak != "N") play.runnerBreak.clear();
@@ -309,7 +337,7 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   play.animationFielder = Byte(p, at::kAnimationFielder);
   for (std::size_t k = 1; k <= 4; ++k) play.runnerDecisions[k] = Byte(p, at::kDecisions + k);
   play.playRunnerBase = Byte(p, at::kPlayRunnerBase);
-  if (play.playRunnerBase > kHomePlate) return Refuse("the play's runner is on no base");
+  if (play.playRunnerBase > kHomePlate) play.playRunnerBase = 0, drop("the play's runner on no base");
   for (std::size_t n = 1; n <= 5; ++n)
     for (std::size_t side = 1; side <= 2; ++side)
       play.recentPitchSpeeds[n][side] = Byte(p, at::kRecentSpeeds + 2 * (n - 1) + (side - 1));
@@ -318,9 +346,14 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   if (play.pinchRunSlot > 9) play.pinchRunSlot = 0;
   play.pitcherForcedOut = Byte(p, at::kPitcherForcedOut);
   play.rainDelayHappened = Byte(p, at::kRainDelay) == 1;
+  play.doublePlay = Raw(p, at::kDoublePlay, 1) == "Y";
+  play.errorOnPlay = Byte(p, at::kErrorPlay) == 1;
+  play.injuryOnPlay = Byte(p, at::kInjuryOnPlay) == 1;
+  play.closeCall = Byte(p, at::kCloseCall);
+  play.throwPhrase = Integer(p, at::kThrowPhrase);
   play.flyDepth = Plain(p.substr(at::kDepth, 2));
   play.pitchType = Plain(p.substr(at::kPitchLetter, 1));
-  if (!own) return {play, {}};
+  if (!own) return {play, drop.Note()};
 
   play.outsBefore = std::min(Byte(p, at::kOutsBefore), 3);
   play.outsAfter = std::min(Byte(p, at::kOutsAfter), 3);
@@ -343,7 +376,7 @@ Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame) {
   play.ballToCorner = Byte(p, at::kBallToCorner) == 1;
   const std::string pitch = Plain(p.substr(at::kPitchType, 10));
   if (pitch.starts_with(play.pitchType)) play.pitchType = pitch;
-  return {play, {}};
+  return {play, drop.Note()};
 }
 
 }  // namespace halvar::netplay

@@ -89,6 +89,11 @@ struct PlayByPlayRecord {
   int pinchRunSlot = 0;                  // the batting slot a pinch runner takes, 0 none
   int pitcherForcedOut = 0;              // as the situation carries it
   bool rainDelayHappened = false;        // sent for the other computer; the situation brings the side
+  bool doublePlay = false;               // a double play was made on the play
+  bool errorOnPlay = false;              // an error was charged on the play
+  bool injuryOnPlay = false;             // someone was hurt on the play
+  int closeCall = 0;                     // 1: the steal's call was told as a close play
+  int throwPhrase = 0;                   // 1: the grounder's throw was told already
 
   // --- past the record ---
   // The values below came in this program's own carrier; a host that leaves
@@ -121,11 +126,12 @@ struct PlayByPlayRecord {
 // The play, lines past 40 left out and each cut to 50 characters.
 std::string PlayByPlayMessage(const PlayByPlayRecord& play);
 // Lines capped at 40 and shown to 45 characters, a runner index past 100 read
-// as none, the relay fielder dropped; a result code, count or hand this
-// program does not know, or a position, spot or player out of its range in
-// the record, refuses the message. What lies past the record is read only
-// when it is this program's (its mark is there), and out-of-range values
-// there are read as none: the carrier's tail refuses nothing.
+// as none, the relay fielder dropped. Nothing refuses the play: a result
+// code, count or hand this program does not know, or a position, spot or
+// base out of its range, is read as none, the rest is taken, and the
+// problem names what was dropped. What lies past the record is read only
+// when it is this program's (its mark is there), its out-of-range values
+// read as none too.
 Checked<PlayByPlayRecord> ReadPlayByPlay(const Frame& frame);
 
 }  // namespace halvar::netplay

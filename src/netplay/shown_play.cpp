@@ -9,6 +9,8 @@
 #include "engine/core/result_codes.h"
 #include "engine/core/running_state.h"
 #include "engine/finder/ball_in_play.h"
+#include "engine/results/grounders/play_state.h"
+#include "engine/results/steals/steal_state.h"
 #include "game/sound/game_sounds.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
@@ -111,10 +113,8 @@ PlayByPlayRecord PlayNow() {
   play.lineCount = std::clamp(g.PlayLineCount, 0, kPlayLinesSent);
   for (int n = 1; n <= kPlayLinesSent; ++n) {
     const std::size_t L = Z(n);
-    if (n <= play.lineCount) {
-      play.lines[L] = g.PlayLines[L].Text;
-      play.cues[L] = g.PlayLines[L].Cue;
-    }
+    if (n <= play.lineCount) play.lines[L] = g.PlayLines[L].Text;
+    play.cues[L] = g.PlayLines[L].Cue;  // all 40 lines
     play.hitSound[L] = Clamped(game::sound::LineHitSoundShown(n), 255);
     play.umpireSound[L] = Clamped(g.LineUmpireSound[L], 255);
     play.crowdSound[L] = Clamped(g.LineCrowdSound[L], 255);
@@ -154,6 +154,11 @@ PlayByPlayRecord PlayNow() {
   play.pinchRunSlot = Clamped(g.PinchRunSlot, 9);
   play.pitcherForcedOut = Clamped(g.PitcherForcedOut, 2);
   play.rainDelayHappened = f.RainDelayHappened != 0;
+  play.doublePlay = g.DoublePlayOnPlay;
+  play.errorOnPlay = g.ErrorOnPlay;
+  play.injuryOnPlay = f.InjuredThisPlay;
+  play.closeCall = Clamped(engine::Steals().Attempt.CloseCallMark, 255);
+  play.throwPhrase = std::clamp(engine::GrounderPlay().ThrowPhraseTold, -32768, 32767);
   play.runnerBreak = std::string(engine::EarlyBreakLetter(g.RunnerBreaksEarly));
   play.hostChalkboard = league::League().setup.GameSetup.Get(records::game_setup::ShowChalkboard) == 1 ? 1 : 0;
   play.continuationCode = CodeWord(g.ContinuationCode);
@@ -163,7 +168,8 @@ PlayByPlayRecord PlayNow() {
   play.batterHand = std::clamp(g.BatterHand, 0, 3);
   play.initialResult = CodeWord(g.InitialResultCode);
   play.result = CodeWord(g.ResultCode);
-  for (int k = 1; k <= 3; ++k) play.runnerOnBase[Z(k)] = g.RunnerOnBase[Z(k)];
+  // Entries 1 to 7: the bases, home and the first of the scored track.
+  for (std::size_t k = 1; k < play.runnerOnBase.size(); ++k) play.runnerOnBase[k] = g.RunnerOnBase[k];
   play.basesOccupied = g.BasesOccupied;
   play.pitchingMode = PitchingModeWord(g.PitchingMode);
   play.stealOn = g.StealOn == engine::CallState::On;
@@ -270,18 +276,21 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   for (int k = 1; k <= 4; ++k) g.RunnerDecisions[Z(k)] = play.runnerDecisions[Z(k)];
   for (int n = 1; n <= kPlayLinesSent; ++n) {
     const std::size_t L = Z(n);
+    // The sounds, banners and event moves of the lines shown; past the count
+    // the copy keeps its own. The throws and the fielders to the ball go for all 40.
+    g.PlayLines[L].Cue = play.cues[L];
     if (n <= play.lineCount) {
-      g.PlayLines[L] = {play.lines[L], play.cues[L]};
+      g.PlayLines[L].Text = play.lines[L];
       g.LineSoundValueA[L] = play.soundValueA[L];
       g.LineSoundValueB[L] = play.soundValueB[L];
+      g.LineHitSound[L] = play.hitSound[L];
+      g.LineUmpireSound[L] = play.umpireSound[L];
+      g.LineCrowdSound[L] = play.crowdSound[L];
+      g.LineFieldingBanner[L] = play.fieldingBanner[L];
+      g.LineEventMoves[L] = play.eventMoves[L];
     }
-    g.LineHitSound[L] = play.hitSound[L];
-    g.LineUmpireSound[L] = play.umpireSound[L];
-    g.LineCrowdSound[L] = play.crowdSound[L];
     running.Play.LineThrowBase[L] = play.throwBase[L];
     if (play.extrasCarried) running.Play.LineQuickMove[L] = play.quickMove[L];
-    g.LineFieldingBanner[L] = play.fieldingBanner[L];
-    g.LineEventMoves[L] = play.eventMoves[L];
     if (play.extrasCarried) {
       shared.LineActorPosition[L] = play.actorPosition[L];
       g.InjuryLineMarks[L] = play.injuryMark[L];
@@ -318,6 +327,11 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   g.IntentionalWalkOn = play.intentionalWalk ? engine::CallState::On : engine::CallState::Off;
   g.PinchRunSlot = play.pinchRunSlot;
   g.PitcherForcedOut = play.pitcherForcedOut;
+  g.DoublePlayOnPlay = play.doublePlay;
+  g.ErrorOnPlay = play.errorOnPlay;
+  engine::Finder().InjuredThisPlay = play.injuryOnPlay;
+  engine::Steals().Attempt.CloseCallMark = play.closeCall;
+  engine::GrounderPlay().ThrowPhraseTold = play.throwPhrase;
   g.RunnerBreaksEarly = play.runnerBreak == "Y"   ? engine::EarlyBreak::Breaks
                         : play.runnerBreak == "N" ? engine::EarlyBreak::Stays
                                                   : engine::EarlyBreak::Unrolled;
@@ -328,8 +342,8 @@ void TakePlay(const PlayByPlayRecord& play, const std::function<int(int)>& draw)
   g.BatterHand = play.batterHand;
   g.InitialResultCode = CodeOf(play.initialResult);
   g.ResultCode = CodeOf(play.result);
+  for (std::size_t k = 1; k < play.runnerOnBase.size(); ++k) g.RunnerOnBase[k] = play.runnerOnBase[k];
   for (int b = 1; b <= 3; ++b) {
-    g.RunnerOnBase[Z(b)] = play.runnerOnBase[Z(b)];
     g.RunnersBeforePlay[Z(b)] = play.runnersBeforePlay[Z(b)];
     g.RunnersGoing[Z(b)] = play.runnersGoing[Z(b)];
     if (play.extrasCarried) running.Play.RunnerTargetBase[Z(b)] = play.runnerTargetBase[Z(b)];

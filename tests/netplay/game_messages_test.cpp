@@ -382,6 +382,28 @@ TEST(PlayByPlayMessage, CutsThePlayToWhatTheClientShows) {
   EXPECT_EQ(read.value->basesBeforePlay, "13");
 }
 
+// The line tables of the layout go for the lines shown, the cues for all 40.
+TEST(PlayByPlayMessage, LineTablesPastTheCountStayZero) {
+  PlayByPlayRecord play;
+  play.lineCount = 2;
+  for (std::size_t n = 1; n <= 3; ++n) {
+    play.lines[n] = "line";
+    play.hitSound[n] = 5;
+    play.throwBase[n] = 2;
+    play.fieldingBanner[n] = 7;
+    play.cues[n] = 9;
+  }
+  const std::string m = PlayByPlayMessage(play);
+  for (std::size_t n = 2; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    const int shown = n <= 2 ? 1 : 0;
+    EXPECT_EQ(ByteOf(m, 4342 + n), 5 * shown);
+    EXPECT_EQ(ByteOf(m, 5617 + n), 2 * shown);
+    EXPECT_EQ(ByteOf(m, 5746 + 2 * n), 7 * shown);
+    EXPECT_EQ(ByteOf(m, 2027 + 2 * (n - 1)), 9);
+  }
+}
+
 // Everything the client's presenter, animation, banners and sounds read of a
 // play comes back as it went: the layout's own fields at their offsets, and
 // the values it has no field for past the record.
@@ -527,30 +549,45 @@ TEST(PlayByPlayMessage, CarriesWhatTheAnimationReads) {
   EXPECT_EQ(again.value->hostChalkboard, 1);
 }
 
-TEST(PlayByPlayMessage, RefusesWhatThisProgramCannotShow) {
+// A value this program cannot show is read as none and told; the rest of the
+// play is still taken and shown.
+TEST(PlayByPlayMessage, AValueOutOfRangeIsDroppedAndThePlayStillShown) {
+  using R = PlayByPlayRecord;
   const struct {
     const char* what;
     std::size_t offset;
     std::string bytes;
+    std::function<bool(const R&)> none;
   } cases[] = {
-      {"a result code nobody knows", 4219, "ZZTOP"},
-      {"five balls", 2025, "\x05"},
-      {"a batter's hand of 9", 4187, "\x09"},
-      {"bases of letters", 5536, "abc"},
-      {"a pitching mode nobody knows", 5592, "SPITBALL  "},
-      {"bases before the play of letters", 5982, "x/y"},
-      {"the ball hit to a tenth fielder", 4188, "\x0a"},
-      {"a location past the field's", 4249, std::string("\x78\x00", 2)},
-      {"line 1's fielder at position 10", 5987 + 1, "\x0a"},
-      {"line 1's ball at spot 5", 5456, std::string("\x05\x00", 2)},
-      {"line 1's throw to a fifth base", 5617 + 1, "\x05"},
-      {"the play's runner on a fifth base", 6125, "\x05"},
+      {"a result code nobody knows", 4219, "ZZTOP", [](const R& r) { return r.result.empty(); }},
+      {"five balls", 2025, "\x05", [](const R& r) { return r.balls == 0; }},
+      {"a batter's hand of 9", 4187, "\x09", [](const R& r) { return r.batterHand == 0; }},
+      {"bases of letters", 5536, "abc", [](const R& r) { return r.basesOccupied.empty(); }},
+      {"a pitching mode nobody knows", 5592, "SPITBALL  ", [](const R& r) { return r.pitchingMode.empty(); }},
+      {"bases before the play of letters", 5982, "x/y", [](const R& r) { return r.basesBeforePlay.empty(); }},
+      {"the ball hit to a tenth fielder", 4188, "\x0a", [](const R& r) { return r.playFielder == 0; }},
+      {"a location past the field's", 4249, std::string("\x78\x00", 2), [](const R& r) { return r.ballLocation == 0; }},
+      {"line 1's fielder at position 10", 5987 + 1, "\x0a", [](const R& r) { return r.fielderToBall[1] == 0; }},
+      {"line 1's ball at spot 5", 5456, std::string("\x05\x00", 2), [](const R& r) { return r.ballSpot[1] == 0; }},
+      {"line 1's throw to a fifth base", 5617 + 1, "\x05", [](const R& r) { return r.throwBase[1] == 0; }},
+      {"the play's runner on a fifth base", 6125, "\x05", [](const R& r) { return r.playRunnerBase == 0; }},
   };
+  PlayByPlayRecord play;
+  play.lineCount = 1;
+  play.lines[1] = "Foxx singles to left";
+  play.strikes = 2;
   for (const auto& c : cases) {
-    std::string m = PlayByPlayMessage({});
+    SCOPED_TRACE(c.what);
+    std::string m = PlayByPlayMessage(play);
     m.replace(kKeyword + c.offset, c.bytes.size(), c.bytes);
-    EXPECT_FALSE(ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, m))) << c.what;
+    const auto read = ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, m));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.problem.rfind("PLAYBYPLAY: read as none: ", 0), 0u) << read.problem;
+    EXPECT_TRUE(c.none(*read.value));
+    EXPECT_EQ(read.value->lines[1], "Foxx singles to left");
+    EXPECT_EQ(read.value->strikes, 2);
   }
+  EXPECT_EQ(ReadPlayByPlay(AsFrame(Keyword::PlayByPlay, PlayByPlayMessage(play))).problem, "");
 }
 
 // Past the record lies the carrier's filler: a host that leaves other bytes

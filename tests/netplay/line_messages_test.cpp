@@ -16,6 +16,8 @@
 #include "engine/core/running_state.h"
 #include "engine/core/play_values.h"
 #include "engine/phrasing/ball_marker.h"
+#include "engine/results/grounders/play_state.h"
+#include "engine/results/steals/steal_state.h"
 #include "league/files/league_state.h"
 #include "game/screen_paint.h"
 #include "netplay/client_session.h"
@@ -140,11 +142,6 @@ TEST(LineFrames, AHostileQuickPrintIsCappedOrRefused) {
       {"line 255 reads as 40", 20, Bytes({255}), false, 40, "Ruth rounds third"},
       {"line 0 is no line", 20, Bytes({0}), true, 0, ""},
       {"control characters show as blanks", 21, "Ruth\a\r\aunds", false, 7, "Ruth   unds third"},
-      {"a runner's code of 5", 87, Bytes({5, 0, 0, 0}), true, 0, ""},
-      {"a ball code below 0", 99, Bytes({0xff, 0xff, 0xff, 0xff}), true, 0, ""},
-      {"a fielder's huge code", 183, Bytes({0xff, 0xff, 0xff, 0x7f}), true, 0, ""},
-      {"a stretch base past home", 62, Bytes({9}), true, 0, ""},
-      {"a runner's base past home", 187, Bytes({5}), true, 0, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,7 +157,41 @@ TEST(LineFrames, AHostileQuickPrintIsCappedOrRefused) {
   }
 }
 
-TEST(LineFrames, AHostileChanceGridIsHeldToItsRangeOrRefused) {
+// A code or base out of range places nothing: the line is still shown, the
+// target left as it was.
+TEST(LineFrames, AQuickPrintCodeOutOfRangeReadsAsNone) {
+  const std::string good = QuickPrintMessage(SampleLine());
+  const struct {
+    const char* name;
+    std::size_t at;
+    std::string bytes;
+    int QuickPrintRecord::*field;
+    std::size_t runner, fielder;
+  } cases[] = {
+      {"a runner's code of 5", 87, Bytes({5, 0, 0, 0}), nullptr, 2, 0},
+      {"a ball code below 0", 99, Bytes({0xff, 0xff, 0xff, 0xff}), &QuickPrintRecord::ballSpot, 0, 0},
+      {"a fielder's huge code", 183, Bytes({0xff, 0xff, 0xff, 0x7f}), nullptr, 0, 9},
+      {"a stretch base past home", 62, Bytes({9}), &QuickPrintRecord::stretchBase, 0, 0},
+      {"a runner's base past home", 187, Bytes({5}), &QuickPrintRecord::playRunnerBase, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto line = ReadQuickPrint({Keyword::QuickPrint, Changed(good, c.at, c.bytes)});
+    ASSERT_TRUE(line) << line.problem;
+    EXPECT_EQ(line.value->text, "Ruth rounds third");
+    if (c.field) {
+      EXPECT_EQ((*line.value).*c.field, 0);
+    }
+    if (c.runner) {
+      EXPECT_EQ(line.value->runnerSpot[c.runner], 0);
+    }
+    if (c.fielder) {
+      EXPECT_EQ(line.value->fielderSpot[c.fielder], 0);
+    }
+  }
+}
+
+TEST(LineFrames, AChanceGridThatIsNoNumberIsRefused) {
   const std::string good = ChanceGridMessage(SampleGrid());
   const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
   const struct {
@@ -174,10 +205,8 @@ TEST(LineFrames, AHostileChanceGridIsHeldToItsRangeOrRefused) {
       {"hits not a number", 44, RealBytes(nan), true, 0, 0},
       {"walks infinite", 52, RealBytes(inf), true, 0, 0},
       {"the in-play share minus infinity", 76, RealBytes(-inf), true, 0, 0},
-      {"the mode byte 2", 92, Bytes({2}), true, 0, 0},
-      {"negative hits read as 0", 44, RealBytes(-5), false, 0, 0.3125},
-      {"hits past 1000 read as 1000", 44, RealBytes(1e300), false, 1000, 0.3125},
-      {"a share past 1 reads as 1", 76, RealBytes(7), false, 270, 1},
+      {"negative hits kept as sent", 44, RealBytes(-5), false, -5, 0.3125},
+      {"a share past 1 kept as sent", 76, RealBytes(7), false, 270, 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,6 +219,15 @@ TEST(LineFrames, AHostileChanceGridIsHeldToItsRangeOrRefused) {
     ASSERT_TRUE(grid) << grid.problem;
     EXPECT_EQ(grid.value->hits, c.hits);
     EXPECT_EQ(grid.value->pitchChanceA, c.pitchChanceA);
+  }
+}
+
+TEST(LineFrames, AChanceGridModeOtherThanOneIsPlateAppearances) {
+  for (const int mode : {0, 2, 255}) {
+    SCOPED_TRACE(mode);
+    const auto grid = ReadChanceGrid({Keyword::ChanceGrid, Changed(ChanceGridMessage(SampleGrid()), 92, Bytes({mode}))});
+    ASSERT_TRUE(grid) << grid.problem;
+    EXPECT_EQ(grid.value->pitchByPitchMode, 0);
   }
 }
 
@@ -408,6 +446,13 @@ TEST_F(LineState, ThePlayValuesTheHostKeepsAreTheClientsToo) {
   g.AnimationFielder = 8;
   g.RunnerDecisions = {0, 2, 1, 0, 3};
   g.PlayRunnerBase = 2;
+  g.RunnerOnBase[4] = 11;  // home and the scored track go too, entries 1 to 7
+  g.RunnerOnBase[7] = 12;
+  g.DoublePlayOnPlay = true;
+  g.ErrorOnPlay = true;
+  engine::Finder().InjuredThisPlay = true;
+  engine::Steals().Attempt.CloseCallMark = 1;
+  engine::GrounderPlay().ThrowPhraseTold = 1;
   const std::string m = PlayByPlayMessage(PlayNow());
   const auto at = [&m](std::size_t offset) { return static_cast<unsigned char>(m.at(20 + offset)); };
   EXPECT_EQ(m.substr(20 + 4270, 15), "GROUNDER-THROW-") << "the single's kind, cut to its field";
@@ -424,11 +469,18 @@ TEST_F(LineState, ThePlayValuesTheHostKeepsAreTheClientsToo) {
   EXPECT_EQ(at(5373), 8);
   EXPECT_EQ(m.substr(20 + 5545, 5), Bytes({0, 2, 1, 0, 3}));
   EXPECT_EQ(at(6125), 2);
+  EXPECT_EQ(m.substr(20 + 4256, 4), Bytes({11, 0, 0, 12}));
+  EXPECT_EQ(m.substr(20 + 5609, 1), "Y") << "the double play";
+  EXPECT_EQ(at(6029), 1) << "the error";
+  EXPECT_EQ(at(5741), 1) << "the injury";
+  EXPECT_EQ(at(6122), 1) << "the close call";
+  EXPECT_EQ(m.substr(20 + 5985, 2), Bytes({1, 0})) << "the throw's phrase";
 
   const auto read = ReadPlayByPlay({Keyword::PlayByPlay, m});
   ASSERT_TRUE(read) << read.problem;
   platform::ResetAllState();
   g.RunnerDecisions = {9, 9, 9, 9, 9};  // the client's own before the play: emptied
+  engine::GrounderPlay().ThrowPhraseTold = 0;  // the grounder's own, which no reset clears
   TakePlay(*read.value, [](int) { return 1; });
   EXPECT_EQ(g.TripleHitKind, engine::TripleHitKind::Ground);
   EXPECT_EQ(g.SingleHitKind, engine::SingleHitKind::GrounderThrowRare);
@@ -445,6 +497,13 @@ TEST_F(LineState, ThePlayValuesTheHostKeepsAreTheClientsToo) {
   EXPECT_EQ(g.AnimationFielder, 8);
   EXPECT_EQ(g.RunnerDecisions, (std::array<std::int32_t, 5>{0, 2, 1, 0, 3}));
   EXPECT_EQ(g.PlayRunnerBase, 2);
+  EXPECT_EQ(g.RunnerOnBase[4], 11);
+  EXPECT_EQ(g.RunnerOnBase[7], 12);
+  EXPECT_TRUE(g.DoublePlayOnPlay);
+  EXPECT_TRUE(g.ErrorOnPlay);
+  EXPECT_TRUE(engine::Finder().InjuredThisPlay);
+  EXPECT_EQ(engine::Steals().Attempt.CloseCallMark, 1);
+  EXPECT_EQ(engine::GrounderPlay().ThrowPhraseTold, 1);
 
   // A single line: the play's runner goes, the runners' decisions as zeros,
   // and the client stores what comes at their places.
@@ -734,6 +793,7 @@ struct LineEvents : ClientEvents {
   void QuickPrint(const QuickPrintRecord& line) override { lines.push_back(line.text); }
   void ChanceGrid(const ChanceGridRecord& grid) override { grids.push_back(grid.hits); }
   void Refused(const std::string& why) override { refused.push_back(why); }
+  void ShowPlay(const PlayByPlayRecord& play) override { lines.push_back(play.lines[1]); }
   std::vector<std::string> lines, refused;
   std::vector<double> grids;
 };
@@ -752,6 +812,31 @@ std::string GameData() {
   return RecordFrame(Keyword::GameData, {{image, 1000}});
 }
 
+// A play with a value out of range is still shown, the dropped value told.
+TEST(ClientLines, APlayWithAValueOutOfRangeIsStillShown) {
+  ScriptLink link;
+  LineEvents events;
+  ClientSession client(link, events, "Abe");
+  client.Connecting(0);
+  client.Connected(0);
+  client.BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) + GameData() +
+                          RecordFrame(Keyword::Tired, {}),
+                      0);
+  ASSERT_EQ(client.State(), ClientState::InGame);
+  link.sent.clear();
+  PlayByPlayRecord play;
+  play.lineCount = 1;
+  play.lines[1] = "Lazzeri walks";
+  std::string m = PlayByPlayMessage(play);
+  m[kKeywordWidth + 4187] = 9;  // a batter's hand of 9
+  client.BytesArrived(m, 10);
+  EXPECT_EQ(events.lines, std::vector<std::string>{"Lazzeri walks"});
+  ASSERT_EQ(events.refused.size(), 1u);
+  EXPECT_NE(events.refused[0].find("batter's hand"), std::string::npos) << events.refused[0];
+  EXPECT_EQ(link.sent, std::vector<std::string>{ControlMessage(Keyword::ClientViewedPlay)});
+  EXPECT_FALSE(client.Ended());
+}
+
 TEST(ClientLines, EveryLineIsAnsweredAndOnlyAGoodOneShown) {
   ScriptLink link;
   LineEvents events;
@@ -764,9 +849,9 @@ TEST(ClientLines, EveryLineIsAnsweredAndOnlyAGoodOneShown) {
   ASSERT_EQ(client.State(), ClientState::InGame);
   link.sent.clear();
   QuickPrintRecord bad = SampleLine();
-  bad.ballSpot = 9;
+  bad.lineCount = 0;
   ChanceGridRecord badGrid = SampleGrid();
-  badGrid.pitchByPitchMode = 3;
+  badGrid.hits = std::numeric_limits<double>::quiet_NaN();
   // Cut at every byte: each message is taken once, when its last byte is there.
   const std::string arrivals = QuickPrintMessage(SampleLine()) + QuickPrintMessage(bad) +
                                ChanceGridMessage(SampleGrid()) + ChanceGridMessage(badGrid);

@@ -720,8 +720,8 @@ TEST_F(NetplayWindowsTest, TheHostsScreenSendsEachReviewToTheClient) {
 TEST_F(NetplayWindowsTest, TheHostsScreenGoesOnAloneWhenTheCallerLeaves) {
   halvar::testing::SeasonGame season("1927", "AL");
   ASSERT_TRUE(season.Installed());
-  // A seed whose game leaves the host's person no open position to fill, which
-  // the driver does not (it moves when the engine's draws do).
+  // Where the link's end is noticed moves with the machine's timing, and the
+  // game with it: the driver fills what the person must before a call.
   formulas::SeedRandom(2);
   NetLink hostLink(sockets);
   HostWindow host(hostLink, 0);
@@ -739,6 +739,8 @@ TEST_F(NetplayWindowsTest, TheHostsScreenGoesOnAloneWhenTheCallerLeaves) {
       if (!screen || !screen->isVisible() || screen->PlayShowing() || !screen->Session().CallAwaited() ||
           !screen->CallButton(1)->isEnabled())
         continue;
+      FillOpenMound(screen->Session());
+      FillOpenPositions(screen->Session());
       if (killed && screen->Session().CallingSide() == 2) ++pressedForTheCaller;
       screen->CallButton(1)->click();
       if (++pressed == 15) {
