@@ -53,6 +53,12 @@ int reportWindowShowings = 0;
 int ReportWindowShowings() { return reportWindowShowings; }
 void CountReportWindowShowing() { ++reportWindowShowings; }
 
+bool StatReportInOwnWindow() {
+  const int before = reportWindowShowings;
+  StatReportXXX();
+  return reportWindowShowings != before;
+}
+
 void StatReportXXX() {
   auto& v = Viewer();
   auto& dialogs = platform::CurrentDialogs();

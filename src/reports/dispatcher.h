@@ -54,6 +54,10 @@ void StatReportXXX();
 int ReportWindowShowings();
 void CountReportWindowShowing();
 
+// `StatReportXXX`, true when the program's own report window showed the
+// report (in either style), so the window it was opened from is active again.
+bool StatReportInOwnWindow();
+
 // Reads the whole report file into `ReportLines` (from 1) and sets
 // `ReportLineTotal`; no line is dropped however long the report is.
 void ReadReportIntoLines();
