@@ -50,7 +50,6 @@ namespace {
 int reportWindowShowings = 0;
 }  // namespace
 
-int ReportWindowShowings() { return reportWindowShowings; }
 void CountReportWindowShowing() { ++reportWindowShowings; }
 
 bool StatReportInOwnWindow() {

@@ -48,10 +48,9 @@ std::filesystem::path HtmlReportFilePath();
 // "DATA" and automatic play stopped.
 void StatReportXXX();
 
-// How often the program's own report window has been shown (also where it
-// stands in for a desktop program that could not open the report): the
-// window a report was opened from is active again after each.
-int ReportWindowShowings();
+// Counts a showing of the program's own report window (also where it stands
+// in for a desktop program that could not open the report): the window a
+// report was opened from is active again after each.
 void CountReportWindowShowing();
 
 // `StatReportXXX`, true when the program's own report window showed the
