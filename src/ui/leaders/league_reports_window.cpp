@@ -524,9 +524,14 @@ std::vector<std::string> WhatIfWindow::ViewReport() {
   const std::vector<std::string> lines = rl::WhatIfReportLines(shown_, most);
   if (!season::WriteReportFile(lines)) return {};
   reports::Viewer().ReportKind = "DATABASE";
-  // Back from the report window this window is active again: the park, filter
-  // and print lists start on their first entries, the grid stays.
-  if (reports::StatReportInOwnWindow()) ResetLists();
+  // Back from the report window this window is active again: the parks are
+  // read anew, the park, team, filter and print lists refilled and on their
+  // first entries, the grid stays.
+  if (reports::StatReportInOwnWindow()) {
+    FillParks();
+    FillTeams();
+    ResetLists();
+  }
   return lines;
 }
 
