@@ -50,8 +50,13 @@ namespace {
 int reportWindowShowings = 0;
 }  // namespace
 
-int ReportWindowShowings() { return reportWindowShowings; }
 void CountReportWindowShowing() { ++reportWindowShowings; }
+
+bool StatReportInOwnWindow() {
+  const int before = reportWindowShowings;
+  StatReportXXX();
+  return reportWindowShowings != before;
+}
 
 void StatReportXXX() {
   auto& v = Viewer();

@@ -48,11 +48,14 @@ std::filesystem::path HtmlReportFilePath();
 // "DATA" and automatic play stopped.
 void StatReportXXX();
 
-// How often the program's own report window has been shown (also where it
-// stands in for a desktop program that could not open the report): the
-// window a report was opened from is active again after each.
-int ReportWindowShowings();
+// Counts a showing of the program's own report window (also where it stands
+// in for a desktop program that could not open the report): the window a
+// report was opened from is active again after each.
 void CountReportWindowShowing();
+
+// `StatReportXXX`, true when the program's own report window showed the
+// report (in either style), so the window it was opened from is active again.
+bool StatReportInOwnWindow();
 
 // Reads the whole report file into `ReportLines` (from 1) and sets
 // `ReportLineTotal`; no line is dropped however long the report is.

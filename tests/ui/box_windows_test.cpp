@@ -38,6 +38,7 @@
 #include "league/files/rules.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
+#include "platform/binding.h"
 #include "platform/paths.h"
 #include "engine/pitch/game_setup.h"
 #include "records/game_score_record.h"
@@ -48,6 +49,7 @@
 #include "reports/dispatcher.h"
 #include "reports/report_state.h"
 #include "rosters/transactions/trade.h"
+#include "support/own_report_window.h"
 #include "support/seeded_season_run.h"
 #include "support/test_dialogs.h"
 #include "ui/card/card_printer_window.h"
@@ -572,6 +574,17 @@ TEST_F(BoxWindowsTest, TheBoxSearchKeepsItsResultsAndResetsItsTeamListsOnEachAct
     EXPECT_EQ(w.Result().rows, rows);
     EXPECT_EQ(w.Grid()->rowCount(), static_cast<int>(rows.size()));
     EXPECT_FALSE(season::ReadReportFile().empty()) << "the listed game's box";
+    {
+      // With no desktop program for the file the program's own window shows
+      // it, and its closing is a return like the Traditional style's.
+      halvar::testing::OwnReportWindowInstead ownWindow;
+      const platform::ScopedBinding<reports::ReportPresenter> bound{reports::ReportPresenterBinding(), ownWindow};
+      league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{reports::kDocumentStyle});
+      team->setCurrentIndex(3);
+      w.OpenRow(0);
+      EXPECT_EQ(team->currentIndex(), 0) << "the team list is built again";
+      league::League().setup.GameSetup.Set(records::game_setup::BoxReportStyle, std::uint8_t{reports::kTraditionalStyle});
+    }
     // A game whose result lacks the stored mark, in a league of seasons before
     // 2003, has a box of an older layout: its report is empty.
     auto& scores = league::League().schedule.ScoresTable;

@@ -41,6 +41,7 @@
 #include "records/team_record.h"
 #include "reports/dispatcher.h"
 #include "support/game_fixture.h"
+#include "support/own_report_window.h"
 #include "support/test_dialogs.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
@@ -354,6 +355,16 @@ TEST_F(DraftWindowsTest, AfterThePicksReportDraftPlayerIsOfferedAsTheDraftOption
   ASSERT_TRUE(window.DraftCommand()->isEnabled());
   picks->activated(0);
   EXPECT_FALSE(window.DraftCommand()->isEnabled()) << "no window of the program's closed over this one";
+  // With no desktop program for the file the program's own window shows it,
+  // and its closing is a return like the Traditional style's.
+  {
+    halvar::testing::OwnReportWindowInstead ownWindow;
+    const platform::ScopedBinding<reports::ReportPresenter> bound{reports::ReportPresenterBinding(), ownWindow};
+    ASSERT_TRUE(d::WriteDraftLog());
+    window.ChooseTeam(person_);
+    picks->activated(0);
+    EXPECT_TRUE(window.DraftCommand()->isEnabled()) << "the own report window closed over this one";
+  }
   setup.Set(records::game_setup::ReportStyle, style);
 }
 

@@ -57,6 +57,7 @@
 #include "season/autoplay/headless_run.h"
 #include "season/box/report_text.h"
 #include "support/fresh_state.h"
+#include "support/own_report_window.h"
 #include "support/temp_drive.h"
 #include "support/test_dialogs.h"
 #include "league/files/league_state.h"
@@ -333,13 +334,7 @@ TEST_F(LeadersWindowsTest, ACustomReportIsRenamedAndFilledThroughItsControls) {
   }
   // A desktop with no program for the file shows it in the program's own
   // report window, and its closing is a return like any other.
-  struct OwnWindowInstead : reports::HeadlessReportPresenter {
-    bool OpenDocument(const std::filesystem::path&) override {
-      reports::CountReportWindowShowing();
-      ShowReportWindow();
-      return true;
-    }
-  } ownWindow;
+  halvar::testing::OwnReportWindowInstead ownWindow;
   const platform::ScopedBinding<reports::ReportPresenter> bound{reports::ReportPresenterBinding(), ownWindow};
   league::League().setup.GameSetup.Set(records::game_setup::ReportStyle, static_cast<std::uint8_t>(reports::kDocumentStyle));
   window.ViewCustomReport();

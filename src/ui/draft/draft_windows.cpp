@@ -84,10 +84,6 @@ bool WriteReport(const std::vector<std::string>& lines) {
   platform::ShowMessage("The report file could not be written.", "Report Not Written");
   return false;
 }
-// Only the program's own report window, shown modally, activates this window again when it closes.
-bool ShowsReportWindow() {
-  return reports::ReportStyleFor(reports::Viewer().ReportKind) == reports::kTraditionalStyle;
-}
 // The setup's opening screen value that opens this window at start-up.
 constexpr std::uint8_t kDraftOpening = 5;
 
@@ -730,8 +726,8 @@ void DraftWindow::ViewPrint() {
   d::WriteDraftLog();
   if (!WriteReport(d::FreeAgentReport(list_))) return;
   reports::Viewer().ReportKind = "LEAGUE";
-  const bool ownWindow = ShowsReportWindow();
-  reports::StatReportXXX();
+  // Only the program's own report window, shown modally, activates this window again when it closes.
+  const bool ownWindow = reports::StatReportInOwnWindow();
   league::LoadGameSetup();
   if (ownWindow) ChildClosed();
 }
@@ -753,8 +749,7 @@ void DraftWindow::ViewPicks(int index) {
   if (team == 0) return Tell("You must specify a team!");
   if (!WriteReport(d::DraftChoicesReport(team))) return;
   draftCommand_->setEnabled(false);
-  const bool ownWindow = ShowsReportWindow();
-  reports::StatReportXXX();
+  const bool ownWindow = reports::StatReportInOwnWindow();
   // The report window closed, this one is active again: in a manual draft
   // Draft Player is offered once more. A report opened in another program
   // leaves the window as it was, Draft Player greyed.
@@ -837,9 +832,7 @@ DraftOrderWindow::DraftOrderWindow(QWidget* parent) : QDialog(parent) {
     reports::Viewer().ReportKind = "DRAFT";
     // Shown in the program's own report window, the report is modal: closing
     // it makes this window active again, which reads the log anew.
-    const bool modal = reports::ReportStyleFor("DRAFT") == reports::kTraditionalStyle;
-    reports::StatReportXXX();
-    if (modal && isVisible()) Activate();
+    if (reports::StatReportInOwnWindow() && isVisible()) Activate();
   });
   auto* row = new QHBoxLayout;
   auto* style = new QGroupBox("Draft Style", this);

@@ -740,9 +740,7 @@ bool WriteAndShow(const std::vector<std::string>& lines, const char* kind,
     return false;
   }
   reports::Viewer().ReportKind = kind;
-  const int before = reports::ReportWindowShowings();
-  reports::StatReportXXX();
-  return reports::ReportWindowShowings() != before;
+  return reports::StatReportInOwnWindow();
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ namespace rl = reports::leaders;
 
 namespace {
 
+// True when the program's own report window showed the report, so that the
+// window is active again once it closes; false, after the message, when the
+// file could not be written.
 bool WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
   if (!season::WriteReportFile(lines)) {
     platform::ShowMessage("The report file could not be written in " + league::LeagueFolderPath(),
@@ -58,8 +61,7 @@ bool WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
     return false;
   }
   reports::Viewer().ReportKind = kind;
-  reports::StatReportXXX();
-  return true;
+  return reports::StatReportInOwnWindow();
 }
 
 }  // namespace
@@ -522,10 +524,14 @@ std::vector<std::string> WhatIfWindow::ViewReport() {
   const std::vector<std::string> lines = rl::WhatIfReportLines(shown_, most);
   if (!season::WriteReportFile(lines)) return {};
   reports::Viewer().ReportKind = "DATABASE";
-  reports::StatReportXXX();
-  // Back from the report window this window is active again: the park, filter
-  // and print lists start on their first entries, the grid stays.
-  if (reports::ReportStyleFor("DATABASE") == reports::kTraditionalStyle) ResetLists();
+  // Back from the report window this window is active again: the parks are
+  // read anew, the park, team, filter and print lists refilled and on their
+  // first entries, the grid stays.
+  if (reports::StatReportInOwnWindow()) {
+    FillParks();
+    FillTeams();
+    ResetLists();
+  }
   return lines;
 }
 
@@ -708,10 +714,9 @@ std::vector<std::string> QuickLeagueReportWindow::BuildReport() {
         keptChoices.set = 1;
         break;
       }
-  WriteAndShow(lines, "QUICKLEAGUE");
   // Back from the report window this window is active again: the league
   // names, the league's date and the box range are set afresh.
-  if (reports::ReportStyleFor("QUICKLEAGUE") == reports::kTraditionalStyle) Activate();
+  if (WriteAndShow(lines, "QUICKLEAGUE")) Activate();
   return lines;
 }
 

@@ -240,10 +240,9 @@ void BoxSearchWindow::Activate() {
 
 void BoxSearchWindow::ShowReport(const char* kind) {
   reports::Viewer().ReportKind = kind;
-  reports::StatReportXXX();
   // Back from the report window this window is active again: its team lists and
   // the stored qualifier are chosen afresh, as at every showing.
-  if (reports::ReportStyleFor(kind) == reports::kTraditionalStyle) Activate();
+  if (reports::StatReportInOwnWindow()) Activate();
 }
 
 namespace {

@@ -32,10 +32,11 @@ namespace halvar::ui {
 
 namespace {
 
-// The report file is written; the viewer shows it as its kind asks.
-void ShowReport(const std::string& kind) {
+// The report file is written; the viewer shows it as its kind asks. True
+// when the program's own report window showed it and has closed.
+bool ShowReport(const std::string& kind) {
   reports::Viewer().ReportKind = kind;
-  reports::StatReportXXX();
+  return reports::StatReportInOwnWindow();
 }
 
 // Kept for the run and hidden by Ok; each activation shows the latest day
@@ -177,8 +178,7 @@ void NewsWindow::Print() {
 }
 
 void NewsWindow::ShowReportAndReturn(const std::string& kind) {
-  ShowReport(kind);
-  if (reports::ReportStyleFor(kind) == reports::kTraditionalStyle) Activate();
+  if (ShowReport(kind)) Activate();
 }
 
 }  // namespace
