@@ -812,16 +812,21 @@ std::string GameData() {
   return RecordFrame(Keyword::GameData, {{image, 1000}});
 }
 
-// A play with a value out of range is still shown, the dropped value told.
-TEST(ClientLines, APlayWithAValueOutOfRangeIsStillShown) {
-  ScriptLink link;
-  LineEvents events;
-  ClientSession client(link, events, "Abe");
+// The client connected, its call accepted and the game's data taken.
+void JoinAGame(ClientSession& client) {
   client.Connecting(0);
   client.Connected(0);
   client.BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) + GameData() +
                           RecordFrame(Keyword::Tired, {}),
                       0);
+}
+
+// A play with a value out of range is still shown, the dropped value told.
+TEST(ClientLines, APlayWithAValueOutOfRangeIsStillShown) {
+  ScriptLink link;
+  LineEvents events;
+  ClientSession client(link, events, "Abe");
+  JoinAGame(client);
   ASSERT_EQ(client.State(), ClientState::InGame);
   link.sent.clear();
   PlayByPlayRecord play;
@@ -841,11 +846,7 @@ TEST(ClientLines, EveryLineIsAnsweredAndOnlyAGoodOneShown) {
   ScriptLink link;
   LineEvents events;
   ClientSession client(link, events, "Abe");
-  client.Connecting(0);
-  client.Connected(0);
-  client.BytesArrived(ControlMessage(Keyword::IdRequest) + ControlMessage(Keyword::CallAccepted) + GameData() +
-                          RecordFrame(Keyword::Tired, {}),
-                      0);
+  JoinAGame(client);
   ASSERT_EQ(client.State(), ClientState::InGame);
   link.sent.clear();
   QuickPrintRecord bad = SampleLine();

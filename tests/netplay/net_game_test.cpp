@@ -446,6 +446,18 @@ TEST_F(HostGameTest, TheClientsCopyOfThePlayersEndsAsTheHostsOwn) {
     }
 }
 
+// Side 2's batting order, slot positions and fielders as the game holds them.
+LineupPayload ListsOfSide2() {
+  const auto& g = engine::TheGame();
+  LineupPayload lineup;
+  for (int k = 1; k <= 10; ++k) {
+    lineup.battingOrder[Z(k)] = g.BattingOrder[2][Z(k)];
+    lineup.slotPositions[Z(k)] = g.SlotPositions[2][Z(k)];
+    lineup.fieldersByPosition[Z(k)] = g.FieldersByPosition[2][Z(k)];
+  }
+  return lineup;
+}
+
 // The windows' session, its call accepted before the game is set up: the game
 // takes it over, a chat during the game still reaches the windows, and the
 // windows have the session back once the game is done.
@@ -465,12 +477,7 @@ TEST_F(HostGameTest, AGameOverAnAcceptedSessionHandsItBackToTheWindows) {
   std::string starter;
   client.onReadyMade = [&] {
     const auto& g = engine::TheGame();
-    LineupPayload lineup;
-    for (int k = 1; k <= 10; ++k) {
-      lineup.battingOrder[Z(k)] = g.BattingOrder[2][Z(k)];
-      lineup.slotPositions[Z(k)] = g.SlotPositions[2][Z(k)];
-      lineup.fieldersByPosition[Z(k)] = g.FieldersByPosition[2][Z(k)];
-    }
+    LineupPayload lineup = ListsOfSide2();
     lineup.sideUsesDh[2] = g.SideUsesDH[2] ? "Y" : "N";
     const auto& r = league::TeamLoader().GamePlayers[2][Z(g.FieldersByPosition[2][1])];
     namespace pr = records::player;
@@ -650,12 +657,7 @@ TEST_F(HostGameTest, TheScreensGameTakesTheCallersCallsWhileTheLinkLasts) {
 TEST_F(HostGameTest, TheClientsStartingLineupIsPlayedOrRefusedWithWhy) {
   const auto lineupOfSide2 = [] {
     const auto& g = engine::TheGame();
-    LineupPayload lineup;
-    for (int k = 1; k <= 10; ++k) {
-      lineup.battingOrder[Z(k)] = g.BattingOrder[2][Z(k)];
-      lineup.slotPositions[Z(k)] = g.SlotPositions[2][Z(k)];
-      lineup.fieldersByPosition[Z(k)] = g.FieldersByPosition[2][Z(k)];
-    }
+    LineupPayload lineup = ListsOfSide2();
     lineup.lineupSize = std::clamp(g.LineupSize[2], 1, 10);
     lineup.sideUsesDh[2] = g.SideUsesDH[2] ? "Y" : "N";
     return lineup;

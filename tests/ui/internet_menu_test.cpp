@@ -221,6 +221,11 @@ class InternetMenuTest : public ::testing::Test, private halvar::testing::FreshP
     EXPECT_TRUE(host->isVisible());
     return port;
   }
+  // A second program, its own league copy, calling this one and playing unattended.
+  void StartTheCaller(QProcess& caller, int port) {
+    caller.start(HALVAR_DESKTOP_PROGRAM, {"--drive-root", QString::fromStdString((drive.Root() / "caller").string()),
+                                          "--join-game", QString("127.0.0.1:%1").arg(port), "--name", "Abe", "--auto"});
+  }
   static JoinWindow* JoinFromTheMenu(MainWindow& window, const QString& name, int port) {
     Trigger(window, "Join Game Session");
     JoinWindow* join = Find<JoinWindow>(window);
@@ -638,8 +643,7 @@ TEST_F(InternetMenuTest, AGameHostedFromTheMenuIsPlayedOnTheHostsScreen) {
   HostWindow* hostWindow = Find<HostWindow>(window);
   ASSERT_NE(hostWindow, nullptr);
   QProcess caller;
-  caller.start(HALVAR_DESKTOP_PROGRAM, {"--drive-root", QString::fromStdString((drive.Root() / "caller").string()),
-                                        "--join-game", QString("127.0.0.1:%1").arg(port), "--name", "Abe", "--auto"});
+  StartTheCaller(caller, port);
 
   int pressed = 0;
   bool chatOpened = false;
@@ -752,8 +756,7 @@ TEST_F(InternetMenuTest, AHostedGameLeftMidGameEndsWithoutAMessage) {
   HostWindow* hostWindow = Find<HostWindow>(window);
   ASSERT_NE(hostWindow, nullptr);
   QProcess caller;
-  caller.start(HALVAR_DESKTOP_PROGRAM, {"--drive-root", QString::fromStdString((drive.Root() / "caller").string()),
-                                        "--join-game", QString("127.0.0.1:%1").arg(port), "--name", "Abe", "--auto"});
+  StartTheCaller(caller, port);
   const auto modalTitled = [](const char* title) {
     return QApplication::activeModalWidget() && QApplication::activeModalWidget()->windowTitle() == title;
   };

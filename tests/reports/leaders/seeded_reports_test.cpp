@@ -359,6 +359,13 @@ TEST_F(SeededReportsTest, QuickReportOfTheLastDayWithItsBoxes) {
 namespace halvar::reports::leaders {
 namespace {
 
+// The league file a test rewrote is put back as it was when the test ends.
+struct PutBackOnExit {
+  fs::path file;
+  std::string bytes;
+  ~PutBackOnExit() { platform::WriteFileAtomically(file, bytes); }
+};
+
 TEST_F(SeededReportsTest, QuickReportLeadersLeaveTheLeagueTableWithItsClubsPlayersOnly) {
   namespace pl = records::player;
   const fs::path file = platform::HostPath(league::League().folders.LeagueFolder) / std::string(pl::kFileName);
@@ -380,11 +387,7 @@ TEST_F(SeededReportsTest, QuickReportLeadersLeaveTheLeagueTableWithItsClubsPlaye
     bytes.append(reinterpret_cast<const char*>(extra.span().data()), pl::kRecordLength);
   }
   ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
-  struct Restore {
-    fs::path file;
-    std::string bytes;
-    ~Restore() { platform::WriteFileAtomically(file, bytes); }
-  } restore{file, *original};
+  const PutBackOnExit restore{file, *original};
   // The file's records of clubs 1 to 80 and 255 in file order, then the
   // combined entries of the linked players among them.
   std::vector<records::PlayerRecord> kept(1);
@@ -417,12 +420,6 @@ TEST_F(SeededReportsTest, QuickReportLeadersLeaveTheLeagueTableWithItsClubsPlaye
   EXPECT_FALSE(rules.AgentsLoaded) << "the draft reads its pool again";
 }
 
-}  // namespace
-}  // namespace halvar::reports::leaders
-
-namespace halvar::reports::leaders {
-namespace {
-
 // The quick report reads the whole player file: a club's record past the
 // 35000th is kept like any other.
 TEST_F(SeededReportsTest, QuickReportTableKeepsAClubRecordPastTheFirst35000) {
@@ -437,11 +434,7 @@ TEST_F(SeededReportsTest, QuickReportTableKeepsAClubRecordPastTheFirst35000) {
   last.Set(pl::TeamNumber, static_cast<std::uint8_t>(255));
   bytes.append(reinterpret_cast<const char*>(last.span().data()), pl::kRecordLength);
   ASSERT_TRUE(platform::WriteFileAtomically(file, bytes));
-  struct Restore {
-    fs::path file;
-    std::string bytes;
-    ~Restore() { platform::WriteFileAtomically(file, bytes); }
-  } restore{file, *original};
+  const PutBackOnExit restore{file, *original};
   const auto t = RefillLeagueClubsTable();
   ASSERT_TRUE(t.has_value());
   const auto& rules = league::League().rules;
