@@ -54,14 +54,6 @@ QColor Rgb(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) 
 std::int32_t Windows(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 constexpr rh::Picture kPictures[] = {rh::Picture::Logo, rh::Picture::Manager, rh::Picture::RoadUniform,
                                      rh::Picture::HomeUniform};
-// A .WMF name passes the name check, but no reader for that kind is built
-// in: the preview says so rather than stand blank.
-void SayIfUnreadableWmf(QLabel* preview, const std::string& path) {
-  if (!QString::fromStdString(path).endsWith(".wmf", Qt::CaseInsensitive)) return;
-  preview->clear();
-  preview->setText("This .WMF picture cannot be shown: this program reads .JPG and .BMP pictures.");
-}
-
 constexpr const char* kTabs[] = {"Logo", "Manager", "Road Uniform", "Home Uniform"};
 
 QLineEdit* Edit(QWidget* parent, int limit) {
@@ -188,7 +180,6 @@ TeamInfoWindow::TeamInfoWindow(QWidget* parent, rh::TeamEditContext context, int
     preview->setObjectName(kPreviewNames[k]);
     preview->setFixedSize(kPreviewSize, kPreviewSize);
     preview->setScaledContents(true);
-    preview->setWordWrap(true);
     side->addWidget(preview);
     if (k == 0) {
       side->addWidget(logoName_ = new QLabel("Logo Name", tab));
@@ -412,11 +403,7 @@ void TeamInfoWindow::PreviewFile(int k, const std::string& name) {
   if (path.empty() || kPictures[k] != rh::Picture::Logo) preview->clear();
   if (path.empty()) return;
   QPixmap pm;
-  if (pm.load(QString::fromStdString(path))) {
-    preview->setPixmap(pm);
-  } else {
-    SayIfUnreadableWmf(preview, path);
-  }
+  if (pm.load(QString::fromStdString(path))) preview->setPixmap(pm);
 }
 
 void TeamInfoWindow::FillPictureList(int k) {
@@ -538,7 +525,6 @@ void TeamInfoWindow::DisplayPictures() {
     QPixmap pm;
     if (!path.empty()) pm.load(QString::fromStdString(path));
     previews_[static_cast<std::size_t>(k)]->setPixmap(pm);
-    if (pm.isNull()) SayIfUnreadableWmf(previews_[static_cast<std::size_t>(k)], path);
   }
 }
 
