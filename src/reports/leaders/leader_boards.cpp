@@ -369,15 +369,14 @@ TestSources CurrentTestSources(const ReplayLeagueNorms& replay) {
   return sources;
 }
 
-std::optional<double> TeamGames(const BoardContext& ctx, const records::PlayerRecord& p) {
+double TeamGames(const BoardContext& ctx, const records::PlayerRecord& p) {
+  // A season the era table has no row for, or a club with no record, counts
+  // as no games and so takes the floor of one.
   double g = 0;
   if (ctx.set == kReal) {
     const int year = p.Get(pl::Year), league = p.Get(pl::League);
-    if (year < 1876 || year > 2100 || league < 1 || league > 20 || !ctx.eraGames) return std::nullopt;
-    g = ctx.eraGames(year, league) * ctx.seasonLengthFactor;
-  } else {
-    const auto* club = Club(ctx, p.Get(pl::TeamNumber));
-    if (!club) return std::nullopt;
+    if (ctx.eraGames) g = ctx.eraGames(year, league) * ctx.seasonLengthFactor;
+  } else if (const auto* club = Club(ctx, p.Get(pl::TeamNumber))) {
     g = D(Wide{club->Get(tm::Wins)} + club->Get(tm::Losses));
   }
   return std::max(g, 1.0);
@@ -410,9 +409,7 @@ LeaderFamily BattingGrids(const BoardContext& ctx) {
     if (!CommonFilter(ctx, e, p) || NegativeAtBats(ctx, p)) continue;
     const Bat l = Bat::Of(p.BattingVsLeft(k)), r = Bat::Of(p.BattingVsRight(k));
     if (l.ab == 0 && r.ab == 0) continue;
-    const auto games = TeamGames(ctx, p);
-    if (!games) continue;
-    const double g = *games;
+    const double g = TeamGames(ctx, p);
     Bat b = l;
     b.Add(p.BattingVsRight(k));
     const double pa = D(b.Pa());
@@ -518,9 +515,7 @@ LeaderFamily PitchingGrids(const BoardContext& ctx) {
     const auto line = p.Pitching(k);
     const Wide outs = line.Get(pt::OutsPitched);
     if ((l.ab < 1 && r.ab < 1) || outs == 0) continue;
-    const auto games = TeamGames(ctx, p);
-    if (!games) continue;
-    const double tg = *games;
+    const double tg = TeamGames(ctx, p);
     Bat a = l;
     a.Add(p.PitchingAllowedVsRight(k));
     const double ip = D(outs) / 3.0;
@@ -626,11 +621,9 @@ LeaderFamily FieldingGrids(const BoardContext& ctx, int position) {
     const auto f = p.Fielding(pos, k);
     const Wide g = f.Get(fl::Games), po = f.Get(fl::Putouts), a = f.Get(fl::Assists), er = f.Get(fl::Errors);
     const Wide tc = po + a + er;
-    // A season the era table has no row for gives no team games: no percentage
-    // there, but the counts need none and still rank.
-    const auto games = TeamGames(ctx, p);
+    const double games = TeamGames(ctx, p);
     RankedInsertion(primary, e,
-                    games && tc > 0 && D(tc) / *games > kChancesPerGame[At(pos)] ? D(tc - er) / D(tc) : 0.0);
+                    tc > 0 && D(tc) / games > kChancesPerGame[At(pos)] ? D(tc - er) / D(tc) : 0.0);
     if (g == 0) continue;
     const auto* x = ExtraOf(ctx, e);
     const Wide outs = x ? x->Get(px::DefenseCounts(At(pos), At(kReplay))) : 0;
@@ -841,14 +834,13 @@ CustomLeaderReport CustomLeaderReportLines(const BoardContext& ctx, int report, 
   const auto& players = ctx.table->players;
   for (int e = 1; e < static_cast<int>(players.size()); ++e) {
     if (!CommonFilter(ctx, e, players[At(e)]) || NegativeAtBats(ctx, players[At(e)])) continue;
-    // No base (a season or club outside the tables): the player ranks on his preset in every column.
-    const auto games = TeamGames(ctx, players[At(e)]);
+    const std::optional<double> games = TeamGames(ctx, players[At(e)]);
     // The board's own copy: "SAVE%" raises its chances for the columns after it.
     records::PlayerRecord p = players[At(e)];
     const TestSubject subject{&p, ExtraOf(ctx, e), ctx.set, games, &ctx.sources};
     for (int s = 1; s <= 60; ++s) {
       if (slots[At(s)] == 0) continue;
-      if (games && keys[At(s)] == "SAVE%") {
+      if (keys[At(s)] == "SAVE%") {
         RaiseSaveChances(p, ctx.set);
         if (raiseIn && At(e) < raiseIn->players.size()) RaiseSaveChances(raiseIn->players[At(e)], ctx.set);
       }

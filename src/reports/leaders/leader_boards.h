@@ -104,8 +104,8 @@ TestSources CurrentTestSources(const ReplayLeagueNorms& replay);
 BoardContext CurrentBoardContext(const LeaderTable& table, int set, int teamChoice);
 
 // The qualification base of a player: the team games of his season (at least
-// 1); none when his club or season lies outside the tables.
-std::optional<double> TeamGames(const BoardContext& ctx, const records::PlayerRecord& p);
+// 1, also where his club or season lies outside the tables).
+double TeamGames(const BoardContext& ctx, const records::PlayerRecord& p);
 
 // A ranking of up to n entries, ranks 1..n (index 0 a scratch slot for n 0).
 struct Ranking {

@@ -26,6 +26,7 @@
 #include "platform/basic.h"
 #include "ui/platform/brand_picture.h"
 #include "ui/platform/qt_dialogs.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui {
 
@@ -155,9 +156,13 @@ class BoxPageCanvas : public QWidget {
   }
 
  private:
+  // Edges, not sizes, go to pixels: cells that meet or overlap in twips (the
+  // recap's rows overlap by 7) then meet in pixels too, with no seam.
   static QRect Rect(const reports::BoxCell& c) {
-    return QRect(static_cast<int>(c.left / kTwipsPerPixel), static_cast<int>(c.top / kTwipsPerPixel),
-                 static_cast<int>(c.width / kTwipsPerPixel), std::max(1, static_cast<int>(c.height / kTwipsPerPixel)));
+    const int left = TwipsToPixels(c.left), top = TwipsToPixels(c.top);
+    const int right = TwipsToPixels(static_cast<double>(c.left) + c.width);
+    const int bottom = TwipsToPixels(static_cast<double>(c.top) + c.height);
+    return QRect(left, top, right - left, std::max(1, bottom - top));
   }
   BoxPagesView* owner_;
   const reports::BoxPage* page_ = nullptr;

@@ -155,7 +155,7 @@ TEST(PitchingGrids, EraAndTheHandsFaced) {
   EXPECT_EQ(fam.categories[30].rows[1].substr(20), "  .000");
 }
 
-TEST(FieldingGrids, ChancesMustExceedTheFactorAndCountsNeedNoTeamGames) {
+TEST(FieldingGrids, ChancesMustExceedTheFactorAndASeasonWithoutEraGamesTakesOne) {
   namespace fl = records::fielding_line;
   Fixture f;
   const auto shortstop = [&](const std::string& last, int year, int errors) {
@@ -174,11 +174,13 @@ TEST(FieldingGrids, ChancesMustExceedTheFactorAndCountsNeedNoTeamGames) {
   shortstop("Early", 1875, 1);  // a season before the era table's first
   auto ctx = f.Context();
   ctx.set = 1;
-  ctx.eraGames = [](int, int) { return 100; };
+  ctx.eraGames = [](int year, int) { return year >= 1876 ? 100 : 0; };
   const auto fam = FieldingGrids(ctx, 6);
-  ASSERT_EQ(fam.primary.rows.size(), 2u);
+  // The early season has no era games: one team game, so he qualifies too.
+  ASSERT_EQ(fam.primary.rows.size(), 3u);
   EXPECT_EQ(fam.primary.rows[0].size(), 74u);
   EXPECT_EQ(fam.primary.rows[1], "  1 OneMore,Al            AAA 100  100  100   1   0   0     -    -    .995");
+  EXPECT_EQ(fam.primary.rows[2].substr(0, 12), "  2 Early,Al");
   // Games ranks all three, the early season too.
   EXPECT_EQ(fam.categories[0].rows.size(), 4u);
   EXPECT_EQ(fam.categories[0].entries[3], 3);
