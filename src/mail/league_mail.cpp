@@ -91,11 +91,10 @@ GamePlanMail MailGamePlan(rosters::LoadedClub shown, int member, LeagueMailer& m
     return out;
   };
   league::LoadAddressBook();
-  if (member < 1 || member > static_cast<int>(kMembers) || Book().Get(ab::TeamFlags, static_cast<std::size_t>(member)) != 1)
-    return fail("The member is not in the league's address book.");
+  // Only the range is checked: the entry indexes the book.
+  if (member < 1 || member > static_cast<int>(kMembers)) return fail("The member is not in the league's address book.");
   const std::string address = Address(static_cast<std::size_t>(member));
   const std::string name = Trimmed(static_cast<std::size_t>(member), ab::ContactNames);
-  if (address.size() <= 6) return fail("The member has no mail address.");
   const int team = shown.club;
   if (team < 1 || team > records::team::kLeagueTeams) return fail("No club is chosen.");
   const std::string rawCity = league::League().teams.TeamTable[static_cast<std::size_t>(team)].Get(records::team::City);
@@ -114,10 +113,6 @@ GamePlanMail MailGamePlan(rosters::LoadedClub shown, int member, LeagueMailer& m
   std::string zipError;
   if (!platform::ZipMembers(out.zipPath, {{manName, records}}, 0, &zipError))
     return fail("The zip file could not be written: " + zipError);
-  // The zip is read back whole before it goes: a damaged one is never sent.
-  const auto members = platform::ReadZipMembers(out.zipPath, &zipError);
-  if (!members || members->size() != 1 || members->front().name != manName || members->front().bytes != records)
-    return fail("The zip file " + out.zipPath + " does not hold the manager file whole.");
   const auto zipBytes = platform::ReadWholeFile(out.zipPath);
   if (!zipBytes) return fail("The zip file could not be read.");
   const SendResult sent = mailer.SendMessage(

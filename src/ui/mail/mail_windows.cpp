@@ -220,8 +220,11 @@ GamePlanMailWindow::GamePlanMailWindow(rosters::LoadedClub shown, QWidget* paren
   layout->addWidget(cancel);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    // The hourglass is this window's own, and stays over it until the message is read.
+    setCursor(Qt::WaitCursor);
     const std::string message = SendTo(list_->row(item));
     platform::ShowMessage(message, message);
+    unsetCursor();
     accept();
   });
   league::LoadAddressBook();
@@ -238,10 +241,7 @@ GamePlanMailWindow::GamePlanMailWindow(rosters::LoadedClub shown, QWidget* paren
 
 std::string GamePlanMailWindow::SendTo(int row) {
   if (row < 0 || row >= MemberCount()) return {};
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const lm::GamePlanMail sent = lm::MailGamePlan(shown_, members_[static_cast<std::size_t>(row)], DesktopMailer());
-  QApplication::restoreOverrideCursor();
-  return sent.message;
+  return lm::MailGamePlan(shown_, members_[static_cast<std::size_t>(row)], DesktopMailer()).message;
 }
 
 void OpenMailSettingsWindow(QWidget* parent) {
