@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -80,6 +82,20 @@ TEST_F(AddressBookWindowTest, AMemberEditedInTheBoxesIsSavedWithTheLeagueName) {
   again.DeleteCommand()->click();
   EXPECT_TRUE(MessageMentions("You must highlight a member to delete!"));
   EXPECT_EQ(again.MemberList()->count(), 2);
+}
+
+// The window is kept between openings: each opening takes the main window's icon anew.
+TEST_F(AddressBookWindowTest, EachOpeningTakesTheMainWindowsIcon) {
+  QWidget main;
+  QPixmap first(16, 16), second(16, 16);
+  first.fill(Qt::red);
+  second.fill(Qt::blue);
+  main.setWindowIcon(QIcon(first));
+  AddressBookWindow window(&main);
+  EXPECT_EQ(window.windowIcon().pixmap(16, 16).toImage().pixel(0, 0), QColor(Qt::red).rgb());
+  main.setWindowIcon(QIcon(second));
+  window.Reload();
+  EXPECT_EQ(window.windowIcon().pixmap(16, 16).toImage().pixel(0, 0), QColor(Qt::blue).rgb());
 }
 
 }  // namespace

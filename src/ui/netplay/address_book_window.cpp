@@ -18,7 +18,6 @@ namespace halvar::ui::netplay {
 AddressBookWindow::AddressBookWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("BBLEAGUEADDRESSBOOK");
   setWindowTitle("League Address Book");
-  if (parent) setWindowIcon(parent->window()->windowIcon());
   memberList_ = new QListWidget;
   memberList_->setObjectName("MemberList");
   memberText_ = new QLineEdit;
@@ -117,6 +116,8 @@ AddressBookWindow::AddressBookWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void AddressBookWindow::Reload() {
+  // Each opening takes the main window's icon as it is now.
+  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
   folderLabel_->setText(ToQt("League Folder:" + game::LeagueFolder()));
   editor_.Open();
   // Set here only, so a member's edit does not undo a league name being typed.
