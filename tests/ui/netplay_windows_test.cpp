@@ -168,6 +168,24 @@ TEST_F(NetplayWindowsTest, AHostThatCannotListenIsToldUnderTheMessagesTitle) {
   EXPECT_EQ(dialogs.titles.back(), np::kCannotListen);
 }
 
+TEST_F(NetplayWindowsTest, SendWithoutALinkBeepsAndKeepsTheTypedText) {
+  NetLink link(sockets);
+  ChatWindow chat(link);
+  chat.ChatText()->setText("Anyone there?");
+  chat.findChild<QPushButton*>("SENDCommand")->click();
+  EXPECT_EQ(chat.ChatText()->text().toStdString(), "Anyone there?");
+  EXPECT_EQ(chat.ChatList()->count(), 0);
+  // Five lines or fewer leave the person's selection; the sixth selects the newest.
+  auto& events = static_cast<halvar::netplay::HostEvents&>(link);
+  for (int i = 0; i < 2; ++i) events.NoticeSent("line " + std::to_string(i));
+  chat.ChatList()->setCurrentRow(0);
+  for (int i = 2; i < 5; ++i) events.NoticeSent("line " + std::to_string(i));
+  EXPECT_EQ(chat.ChatList()->currentRow(), 0);
+  events.NoticeSent("line 5");
+  EXPECT_EQ(chat.ChatList()->currentRow(), 5);
+  EXPECT_EQ(chat.ChatList()->item(5)->text().toStdString(), "You>line 5");
+}
+
 TEST_F(NetplayWindowsTest, ACallIsNamedAcceptedAndChattedOverUntilTheCallerSaysHeHasDisconnected) {
   NetLink hostLink(sockets), clientLink(sockets);
   HostWindow host(hostLink, 0);
