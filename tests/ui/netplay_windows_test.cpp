@@ -456,6 +456,26 @@ TEST_F(NetplayWindowsTest, AJoinedClientFollowsAHostedGameToItsEnd) {
   EXPECT_EQ(std::stoi(score[2][13]), runsOf("PHA")) << hostOut;
 }
 
+// The client closing his game screen before its end tells the host he left.
+TEST_F(NetplayWindowsTest, ClosingTheClientsGameScreenTellsTheHost) {
+  NetLink hostLink(sockets), clientLink(sockets);
+  HostWindow host(hostLink, 0);
+  JoinWindow join(clientLink);
+  std::unique_ptr<LinkedClientGame> game;
+  AcceptedGame accepted(clientLink, game);
+  const platform::ScopedBinding<LinkWatch> watching{clientLink.WatchBinding(), accepted};
+  join.ScreenNameText()->setText("Abe");
+  join.AddressText()->setText(QString("127.0.0.1:%1").arg(hostLink.Port()));
+  join.ConnectToHost();
+  ASSERT_TRUE(RunUntil([&] { return host.AcceptCommand()->isEnabled(); }));
+  host.AcceptCommand()->click();
+  ASSERT_TRUE(RunUntil([&] { return game != nullptr; }));
+  game->Screen()->close();
+  EXPECT_FALSE(clientLink.Open());
+  ASSERT_TRUE(RunUntil([&] { return !hostLink.Conversation().empty(); }));
+  EXPECT_EQ(hostLink.Conversation().back(), "Opp>Your opponent has exited the program!");
+}
+
 // A program that ends tells the other computer before its link closes.
 TEST_F(NetplayWindowsTest, LeavingTheProgramTellsTheOtherComputer) {
   NetLink hostLink(sockets), clientLink(sockets);
