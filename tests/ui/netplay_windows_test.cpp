@@ -168,6 +168,24 @@ TEST_F(NetplayWindowsTest, AHostThatCannotListenIsToldUnderTheMessagesTitle) {
   EXPECT_EQ(dialogs.titles.back(), np::kCannotListen);
 }
 
+TEST_F(NetplayWindowsTest, SendWithoutALinkBeepsAndKeepsTheTypedText) {
+  NetLink link(sockets);
+  ChatWindow chat(link);
+  chat.ChatText()->setText("Anyone there?");
+  chat.findChild<QPushButton*>("SENDCommand")->click();
+  EXPECT_EQ(chat.ChatText()->text().toStdString(), "Anyone there?");
+  EXPECT_EQ(chat.ChatList()->count(), 0);
+  // Five lines or fewer leave the person's selection; the sixth selects the newest.
+  auto& events = static_cast<halvar::netplay::HostEvents&>(link);
+  for (int i = 0; i < 2; ++i) events.NoticeSent("line " + std::to_string(i));
+  chat.ChatList()->setCurrentRow(0);
+  for (int i = 2; i < 5; ++i) events.NoticeSent("line " + std::to_string(i));
+  EXPECT_EQ(chat.ChatList()->currentRow(), 0);
+  events.NoticeSent("line 5");
+  EXPECT_EQ(chat.ChatList()->currentRow(), 5);
+  EXPECT_EQ(chat.ChatList()->item(5)->text().toStdString(), "You>line 5");
+}
+
 TEST_F(NetplayWindowsTest, ACallIsNamedAcceptedAndChattedOverUntilTheCallerSaysHeHasDisconnected) {
   NetLink hostLink(sockets), clientLink(sockets);
   HostWindow host(hostLink, 0);
@@ -436,6 +454,26 @@ TEST_F(NetplayWindowsTest, AJoinedClientFollowsAHostedGameToItsEnd) {
   };
   EXPECT_EQ(std::stoi(score[1][13]), runsOf("NYA")) << hostOut;
   EXPECT_EQ(std::stoi(score[2][13]), runsOf("PHA")) << hostOut;
+}
+
+// The client closing his game screen before its end tells the host he left.
+TEST_F(NetplayWindowsTest, ClosingTheClientsGameScreenTellsTheHost) {
+  NetLink hostLink(sockets), clientLink(sockets);
+  HostWindow host(hostLink, 0);
+  JoinWindow join(clientLink);
+  std::unique_ptr<LinkedClientGame> game;
+  AcceptedGame accepted(clientLink, game);
+  const platform::ScopedBinding<LinkWatch> watching{clientLink.WatchBinding(), accepted};
+  join.ScreenNameText()->setText("Abe");
+  join.AddressText()->setText(QString("127.0.0.1:%1").arg(hostLink.Port()));
+  join.ConnectToHost();
+  ASSERT_TRUE(RunUntil([&] { return host.AcceptCommand()->isEnabled(); }));
+  host.AcceptCommand()->click();
+  ASSERT_TRUE(RunUntil([&] { return game != nullptr; }));
+  game->Screen()->close();
+  EXPECT_FALSE(clientLink.Open());
+  ASSERT_TRUE(RunUntil([&] { return !hostLink.Conversation().empty(); }));
+  EXPECT_EQ(hostLink.Conversation().back(), "Opp>Your opponent has exited the program!");
 }
 
 // A program that ends tells the other computer before its link closes.

@@ -629,19 +629,21 @@ class HostChanges : public rosters::LineupPeer {
   platform::ScopedBinding<rosters::LineupPeer> bound_;
 };
 
-// Calls `left` when the watched window hides.
+// Calls `left` when the watched window hides (or gets the event named).
 class HideWatch : public QObject {
  public:
-  explicit HideWatch(std::function<void()> left) : left_(std::move(left)) {}
+  explicit HideWatch(std::function<void()> left, QEvent::Type type = QEvent::Hide)
+      : left_(std::move(left)), type_(type) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() == QEvent::Hide) left_();
+    if (e->type() == type_) left_();
     return QObject::eventFilter(watched, e);
   }
 
  private:
   std::function<void()> left_;
+  QEvent::Type type_;
 };
 
 // The host's game on its game screen: the person calls his side on the
@@ -916,6 +918,7 @@ struct LinkedClientGame::Parts {
       : link(link), game(*link.ClientSide(), pump, ClientScratch(), view, automatic) {
     view.SetLog(&game.PlayByPlay());
     view.SetPaced(!automatic);
+    view.installEventFilter(&closed);
   }
   NetLink& link;
   QtPump pump;
@@ -923,6 +926,11 @@ struct LinkedClientGame::Parts {
   ClientGameView view{ClientScratch(), [this](const std::string& call) { game.Call(call); }};
   np::ClientGame game;
   ClientChanges changes{game};
+  // The person closing his game screen before its end tells the host he left.
+  HideWatch closed{[this] {
+                     if (!game.Over() && link.Open()) link.LeaveProgram(2000);
+                   },
+                   QEvent::Close};
 };
 
 LinkedClientGame::LinkedClientGame(NetLink& link, bool automatic) : parts_(std::make_unique<Parts>(link, automatic)) {}

@@ -476,7 +476,11 @@ ChatWindow::ChatWindow(NetLink& link, QWidget* parent) : QDialog(parent), link_(
 }
 
 void ChatWindow::SendTyped() {
-  if (!link_.SendChat(FromQt(chatText_->text()))) QApplication::beep();
+  // With no link the typed text stays in the box to be sent later.
+  if (!link_.SendChat(FromQt(chatText_->text()))) {
+    QApplication::beep();
+    return;
+  }
   chatText_->clear();
   Refresh();
 }
@@ -485,8 +489,10 @@ void ChatWindow::Refresh() {
   const auto& lines = link_.Conversation();
   if (chatList_->count() == static_cast<int>(lines.size())) return;
   const bool grew = chatList_->count() < static_cast<int>(lines.size());
-  chatList_->clear();
-  for (const auto& line : lines) chatList_->addItem(ToQt(line));
+  // The conversation only grows or is emptied: new lines are added below the
+  // old so a short list keeps the line the person selected.
+  if (!grew) chatList_->clear();
+  for (std::size_t i = static_cast<std::size_t>(chatList_->count()); i < lines.size(); ++i) chatList_->addItem(ToQt(lines[i]));
   if (grew && chatList_->count() > kChatLinesBeforeScrolling) chatList_->setCurrentRow(chatList_->count() - 1);
   // A line from the other computer brings the window up.
   if (grew && !lines.empty() && lines.back().rfind("Opp>", 0) == 0) {
