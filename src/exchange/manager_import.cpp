@@ -9,6 +9,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
+#include "league/files/program_files.h"
 #include "league/files/run_access.h"
 #include "league/files/team_slots.h"
 #include "league/loader/team_loader.h"
@@ -34,6 +35,8 @@ namespace lu = records::lineup;
 constexpr std::uint64_t kRecordLength = 20000;
 constexpr std::uint8_t kTargetsPresent = 99;
 constexpr int kLastOpenerCode = 14;
+// The program folder's copy of the last imported club's two records; it stays there.
+constexpr std::string_view kScratchFile = "TEMPCOACH";
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 struct Records {
@@ -159,6 +162,15 @@ ManagerImport ImportManagerFile(const std::filesystem::path& file) {
   if (!ReadRecords(file, recs, problem)) {
     out.message = problem;
     return out;
+  }
+  // The club's tables take the records as read, the bytes the scratch copy
+  // holds; a scratch copy that cannot be written costs nothing else.
+  {
+    platform::RecordFile scratch(league::ProgramFilePath(kScratchFile).host, kRecordLength);
+    if (scratch.IsOpen()) {
+      scratch.Write(1, recs.manager.span());
+      scratch.Write(2, recs.lineup.span());
+    }
   }
   auto& teams = league::League().teams;
   const records::ManagerRecord oldManager = teams.ManagerTable[Z(named.team)];
