@@ -163,24 +163,24 @@ ManagerImport ImportManagerFile(const std::filesystem::path& file) {
     out.message = problem;
     return out;
   }
-  // The club's tables take the records as read, the bytes the scratch copy
-  // holds; a scratch copy that cannot be written costs nothing else.
-  {
-    platform::RecordFile scratch(league::ProgramFilePath(kScratchFile).host, kRecordLength);
-    if (scratch.IsOpen()) {
-      scratch.Write(1, recs.manager.span());
-      scratch.Write(2, recs.lineup.span());
-    }
-  }
   auto& teams = league::League().teams;
   const records::ManagerRecord oldManager = teams.ManagerTable[Z(named.team)];
   const records::LineupRecord oldLineup = teams.LineupTable[Z(named.team)];
   platform::BeginFileTransaction();
   bool saved = league::LoadTeam(named.team, 1, engine::TheGame().Today);
   if (saved) {
-    // The file's records replace the club's two whole.
-    teams.ManagerTable[Z(named.team)] = recs.manager;
-    teams.LineupTable[Z(named.team)] = recs.lineup;
+    // The file's records replace the club's two whole, by way of the scratch
+    // copy; where it cannot be written or read back the records as read do.
+    records::ManagerRecord& manager = teams.ManagerTable[Z(named.team)];
+    records::LineupRecord& lineup = teams.LineupTable[Z(named.team)];
+    manager = recs.manager;
+    lineup = recs.lineup;
+    platform::RecordFile scratch(league::ProgramFilePath(kScratchFile).host, kRecordLength);
+    if (scratch.IsOpen()) {
+      if (!scratch.Write(1, recs.manager.span()) || !scratch.Read(1, manager.span())) manager = recs.manager;
+      if (!scratch.Write(2, recs.lineup.span()) || !scratch.Read(2, lineup.span())) lineup = recs.lineup;
+      scratch.Close();
+    }
     for (int p = 1; p <= league::kRosterPlaceCount; ++p)
       CopyToPlayer(teams.ManagerTable[Z(named.team)], recs.lineup, p);
     league::Game().SideTeamNumber[1] = named.team;
