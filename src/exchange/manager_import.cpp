@@ -9,6 +9,7 @@
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
+#include "league/files/program_files.h"
 #include "league/files/run_access.h"
 #include "league/files/team_slots.h"
 #include "league/loader/team_loader.h"
@@ -34,6 +35,8 @@ namespace lu = records::lineup;
 constexpr std::uint64_t kRecordLength = 20000;
 constexpr std::uint8_t kTargetsPresent = 99;
 constexpr int kLastOpenerCode = 14;
+// The program folder's copy of the last imported club's two records; it stays there.
+constexpr std::string_view kScratchFile = "TEMPCOACH";
 std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 
 struct Records {
@@ -166,9 +169,18 @@ ManagerImport ImportManagerFile(const std::filesystem::path& file) {
   platform::BeginFileTransaction();
   bool saved = league::LoadTeam(named.team, 1, engine::TheGame().Today);
   if (saved) {
-    // The file's records replace the club's two whole.
-    teams.ManagerTable[Z(named.team)] = recs.manager;
-    teams.LineupTable[Z(named.team)] = recs.lineup;
+    // The file's records replace the club's two whole, by way of the scratch
+    // copy; where it cannot be written or read back the records as read do.
+    records::ManagerRecord& manager = teams.ManagerTable[Z(named.team)];
+    records::LineupRecord& lineup = teams.LineupTable[Z(named.team)];
+    manager = recs.manager;
+    lineup = recs.lineup;
+    platform::RecordFile scratch(league::ProgramFilePath(kScratchFile).host, kRecordLength);
+    if (scratch.IsOpen()) {
+      if (!scratch.Write(1, recs.manager.span()) || !scratch.Read(1, manager.span())) manager = recs.manager;
+      if (!scratch.Write(2, recs.lineup.span()) || !scratch.Read(2, lineup.span())) lineup = recs.lineup;
+      scratch.Close();
+    }
     for (int p = 1; p <= league::kRosterPlaceCount; ++p)
       CopyToPlayer(teams.ManagerTable[Z(named.team)], recs.lineup, p);
     league::Game().SideTeamNumber[1] = named.team;

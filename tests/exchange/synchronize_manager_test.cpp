@@ -17,6 +17,7 @@
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/league_swap.h"
+#include "league/files/program_files.h"
 #include "league/files/schedule.h"
 #include "league/files/startup.h"
 #include "league/files/team_slots.h"
@@ -365,6 +366,14 @@ TEST(ManagerImport, TakesTheClubsSettingsFromItsFileAndDeletesIt) {
   EXPECT_NE(done.message.find("manager is updated."), std::string::npos);
   EXPECT_TRUE(done.deleted);
   EXPECT_FALSE(platform::FileExists(file));
+  // The program folder's scratch copy keeps the file's two records, each at its 20000-byte place.
+  const auto scratch = platform::ReadWholeFile(league::ProgramFilePath("TEMPCOACH").host);
+  ASSERT_TRUE(scratch);
+  const std::size_t managerSize = league::League().teams.ManagerTable[2].bytes.size();
+  const std::size_t lineupSize = league::League().teams.LineupTable[2].bytes.size();
+  ASSERT_GE(scratch->size(), 20000 + lineupSize);
+  EXPECT_EQ(scratch->substr(0, managerSize), bytes.substr(0, managerSize));
+  EXPECT_EQ(scratch->substr(20000, lineupSize), bytes.substr(20000, lineupSize));
   // The club saved from team slot 1 as the import left it: no range test of its own.
   EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::SetupRole, 1), 9);
   EXPECT_EQ(loader.GamePlayers[1][3].Get(records::player::RotationSlot), 15);

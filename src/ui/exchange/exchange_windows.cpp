@@ -335,6 +335,7 @@ std::vector<std::string> ImportGamesWindow::BeginImport() {
 ImportManagersWindow::ImportManagersWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Import Managers");
   setObjectName("BBIMPORTCOACHES");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("The following .man files are available:", this));
   list_ = new QListWidget(this);
