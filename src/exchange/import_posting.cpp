@@ -724,7 +724,9 @@ void PostTradedLine(Posting& g, int side, int line) {
   if (!file.IsOpen()) throw std::runtime_error("the player file " + platform::ShownPathOf(path) + " could not be opened");
   records::PlayerRecord played, found;
   if (!file.Read(id, played.span())) return;
-  const std::int64_t count = static_cast<std::int64_t>(records::player::RecordCount(file.Length()));
+  // Int(length / 1200 + 0.7): a last record cut short still takes part once
+  // its names, club and age are there (its first 360 bytes).
+  const std::int64_t count = static_cast<std::int64_t>((file.Length() + 840) / 1200);
   std::int64_t k = 0;
   for (std::int64_t i = 1; i <= count && k == 0; ++i) {
     if (!file.Read(i, found.span())) break;

@@ -391,28 +391,42 @@ TEST_F(GameImport, TheLineOfAPlayerTradedSinceGoesToHisNewClub) {
   const int visitor = static_cast<unsigned char>(one[0]), home = static_cast<unsigned char>(one[1]);
   const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
   const int atBats = static_cast<unsigned char>(one[8259]) + static_cast<unsigned char>(one[8259 + 50 * 12]);
-  int place = 0;
-  ASSERT_TRUE(rosters::LoadClubInto(visitor, 1));
-  for (int p = 1; p <= 100 && place == 0; ++p)
-    if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::RecordNumber) == id) place = p;
-  ASSERT_GT(place, 0);
-  int to = 1;
-  while (to == visitor || to == home) ++to;
-  const rosters::TradeOutcome traded = rosters::TradePlayers({.fromTeam = visitor, .places = {place}, .toTeam = to});
-  ASSERT_TRUE(traded.done) << traded.message;
-  const int gamesBefore = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::Wins) +
-                         league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::Losses);
-  ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
-  EXPECT_EQ(ReplayAtBats(to, traded.newRecords.front()), atBats) << "his record on the new club has the game";
-  for (int p = 1; p <= 100; ++p) {
-    const auto& r = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
-    if (r.Get(records::player::RecordNumber) != traded.newRecords.front() || r.Get(records::player::TeamNumber) != to)
-      continue;
-    EXPECT_EQ(r.bytes[907] | (r.bytes[908] << 8), 1) << "games caught, his at bats as a batter counted";
+  // His new record is the file's last; cut to its first 400 bytes it still
+  // holds his names, club and age, and the search still reaches it.
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "his record cut short at the end of the file" : "his record whole");
+    BackToTheStart();
+    int place = 0;
+    ASSERT_TRUE(rosters::LoadClubInto(visitor, 1));
+    for (int p = 1; p <= 100 && place == 0; ++p)
+      if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::RecordNumber) == id)
+        place = p;
+    ASSERT_GT(place, 0);
+    int to = 1;
+    while (to == visitor || to == home) ++to;
+    const rosters::TradeOutcome traded = rosters::TradePlayers({.fromTeam = visitor, .places = {place}, .toTeam = to});
+    ASSERT_TRUE(traded.done) << traded.message;
+    const int moved = traded.newRecords.front();
+    if (cut) {
+      const fs::path players = folder_ / "BBPLAYER";
+      std::string bytes = *platform::ReadWholeFile(players);
+      ASSERT_EQ(bytes.size(), static_cast<std::size_t>(moved) * 1200);
+      bytes.resize(bytes.size() - 800);
+      ASSERT_TRUE(platform::WriteFileAtomically(players, bytes));
+    }
+    const int gamesBefore = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::Wins) +
+                           league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::Losses);
+    ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
+    EXPECT_EQ(ReplayAtBats(to, moved), atBats) << "his record on the new club has the game";
+    for (int p = 1; p <= 100; ++p) {
+      const auto& r = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
+      if (r.Get(records::player::RecordNumber) != moved || r.Get(records::player::TeamNumber) != to) continue;
+      EXPECT_EQ(r.bytes[907] | (r.bytes[908] << 8), 1) << "games caught, his at bats as a batter counted";
+    }
+    EXPECT_EQ(ReplayAtBats(visitor, id), -1) << "nobody on the old club took it";
+    const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
+    EXPECT_EQ(club.Get(records::team::Wins) + club.Get(records::team::Losses), gamesBefore + 1);
   }
-  EXPECT_EQ(ReplayAtBats(visitor, id), -1) << "nobody on the old club took it";
-  const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
-  EXPECT_EQ(club.Get(records::team::Wins) + club.Get(records::team::Losses), gamesBefore + 1);
 }
 
 TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) {
