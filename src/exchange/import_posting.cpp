@@ -866,7 +866,9 @@ void FinishSide(Posting& g, int side) {
     if (streak != 0) {
       const int now = Int(x, kDecisionStreak);
       SetInt(x, kDecisionStreak, streak > 0 ? std::max(now, 0) + 1 : std::min(now, 0) - 1);
-      if (Int(x, kDecisionStreak) > Int(x, kLongestWinStreak)) SetInt(x, kLongestWinStreak, Int(x, kDecisionStreak));
+      // A loss leaves the longest winning run as it stands.
+      if (streak > 0 && Int(x, kDecisionStreak) > Int(x, kLongestWinStreak))
+        SetInt(x, kLongestWinStreak, Int(x, kDecisionStreak));
     }
   };
   if (won) {

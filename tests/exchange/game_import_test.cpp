@@ -429,6 +429,48 @@ TEST_F(GameImport, TheLineOfAPlayerTradedSinceGoesToHisNewClub) {
   }
 }
 
+// The pitchers of record's runs of decisions and the clubs' streaks: a win
+// after losses starts again at one, a loss after wins at minus one, and a loss
+// leaves the longest winning run as it stands (here an old file's -4).
+TEST_F(GameImport, ADecisionTurnsTheStreaksAndALossLeavesTheLongestWinningRun) {
+  const std::string one = exchange_.substr(0, kGameLength);
+  auto byte = [&](std::size_t at) { return static_cast<int>(static_cast<unsigned char>(one[at])); };
+  const int winningSide = byte(2) < byte(3) ? 2 : 1, losingSide = 3 - winningSide;
+  const int winner = byte(static_cast<std::size_t>(winningSide - 1)), loser = byte(static_cast<std::size_t>(losingSide - 1));
+  const int winningPitcher = byte(111), losingPitcher = byte(113);
+  ASSERT_GT(winningPitcher, 0);
+  ASSERT_GT(losingPitcher, 0);
+  constexpr std::size_t kDecisionStreak = 3923, kLongestWinStreak = 3925;
+  auto setInt = [](auto& r, std::size_t at, int v) {
+    r.bytes[at] = static_cast<std::uint8_t>(v & 0xff);
+    r.bytes[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xff);
+  };
+  auto getInt = [](const auto& r, std::size_t at) { return static_cast<std::int16_t>(r.bytes[at] | (r.bytes[at + 1] << 8)); };
+  struct Side {
+    int team, pitcher, streak, longest, clubStreak;
+  };
+  for (const Side& s : {Side{winner, winningPitcher, -3, 0, -3}, Side{loser, losingPitcher, 2, -4, 2}}) {
+    ASSERT_TRUE(rosters::LoadClubInto(s.team, 1));
+    auto& x = league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(s.pitcher)];
+    setInt(x, kDecisionStreak, s.streak);
+    setInt(x, kLongestWinStreak, s.longest);
+    league::League().teams.TeamTable[static_cast<std::size_t>(s.team)].Set(records::team::Streak, s.clubStreak);
+    ASSERT_TRUE(league::SaveTeam(s.team, 1));
+  }
+  ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
+  struct After {
+    int team, pitcher, streak, longest, clubStreak;
+  };
+  for (const After& a : {After{winner, winningPitcher, 1, 1, 1}, After{loser, losingPitcher, -1, -4, -1}}) {
+    SCOPED_TRACE(a.team == winner ? "the winner" : "the loser");
+    ASSERT_TRUE(league::LoadTeam(a.team, 1, engine::TheGame().Today));
+    const auto& x = league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(a.pitcher)];
+    EXPECT_EQ(getInt(x, kDecisionStreak), a.streak);
+    EXPECT_EQ(getInt(x, kLongestWinStreak), a.longest);
+    EXPECT_EQ(league::League().teams.TeamTable[static_cast<std::size_t>(a.team)].Get(records::team::Streak), a.clubStreak);
+  }
+}
+
 TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) {
   namespace po = records::playoff;
   std::string one = exchange_.substr(0, kGameLength);
