@@ -724,7 +724,9 @@ void PostTradedLine(Posting& g, int side, int line) {
   if (!file.IsOpen()) throw std::runtime_error("the player file " + platform::ShownPathOf(path) + " could not be opened");
   records::PlayerRecord played, found;
   if (!file.Read(id, played.span())) return;
-  const std::int64_t count = static_cast<std::int64_t>(records::player::RecordCount(file.Length()));
+  // Int(length / 1200 + 0.7): a last record cut short still takes part once
+  // its names, club and age are there (its first 360 bytes).
+  const std::int64_t count = static_cast<std::int64_t>((file.Length() + 840) / 1200);
   std::int64_t k = 0;
   for (std::int64_t i = 1; i <= count && k == 0; ++i) {
     if (!file.Read(i, found.span())) break;
@@ -864,7 +866,9 @@ void FinishSide(Posting& g, int side) {
     if (streak != 0) {
       const int now = Int(x, kDecisionStreak);
       SetInt(x, kDecisionStreak, streak > 0 ? std::max(now, 0) + 1 : std::min(now, 0) - 1);
-      if (Int(x, kDecisionStreak) > Int(x, kLongestWinStreak)) SetInt(x, kLongestWinStreak, Int(x, kDecisionStreak));
+      // A loss leaves the longest winning run as it stands.
+      if (streak > 0 && Int(x, kDecisionStreak) > Int(x, kLongestWinStreak))
+        SetInt(x, kLongestWinStreak, Int(x, kDecisionStreak));
     }
   };
   if (won) {

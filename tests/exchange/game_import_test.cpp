@@ -391,28 +391,84 @@ TEST_F(GameImport, TheLineOfAPlayerTradedSinceGoesToHisNewClub) {
   const int visitor = static_cast<unsigned char>(one[0]), home = static_cast<unsigned char>(one[1]);
   const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
   const int atBats = static_cast<unsigned char>(one[8259]) + static_cast<unsigned char>(one[8259 + 50 * 12]);
-  int place = 0;
-  ASSERT_TRUE(rosters::LoadClubInto(visitor, 1));
-  for (int p = 1; p <= 100 && place == 0; ++p)
-    if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::RecordNumber) == id) place = p;
-  ASSERT_GT(place, 0);
-  int to = 1;
-  while (to == visitor || to == home) ++to;
-  const rosters::TradeOutcome traded = rosters::TradePlayers({.fromTeam = visitor, .places = {place}, .toTeam = to});
-  ASSERT_TRUE(traded.done) << traded.message;
-  const int gamesBefore = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::Wins) +
-                         league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::Losses);
-  ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
-  EXPECT_EQ(ReplayAtBats(to, traded.newRecords.front()), atBats) << "his record on the new club has the game";
-  for (int p = 1; p <= 100; ++p) {
-    const auto& r = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
-    if (r.Get(records::player::RecordNumber) != traded.newRecords.front() || r.Get(records::player::TeamNumber) != to)
-      continue;
-    EXPECT_EQ(r.bytes[907] | (r.bytes[908] << 8), 1) << "games caught, his at bats as a batter counted";
+  // His new record is the file's last; cut to its first 400 bytes it still
+  // holds his names, club and age, and the search still reaches it.
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "his record cut short at the end of the file" : "his record whole");
+    BackToTheStart();
+    int place = 0;
+    ASSERT_TRUE(rosters::LoadClubInto(visitor, 1));
+    for (int p = 1; p <= 100 && place == 0; ++p)
+      if (league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)].Get(records::player::RecordNumber) == id)
+        place = p;
+    ASSERT_GT(place, 0);
+    int to = 1;
+    while (to == visitor || to == home) ++to;
+    const rosters::TradeOutcome traded = rosters::TradePlayers({.fromTeam = visitor, .places = {place}, .toTeam = to});
+    ASSERT_TRUE(traded.done) << traded.message;
+    const int moved = traded.newRecords.front();
+    if (cut) {
+      const fs::path players = folder_ / "BBPLAYER";
+      std::string bytes = *platform::ReadWholeFile(players);
+      ASSERT_EQ(bytes.size(), static_cast<std::size_t>(moved) * 1200);
+      bytes.resize(bytes.size() - 800);
+      ASSERT_TRUE(platform::WriteFileAtomically(players, bytes));
+    }
+    const int gamesBefore = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::Wins) +
+                           league::League().teams.TeamTable[static_cast<std::size_t>(visitor)].Get(records::team::Losses);
+    ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
+    EXPECT_EQ(ReplayAtBats(to, moved), atBats) << "his record on the new club has the game";
+    for (int p = 1; p <= 100; ++p) {
+      const auto& r = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
+      if (r.Get(records::player::RecordNumber) != moved || r.Get(records::player::TeamNumber) != to) continue;
+      EXPECT_EQ(r.bytes[907] | (r.bytes[908] << 8), 1) << "games caught, his at bats as a batter counted";
+    }
+    EXPECT_EQ(ReplayAtBats(visitor, id), -1) << "nobody on the old club took it";
+    const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
+    EXPECT_EQ(club.Get(records::team::Wins) + club.Get(records::team::Losses), gamesBefore + 1);
   }
-  EXPECT_EQ(ReplayAtBats(visitor, id), -1) << "nobody on the old club took it";
-  const auto& club = league::League().teams.TeamTable[static_cast<std::size_t>(visitor)];
-  EXPECT_EQ(club.Get(records::team::Wins) + club.Get(records::team::Losses), gamesBefore + 1);
+}
+
+// The pitchers of record's runs of decisions and the clubs' streaks: a win
+// after losses starts again at one, a loss after wins at minus one, and a loss
+// leaves the longest winning run as it stands (here an old file's -4).
+TEST_F(GameImport, ADecisionTurnsTheStreaksAndALossLeavesTheLongestWinningRun) {
+  const std::string one = exchange_.substr(0, kGameLength);
+  auto byte = [&](std::size_t at) { return static_cast<int>(static_cast<unsigned char>(one[at])); };
+  const int winningSide = byte(2) < byte(3) ? 2 : 1, losingSide = 3 - winningSide;
+  const int winner = byte(static_cast<std::size_t>(winningSide - 1)), loser = byte(static_cast<std::size_t>(losingSide - 1));
+  const int winningPitcher = byte(111), losingPitcher = byte(113);
+  ASSERT_GT(winningPitcher, 0);
+  ASSERT_GT(losingPitcher, 0);
+  constexpr std::size_t kDecisionStreak = 3923, kLongestWinStreak = 3925;
+  auto setInt = [](auto& r, std::size_t at, int v) {
+    r.bytes[at] = static_cast<std::uint8_t>(v & 0xff);
+    r.bytes[at + 1] = static_cast<std::uint8_t>((v >> 8) & 0xff);
+  };
+  auto getInt = [](const auto& r, std::size_t at) { return static_cast<std::int16_t>(r.bytes[at] | (r.bytes[at + 1] << 8)); };
+  struct Side {
+    int team, pitcher, streak, longest, clubStreak;
+  };
+  for (const Side& s : {Side{winner, winningPitcher, -3, 0, -3}, Side{loser, losingPitcher, 2, -4, 2}}) {
+    ASSERT_TRUE(rosters::LoadClubInto(s.team, 1));
+    auto& x = league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(s.pitcher)];
+    setInt(x, kDecisionStreak, s.streak);
+    setInt(x, kLongestWinStreak, s.longest);
+    league::League().teams.TeamTable[static_cast<std::size_t>(s.team)].Set(records::team::Streak, s.clubStreak);
+    ASSERT_TRUE(league::SaveTeam(s.team, 1));
+  }
+  ASSERT_TRUE(ImportExchangeFile(Write("One.BBX", one)).committed);
+  struct After {
+    int team, pitcher, streak, longest, clubStreak;
+  };
+  for (const After& a : {After{winner, winningPitcher, 1, 1, 1}, After{loser, losingPitcher, -1, -4, -1}}) {
+    SCOPED_TRACE(a.team == winner ? "the winner" : "the loser");
+    ASSERT_TRUE(league::LoadTeam(a.team, 1, engine::TheGame().Today));
+    const auto& x = league::TeamLoader().GamePlayers2[1][static_cast<std::size_t>(a.pitcher)];
+    EXPECT_EQ(getInt(x, kDecisionStreak), a.streak);
+    EXPECT_EQ(getInt(x, kLongestWinStreak), a.longest);
+    EXPECT_EQ(league::League().teams.TeamTable[static_cast<std::size_t>(a.team)].Get(records::team::Streak), a.clubStreak);
+  }
 }
 
 TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) {
