@@ -80,7 +80,8 @@ bool Browser::SortByColumn(int column, bool firstRowOnly) {
       return descending ? KeyBefore(b[c], a[c]) : KeyBefore(a[c], b[c]);
     });
   }
-  totalsHidden_ = g.Rows() >= 2 && IsTotalsRow(g.cells[1]);
+  // A totals row that is also the last row is shown again as the last row.
+  totalsHidden_ = g.Rows() > 2 && IsTotalsRow(g.cells[1]);
   return totalsHidden_;
 }
 
@@ -110,8 +111,10 @@ bool Browser::BuildStaleCareers() {
 }
 
 void Browser::ClearBooks() {
-  if (tab == BrowserTab::PlayerStats || tab == BrowserTab::TeamStats) return;
-  grids_.clear();
+  // The career leaders keep their lists.
+  if (tab != BrowserTab::PlayerRecords && tab != BrowserTab::TeamRecords) return;
+  for (ResultGrid& g : grids_)
+    if (g.Rows() > 1) g.cells.resize(1);
   last_.reset();
   label_.clear();
   labelRed_ = false;
@@ -119,7 +122,13 @@ void Browser::ClearBooks() {
 
 void Browser::ForgetPlayerRows() {
   if (tab != BrowserTab::PlayerStats) return;
-  grids_.clear();
+  // The grid keeps its columns under a blank heading row.
+  if (!grids_.empty()) {
+    grids_.resize(1);
+    ResultGrid& g = grids_.front();
+    g.cells.assign(1, std::vector<std::string>(g.widths.size()));
+  }
+  totalsHidden_ = false;
   last_.reset();
 }
 
