@@ -25,6 +25,12 @@ void Browser::ChooseEncyclopedia(int slot) {
   SaveSetup();
   const auto paths = PathsOf(SlotName(slot_));
   if (!paths) return;
+  if (careers) {
+    // The list is not built for careers: no season is counted and no file made.
+    seasons_ = {"------"};
+    empty_ = platform::FileLength(paths->players) == 0 && platform::FileLength(paths->teams) == 0;
+    return;
+  }
   // A chosen encyclopedia has its two season files, empty at first.
   platform::TouchFile(paths->players);
   platform::TouchFile(paths->teams);

@@ -208,7 +208,8 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
     window.ChooseSeasonOrCareer(true);
     window.Activate();
     EXPECT_EQ(seasons->count(), 1);
-    EXPECT_EQ(seasons->currentText(), "------");
+    EXPECT_EQ(seasons->itemText(0), "------");
+    EXPECT_EQ(seasons->currentIndex(), -1) << "no line chosen";
     EXPECT_FALSE(seasons->isEnabled());
     window.List("SeasonCareerList")->setCurrentIndex(0);
     window.ChooseSeasonOrCareer(false);
@@ -292,6 +293,8 @@ TEST_F(EncyclopediaWindowTest, AFirstStartListsTheStoredNamesAndMakesTheChosenOn
   }
   ASSERT_EQ(window.List("SeasonsIncludedList")->count(), 1);
   EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0), "None");
+  EXPECT_EQ(window.List("SeasonsIncludedList")->currentIndex(), -1) << "no line chosen";
+  EXPECT_TRUE(window.List("SeasonsIncludedList")->currentText().isEmpty());
   EXPECT_EQ(window.ToolAction(Tool::RebuildCareers)->text(), "Rebuild Career Encyclopedia For 'Encyclopedia 1'");
   EXPECT_EQ(window.ToolAction(Tool::DeleteYear)->text(), "Select A Year To Delete From 'Encyclopedia 1'");
   window.Grid(0)->setRowCount(7);  // what the last search left
@@ -301,6 +304,20 @@ TEST_F(EncyclopediaWindowTest, AFirstStartListsTheStoredNamesAndMakesTheChosenOn
   EXPECT_EQ(window.ToolAction(Tool::DeleteYear)->text(), "Select A Year To Delete From 'Encyclopedia 3'");
   EXPECT_EQ(window.Grid(0)->rowCount(), 7) << "choosing an encyclopedia runs no search";
   EXPECT_TRUE(std::filesystem::exists(enc::PathsOf("Encyclopedia 3")->teams));
+  // With "Career" chosen the list is not built from the files: one shut
+  // "------" line, and the chosen encyclopedia's missing files stay missing.
+  window.List("SeasonCareerList")->setCurrentIndex(1);
+  window.ChooseSeasonOrCareer(true);
+  names->setCurrentIndex(4);
+  EXPECT_EQ(enc::CurrentEncyclopedia(), 5);
+  for (const auto& file : {enc::PathsOf("Encyclopedia 5")->players, enc::PathsOf("Encyclopedia 5")->teams})
+    EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  QComboBox* seasons = window.List("SeasonsIncludedList");
+  ASSERT_EQ(seasons->count(), 1);
+  EXPECT_EQ(seasons->itemText(0), "------");
+  EXPECT_EQ(seasons->currentIndex(), -1);
+  EXPECT_FALSE(seasons->isEnabled());
+  EXPECT_EQ(window.ToolAction(Tool::DeleteYear)->text(), "Select A Year To Delete From 'Encyclopedia 5'");
 }
 
 // Only a refresh scales the statistics grid's columns to its font: at 9

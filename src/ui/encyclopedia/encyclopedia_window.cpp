@@ -429,16 +429,17 @@ void EncyclopediaWindow::FillSeasons() {
   if (model_.careers) {
     list->setPlaceholderText(QString());
     list->addItem("------");
-    list->setCurrentIndex(0);
+    list->setCurrentIndex(-1);
     list->setEnabled(false);
   } else {
     const auto& seasons = model_.SeasonsList();
     for (const auto& s : seasons) list->addItem(ToQt(s));
     list->setEnabled(true);
-    // No line is chosen: the box reads "Seasons:" and the count of seasons.
+    // No line is chosen: the box reads "Seasons:" and the count of seasons,
+    // or nothing beside a lone "None".
     const bool any = seasons.size() > 1;
     list->setPlaceholderText(any ? "Seasons:" + QString::number(static_cast<int>(seasons.size()) - 1) : QString());
-    list->setCurrentIndex(any ? -1 : 0);
+    list->setCurrentIndex(-1);
   }
   QComboBox* names = List("EncyclopediaList");
   // The ten names as the setup stores them.
