@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "encyclopedia/files.h"
 #include "encyclopedia/history.h"
@@ -318,6 +319,29 @@ TEST_F(EncyclopediaWindowTest, AFirstStartListsTheStoredNamesAndMakesTheChosenOn
   EXPECT_EQ(seasons->currentIndex(), -1);
   EXPECT_FALSE(seasons->isEnabled());
   EXPECT_EQ(window.ToolAction(Tool::DeleteYear)->text(), "Select A Year To Delete From 'Encyclopedia 5'");
+}
+
+// Record books of an encyclopedia whose files cannot be named list nothing,
+// under the red line that says why, and keep their title rows.
+TEST_F(EncyclopediaWindowTest, BooksThatListNothingKeepTheirTitleRows) {
+  for (int s = 1; s <= enc::kSlots; ++s) enc::SetSlotName(s, s == 1 ? "" : "Encyclopedia " + std::to_string(s));
+  enc::SetCurrentEncyclopedia(1);
+  ASSERT_TRUE(enc::SaveSetup());
+  EncyclopediaWindow window(nullptr, kHistory);
+  window.Activate();
+  window.show();
+  for (int tab = 2; tab <= 3; ++tab) {
+    window.ShowTab(static_cast<enc::BrowserTab>(tab));
+    EXPECT_EQ(window.findChild<QLabel*>("RecordsFoundLabel")->text(), " The encyclopedia has no name. ");
+    const std::vector<const char*> titles = tab == 2 ? std::vector<const char*>{"Player Batting", "Player Pitching", "Player Fielding"}
+                                                     : std::vector<const char*>{"Team Batting", "Team Pitching"};
+    for (std::size_t m = 0; m < titles.size(); ++m) {
+      QTableWidget* book = window.Grid(tab, static_cast<int>(m));
+      EXPECT_EQ(book->rowCount(), 0) << titles[m];
+      ASSERT_EQ(book->columnCount(), 5) << titles[m];
+      EXPECT_EQ(book->horizontalHeaderItem(1)->text(), titles[m]);
+    }
+  }
 }
 
 // Only a refresh scales the statistics grid's columns to its font: at 9

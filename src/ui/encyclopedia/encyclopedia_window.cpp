@@ -625,14 +625,19 @@ void EncyclopediaWindow::ShowGrids() {
   for (std::size_t m = 0; m < grids_[static_cast<std::size_t>(t)].size(); ++m) {
     QTableWidget* view = grids_[static_cast<std::size_t>(t)][m];
     view->clear();
+    const bool recordBook = model_.tab == enc::BrowserTab::PlayerRecords || model_.tab == enc::BrowserTab::TeamRecords;
     if (m >= results.size()) {
+      // A book that listed nothing keeps its title row.
+      if (recordBook) {
+        TitleRowOnly(*view, kBookTitles[static_cast<std::size_t>(t - 2)][m]);
+        continue;
+      }
       view->setRowCount(0);
       view->setColumnCount(0);
       continue;
     }
     const enc::ResultGrid& g = results[m];
     const bool book = model_.tab != enc::BrowserTab::PlayerStats && model_.tab != enc::BrowserTab::TeamStats;
-    const bool recordBook = model_.tab == enc::BrowserTab::PlayerRecords || model_.tab == enc::BrowserTab::TeamRecords;
     const int columns = recordBook ? std::max(g.Cols(), kBookColumns) : g.Cols();
     view->setColumnCount(columns);
     view->setRowCount(std::max(0, g.Rows() - 1));
