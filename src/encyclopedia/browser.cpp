@@ -25,6 +25,12 @@ void Browser::ChooseEncyclopedia(int slot) {
   SaveSetup();
   const auto paths = PathsOf(SlotName(slot_));
   if (!paths) return;
+  if (careers) {
+    // The list is not built for careers: no season is counted and no file made.
+    seasons_ = {"------"};
+    empty_ = platform::FileLength(paths->players) == 0 && platform::FileLength(paths->teams) == 0;
+    return;
+  }
   // A chosen encyclopedia has its two season files, empty at first.
   platform::TouchFile(paths->players);
   platform::TouchFile(paths->teams);
@@ -80,7 +86,8 @@ bool Browser::SortByColumn(int column, bool firstRowOnly) {
       return descending ? KeyBefore(b[c], a[c]) : KeyBefore(a[c], b[c]);
     });
   }
-  totalsHidden_ = g.Rows() >= 2 && IsTotalsRow(g.cells[1]);
+  // A totals row that is also the last row is shown again as the last row.
+  totalsHidden_ = g.Rows() > 2 && IsTotalsRow(g.cells[1]);
   return totalsHidden_;
 }
 
@@ -110,8 +117,10 @@ bool Browser::BuildStaleCareers() {
 }
 
 void Browser::ClearBooks() {
-  if (tab == BrowserTab::PlayerStats || tab == BrowserTab::TeamStats) return;
-  grids_.clear();
+  // The career leaders keep their lists.
+  if (tab != BrowserTab::PlayerRecords && tab != BrowserTab::TeamRecords) return;
+  for (ResultGrid& g : grids_)
+    if (g.Rows() > 1) g.cells.resize(1);
   last_.reset();
   label_.clear();
   labelRed_ = false;
@@ -119,7 +128,13 @@ void Browser::ClearBooks() {
 
 void Browser::ForgetPlayerRows() {
   if (tab != BrowserTab::PlayerStats) return;
-  grids_.clear();
+  // The grid keeps its columns under a blank heading row.
+  if (!grids_.empty()) {
+    grids_.resize(1);
+    ResultGrid& g = grids_.front();
+    g.cells.assign(1, std::vector<std::string>(g.widths.size()));
+  }
+  totalsHidden_ = false;
   last_.reset();
 }
 

@@ -51,10 +51,11 @@ class Browser {
   // Updated!", or why it failed); empty when it built nothing.
   const std::string& CareerNotice() const { return careerNotice_; }
   // The record books are emptied down to their titles (each return to the
-  // window); the statistics grids keep what they show.
+  // window); the statistics grids and the career leaders keep what they show.
   void ClearBooks();
   // After a tool cut the encyclopedia: the player statistics rows are gone,
-  // so a later header click sorts nothing back into view.
+  // under a blank heading row, so a later header click sorts nothing back
+  // into view (it still turns the direction).
   void ForgetPlayerRows();
   const std::vector<ResultGrid>& Grids() const { return grids_; }
   const std::string& Label() const { return label_; }

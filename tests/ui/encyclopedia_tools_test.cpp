@@ -19,13 +19,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "encyclopedia/add_seasons.h"
 #include "encyclopedia/careers.h"
 #include "encyclopedia/files.h"
 #include "league/files/folders.h"
 #include "league/files/league_state.h"
+#include "league/files/setup.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -369,6 +373,75 @@ TEST_F(EncyclopediaToolsTest, AHeaderClickAfterADeletionBringsNoRowsBack) {
   emit players->horizontalHeader()->sectionClicked(3);
   EXPECT_EQ(players->rowCount(), 0);
   EXPECT_EQ(players->columnCount(), columns) << "the blank heading row stays";
+}
+
+// Every return to the window from a window opened from it activates it
+// again: the record books down to their titled rows, the career leaders and
+// the statistics grids as they were. Before any search the CSV button hands
+// over the heading row alone.
+TEST_F(EncyclopediaToolsTest, EachReturnToTheWindowCutsTheBooksToTheirTitles) {
+  AddTheSeason();
+  std::string built;
+  ASSERT_TRUE(enc::BuildCareerEnc(enc::CurrentEncyclopedia(), paths_, &built));
+  EncyclopediaWindow window;
+  window.Activate();
+  window.show();
+  CsvWindow* csv = window.CsvExport();
+  ASSERT_NE(csv, nullptr) << "no search yet: the heading row alone, not a beep";
+  EXPECT_EQ(csv->Grid().Rows, 1);
+  const auto titled = [&](const char* what) {
+    for (auto [member, title] : {std::pair{0, "Player Batting"}, {1, "Player Pitching"}, {2, "Player Fielding"}}) {
+      QTableWidget* book = window.Grid(2, member);
+      EXPECT_EQ(book->rowCount(), 0) << what;
+      ASSERT_EQ(book->columnCount(), 5) << what;
+      EXPECT_EQ(book->horizontalHeaderItem(1)->text(), title) << what;
+    }
+    EXPECT_EQ(window.Grid(3, 1)->horizontalHeaderItem(1)->text(), "Team Pitching") << what;
+  };
+  titled("as the window opens");
+  window.ShowTab(enc::BrowserTab::CareerLeaders);
+  const int leaders = window.Grid(4, 0)->rowCount();
+  ASSERT_GT(leaders, 1);
+  window.List("Zlist")->setCurrentIndex(1);
+  struct Return {
+    const char* what;
+    enc::BrowserTab tab;
+    std::function<bool()> back;
+  };
+  const std::vector<Return> returns = {
+      {"from the CSV save window", enc::BrowserTab::PlayerStats,
+       [&] {
+         return OnModal<CsvWindow>([](CsvWindow& w) { w.hide(); },
+                                   [&] { window.findChild<QPushButton*>("CsvCommand")->click(); });
+       }},
+      {"from a menu's window", enc::BrowserTab::TeamStats,
+       [&] { return OnModal<AbbreviationsWindow>([](QDialog& w) { w.hide(); }, [&] { window.ToolAction(Tool::Abbreviations)->trigger(); }); }},
+      {"from the report window", enc::BrowserTab::PlayerRecords,
+       [&] {
+         // The report shown in the report window (the headless one here), not by another program.
+         league::KeepSetupChoice(records::game_setup::ReportStyle, 0);
+         window.findChild<QPushButton*>("Command3")->click();
+         return true;
+       }},
+  };
+  for (const Return& r : returns) {
+    window.ShowTab(enc::BrowserTab::PlayerRecords);
+    ASSERT_GT(window.Grid(2, 0)->rowCount(), 0) << r.what;
+    window.ShowTab(r.tab);
+    const int statistics = window.Grid(r.tab == enc::BrowserTab::TeamStats ? 1 : 0)->rowCount();
+    ASSERT_TRUE(r.back()) << r.what;
+    titled(r.what);
+    EXPECT_EQ(window.Grid(4, 0)->rowCount(), leaders) << r.what << ": the career leaders stay";
+    if (r.tab != enc::BrowserTab::PlayerRecords) {
+      EXPECT_EQ(window.Grid(r.tab == enc::BrowserTab::TeamStats ? 1 : 0)->rowCount(), statistics) << r.what;
+    }
+  }
+  // A report another program shows leaves the window as it is.
+  league::KeepSetupChoice(records::game_setup::ReportStyle, 1);
+  window.ShowTab(enc::BrowserTab::PlayerRecords);
+  const int rows = window.Grid(2, 0)->rowCount();
+  window.findChild<QPushButton*>("Command3")->click();
+  EXPECT_EQ(window.Grid(2, 0)->rowCount(), rows);
 }
 
 // Each window of the menus opened twice from the encyclopedia window: the

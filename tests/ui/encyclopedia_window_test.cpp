@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "encyclopedia/files.h"
 #include "encyclopedia/history.h"
@@ -208,7 +209,8 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
     window.ChooseSeasonOrCareer(true);
     window.Activate();
     EXPECT_EQ(seasons->count(), 1);
-    EXPECT_EQ(seasons->currentText(), "------");
+    EXPECT_EQ(seasons->itemText(0), "------");
+    EXPECT_EQ(seasons->currentIndex(), -1) << "no line chosen";
     EXPECT_FALSE(seasons->isEnabled());
     window.List("SeasonCareerList")->setCurrentIndex(0);
     window.ChooseSeasonOrCareer(false);
@@ -292,6 +294,8 @@ TEST_F(EncyclopediaWindowTest, AFirstStartListsTheStoredNamesAndMakesTheChosenOn
   }
   ASSERT_EQ(window.List("SeasonsIncludedList")->count(), 1);
   EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0), "None");
+  EXPECT_EQ(window.List("SeasonsIncludedList")->currentIndex(), -1) << "no line chosen";
+  EXPECT_TRUE(window.List("SeasonsIncludedList")->currentText().isEmpty());
   EXPECT_EQ(window.ToolAction(Tool::RebuildCareers)->text(), "Rebuild Career Encyclopedia For 'Encyclopedia 1'");
   EXPECT_EQ(window.ToolAction(Tool::DeleteYear)->text(), "Select A Year To Delete From 'Encyclopedia 1'");
   window.Grid(0)->setRowCount(7);  // what the last search left
@@ -301,6 +305,43 @@ TEST_F(EncyclopediaWindowTest, AFirstStartListsTheStoredNamesAndMakesTheChosenOn
   EXPECT_EQ(window.ToolAction(Tool::DeleteYear)->text(), "Select A Year To Delete From 'Encyclopedia 3'");
   EXPECT_EQ(window.Grid(0)->rowCount(), 7) << "choosing an encyclopedia runs no search";
   EXPECT_TRUE(std::filesystem::exists(enc::PathsOf("Encyclopedia 3")->teams));
+  // With "Career" chosen the list is not built from the files: one shut
+  // "------" line, and the chosen encyclopedia's missing files stay missing.
+  window.List("SeasonCareerList")->setCurrentIndex(1);
+  window.ChooseSeasonOrCareer(true);
+  names->setCurrentIndex(4);
+  EXPECT_EQ(enc::CurrentEncyclopedia(), 5);
+  for (const auto& file : {enc::PathsOf("Encyclopedia 5")->players, enc::PathsOf("Encyclopedia 5")->teams})
+    EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  QComboBox* seasons = window.List("SeasonsIncludedList");
+  ASSERT_EQ(seasons->count(), 1);
+  EXPECT_EQ(seasons->itemText(0), "------");
+  EXPECT_EQ(seasons->currentIndex(), -1);
+  EXPECT_FALSE(seasons->isEnabled());
+  EXPECT_EQ(window.ToolAction(Tool::DeleteYear)->text(), "Select A Year To Delete From 'Encyclopedia 5'");
+}
+
+// Record books of an encyclopedia whose files cannot be named list nothing,
+// under the red line that says why, and keep their title rows.
+TEST_F(EncyclopediaWindowTest, BooksThatListNothingKeepTheirTitleRows) {
+  for (int s = 1; s <= enc::kSlots; ++s) enc::SetSlotName(s, s == 1 ? "" : "Encyclopedia " + std::to_string(s));
+  enc::SetCurrentEncyclopedia(1);
+  ASSERT_TRUE(enc::SaveSetup());
+  EncyclopediaWindow window(nullptr, kHistory);
+  window.Activate();
+  window.show();
+  for (int tab = 2; tab <= 3; ++tab) {
+    window.ShowTab(static_cast<enc::BrowserTab>(tab));
+    EXPECT_EQ(window.findChild<QLabel*>("RecordsFoundLabel")->text(), " The encyclopedia has no name. ");
+    const std::vector<const char*> titles = tab == 2 ? std::vector<const char*>{"Player Batting", "Player Pitching", "Player Fielding"}
+                                                     : std::vector<const char*>{"Team Batting", "Team Pitching"};
+    for (std::size_t m = 0; m < titles.size(); ++m) {
+      QTableWidget* book = window.Grid(tab, static_cast<int>(m));
+      EXPECT_EQ(book->rowCount(), 0) << titles[m];
+      ASSERT_EQ(book->columnCount(), 5) << titles[m];
+      EXPECT_EQ(book->horizontalHeaderItem(1)->text(), titles[m]);
+    }
+  }
 }
 
 // Only a refresh scales the statistics grid's columns to its font: at 9

@@ -221,10 +221,7 @@ bool DeleteYearWindow::Delete() {
   const auto paths = Current();
   if (!paths) return false;
   const enc::ToolResult r = enc::DeleteYear(enc::CurrentEncyclopedia(), *paths, y);
-  if (r.ok) {
-    deleted_ = true;
-    if (onDeleted_) onDeleted_();
-  }
+  if (r.ok && onDeleted_) onDeleted_();
   platform::ShowMessage(r.message, r.message);
   if (r.ok) hide();
   return r.ok;

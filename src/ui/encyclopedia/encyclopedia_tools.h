@@ -68,15 +68,12 @@ class DeleteYearWindow : public QDialog {
   bool Delete();
   QLineEdit* Year() const { return year_; }
   QPushButton* DeleteButton() const { return delete_; }
-  // Whether a year was deleted since the flag was last taken; taking it clears it.
-  bool TakeDeleted() { return std::exchange(deleted_, false); }
   // Run after a year is deleted, before its message shows.
   void OnDeleted(std::function<void()> f) { onDeleted_ = std::move(f); }
 
  private:
   QLineEdit* year_;
   QPushButton* delete_;
-  bool deleted_ = false;
   std::function<void()> onDeleted_;
 };
 

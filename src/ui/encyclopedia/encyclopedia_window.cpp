@@ -77,12 +77,29 @@ constexpr int kOpeningScreen = 6;
 // Twips of the form at the grid's font: fifteen to a pixel at the form's
 // size, a little less here so three letters and a year fit their columns.
 constexpr int kTwipsPerPixel = 12;
+// The record books' grids: five columns each, the title over column 1.
+constexpr int kBookColumns = 5;
+constexpr std::array<std::array<const char*, 3>, 2> kBookTitles = {{
+    {"Player Batting", "Player Pitching", "Player Fielding"},
+    {"Team Batting", "Team Pitching", nullptr},
+}};
+
+// A record book's grid down to its title row.
+void TitleRowOnly(QTableWidget& view, const char* title) {
+  view.clear();
+  view.setRowCount(0);
+  view.setColumnCount(kBookColumns);
+  QStringList heads;
+  for (int c = 0; c < kBookColumns; ++c) heads << (c == 1 ? QString(title) : QString());
+  view.setHorizontalHeaderLabels(heads);
+}
 
 }  // namespace
 
 EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path history)
     : QDialog(parent), history_(std::move(history)) {
   setWindowTitle("Halvar! PC Baseball Encyclopedia");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   menus_ = new QMenuBar(this);
@@ -123,6 +140,7 @@ EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path hi
     }
     tabs_->addTab(page, enc::kTabCaptions[t]);
   }
+  TitleBooks();
   layout->addWidget(tabs_, 1);
   found_ = new QLabel(this);
   found_->setObjectName("RecordsFoundLabel");
@@ -271,12 +289,18 @@ QWidget* EncyclopediaWindow::BuildPanel() {
 
   connect(view, &QPushButton::clicked, this, [this] {
     setCursor(Qt::WaitCursor);
-    ViewPrint();
+    const bool written = ViewPrint();
     unsetCursor();
+    // Back from the report window the window is activated again.
+    if (written && reports::ReportStyleFor("DATA") == reports::kTraditionalStyle) Activate();
   });
   connect(csv_, &QPushButton::clicked, this, [this] {
-    if (auto window = CsvExport()) window->exec();
-    else QApplication::beep();
+    if (auto window = CsvExport()) {
+      window->exec();
+      Activate();  // back from the save window
+    } else {
+      QApplication::beep();
+    }
   });
   connect(refresh, &QPushButton::clicked, this, [this] { Refresh(); });
   connect(clear, &QPushButton::clicked, this, [this] { ClearFilter(); });
@@ -405,16 +429,17 @@ void EncyclopediaWindow::FillSeasons() {
   if (model_.careers) {
     list->setPlaceholderText(QString());
     list->addItem("------");
-    list->setCurrentIndex(0);
+    list->setCurrentIndex(-1);
     list->setEnabled(false);
   } else {
     const auto& seasons = model_.SeasonsList();
     for (const auto& s : seasons) list->addItem(ToQt(s));
     list->setEnabled(true);
-    // No line is chosen: the box reads "Seasons:" and the count of seasons.
+    // No line is chosen: the box reads "Seasons:" and the count of seasons,
+    // or nothing beside a lone "None".
     const bool any = seasons.size() > 1;
     list->setPlaceholderText(any ? "Seasons:" + QString::number(static_cast<int>(seasons.size()) - 1) : QString());
-    list->setCurrentIndex(any ? -1 : 0);
+    list->setCurrentIndex(-1);
   }
   QComboBox* names = List("EncyclopediaList");
   // The ten names as the setup stores them.
@@ -445,10 +470,17 @@ void EncyclopediaWindow::Activate() {
   // No search here: the statistics grids show what they showed when the
   // window was left, the record books only their titles.
   model_.ClearBooks();
-  for (std::size_t t = 2; t < grids_.size(); ++t)
-    for (QTableWidget* view : grids_[t]) view->setRowCount(0);
+  TitleBooks();
   LayTab();
   ShowGrids();
+}
+
+void EncyclopediaWindow::TitleBooks() {
+  for (int t = 2; t <= 3; ++t) {
+    const auto& views = grids_[static_cast<std::size_t>(t)];
+    for (std::size_t m = 0; m < views.size(); ++m) TitleRowOnly(*views[m], kBookTitles[static_cast<std::size_t>(t - 2)][m]);
+    ShareBookColumns(t);
+  }
 }
 
 void EncyclopediaWindow::ShowTab(enc::BrowserTab tab) {
@@ -593,17 +625,24 @@ void EncyclopediaWindow::ShowGrids() {
   for (std::size_t m = 0; m < grids_[static_cast<std::size_t>(t)].size(); ++m) {
     QTableWidget* view = grids_[static_cast<std::size_t>(t)][m];
     view->clear();
+    const bool recordBook = model_.tab == enc::BrowserTab::PlayerRecords || model_.tab == enc::BrowserTab::TeamRecords;
     if (m >= results.size()) {
+      // A book that listed nothing keeps its title row.
+      if (recordBook) {
+        TitleRowOnly(*view, kBookTitles[static_cast<std::size_t>(t - 2)][m]);
+        continue;
+      }
       view->setRowCount(0);
       view->setColumnCount(0);
       continue;
     }
     const enc::ResultGrid& g = results[m];
     const bool book = model_.tab != enc::BrowserTab::PlayerStats && model_.tab != enc::BrowserTab::TeamStats;
-    view->setColumnCount(g.Cols());
+    const int columns = recordBook ? std::max(g.Cols(), kBookColumns) : g.Cols();
+    view->setColumnCount(columns);
     view->setRowCount(std::max(0, g.Rows() - 1));
     QStringList heads;
-    for (int c = 0; c < g.Cols(); ++c) heads << ToQt(platform::Trim(g.At(0, c)));
+    for (int c = 0; c < columns; ++c) heads << (c < g.Cols() ? ToQt(platform::Trim(g.At(0, c))) : QString());
     view->setHorizontalHeaderLabels(heads);
     for (int r = 1; r < g.Rows(); ++r) {
       for (int c = 0; c < g.Cols(); ++c) {
@@ -737,11 +776,8 @@ void EncyclopediaWindow::RunTool(Tool tool) {
       // A deletion recounts and empties before its "Year Deleted!" shows.
       w.OnDeleted([this] { Emptied(); });
       w.exec();
-      // The seasons are recounted on every close.
-      if (!w.TakeDeleted()) {
-        model_.Activate();
-        FillSeasons();
-      }
+      // Back from it the window is activated: the seasons recounted on every close.
+      Activate();
       return;
     }
     case Tool::Names: {
@@ -753,14 +789,17 @@ void EncyclopediaWindow::RunTool(Tool tool) {
     }
     case Tool::Abbreviations:
       KeptTool(abbreviations_, this).exec();
+      Activate();
       return;
     case Tool::PlayerNames:
       KeptTool(playerNames_, this).exec();
+      Activate();
       return;
     case Tool::TeamCareers: {
       TeamCareerWindow& w = KeptTool(teamCareers_, this);
       w.Activate();
       w.exec();
+      Activate();
       return;
     }
     default:
@@ -893,9 +932,20 @@ bool EncyclopediaWindow::ViewPrint() {
 
 CsvWindow* EncyclopediaWindow::CsvExport() {
   if (model_.tab != enc::BrowserTab::PlayerStats && model_.tab != enc::BrowserTab::TeamStats) return nullptr;
-  if (model_.Grids().empty()) return nullptr;
   CsvWindow* window = &KeptCsvWindow(this);
-  window->Grid() = model_.Grids()[0].ToExport();
+  if (!model_.Grids().empty()) {
+    window->Grid() = model_.Grids()[0].ToExport();
+    return window;
+  }
+  // No search shown: the grid's heading row alone.
+  const QTableWidget* view = Grid(static_cast<int>(model_.tab));
+  reports::ExportGrid& g = window->Grid();
+  g.Resize(1, view->columnCount());
+  for (int c = 0; c < view->columnCount(); ++c) {
+    const QTableWidgetItem* head = view->horizontalHeaderItem(c);
+    g.TextMatrix(0, c) = head ? FromQt(head->text()) : std::string();
+    g.ColWidth[static_cast<std::size_t>(c)] = view->isColumnHidden(c) ? 0 : view->columnWidth(c) * kTwipsPerPixel;
+  }
   return window;
 }
 

@@ -84,6 +84,8 @@ class EncyclopediaWindow : public QDialog {
 
  private:
   void ShareBookColumns(int tab);
+  // The record books' grids down to their title rows.
+  void TitleBooks();
   QWidget* BuildPanel();
   void ReadPanel();
   void WritePanel();
