@@ -502,6 +502,42 @@ TEST_F(DraftWindowsTest, TheColumnAndOpeningBoxesAreKeptInTheSetup) {
   EXPECT_EQ(setup.Get(gs::DraftOriginalTeamFilter), 1);
 }
 
+// View/Print: the program's own report window closing activates the window
+// over the setup as it then stands in memory, and only after that is the setup
+// read back from its file (here saved anew, as another run of the program
+// would, while the report is open).
+TEST_F(DraftWindowsTest, ViewPrintActivatesAtTheReportsCloseBeforeTheSetupIsReadBack) {
+  namespace gs = records::game_setup;
+  auto& setup = league::League().setup.GameSetup;
+  const auto style = setup.Get(gs::ReportStyle);
+  setup.Set(gs::ReportStyle, std::uint8_t{reports::kTraditionalStyle});
+  setup.Set(gs::DraftSalaryFilter, std::uint8_t{0});
+  struct SavedElsewhere : reports::HeadlessReportPresenter {
+    int shown = 0;
+    void ShowReportWindow() override {
+      ++shown;
+      auto& s = league::League().setup.GameSetup;
+      const records::GameSetupRecord kept = s;
+      s.Set(gs::DraftSalaryFilter, std::uint8_t{0});
+      league::SaveGameSetup();
+      s = kept;
+    }
+  } presenter;
+  const platform::ScopedBinding<reports::ReportPresenter> bound{reports::ReportPresenterBinding(), presenter};
+  DraftWindow window;
+  window.show();
+  window.Activate();
+  auto* salary = window.findChild<QCheckBox*>("SalaryCheck");
+  ASSERT_NE(salary, nullptr);
+  ASSERT_FALSE(salary->isChecked());
+  salary->click();
+  window.findChild<QPushButton*>("Command7")->click();
+  EXPECT_EQ(presenter.shown, 1);
+  EXPECT_TRUE(salary->isChecked()) << "activated over the setup View/Print saved, before the reload";
+  EXPECT_EQ(setup.Get(gs::DraftSalaryFilter), 0) << "the setup read back from its file after the activation";
+  setup.Set(gs::ReportStyle, style);
+}
+
 TEST_F(DraftWindowsTest, TheEligibilityBoxesAreStoredSettled) {
   EligibilityWindow window;
   window.show();

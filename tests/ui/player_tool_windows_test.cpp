@@ -636,6 +636,45 @@ TEST_F(PlayerToolWindowsTest, TheImportKeepsItsOptionAndFiltersBetweenOpenings) 
   EXPECT_EQ(listed, 0) << "the seasons folder again: nothing listed until a league folder is chosen";
 }
 
+// Back from the import, the roster window reads the league's team table
+// again: a club's standing written to the team file while the import was open
+// (the shown club's and another's) is what the header's place is worked out
+// from, not the table the import put back.
+TEST_F(PlayerToolWindowsTest, BackFromTheImportTheTeamTableIsReadAgain) {
+  int other = 0;
+  for (int t = 1; t <= records::team::kLeagueTeams && other == 0; ++t)
+    if (t != club && league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::Active) == 1 &&
+        league::League().teams.TeamDivision[static_cast<std::size_t>(t)] ==
+            league::League().teams.TeamDivision[static_cast<std::size_t>(club)])
+      other = t;
+  ASSERT_GT(other, 0);
+  const auto standing = [](int team, int wins, int losses) {
+    platform::RecordFile file(
+        platform::HostPath(league::League().folders.LeagueFolder + std::string(records::team::kFileName)),
+        records::team::kRecordLength);
+    records::TeamRecord r;
+    ASSERT_TRUE(file.Read(team, r.span()));
+    r.Set(records::team::Wins, static_cast<std::int16_t>(wins));
+    r.Set(records::team::Losses, static_cast<std::int16_t>(losses));
+    ASSERT_TRUE(file.Write(team, r.span()));
+  };
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* w = dynamic_cast<PlayerImportWindow*>(QApplication::activeModalWidget())) {
+      seen = true;
+      standing(club, 10, 5);
+      standing(other, 12, 3);
+      w->reject();
+    }
+  });
+  ASSERT_TRUE(roster->ImportPlayers());
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(league::League().teams.TeamTable[static_cast<std::size_t>(other)].Get(records::team::Wins), 12);
+  const QString title = roster->findChild<QLabel*>("TeamLabel")->text();
+  EXPECT_TRUE(title.contains("10-5")) << title.toStdString();
+  EXPECT_TRUE(title.contains("2nd Place")) << title.toStdString();
+}
+
 TEST_F(PlayerToolWindowsTest, TheTransactionsListOpensTheImportOnItsClub) {
   roster.reset();
   transactions::TransactionsWindow list;

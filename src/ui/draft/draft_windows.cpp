@@ -726,10 +726,11 @@ void DraftWindow::ViewPrint() {
   d::WriteDraftLog();
   if (!WriteReport(d::FreeAgentReport(list_))) return;
   reports::Viewer().ReportKind = "LEAGUE";
-  // Only the program's own report window, shown modally, activates this window again when it closes.
-  const bool ownWindow = reports::StatReportInOwnWindow();
+  // Only the program's own report window, shown modally, activates this window
+  // again, as it closes: the activation reads the setup as it stands then, and
+  // only after it is the setup read back from its file.
+  if (reports::StatReportInOwnWindow()) ChildClosed();
   league::LoadGameSetup();
-  if (ownWindow) ChildClosed();
 }
 
 void DraftWindow::ExportCsv() {

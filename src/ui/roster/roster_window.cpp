@@ -65,6 +65,7 @@
 #include "league/files/schedule.h"
 #include "league/files/setup.h"
 #include "league/files/team_slots.h"
+#include "league/files/teams.h"
 #include "league/files/club_colours.h"
 #include "league/files/club_face.h"
 #include "league/files/slot_player.h"
@@ -1235,7 +1236,14 @@ bool RosterWindow::ImportPlayers() {
     platform::ShowMessage(city + " has a full roster!", "Warning!");
     return false;
   }
+  // The import browses other leagues' folders: once it closes, the league's
+  // own folder and its team and manager tables are read again, beside the
+  // import's own putting back of the tables.
+  auto& folders = league::League().folders;
+  const std::string savedLeagueFolder = folders.LeagueFolder;
   ui::editors::OpenPlayerImport(this, team);
+  folders.LeagueFolder = savedLeagueFolder;
+  league::LoadLeagueTeams();
   if (!ReloadShownClub()) return false;
   DrawGrid();
   DrawTeamHeader();
