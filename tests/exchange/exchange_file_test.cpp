@@ -86,6 +86,16 @@ TEST(ExchangeExport, WritesPlayedGamesInCalendarOrderAndNamesTheMissing) {
   const auto box1 = platform::ReadWholeFile(platform::HostPath(lg.folders.LeagueFolder + firstBox + ".BOX"));
   ASSERT_TRUE(box1);
   EXPECT_EQ(downBytes->substr(0, 30000), box1->substr(0, 30000)) << "game 1 comes first";
+  // A marked game whose box is dated outside the calendar is left out, and not counted as written.
+  const auto thirdBox =
+      platform::HostPath(lg.folders.LeagueFolder + platform::RTrim(lg.schedule.ScoresTable[3].Get(records::game_score::BoxFileName)) + ".BOX");
+  auto box3 = platform::ReadWholeFile(thirdBox);
+  ASSERT_TRUE(box3);
+  (*box3)[records::box_summary::GameMonth.offset] = 13;
+  ASSERT_TRUE(platform::WriteFileAtomically(thirdBox, *box3));
+  const ExportOutcome undated = ExportGames({3, 1}, "Undated");
+  EXPECT_EQ(undated.games, 1);
+  EXPECT_EQ(undated.writtenGames, std::vector<int>{1});
   // Nothing marked: the old file of that name is deleted, none is written, the name is kept.
   ASSERT_TRUE(platform::FileExists(up.path));
   const ExportOutcome none = ExportGames({}, "Up");

@@ -68,6 +68,8 @@ QTableWidgetItem* Cell(const QString& text) {
 
 ExportGamesWindow::ExportGamesWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Export Games");
+  setObjectName("BBEXPORTGAMES");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(ToQt("Mark games for export from " + league::LeagueFolderPath()), this));
@@ -196,10 +198,12 @@ bool ExportGamesWindow::BeginExport() {
     platform::ShowMessage("You have not selected any games to export!", "You have not selected any games to export!");
     return false;
   }
+  // Only a game written is done: one without a box, with an unread box or
+  // dated outside the calendar stays marked.
   for (std::size_t r = 0; r < numbers_.size(); ++r) {
-    const bool missing = std::find(out.missingBoxes.begin(), out.missingBoxes.end(), numbers_[r]) != out.missingBoxes.end() ||
-                         std::find(out.unreadBoxes.begin(), out.unreadBoxes.end(), numbers_[r]) != out.unreadBoxes.end();
-    if (marks_[r] == 1 && !missing) marks_[r] = 2;
+    const bool written =
+        std::find(out.writtenGames.begin(), out.writtenGames.end(), numbers_[r]) != out.writtenGames.end();
+    if (marks_[r] == 1 && written) marks_[r] = 2;
   }
   DisplayGames();
   if (!out.missingBoxes.empty()) {
