@@ -179,6 +179,45 @@ TEST_F(ExchangeWindowsTest, SynchronizeTellsEachRefusedGameAsItComes) {
   EXPECT_EQ(league::League().schedule.ScoresCount, played - 1);
 }
 
+// "&Begin Import" closes with "Import Complete!" when the marked files went
+// in whole, and with the refusal when no file was marked.
+TEST_F(ExchangeWindowsTest, BeginImportClosesWithImportComplete) {
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  ASSERT_TRUE(halvar::exchange::ExportGames({1}, "One").written);
+  // The copy of game 1 goes into its schedule game again once that is unplayed.
+  season::BoxState box;
+  ASSERT_EQ(season::ReadBoxFile(season::LeagueGameBox(1), box).fault, season::BoxFileFault::None);
+  const int k = box.BoxSummary.bytes[156] | (box.BoxSummary.bytes[157] << 8);
+  league::League().schedule.ScheduleTable[static_cast<std::size_t>(k)].Set(records::schedule_game::Status, std::string_view{});
+  ASSERT_TRUE(league::SaveSchedule());
+  auto beginOf = [](QDialog& w) {
+    for (auto* b : w.findChildren<QPushButton*>())
+      if (b->text() == "&Begin Import") return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  ImportGamesWindow importer;
+  importer.show();
+  int row = -1;
+  for (std::size_t r = 0; r < importer.Rows().size(); ++r)
+    if (importer.Rows()[r].name == "One.BBX") row = static_cast<int>(r);
+  ASSERT_GE(row, 0);
+  importer.ClickRow(row);
+  ASSERT_NE(beginOf(importer), nullptr);
+  beginOf(importer)->click();
+  ASSERT_FALSE(dialogs_.messages.empty());
+  EXPECT_EQ(dialogs_.messages.back(), "Import Complete!");
+  EXPECT_EQ(dialogs_.titles.back(), "Import Complete!");
+  EXPECT_FALSE(platform::FileExists(folder / "One.BBX"));
+  EXPECT_FALSE(importer.isVisible()) << "the window closes";
+
+  ImportGamesWindow none;
+  none.show();
+  beginOf(none)->click();
+  EXPECT_EQ(dialogs_.messages.back(), "There are no games marked for import!");
+  EXPECT_EQ(dialogs_.titles.back(), "There are no games marked for import!");
+  EXPECT_FALSE(none.isVisible());
+}
+
 // Import > Managers: a double-click on a manager file gives its club the
 // file's settings at once (no question), deletes the file and says so.
 TEST(ImportManagersWindowTest, ADoubleClickedFileIsTheClubsManagerAtOnce) {

@@ -56,6 +56,17 @@ std::string Joined(const std::vector<std::string>& lines) {
 const std::vector<double> kExportShares = {0.1, 0.45, 0.2, 0.2};
 const std::vector<double> kImportShares = {0.15, 0.7, 0.15};
 
+const char* const kNoneMarked = "There are no games marked for import!";
+
+// "Import Complete!", with the lines of the files that did not go in whole
+// beneath it: a file left unimported or kept is not passed over in silence.
+std::string ImportCompleteText(const std::vector<std::string>& lines) {
+  std::vector<std::string> told = {"Import Complete!"};
+  for (const auto& line : lines)
+    if (!line.ends_with("; the file is deleted.")) told.push_back(line);
+  return Joined(told);
+}
+
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled);
@@ -268,9 +279,10 @@ ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
   });
   connect(begin, &QPushButton::clicked, this, [this] {
     const auto lines = BeginImport();
-    platform::ShowMessage(Joined(lines), lines.size() == 1 && lines.front().starts_with("There are no")
-                                             ? "There are no games marked for import!"
-                                             : "Import Complete!");
+    if (lines.size() == 1 && lines.front() == kNoneMarked)
+      platform::ShowMessage(kNoneMarked, kNoneMarked);
+    else
+      platform::ShowMessage(ImportCompleteText(lines), "Import Complete!");
     accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -311,10 +323,14 @@ std::vector<std::string> ImportGamesWindow::BeginImport() {
     wait_->setText(" Importing games, please wait.. ");
     wait_->show();
     wait_->repaint();
-    const ex::FileImport done = ex::ImportExchangeFile(folder_ / rows_[r].name, 0, [this](int game) {
-      wait_->setText(" Please wait. Importing Game " + QString::number(game) + ".. ");
-      wait_->repaint();
-    });
+    // A refused game is told as the check refuses it, before the next game is read.
+    const ex::FileImport done = ex::ImportExchangeFile(
+        folder_ / rows_[r].name, 0,
+        [this](int game) {
+          wait_->setText(" Please wait. Importing Game " + QString::number(game) + ".. ");
+          wait_->repaint();
+        },
+        [](const std::string&, const std::string& message) { platform::ShowError(message, "Game Will Not Be Imported!"); });
     QApplication::restoreOverrideCursor();
     std::string line = rows_[r].name + ": ";
     if (!done.committed) {
@@ -323,13 +339,11 @@ std::vector<std::string> ImportGamesWindow::BeginImport() {
       line += std::to_string(done.posted) + " games imported" + (done.deleted ? "; the file is deleted." : ".");
       for (const auto& refused : done.refused) line += "\r" + refused;
       if (done.rejectedLines > 0) line += "\r" + ex::RejectedLinesNote(done.rejectedLines);
-      for (const auto& message : done.refusals)
-        platform::ShowError(message, "Game Will Not Be Imported!");
     }
     lines.push_back(line);
   }
   wait_->hide();
-  if (lines.empty()) lines.push_back("There are no games marked for import!");
+  if (lines.empty()) lines.push_back(kNoneMarked);
   ShowFolder(folder_);
   return lines;
 }
