@@ -391,6 +391,20 @@ std::vector<std::string> ExchangeFileProblems(const std::filesystem::path& file)
 
 namespace {
 
+// A game's records as read: the records a short last game lacks read as
+// empty ones. Without its header record it is its summary alone (as the
+// one-record file of the game-over window holds it), marked so, and the box
+// file stored holds that summary.
+std::string ShortGameRead(std::string image) {
+  if (image.size() < kCompleteGameLength && image.size() < 2 * kExchangeRecordLength) {
+    image.resize(kExchangeRecordLength, '\0');
+    image[records::box_summary::Complete.offset] = 0;
+    return image;
+  }
+  image.resize(kGameLength, '\0');
+  return image;
+}
+
 // The loaded clubs emptied and the game state from its start, once for the
 // file, as the import of played games begins each file. No game of this
 // computer's is under way meanwhile (one in progress is left as it stands),
@@ -452,8 +466,7 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
       const std::uint64_t games = ExchangeGameCount(part.bytes.size());
       for (std::uint64_t g = 0; g < games; ++g) {
         if (progress) progress(static_cast<int>(g + 1));
-        std::string image = part.bytes.substr(static_cast<std::size_t>(g * kGameLength), kGameLength);
-        image.resize(kGameLength, '\0');
+        std::string image = ShortGameRead(part.bytes.substr(static_cast<std::size_t>(g * kGameLength), kGameLength));
         season::ClearBoxBuffers(*box);
         if (season::ReadBoxImage(image, *box).fault != season::BoxFileFault::None)
           throw std::runtime_error(part.name + ": game " + std::to_string(g + 1) + " holds no box");

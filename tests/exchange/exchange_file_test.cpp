@@ -134,16 +134,19 @@ TEST(ExchangeCheck, RefusesTheWholeFileForOneBadGame) {
   const LeagueFacts facts{[](int team) { return team >= 1 && team <= 8; }, 100};
   const std::string good = GoodGame();
   ASSERT_TRUE(CheckExchangeFile(good + good, facts).problems.empty());
-  // A last game cut to its count's rounding: 1398 bytes short is still whole, one more is not.
+  // A short last game whose summary record is whole goes in with the records it holds: one cut to its
+  // count's rounding, one cut inside its play log, the one-record file the game-over window sends.
   EXPECT_TRUE(CheckExchangeFile((good + good).substr(0, 2 * kGameLength - 1398), facts).problems.empty());
+  EXPECT_TRUE(CheckExchangeFile((good + good).substr(0, 2 * kGameLength - 1399), facts).problems.empty());
+  EXPECT_TRUE(CheckExchangeFile(good.substr(0, 30000), facts).problems.empty());
   const struct {
     const char* name;
     std::string file;
     const char* problem;
   } cases[] = {
       {"an empty file", "", "no game"},
-      {"a last game cut short", (good + good).substr(0, 2 * kGameLength - 1399), "Game 2: it is cut short"},
-      {"the one-record file", good.substr(0, 30000), "cut short"},
+      {"a last game cut inside its summary", (good + good).substr(0, kGameLength + 29999),
+       "Game 2: it is cut short (29999 of the 30000 bytes of its summary record)."},
       // Too few bytes past the last game for the count to take another: never dropped unsaid.
       {"a game cut 1000 bytes in", good + good + good.substr(0, 1000),
        "The file ends 1000 bytes past its 2 whole games (a game is 180000 bytes): a game cut short, or bytes added after the last."},

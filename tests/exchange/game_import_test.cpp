@@ -29,6 +29,7 @@
 #include "records/playoff_record.h"
 #include "records/team_record.h"
 #include "rosters/transactions/trade.h"
+#include "season/box/box_file.h"
 #include "season/autoplay/autoplay_command.h"
 #include "support/game_fixture.h"
 
@@ -151,6 +152,24 @@ TEST_F(GameImport, PostsEveryGameInOneCommitAndDeletesTheFile) {
   EXPECT_FALSE(twice.deleted);
   EXPECT_TRUE(platform::FileExists(again));
   EXPECT_EQ(Differences(posted, Take(folder_)), "");
+}
+
+// The one-record file the game-over window sends (a game's summary alone)
+// posts its game as the whole game does; the box file stored is that summary.
+TEST_F(GameImport, TheSummaryAloneOfAShortLastGamePostsItsGame) {
+  ASSERT_TRUE(ImportExchangeFile(Write("Whole.BBX", exchange_.substr(0, kGameLength))).committed);
+  const std::string whole = Standings();
+  BackToTheStart();
+  const fs::path file = Write("Summary.BBX", exchange_.substr(0, kExchangeRecordLength));
+  const FileImport done = ImportExchangeFile(file);
+  ASSERT_TRUE(done.committed) << (done.problems.empty() ? "" : done.problems.front());
+  EXPECT_EQ(done.posted, 1);
+  EXPECT_TRUE(done.deleted);
+  EXPECT_EQ(Standings(), whole);
+  season::BoxState box;
+  const season::BoxFileRead read = season::ReadBoxFile(season::LeagueGameBox(1), box);
+  EXPECT_EQ(read.fault, season::BoxFileFault::None);
+  EXPECT_FALSE(read.complete) << "the records it did not carry are not taken for a box's own";
 }
 
 TEST_F(GameImport, AnUnscheduledGameMetBeforeIsRefused) {
