@@ -553,8 +553,10 @@ std::vector<ExchangeFileRow> ListExchangeFiles(const std::filesystem::path& fold
     if (!entry.is_regular_file()) continue;
     const std::string name = entry.path().filename().string();
     const std::string upper = platform::UCase(name);
+    // The window's pattern "*.BBX*"; a zip it takes in (a mailed "x.BBX.zip")
+    // counts the games of its members, not of its packed bytes.
+    if (upper.find(".BBX") == std::string::npos) continue;
     const bool zip = upper.size() > 4 && upper.substr(upper.size() - 4) == ".ZIP";
-    if (upper.find(".BBX") == std::string::npos && !zip) continue;
     ExchangeFileRow row{name, 0};
     if (zip) {
       const auto members = platform::ReadZipMembers(entry.path());

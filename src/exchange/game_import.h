@@ -54,8 +54,8 @@ std::vector<std::string> ExchangeFileProblems(const std::filesystem::path& file)
 bool CheckAgainstSchedule(season::BoxState& box, bool playoffsBegun, int firstPlayoffDate, std::string& message);
 
 // The files of a folder the import window lists: names holding ".BBX" (in
-// any case) and zips, sorted by name, with the games each holds by its length
-// (a zip's by its members').
+// any case), sorted by name, with the games each holds by its length (a
+// zip's by its members').
 struct ExchangeFileRow {
   std::string name;
   std::uint64_t games = 0;

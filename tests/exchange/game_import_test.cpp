@@ -233,6 +233,23 @@ TEST_F(GameImport, AFileThatFailsItsCheckOrZipWritesNothing) {
   EXPECT_EQ(Standings(), standings_);
 }
 
+// The import window lists the names of its pattern "*.BBX*" alone; a zip of
+// that name counts its members' games.
+TEST_F(GameImport, TheListHoldsTheNamesOfThePattern) {
+  const fs::path folder = folder_ / "Listed";
+  fs::create_directory(folder);
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "a.BBX", exchange_));
+  ASSERT_TRUE(platform::ZipMembers(folder / "b.bbx.zip", {{"b.BBX", exchange_}}, 0));
+  ASSERT_TRUE(platform::ZipMembers(folder / "c.zip", {{"c.BBX", exchange_}}, 0));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "d.txt", exchange_));
+  const auto rows = ListExchangeFiles(folder);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].name, "a.BBX");
+  EXPECT_EQ(rows[1].name, "b.bbx.zip");
+  EXPECT_EQ(rows[1].games, static_cast<std::uint64_t>(played_));
+  fs::remove_all(folder);
+}
+
 TEST_F(GameImport, AWriteFailedAnywhereLeavesTheLeagueBeforeOrAfterTheWholeFile) {
   const fs::path file = Write("Day one.BBX", exchange_);
   platform::ResetDiskWriteCount();
