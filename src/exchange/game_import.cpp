@@ -422,9 +422,33 @@ void ResetForImport() {
 
 }  // namespace
 
+PlayoffStart PlayoffStartOfImport() {
+  auto& lg = league::League();
+  league::LoadScores();
+  league::LoadPlayoffs();
+  PlayoffStart start;
+  for (int b = 1; b <= 5; ++b)
+    for (std::size_t k = 1; k <= 15; ++k) {
+      const auto& r = lg.playoffs.PlayoffTable[static_cast<std::size_t>(b)];
+      if (r.Get(records::playoff::FirstEntrantWins, k) != 0 || r.Get(records::playoff::SecondEntrantWins, k) != 0)
+        start.begun = true;
+    }
+  if (start.begun) {
+    const auto& sched = std::as_const(lg.schedule);
+    for (int n = 1; n <= sched.ScoresCount; ++n) {
+      const auto& e = sched.ScoresTable[static_cast<std::size_t>(n)];
+      if (e.bytes[177] != 'P') continue;
+      const int date = e.bytes[5] * 100 + e.bytes[6];
+      if (start.firstDate == 0 || date < start.firstDate) start.firstDate = date;
+    }
+  }
+  return start;
+}
+
 FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit,
                               const std::function<void(int)>& progress,
-                              const std::function<void(const std::string&, const std::string&)>& told) {
+                              const std::function<void(const std::string&, const std::string&)>& told,
+                              const PlayoffStart* start) {
   FileImport out;
   out.file = file.string();
   const std::vector<Part> parts = CheckedParts(file, out.problems);
@@ -432,25 +456,11 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
   out.checked = true;
 
   auto& lg = league::League();
+  const PlayoffStart playoffs = start ? *start : PlayoffStartOfImport();
   league::LoadScores();
   league::LoadPlayoffs();
-  bool begun = false;
-  for (int b = 1; b <= 5; ++b)
-    for (std::size_t k = 1; k <= 15; ++k) {
-      const auto& r = lg.playoffs.PlayoffTable[static_cast<std::size_t>(b)];
-      if (r.Get(records::playoff::FirstEntrantWins, k) != 0 || r.Get(records::playoff::SecondEntrantWins, k) != 0)
-        begun = true;
-    }
-  int firstPlayoff = 0;
-  if (begun) {
-    const auto& sched = std::as_const(lg.schedule);
-    for (int n = 1; n <= sched.ScoresCount; ++n) {
-      const auto& e = sched.ScoresTable[static_cast<std::size_t>(n)];
-      if (e.bytes[177] != 'P') continue;
-      const int date = e.bytes[5] * 100 + e.bytes[6];
-      if (firstPlayoff == 0 || date < firstPlayoff) firstPlayoff = date;
-    }
-  }
+  const bool begun = playoffs.begun;
+  const int firstPlayoff = playoffs.firstDate;
   // The import posts as a league game whatever kind the last game set up here was.
   const league::GameKind kind = lg.teams.GameType;
   lg.teams.GameType = league::GameKind::League;
@@ -640,8 +650,9 @@ int ImportGamesCommand(const std::vector<std::string>& args) {
   const int failure = damaged > 0 ? league::kExitFileLeftDamaged : 1;
   if (files.empty()) return failure;
   if (!league::StartWriting()) return 1;
+  const PlayoffStart playoffs = PlayoffStartOfImport();
   for (const auto& [name, path] : files) {
-    const FileImport done = ImportExchangeFile(path);
+    const FileImport done = ImportExchangeFile(path, 0, {}, {}, &playoffs);
     for (const auto& p : done.problems)
       std::fprintf(stderr, "halvar-sim: import-games: %s: %s\n", name.c_str(), platform::Cp1252ToUtf8(p).c_str());
     for (const auto& r : done.refused) {

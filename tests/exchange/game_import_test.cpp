@@ -528,6 +528,32 @@ TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) 
   EXPECT_EQ(record.bytes[kGamesCaught] | (record.bytes[kGamesCaught + 1] << 8), 1);
 }
 
+// Whether the playoffs have begun is settled at the start of an import of
+// several files: a playoff win the first file posts does not turn the second
+// file's game of that date into a playoff game.
+TEST_F(GameImport, WhetherThePlayoffsHaveBegunIsSettledOnceForTheImport) {
+  namespace po = records::playoff;
+  std::string first = exchange_.substr(0, kGameLength);
+  first[29873] = 'Y';
+  first[156] = first[157] = 0;
+  league::LoadPlayoffs();
+  auto& bracket = league::League().playoffs.PlayoffTable[1];
+  bracket = records::PlayoffRecord{};
+  bracket.Set(po::FirstEntrants, 3, static_cast<unsigned char>(first[0]));
+  bracket.Set(po::SecondEntrants, 3, static_cast<unsigned char>(first[1]));
+  bracket.Set(po::WinsNeeded, 1, 4);
+  ASSERT_TRUE(league::SavePlayoffs());
+  const PlayoffStart start = PlayoffStartOfImport();
+  EXPECT_FALSE(start.begun);
+  ASSERT_TRUE(ImportExchangeFile(Write("First.BBX", first), 0, {}, {}, &start).committed);
+  EXPECT_TRUE(PlayoffStartOfImport().begun) << "the first file's game is a win of series 3";
+  const FileImport second = ImportExchangeFile(Write("Second.BBX", exchange_.substr(kGameLength, kGameLength)), 0, {}, {}, &start);
+  ASSERT_TRUE(second.committed) << (second.problems.empty() ? "" : second.problems.front());
+  ASSERT_EQ(second.posted, 1);
+  league::LoadScores();
+  EXPECT_EQ(league::League().schedule.ScoresTable[2].bytes[177], 'L') << "a regular-season game as the import began";
+}
+
 TEST_F(GameImport, ASeasonLineKeepsTheCountersAndTheClubItsFieldingTotals) {
   std::string one = exchange_.substr(0, kGameLength);
   auto byte = [&](std::size_t at) { return static_cast<int>(static_cast<unsigned char>(one[at])); };

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "exchange/exchange_file.h"
@@ -317,8 +318,11 @@ void ImportGamesWindow::ClickRow(int row) {
 
 std::vector<std::string> ImportGamesWindow::BeginImport() {
   std::vector<std::string> lines;
+  // Whether the playoffs have begun is settled once, for every file marked.
+  std::optional<ex::PlayoffStart> playoffs;
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     if (!marks_[r]) continue;
+    if (!playoffs) playoffs = ex::PlayoffStartOfImport();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     wait_->setText(" Importing games, please wait.. ");
     wait_->show();
@@ -330,7 +334,8 @@ std::vector<std::string> ImportGamesWindow::BeginImport() {
           wait_->setText(" Please wait. Importing Game " + QString::number(game) + ".. ");
           wait_->repaint();
         },
-        [](const std::string&, const std::string& message) { platform::ShowError(message, "Game Will Not Be Imported!"); });
+        [](const std::string&, const std::string& message) { platform::ShowError(message, "Game Will Not Be Imported!"); },
+        &*playoffs);
     QApplication::restoreOverrideCursor();
     std::string line = rows_[r].name + ": ";
     if (!done.committed) {
