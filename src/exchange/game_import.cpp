@@ -172,7 +172,7 @@ void WriteScoresRecord(const records::GameScoreRecord& r, int n) {
   sched.ScoresCount = n;
 }
 
-void PostScheduleGame(const records::BoxSummaryRecord& s, const records::BoxHeaderRecord& h, int k, int n) {
+void PostScheduleGame(const records::BoxSummaryRecord& s, int k, int n) {
   auto& sched = league::League().schedule;
   if (k < 1 || k > sched.ScheduleCount || static_cast<std::size_t>(k) >= sched.ScheduleTable.size()) return;
   auto& e = sched.ScheduleTable[static_cast<std::size_t>(k)];
@@ -185,7 +185,6 @@ void PostScheduleGame(const records::BoxSummaryRecord& s, const records::BoxHead
   e.Set(sg::BoxFileName, "BOX" + std::to_string(n));
   PutText(e, 119, 58, Text(s, kResultHeadline, 58));
   e.Set(sg::RainShortened, s.bytes[kRainShortened] == 1 ? "Y" : "N");
-  e.Set(sg::InjuryNote, InjuryNotesOf(h));
   e.Set(sg::Innings, s.bytes[kInning]);
   const auto path = platform::HostPath(league::ScheduleFilePath());
   platform::RecordFile file(path, sg::kRecordLength);
@@ -499,7 +498,7 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
           for (int side = 1; side <= 2; ++side) season::WriteGameNews(side);
         }
         const int k = Int(box->BoxSummary, kScheduleIndex);
-        if (!playoff && k > 0) PostScheduleGame(box->BoxSummary, box->BoxHeader, k, n);
+        if (!playoff && k > 0) PostScheduleGame(box->BoxSummary, k, n);
         if (playoff) PostPlayoffSeries(box->BoxSummary, n);
         if (!season::WriteBoxFile(season::LeagueGameBox(n), *box))
           throw std::runtime_error("the box file BOX" + std::to_string(n) + ".BOX could not be written");

@@ -210,9 +210,13 @@ TEST_F(ExchangeWindowsTest, BeginImportClosesWithImportComplete) {
   EXPECT_FALSE(platform::FileExists(folder / "One.BBX"));
   EXPECT_FALSE(importer.isVisible()) << "the window closes";
 
-  ImportGamesWindow none;
+  // The main window hears the start before the marks are looked at, so it
+  // frees its held news page with no file marked too.
+  int heard = 0;
+  ImportGamesWindow none(nullptr, [&heard] { ++heard; });
   none.show();
   beginOf(none)->click();
+  EXPECT_EQ(heard, 1);
   EXPECT_EQ(dialogs_.messages.back(), "There are no games marked for import!");
   EXPECT_EQ(dialogs_.titles.back(), "There are no games marked for import!");
   EXPECT_FALSE(none.isVisible());

@@ -233,7 +233,8 @@ bool ExportGamesWindow::BeginExport() {
 
 // --- Import Games -------------------------------------------------------------
 
-ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
+ImportGamesWindow::ImportGamesWindow(QWidget* parent, std::function<void()> beginning)
+    : QDialog(parent), beginning_(std::move(beginning)) {
   setWindowTitle("Halvar! PC Baseball Import Games");
   setObjectName("BBIMPORTGAMES");
   if (parent) setWindowIcon(parent->window()->windowIcon());
@@ -317,6 +318,7 @@ void ImportGamesWindow::ClickRow(int row) {
 }
 
 std::vector<std::string> ImportGamesWindow::BeginImport() {
+  if (beginning_) beginning_();
   std::vector<std::string> lines;
   // Whether the playoffs have begun is settled once, for every file marked.
   std::optional<ex::PlayoffStart> playoffs;
@@ -463,8 +465,8 @@ void OpenExportGamesWindow(QWidget* parent) {
   window.exec();
 }
 
-void OpenImportGamesWindow(QWidget* parent) {
-  ImportGamesWindow window(parent);
+void OpenImportGamesWindow(QWidget* parent, std::function<void()> beginning) {
+  ImportGamesWindow window(parent, std::move(beginning));
   window.exec();
 }
 
