@@ -114,7 +114,8 @@ TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   EXPECT_NEAR(shareOf(importer.findChild<QTableWidget*>(), 1), 0.7, 0.01);
   const auto lines = importer.BeginImport();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines.front().find("Game Already Played"), std::string::npos) << lines.front();
+  EXPECT_NE(lines.front().find("the file is kept."), std::string::npos) << lines.front();
+  EXPECT_EQ(lines.front().find("Will Not Be Imported"), std::string::npos) << "told once, as it was refused";
   EXPECT_TRUE(dialogs_.Titled("Game Will Not Be Imported!"));
   ASSERT_FALSE(dialogs_.errors.empty());
   EXPECT_NE(dialogs_.errors.back().find("Game Already Played"), std::string::npos) << "told with the error mark";

@@ -344,7 +344,7 @@ std::vector<std::string> ImportGamesWindow::BeginImport() {
       line += "nothing imported. " + (done.problems.empty() ? std::string() : done.problems.front());
     } else {
       line += std::to_string(done.posted) + " games imported" + (done.deleted ? "; the file is deleted." : "; the file is kept.");
-      for (const auto& refused : done.refused) line += "\r" + refused;
+      // Each refused game was told with the error mark as it was refused.
       if (done.rejectedLines > 0) line += "\r" + ex::RejectedLinesNote(done.rejectedLines);
     }
     lines.push_back(line);
