@@ -1,5 +1,7 @@
 #include "exchange/exchange_check.h"
 
+#include <algorithm>
+
 #include "exchange/exchange_file.h"
 
 namespace halvar::exchange {
@@ -80,13 +82,15 @@ ExchangeCheck CheckExchangeFile(std::string_view bytes, const LeagueFacts& facts
     const std::string label = "Game " + std::to_string(k + 1) + ": ";
     const std::uint64_t start = k * kGameLength;
     const std::uint64_t held = bytes.size() - start;
-    // The count rounds a short last game up, so its length is checked here.
-    if (held < kCompleteGameLength) {
+    // The count rounds a short last game up, so its length is checked here:
+    // its summary record whole is enough to post it (the one-record file the
+    // game-over window sends); less is cut short.
+    if (held < kExchangeRecordLength) {
       check.problems.push_back(label + "it is cut short (" + std::to_string(held) + " of the " +
-                               std::to_string(kCompleteGameLength) + " bytes a game needs).");
+                               std::to_string(kExchangeRecordLength) + " bytes of its summary record).");
       continue;
     }
-    const std::string problem = GameProblem(bytes.substr(start, kCompleteGameLength), facts);
+    const std::string problem = GameProblem(bytes.substr(start, std::min(held, kCompleteGameLength)), facts);
     if (!problem.empty()) check.problems.push_back(label + problem + ".");
   }
   return check;

@@ -135,6 +135,7 @@ ExportOutcome ExportGames(const std::vector<int>& marked, const std::string& fil
         if (game.month != month || game.day != day) continue;
         contents += game.image;
         ++outcome.games;
+        outcome.writtenGames.push_back(game.number);
       }
     }
   }

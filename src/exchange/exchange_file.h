@@ -43,6 +43,7 @@ int PlayedGameCount();
 struct ExportOutcome {
   bool written = false;
   int games = 0;                     // games in the file
+  std::vector<int> writtenGames;     // the games written; a marked game dated outside the calendar is not
   std::vector<int> missingBoxes;     // marked games with no box name: not written
   std::vector<int> unreadBoxes;      // marked games whose box file could not be read
   std::string path;                  // the file's host path

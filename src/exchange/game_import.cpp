@@ -172,7 +172,7 @@ void WriteScoresRecord(const records::GameScoreRecord& r, int n) {
   sched.ScoresCount = n;
 }
 
-void PostScheduleGame(const records::BoxSummaryRecord& s, const records::BoxHeaderRecord& h, int k, int n) {
+void PostScheduleGame(const records::BoxSummaryRecord& s, int k, int n) {
   auto& sched = league::League().schedule;
   if (k < 1 || k > sched.ScheduleCount || static_cast<std::size_t>(k) >= sched.ScheduleTable.size()) return;
   auto& e = sched.ScheduleTable[static_cast<std::size_t>(k)];
@@ -185,7 +185,6 @@ void PostScheduleGame(const records::BoxSummaryRecord& s, const records::BoxHead
   e.Set(sg::BoxFileName, "BOX" + std::to_string(n));
   PutText(e, 119, 58, Text(s, kResultHeadline, 58));
   e.Set(sg::RainShortened, s.bytes[kRainShortened] == 1 ? "Y" : "N");
-  e.Set(sg::InjuryNote, InjuryNotesOf(h));
   e.Set(sg::Innings, s.bytes[kInning]);
   const auto path = platform::HostPath(league::ScheduleFilePath());
   platform::RecordFile file(path, sg::kRecordLength);
@@ -391,6 +390,20 @@ std::vector<std::string> ExchangeFileProblems(const std::filesystem::path& file)
 
 namespace {
 
+// A game's records as read: the records a short last game lacks read as
+// empty ones. Without its header record it is its summary alone (as the
+// one-record file of the game-over window holds it), marked so, and the box
+// file stored holds that summary.
+std::string ShortGameRead(std::string image) {
+  if (image.size() < kCompleteGameLength && image.size() < 2 * kExchangeRecordLength) {
+    image.resize(kExchangeRecordLength, '\0');
+    image[records::box_summary::Complete.offset] = 0;
+    return image;
+  }
+  image.resize(kGameLength, '\0');
+  return image;
+}
+
 // The loaded clubs emptied and the game state from its start, once for the
 // file, as the import of played games begins each file. No game of this
 // computer's is under way meanwhile (one in progress is left as it stands),
@@ -408,9 +421,33 @@ void ResetForImport() {
 
 }  // namespace
 
+PlayoffStart PlayoffStartOfImport() {
+  auto& lg = league::League();
+  league::LoadScores();
+  league::LoadPlayoffs();
+  PlayoffStart start;
+  for (int b = 1; b <= 5; ++b)
+    for (std::size_t k = 1; k <= 15; ++k) {
+      const auto& r = lg.playoffs.PlayoffTable[static_cast<std::size_t>(b)];
+      if (r.Get(records::playoff::FirstEntrantWins, k) != 0 || r.Get(records::playoff::SecondEntrantWins, k) != 0)
+        start.begun = true;
+    }
+  if (start.begun) {
+    const auto& sched = std::as_const(lg.schedule);
+    for (int n = 1; n <= sched.ScoresCount; ++n) {
+      const auto& e = sched.ScoresTable[static_cast<std::size_t>(n)];
+      if (e.bytes[177] != 'P') continue;
+      const int date = e.bytes[5] * 100 + e.bytes[6];
+      if (start.firstDate == 0 || date < start.firstDate) start.firstDate = date;
+    }
+  }
+  return start;
+}
+
 FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit,
                               const std::function<void(int)>& progress,
-                              const std::function<void(const std::string&, const std::string&)>& told) {
+                              const std::function<void(const std::string&, const std::string&)>& told,
+                              const PlayoffStart* start) {
   FileImport out;
   out.file = file.string();
   const std::vector<Part> parts = CheckedParts(file, out.problems);
@@ -418,25 +455,11 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
   out.checked = true;
 
   auto& lg = league::League();
+  const PlayoffStart playoffs = start ? *start : PlayoffStartOfImport();
   league::LoadScores();
   league::LoadPlayoffs();
-  bool begun = false;
-  for (int b = 1; b <= 5; ++b)
-    for (std::size_t k = 1; k <= 15; ++k) {
-      const auto& r = lg.playoffs.PlayoffTable[static_cast<std::size_t>(b)];
-      if (r.Get(records::playoff::FirstEntrantWins, k) != 0 || r.Get(records::playoff::SecondEntrantWins, k) != 0)
-        begun = true;
-    }
-  int firstPlayoff = 0;
-  if (begun) {
-    const auto& sched = std::as_const(lg.schedule);
-    for (int n = 1; n <= sched.ScoresCount; ++n) {
-      const auto& e = sched.ScoresTable[static_cast<std::size_t>(n)];
-      if (e.bytes[177] != 'P') continue;
-      const int date = e.bytes[5] * 100 + e.bytes[6];
-      if (firstPlayoff == 0 || date < firstPlayoff) firstPlayoff = date;
-    }
-  }
+  const bool begun = playoffs.begun;
+  const int firstPlayoff = playoffs.firstDate;
   // The import posts as a league game whatever kind the last game set up here was.
   const league::GameKind kind = lg.teams.GameType;
   lg.teams.GameType = league::GameKind::League;
@@ -452,8 +475,7 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
       const std::uint64_t games = ExchangeGameCount(part.bytes.size());
       for (std::uint64_t g = 0; g < games; ++g) {
         if (progress) progress(static_cast<int>(g + 1));
-        std::string image = part.bytes.substr(static_cast<std::size_t>(g * kGameLength), kGameLength);
-        image.resize(kGameLength, '\0');
+        std::string image = ShortGameRead(part.bytes.substr(static_cast<std::size_t>(g * kGameLength), kGameLength));
         season::ClearBoxBuffers(*box);
         if (season::ReadBoxImage(image, *box).fault != season::BoxFileFault::None)
           throw std::runtime_error(part.name + ": game " + std::to_string(g + 1) + " holds no box");
@@ -476,7 +498,7 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
           for (int side = 1; side <= 2; ++side) season::WriteGameNews(side);
         }
         const int k = Int(box->BoxSummary, kScheduleIndex);
-        if (!playoff && k > 0) PostScheduleGame(box->BoxSummary, box->BoxHeader, k, n);
+        if (!playoff && k > 0) PostScheduleGame(box->BoxSummary, k, n);
         if (playoff) PostPlayoffSeries(box->BoxSummary, n);
         if (!season::WriteBoxFile(season::LeagueGameBox(n), *box))
           throw std::runtime_error("the box file BOX" + std::to_string(n) + ".BOX could not be written");
@@ -540,8 +562,10 @@ std::vector<ExchangeFileRow> ListExchangeFiles(const std::filesystem::path& fold
     if (!entry.is_regular_file()) continue;
     const std::string name = entry.path().filename().string();
     const std::string upper = platform::UCase(name);
+    // The window's pattern "*.BBX*"; a zip it takes in (a mailed "x.BBX.zip")
+    // counts the games of its members, not of its packed bytes.
+    if (upper.find(".BBX") == std::string::npos) continue;
     const bool zip = upper.size() > 4 && upper.substr(upper.size() - 4) == ".ZIP";
-    if (upper.find(".BBX") == std::string::npos && !zip) continue;
     ExchangeFileRow row{name, 0};
     if (zip) {
       const auto members = platform::ReadZipMembers(entry.path());
@@ -625,8 +649,9 @@ int ImportGamesCommand(const std::vector<std::string>& args) {
   const int failure = damaged > 0 ? league::kExitFileLeftDamaged : 1;
   if (files.empty()) return failure;
   if (!league::StartWriting()) return 1;
+  const PlayoffStart playoffs = PlayoffStartOfImport();
   for (const auto& [name, path] : files) {
-    const FileImport done = ImportExchangeFile(path);
+    const FileImport done = ImportExchangeFile(path, 0, {}, {}, &playoffs);
     for (const auto& p : done.problems)
       std::fprintf(stderr, "halvar-sim: import-games: %s: %s\n", name.c_str(), platform::Cp1252ToUtf8(p).c_str());
     for (const auto& r : done.refused) {

@@ -33,16 +33,27 @@ struct FileImport {
 // than one game can; "" when there were none.
 std::string RejectedLinesNote(int lines);
 
+// Whether a playoff series has a win recorded, and the earliest date of a
+// playoff game in the scores (month * 100 + day, 0 none): worked out once at
+// the start of an import, whatever its files then post.
+struct PlayoffStart {
+  bool begun = false;
+  int firstDate = 0;
+};
+PlayoffStart PlayoffStartOfImport();
+
 // Imports one file (".BBX", or a ".zip" holding ".BBX" files). With
 // `gamesPerCommit` above 0 the games are committed that many at a time (for
 // the synchroniser, which works on a copy of the league it can drop whole);
 // by default the whole file is one commit. `progress`, when given, hears the
 // number of each game (from 1 in the file) before it is read; `refused` each
 // game the schedule check refuses, as it is refused (its line of `refused`
-// in the result, then the check's own message).
+// in the result, then the check's own message). `start`, when given, is the
+// import's (of several files); else the file's own start is worked out.
 FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCommit = 0,
                               const std::function<void(int)>& progress = {},
-                              const std::function<void(const std::string&, const std::string&)>& refused = {});
+                              const std::function<void(const std::string&, const std::string&)>& refused = {},
+                              const PlayoffStart* start = nullptr);
 // What the whole check of the exchange file (or zip of them) finds wrong, as
 // ImportExchangeFile would refuse it; empty when it would post it. Writes nothing.
 std::vector<std::string> ExchangeFileProblems(const std::filesystem::path& file);
@@ -54,8 +65,8 @@ std::vector<std::string> ExchangeFileProblems(const std::filesystem::path& file)
 bool CheckAgainstSchedule(season::BoxState& box, bool playoffsBegun, int firstPlayoffDate, std::string& message);
 
 // The files of a folder the import window lists: names holding ".BBX" (in
-// any case) and zips, sorted by name, with the games each holds by its length
-// (a zip's by its members').
+// any case), sorted by name, with the games each holds by its length (a
+// zip's by its members').
 struct ExchangeFileRow {
   std::string name;
   std::uint64_t games = 0;

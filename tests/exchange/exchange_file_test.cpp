@@ -86,6 +86,16 @@ TEST(ExchangeExport, WritesPlayedGamesInCalendarOrderAndNamesTheMissing) {
   const auto box1 = platform::ReadWholeFile(platform::HostPath(lg.folders.LeagueFolder + firstBox + ".BOX"));
   ASSERT_TRUE(box1);
   EXPECT_EQ(downBytes->substr(0, 30000), box1->substr(0, 30000)) << "game 1 comes first";
+  // A marked game whose box is dated outside the calendar is left out, and not counted as written.
+  const auto thirdBox =
+      platform::HostPath(lg.folders.LeagueFolder + platform::RTrim(lg.schedule.ScoresTable[3].Get(records::game_score::BoxFileName)) + ".BOX");
+  auto box3 = platform::ReadWholeFile(thirdBox);
+  ASSERT_TRUE(box3);
+  (*box3)[records::box_summary::GameMonth.offset] = 13;
+  ASSERT_TRUE(platform::WriteFileAtomically(thirdBox, *box3));
+  const ExportOutcome undated = ExportGames({3, 1}, "Undated");
+  EXPECT_EQ(undated.games, 1);
+  EXPECT_EQ(undated.writtenGames, std::vector<int>{1});
   // Nothing marked: the old file of that name is deleted, none is written, the name is kept.
   ASSERT_TRUE(platform::FileExists(up.path));
   const ExportOutcome none = ExportGames({}, "Up");
@@ -124,16 +134,19 @@ TEST(ExchangeCheck, RefusesTheWholeFileForOneBadGame) {
   const LeagueFacts facts{[](int team) { return team >= 1 && team <= 8; }, 100};
   const std::string good = GoodGame();
   ASSERT_TRUE(CheckExchangeFile(good + good, facts).problems.empty());
-  // A last game cut to its count's rounding: 1398 bytes short is still whole, one more is not.
+  // A short last game whose summary record is whole goes in with the records it holds: one cut to its
+  // count's rounding, one cut inside its play log, the one-record file the game-over window sends.
   EXPECT_TRUE(CheckExchangeFile((good + good).substr(0, 2 * kGameLength - 1398), facts).problems.empty());
+  EXPECT_TRUE(CheckExchangeFile((good + good).substr(0, 2 * kGameLength - 1399), facts).problems.empty());
+  EXPECT_TRUE(CheckExchangeFile(good.substr(0, 30000), facts).problems.empty());
   const struct {
     const char* name;
     std::string file;
     const char* problem;
   } cases[] = {
       {"an empty file", "", "no game"},
-      {"a last game cut short", (good + good).substr(0, 2 * kGameLength - 1399), "Game 2: it is cut short"},
-      {"the one-record file", good.substr(0, 30000), "cut short"},
+      {"a last game cut inside its summary", (good + good).substr(0, kGameLength + 29999),
+       "Game 2: it is cut short (29999 of the 30000 bytes of its summary record)."},
       // Too few bytes past the last game for the count to take another: never dropped unsaid.
       {"a game cut 1000 bytes in", good + good + good.substr(0, 1000),
        "The file ends 1000 bytes past its 2 whole games (a game is 180000 bytes): a game cut short, or bytes added after the last."},

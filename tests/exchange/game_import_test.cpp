@@ -29,6 +29,7 @@
 #include "records/playoff_record.h"
 #include "records/team_record.h"
 #include "rosters/transactions/trade.h"
+#include "season/box/box_file.h"
 #include "season/autoplay/autoplay_command.h"
 #include "support/game_fixture.h"
 
@@ -153,6 +154,24 @@ TEST_F(GameImport, PostsEveryGameInOneCommitAndDeletesTheFile) {
   EXPECT_EQ(Differences(posted, Take(folder_)), "");
 }
 
+// The one-record file the game-over window sends (a game's summary alone)
+// posts its game as the whole game does; the box file stored is that summary.
+TEST_F(GameImport, TheSummaryAloneOfAShortLastGamePostsItsGame) {
+  ASSERT_TRUE(ImportExchangeFile(Write("Whole.BBX", exchange_.substr(0, kGameLength))).committed);
+  const std::string whole = Standings();
+  BackToTheStart();
+  const fs::path file = Write("Summary.BBX", exchange_.substr(0, kExchangeRecordLength));
+  const FileImport done = ImportExchangeFile(file);
+  ASSERT_TRUE(done.committed) << (done.problems.empty() ? "" : done.problems.front());
+  EXPECT_EQ(done.posted, 1);
+  EXPECT_TRUE(done.deleted);
+  EXPECT_EQ(Standings(), whole);
+  season::BoxState box;
+  const season::BoxFileRead read = season::ReadBoxFile(season::LeagueGameBox(1), box);
+  EXPECT_EQ(read.fault, season::BoxFileFault::None);
+  EXPECT_FALSE(read.complete) << "the records it did not carry are not taken for a box's own";
+}
+
 TEST_F(GameImport, AnUnscheduledGameMetBeforeIsRefused) {
   // The first game with no schedule game: the first import takes it, the second finds it in the scores.
   std::string one = exchange_.substr(0, kGameLength);
@@ -212,6 +231,23 @@ TEST_F(GameImport, AFileThatFailsItsCheckOrZipWritesNothing) {
   EXPECT_EQ(zipped.posted, played_);
   EXPECT_TRUE(zipped.deleted);
   EXPECT_EQ(Standings(), standings_);
+}
+
+// The import window lists the names of its pattern "*.BBX*" alone; a zip of
+// that name counts its members' games.
+TEST_F(GameImport, TheListHoldsTheNamesOfThePattern) {
+  const fs::path folder = folder_ / "Listed";
+  fs::create_directory(folder);
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "a.BBX", exchange_));
+  ASSERT_TRUE(platform::ZipMembers(folder / "b.bbx.zip", {{"b.BBX", exchange_}}, 0));
+  ASSERT_TRUE(platform::ZipMembers(folder / "c.zip", {{"c.BBX", exchange_}}, 0));
+  ASSERT_TRUE(platform::WriteFileAtomically(folder / "d.txt", exchange_));
+  const auto rows = ListExchangeFiles(folder);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].name, "a.BBX");
+  EXPECT_EQ(rows[1].name, "b.bbx.zip");
+  EXPECT_EQ(rows[1].games, static_cast<std::uint64_t>(played_));
+  fs::remove_all(folder);
 }
 
 TEST_F(GameImport, AWriteFailedAnywhereLeavesTheLeagueBeforeOrAfterTheWholeFile) {
@@ -546,6 +582,32 @@ TEST_F(GameImport, APlayoffGameDecidesItsSeriesAndGoesToThePlayersPlayoffLines) 
   EXPECT_EQ(playoff.bytes[kPlayoffLongestStreak], 1);
   const auto& record = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(place)];
   EXPECT_EQ(record.bytes[kGamesCaught] | (record.bytes[kGamesCaught + 1] << 8), 1);
+}
+
+// Whether the playoffs have begun is settled at the start of an import of
+// several files: a playoff win the first file posts does not turn the second
+// file's game of that date into a playoff game.
+TEST_F(GameImport, WhetherThePlayoffsHaveBegunIsSettledOnceForTheImport) {
+  namespace po = records::playoff;
+  std::string first = exchange_.substr(0, kGameLength);
+  first[29873] = 'Y';
+  first[156] = first[157] = 0;
+  league::LoadPlayoffs();
+  auto& bracket = league::League().playoffs.PlayoffTable[1];
+  bracket = records::PlayoffRecord{};
+  bracket.Set(po::FirstEntrants, 3, static_cast<unsigned char>(first[0]));
+  bracket.Set(po::SecondEntrants, 3, static_cast<unsigned char>(first[1]));
+  bracket.Set(po::WinsNeeded, 1, 4);
+  ASSERT_TRUE(league::SavePlayoffs());
+  const PlayoffStart start = PlayoffStartOfImport();
+  EXPECT_FALSE(start.begun);
+  ASSERT_TRUE(ImportExchangeFile(Write("First.BBX", first), 0, {}, {}, &start).committed);
+  EXPECT_TRUE(PlayoffStartOfImport().begun) << "the first file's game is a win of series 3";
+  const FileImport second = ImportExchangeFile(Write("Second.BBX", exchange_.substr(kGameLength, kGameLength)), 0, {}, {}, &start);
+  ASSERT_TRUE(second.committed) << (second.problems.empty() ? "" : second.problems.front());
+  ASSERT_EQ(second.posted, 1);
+  league::LoadScores();
+  EXPECT_EQ(league::League().schedule.ScoresTable[2].bytes[177], 'L') << "a regular-season game as the import began";
 }
 
 TEST_F(GameImport, ASeasonLineKeepsTheCountersAndTheClubItsFieldingTotals) {

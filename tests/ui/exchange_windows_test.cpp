@@ -114,7 +114,8 @@ TEST_F(ExchangeWindowsTest, ExportImportAndSynchronize) {
   EXPECT_NEAR(shareOf(importer.findChild<QTableWidget*>(), 1), 0.7, 0.01);
   const auto lines = importer.BeginImport();
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines.front().find("Game Already Played"), std::string::npos) << lines.front();
+  EXPECT_NE(lines.front().find("the file is kept."), std::string::npos) << lines.front();
+  EXPECT_EQ(lines.front().find("Will Not Be Imported"), std::string::npos) << "told once, as it was refused";
   EXPECT_TRUE(dialogs_.Titled("Game Will Not Be Imported!"));
   ASSERT_FALSE(dialogs_.errors.empty());
   EXPECT_NE(dialogs_.errors.back().find("Game Already Played"), std::string::npos) << "told with the error mark";
@@ -177,6 +178,49 @@ TEST_F(ExchangeWindowsTest, SynchronizeTellsEachRefusedGameAsItComes) {
   EXPECT_TRUE(closing.starts_with("Synchronize complete!\rThe league as it was, with what was left out, is in ")) << closing;
   EXPECT_EQ(closing.find("Will Not Be Imported"), std::string::npos) << closing;
   EXPECT_EQ(league::League().schedule.ScoresCount, played - 1);
+}
+
+// "&Begin Import" closes with "Import Complete!" when the marked files went
+// in whole, and with the refusal when no file was marked.
+TEST_F(ExchangeWindowsTest, BeginImportClosesWithImportComplete) {
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  ASSERT_TRUE(halvar::exchange::ExportGames({1}, "One").written);
+  // The copy of game 1 goes into its schedule game again once that is unplayed.
+  season::BoxState box;
+  ASSERT_EQ(season::ReadBoxFile(season::LeagueGameBox(1), box).fault, season::BoxFileFault::None);
+  const int k = box.BoxSummary.bytes[156] | (box.BoxSummary.bytes[157] << 8);
+  league::League().schedule.ScheduleTable[static_cast<std::size_t>(k)].Set(records::schedule_game::Status, std::string_view{});
+  ASSERT_TRUE(league::SaveSchedule());
+  auto beginOf = [](QDialog& w) {
+    for (auto* b : w.findChildren<QPushButton*>())
+      if (b->text() == "&Begin Import") return b;
+    return static_cast<QPushButton*>(nullptr);
+  };
+  ImportGamesWindow importer;
+  importer.show();
+  int row = -1;
+  for (std::size_t r = 0; r < importer.Rows().size(); ++r)
+    if (importer.Rows()[r].name == "One.BBX") row = static_cast<int>(r);
+  ASSERT_GE(row, 0);
+  importer.ClickRow(row);
+  ASSERT_NE(beginOf(importer), nullptr);
+  beginOf(importer)->click();
+  ASSERT_FALSE(dialogs_.messages.empty());
+  EXPECT_EQ(dialogs_.messages.back(), "Import Complete!");
+  EXPECT_EQ(dialogs_.titles.back(), "Import Complete!");
+  EXPECT_FALSE(platform::FileExists(folder / "One.BBX"));
+  EXPECT_FALSE(importer.isVisible()) << "the window closes";
+
+  // The main window hears the start before the marks are looked at, so it
+  // frees its held news page with no file marked too.
+  int heard = 0;
+  ImportGamesWindow none(nullptr, [&heard] { ++heard; });
+  none.show();
+  beginOf(none)->click();
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(dialogs_.messages.back(), "There are no games marked for import!");
+  EXPECT_EQ(dialogs_.titles.back(), "There are no games marked for import!");
+  EXPECT_FALSE(none.isVisible());
 }
 
 // Import > Managers: a double-click on a manager file gives its club the

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "exchange/exchange_file.h"
@@ -56,6 +57,17 @@ std::string Joined(const std::vector<std::string>& lines) {
 const std::vector<double> kExportShares = {0.1, 0.45, 0.2, 0.2};
 const std::vector<double> kImportShares = {0.15, 0.7, 0.15};
 
+const char* const kNoneMarked = "There are no games marked for import!";
+
+// "Import Complete!", with the lines of the files that did not go in whole
+// beneath it: a file left unimported or kept is not passed over in silence.
+std::string ImportCompleteText(const std::vector<std::string>& lines) {
+  std::vector<std::string> told = {"Import Complete!"};
+  for (const auto& line : lines)
+    if (!line.ends_with("; the file is deleted.")) told.push_back(line);
+  return Joined(told);
+}
+
 QTableWidgetItem* Cell(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled);
@@ -68,6 +80,8 @@ QTableWidgetItem* Cell(const QString& text) {
 
 ExportGamesWindow::ExportGamesWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Halvar! PC Baseball Export Games");
+  setObjectName("BBEXPORTGAMES");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   SetBackgroundPicture(*this, league::TexturePicture());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(ToQt("Mark games for export from " + league::LeagueFolderPath()), this));
@@ -196,10 +210,12 @@ bool ExportGamesWindow::BeginExport() {
     platform::ShowMessage("You have not selected any games to export!", "You have not selected any games to export!");
     return false;
   }
+  // Only a game written is done: one without a box, with an unread box or
+  // dated outside the calendar stays marked.
   for (std::size_t r = 0; r < numbers_.size(); ++r) {
-    const bool missing = std::find(out.missingBoxes.begin(), out.missingBoxes.end(), numbers_[r]) != out.missingBoxes.end() ||
-                         std::find(out.unreadBoxes.begin(), out.unreadBoxes.end(), numbers_[r]) != out.unreadBoxes.end();
-    if (marks_[r] == 1 && !missing) marks_[r] = 2;
+    const bool written =
+        std::find(out.writtenGames.begin(), out.writtenGames.end(), numbers_[r]) != out.writtenGames.end();
+    if (marks_[r] == 1 && written) marks_[r] = 2;
   }
   DisplayGames();
   if (!out.missingBoxes.empty()) {
@@ -217,7 +233,8 @@ bool ExportGamesWindow::BeginExport() {
 
 // --- Import Games -------------------------------------------------------------
 
-ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
+ImportGamesWindow::ImportGamesWindow(QWidget* parent, std::function<void()> beginning)
+    : QDialog(parent), beginning_(std::move(beginning)) {
   setWindowTitle("Halvar! PC Baseball Import Games");
   setObjectName("BBIMPORTGAMES");
   if (parent) setWindowIcon(parent->window()->windowIcon());
@@ -264,9 +281,10 @@ ImportGamesWindow::ImportGamesWindow(QWidget* parent) : QDialog(parent) {
   });
   connect(begin, &QPushButton::clicked, this, [this] {
     const auto lines = BeginImport();
-    platform::ShowMessage(Joined(lines), lines.size() == 1 && lines.front().starts_with("There are no")
-                                             ? "There are no games marked for import!"
-                                             : "Import Complete!");
+    if (lines.size() == 1 && lines.front() == kNoneMarked)
+      platform::ShowMessage(kNoneMarked, kNoneMarked);
+    else
+      platform::ShowMessage(ImportCompleteText(lines), "Import Complete!");
     accept();
   });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -300,32 +318,39 @@ void ImportGamesWindow::ClickRow(int row) {
 }
 
 std::vector<std::string> ImportGamesWindow::BeginImport() {
+  if (beginning_) beginning_();
   std::vector<std::string> lines;
+  // Whether the playoffs have begun is settled once, for every file marked.
+  std::optional<ex::PlayoffStart> playoffs;
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     if (!marks_[r]) continue;
+    if (!playoffs) playoffs = ex::PlayoffStartOfImport();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     wait_->setText(" Importing games, please wait.. ");
     wait_->show();
     wait_->repaint();
-    const ex::FileImport done = ex::ImportExchangeFile(folder_ / rows_[r].name, 0, [this](int game) {
-      wait_->setText(" Please wait. Importing Game " + QString::number(game) + ".. ");
-      wait_->repaint();
-    });
+    // A refused game is told as the check refuses it, before the next game is read.
+    const ex::FileImport done = ex::ImportExchangeFile(
+        folder_ / rows_[r].name, 0,
+        [this](int game) {
+          wait_->setText(" Please wait. Importing Game " + QString::number(game) + ".. ");
+          wait_->repaint();
+        },
+        [](const std::string&, const std::string& message) { platform::ShowError(message, "Game Will Not Be Imported!"); },
+        &*playoffs);
     QApplication::restoreOverrideCursor();
     std::string line = rows_[r].name + ": ";
     if (!done.committed) {
       line += "nothing imported. " + (done.problems.empty() ? std::string() : done.problems.front());
     } else {
-      line += std::to_string(done.posted) + " games imported" + (done.deleted ? "; the file is deleted." : ".");
-      for (const auto& refused : done.refused) line += "\r" + refused;
+      line += std::to_string(done.posted) + " games imported" + (done.deleted ? "; the file is deleted." : "; the file is kept.");
+      // Each refused game was told with the error mark as it was refused.
       if (done.rejectedLines > 0) line += "\r" + ex::RejectedLinesNote(done.rejectedLines);
-      for (const auto& message : done.refusals)
-        platform::ShowError(message, "Game Will Not Be Imported!");
     }
     lines.push_back(line);
   }
   wait_->hide();
-  if (lines.empty()) lines.push_back("There are no games marked for import!");
+  if (lines.empty()) lines.push_back(kNoneMarked);
   ShowFolder(folder_);
   return lines;
 }
@@ -441,8 +466,8 @@ void OpenExportGamesWindow(QWidget* parent) {
   window.exec();
 }
 
-void OpenImportGamesWindow(QWidget* parent) {
-  ImportGamesWindow window(parent);
+void OpenImportGamesWindow(QWidget* parent, std::function<void()> beginning) {
+  ImportGamesWindow window(parent, std::move(beginning));
   window.exec();
 }
 

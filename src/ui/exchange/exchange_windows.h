@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,9 @@ class ExportGamesWindow : public QDialog {
 
 class ImportGamesWindow : public QDialog {
  public:
-  explicit ImportGamesWindow(QWidget* parent = nullptr);
+  // `beginning` is heard as "&Begin Import" starts: the main window frees
+  // its held news page there, so the games' news is written as they post.
+  explicit ImportGamesWindow(QWidget* parent = nullptr, std::function<void()> beginning = {});
   void ShowFolder(const std::filesystem::path& folder);
   const std::vector<halvar::exchange::ExchangeFileRow>& Rows() const { return rows_; }
   // A click on the mark column of grid row `row` (0 the first file).
@@ -63,6 +66,7 @@ class ImportGamesWindow : public QDialog {
   QTableWidget* grid_ = nullptr;
   QLabel* wait_ = nullptr;
   halvar::ui::DriveFolderList* folders_ = nullptr;
+  std::function<void()> beginning_;
 };
 
 class ImportManagersWindow : public QDialog {
@@ -96,7 +100,7 @@ class SynchronizeWindow : public QDialog {
 
 // The main window's commands.
 void OpenExportGamesWindow(QWidget* parent);
-void OpenImportGamesWindow(QWidget* parent);
+void OpenImportGamesWindow(QWidget* parent, std::function<void()> beginning = {});
 void OpenImportManagersWindow(QWidget* parent);
 void OpenSynchronizeWindow(QWidget* parent);
 

@@ -942,7 +942,10 @@ void MainWindow::BuildMenus() {
     // The page is held while the games come in, and free again after.
     reports::Viewer().NewsRefreshHeld = 1;
     reports::Viewer().SkipNewsRefresh = 0;
-    exchange::OpenImportGamesWindow(this);
+    exchange::OpenImportGamesWindow(this, [] {
+      reports::Viewer().NewsRefreshHeld = 0;
+      reports::Viewer().SkipNewsRefresh = 0;
+    });
     reports::Viewer().NewsRefreshHeld = 0;
     RepaintOpeningPage();
   });
