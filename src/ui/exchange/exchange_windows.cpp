@@ -384,18 +384,25 @@ std::string ImportManagersWindow::ImportRow(int row) {
 
 SynchronizeWindow::SynchronizeWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Synchronize League Statistic Files");
+  setObjectName("BBSYNCHRONIZE");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   auto* layout = new QVBoxLayout(this);
   auto* first = new QLabel(
       "Use 'synchronize stats' to re-organize league files after importing games from different computers", this);
+  first->setObjectName("Label1");
   first->setWordWrap(true);
   layout->addWidget(first);
-  layout->addWidget(new QLabel("This process may take several minutes depending on the number of games played.", this));
+  auto* second = new QLabel("This process may take several minutes depending on the number of games played.", this);
+  second->setObjectName("Label2");
+  layout->addWidget(second);
   progress_ = new QLabel(this);
   progress_->setObjectName("Label3");
   layout->addWidget(progress_);
   auto* buttons = new QHBoxLayout;
   auto* begin = new QPushButton("&Begin", this);
+  begin->setObjectName("Command2");
   auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("Command1");
   buttons->addWidget(begin);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
@@ -409,7 +416,13 @@ SynchronizeWindow::SynchronizeWindow(QWidget* parent) : QDialog(parent) {
   OpenFitted(this, {520, 180});
 }
 
+bool SynchronizeWindow::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !running_) progress_->clear();
+  return QDialog::event(e);
+}
+
 std::string SynchronizeWindow::Begin() {
+  running_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const ex::Synchronization done = ex::SynchronizeLeague(
       [this](const std::string& stage) {
@@ -420,6 +433,7 @@ std::string SynchronizeWindow::Begin() {
       [](const std::string&, const std::string& message) { platform::ShowError(message, "Game Will Not Be Imported!"); });
   QApplication::restoreOverrideCursor();
   progress_->clear();
+  running_ = false;
   if (!done.done) return done.message;
   std::string message = "Synchronize complete!";
   if (done.rejectedLines > 0) message += "\r" + ex::RejectedLinesNote(done.rejectedLines);
