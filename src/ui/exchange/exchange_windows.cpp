@@ -318,7 +318,6 @@ std::vector<std::string> ImportGamesWindow::BeginImport() {
     } else {
       line += std::to_string(done.posted) + " games imported" + (done.deleted ? "; the file is deleted." : ".");
       for (const auto& refused : done.refused) line += "\r" + refused;
-      if (done.rejectedLines > 0) line += "\r" + ex::RejectedLinesNote(done.rejectedLines);
       for (const auto& message : done.refusals)
         platform::ShowError(message, "Game Will Not Be Imported!");
     }
@@ -436,9 +435,8 @@ std::string SynchronizeWindow::Begin() {
   running_ = false;
   if (!done.done) return done.message;
   std::string message = "Synchronize complete!";
-  if (done.rejectedLines > 0) message += "\r" + ex::RejectedLinesNote(done.rejectedLines);
   // What the import left out is in the league as it was alone.
-  if (!done.refused.empty() || done.rejectedLines > 0)
+  if (!done.refused.empty())
     message += "\rThe league as it was, with what was left out, is in " + platform::WindowsFormOf(done.kept) + ".";
   if (!done.note.empty()) message += "\r" + done.note;
   return message;
