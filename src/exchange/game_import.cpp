@@ -467,7 +467,6 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
   std::vector<int> numbers;
   std::vector<std::string> refused, refusals;
   std::string failure;
-  int rejectedLines = 0;
   platform::BeginFileTransaction();
   try {
     ResetForImport();
@@ -492,7 +491,6 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
         const int month = box->BoxSummary.bytes[kMonth];
         const ImportedGame game{box.get(), n, static_cast<int>(records::player::MonthIndex(month))};
         if (!PostImportedGame(game)) throw std::runtime_error("game " + std::to_string(g + 1) + " names no club");
-        rejectedLines += LastPostingTally().rejected;
         const bool playoff = box->BoxSummary.bytes[kPlayoffGame] == 'Y';
         if (!playoff) {
           for (int side = 1; side <= 2; ++side) season::WriteGameNews(side);
@@ -540,7 +538,6 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
   out.gameNumbers = numbers;
   out.refused = refused;
   out.refusals = refusals;
-  out.rejectedLines = rejectedLines;
   if (refused.empty() && done.outcome == platform::CommitOutcome::Committed) {
     out.deleted = platform::RemoveFile(file);
   }
@@ -548,12 +545,6 @@ FileImport ImportExchangeFile(const std::filesystem::path& file, int gamesPerCom
   return out;
 }
 
-std::string RejectedLinesNote(int lines) {
-  if (lines <= 0) return {};
-  return std::to_string(lines) + (lines == 1 ? " player line holds" : " player lines hold") +
-         " more than one game can (over 30 at bats or 10 hits, or 130 at bats against a pitcher) and " +
-         (lines == 1 ? "was" : "were") + " not added to the players' statistics.";
-}
 
 std::vector<ExchangeFileRow> ListExchangeFiles(const std::filesystem::path& folder) {
   std::vector<ExchangeFileRow> rows;
@@ -667,7 +658,6 @@ int ImportGamesCommand(const std::vector<std::string>& args) {
     if (!done.gameNumbers.empty())
       std::printf(" as games %d to %d", done.gameNumbers.front(), done.gameNumbers.back());
     std::printf("%s\n", done.deleted ? "; the file is deleted" : "; the file is kept (a game was left out)");
-    if (done.rejectedLines > 0) std::printf("%s: %s\n", name.c_str(), RejectedLinesNote(done.rejectedLines).c_str());
   }
   return failed == 0 ? 0 : failure;
 }

@@ -26,12 +26,7 @@ struct FileImport {
   std::vector<std::string> refused;     // one line per game left out: "Game N Will Not Be Imported! ..."
   std::vector<std::string> refusals;    // the schedule check's own message of each
   std::vector<std::string> problems;    // what the check or the commit found wrong
-  int rejectedLines = 0;                // player lines past a game's limits, left out of the posting
 };
-
-// What a person is told of player lines a posting left out for holding more
-// than one game can; "" when there were none.
-std::string RejectedLinesNote(int lines);
 
 // Whether a playoff series has a win recorded, and the earliest date of a
 // playoff game in the scores (month * 100 + day, 0 none): worked out once at

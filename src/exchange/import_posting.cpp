@@ -137,7 +137,6 @@ constexpr std::size_t kMPlayoffWins = 417, kMPlayoffLosses = 419, kMWinsVsLeft =
 constexpr int kLines = 25;
 constexpr int kPlaces = 100;
 
-PostingTally tally;
 
 struct Posting {
   const ImportedGame& game;
@@ -834,7 +833,6 @@ void PostTradedLine(Posting& g, int side, int line) {
   AddInt(t, kTCatcherCs, g.SB(kCatcherCs + sl));
   if (k != 0 && !file.Write(k, found.span()))
     throw std::runtime_error("the player file " + platform::ShownPathOf(path) + " could not be written");
-  ++tally.traded;
 }
 
 int Division(int team) { return static_cast<int>(team / 10.0 + 0.999); }
@@ -1000,8 +998,6 @@ void AppendInjuryHistory(Posting& g) {
 
 }  // namespace
 
-const PostingTally& LastPostingTally() { return tally; }
-
 // The side's players whose game the record book judges: each box line's own
 // player still on the club, his whole line of the game copied into the
 // current-game set first. A line the limits left out holds no one game's figures.
@@ -1021,7 +1017,6 @@ std::array<bool, kPlaces + 1> LinesForRecordBook(const Posting& g, int side) {
 }
 
 bool PostImportedGame(const ImportedGame& game) {
-  tally = {};
   Posting g{game, game.box->BoxSummary, game.box->BoxHeader};
   g.playoff = g.s.bytes[kPlayoffGame] == 'Y';
   g.winningSide = g.SB(kRuns) < g.SB(kRuns + 1) ? 2 : 1;
@@ -1080,13 +1075,10 @@ bool PostImportedGame(const ImportedGame& game) {
       }
       if (g.playoff) {
         PostPlayoffLine(g, side, line, place);
-        ++tally.posted;
       } else if (PostLine(g, side, line, place)) {
         PostLineToTeam(g, side, line, place);
-        ++tally.posted;
       } else {
         g.rejected[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = true;
-        ++tally.rejected;
       }
     }
     FinishSide(g, side);

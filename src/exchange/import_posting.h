@@ -22,13 +22,4 @@ struct ImportedGame {
 // Both sides' postings; false (nothing posted) when the box names no club on a side.
 bool PostImportedGame(const ImportedGame& game);
 
-// The box lines a side's posting skipped (player on no roster, index 100),
-// and those it posted, of the last call; for tests and the command's report.
-struct PostingTally {
-  int posted = 0;
-  int traded = 0;
-  int rejected = 0;  // lines past the plausibility limits
-};
-const PostingTally& LastPostingTally();
-
 }  // namespace halvar::exchange

@@ -225,7 +225,10 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
   // The copy is worked on as the league; the files go on naming the league itself.
   std::optional<league::ScopedWorkingCopy> working;
   working.emplace(copyWindows, folder);
+  // The exchange file of every game is never left behind: imported again, it would post each game twice.
+  std::string exchangeFile;
   auto giveUp = [&](const std::string& why) {
+    if (!exchangeFile.empty()) platform::RemoveFile(exchangeFile);
     platform::CloseFileJournal();
     working.reset();
     league::SwitchLeague(folder);
@@ -242,7 +245,8 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
   league::LoadScores();
   std::vector<int> all;
   for (int n = 1; n <= lg.schedule.ScoresCount; ++n) all.push_back(n);
-  const ExportOutcome exported = ExportGames(all, "Synchronize.bbx");
+  const ExportOutcome exported = ExportGames(all, "Synchronize.bbx", platform::HostPath(lg.folders.ProgramFolder));
+  if (exported.written && exported.games > 0) exchangeFile = exported.path;
   if (!exported.written) return giveUp(exported.message);
   if (!exported.missingBoxes.empty() || !exported.unreadBoxes.empty())
     return giveUp("a played game's box could not be read again");
@@ -297,6 +301,7 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
   if (!imported.committed)
     return giveUp(imported.problems.empty() ? "the games could not be imported again" : imported.problems.front());
   platform::RemoveFile(exported.path);
+  exchangeFile.clear();
   // The single-game marks no game made again (a game left out, another
   // season's of the same date and clubs) go back.
   platform::BeginFileTransaction();
@@ -319,7 +324,6 @@ Synchronization SynchronizeLeague(const std::function<void(const std::string&)>&
   }
   out.games = imported.posted;
   out.refused = imported.refused;
-  out.rejectedLines = imported.rejectedLines;
 
   // The copy takes the league's place in one step; the league as it was keeps
   // a name of its own beside it, the one copy of what the import left out.
@@ -358,7 +362,6 @@ int SynchronizeCommand(const std::vector<std::string>& args) {
   }
   std::printf("Synchronize complete! %d games posted again in calendar order; the league as it was is in %s\n",
               done.games, platform::ShownPathOf(done.kept).c_str());
-  if (done.rejectedLines > 0) std::printf("%s\n", RejectedLinesNote(done.rejectedLines).c_str());
   if (!done.note.empty()) std::fprintf(stderr, "halvar-sim: synchronize: %s\n", platform::Cp1252ToUtf8(done.note).c_str());
   return 0;
 }

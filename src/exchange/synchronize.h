@@ -19,7 +19,6 @@ struct Synchronization {
   bool done = false;
   int games = 0;                      // games posted again
   std::vector<std::string> refused;   // games the import left out
-  int rejectedLines = 0;              // player lines the import left out (RejectedLinesNote)
   std::string kept;                   // the folder holding the league as it was
   std::string message;                // why nothing was changed
   bool damaged = false;               // refused for a damaged box file, which the message names

@@ -299,26 +299,66 @@ TEST_F(GameImport, ALineIsPostedToItsPlayerUnlessNoOneGameCouldHoldIt) {
   ASSERT_GT(atBats, 0) << "the visitors' first box line bats";
   const FileImport whole = ImportExchangeFile(Write("One.BBX", one));
   ASSERT_TRUE(whole.committed);
-  EXPECT_EQ(whole.rejectedLines, 0);
   EXPECT_EQ(ReplayAtBats(visitor, id), atBats);
 
-  // 31 at bats against one hand cannot be one game's: the line is left out, and the person is told.
+  // 31 at bats against one hand cannot be one game's: the line is left out, silently.
   BackToTheStart();
   one[8259] = 31;
   const FileImport odd = ImportExchangeFile(Write("Odd.BBX", one));
   ASSERT_TRUE(odd.committed);
-  EXPECT_EQ(odd.rejectedLines, 1);
   EXPECT_EQ(ReplayAtBats(visitor, id), 0);
 
-  // The command says so beside the games it imported.
+  // The command reports the game imported and says nothing of the line.
   BackToTheStart();
   const fs::path again = Write("Odd.BBX", one);
   ::testing::internal::CaptureStdout();
   const int status = ImportGamesCommand({"import-games", again.string()});
   const std::string said = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(status, 0);
-  EXPECT_NE(said.find("1 player line holds more than one game can"), std::string::npos) << said;
-  EXPECT_NE(said.find("was not added to the players' statistics."), std::string::npos) << said;
+  EXPECT_NE(said.find("1 games imported"), std::string::npos) << said;
+  EXPECT_EQ(said.find("player line"), std::string::npos) << said;
+}
+
+// The injury status a game leaves is taken from a game of the club's latest
+// date or later: a doubleheader's second game keeps the injury it brought.
+TEST_F(GameImport, AGameOfTheClubsLatestDateSetsTheInjuryStatusAnOlderOneDoesNot) {
+  const std::string one = exchange_.substr(0, kGameLength);
+  const int visitor = static_cast<unsigned char>(one[0]);
+  const int id = static_cast<unsigned char>(one[8159]) | (static_cast<unsigned char>(one[8160]) << 8);
+  const int day = static_cast<unsigned char>(one[115]);
+  ASSERT_GT(day, 1) << "the older copy needs the day before in the same month";
+  int copies = 0;
+  auto copy = [&](int onDay, int injuredMonth, int injuredDay) {
+    std::string game = one;
+    game[156] = game[157] = 0;  // no schedule game
+    game[104] = static_cast<char>(game[104] + copies++);  // another line score: not the same game again
+    game[115] = static_cast<char>(onDay);
+    game[16159] = static_cast<char>(injuredMonth);
+    game[16209] = static_cast<char>(injuredDay);
+    return game;
+  };
+  auto injuredUntil = [&] {
+    if (!league::LoadTeam(visitor, 1, engine::TheGame().Today)) return -1;
+    for (int p = 1; p <= 100; ++p) {
+      const auto& r = league::TeamLoader().GamePlayers[1][static_cast<std::size_t>(p)];
+      if (r.Get(records::player::RecordNumber) == id && r.Get(records::player::TeamNumber) == visitor)
+        return r.Get(records::player::InjuredUntilMonth) * 100 + r.Get(records::player::InjuredUntilDay);
+    }
+    return -1;
+  };
+  struct Step {
+    const char* what;
+    int onDay, month, dayOfMonth, status;
+  };
+  const Step steps[] = {
+      {"the first game", day, 0, 0, 0},
+      {"the same date's second game", day, 7, 4, 704},
+      {"an older game", day - 1, 8, 8, 704},
+  };
+  for (const Step& s : steps) {
+    ASSERT_TRUE(ImportExchangeFile(Write("Game.BBX", copy(s.onDay, s.month, s.dayOfMonth))).committed) << s.what;
+    EXPECT_EQ(injuredUntil(), s.status) << s.what;
+  }
 }
 
 // The roster's last place never takes a box line: 99 does, 100 does not.

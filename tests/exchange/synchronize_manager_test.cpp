@@ -116,7 +116,13 @@ TEST(Synchronize, PutsGamesThatArrivedLateBackInCalendarOrder) {
   ASSERT_FALSE(std::is_sorted(arrived.begin(), arrived.end()));
 
   std::vector<std::string> stages;
-  const Synchronization done = SynchronizeLeague([&](const std::string& s) { stages.push_back(s); });
+  // The games go out and back in through the program folder.
+  const fs::path carried = platform::HostPath(league::League().folders.ProgramFolder) / "Synchronize.bbx";
+  bool carriedOnImport = false;
+  const Synchronization done = SynchronizeLeague([&](const std::string& s) {
+    stages.push_back(s);
+    if (s == "Importing games...") carriedOnImport = platform::FileExists(carried);
+  });
   ASSERT_TRUE(done.done) << done.message;
   EXPECT_EQ(stages, (std::vector<std::string>{"Exporting games...", "Reseting statistics...", "Importing games..."}));
   EXPECT_EQ(done.games, played);
@@ -125,7 +131,8 @@ TEST(Synchronize, PutsGamesThatArrivedLateBackInCalendarOrder) {
   EXPECT_EQ(static_cast<int>(now.size()), played);
   EXPECT_EQ(league::League().folders.LeagueFolder, folder);
   EXPECT_TRUE(fs::exists(done.kept));
-  EXPECT_FALSE(platform::FileExists(LeagueHost() / "Synchronize.bbx"));
+  EXPECT_TRUE(carriedOnImport);
+  EXPECT_FALSE(platform::FileExists(carried));
   EXPECT_FALSE(fs::exists(LeagueHost().string() + ".synchronizing"));
   // Game 1's box is now the first day's.
   season::BoxState box;

@@ -8,8 +8,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -221,6 +224,25 @@ TEST_F(ExchangeWindowsTest, BeginImportClosesWithImportComplete) {
   EXPECT_EQ(dialogs_.messages.back(), "There are no games marked for import!");
   EXPECT_EQ(dialogs_.titles.back(), "There are no games marked for import!");
   EXPECT_FALSE(none.isVisible());
+}
+
+// The synchroniser's window takes its owner's icon at load, and each
+// activation empties its progress text.
+TEST(SynchronizeWindowTest, TakesTheOwnersIconAndEmptiesItsProgressWhenActivated) {
+  EnsureTestApplication();
+  QWidget owner;
+  QPixmap mark(16, 16);
+  mark.fill(Qt::red);
+  owner.setWindowIcon(QIcon(mark));
+  SynchronizeWindow sync(&owner);
+  EXPECT_EQ(sync.windowIcon().cacheKey(), owner.windowIcon().cacheKey());
+  auto* progress = sync.findChild<QLabel*>("Label3");
+  ASSERT_NE(progress, nullptr);
+  EXPECT_TRUE(progress->text().isEmpty()) << "empty at load";
+  progress->setText("Importing games...");
+  QEvent activated(QEvent::WindowActivate);
+  QApplication::sendEvent(&sync, &activated);
+  EXPECT_TRUE(progress->text().isEmpty());
 }
 
 // Import > Managers: a double-click on a manager file gives its club the

@@ -345,7 +345,6 @@ std::vector<std::string> ImportGamesWindow::BeginImport() {
     } else {
       line += std::to_string(done.posted) + " games imported" + (done.deleted ? "; the file is deleted." : "; the file is kept.");
       // Each refused game was told with the error mark as it was refused.
-      if (done.rejectedLines > 0) line += "\r" + ex::RejectedLinesNote(done.rejectedLines);
     }
     lines.push_back(line);
   }
@@ -410,18 +409,25 @@ std::string ImportManagersWindow::ImportRow(int row) {
 
 SynchronizeWindow::SynchronizeWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Synchronize League Statistic Files");
+  setObjectName("BBSYNCHRONIZE");
+  if (parent) setWindowIcon(parent->window()->windowIcon());
   auto* layout = new QVBoxLayout(this);
   auto* first = new QLabel(
       "Use 'synchronize stats' to re-organize league files after importing games from different computers", this);
+  first->setObjectName("Label1");
   first->setWordWrap(true);
   layout->addWidget(first);
-  layout->addWidget(new QLabel("This process may take several minutes depending on the number of games played.", this));
+  auto* second = new QLabel("This process may take several minutes depending on the number of games played.", this);
+  second->setObjectName("Label2");
+  layout->addWidget(second);
   progress_ = new QLabel(this);
   progress_->setObjectName("Label3");
   layout->addWidget(progress_);
   auto* buttons = new QHBoxLayout;
   auto* begin = new QPushButton("&Begin", this);
+  begin->setObjectName("Command2");
   auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName("Command1");
   buttons->addWidget(begin);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
@@ -435,7 +441,13 @@ SynchronizeWindow::SynchronizeWindow(QWidget* parent) : QDialog(parent) {
   OpenFitted(this, {520, 180});
 }
 
+bool SynchronizeWindow::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !running_) progress_->clear();
+  return QDialog::event(e);
+}
+
 std::string SynchronizeWindow::Begin() {
+  running_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const ex::Synchronization done = ex::SynchronizeLeague(
       [this](const std::string& stage) {
@@ -446,11 +458,11 @@ std::string SynchronizeWindow::Begin() {
       [](const std::string&, const std::string& message) { platform::ShowError(message, "Game Will Not Be Imported!"); });
   QApplication::restoreOverrideCursor();
   progress_->clear();
+  running_ = false;
   if (!done.done) return done.message;
   std::string message = "Synchronize complete!";
-  if (done.rejectedLines > 0) message += "\r" + ex::RejectedLinesNote(done.rejectedLines);
   // What the import left out is in the league as it was alone.
-  if (!done.refused.empty() || done.rejectedLines > 0)
+  if (!done.refused.empty())
     message += "\rThe league as it was, with what was left out, is in " + platform::WindowsFormOf(done.kept) + ".";
   if (!done.note.empty()) message += "\r" + done.note;
   return message;

@@ -94,8 +94,14 @@ class SynchronizeWindow : public QDialog {
   // "&Begin": the message shown at the end.
   std::string Begin();
 
+ protected:
+  // Each activation empties the progress text, except while "&Begin" runs:
+  // the import's own messages hand the window back mid-run.
+  bool event(QEvent* e) override;
+
  private:
   QLabel* progress_ = nullptr;
+  bool running_ = false;
 };
 
 // The main window's commands.
