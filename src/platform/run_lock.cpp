@@ -1,4 +1,6 @@
-// The writers' locks: an flock on a file of each folder, kept open for the run.
+// The writers' locks: an flock on a file of each folder, kept open for the run,
+// and a record lock on a byte of it that others ask about: a question needs
+// no lock of its own, which a writer taking the flock just then would meet.
 // The readers' shares: an flock on the folder itself, and a byte of the
 // writer's lock file (an open file description's lock, which an flock of the
 // same file does not meet) as the gate a writer closes while it waits.
@@ -42,9 +44,24 @@ long HolderNamedIn(int fd) {
   return 0;
 }
 
+// Past any lock file's contents: the readers' gate, and the byte its holder
+// keeps locked for others to ask about.
+constexpr off_t kGateByte = 0x40000000;
+constexpr off_t kHeldByte = kGateByte + 1;
+
+bool LockByte(int fd, off_t byte, short type) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = byte;
+  lock.l_len = 1;
+  return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
 // A lock let go of is emptied first: a lock file names a holder only while one
 // holds it (or one was killed holding it), and a run leaves it as it found it.
 void Release(int fd) {
+  LockByte(fd, kHeldByte, F_UNLCK);  // before the id goes: one asked about always has it
   if (::ftruncate(fd, 0) != 0) {
     // The lock goes with the descriptor all the same; only a stale id is left.
   }
@@ -64,17 +81,7 @@ constexpr std::chrono::seconds kWriterWait{120};
 constexpr std::chrono::seconds kReaderWait{180};
 constexpr std::chrono::seconds kWaitTold{2};
 constexpr std::chrono::milliseconds kPoll{2};
-// Past any lock file's contents.
-constexpr off_t kGateByte = 0x40000000;
-
-bool Gate(int fd, short type) {
-  struct flock gate {};
-  gate.l_type = type;
-  gate.l_whence = SEEK_SET;
-  gate.l_start = kGateByte;
-  gate.l_len = 1;
-  return ::fcntl(fd, F_OFD_SETLK, &gate) == 0;
-}
+bool Gate(int fd, short type) { return LockByte(fd, kGateByte, type); }
 
 struct Share {
   std::string key;
@@ -119,6 +126,8 @@ LockResult LockFolder(const fs::path& folder, std::string_view fileName) {
       ::ftruncate(fd, static_cast<off_t>(pid.size())) != 0) {
     // The lock holds all the same; only the id is missing for a refused run.
   }
+  // After the id, so that a run asking finds it.
+  LockByte(fd, kHeldByte, F_WRLCK);
   // Let go of at the exit as well, however the run ends but killed.
   static const bool releasedAtExit = [] { return std::atexit(UnlockAll) == 0; }();
   (void)releasedAtExit;
@@ -140,12 +149,16 @@ LockResult FolderLockHolder(const fs::path& folder, std::string_view fileName) {
   if (gHeld.count(KeyOf(folder))) return result;
   const int fd = ::open((folder / std::string(fileName)).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return result;  // no lock file: nobody has held it
-  // A shared lock meets only a writer's: it is let go at once.
-  if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK) {
-      result.outcome = LockOutcome::InUse;
-      result.holder = HolderNamedIn(fd);
-    }
+  // Only asked, never taken: even a shared flock for a moment would refuse a
+  // writer taking the lock in that moment.
+  struct flock held {};
+  held.l_type = F_RDLCK;
+  held.l_whence = SEEK_SET;
+  held.l_start = kHeldByte;
+  held.l_len = 1;
+  if (::fcntl(fd, F_OFD_GETLK, &held) == 0 && held.l_type != F_UNLCK) {
+    result.outcome = LockOutcome::InUse;
+    result.holder = HolderNamedIn(fd);
   }
   ::close(fd);
   return result;
