@@ -270,6 +270,19 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
   EXPECT_EQ(again.Model().book.leaders, 7);
 }
 
+// The window's load stores the maximums back as its lists show them: a
+// stored figure past 20 becomes 20.
+TEST_F(EncyclopediaWindowTest, TheLoadStoresTheMaximumsBackAsTheListsShowThem) {
+  league::SetSetupChoice(records::game_setup::EncyclopediaSetting17420, 25);
+  league::SetSetupChoice(records::game_setup::EncyclopediaSetting17421, 12);
+  ASSERT_TRUE(league::SaveGameSetup());
+  EncyclopediaWindow window(nullptr, kHistory);
+  EXPECT_EQ(window.List("MaxRecordList")->currentText(), "20");
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::EncyclopediaSetting17420), 20);
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::EncyclopediaSetting17421), 12);
+}
+
 // A first start: the list shows the ten stored names, the chosen one gets its
 // two season files, empty, and the Tools entries name it; choosing another
 // names that one and runs no search. Nothing is asked.

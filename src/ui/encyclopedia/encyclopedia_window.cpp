@@ -299,6 +299,10 @@ QWidget* EncyclopediaWindow::BuildPanel() {
   connect(maxFielding, &QComboBox::activated, this, [](int index) {
     league::KeepSetupChoice(records::game_setup::EncyclopediaSetting17421, index + 1);
   });
+  // The maximums restored at the load are stored back as a choice of them
+  // would: a stored figure outside 1 to 20 takes the one the list shows.
+  league::KeepSetupChoice(records::game_setup::EncyclopediaSetting17420, max->currentIndex() + 1);
+  league::KeepSetupChoice(records::game_setup::EncyclopediaSetting17421, maxFielding->currentIndex() + 1);
   ChoosePosition(0);
   return panel;
 }
