@@ -33,6 +33,7 @@
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
+#include "reports/dispatcher.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
@@ -268,6 +269,39 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
   again.ShowTab(enc::BrowserTab::PlayerRecords);
   EXPECT_EQ(again.Model().book.fieldingLeaders, 12);
   EXPECT_EQ(again.Model().book.leaders, 7);
+}
+
+// View/Print on the statistics tabs: a grid no search has filled is printed
+// as it shows (its blank heading, a blank line, the totals at zero), and the
+// pointer is the default again while the viewer shows the report.
+TEST_F(EncyclopediaWindowTest, ViewPrintWritesTheGridAsShownAndGivesThePointerBack) {
+  struct Presenter : reports::ReportPresenter {
+    QWidget* window = nullptr;
+    std::vector<bool> busy;
+    void ShowReportWindow() override { busy.push_back(window->cursor().shape() == Qt::WaitCursor); }
+    bool OpenDocument(const std::filesystem::path&) override {
+      ShowReportWindow();
+      return true;
+    }
+  } presenter;
+  const platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
+  auto window = ShownOnHistory();
+  presenter.window = window.get();
+  const auto report = [] {
+    return platform::ReadWholeFile(platform::HostPath(league::League().folders.LeagueFolder) / "QVT.txt").value_or("");
+  };
+  ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(league::League().folders.LeagueFolder) / "QVT.txt", "old"));
+  window->findChild<QPushButton*>("Command3")->click();
+  ASSERT_EQ(presenter.busy, std::vector<bool>{false});
+  const std::string unsearched = report();
+  ASSERT_EQ(unsearched.substr(0, 4), "\r\n\r\n");
+  EXPECT_EQ(unsearched.substr(4 + 92, 5), " .000");  // the batting totals of nothing
+  window->Box("LastText")->setText("Ruth");
+  window->Refresh();
+  window->ShowTab(enc::BrowserTab::TeamStats);
+  window->findChild<QPushButton*>("Command3")->click();
+  EXPECT_EQ(presenter.busy, (std::vector<bool>{false, false}));
+  EXPECT_NE(report().find("New York"), std::string::npos);
 }
 
 // The window's load stores the maximums back as its lists show them: a

@@ -78,6 +78,17 @@ constexpr int kOpeningScreen = 6;
 // size, a little less here so three letters and a year fit their columns.
 constexpr int kTwipsPerPixel = 12;
 
+// A statistics grid with no rows of a search: its one heading row, blank,
+// with the columns it shows at their widths.
+enc::ResultGrid BlankHeading(const QTableWidget& view) {
+  enc::ResultGrid g;
+  g.widths.assign(static_cast<std::size_t>(view.columnCount()), 0);
+  for (int c = 0; c < view.columnCount(); ++c)
+    if (!view.isColumnHidden(c)) g.widths[static_cast<std::size_t>(c)] = view.columnWidth(c) * kTwipsPerPixel;
+  g.AddRow();
+  return g;
+}
+
 }  // namespace
 
 EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path history)
@@ -867,7 +878,9 @@ bool EncyclopediaWindow::ViewPrint() {
   switch (model_.tab) {
     case enc::BrowserTab::PlayerStats:
     case enc::BrowserTab::TeamStats: {
-      if (grids.empty()) return false;
+      // No search yet, or a tool emptied the grid: its blank heading row is
+      // what the grid shows, and the report is written of that.
+      const enc::ResultGrid shown = grids.empty() ? BlankHeading(*Grid(static_cast<int>(model_.tab))) : grids[0];
       enc::StatsReportOptions o;
       o.playerLayout = model_.tab == enc::BrowserTab::PlayerStats;
       // The Season/Career choice steers both layouts: it stays as chosen,
@@ -875,7 +888,7 @@ bool EncyclopediaWindow::ViewPrint() {
       o.careers = model_.careers;
       o.totalsRow = model_.LastSearch() && model_.LastSearch()->showTotalsRow;
       o.report = model_.panel.report;
-      lines = enc::StatsReport(grids[0], o);
+      lines = enc::StatsReport(shown, o);
       break;
     }
     case enc::BrowserTab::PlayerRecords:
@@ -893,6 +906,8 @@ bool EncyclopediaWindow::ViewPrint() {
     platform::ShowMessage("The report file could not be written.", "View/Print");
     return false;
   }
+  // The statistic reports give the pointer back before the viewer shows.
+  if (model_.tab == enc::BrowserTab::PlayerStats || model_.tab == enc::BrowserTab::TeamStats) unsetCursor();
   reports::Viewer().ReportKind = "DATA";
   reports::StatReportXXX();
   return true;
