@@ -16,7 +16,6 @@
 #include <QEvent>
 #include <QRegularExpression>
 #include <QAction>
-#include <QFontMetrics>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -136,11 +135,12 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   window.Refresh();
   ASSERT_EQ(window.Grid(0)->rowCount(), 1);
   EXPECT_EQ(window.Grid(0)->item(0, 8)->text(), "714");
-  // Every figure shown whole: a column is wider than its cells' text.
-  const QFontMetrics metrics(window.Grid(0)->font());
+  // Every figure shown whole: a column is as wide as the grid's own measure
+  // of its cells (text, margins and grid line), so none is cut short.
+  const QAbstractItemView* careers = window.Grid(0);
   for (int c = 0; c < window.Grid(0)->columnCount(); ++c)
     if (!window.Grid(0)->isColumnHidden(c) && window.Grid(0)->item(0, c)) {
-      EXPECT_GT(window.Grid(0)->columnWidth(c), metrics.horizontalAdvance(window.Grid(0)->item(0, c)->text())) << c;
+      EXPECT_GE(window.Grid(0)->columnWidth(c), careers->sizeHintForColumn(c)) << window.Grid(0)->item(0, c)->text().toStdString();
     }
   Save(window, "encyclopedia-career-search.png");
 }
