@@ -315,6 +315,17 @@ TEST_F(EncyclopediaWindowTest, TheLoadStoresTheMaximumsBackAsTheListsShowThem) {
   league::LoadGameSetup();
   EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::EncyclopediaSetting17420), 20);
   EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::EncyclopediaSetting17421), 12);
+
+  // With both figures unchanged the load and a choice still save the setup:
+  // a choice another window keeps in memory reaches the file.
+  league::SetSetupChoice(records::game_setup::BoxFontSizeChoice, 2);
+  EncyclopediaWindow reopened(nullptr, kHistory);
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::BoxFontSizeChoice), 2) << "saved at the load";
+  league::SetSetupChoice(records::game_setup::BoxFontSizeChoice, 1);
+  reopened.List("MaxFieldingRecordList")->activated(11);
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::BoxFontSizeChoice), 1) << "saved at the choice of 12 again";
 }
 
 // A first start: the list shows the ten stored names, the chosen one gets its

@@ -304,16 +304,22 @@ QWidget* EncyclopediaWindow::BuildPanel() {
   connect(seasons, &QComboBox::activated, this, [this](int index) { ChooseSeasonLine(index); });
   connect(seasonCareer, &QComboBox::activated, this, [this](int index) { ChooseSeasonOrCareer(index == 1); });
   connect(position, &QComboBox::activated, this, [this](int index) { ChoosePosition(index); });
-  connect(max, &QComboBox::activated, this, [](int index) {
-    league::KeepSetupChoice(records::game_setup::EncyclopediaSetting17420, index + 1);
+  // Each choice saves the setup record even when its figure is unchanged, so
+  // choices other windows keep in memory until the next save are written too.
+  const auto storeMaximum = [](records::At<std::uint8_t> field, int index) {
+    league::SetSetupChoice(field, index + 1);
+    league::SaveGameSetup();
+  };
+  connect(max, &QComboBox::activated, this, [storeMaximum](int index) {
+    storeMaximum(records::game_setup::EncyclopediaSetting17420, index);
   });
-  connect(maxFielding, &QComboBox::activated, this, [](int index) {
-    league::KeepSetupChoice(records::game_setup::EncyclopediaSetting17421, index + 1);
+  connect(maxFielding, &QComboBox::activated, this, [storeMaximum](int index) {
+    storeMaximum(records::game_setup::EncyclopediaSetting17421, index);
   });
   // The maximums restored at the load are stored back as a choice of them
   // would: a stored figure outside 1 to 20 takes the one the list shows.
-  league::KeepSetupChoice(records::game_setup::EncyclopediaSetting17420, max->currentIndex() + 1);
-  league::KeepSetupChoice(records::game_setup::EncyclopediaSetting17421, maxFielding->currentIndex() + 1);
+  storeMaximum(records::game_setup::EncyclopediaSetting17420, max->currentIndex());
+  storeMaximum(records::game_setup::EncyclopediaSetting17421, maxFielding->currentIndex());
   ChoosePosition(0);
   return panel;
 }
