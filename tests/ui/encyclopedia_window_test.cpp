@@ -296,11 +296,19 @@ TEST_F(EncyclopediaWindowTest, ViewPrintWritesTheGridAsShownAndGivesThePointerBa
   const std::string unsearched = report();
   ASSERT_EQ(unsearched.substr(0, 4), "\r\n\r\n");
   EXPECT_EQ(unsearched.substr(4 + 92, 5), " .000");  // the batting totals of nothing
+  // With no search the Report list at the click chooses the totals.
+  window->List("ReportList")->setCurrentIndex(1);
+  window->findChild<QPushButton*>("Command3")->click();
+  const std::string pitching = report();
+  ASSERT_EQ(pitching.substr(0, 4), "\r\n\r\n");
+  EXPECT_EQ(pitching.substr(4 + 95, 7 + 2), "   .000\r\n") << "the winning percentage ends the first line";
+  EXPECT_EQ(pitching.substr(pitching.find("\r\n", 4) + 2 + 104, 7), "   0.00") << "the earned run average alone";
+  window->List("ReportList")->setCurrentIndex(0);
   window->Box("LastText")->setText("Ruth");
   window->Refresh();
   window->ShowTab(enc::BrowserTab::TeamStats);
   window->findChild<QPushButton*>("Command3")->click();
-  EXPECT_EQ(presenter.busy, (std::vector<bool>{false, false}));
+  EXPECT_EQ(presenter.busy, (std::vector<bool>{false, false, false}));
   EXPECT_NE(report().find("New York"), std::string::npos);
 }
 

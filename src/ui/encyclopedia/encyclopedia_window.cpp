@@ -893,7 +893,9 @@ bool EncyclopediaWindow::ViewPrint() {
       // though disabled, on the team tab.
       o.careers = model_.careers;
       o.totalsRow = model_.LastSearch() && model_.LastSearch()->showTotalsRow;
-      o.report = model_.panel.report;
+      // The kind of the search that filled the grid, so its columns are not
+      // totalled as another kind's; a grid no search filled takes the list's.
+      o.report = grids.empty() ? static_cast<enc::ReportKind>(List("ReportList")->currentIndex()) : model_.panel.report;
       lines = enc::StatsReport(shown, o);
       break;
     }
