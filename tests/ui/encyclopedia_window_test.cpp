@@ -16,7 +16,6 @@
 #include <QEvent>
 #include <QRegularExpression>
 #include <QAction>
-#include <QFontMetrics>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -34,6 +33,7 @@
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "records/game_setup_record.h"
+#include "reports/dispatcher.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
 #include "ui/encyclopedia/encyclopedia_window.h"
@@ -136,11 +136,12 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   window.Refresh();
   ASSERT_EQ(window.Grid(0)->rowCount(), 1);
   EXPECT_EQ(window.Grid(0)->item(0, 8)->text(), "714");
-  // Every figure shown whole: a column is wider than its cells' text.
-  const QFontMetrics metrics(window.Grid(0)->font());
+  // Every figure shown whole: a column is as wide as the grid's own measure
+  // of its cells (text, margins and grid line), so none is cut short.
+  const QAbstractItemView* careers = window.Grid(0);
   for (int c = 0; c < window.Grid(0)->columnCount(); ++c)
     if (!window.Grid(0)->isColumnHidden(c) && window.Grid(0)->item(0, c)) {
-      EXPECT_GT(window.Grid(0)->columnWidth(c), metrics.horizontalAdvance(window.Grid(0)->item(0, c)->text())) << c;
+      EXPECT_GE(window.Grid(0)->columnWidth(c), careers->sizeHintForColumn(c)) << window.Grid(0)->item(0, c)->text().toStdString();
     }
   Save(window, "encyclopedia-career-search.png");
 }
@@ -270,6 +271,71 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
   again.ShowTab(enc::BrowserTab::PlayerRecords);
   EXPECT_EQ(again.Model().book.fieldingLeaders, 12);
   EXPECT_EQ(again.Model().book.leaders, 7);
+}
+
+// View/Print on the statistics tabs: a grid no search has filled is printed
+// as it shows (its blank heading, a blank line, the totals at zero), and the
+// pointer is the default again while the viewer shows the report.
+TEST_F(EncyclopediaWindowTest, ViewPrintWritesTheGridAsShownAndGivesThePointerBack) {
+  struct Presenter : reports::ReportPresenter {
+    QWidget* window = nullptr;
+    std::vector<bool> busy;
+    void ShowReportWindow() override { busy.push_back(window->cursor().shape() == Qt::WaitCursor); }
+    bool OpenDocument(const std::filesystem::path&) override {
+      ShowReportWindow();
+      return true;
+    }
+  } presenter;
+  const platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
+  auto window = ShownOnHistory();
+  presenter.window = window.get();
+  const auto report = [] {
+    return platform::ReadWholeFile(platform::HostPath(league::League().folders.LeagueFolder) / "QVT.txt").value_or("");
+  };
+  ASSERT_TRUE(platform::WriteFileAtomically(platform::HostPath(league::League().folders.LeagueFolder) / "QVT.txt", "old"));
+  window->findChild<QPushButton*>("Command3")->click();
+  ASSERT_EQ(presenter.busy, std::vector<bool>{false});
+  const std::string unsearched = report();
+  ASSERT_EQ(unsearched.substr(0, 4), "\r\n\r\n");
+  EXPECT_EQ(unsearched.substr(4 + 92, 5), " .000");  // the batting totals of nothing
+  // With no search the Report list at the click chooses the totals.
+  window->List("ReportList")->setCurrentIndex(1);
+  window->findChild<QPushButton*>("Command3")->click();
+  const std::string pitching = report();
+  ASSERT_EQ(pitching.substr(0, 4), "\r\n\r\n");
+  EXPECT_EQ(pitching.substr(4 + 95, 7 + 2), "   .000\r\n") << "the winning percentage ends the first line";
+  EXPECT_EQ(pitching.substr(pitching.find("\r\n", 4) + 2 + 104, 7), "   0.00") << "the earned run average alone";
+  window->List("ReportList")->setCurrentIndex(0);
+  window->Box("LastText")->setText("Ruth");
+  window->Refresh();
+  window->ShowTab(enc::BrowserTab::TeamStats);
+  window->findChild<QPushButton*>("Command3")->click();
+  EXPECT_EQ(presenter.busy, (std::vector<bool>{false, false, false}));
+  EXPECT_NE(report().find("New York"), std::string::npos);
+}
+
+// The window's load stores the maximums back as its lists show them: a
+// stored figure past 20 becomes 20.
+TEST_F(EncyclopediaWindowTest, TheLoadStoresTheMaximumsBackAsTheListsShowThem) {
+  league::SetSetupChoice(records::game_setup::EncyclopediaSetting17420, 25);
+  league::SetSetupChoice(records::game_setup::EncyclopediaSetting17421, 12);
+  ASSERT_TRUE(league::SaveGameSetup());
+  EncyclopediaWindow window(nullptr, kHistory);
+  EXPECT_EQ(window.List("MaxRecordList")->currentText(), "20");
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::EncyclopediaSetting17420), 20);
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::EncyclopediaSetting17421), 12);
+
+  // With both figures unchanged the load and a choice still save the setup:
+  // a choice another window keeps in memory reaches the file.
+  league::SetSetupChoice(records::game_setup::BoxFontSizeChoice, 2);
+  EncyclopediaWindow reopened(nullptr, kHistory);
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::BoxFontSizeChoice), 2) << "saved at the load";
+  league::SetSetupChoice(records::game_setup::BoxFontSizeChoice, 1);
+  reopened.List("MaxFieldingRecordList")->activated(11);
+  league::LoadGameSetup();
+  EXPECT_EQ(league::ProgramSetup().Get(records::game_setup::BoxFontSizeChoice), 1) << "saved at the choice of 12 again";
 }
 
 // A first start: the list shows the ten stored names, the chosen one gets its

@@ -94,6 +94,17 @@ void TitleRowOnly(QTableWidget& view, const char* title) {
   view.setHorizontalHeaderLabels(heads);
 }
 
+// A statistics grid with no rows of a search: its one heading row, blank,
+// with the columns it shows at their widths.
+enc::ResultGrid BlankHeading(const QTableWidget& view) {
+  enc::ResultGrid g;
+  g.widths.assign(static_cast<std::size_t>(view.columnCount()), 0);
+  for (int c = 0; c < view.columnCount(); ++c)
+    if (!view.isColumnHidden(c)) g.widths[static_cast<std::size_t>(c)] = view.columnWidth(c) * kTwipsPerPixel;
+  g.AddRow();
+  return g;
+}
+
 }  // namespace
 
 EncyclopediaWindow::EncyclopediaWindow(QWidget* parent, std::filesystem::path history)
@@ -317,12 +328,22 @@ QWidget* EncyclopediaWindow::BuildPanel() {
   connect(seasons, &QComboBox::activated, this, [this](int index) { ChooseSeasonLine(index); });
   connect(seasonCareer, &QComboBox::activated, this, [this](int index) { ChooseSeasonOrCareer(index == 1); });
   connect(position, &QComboBox::activated, this, [this](int index) { ChoosePosition(index); });
-  connect(max, &QComboBox::activated, this, [](int index) {
-    league::KeepSetupChoice(records::game_setup::EncyclopediaSetting17420, index + 1);
+  // Each choice saves the setup record even when its figure is unchanged, so
+  // choices other windows keep in memory until the next save are written too.
+  const auto storeMaximum = [](records::At<std::uint8_t> field, int index) {
+    league::SetSetupChoice(field, index + 1);
+    league::SaveGameSetup();
+  };
+  connect(max, &QComboBox::activated, this, [storeMaximum](int index) {
+    storeMaximum(records::game_setup::EncyclopediaSetting17420, index);
   });
-  connect(maxFielding, &QComboBox::activated, this, [](int index) {
-    league::KeepSetupChoice(records::game_setup::EncyclopediaSetting17421, index + 1);
+  connect(maxFielding, &QComboBox::activated, this, [storeMaximum](int index) {
+    storeMaximum(records::game_setup::EncyclopediaSetting17421, index);
   });
+  // The maximums restored at the load are stored back as a choice of them
+  // would: a stored figure outside 1 to 20 takes the one the list shows.
+  storeMaximum(records::game_setup::EncyclopediaSetting17420, max->currentIndex());
+  storeMaximum(records::game_setup::EncyclopediaSetting17421, maxFielding->currentIndex());
   ChoosePosition(0);
   return panel;
 }
@@ -338,12 +359,15 @@ void EncyclopediaWindow::ChooseSeasonLine(int index) {
   List("SeasonCareerList")->setCurrentIndex(0);
   ChooseSeasonOrCareer(false);
   LayTab();
+  setCursor(Qt::WaitCursor);
   ReadPanel();
   model_.careers = false;
   widthFactor_.fill(1.0);
+  if (model_.tab >= enc::BrowserTab::PlayerRecords) ShowBuilding();
   model_.ChooseSeason(FromQt(text));
   WritePanel();
   ShowGrids();
+  unsetCursor();
 }
 
 void EncyclopediaWindow::ChooseSeasonOrCareer(bool careers) {
@@ -899,15 +923,19 @@ bool EncyclopediaWindow::ViewPrint() {
   switch (model_.tab) {
     case enc::BrowserTab::PlayerStats:
     case enc::BrowserTab::TeamStats: {
-      if (grids.empty()) return false;
+      // No search yet, or a tool emptied the grid: its blank heading row is
+      // what the grid shows, and the report is written of that.
+      const enc::ResultGrid shown = grids.empty() ? BlankHeading(*Grid(static_cast<int>(model_.tab))) : grids[0];
       enc::StatsReportOptions o;
       o.playerLayout = model_.tab == enc::BrowserTab::PlayerStats;
       // The Season/Career choice steers both layouts: it stays as chosen,
       // though disabled, on the team tab.
       o.careers = model_.careers;
       o.totalsRow = model_.LastSearch() && model_.LastSearch()->showTotalsRow;
-      o.report = model_.panel.report;
-      lines = enc::StatsReport(grids[0], o);
+      // The kind of the search that filled the grid, so its columns are not
+      // totalled as another kind's; a grid no search filled takes the list's.
+      o.report = grids.empty() ? static_cast<enc::ReportKind>(List("ReportList")->currentIndex()) : model_.panel.report;
+      lines = enc::StatsReport(shown, o);
       break;
     }
     case enc::BrowserTab::PlayerRecords:
@@ -925,6 +953,8 @@ bool EncyclopediaWindow::ViewPrint() {
     platform::ShowMessage("The report file could not be written.", "View/Print");
     return false;
   }
+  // The statistic reports give the pointer back before the viewer shows.
+  if (model_.tab == enc::BrowserTab::PlayerStats || model_.tab == enc::BrowserTab::TeamStats) unsetCursor();
   reports::Viewer().ReportKind = "DATA";
   reports::StatReportXXX();
   return true;
