@@ -147,7 +147,8 @@ void Browser::Search() {
   }
   auto set = [&](SearchResult r) {
     label_ = r.label;
-    labelRed_ = r.labelRed;
+    if (r.source == SearchSource::PlayerSeasons && !r.readFailed) seasonLabelRed_ = r.labelRed;
+    labelRed_ = r.readFailed ? r.labelRed : seasonLabelRed_;
     grids_ = {r.grid};
     last_ = std::move(r);
   };

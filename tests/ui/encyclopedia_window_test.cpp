@@ -116,6 +116,17 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
     EXPECT_GT(grid->rowCount(), c.rows) << c.picture;
     Save(window, c.picture);
   }
+  // Every season: the player search raises its minimum and turns the label
+  // red; the team search sets no colour of its own and keeps it.
+  window.Box("FirstYearText")->clear();
+  window.Box("LastYearText")->clear();
+  window.Box("ABText")->clear();
+  auto red = [&] { return window.FoundLabel()->styleSheet().contains("255,0,0"); };
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  EXPECT_TRUE(red());
+  window.ShowTab(enc::BrowserTab::TeamStats);
+  EXPECT_TRUE(red());
+  EXPECT_TRUE(window.FoundLabel()->text().endsWith(" Records Found ")) << window.FoundLabel()->text().toStdString();
   // The season list of Ruth's career and his 1927 season; the first search's
   // cap had raised the at-bats minimum, which stays until cleared.
   window.List("ReportList")->setCurrentIndex(0);
