@@ -155,6 +155,8 @@ void Browser::Search() {
   switch (tab) {
     case BrowserTab::PlayerStats: {
       if (careers) {
+        // Opened as a random-access file is: a missing one is made empty.
+        if (!unkeptCareers_) platform::TouchFile(paths->careers);
         const auto bytes = Careers();
         set(CareerDisplay(bytes ? *bytes : std::string(), panel, bytes.has_value()));
       } else {
@@ -164,6 +166,7 @@ void Browser::Search() {
       break;
     }
     case BrowserTab::TeamStats: {
+      platform::TouchFile(paths->teams);
       const auto bytes = ReadFileBytes(paths->teams);
       set(SeasonDisplayTeam(bytes ? *bytes : std::string(), panel, bytes.has_value()));
       break;

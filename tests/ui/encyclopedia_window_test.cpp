@@ -312,6 +312,21 @@ TEST_F(EncyclopediaWindowTest, AFirstStartListsTheStoredNamesAndMakesTheChosenOn
   EXPECT_EQ(window.ToolAction(Tool::DeleteYear)->text(), "Select A Year To Delete From 'Encyclopedia 3'");
   EXPECT_EQ(window.Grid(0)->rowCount(), 7) << "choosing an encyclopedia runs no search";
   EXPECT_TRUE(std::filesystem::exists(enc::PathsOf("Encyclopedia 3")->teams));
+
+  // The team and career searches open their file: one gone missing since is
+  // made empty, and the search lists nothing.
+  const enc::Paths paths = *enc::PathsOf("Encyclopedia 3");
+  std::filesystem::remove(paths.teams);
+  ASSERT_FALSE(std::filesystem::exists(paths.careers));
+  window.ShowTab(enc::BrowserTab::TeamStats);
+  EXPECT_TRUE(std::filesystem::exists(paths.teams));
+  EXPECT_EQ(platform::FileLength(paths.teams), 0u);
+  window.List("SeasonCareerList")->setCurrentIndex(1);
+  window.ChooseSeasonOrCareer(true);
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  EXPECT_TRUE(std::filesystem::exists(paths.careers));
+  EXPECT_EQ(platform::FileLength(paths.careers), 0u);
+  EXPECT_EQ(window.FoundLabel()->text(), " 0 Records Found ");
 }
 
 // Only a refresh scales the statistics grid's columns to its font: at 9
