@@ -162,13 +162,16 @@ void Browser::Search() {
   }
   auto set = [&](SearchResult r) {
     label_ = r.label;
-    labelRed_ = r.labelRed;
+    if (r.source == SearchSource::PlayerSeasons && !r.readFailed) seasonLabelRed_ = r.labelRed;
+    labelRed_ = r.readFailed ? r.labelRed : seasonLabelRed_;
     grids_ = {r.grid};
     last_ = std::move(r);
   };
   switch (tab) {
     case BrowserTab::PlayerStats: {
       if (careers) {
+        // Opened as a random-access file is: a missing one is made empty.
+        if (!unkeptCareers_) platform::TouchFile(paths->careers);
         const auto bytes = Careers();
         set(CareerDisplay(bytes ? *bytes : std::string(), panel, bytes.has_value()));
       } else {
@@ -178,6 +181,7 @@ void Browser::Search() {
       break;
     }
     case BrowserTab::TeamStats: {
+      platform::TouchFile(paths->teams);
       const auto bytes = ReadFileBytes(paths->teams);
       set(SeasonDisplayTeam(bytes ? *bytes : std::string(), panel, bytes.has_value()));
       break;

@@ -83,6 +83,9 @@ class Browser {
   std::vector<ResultGrid> grids_;
   std::string label_;
   bool labelRed_ = false;
+  // The colour the last player season search gave the label: the team and
+  // career searches set none and keep it.
+  bool seasonLabelRed_ = false;
   std::optional<SearchResult> last_;
   int sortOrder_ = 0;
   bool totalsHidden_ = false;

@@ -647,7 +647,9 @@ bool TeamPasses(const records::TeamRecord& rec, const TeamLine& s, SearchPanel& 
   if (!AbbreviationMatches(panel.abbreviations, rec.Get(tm::Abbreviation), true)) return false;
   if (!Blank(panel.firstYear) && m.firstYear > year) return false;
   if (!Blank(panel.lastYear) && m.lastYear < year) return false;
-  if (m.avg > 0 && (s.ab < 1 || m.avg > double(s.h) / double(s.ab))) return false;
+  // The box is rewritten by the first record that comes this far.
+  const double avg = AverageMinimum(panel.avg);
+  if (avg > 0 && (s.ab < 1 || avg > double(s.h) / double(s.ab))) return false;
   if (m.era > 0 && (s.outs < 1 || 9.0 * double(s.er) / (double(s.outs) / 3.0) > m.era)) return false;
   const std::array<std::pair<double, double>, 15> tests = {{{m.hr, double(s.hr)}, {m.h, double(s.h)}, {m.d, double(s.d)},
                                                             {m.t, double(s.t)}, {m.rbi, double(s.rbi)}, {m.sb, double(s.sb)},
@@ -660,8 +662,8 @@ bool TeamPasses(const records::TeamRecord& rec, const TeamLine& s, SearchPanel& 
   return true;
 }
 
-void TeamRow(SearchResult& out, const records::TeamRecord& rec, const TeamLine& s, ReportKind kind, long long& atBatsAgainst,
-             long long& earnedRuns) {
+void TeamRow(SearchResult& out, const records::TeamRecord& rec, const TeamLine& s, ReportKind kind, int set,
+             long long& atBatsAgainst, long long& earnedRuns) {
   auto& row = out.grid.AddRow();
   row[0] = N(rec.Get(tm::Year));
   row[1] = platform::Trim(rec.Get(tm::City));
@@ -682,7 +684,7 @@ void TeamRow(SearchResult& out, const records::TeamRecord& rec, const TeamLine& 
     }
     case ReportKind::Pitching: {
       row[4] = N(games);
-      row[5] = N(s.gs);
+      row[5] = N(rec.TeamPitching(set).Get(records::team_pitching::GamesStarted));
       row[6] = N(s.cg);
       row[7] = F(InningsOf(s.outs), "#####.0");
       const std::array<long long, 12> c = {s.oh, s.ra, s.er, s.ohr, s.osh, s.osf, s.ohbp, s.obb, s.ok, s.oibb, s.pw, s.pl};
@@ -737,7 +739,7 @@ SearchResult SeasonDisplayTeam(std::string_view bytes, SearchPanel& panel, bool 
     out.label = " The team seasons could not be read: nothing is listed. ";
     return out;
   }
-  const Minimums m = ReadMinimums(panel, true);
+  const Minimums m = ReadMinimums(panel, false);
   long long atBatsAgainst = 0, earnedRuns = 0;
   const std::int64_t count = RecordCount(bytes.size(), kTeamRecordLength);
   for (std::int64_t i = 1; i <= count; ++i) {
@@ -745,7 +747,7 @@ SearchResult SeasonDisplayTeam(std::string_view bytes, SearchPanel& panel, bool 
     const TeamLine s = TeamLineOf(rec, set);
     if (!TeamPasses(rec, s, panel, m, panel.report)) continue;
     out.found.push_back(static_cast<std::int32_t>(i));
-    TeamRow(out, rec, s, panel.report, atBatsAgainst, earnedRuns);
+    TeamRow(out, rec, s, panel.report, set, atBatsAgainst, earnedRuns);
     if (out.FoundCount() >= kSeasonRowCap) break;
   }
   SortRows(out.grid, 2);
@@ -861,7 +863,11 @@ bool CareerPasses(const records::CareerLineRecord& c, SearchPanel& panel, const 
     // A career that never played the chosen position has no row to show.
     if (panel.report == ReportKind::Fielding && Pos(c, cl::GamesAtPosition, panel.position) < 1) return false;
   }
-  if (m.avg > 0 && (ab < 1 || double(G(c, cl::Hits)) / double(ab) < m.avg)) return false;
+  // Rewritten by the first career that comes this far, and only when the
+  // box holds a plain number: "300abc" stays and asks for 300.
+  if (BoxValue(panel.avg) > 1 && ReadsAsNumber(panel.avg)) AverageMinimum(panel.avg);
+  const double avg = BoxValue(panel.avg);
+  if (avg > 0 && (ab < 1 || double(G(c, cl::Hits)) / double(ab) < avg)) return false;
   const long long outs = G(c, cl::OutsPitched);
   if (m.era > 0 && (outs < 1 || m.era < double(G(c, cl::EarnedRuns)) * 9.0 / (double(outs) / 3.0))) return false;
   const std::array<std::pair<double, double>, 16> tests = {
@@ -955,7 +961,7 @@ SearchResult CareerDisplay(std::string_view bytes, SearchPanel& panel, bool read
     out.label = " The careers could not be read: nothing is listed. ";
     return out;
   }
-  const Minimums m = ReadMinimums(panel, true);
+  const Minimums m = ReadMinimums(panel, false);
   const std::int64_t count = std::min<std::int64_t>(RecordCount(bytes.size(), kCareerRecordLength), kMaxCareers);
   for (std::int64_t n = 1; n <= count; ++n) {
     auto c = RecordAt<records::CareerLineRecord>(bytes, n);

@@ -147,6 +147,7 @@ static_assert(Contiguous(kLayout, team::kTeamBattingTotalsWidth));
 // One element of `TeamRecord.TeamPitching`, offsets within it.
 namespace team_pitching {
 inline constexpr At<std::int16_t> Games{0};
+inline constexpr At<std::int16_t> GamesStarted{2};  // not posted by the league; a stored team season keeps it
 inline constexpr At<std::int16_t> CompleteGames{6};
 inline constexpr At<std::int16_t> Saves{8};
 inline constexpr At<std::int16_t> SaveOpportunities{10};
@@ -174,7 +175,8 @@ inline constexpr TextAt<2> Text{46};
 
 inline constexpr std::array kLayout = {
     Spec("Games", Games),
-    Reserved(2, 4),
+    Spec("GamesStarted", GamesStarted),
+    Reserved(4, 2),
     Spec("CompleteGames", CompleteGames),
     Spec("Saves", Saves),
     Spec("SaveOpportunities", SaveOpportunities),

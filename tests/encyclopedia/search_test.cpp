@@ -205,6 +205,58 @@ TEST(TeamSeasonSearch, HeadersFollowTheExpandedLayouts) {
   league::LoadStatCategoryNames();
 }
 
+// The pitching kind's GS cell (a hidden column the totals, the reports and
+// the export still read) is the set's stored starts, not its decisions.
+TEST(TeamSeasonSearch, PitchingStartsAreTheStoredOnes) {
+  std::string teams;
+  auto t = MakeTeam("Alpha", "AAA", 1927, 74, 80);
+  t.TeamPitching(2).Set(records::team_pitching::GamesStarted, std::int16_t{151});
+  t.TeamPitching(2).Set(records::team_pitching::Wins, std::int16_t{74});
+  t.TeamPitching(2).Set(records::team_pitching::Losses, std::int16_t{80});
+  AppendImage(teams, t);
+  AppendImage(teams, MakeTeam("Zeta", "ZZZ", 1927, 80, 74));
+  SearchPanel panel{.report = ReportKind::Pitching, .statSet = 2};
+  const auto r = SeasonDisplayTeam(teams, panel);
+  ASSERT_EQ(r.grid.Rows(), 4);
+  EXPECT_EQ(r.grid.At(1, 5), "151");
+  EXPECT_EQ(r.grid.At(2, 5), "0");
+  EXPECT_EQ(r.grid.At(3, 2), "TOT");
+  EXPECT_EQ(r.grid.At(3, 5), "151");
+}
+
+// An average typed in thousandths is rewritten by the first record that
+// reaches its test: a search that reaches none leaves the box as typed. The
+// career search rewrites a plain number only and uses the leading number of
+// any other text as it stands.
+TEST(AverageBox, RewrittenOnlyWhenARecordReachesIt) {
+  std::string teams;
+  AppendImage(teams, MakeTeam("Alpha", "AAA", 1927, 74, 80));
+  SearchPanel none{.report = ReportKind::Team, .avg = "300"};
+  SeasonDisplayTeam("", none);
+  EXPECT_EQ(none.avg, "300");
+  SearchPanel reached{.report = ReportKind::Team, .avg = "300"};
+  SeasonDisplayTeam(teams, reached);
+  EXPECT_EQ(reached.avg, ".300");
+
+  std::string bytes;
+  AppendImage(bytes, MakeSeason({.last = "Hitter", .atBats = 10, .hits = 4, .games = 5}));
+  const std::string careers = CareerFileBytes(BuildCareers(bytes).lines);
+  struct Case {
+    const char* typed;
+    const char* after;
+    int found;
+  };
+  for (const Case& c : {Case{"300", ".300", 1}, Case{"300abc", "300abc", 0}, Case{"1", "1", 0}}) {
+    SearchPanel panel{.avg = c.typed};
+    const auto r = CareerDisplay(careers, panel);
+    EXPECT_EQ(panel.avg, c.after) << c.typed;
+    EXPECT_EQ(r.FoundCount(), c.found) << c.typed;
+  }
+  SearchPanel empty{.avg = "300"};
+  CareerDisplay("", empty);
+  EXPECT_EQ(empty.avg, "300");
+}
+
 TEST(CareerSearch, HeadersFollowTheLayoutsAndCatchersShowPassedBalls) {
   LoadLayouts();
   std::string bytes;

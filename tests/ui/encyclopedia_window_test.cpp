@@ -117,6 +117,17 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
     EXPECT_GT(grid->rowCount(), c.rows) << c.picture;
     Save(window, c.picture);
   }
+  // Every season: the player search raises its minimum and turns the label
+  // red; the team search sets no colour of its own and keeps it.
+  window.Box("FirstYearText")->clear();
+  window.Box("LastYearText")->clear();
+  window.Box("ABText")->clear();
+  auto red = [&] { return window.FoundLabel()->styleSheet().contains("255,0,0"); };
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  EXPECT_TRUE(red());
+  window.ShowTab(enc::BrowserTab::TeamStats);
+  EXPECT_TRUE(red());
+  EXPECT_TRUE(window.FoundLabel()->text().endsWith(" Records Found ")) << window.FoundLabel()->text().toStdString();
   // The season list of Ruth's career and his 1927 season; the first search's
   // cap had raised the at-bats minimum, which stays until cleared.
   window.List("ReportList")->setCurrentIndex(0);
@@ -371,6 +382,22 @@ TEST_F(EncyclopediaWindowTest, AFirstStartListsTheStoredNamesAndMakesTheChosenOn
   EXPECT_EQ(window.ToolAction(Tool::DeleteYear)->text(), "Select A Year To Delete From 'Encyclopedia 3'");
   EXPECT_EQ(window.Grid(0)->rowCount(), 7) << "choosing an encyclopedia runs no search";
   EXPECT_TRUE(std::filesystem::exists(enc::PathsOf("Encyclopedia 3")->teams));
+
+  // The team and career searches open their file: one gone missing since is
+  // made empty, and the search lists nothing.
+  const enc::Paths paths = *enc::PathsOf("Encyclopedia 3");
+  std::filesystem::remove(paths.teams);
+  ASSERT_FALSE(std::filesystem::exists(paths.careers));
+  window.ShowTab(enc::BrowserTab::TeamStats);
+  EXPECT_TRUE(std::filesystem::exists(paths.teams));
+  EXPECT_EQ(platform::FileLength(paths.teams), 0u);
+  window.List("SeasonCareerList")->setCurrentIndex(1);
+  window.ChooseSeasonOrCareer(true);
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  EXPECT_TRUE(std::filesystem::exists(paths.careers));
+  EXPECT_EQ(platform::FileLength(paths.careers), 0u);
+  EXPECT_EQ(window.FoundLabel()->text(), " 0 Records Found ");
+
   // With "Career" chosen the list is not built from the files: one shut
   // "------" line, and the chosen encyclopedia's missing files stay missing.
   window.List("SeasonCareerList")->setCurrentIndex(1);
