@@ -244,6 +244,13 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   EXPECT_TRUE(subtitle->text().startsWith("  Manager: Miller Huggins ")) << subtitle->text().toStdString();
   page.SortOn(true, 12);
   EXPECT_EQ(enc::TeamPageSortColumn(true), 12);
+  // A click on the first data row sorts on its column as a heading click
+  // does; a click on a lower row does nothing.
+  emit page.Grid(false)->cellClicked(0, 5);
+  EXPECT_EQ(enc::TeamPageSortColumn(false), 5);
+  EXPECT_GE(page.Grid(false)->item(0, 5)->text().toInt(), page.Grid(false)->item(1, 5)->text().toInt());
+  emit page.Grid(false)->cellClicked(3, 1);
+  EXPECT_EQ(enc::TeamPageSortColumn(false), 5);
   Save(page, "encyclopedia-team-season.png");
   // Each grid ends at its last row and its totals stand right under it, at its left edge.
   for (bool pitchers : {false, true}) {

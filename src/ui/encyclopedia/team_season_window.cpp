@@ -43,6 +43,8 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name) {
   return g;
 }
 
+// A data grid's cells stay white; the area below and right of them takes the
+// window's background.
 void Fill(QTableWidget* view, const enc::ResultGrid& g, bool headed) {
   view->clear();
   view->setColumnCount(g.Cols());
@@ -57,6 +59,7 @@ void Fill(QTableWidget* view, const enc::ResultGrid& g, bool headed) {
     for (int c = 0; c < g.Cols(); ++c) {
       auto* item = new QTableWidgetItem(ToQt(g.At(r, c)));
       item->setTextAlignment(Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignRight));
+      if (headed) item->setBackground(Qt::white);
       view->setItem(r - (headed ? 1 : 0), c, item);
     }
   }
@@ -100,6 +103,7 @@ void Lay(QTableWidget* view, QTableWidget* totals, const enc::ResultGrid& g) {
 TeamSeasonWindow::TeamSeasonWindow(QWidget* parent, enc::TeamSeasonInput input, std::int32_t foreground,
                                    std::int32_t background)
     : QDialog(parent) {
+  if (parent) setWindowIcon(OutermostWindow(parent)->windowIcon());
   auto* layout = new QVBoxLayout(this);
   title_ = new QLabel(this);
   title_->setObjectName("TeamLabel");
@@ -133,6 +137,14 @@ TeamSeasonWindow::TeamSeasonWindow(QWidget* parent, enc::TeamSeasonInput input, 
   });
   connect(batters_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortOn(false, c); });
   connect(pitchers_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortOn(true, c); });
+  // A click on the first data row sorts too; a lower row's click does nothing.
+  connect(batters_, &QTableWidget::cellClicked, this, [this](int row, int c) { if (row == 0) SortOn(false, c); });
+  connect(pitchers_, &QTableWidget::cellClicked, this, [this](int row, int c) { if (row == 0) SortOn(true, c); });
+  for (QTableWidget* g : {batters_, pitchers_}) {
+    QPalette p = g->viewport()->palette();
+    p.setColor(QPalette::Base, palette().color(QPalette::Window));
+    g->viewport()->setPalette(p);
+  }
   OpenFitted(this, {900, 640});
   SetClub(std::move(input), foreground, background);
 }
