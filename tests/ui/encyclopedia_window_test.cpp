@@ -555,6 +555,13 @@ TEST_F(EncyclopediaWindowTest, TheBooksShowTheirBuildingLineAndShareTheGridsWidt
     EXPECT_EQ(QColor(picture.pixel(header * picture.devicePixelRatio())), QColor(Qt::black)) << c.picture;
     EXPECT_TRUE(picture.save(QString(HALVAR_TEST_OUTPUT "/") + c.picture));
   }
+  // A season chosen in the seasons list while the leaders stand builds them
+  // again, its building line painted the same way.
+  painted.clear();
+  window.ChooseSeasonLine(1);
+  QApplication::processEvents();
+  EXPECT_TRUE(painted.contains(" Building Record Book.. ")) << painted.join("|").toStdString();
+  EXPECT_FALSE(window.FoundLabel()->isVisible());
 }
 
 // The tools' boxes as the desktop program shows them: a refusal titled with
