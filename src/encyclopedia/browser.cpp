@@ -192,6 +192,8 @@ void Browser::Search() {
       std::optional<std::string> a, b;
       RecordBook result;
       if (tab == BrowserTab::CareerLeaders) {
+        // A missing career file is made empty, as a random-access open makes it.
+        if (!unkeptCareers_) platform::TouchFile(paths->careers);
         a = Careers();
         if (a) result = CareerLeaders(*a, panel, book);
       } else {

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -44,6 +45,7 @@
 #include "ui/encyclopedia/encyclopedia_window.h"
 #include "ui/encyclopedia/records_editor.h"
 #include "ui/encyclopedia/team_season_window.h"
+#include "ui/platform/screen_fit.h"
 #include "ui/report/csv_window.h"
 
 namespace halvar::ui::encyclopedia {
@@ -244,16 +246,32 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   EXPECT_TRUE(subtitle->text().startsWith("  Manager: Miller Huggins ")) << subtitle->text().toStdString();
   page.SortOn(true, 12);
   EXPECT_EQ(enc::TeamPageSortColumn(true), 12);
+  // A click on the first data row sorts on its column as a heading click
+  // does; a click on a lower row does nothing.
+  emit page.Grid(false)->cellClicked(0, 5);
+  EXPECT_EQ(enc::TeamPageSortColumn(false), 5);
+  EXPECT_GE(page.Grid(false)->item(0, 5)->text().toInt(), page.Grid(false)->item(1, 5)->text().toInt());
+  emit page.Grid(false)->cellClicked(3, 1);
+  EXPECT_EQ(enc::TeamPageSortColumn(false), 5);
   Save(page, "encyclopedia-team-season.png");
-  // Each grid ends at its last row and its totals stand right under it, at its left edge.
-  for (bool pitchers : {false, true}) {
-    const QTableWidget* grid = page.Grid(pitchers);
-    const QTableWidget* totals = page.Totals(pitchers);
-    const int rows = grid->rowCount() * grid->verticalHeader()->defaultSectionSize();
-    EXPECT_LE(grid->height(), grid->horizontalHeader()->height() + rows + grid->verticalHeader()->defaultSectionSize());
+  // A grid is its heading row's height times its rows with the heading and
+  // 0.15 more, its totals 20 twips under it at its left edge: the window
+  // grows past its first size to hold this season's rows.
+  const auto full = [](const QTableWidget* grid) {
+    const int row = grid->verticalHeader()->defaultSectionSize();
+    EXPECT_EQ(grid->horizontalHeader()->height(), row) << "row 0 as tall as a data row";
+    return 2 * grid->frameWidth() + qRound(row * (grid->rowCount() + 1.15));
+  };
+  const auto under = [](const QTableWidget* grid, const QTableWidget* totals) {
     EXPECT_EQ(totals->x(), grid->x());
-    EXPECT_LE(totals->y() - (grid->y() + grid->height()), 3);
+    EXPECT_EQ(totals->y() - (grid->y() + grid->height()), 2);
+  };
+  for (bool pitchers : {false, true}) {
+    EXPECT_EQ(page.Grid(pitchers)->height(), full(page.Grid(pitchers))) << pitchers;
+    EXPECT_EQ(page.Grid(pitchers)->verticalScrollBar()->maximum(), 0) << "every row shown";
+    under(page.Grid(pitchers), page.Totals(pitchers));
   }
+  EXPECT_LE(page.height(), WindowRoom().height());
   // The real season's four-figure totals (5347 at-bats) stand whole in every
   // cell, at whatever font the grids have.
   in.statSet = 1;
@@ -290,7 +308,19 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   EXPECT_EQ(empty.Totals(false)->item(0, 11)->text(), ".000");
   EXPECT_EQ(empty.Totals(true)->item(0, 4)->text(), "0");
   EXPECT_EQ(empty.Totals(true)->item(0, 12)->text(), "0.00 ");
+  for (bool pitchers : {false, true}) {
+    EXPECT_EQ(empty.Grid(pitchers)->height(), full(empty.Grid(pitchers))) << pitchers;
+    under(empty.Grid(pitchers), empty.Totals(pitchers));
+  }
   Save(empty, "encyclopedia-team-season-empty.png");
+  // With no player file the page makes it empty and shows the heading rows.
+  const std::filesystem::path kept = paths_.players.string() + ".kept";
+  std::filesystem::rename(paths_.players, kept);
+  empty.Activate();
+  EXPECT_TRUE(std::filesystem::exists(paths_.players));
+  EXPECT_EQ(std::filesystem::file_size(paths_.players), 0u);
+  EXPECT_EQ(empty.Grid(true)->rowCount(), 0);
+  std::filesystem::rename(kept, paths_.players);
 
   DeleteYearWindow year;
   year.Year()->setText("1870");

@@ -608,6 +608,20 @@ TEST_F(EncyclopediaWindowTest, TheCareerBuildShowsItsShareDoneFromTheMenuAndTheR
   watch.stop();
 }
 
+// The career leaders with no career file: the file is made empty and both
+// tables keep their header rows only.
+TEST_F(EncyclopediaWindowTest, CareerLeadersMakeAMissingCareerFileEmpty) {
+  const auto shown = ShownOnHistory();
+  const auto paths = enc::CurrentPaths();
+  ASSERT_TRUE(paths);
+  ASSERT_TRUE(std::filesystem::remove(paths->careers));
+  shown->ShowTab(enc::BrowserTab::CareerLeaders);
+  ASSERT_TRUE(std::filesystem::exists(paths->careers));
+  EXPECT_EQ(std::filesystem::file_size(paths->careers), 0u);
+  const int tab = static_cast<int>(enc::BrowserTab::CareerLeaders);
+  for (int member : {0, 1}) EXPECT_EQ(shown->Grid(tab, member)->rowCount(), 0) << member;
+}
+
 // The record books and the career leaders as Refresh builds them: the
 // building line painted while they are built, then emptied and hidden; the
 // fixed rows white on black; the columns at their shares of the width.
@@ -648,6 +662,13 @@ TEST_F(EncyclopediaWindowTest, TheBooksShowTheirBuildingLineAndShareTheGridsWidt
     EXPECT_EQ(QColor(picture.pixel(header * picture.devicePixelRatio())), QColor(Qt::black)) << c.picture;
     EXPECT_TRUE(picture.save(QString(HALVAR_TEST_OUTPUT "/") + c.picture));
   }
+  // A season chosen in the seasons list while the leaders stand builds them
+  // again, its building line painted the same way.
+  painted.clear();
+  window.ChooseSeasonLine(1);
+  QApplication::processEvents();
+  EXPECT_TRUE(painted.contains(" Building Record Book.. ")) << painted.join("|").toStdString();
+  EXPECT_FALSE(window.FoundLabel()->isVisible());
 }
 
 // The tools' boxes as the desktop program shows them: a refusal titled with

@@ -16,6 +16,7 @@
 #include "league/files/league_state.h"
 #include "platform/basic.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
 #include "ui/encyclopedia/encyclopedia_tools.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
@@ -33,6 +34,10 @@ QString Css(std::int32_t c) {
 }
 // Twips of the page at the grid's font.
 constexpr int kTwipsPerPixel = 13;
+// The page's design size; a season with more rows widens it to their height.
+constexpr QSize kDesign{900, 640};
+// The gap between a grid and its totals row.
+constexpr int kTotalsGap = (20 + kTwipsPerPixel / 2) / kTwipsPerPixel;
 
 QTableWidget* MakeGrid(QWidget* parent, const char* name) {
   auto* g = new QTableWidget(parent);
@@ -43,6 +48,8 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name) {
   return g;
 }
 
+// A data grid's cells stay white; the area below and right of them takes the
+// window's background.
 void Fill(QTableWidget* view, const enc::ResultGrid& g, bool headed) {
   view->clear();
   view->setColumnCount(g.Cols());
@@ -57,24 +64,33 @@ void Fill(QTableWidget* view, const enc::ResultGrid& g, bool headed) {
     for (int c = 0; c < g.Cols(); ++c) {
       auto* item = new QTableWidgetItem(ToQt(g.At(r, c)));
       item->setTextAlignment(Qt::AlignVCenter | (c == 0 ? Qt::AlignLeft : Qt::AlignRight));
+      if (headed) item->setBackground(Qt::white);
       view->setItem(r - (headed ? 1 : 0), c, item);
     }
   }
 }
 
+// A data grid's full height: its heading row, as tall as a data row, times
+// the rows with the heading and 0.15 more.
+int FullHeight(const QTableWidget* view) {
+  const int row = view->verticalHeader()->defaultSectionSize();
+  return 2 * view->frameWidth() + (row * (100 * (view->rowCount() + 1) + 15) + 50) / 100;
+}
+
 void Size(QTableWidget* view, bool headed) {
-  // The grid is as wide as its columns and, with the heading, as tall as its
-  // rows and a sixth more: the totals stand right under it.
+  // The grid is as wide as its columns; the totals stand right under it.
   const int frame = 2 * view->frameWidth();
   int width = frame;
   for (int c = 0; c < view->columnCount(); ++c) width += view->columnWidth(c);
   const int row = view->verticalHeader()->defaultSectionSize();
-  const int heading = headed ? view->horizontalHeader()->sizeHint().height() : 0;
   const int rows = view->rowCount();
   view->setFixedWidth(width + (headed ? view->verticalScrollBar()->sizeHint().width() : 0));
   if (headed) {
-    const int fit = frame + heading + row * rows + row * 15 / 100;
-    view->setMinimumHeight(std::min(fit, frame + heading + row * 6));
+    // Where the screen is too short for the full height the grid scrolls
+    // rather than hiding its last rows.
+    view->horizontalHeader()->setFixedHeight(row);
+    const int fit = FullHeight(view);
+    view->setMinimumHeight(std::min(fit, frame + row * 7));
     view->setMaximumHeight(fit);
   } else {
     view->setFixedHeight(frame + row * std::max(1, rows));
@@ -100,6 +116,7 @@ void Lay(QTableWidget* view, QTableWidget* totals, const enc::ResultGrid& g) {
 TeamSeasonWindow::TeamSeasonWindow(QWidget* parent, enc::TeamSeasonInput input, std::int32_t foreground,
                                    std::int32_t background)
     : QDialog(parent) {
+  if (parent) setWindowIcon(OutermostWindow(parent)->windowIcon());
   auto* layout = new QVBoxLayout(this);
   title_ = new QLabel(this);
   title_->setObjectName("TeamLabel");
@@ -117,12 +134,12 @@ TeamSeasonWindow::TeamSeasonWindow(QWidget* parent, enc::TeamSeasonInput input, 
   // Each totals row a hair under its grid.
   for (auto [grid, totals, stretch] : {std::tuple{batters_, batterTotals_, 3}, std::tuple{pitchers_, pitcherTotals_, 2}}) {
     auto* pair = new QVBoxLayout;
-    pair->setSpacing(1);
+    pair->setSpacing(kTotalsGap);
     pair->addWidget(grid, 1, Qt::AlignLeft);
     pair->addWidget(totals, 0, Qt::AlignLeft);
     layout->addLayout(pair, stretch);
   }
-  layout->addStretch(1);
+  layout->addStretch(0);
   auto* ok = new QPushButton("Ok", this);
   ok->setObjectName("OkCommand");
   layout->addWidget(ok);
@@ -133,7 +150,15 @@ TeamSeasonWindow::TeamSeasonWindow(QWidget* parent, enc::TeamSeasonInput input, 
   });
   connect(batters_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortOn(false, c); });
   connect(pitchers_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { SortOn(true, c); });
-  OpenFitted(this, {900, 640});
+  // A click on the first data row sorts too; a lower row's click does nothing.
+  connect(batters_, &QTableWidget::cellClicked, this, [this](int row, int c) { if (row == 0) SortOn(false, c); });
+  connect(pitchers_, &QTableWidget::cellClicked, this, [this](int row, int c) { if (row == 0) SortOn(true, c); });
+  for (QTableWidget* g : {batters_, pitchers_}) {
+    QPalette p = g->viewport()->palette();
+    p.setColor(QPalette::Base, palette().color(QPalette::Window));
+    g->viewport()->setPalette(p);
+  }
+  OpenFitted(this, kDesign);
   SetClub(std::move(input), foreground, background);
 }
 
@@ -151,14 +176,30 @@ void TeamSeasonWindow::Activate() {
   input_.batterSort = enc::TeamPageSortColumn(false);
   input_.pitcherSort = enc::TeamPageSortColumn(true);
   std::string bytes;
-  if (const auto paths = enc::CurrentPaths())
+  if (const auto paths = enc::CurrentPaths()) {
+    // A missing player file is made empty, as a random-access open makes it.
+    platform::TouchFile(paths->players);
     if (auto read = enc::ReadFileBytes(paths->players)) bytes = std::move(*read);
+  }
   page_ = enc::BuildTeamSeasonPage(bytes, input_);
   setWindowTitle(ToQt(page_.title));
   title_->setText(ToQt(page_.title));
   subtitle_->setText(ToQt(page_.subtitle));
   Show();
+  FitRows();
   unsetCursor();
+}
+
+// The window grows to hold both grids at their full heights, inside the screen.
+void TeamSeasonWindow::FitRows() {
+  for (QTableWidget* g : {batters_, pitchers_}) g->setMinimumHeight(FullHeight(g));
+  layout()->invalidate();
+  const QSize needed = layout()->minimumSize();
+  Size(batters_, true);
+  Size(pitchers_, true);
+  layout()->invalidate();
+  resize(FittedSize(needed.expandedTo(kDesign)));
+  if (isVisible()) KeepOnScreen(this);
 }
 
 void TeamSeasonWindow::SortOn(bool pitchers, int column) {

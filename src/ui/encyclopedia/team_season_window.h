@@ -29,6 +29,7 @@ class TeamSeasonWindow : public QDialog {
 
  private:
   void Show();
+  void FitRows();
   halvar::encyclopedia::TeamSeasonInput input_;
   halvar::encyclopedia::TeamSeasonPage page_;
   QString colours_;
