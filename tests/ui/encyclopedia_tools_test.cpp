@@ -526,6 +526,15 @@ TEST_F(EncyclopediaToolsTest, TheRecordsEditorCodesValuesAndCancels) {
   editor.List()->setCurrentRow(index(2));
   EXPECT_EQ(editor.Box(10, 1)->text(), "");
   EXPECT_EQ(platform::Trim(book.Entry(2, 1).Get(lr::Holders, 5)), "");
+  // A holder shown goes back without its leading blanks, also where the box
+  // showed that text already.
+  book.Entry(40, 2).Set(lr::Values, 1, std::int16_t{400});
+  book.Entry(40, 2).Set(lr::Holders, 1, "A Holder");
+  book.Entry(2, 2).Set(lr::Values, 1, std::int16_t{5});
+  book.Entry(2, 2).Set(lr::Holders, 1, "  A Holder");
+  editor.List()->setCurrentRow(index(40));
+  editor.List()->setCurrentRow(index(2));
+  EXPECT_EQ(book.Entry(2, 2).Get(lr::Holders, 1).substr(0, 8), "A Holder");
   editor.show();
   Save(editor, "encyclopedia-records-editor.png");
   dialogs_.answer = false;

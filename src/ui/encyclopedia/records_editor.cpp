@@ -127,6 +127,9 @@ void RecordsEditor::ShowCategory(int index) {
     Box(row, 2)->setText(ToQt(platform::Trim(e.Get(lr::Teams, static_cast<std::size_t>(p)))));
     Box(row, 3)->setText(ToQt(platform::Trim(e.Get(lr::Opponents, static_cast<std::size_t>(p)))));
     Box(row, 4)->setText(ToQt(platform::Trim(e.Get(lr::Dates, static_cast<std::size_t>(p)))));
+    // A box that showed the same text already has no change: it is stored all
+    // the same, so a text goes back without its leading blanks.
+    for (int f = 0; f < 5; ++f) Store(row, f);
   }
 }
 
