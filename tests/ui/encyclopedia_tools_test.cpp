@@ -491,6 +491,23 @@ TEST_F(EncyclopediaToolsTest, TheMenusWindowsKeepTheirBoxesBetweenOpenings) {
   }
 }
 
+// A team book whose team-season file has gone makes it empty, as its open
+// does, and shows the two titles without a complaint.
+TEST_F(EncyclopediaToolsTest, TheTeamBookMakesAMissingTeamFileEmpty) {
+  EncyclopediaWindow window;
+  window.Activate();
+  window.show();
+  std::filesystem::remove(paths_.teams);
+  window.ShowTab(enc::BrowserTab::TeamRecords);
+  EXPECT_TRUE(std::filesystem::exists(paths_.teams));
+  EXPECT_EQ(std::filesystem::file_size(paths_.teams), 0u);
+  EXPECT_FALSE(window.findChild<QLabel*>("RecordsFoundLabel")->isVisible());
+  for (int m = 0; m < 2; ++m) {
+    EXPECT_EQ(window.Grid(3, m)->rowCount(), 0);
+    EXPECT_EQ(window.Grid(3, m)->horizontalHeaderItem(1)->text(), m == 0 ? "Team Batting" : "Team Pitching");
+  }
+}
+
 TEST_F(EncyclopediaToolsTest, TheRecordsEditorCodesValuesAndCancels) {
   namespace lr = records::league_records_entry;
   RecordsEditor editor(nullptr, false);
