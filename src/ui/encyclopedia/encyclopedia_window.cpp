@@ -341,9 +341,12 @@ void EncyclopediaWindow::ChooseSeasonLine(int index) {
   ReadPanel();
   model_.careers = false;
   widthFactor_.fill(1.0);
+  setCursor(Qt::WaitCursor);
+  if (model_.tab >= enc::BrowserTab::PlayerRecords) ShowBuilding();
   model_.ChooseSeason(FromQt(text));
   WritePanel();
   ShowGrids();
+  unsetCursor();
 }
 
 void EncyclopediaWindow::ChooseSeasonOrCareer(bool careers) {
