@@ -338,10 +338,10 @@ void EncyclopediaWindow::ChooseSeasonLine(int index) {
   List("SeasonCareerList")->setCurrentIndex(0);
   ChooseSeasonOrCareer(false);
   LayTab();
+  setCursor(Qt::WaitCursor);
   ReadPanel();
   model_.careers = false;
   widthFactor_.fill(1.0);
-  setCursor(Qt::WaitCursor);
   if (model_.tab >= enc::BrowserTab::PlayerRecords) ShowBuilding();
   model_.ChooseSeason(FromQt(text));
   WritePanel();
