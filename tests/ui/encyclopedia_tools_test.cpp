@@ -562,6 +562,18 @@ TEST_F(EncyclopediaToolsTest, TheRecordsEditorCodesValuesAndCancels) {
   EXPECT_NE(book.Entry(2, 1).Get(lr::Values, 1), 4);  // the file's again
 
   RecordsEditor allTime(nullptr, true);
+  allTime.Activate();
+  EXPECT_EQ(allTime.Heading()->text(), "All-Time Records");
+  // A league kept in the all-time folder: the book read is the league's.
+  std::string& leagueFolder = league::League().folders.LeagueFolder;
+  const std::string kept = leagueFolder;
+  leagueFolder = league::AllTimeRecordsFolder();
+  allTime.Open(true);
+  allTime.Activate();
+  EXPECT_EQ(allTime.Heading()->text(), "League Records");
+  leagueFolder = kept;
+  allTime.Open(true);
+  allTime.Activate();
   EXPECT_EQ(allTime.Heading()->text(), "All-Time Records");
 }
 

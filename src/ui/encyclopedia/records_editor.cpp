@@ -84,10 +84,13 @@ RecordsEditor::RecordsEditor(QWidget* parent, bool allTime) : QDialog(parent) {
 
 void RecordsEditor::Open(bool allTime) {
   league::OpenRecordBook(allTime);
-  heading_->setText(allTime ? "All-Time Records" : "League Records");
 }
 
 void RecordsEditor::Activate() {
+  // Named by the folder read, so a league kept in the all-time folder is the league's book.
+  const league::FolderState& folders = league::League().folders;
+  const bool leagues = league::FolderKey(league::League().records.RecordsFolder) == league::FolderKey(folders.LeagueFolder);
+  heading_->setText(leagues ? "League Records" : "All-Time Records");
   const auto& names = league::NameTables().RecordCategoryNames;
   categories_.clear();
   const QSignalBlocker quiet(list_);
