@@ -197,6 +197,8 @@ void Browser::Search() {
         a = Careers();
         if (a) result = CareerLeaders(*a, panel, book);
       } else {
+        // The team book opens its file as the random-access open does: made empty when missing.
+        if (tab == BrowserTab::TeamRecords) platform::TouchFile(paths->teams);
         a = ReadFileBytes(paths->teams);
         b = tab == BrowserTab::PlayerRecords ? ReadFileBytes(paths->players) : std::optional<std::string>(std::string());
         if (a && b) result = tab == BrowserTab::TeamRecords ? TeamRecords(*a, panel, book) : PlayerRecords(*b, *a, panel, book);

@@ -521,6 +521,23 @@ TEST_F(EncyclopediaToolsTest, TheMenusWindowsKeepTheirBoxesBetweenOpenings) {
   }
 }
 
+// A team book whose team-season file has gone makes it empty, as its open
+// does, and shows the two titles without a complaint.
+TEST_F(EncyclopediaToolsTest, TheTeamBookMakesAMissingTeamFileEmpty) {
+  EncyclopediaWindow window;
+  window.Activate();
+  window.show();
+  std::filesystem::remove(paths_.teams);
+  window.ShowTab(enc::BrowserTab::TeamRecords);
+  EXPECT_TRUE(std::filesystem::exists(paths_.teams));
+  EXPECT_EQ(std::filesystem::file_size(paths_.teams), 0u);
+  EXPECT_FALSE(window.findChild<QLabel*>("RecordsFoundLabel")->isVisible());
+  for (int m = 0; m < 2; ++m) {
+    EXPECT_EQ(window.Grid(3, m)->rowCount(), 0);
+    EXPECT_EQ(window.Grid(3, m)->horizontalHeaderItem(1)->text(), m == 0 ? "Team Batting" : "Team Pitching");
+  }
+}
+
 TEST_F(EncyclopediaToolsTest, TheRecordsEditorCodesValuesAndCancels) {
   namespace lr = records::league_records_entry;
   RecordsEditor editor(nullptr, false);
@@ -556,6 +573,15 @@ TEST_F(EncyclopediaToolsTest, TheRecordsEditorCodesValuesAndCancels) {
   editor.List()->setCurrentRow(index(2));
   EXPECT_EQ(editor.Box(10, 1)->text(), "");
   EXPECT_EQ(platform::Trim(book.Entry(2, 1).Get(lr::Holders, 5)), "");
+  // A holder shown goes back without its leading blanks, also where the box
+  // showed that text already.
+  book.Entry(40, 2).Set(lr::Values, 1, std::int16_t{400});
+  book.Entry(40, 2).Set(lr::Holders, 1, "A Holder");
+  book.Entry(2, 2).Set(lr::Values, 1, std::int16_t{5});
+  book.Entry(2, 2).Set(lr::Holders, 1, "  A Holder");
+  editor.List()->setCurrentRow(index(40));
+  editor.List()->setCurrentRow(index(2));
+  EXPECT_EQ(book.Entry(2, 2).Get(lr::Holders, 1).substr(0, 8), "A Holder");
   editor.show();
   Save(editor, "encyclopedia-records-editor.png");
   dialogs_.answer = false;
@@ -566,6 +592,18 @@ TEST_F(EncyclopediaToolsTest, TheRecordsEditorCodesValuesAndCancels) {
   EXPECT_NE(book.Entry(2, 1).Get(lr::Values, 1), 4);  // the file's again
 
   RecordsEditor allTime(nullptr, true);
+  allTime.Activate();
+  EXPECT_EQ(allTime.Heading()->text(), "All-Time Records");
+  // A league kept in the all-time folder: the book read is the league's.
+  std::string& leagueFolder = league::League().folders.LeagueFolder;
+  const std::string kept = leagueFolder;
+  leagueFolder = league::AllTimeRecordsFolder();
+  allTime.Open(true);
+  allTime.Activate();
+  EXPECT_EQ(allTime.Heading()->text(), "League Records");
+  leagueFolder = kept;
+  allTime.Open(true);
+  allTime.Activate();
   EXPECT_EQ(allTime.Heading()->text(), "All-Time Records");
 }
 

@@ -434,6 +434,17 @@ TEST_F(EncyclopediaWindowTest, BooksThatListNothingKeepTheirTitleRows) {
       ASSERT_EQ(book->columnCount(), 5) << titles[m];
       EXPECT_EQ(book->horizontalHeaderItem(1)->text(), titles[m]);
     }
+    // Printed, the books are the one line of their titles.
+    ASSERT_TRUE(window.ViewPrint());
+    const std::string report =
+        platform::ReadWholeFile(platform::HostPath(league::League().folders.LeagueFolder) / "QVT.txt").value_or("");
+    const std::string line = report.substr(0, report.find("\r\n"));
+    EXPECT_EQ(report.size(), line.size() + 2) << report;
+    EXPECT_EQ(line.find(titles[0]), 7u);
+    EXPECT_EQ(line.find(titles[1]), 48u);
+    if (titles.size() > 2) {
+      EXPECT_EQ(line.find(titles[2]), 90u);
+    }
   }
 }
 

@@ -939,11 +939,18 @@ bool EncyclopediaWindow::ViewPrint() {
       break;
     }
     case enc::BrowserTab::PlayerRecords:
-      lines = enc::RecordBookReport(grids, false);
+    case enc::BrowserTab::TeamRecords: {
+      // A book the search could not build prints as the window shows it: its title row.
+      const auto& titles = kBookTitles[static_cast<std::size_t>(model_.tab) - 2];
+      std::vector<enc::ResultGrid> books = grids;
+      for (std::size_t m = books.size(); m < titles.size() && titles[m]; ++m) {
+        enc::ResultGrid& g = books.emplace_back();
+        g.Reset(kBookColumns);
+        g.At(0, 1) = titles[m];
+      }
+      lines = enc::RecordBookReport(books, model_.tab == enc::BrowserTab::TeamRecords);
       break;
-    case enc::BrowserTab::TeamRecords:
-      lines = enc::RecordBookReport(grids, true);
-      break;
+    }
     case enc::BrowserTab::CareerLeaders:
       if (grids.size() < 2) return false;
       lines = enc::CareerLeadersReport(grids[0], grids[1]);

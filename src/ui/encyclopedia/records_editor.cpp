@@ -84,10 +84,13 @@ RecordsEditor::RecordsEditor(QWidget* parent, bool allTime) : QDialog(parent) {
 
 void RecordsEditor::Open(bool allTime) {
   league::OpenRecordBook(allTime);
-  heading_->setText(allTime ? "All-Time Records" : "League Records");
 }
 
 void RecordsEditor::Activate() {
+  // Named by the folder read, so a league kept in the all-time folder is the league's book.
+  const league::FolderState& folders = league::League().folders;
+  const bool leagues = league::FolderKey(league::League().records.RecordsFolder) == league::FolderKey(folders.LeagueFolder);
+  heading_->setText(leagues ? "League Records" : "All-Time Records");
   const auto& names = league::NameTables().RecordCategoryNames;
   categories_.clear();
   const QSignalBlocker quiet(list_);
@@ -127,6 +130,9 @@ void RecordsEditor::ShowCategory(int index) {
     Box(row, 2)->setText(ToQt(platform::Trim(e.Get(lr::Teams, static_cast<std::size_t>(p)))));
     Box(row, 3)->setText(ToQt(platform::Trim(e.Get(lr::Opponents, static_cast<std::size_t>(p)))));
     Box(row, 4)->setText(ToQt(platform::Trim(e.Get(lr::Dates, static_cast<std::size_t>(p)))));
+    // A box that showed the same text already has no change: it is stored all
+    // the same, so a text goes back without its leading blanks.
+    for (int f = 0; f < 5; ++f) Store(row, f);
   }
 }
 

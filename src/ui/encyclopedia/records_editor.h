@@ -18,9 +18,9 @@ class RecordsEditor : public QDialog {
  public:
   // `allTime`: the all-time book on the data drive; else the league's.
   RecordsEditor(QWidget* parent, bool allTime);
-  // Each opening through the menu: the chosen book read again and named.
+  // Each opening through the menu: the chosen book read again.
   void Open(bool allTime);
-  // Lists the named categories; the boxes keep what they showed.
+  // Names the book and lists the named categories; the boxes keep what they showed.
   void Activate();
   // A click on list entry `index`.
   void ShowCategory(int index);
