@@ -925,6 +925,8 @@ bool EncyclopediaWindow::ViewPrint() {
     platform::ShowMessage("The report file could not be written.", "View/Print");
     return false;
   }
+  // The career leaders' printout gives the pointer back before the viewer shows.
+  if (model_.tab == enc::BrowserTab::CareerLeaders) unsetCursor();
   reports::Viewer().ReportKind = "DATA";
   reports::StatReportXXX();
   return true;
