@@ -213,6 +213,7 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
     EXPECT_EQ(seasons->itemText(0), "------");
     EXPECT_EQ(seasons->currentIndex(), -1) << "no line chosen";
     EXPECT_FALSE(seasons->isEnabled());
+    EXPECT_FALSE(window.List("Zlist")->isEnabled()) << "activation lays out no tab: Real/Replay stays shut";
     window.List("SeasonCareerList")->setCurrentIndex(0);
     window.ChooseSeasonOrCareer(false);
     window.Activate();

@@ -467,11 +467,10 @@ void EncyclopediaWindow::Activate() {
   loading_ = false;
   model_.Activate();
   ChosenEncyclopedia();
-  // No search here: the statistics grids show what they showed when the
-  // window was left, the record books only their titles.
+  // No search here, and the tab's controls stay as they were left: the
+  // statistics grids show what they showed, the record books only their titles.
   model_.ClearBooks();
   TitleBooks();
-  LayTab();
   ShowGrids();
 }
 
