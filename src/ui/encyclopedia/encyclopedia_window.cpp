@@ -338,12 +338,15 @@ void EncyclopediaWindow::ChooseSeasonLine(int index) {
   List("SeasonCareerList")->setCurrentIndex(0);
   ChooseSeasonOrCareer(false);
   LayTab();
+  setCursor(Qt::WaitCursor);
   ReadPanel();
   model_.careers = false;
   widthFactor_.fill(1.0);
+  if (model_.tab >= enc::BrowserTab::PlayerRecords) ShowBuilding();
   model_.ChooseSeason(FromQt(text));
   WritePanel();
   ShowGrids();
+  unsetCursor();
 }
 
 void EncyclopediaWindow::ChooseSeasonOrCareer(bool careers) {
