@@ -122,8 +122,6 @@ void Browser::ClearBooks() {
   for (ResultGrid& g : grids_)
     if (g.Rows() > 1) g.cells.resize(1);
   last_.reset();
-  label_.clear();
-  labelRed_ = false;
 }
 
 void Browser::ForgetPlayerRows() {

@@ -51,7 +51,8 @@ class Browser {
   // Updated!", or why it failed); empty when it built nothing.
   const std::string& CareerNotice() const { return careerNotice_; }
   // The record books are emptied down to their titles (each return to the
-  // window); the statistics grids and the career leaders keep what they show.
+  // window); the statistics grids, the career leaders and the found-records
+  // line keep what they show.
   void ClearBooks();
   // After a tool cut the encyclopedia: the player statistics rows are gone,
   // under a blank heading row, so a later header click sorts nothing back

@@ -251,7 +251,7 @@ Value PitchingValue(std::string_view c, const records::PlayerRecord& r, const Ba
   return {};
 }
 
-// The fielding lists hold kind by kind, position by position: a position he
+// The fielding lists hold position by position, kind by kind: a position he
 // never played offers nothing to its nine lists.
 void OfferFielding(std::vector<LeaderList>& lists, const records::PlayerRecord& r, int set, double games,
                    const std::vector<std::string>& identity) {
@@ -275,7 +275,7 @@ void OfferFielding(std::vector<LeaderList>& lists, const records::PlayerRecord& 
           if (f.Get(fl::Games) > kFieldingShare * games)
             v = Rate(double(po + a) / double(std::max<long long>(1, po + a + e)), "#.000");
       }
-      if (v) lists[kind * 9 + static_cast<std::size_t>(p - 1)].Offer(v.value, v.mask, identity);
+      if (v) lists[static_cast<std::size_t>(p - 1) * kKinds + kind].Offer(v.value, v.mask, identity);
     }
   }
 }
@@ -377,8 +377,8 @@ const std::vector<std::string>& PitchingCategories() {
 const std::vector<std::string>& FieldingCategories() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> n;
-    for (const char* kind : kFieldingKinds)
-      for (int p = 1; p <= 9; ++p) n.push_back(std::string(kind) + "-" + kPositions[static_cast<std::size_t>(p)]);
+    for (int p = 1; p <= 9; ++p)
+      for (const char* kind : kFieldingKinds) n.push_back(std::string(kind) + "-" + kPositions[static_cast<std::size_t>(p)]);
     return n;
   }();
   return names;

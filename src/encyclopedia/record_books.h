@@ -15,7 +15,7 @@ namespace halvar::encyclopedia {
 // The category names, in the order every book shows them.
 const std::vector<std::string>& BattingCategories();
 const std::vector<std::string>& PitchingCategories();
-const std::vector<std::string>& FieldingCategories();  // kind + "-" + position, kind by kind
+const std::vector<std::string>& FieldingCategories();  // kind + "-" + position, position by position
 bool LowestFirst(std::string_view category);
 
 inline constexpr const char* kAscendingPlaceholder = "999999";

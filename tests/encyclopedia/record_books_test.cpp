@@ -58,6 +58,29 @@ TEST(PlayerRecordBook, ListsEachCategoryWithItsBestSeasons) {
   EXPECT_EQ(book.books[1].Rows(), 1);  // no pitching: the title alone
 }
 
+// The fielding book lists a position's nine categories together, pitchers
+// first; the pitcher's 30 games are too few for his percentage (0.7 x 154).
+TEST(PlayerRecordBook, ListsTheFieldingCategoriesPositionByPosition) {
+  namespace fl = records::fielding_line;
+  auto fielder = [](const char* last, int position, int games, int putouts) {
+    records::PlayerRecord r = MakeSeason({.last = last, .first = "A", .fieldingPosition = position, .fieldingGames = games});
+    for (int set = 1; set <= 2; ++set) r.Fielding(position, set).Set(fl::Putouts, putouts);
+    return r;
+  };
+  std::string players;
+  AppendImage(players, fielder("Pitcher", 1, 30, 10));
+  AppendImage(players, fielder("Catcher", 2, 120, 500));
+  std::string teams;
+  AppendImage(teams, MakeTeam("New York", "NYA", 1927, 110, 44));
+  SearchPanel panel;
+  const ResultGrid fielding = PlayerRecords(players, teams, panel, {.leaders = 1, .fieldingLeaders = 1}).books[2];
+  std::vector<std::string> headings;
+  for (int r = 1; r < fielding.Rows(); ++r)
+    if (fielding.At(r, 0) == "------") headings.push_back(fielding.At(r, 1).substr(0, fielding.At(r, 1).find(' ')));
+  EXPECT_EQ(headings, (std::vector<std::string>{"Games-P", "Putouts-P", "Chances-P", "Games-C", "Putouts-C", "Chances-C",
+                                                "Percentage-C"}));
+}
+
 TEST(CareerLeaderBook, QualifiesRatesOnAQuarterOfTheLongestCareer) {
   std::string players;
   AppendImage(players, MakeSeason({.last = "Long", .atBats = 700, .hits = 200, .games = 150}));

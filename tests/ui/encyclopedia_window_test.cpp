@@ -27,6 +27,7 @@
 
 #include "encyclopedia/files.h"
 #include "encyclopedia/history.h"
+#include "reports/dispatcher.h"
 #include "platform/files.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -224,6 +225,7 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
     EXPECT_EQ(seasons->itemText(0), "------");
     EXPECT_EQ(seasons->currentIndex(), -1) << "no line chosen";
     EXPECT_FALSE(seasons->isEnabled());
+    EXPECT_FALSE(window.List("Zlist")->isEnabled()) << "activation lays out no tab: Real/Replay stays shut";
     window.List("SeasonCareerList")->setCurrentIndex(0);
     window.ChooseSeasonOrCareer(false);
     window.Activate();
@@ -680,6 +682,31 @@ TEST_F(EncyclopediaWindowTest, TheBooksShowTheirBuildingLineAndShareTheGridsWidt
   QApplication::processEvents();
   EXPECT_TRUE(painted.contains(" Building Record Book.. ")) << painted.join("|").toStdString();
   EXPECT_FALSE(window.FoundLabel()->isVisible());
+}
+
+// View/Print on the career leaders: the two lists side by side, titles from
+// columns 9 and 50, and the pointer the default again while the viewer shows.
+TEST_F(EncyclopediaWindowTest, TheCareerLeadersPrintoutGivesThePointerBack) {
+  struct Presenter : reports::ReportPresenter {
+    QWidget* window = nullptr;
+    std::vector<bool> busy;
+    void ShowReportWindow() override { busy.push_back(window->cursor().shape() == Qt::WaitCursor); }
+    bool OpenDocument(const std::filesystem::path&) override {
+      ShowReportWindow();
+      return true;
+    }
+  } presenter;
+  const platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
+  auto window = ShownOnHistory();
+  presenter.window = window.get();
+  window->ShowTab(enc::BrowserTab::CareerLeaders);
+  window->findChild<QPushButton*>("Command3")->click();
+  EXPECT_EQ(presenter.busy, std::vector<bool>{false});
+  const std::string report =
+      platform::ReadWholeFile(platform::HostPath(league::League().folders.LeagueFolder) / "QVT.txt").value_or("");
+  const std::string first = report.substr(0, report.find("\r\n"));
+  EXPECT_EQ(first.find("Player Batting"), 8u) << first;
+  EXPECT_EQ(first.find("Player Pitching"), 49u) << first;
 }
 
 // The tools' boxes as the desktop program shows them: a refusal titled with

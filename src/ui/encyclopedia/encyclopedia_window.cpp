@@ -491,11 +491,10 @@ void EncyclopediaWindow::Activate() {
   loading_ = false;
   model_.Activate();
   ChosenEncyclopedia();
-  // No search here: the statistics grids show what they showed when the
-  // window was left, the record books only their titles.
+  // No search here, and the tab's controls stay as they were left: the
+  // statistics grids show what they showed, the record books only their titles.
   model_.ClearBooks();
   TitleBooks();
-  LayTab();
   ShowGrids();
 }
 
@@ -960,8 +959,9 @@ bool EncyclopediaWindow::ViewPrint() {
     platform::ShowMessage("The report file could not be written.", "View/Print");
     return false;
   }
-  // The statistic reports give the pointer back before the viewer shows.
-  if (model_.tab == enc::BrowserTab::PlayerStats || model_.tab == enc::BrowserTab::TeamStats) unsetCursor();
+  // The statistic reports and the career leaders' printout give the pointer
+  // back before the viewer shows; the record books keep it busy.
+  if (model_.tab != enc::BrowserTab::PlayerRecords && model_.tab != enc::BrowserTab::TeamRecords) unsetCursor();
   reports::Viewer().ReportKind = "DATA";
   reports::StatReportXXX();
   return true;
