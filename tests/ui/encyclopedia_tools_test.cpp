@@ -352,6 +352,41 @@ TEST_F(EncyclopediaToolsTest, DeletingAYearEmptiesThePlayerGridBeforeItsMessage)
   EXPECT_TRUE(looked);
 }
 
+// Adding with "Delete Current Encyclopedia Before Adding Data" from the Tools
+// menu: the emptied encyclopedia's rows are off the player grid before
+// "Encyclopedia Update Complete!" shows; a plain add leaves them.
+TEST_F(EncyclopediaToolsTest, AddingAfterEmptyingEmptiesThePlayerGrid) {
+  AddTheSeason();
+  EncyclopediaWindow window;
+  window.Activate();
+  window.show();
+  window.List("Zlist")->setCurrentIndex(1);
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  QTableWidget* players = window.Grid(0);
+  const int rows = players->rowCount();
+  ASSERT_GT(rows, 0);
+  for (const bool emptyFirst : {false, true}) {
+    int shown = -1;
+    dialogs_.onMessage = [&](std::string_view text) {
+      if (text == "Encyclopedia Update Complete!") shown = players->rowCount();
+    };
+    ASSERT_TRUE(OnModal<AddSeasonsWindow>(
+        [&](AddSeasonsWindow& w) {
+          const auto found = w.Folders()->findItems("BB1927AmericanLeague", Qt::MatchExactly);
+          ASSERT_EQ(found.size(), 1);
+          w.Folders()->clearSelection();
+          found[0]->setSelected(true);
+          w.EmptyFirst()->setChecked(emptyFirst);
+          w.AddData();
+          w.findChild<QPushButton*>("Command2")->click();
+        },
+        [&] { window.ToolAction(Tool::AddFolders)->trigger(); }));
+    dialogs_.onMessage = nullptr;
+    EXPECT_EQ(shown, emptyFirst ? 0 : rows) << emptyFirst;
+    EXPECT_EQ(players->rowCount(), emptyFirst ? 0 : rows) << emptyFirst;
+  }
+}
+
 // The deleted year's rows are gone: a header click sorts none back into view.
 TEST_F(EncyclopediaToolsTest, AHeaderClickAfterADeletionBringsNoRowsBack) {
   AddTheSeason();

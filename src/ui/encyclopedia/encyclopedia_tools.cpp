@@ -186,6 +186,8 @@ bool AddSeasonsWindow::AddData() {
   platform::CurrentDialogs().SetBusy(true);
   const enc::AddResult r = enc::AddSeasons(enc::CurrentEncyclopedia(), *paths, o);
   platform::CurrentDialogs().SetBusy(false);
+  // The emptied encyclopedia's results leave the encyclopedia window's grid.
+  if (r.ok && o.emptyFirst && onEmptied_) onEmptied_();
   platform::ShowMessage(r.message, "");
   Activate();
   return r.ok && r.players + r.teams > 0;
