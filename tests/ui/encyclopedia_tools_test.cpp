@@ -196,11 +196,15 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   AddTheSeason();
   AbbreviationsWindow abbreviations;
   abbreviations.Old()->setText(" nya ");
-  abbreviations.New()->setText("NYY");
+  // The box takes what is typed; the seasons keep its first three characters.
+  abbreviations.New()->setText("NYYX");
   EXPECT_EQ(abbreviations.FirstYear()->text(), "0");
+  const int spells = dialogs_.busySpells;
   ASSERT_TRUE(abbreviations.MakeChanges());
+  EXPECT_EQ(dialogs_.busySpells, spells + 1) << "the busy pointer while the files change";
+  EXPECT_FALSE(dialogs_.busy);
   EXPECT_EQ(abbreviations.Old()->text(), "nya");
-  EXPECT_EQ(dialogs_.questions.back(), "Confirm: Change All Players And Teams With 'nya' to 'NYY'?");
+  EXPECT_EQ(dialogs_.questions.back(), "Confirm: Change All Players And Teams With 'nya' to 'NYYX'?");
   EXPECT_EQ(dialogs_.irreversibleQuestions.back(), dialogs_.questions.back()) << "asked with the stop sign";
   EXPECT_TRUE(dialogs_.messages.back().rfind("Changes Made:", 0) == 0);
 
@@ -214,6 +218,7 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   names.First(1)->setText("George");
   names.Last(1)->setText("Ruth");
   ASSERT_TRUE(names.MakeChanges());
+  EXPECT_EQ(dialogs_.busySpells, spells + 2) << "the busy pointer while the names change";
   EXPECT_EQ(enc::CareersCurrent(1), careersBefore) << "a rename leaves the career mark";
 
   // The team season page of the renamed club.
