@@ -392,6 +392,44 @@ TEST_F(EncyclopediaToolsTest, AddingAfterEmptyingEmptiesThePlayerGrid) {
   }
 }
 
+// The add command from the Tools menu: the busy pointer already stands over
+// "Delete Current Encyclopedia?" (and is gone after a No), and the
+// encyclopedia window counts the added seasons while the add window is open.
+TEST_F(EncyclopediaToolsTest, AnAddShowsTheBusyPointerFirstAndRecountsTheWindowBehindIt) {
+  EncyclopediaWindow window;
+  window.Activate();
+  window.show();
+  QComboBox* seasons = window.List("SeasonsIncludedList");
+  auto lists1927 = [&] { return seasons->findText("1927", Qt::MatchStartsWith) >= 0; };
+  ASSERT_FALSE(lists1927());
+  std::optional<bool> busyAsked;
+  // Yes to adding, No to emptying.
+  dialogs_.onQuestion = [&](std::string_view text) {
+    const bool emptying = text == "Delete Current Encyclopedia?";
+    if (emptying) busyAsked = dialogs_.busy;
+    dialogs_.answer = !emptying;
+  };
+  bool listedWhileOpen = false;
+  ASSERT_TRUE(OnModal<AddSeasonsWindow>(
+      [&](AddSeasonsWindow& w) {
+        const auto found = w.Folders()->findItems("BB1927AmericanLeague", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        found[0]->setSelected(true);
+        w.EmptyFirst()->setChecked(true);
+        EXPECT_FALSE(w.AddData());
+        EXPECT_EQ(busyAsked, std::optional<bool>(true));
+        EXPECT_FALSE(dialogs_.busy) << "restored after the No";
+        w.EmptyFirst()->setChecked(false);
+        EXPECT_TRUE(w.AddData());
+        listedWhileOpen = lists1927();
+        w.findChild<QPushButton*>("Command2")->click();
+      },
+      [&] { window.ToolAction(Tool::AddFolders)->trigger(); }));
+  dialogs_.onQuestion = nullptr;
+  EXPECT_TRUE(listedWhileOpen);
+  EXPECT_FALSE(dialogs_.busy);
+}
+
 // The deleted year's rows are gone: a header click sorts none back into view.
 TEST_F(EncyclopediaToolsTest, AHeaderClickAfterADeletionBringsNoRowsBack) {
   AddTheSeason();

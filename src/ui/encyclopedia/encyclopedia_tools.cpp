@@ -167,9 +167,17 @@ bool AddSeasonsWindow::AddData() {
   const std::string kind = players && teams ? "PLAYER and TEAM" : players ? "PLAYER" : "TEAM";
   if (!platform::AskYesNo("Add " + kind + " data to the encyclopedia " + name + "?", "Confirm Data Addition.", false))
     return false;
-  if (emptyFirst_->isChecked() && !platform::AskYesNoIrreversible("Delete Current Encyclopedia?", "Please Confirm!", false)) return false;
+  // The busy pointer stands from here, over the emptying question too.
+  platform::CurrentDialogs().SetBusy(true);
+  if (emptyFirst_->isChecked() && !platform::AskYesNoIrreversible("Delete Current Encyclopedia?", "Please Confirm!", false)) {
+    platform::CurrentDialogs().SetBusy(false);
+    return false;
+  }
   const auto paths = Current();
-  if (!paths) return false;
+  if (!paths) {
+    platform::CurrentDialogs().SetBusy(false);
+    return false;
+  }
   enc::AddOptions o;
   o.players = players;
   o.teams = teams;
@@ -183,12 +191,13 @@ bool AddSeasonsWindow::AddData() {
                                   std::to_string(year) + ".",
                               "Verify Selection.", false);
   };
-  platform::CurrentDialogs().SetBusy(true);
   const enc::AddResult r = enc::AddSeasons(enc::CurrentEncyclopedia(), *paths, o);
   platform::CurrentDialogs().SetBusy(false);
   // The emptied encyclopedia's results leave the encyclopedia window's grid.
   if (r.ok && o.emptyFirst && onEmptied_) onEmptied_();
   platform::ShowMessage(r.message, "");
+  // The encyclopedia window counts the seasons again while this one stays open.
+  if (onAdded_) onAdded_();
   Activate();
   return r.ok && r.players + r.teams > 0;
 }

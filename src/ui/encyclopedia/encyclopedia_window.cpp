@@ -767,6 +767,10 @@ void EncyclopediaWindow::RunTool(Tool tool) {
       // The seasons folder at its first opening; later ones keep the folder chosen.
       if (fresh) w.SetFolder(platform::HostPath(league::SeasonsFolderPath()));
       w.OnEmptied([this] { Emptied(); });
+      w.OnAdded([this] {
+        model_.Activate();
+        FillSeasons();
+      });
       w.Activate();
       w.exec();
       Activate();
