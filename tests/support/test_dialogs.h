@@ -22,6 +22,7 @@ class TestDialogs : public platform::Dialogs {
   bool Ask(std::string_view text, std::string_view title, bool defaultAnswer) override {
     questions.emplace_back(text);
     questionTitles.emplace_back(title);
+    if (onQuestion) onQuestion(text);
     return useDefault ? defaultAnswer : answer;
   }
   bool AskIrreversible(std::string_view text, std::string_view title, bool defaultAnswer) override {
@@ -59,6 +60,8 @@ class TestDialogs : public platform::Dialogs {
   std::vector<std::string> errors;                 // also in `messages`
   // Looks at the program while a message stands (before it is closed).
   std::function<void(std::string_view)> onMessage;
+  // Looks at the program while a question stands.
+  std::function<void(std::string_view)> onQuestion;
   bool useDefault = true;
   bool answer = false;
   bool busy = false;

@@ -198,11 +198,15 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   AddTheSeason();
   AbbreviationsWindow abbreviations;
   abbreviations.Old()->setText(" nya ");
-  abbreviations.New()->setText("NYY");
+  // The box takes what is typed; the seasons keep its first three characters.
+  abbreviations.New()->setText("NYYX");
   EXPECT_EQ(abbreviations.FirstYear()->text(), "0");
+  const int spells = dialogs_.busySpells;
   ASSERT_TRUE(abbreviations.MakeChanges());
+  EXPECT_EQ(dialogs_.busySpells, spells + 1) << "the busy pointer while the files change";
+  EXPECT_FALSE(dialogs_.busy);
   EXPECT_EQ(abbreviations.Old()->text(), "nya");
-  EXPECT_EQ(dialogs_.questions.back(), "Confirm: Change All Players And Teams With 'nya' to 'NYY'?");
+  EXPECT_EQ(dialogs_.questions.back(), "Confirm: Change All Players And Teams With 'nya' to 'NYYX'?");
   EXPECT_EQ(dialogs_.irreversibleQuestions.back(), dialogs_.questions.back()) << "asked with the stop sign";
   EXPECT_TRUE(dialogs_.messages.back().rfind("Changes Made:", 0) == 0);
 
@@ -216,6 +220,7 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
   names.First(1)->setText("George");
   names.Last(1)->setText("Ruth");
   ASSERT_TRUE(names.MakeChanges());
+  EXPECT_EQ(dialogs_.busySpells, spells + 2) << "the busy pointer while the names change";
   EXPECT_EQ(enc::CareersCurrent(1), careersBefore) << "a rename leaves the career mark";
 
   // The team season page of the renamed club.
@@ -380,6 +385,79 @@ TEST_F(EncyclopediaToolsTest, DeletingAYearEmptiesThePlayerGridBeforeItsMessage)
       [&] { window.ToolAction(Tool::DeleteYear)->trigger(); }));
   dialogs_.onMessage = nullptr;
   EXPECT_TRUE(looked);
+}
+
+// Adding with "Delete Current Encyclopedia Before Adding Data" from the Tools
+// menu: the emptied encyclopedia's rows are off the player grid before
+// "Encyclopedia Update Complete!" shows; a plain add leaves them.
+TEST_F(EncyclopediaToolsTest, AddingAfterEmptyingEmptiesThePlayerGrid) {
+  AddTheSeason();
+  EncyclopediaWindow window;
+  window.Activate();
+  window.show();
+  window.List("Zlist")->setCurrentIndex(1);
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  QTableWidget* players = window.Grid(0);
+  const int rows = players->rowCount();
+  ASSERT_GT(rows, 0);
+  for (const bool emptyFirst : {false, true}) {
+    int shown = -1;
+    dialogs_.onMessage = [&](std::string_view text) {
+      if (text == "Encyclopedia Update Complete!") shown = players->rowCount();
+    };
+    ASSERT_TRUE(OnModal<AddSeasonsWindow>(
+        [&](AddSeasonsWindow& w) {
+          const auto found = w.Folders()->findItems("BB1927AmericanLeague", Qt::MatchExactly);
+          ASSERT_EQ(found.size(), 1);
+          w.Folders()->clearSelection();
+          found[0]->setSelected(true);
+          w.EmptyFirst()->setChecked(emptyFirst);
+          w.AddData();
+          w.findChild<QPushButton*>("Command2")->click();
+        },
+        [&] { window.ToolAction(Tool::AddFolders)->trigger(); }));
+    dialogs_.onMessage = nullptr;
+    EXPECT_EQ(shown, emptyFirst ? 0 : rows) << emptyFirst;
+    EXPECT_EQ(players->rowCount(), emptyFirst ? 0 : rows) << emptyFirst;
+  }
+}
+
+// The add command from the Tools menu: the busy pointer already stands over
+// "Delete Current Encyclopedia?" (and is gone after a No), and the
+// encyclopedia window counts the added seasons while the add window is open.
+TEST_F(EncyclopediaToolsTest, AnAddShowsTheBusyPointerFirstAndRecountsTheWindowBehindIt) {
+  EncyclopediaWindow window;
+  window.Activate();
+  window.show();
+  QComboBox* seasons = window.List("SeasonsIncludedList");
+  auto lists1927 = [&] { return seasons->findText("1927", Qt::MatchStartsWith) >= 0; };
+  ASSERT_FALSE(lists1927());
+  std::optional<bool> busyAsked;
+  // Yes to adding, No to emptying.
+  dialogs_.onQuestion = [&](std::string_view text) {
+    const bool emptying = text == "Delete Current Encyclopedia?";
+    if (emptying) busyAsked = dialogs_.busy;
+    dialogs_.answer = !emptying;
+  };
+  bool listedWhileOpen = false;
+  ASSERT_TRUE(OnModal<AddSeasonsWindow>(
+      [&](AddSeasonsWindow& w) {
+        const auto found = w.Folders()->findItems("BB1927AmericanLeague", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        found[0]->setSelected(true);
+        w.EmptyFirst()->setChecked(true);
+        EXPECT_FALSE(w.AddData());
+        EXPECT_EQ(busyAsked, std::optional<bool>(true));
+        EXPECT_FALSE(dialogs_.busy) << "restored after the No";
+        w.EmptyFirst()->setChecked(false);
+        EXPECT_TRUE(w.AddData());
+        listedWhileOpen = lists1927();
+        w.findChild<QPushButton*>("Command2")->click();
+      },
+      [&] { window.ToolAction(Tool::AddFolders)->trigger(); }));
+  dialogs_.onQuestion = nullptr;
+  EXPECT_TRUE(listedWhileOpen);
+  EXPECT_FALSE(dialogs_.busy);
 }
 
 // The deleted year's rows are gone: a header click sorts none back into view.

@@ -167,9 +167,17 @@ bool AddSeasonsWindow::AddData() {
   const std::string kind = players && teams ? "PLAYER and TEAM" : players ? "PLAYER" : "TEAM";
   if (!platform::AskYesNo("Add " + kind + " data to the encyclopedia " + name + "?", "Confirm Data Addition.", false))
     return false;
-  if (emptyFirst_->isChecked() && !platform::AskYesNoIrreversible("Delete Current Encyclopedia?", "Please Confirm!", false)) return false;
+  // The busy pointer stands from here, over the emptying question too.
+  platform::CurrentDialogs().SetBusy(true);
+  if (emptyFirst_->isChecked() && !platform::AskYesNoIrreversible("Delete Current Encyclopedia?", "Please Confirm!", false)) {
+    platform::CurrentDialogs().SetBusy(false);
+    return false;
+  }
   const auto paths = Current();
-  if (!paths) return false;
+  if (!paths) {
+    platform::CurrentDialogs().SetBusy(false);
+    return false;
+  }
   enc::AddOptions o;
   o.players = players;
   o.teams = teams;
@@ -183,10 +191,13 @@ bool AddSeasonsWindow::AddData() {
                                   std::to_string(year) + ".",
                               "Verify Selection.", false);
   };
-  platform::CurrentDialogs().SetBusy(true);
   const enc::AddResult r = enc::AddSeasons(enc::CurrentEncyclopedia(), *paths, o);
   platform::CurrentDialogs().SetBusy(false);
+  // The emptied encyclopedia's results leave the encyclopedia window's grid.
+  if (r.ok && o.emptyFirst && onEmptied_) onEmptied_();
   platform::ShowMessage(r.message, "");
+  // The encyclopedia window counts the seasons again while this one stays open.
+  if (onAdded_) onAdded_();
   Activate();
   return r.ok && r.players + r.teams > 0;
 }
@@ -324,8 +335,8 @@ AbbreviationsWindow::AbbreviationsWindow(QWidget* parent) : QDialog(parent) {
     return b;
   };
   old_ = box("Current Abbreviation", "OldText", 1, 0, "");
+  // Typed at any length: the seasons take its first three characters.
   new_ = box("Change To", "NewText", 1, 2, "");
-  new_->setMaxLength(3);
   first_ = box("For The Years", "FirstYearText", 2, 0, "0");
   last_ = box("To", "LastYearText", 2, 2, "9999");
   auto* edit = Button("Make Changes", this, "EditCommand");
@@ -348,8 +359,10 @@ bool AbbreviationsWindow::MakeChanges() {
   if (!platform::AskYesNoIrreversible(ask, ask, false)) return false;
   const auto paths = Current();
   if (!paths) return false;
+  platform::CurrentDialogs().SetBusy(true);
   const enc::ToolResult r = enc::ChangeAbbreviation(enc::CurrentEncyclopedia(), *paths, from, FromQt(new_->text()),
                                                     BoxNumber(first_), BoxNumber(last_));
+  platform::CurrentDialogs().SetBusy(false);
   platform::ShowMessage(r.message, r.message);
   return r.ok && r.players + r.teams > 0;
 }
@@ -387,11 +400,14 @@ bool PlayerNamesWindow::MakeChanges() {
   const auto paths = Current();
   if (!paths) return false;
   // The core checks the four boxes first and names the blank one.
-  if (!f0.empty() && !l0.empty() && !f1.empty() && !l1.empty()) {
+  const bool filled = !f0.empty() && !l0.empty() && !f1.empty() && !l1.empty();
+  if (filled) {
     const std::string ask = "Confirm: Change All Players With '" + f0 + " " + l0 + "' to '" + f1 + " " + l1 + "'";
     if (!platform::AskYesNoIrreversible(ask, ask, false)) return false;
   }
+  if (filled) platform::CurrentDialogs().SetBusy(true);
   const enc::ToolResult r = enc::ChangePlayerName(enc::CurrentEncyclopedia(), *paths, f0, l0, f1, l1);
+  if (filled) platform::CurrentDialogs().SetBusy(false);
   // "Modification Complete!" is its own title; a blank box's message carries the program's.
   platform::ShowMessage(r.message, r.ok ? r.message : "");
   return r.ok && r.players > 0;

@@ -47,9 +47,15 @@ class AddSeasonsWindow : public QDialog {
   QCheckBox* Players() const { return players_; }
   QCheckBox* Teams() const { return teams_; }
   QCheckBox* EmptyFirst() const { return emptyFirst_; }
+  // Run once the encyclopedia was emptied before the add, before its message shows.
+  void OnEmptied(std::function<void()> f) { onEmptied_ = std::move(f); }
+  // Run after every add command's message.
+  void OnAdded(std::function<void()> f) { onAdded_ = std::move(f); }
 
  private:
   void ListFolder(const std::filesystem::path& folder);
+  std::function<void()> onEmptied_;
+  std::function<void()> onAdded_;
   std::filesystem::path folder_;
   DriveFolderList* dir_ = nullptr;
   QListWidget* folders_;

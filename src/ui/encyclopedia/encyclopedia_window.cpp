@@ -789,6 +789,11 @@ void EncyclopediaWindow::RunTool(Tool tool) {
       AddSeasonsWindow& w = KeptTool(add_, this);
       // The seasons folder at its first opening; later ones keep the folder chosen.
       if (fresh) w.SetFolder(platform::HostPath(league::SeasonsFolderPath()));
+      w.OnEmptied([this] { Emptied(); });
+      w.OnAdded([this] {
+        model_.Activate();
+        FillSeasons();
+      });
       w.Activate();
       w.exec();
       Activate();
