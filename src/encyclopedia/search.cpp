@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "encyclopedia/files.h"
 #include "encyclopedia/team_line.h"
 #include "formulas/lines.h"
+#include "formulas/stat_lines.h"
+#include "formulas/state.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
 #include "records/career_line_record.h"
+#include "records/extra_player_record.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
@@ -294,8 +298,14 @@ std::string SeasonName(const records::PlayerRecord& rec, ReportKind kind) {
   return name;
 }
 
-void SeasonRows(SearchResult& out, const records::PlayerRecord& rec, const SeasonLine& s, ReportKind kind, int position,
-                int set, std::int32_t number, long long& atBatsAgainst, long long& earnedRuns) {
+// The averages, innings and earned run average are the stat lines' texts (the
+// real set's averages from the player's real totals) read back as numbers.
+void SeasonRows(SearchResult& out, records::PlayerRecord& rec, records::PlayerExtraRecord& extra, const SeasonLine& s,
+                ReportKind kind, int position, int set, std::int32_t number, long long& atBatsAgainst,
+                long long& earnedRuns) {
+  const formulas::StatSelection selection{.TeamSlot = 1, .PlayerIndex = 1, .ItemIndex = set};
+  const formulas::StatLinePlayer who{.Player = &rec, .Extra = &extra};
+  const formulas::FormulaState& f = formulas::Formulas();
   const std::string name = SeasonName(rec, kind);
   auto start = [&]() -> std::vector<std::string>& {
     out.found.push_back(number);
@@ -313,24 +323,26 @@ void SeasonRows(SearchResult& out, const records::PlayerRecord& rec, const Seaso
     const std::array<long long, 16> c = {s.bat.AtBats + s.bat.Walks + s.bat.HitByPitch + s.bat.SacrificeHits + s.bat.SacrificeFlies, s.bat.AtBats, s.bat.Hits, s.bat.Doubles, s.bat.Triples, s.bat.HomeRuns, tb, s.r, s.bat.RunsBattedIn, s.bat.Walks, s.bat.Strikeouts,
                                          s.bat.HitByPitch, s.bat.SacrificeHits, s.bat.SacrificeFlies, s.sb, s.cs};
     for (std::size_t i = 0; i < c.size(); ++i) row[5 + i] = N(c[i]);
-    row[21] = F(Ratio(double(s.bat.Hits), double(s.bat.AtBats)), "#.000");
-    row[22] = F(Ratio(double(s.bat.Hits + s.bat.Walks + s.bat.HitByPitch), double(s.bat.AtBats + s.bat.Walks + s.bat.HitByPitch + s.bat.SacrificeFlies)), "#.000");
-    row[23] = F(Ratio(double(tb), double(s.bat.AtBats)), "#.000");
-    row[24] = F(BoxValue(row[22]) + BoxValue(row[23]), "#.000");
+    formulas::FormatBattingLine(selection, who, {});
+    row[21] = F(BoxValue(f.AverageTexts[2]), "#.000");
+    row[22] = F(BoxValue(f.OnBaseTexts[2]), "#.000");
+    row[23] = F(BoxValue(f.SluggingTexts[2]), "#.000");
+    row[24] = F(BoxValue(f.OnBaseTexts[2]) + BoxValue(f.SluggingTexts[2]), "#.000");
   } else if (kind == ReportKind::Pitching) {
     auto& row = start();
+    formulas::FormatPitchingLine(selection, who, {});
     row[3] = kPositionNames[static_cast<std::size_t>(PrimaryPosition(s))];
     const std::array<long long, 3> head = {s.pg, s.gs, s.cg};
     for (std::size_t i = 0; i < head.size(); ++i) row[4 + i] = N(head[i]);
-    row[7] = F(InningsOf(s.outs), "####.0");
+    row[7] = F(BoxValue(f.NumberText), "####.0");
     const std::array<long long, 12> c = {s.allowed.Hits, s.ra, s.er, s.allowed.HomeRuns, s.allowed.SacrificeHits, s.allowed.SacrificeFlies, s.allowed.HitByPitch, s.allowed.Walks, s.allowed.Strikeouts, s.allowed.IntentionalWalks, s.w, s.l};
     for (std::size_t i = 0; i < c.size(); ++i) row[8 + i] = N(c[i]);
     row[20] = F(Ratio(double(s.w), double(s.w + s.l)), "#.000");
     row[21] = N(s.sv);
     const double innings = double(s.outs) / 3.0;
     row[22] = F(Ratio(double(s.allowed.Walks + s.allowed.Hits), innings), "#####.000");
-    row[23] = F(Ratio(double(s.allowed.Hits), double(s.allowed.AtBats)), "#.000");
-    row[24] = F(Ratio(double(s.er) * 9.0, innings), "##0.00");
+    row[23] = F(BoxValue(f.OpponentAverageTexts[2]), "#.000");
+    row[24] = F(BoxValue(f.NumberText2), "##0.00");
     atBatsAgainst += s.allowed.AtBats;
     earnedRuns += s.er;
   } else if (kind == ReportKind::Fielding) {
@@ -541,9 +553,11 @@ SearchResult SeasonDisplayPlayer(std::string_view bytes, SearchPanel& panel, boo
     else panel.ab = N(static_cast<long long>(BoxValue(panel.ab)) + kAtBatsStep);
   }
   long long atBatsAgainst = 0, earnedRuns = 0;
+  // The stat lines read the player's extra record too; a season has none.
+  auto extra = std::make_unique<records::PlayerExtraRecord>();
   for (std::int32_t i : passing) {
-    const auto rec = RecordAt<records::PlayerRecord>(bytes, i);
-    SeasonRows(out, rec, LineOf(rec, set), panel.report, panel.position, set, i, atBatsAgainst, earnedRuns);
+    auto rec = RecordAt<records::PlayerRecord>(bytes, i);
+    SeasonRows(out, rec, *extra, LineOf(rec, set), panel.report, panel.position, set, i, atBatsAgainst, earnedRuns);
   }
   SortRows(out.grid, 2);
   out.showTotalsRow = OneName(out.grid, 0);

@@ -106,6 +106,40 @@ TEST(PlayerSeasonSearch, FilterBoxes) {
   EXPECT_EQ(avg.avg, ".300");
 }
 
+// The rows' averages are the stat lines' own: the real set's come from the
+// player's real totals, whatever his lines by hand add up to.
+TEST(PlayerSeasonSearch, RealAveragesAreThoseOfTheRealTotals) {
+  LoadLayouts();
+  namespace bl = records::batting_line;
+  auto batter = MakeSeason({.last = "Ruth", .atBats = 500, .hits = 150});
+  batter.RealBattingTotals().Set(bl::AtBats, 500);
+  batter.RealBattingTotals().Set(bl::Hits, 160);
+  auto pitcher = MakeSeason({.last = "Ace", .pitcherGames = 30, .outs = 300, .earnedRuns = 40});
+  pitcher.PitchingAllowedVsRight(1).Set(bl::AtBats, 400);
+  pitcher.PitchingAllowedVsRight(1).Set(bl::Hits, 100);
+  pitcher.RealPitchingTotals().Set(bl::AtBats, 400);
+  pitcher.RealPitchingTotals().Set(bl::Hits, 120);
+  std::string file;
+  AppendImage(file, batter);
+  AppendImage(file, pitcher);
+  SearchPanel batting;
+  auto r = SeasonDisplayPlayer(file, batting);
+  ASSERT_EQ(r.grid.Rows(), 2);
+  EXPECT_EQ(r.grid.At(1, 7), "150");   // hits by hand
+  EXPECT_EQ(r.grid.At(1, 21), ".320");  // 160 real hits in 500
+  EXPECT_EQ(r.grid.At(1, 23), ".320");
+  SearchPanel pitching{.report = ReportKind::Pitching};
+  r = SeasonDisplayPlayer(file, pitching);
+  ASSERT_EQ(r.grid.Rows(), 2);
+  EXPECT_EQ(r.grid.At(1, 8), "100");
+  EXPECT_EQ(r.grid.At(1, 23), ".300");  // 120 real hits against in 400
+  EXPECT_EQ(r.grid.At(1, 7), "100.0");
+  EXPECT_EQ(r.grid.At(1, 24), "3.60");
+  // The replay set's averages are its lines by hand.
+  SearchPanel replay{.statSet = 2};
+  EXPECT_EQ(SeasonDisplayPlayer(file, replay).grid.At(1, 21), ".300");
+}
+
 TEST(PlayerSeasonSearch, ReplaySeasonsOfOnePlayerEndInATotalsRow) {
   LoadLayouts();
   const std::string file = Seasons({{.last = "Ace", .year = 1927, .pitcherGames = 30, .outs = 100, .earnedRuns = 10},
