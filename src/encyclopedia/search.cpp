@@ -252,7 +252,10 @@ int PrimaryPosition(const SeasonLine& s) {
   return best;
 }
 
-bool SeasonPasses(const records::PlayerRecord& rec, const SeasonLine& s, SearchPanel& panel, const Minimums& m) {
+// The games box of a chosen position becomes 1 when below it, and an average
+// box above 1 is read as thousandths, each as the first season reaches that
+// test: a search that drops every season before leaves the boxes as typed.
+bool SeasonPasses(const records::PlayerRecord& rec, const SeasonLine& s, SearchPanel& panel, Minimums& m) {
   if (Blank(rec.Get(pl::LastName))) return false;
   const int team = rec.Get(pl::TeamNumber);
   if (team == 0 || team == 99) return false;
@@ -271,9 +274,14 @@ bool SeasonPasses(const records::PlayerRecord& rec, const SeasonLine& s, SearchP
   if (!Blank(panel.firstYear) && m.firstYear > year) return false;
   if (!Blank(panel.lastYear) && m.lastYear < year) return false;
   if (panel.position >= 1 && panel.position <= 9) {
+    if (m.fldG < 1) {
+      panel.fldG = "1";
+      m.fldG = 1;
+    }
     if (Below(m.fldG, static_cast<double>(s.fg[p]))) return false;
     if (Below(m.fldE, static_cast<double>(s.e[p]))) return false;
   }
+  if (m.avg > 1) m.avg = AverageMinimum(panel.avg);
   if (m.avg > 0 && (s.bat.AtBats < 1 || m.avg > static_cast<double>(s.bat.Hits) / static_cast<double>(s.bat.AtBats))) return false;
   if (m.era > 0) {
     if (s.outs < 1) return false;
@@ -526,12 +534,11 @@ SearchResult SeasonDisplayPlayer(std::string_view bytes, SearchPanel& panel, boo
     out.labelRed = true;
     return out;
   }
-  if (panel.position >= 1 && panel.position <= 9 && BoxValue(panel.fldG) < 1) panel.fldG = "1";
   const std::int64_t count = RecordCount(bytes.size(), kPlayerRecordLength);
   std::vector<std::int32_t> passing;
   // Passes only count until the cap; the rows are made once the minimum holds.
   for (;;) {
-    const Minimums m = ReadMinimums(panel, true);
+    Minimums m = ReadMinimums(panel, false);
     passing.clear();
     int rows = 0;
     bool capped = false;
@@ -549,8 +556,8 @@ SearchResult SeasonDisplayPlayer(std::string_view bytes, SearchPanel& panel, boo
     if (!capped) break;
     out.minimumRaised = true;
     if (CaptionHook()) CaptionHook()(kAdjustingMinimum);
-    if (panel.report == ReportKind::Pitching) panel.ip = N(static_cast<long long>(BoxValue(panel.ip)) + kInningsStep);
-    else panel.ab = N(static_cast<long long>(BoxValue(panel.ab)) + kAtBatsStep);
+    if (panel.report == ReportKind::Pitching) panel.ip = platform::NumberText(BoxValue(panel.ip) + kInningsStep);
+    else panel.ab = platform::NumberText(BoxValue(panel.ab) + kAtBatsStep);
   }
   long long atBatsAgainst = 0, earnedRuns = 0;
   // The stat lines read the player's extra record too; a season has none.
@@ -573,8 +580,8 @@ SearchResult SeasonDisplayPlayer(std::string_view bytes, SearchPanel& panel, boo
   if (out.minimumRaised) {
     out.labelRed = true;
     out.label = " " + N(out.FoundCount()) + " Records Displayed (Max 10K). Displaying players with " +
-                (panel.report == ReportKind::Pitching ? N(static_cast<long long>(BoxValue(panel.ip))) + " IP. "
-                                                      : N(static_cast<long long>(BoxValue(panel.ab))) + " AB. ");
+                (panel.report == ReportKind::Pitching ? platform::NumberText(BoxValue(panel.ip)) + " IP. "
+                                                      : platform::NumberText(BoxValue(panel.ab)) + " AB. ");
   } else {
     out.label = " " + N(out.FoundCount()) + " Records Found. ";
   }

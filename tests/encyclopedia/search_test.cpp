@@ -104,6 +104,18 @@ TEST(PlayerSeasonSearch, FilterBoxes) {
   SearchPanel avg{.avg = "300"};
   SeasonDisplayPlayer(file, avg);
   EXPECT_EQ(avg.avg, ".300");
+
+  // A chosen position's games box becomes 1, and the average box is read as
+  // thousandths, only once a season reaches those tests.
+  const std::string fielders = Seasons({{.last = "Right", .atBats = 10, .hits = 5, .fieldingPosition = 9, .fieldingGames = 5}});
+  SearchPanel none{.position = 8, .avg = "300"};
+  EXPECT_EQ(SeasonDisplayPlayer(fielders, none).grid.Rows(), 1);
+  EXPECT_EQ(none.fldG, "");
+  EXPECT_EQ(none.avg, "300");
+  SearchPanel right{.position = 9, .avg = "300"};
+  EXPECT_EQ(SeasonDisplayPlayer(fielders, right).grid.Rows(), 2);
+  EXPECT_EQ(right.fldG, "1");
+  EXPECT_EQ(right.avg, ".300");
 }
 
 // The rows' averages are the stat lines' own: the real set's come from the
@@ -175,6 +187,11 @@ TEST(PlayerSeasonSearch, TenThousandRowsRaiseTheAtBatsMinimumAndStartAgain) {
   EXPECT_LT(r.FoundCount(), kSeasonRowCap);
   EXPECT_TRUE(r.labelRed);
   EXPECT_EQ(r.label, " " + std::to_string(r.FoundCount()) + " Records Displayed (Max 10K). Displaying players with 50 AB. ");
+  // A raise adds its step to the box's value as it stands, a fraction too.
+  SearchPanel part{.ab = "10.5"};
+  const auto raised = SeasonDisplayPlayer(file, part);
+  EXPECT_EQ(part.ab, "60.5");
+  EXPECT_EQ(raised.label, " " + std::to_string(raised.FoundCount()) + " Records Displayed (Max 10K). Displaying players with 60.5 AB. ");
   // Record numbers past 32767 are kept too.
   std::vector<SeasonSpec> more(33000, {.last = "Deep", .atBats = 0});
   more.push_back({.last = "Last", .atBats = 10});
