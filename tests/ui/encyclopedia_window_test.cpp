@@ -98,6 +98,20 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   QApplication::processEvents();
   EXPECT_EQ(view->pos(), viewAt) << "the buttons beside the install keep their places";
   EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0).left(4), "1876") << "the counts start in 1876";
+  {
+    // Every season asked for: the cap raises the at-bats minimum, and the
+    // label turns red behind its text, which keeps the label's own colour.
+    window.Box("ABText")->clear();
+    window.Refresh();
+    auto* label = window.findChild<QLabel*>("RecordsFoundLabel");
+    ASSERT_TRUE(label->text().contains("Records Displayed (Max 10K). Displaying players with ")) << label->text().toStdString();
+    const QImage shot = label->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 2, shot.height() / 2), QColor(255, 0, 0));
+    int darkest = 255;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) darkest = std::min(darkest, shot.pixelColor(x, y).red());
+    EXPECT_LT(darkest, 128) << "the text is drawn dark on the red";
+  }
 
   struct Case { enc::BrowserTab tab; int report; int rows; const char* picture; };
   const Case cases[] = {{enc::BrowserTab::PlayerStats, 0, 3, "encyclopedia-player-stats.png"},

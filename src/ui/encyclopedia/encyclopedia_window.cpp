@@ -629,7 +629,7 @@ void EncyclopediaWindow::ShowGrids() {
   ShareBookColumns(t);
   found_->setText(ToQt(model_.Label()));
   found_->setVisible(!model_.Label().empty());
-  found_->setStyleSheet(model_.LabelRed() ? "background: rgb(255,0,0); color: white;" : "background: white;");
+  found_->setStyleSheet(model_.LabelRed() ? "background: rgb(255,0,0);" : "background: white;");
 }
 
 // The record books' columns as shares of the grid's width: 13, 52, 13, 16
