@@ -27,6 +27,7 @@
 
 #include "encyclopedia/files.h"
 #include "encyclopedia/history.h"
+#include "encyclopedia/search.h"
 #include "platform/files.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -99,11 +100,14 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   EXPECT_EQ(view->pos(), viewAt) << "the buttons beside the install keep their places";
   EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0).left(4), "1876") << "the counts start in 1876";
   {
-    // Every season asked for: the cap raises the at-bats minimum, and the
-    // label turns red behind its text, which keeps the label's own colour.
+    // Every season asked for: the cap raises the at-bats minimum, saying so
+    // in the label at each raise, and the label turns red behind its text,
+    // which keeps the label's own colour.
+    auto* label = window.findChild<QLabel*>("RecordsFoundLabel");
+    std::vector<QString> shown;
+    const enc::SearchCaptions heard([&](const std::string&) { shown.push_back(label->text()); });
     window.Box("ABText")->clear();
     window.Refresh();
-    auto* label = window.findChild<QLabel*>("RecordsFoundLabel");
     ASSERT_TRUE(label->text().contains("Records Displayed (Max 10K). Displaying players with ")) << label->text().toStdString();
     const QImage shot = label->grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.width() - 2, shot.height() / 2), QColor(255, 0, 0));
@@ -111,6 +115,13 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
     for (int y = 0; y < shot.height(); ++y)
       for (int x = 0; x < shot.width(); ++x) darkest = std::min(darkest, shot.pixelColor(x, y).red());
     EXPECT_LT(darkest, 128) << "the text is drawn dark on the red";
+    // A tab's own search says so as the refresh's does.
+    const std::size_t refreshed = shown.size();
+    EXPECT_GT(refreshed, 0U);
+    window.Box("ABText")->clear();
+    window.ShowTab(enc::BrowserTab::PlayerStats);
+    EXPECT_GT(shown.size(), refreshed);
+    for (const QString& s : shown) EXPECT_EQ(s.toStdString(), " Searching Encyclopedia, Adjusting Search Minimum.. ");
   }
 
   struct Case { enc::BrowserTab tab; int report; int rows; const char* picture; };

@@ -467,10 +467,20 @@ void EncyclopediaWindow::SearchTab() {
   setCursor(Qt::WaitCursor);
   ReadPanel();
   if (model_.tab >= enc::BrowserTab::PlayerRecords) ShowBuilding();
-  model_.Refresh();
+  {
+    const enc::SearchCaptions heard([this](const std::string& caption) { ShowSearchCaption(caption); });
+    model_.Refresh();
+  }
   WritePanel();
   ShowGrids();
   unsetCursor();
+}
+
+// What a search says while it runs (a raised minimum, the search started
+// again), painted at once: the search keeps the thread until it ends.
+void EncyclopediaWindow::ShowSearchCaption(const std::string& caption) {
+  found_->setText(ToQt(caption));
+  found_->repaint();
 }
 
 void EncyclopediaWindow::ReadPanel() {
@@ -571,10 +581,7 @@ void EncyclopediaWindow::Refresh() {
   if (model_.tab >= enc::BrowserTab::PlayerRecords) ShowBuilding();
   {
     // A raised minimum is shown while the search starts again.
-    const enc::SearchCaptions heard([this](const std::string& caption) {
-      found_->setText(ToQt(caption));
-      found_->repaint();
-    });
+    const enc::SearchCaptions heard([this](const std::string& caption) { ShowSearchCaption(caption); });
     model_.Search();
   }
   WritePanel();
