@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "encyclopedia/files.h"
@@ -102,6 +103,9 @@ struct SeasonLine {
   long long pg = 0, gs = 0, cg = 0, sv = 0, w = 0, l = 0, er = 0, ra = 0, outs = 0;
   std::array<long long, 10> fg{}, fgs{}, po{}, a{}, e{}, dp{}, tp{}, gp{}, realG{};
   long long pb = 0;
+  // A line's two hands add up past a field's width (an edited record): the
+  // season's figures cannot be told, and the search drops it.
+  bool overflow = false;
   long long FieldingGames() const {
     long long s = 0;
     for (int p = 1; p <= 9; ++p) s += fg[static_cast<std::size_t>(p)];
@@ -142,6 +146,12 @@ SeasonLine LineOf(const records::PlayerRecord& rec, int set) {
     s.realG[i] = rec.Fielding(pos, records::stat_set::kReal).Get(fl::Games);
   }
   s.pb = rec.Get(pl::PassedBalls, static_cast<std::size_t>(set));
+  try {
+    formulas::SumOf(rec.BattingVsLeft(set), rec.BattingVsRight(set), true);
+    formulas::SumOf(rec.PitchingAllowedVsLeft(set), rec.PitchingAllowedVsRight(set), true);
+  } catch (const platform::OverflowError&) {
+    s.overflow = true;
+  }
   return s;
 }
 
@@ -285,8 +295,11 @@ bool SeasonPasses(const records::PlayerRecord& rec, const SeasonLine& s, SearchP
   if (m.avg > 0 && (s.bat.AtBats < 1 || m.avg > static_cast<double>(s.bat.Hits) / static_cast<double>(s.bat.AtBats))) return false;
   if (m.era > 0) {
     if (s.outs < 1) return false;
+    // Nine times the earned runs is a 16-bit figure.
+    if (s.er * 9 > std::numeric_limits<std::int16_t>::max()) return false;
     if (static_cast<double>(s.er * 9) / (static_cast<double>(s.outs) / 3.0) > m.era) return false;
   }
+  if (s.overflow) return false;
   const double outsAsInnings = static_cast<double>(s.outs) / 3.0;
   const std::array<std::pair<double, double>, 15> tests = {{{m.hr, double(s.bat.HomeRuns)}, {m.h, double(s.bat.Hits)}, {m.d, double(s.bat.Doubles)},
                                                             {m.t, double(s.bat.Triples)}, {m.rbi, double(s.bat.RunsBattedIn)}, {m.sb, double(s.sb)},

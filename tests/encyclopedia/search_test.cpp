@@ -152,6 +152,31 @@ TEST(PlayerSeasonSearch, RealAveragesAreThoseOfTheRealTotals) {
   EXPECT_EQ(SeasonDisplayPlayer(file, replay).grid.At(1, 21), ".300");
 }
 
+// A season whose two hands add up past a field's width cannot be told and is
+// dropped; so is one whose nine times earned runs pass 16 bits, once an ERA
+// maximum asks for it.
+TEST(PlayerSeasonSearch, SeasonsWhoseSumsOverflowAreDropped) {
+  namespace bl = records::batting_line;
+  auto wide = MakeSeason({.last = "Wide", .atBats = 500, .hits = 150});
+  wide.BattingVsLeft(1).Set(bl::Doubles, 100);
+  wide.BattingVsRight(1).Set(bl::Doubles, 200);
+  auto fits = MakeSeason({.last = "Fits", .atBats = 500, .hits = 150});
+  fits.BattingVsLeft(1).Set(bl::Doubles, 100);
+  fits.BattingVsRight(1).Set(bl::Doubles, 155);
+  const auto arm = MakeSeason({.last = "Arm", .atBats = 10, .pitcherGames = 30, .outs = 3000, .earnedRuns = 4000});
+  std::string file;
+  for (const auto& r : {wide, fits, arm}) AppendImage(file, r);
+  SearchPanel all;
+  auto r = SeasonDisplayPlayer(file, all);
+  ASSERT_EQ(r.grid.Rows(), 3);
+  EXPECT_EQ(r.grid.At(1, 0), "Fits,");
+  EXPECT_EQ(r.grid.At(1, 8), "255");
+  EXPECT_EQ(r.grid.At(2, 0), "Arm,");
+  // 36000 / 1000 innings would be 36.00, under the maximum, but is never reached.
+  SearchPanel era{.era = "99"};
+  EXPECT_EQ(SeasonDisplayPlayer(file, era).grid.Rows(), 1);
+}
+
 TEST(PlayerSeasonSearch, ReplaySeasonsOfOnePlayerEndInATotalsRow) {
   LoadLayouts();
   const std::string file = Seasons({{.last = "Ace", .year = 1927, .pitcherGames = 30, .outs = 100, .earnedRuns = 10},
