@@ -248,6 +248,7 @@ void SeasonHeaders(ResultGrid& grid, ReportKind kind) {
   }
   grid.cells[0][0] = ReportKindText(kind);
   grid.leftAlignedColumn = 3;
+  grid.blanksShown = true;
 }
 
 int PrimaryPosition(const SeasonLine& s) {
@@ -521,6 +522,7 @@ void ResultGrid::Reset(int cols) {
   cells.assign(1, std::vector<std::string>(static_cast<std::size_t>(cols)));
   widths.assign(static_cast<std::size_t>(cols), 0);
   leftAlignedColumn = -1;
+  blanksShown = false;
 }
 
 std::vector<std::string>& ResultGrid::AddRow() { return cells.emplace_back(widths.size()); }

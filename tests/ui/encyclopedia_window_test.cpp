@@ -156,10 +156,18 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   for (int r = 0; r < seasons->rowCount(); ++r)
     if (seasons->item(r, 2) && seasons->item(r, 2)->text() == "1927") sixty = seasons->item(r, 10)->text() == "60";
   EXPECT_TRUE(sixty);
+  // The season grid shows its texts with their blanks: the position indented
+  // by two, the averages' headers padded; the career grid after it is trimmed.
+  EXPECT_TRUE(seasons->item(0, 3)->text().startsWith("  ")) << seasons->item(0, 3)->text().toStdString();
+  EXPECT_EQ(seasons->horizontalHeaderItem(21)->text(), "  Avg");
   window.List("SeasonCareerList")->setCurrentIndex(1);
   window.Refresh();
   ASSERT_EQ(window.Grid(0)->rowCount(), 1);
   EXPECT_EQ(window.Grid(0)->item(0, 8)->text(), "714");
+  for (int c = 0; c < window.Grid(0)->columnCount(); ++c) {
+    const QString head = window.Grid(0)->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(head, head.trimmed()) << c;
+  }
   // Every figure shown whole: a column is wider than its cells' text.
   const QFontMetrics metrics(window.Grid(0)->font());
   for (int c = 0; c < window.Grid(0)->columnCount(); ++c)
@@ -251,7 +259,7 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
     ASSERT_EQ(grid->item(last, 2)->text(), "TOT");
     int hr = -1;
     for (int c = 0; c < grid->columnCount(); ++c)
-      if (grid->horizontalHeaderItem(c)->text() == "HR") hr = c;
+      if (grid->horizontalHeaderItem(c)->text().trimmed() == "HR") hr = c;
     ASSERT_GE(hr, 0);
     window.SortBy(hr);  // ascending first
     EXPECT_EQ(grid->item(grid->rowCount() - 1, 2)->text(), "TOT");
@@ -414,7 +422,7 @@ TEST_F(EncyclopediaWindowTest, ExitKeepsTheWindowAsLeftAndOnlyRefreshBuildsStale
     press(w, "RefreshCommand");
     QTableWidget* grid = w->Grid(0);
     for (int c = 0; c < grid->columnCount(); ++c)
-      if (grid->horizontalHeaderItem(c)->text() == "HR") hr = c;
+      if (grid->horizontalHeaderItem(c)->text().trimmed() == "HR") hr = c;
     ASSERT_GE(hr, 0);
     w->SortBy(hr);
     w->SortBy(hr);  // descending: the 60 first, the totals row hidden above it

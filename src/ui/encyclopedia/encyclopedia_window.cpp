@@ -610,11 +610,15 @@ void EncyclopediaWindow::ShowGrids() {
     view->setColumnCount(g.Cols());
     view->setRowCount(std::max(0, g.Rows() - 1));
     QStringList heads;
-    for (int c = 0; c < g.Cols(); ++c) heads << ToQt(platform::Trim(g.At(0, c)));
+    const bool asStored = book || g.blanksShown;
+    for (int c = 0; c < g.Cols(); ++c) heads << ToQt(g.blanksShown ? g.At(0, c) : platform::Trim(g.At(0, c)));
     view->setHorizontalHeaderLabels(heads);
+    // Padded headers line up by their own blanks, from the left.
+    for (int c = 0; c < g.Cols() && g.blanksShown; ++c)
+      view->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int r = 1; r < g.Rows(); ++r) {
       for (int c = 0; c < g.Cols(); ++c) {
-        auto* item = new QTableWidgetItem(ToQt(book ? g.At(r, c) : platform::Trim(g.At(r, c))));
+        auto* item = new QTableWidgetItem(ToQt(asStored ? g.At(r, c) : platform::Trim(g.At(r, c))));
         const bool left = c == 0 || c == 1 || c == g.leftAlignedColumn || book;
         item->setTextAlignment(Qt::AlignVCenter | (left ? Qt::AlignLeft : Qt::AlignRight));
         view->setItem(r - 1, c, item);
