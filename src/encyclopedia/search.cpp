@@ -96,6 +96,29 @@ long long OutsOfCell(const std::string& cell) {
   return outs;
 }
 
+// Which sums of a line's two hands leave their field's width (an edited
+// record): a test on one drops the season, a cell of one stays empty.
+struct Overflows {
+  bool ab = false, h = false, d = false, t = false, hr = false, bb = false, k = false, rbi = false, ibb = false,
+       hbp = false, sh = false, sf = false;
+  // The stat lines sum every count but the intentional walks, and end short.
+  bool StatLine() const { return ab || h || d || t || hr || bb || k || rbi || hbp || sh || sf; }
+};
+
+template <class T>
+bool SumLeaves(records::LineAt<records::BattingLine, T> f, records::ConstBattingLineView a, records::ConstBattingLineView b) {
+  const long long sum = static_cast<long long>(a.Get(f)) + b.Get(f);
+  return sum < std::numeric_limits<T>::min() || sum > std::numeric_limits<T>::max();
+}
+
+Overflows OverflowsOf(records::ConstBattingLineView a, records::ConstBattingLineView b) {
+  return {.ab = SumLeaves(bl::AtBats, a, b), .h = SumLeaves(bl::Hits, a, b), .d = SumLeaves(bl::Doubles, a, b),
+          .t = SumLeaves(bl::Triples, a, b), .hr = SumLeaves(bl::HomeRuns, a, b), .bb = SumLeaves(bl::Walks, a, b),
+          .k = SumLeaves(bl::Strikeouts, a, b), .rbi = SumLeaves(bl::RunsBattedIn, a, b),
+          .ibb = SumLeaves(bl::IntentionalWalks, a, b), .hbp = SumLeaves(bl::HitByPitch, a, b),
+          .sh = SumLeaves(bl::SacrificeHits, a, b), .sf = SumLeaves(bl::SacrificeFlies, a, b)};
+}
+
 // One season's figures of a set, both hands added.
 struct SeasonLine {
   formulas::LineCounts bat, allowed;  // batting, and batting against him
@@ -103,9 +126,7 @@ struct SeasonLine {
   long long pg = 0, gs = 0, cg = 0, sv = 0, w = 0, l = 0, er = 0, ra = 0, outs = 0;
   std::array<long long, 10> fg{}, fgs{}, po{}, a{}, e{}, dp{}, tp{}, gp{}, realG{};
   long long pb = 0;
-  // A line's two hands add up past a field's width (an edited record): the
-  // season's figures cannot be told, and the search drops it.
-  bool overflow = false;
+  Overflows batOver, allowedOver;
   long long FieldingGames() const {
     long long s = 0;
     for (int p = 1; p <= 9; ++p) s += fg[static_cast<std::size_t>(p)];
@@ -146,12 +167,8 @@ SeasonLine LineOf(const records::PlayerRecord& rec, int set) {
     s.realG[i] = rec.Fielding(pos, records::stat_set::kReal).Get(fl::Games);
   }
   s.pb = rec.Get(pl::PassedBalls, static_cast<std::size_t>(set));
-  try {
-    formulas::SumOf(rec.BattingVsLeft(set), rec.BattingVsRight(set), true);
-    formulas::SumOf(rec.PitchingAllowedVsLeft(set), rec.PitchingAllowedVsRight(set), true);
-  } catch (const platform::OverflowError&) {
-    s.overflow = true;
-  }
+  s.batOver = OverflowsOf(rec.BattingVsLeft(set), rec.BattingVsRight(set));
+  s.allowedOver = OverflowsOf(rec.PitchingAllowedVsLeft(set), rec.PitchingAllowedVsRight(set));
   return s;
 }
 
@@ -271,7 +288,7 @@ bool SeasonPasses(const records::PlayerRecord& rec, const SeasonLine& s, SearchP
   const int team = rec.Get(pl::TeamNumber);
   if (team == 0 || team == 99) return false;
   switch (panel.report) {
-    case ReportKind::Batting: if (s.bat.AtBats == 0) return false; break;
+    case ReportKind::Batting: if (s.batOver.ab || s.bat.AtBats == 0) return false; break;
     case ReportKind::Pitching: if (s.pg == 0) return false; break;
     case ReportKind::Fielding: if (s.FieldingGames() == 0) return false; break;
     case ReportKind::Team: break;
@@ -293,6 +310,9 @@ bool SeasonPasses(const records::PlayerRecord& rec, const SeasonLine& s, SearchP
     if (Below(m.fldE, static_cast<double>(s.e[p]))) return false;
   }
   if (m.avg > 1) m.avg = AverageMinimum(panel.avg);
+  // The average and the minimums test these sums.
+  const Overflows& o = s.batOver;
+  if (o.ab || o.h || o.d || o.t || o.hr || o.rbi || s.allowedOver.bb || s.allowedOver.k) return false;
   if (m.avg > 0 && (s.bat.AtBats < 1 || m.avg > static_cast<double>(s.bat.Hits) / static_cast<double>(s.bat.AtBats))) return false;
   if (m.era > 0) {
     if (s.outs < 1) return false;
@@ -300,7 +320,6 @@ bool SeasonPasses(const records::PlayerRecord& rec, const SeasonLine& s, SearchP
     if (s.er * 9 > std::numeric_limits<std::int16_t>::max()) return false;
     if (static_cast<double>(s.er * 9) / (static_cast<double>(s.outs) / 3.0) > m.era) return false;
   }
-  if (s.overflow) return false;
   const double outsAsInnings = static_cast<double>(s.outs) / 3.0;
   const std::array<std::pair<double, double>, 15> tests = {{{m.hr, double(s.bat.HomeRuns)}, {m.h, double(s.bat.Hits)}, {m.d, double(s.bat.Doubles)},
                                                             {m.t, double(s.bat.Triples)}, {m.rbi, double(s.bat.RunsBattedIn)}, {m.sb, double(s.sb)},
@@ -327,8 +346,12 @@ void SeasonRows(SearchResult& out, records::PlayerRecord& rec, records::PlayerEx
                 long long& earnedRuns) {
   const formulas::StatSelection selection{.TeamSlot = 1, .PlayerIndex = 1, .ItemIndex = set};
   const formulas::StatLinePlayer who{.Player = &rec, .Extra = &extra};
-  const formulas::FormulaState& f = formulas::Formulas();
+  formulas::FormulaState& f = formulas::Formulas();
   const std::string name = SeasonName(rec, kind);
+  // A figure whose sum leaves its field, or a stat line that ended short on
+  // one, leaves its cell empty.
+  auto count = [](bool over, long long v) { return over ? std::string() : N(v); };
+  auto figure = [](const std::string& text, std::string_view mask) { return text.empty() ? text : F(BoxValue(text), mask); };
   auto start = [&]() -> std::vector<std::string>& {
     out.found.push_back(number);
     auto& row = out.grid.AddRow();
@@ -344,28 +367,36 @@ void SeasonRows(SearchResult& out, records::PlayerRecord& rec, records::PlayerEx
     const long long tb = s.bat.Hits + s.bat.Doubles + 2 * s.bat.Triples + 3 * s.bat.HomeRuns;
     const std::array<long long, 16> c = {s.bat.AtBats + s.bat.Walks + s.bat.HitByPitch + s.bat.SacrificeHits + s.bat.SacrificeFlies, s.bat.AtBats, s.bat.Hits, s.bat.Doubles, s.bat.Triples, s.bat.HomeRuns, tb, s.r, s.bat.RunsBattedIn, s.bat.Walks, s.bat.Strikeouts,
                                          s.bat.HitByPitch, s.bat.SacrificeHits, s.bat.SacrificeFlies, s.sb, s.cs};
-    for (std::size_t i = 0; i < c.size(); ++i) row[5 + i] = N(c[i]);
+    const Overflows& o = s.batOver;
+    const std::array<bool, 16> over = {o.ab || o.bb || o.hbp || o.sh || o.sf, o.ab, o.h, o.d, o.t, o.hr,
+                                       o.h || o.d || o.t || o.hr, false, o.rbi, o.bb, o.k, o.hbp, o.sh, o.sf, false, false};
+    for (std::size_t i = 0; i < c.size(); ++i) row[5 + i] = count(over[i], c[i]);
     formulas::FormatBattingLine(selection, who, {});
-    row[21] = F(BoxValue(f.AverageTexts[2]), "#.000");
-    row[22] = F(BoxValue(f.OnBaseTexts[2]), "#.000");
-    row[23] = F(BoxValue(f.SluggingTexts[2]), "#.000");
-    row[24] = F(BoxValue(f.OnBaseTexts[2]) + BoxValue(f.SluggingTexts[2]), "#.000");
+    row[21] = figure(f.AverageTexts[2], "#.000");
+    row[22] = figure(f.OnBaseTexts[2], "#.000");
+    row[23] = figure(f.SluggingTexts[2], "#.000");
+    if (!f.OnBaseTexts[2].empty() && !f.SluggingTexts[2].empty())
+      row[24] = F(BoxValue(f.OnBaseTexts[2]) + BoxValue(f.SluggingTexts[2]), "#.000");
   } else if (kind == ReportKind::Pitching) {
     auto& row = start();
+    // The innings text is not cleared by a line that ends short.
+    f.NumberText.clear();
     formulas::FormatPitchingLine(selection, who, {});
     row[3] = kPositionNames[static_cast<std::size_t>(PrimaryPosition(s))];
     const std::array<long long, 3> head = {s.pg, s.gs, s.cg};
     for (std::size_t i = 0; i < head.size(); ++i) row[4 + i] = N(head[i]);
-    row[7] = F(BoxValue(f.NumberText), "####.0");
+    row[7] = figure(f.NumberText, "####.0");
+    const Overflows& q = s.allowedOver;
+    const std::array<bool, 12> over = {q.h, false, false, q.hr, q.sh, q.sf, q.hbp, q.bb, q.k, q.ibb, false, false};
     const std::array<long long, 12> c = {s.allowed.Hits, s.ra, s.er, s.allowed.HomeRuns, s.allowed.SacrificeHits, s.allowed.SacrificeFlies, s.allowed.HitByPitch, s.allowed.Walks, s.allowed.Strikeouts, s.allowed.IntentionalWalks, s.w, s.l};
-    for (std::size_t i = 0; i < c.size(); ++i) row[8 + i] = N(c[i]);
+    for (std::size_t i = 0; i < c.size(); ++i) row[8 + i] = count(over[i], c[i]);
     row[20] = F(Ratio(double(s.w), double(s.w + s.l)), "#.000");
     row[21] = N(s.sv);
     const double innings = double(s.outs) / 3.0;
-    row[22] = F(Ratio(double(s.allowed.Walks + s.allowed.Hits), innings), "#####.000");
-    row[23] = F(BoxValue(f.OpponentAverageTexts[2]), "#.000");
-    row[24] = F(BoxValue(f.NumberText2), "##0.00");
-    atBatsAgainst += s.allowed.AtBats;
+    if (!q.bb && !q.h) row[22] = F(Ratio(double(s.allowed.Walks + s.allowed.Hits), innings), "#####.000");
+    row[23] = figure(f.OpponentAverageTexts[2], "#.000");
+    row[24] = figure(f.NumberText2, "##0.00");
+    if (!q.ab) atBatsAgainst += s.allowed.AtBats;
     earnedRuns += s.er;
   } else if (kind == ReportKind::Fielding) {
     for (int p = 1; p <= 9; ++p) {

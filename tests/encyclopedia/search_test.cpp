@@ -152,9 +152,10 @@ TEST(PlayerSeasonSearch, RealAveragesAreThoseOfTheRealTotals) {
   EXPECT_EQ(SeasonDisplayPlayer(file, replay).grid.At(1, 21), ".300");
 }
 
-// A season whose two hands add up past a field's width cannot be told and is
-// dropped; so is one whose nine times earned runs pass 16 bits, once an ERA
-// maximum asks for it.
+// A season whose two hands add up past a field's width in a tested figure
+// is dropped; so is one whose nine times earned runs pass 16 bits, once an
+// ERA maximum asks for it. One where only a shown figure does is listed with
+// that cell, and those of the stat line that ended on it, empty.
 TEST(PlayerSeasonSearch, SeasonsWhoseSumsOverflowAreDropped) {
   namespace bl = records::batting_line;
   auto wide = MakeSeason({.last = "Wide", .atBats = 500, .hits = 150});
@@ -175,6 +176,31 @@ TEST(PlayerSeasonSearch, SeasonsWhoseSumsOverflowAreDropped) {
   // 36000 / 1000 innings would be 36.00, under the maximum, but is never reached.
   SearchPanel era{.era = "99"};
   EXPECT_EQ(SeasonDisplayPlayer(file, era).grid.Rows(), 1);
+
+  auto walks = MakeSeason({.last = "Walks", .atBats = 500, .hits = 150});
+  walks.BattingVsLeft(1).Set(bl::Walks, 20000);
+  walks.BattingVsRight(1).Set(bl::Walks, 20000);
+  auto hit = MakeSeason({.last = "Hit", .pitcherGames = 30, .outs = 300, .earnedRuns = 40});
+  hit.PitchingAllowedVsLeft(1).Set(bl::Hits, 20000);
+  hit.PitchingAllowedVsRight(1).Set(bl::Hits, 20000);
+  for (const auto& rec : {walks, hit}) AppendImage(file, rec);
+  auto rowOf = [](const SearchResult& found, const std::string& name) {
+    for (int row = 1; row < found.grid.Rows(); ++row)
+      if (found.grid.At(row, 0) == name) return row;
+    return -1;
+  };
+  r = SeasonDisplayPlayer(file, all);
+  const int w = rowOf(r, "Walks,");
+  ASSERT_GT(w, 0);
+  EXPECT_EQ(r.grid.At(w, 7), "150");
+  for (int c : {5, 14, 21, 22, 23, 24}) EXPECT_EQ(r.grid.At(w, c), "") << c;
+  SearchPanel pitching{.report = ReportKind::Pitching};
+  r = SeasonDisplayPlayer(file, pitching);
+  const int h = rowOf(r, "Hit,");
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(r.grid.At(h, 10), "40");
+  // The innings too: the line that ended short left the one before it.
+  for (int c : {7, 8, 22, 23, 24}) EXPECT_EQ(r.grid.At(h, c), "") << c;
 }
 
 TEST(PlayerSeasonSearch, ReplaySeasonsOfOnePlayerEndInATotalsRow) {
