@@ -101,8 +101,6 @@ long long OutsOfCell(const std::string& cell) {
 struct Overflows {
   bool ab = false, h = false, d = false, t = false, hr = false, bb = false, k = false, rbi = false, ibb = false,
        hbp = false, sh = false, sf = false;
-  // The stat lines sum every count but the intentional walks, and end short.
-  bool StatLine() const { return ab || h || d || t || hr || bb || k || rbi || hbp || sh || sf; }
 };
 
 template <class T>
