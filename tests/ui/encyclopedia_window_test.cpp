@@ -121,6 +121,13 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
     window.Box("ABText")->clear();
     window.ShowTab(enc::BrowserTab::PlayerStats);
     EXPECT_GT(shown.size(), refreshed);
+    // So does the seasons list's last line, every season.
+    const std::size_t tabbed = shown.size();
+    window.Box("ABText")->clear();
+    QComboBox* seasons = window.List("SeasonsIncludedList");
+    ASSERT_TRUE(seasons->itemText(seasons->count() - 1).startsWith("Seasons: All"));
+    window.ChooseSeasonLine(seasons->count() - 1);
+    EXPECT_GT(shown.size(), tabbed);
     for (const QString& s : shown) EXPECT_EQ(s.toStdString(), " Searching Encyclopedia, Adjusting Search Minimum.. ");
   }
 

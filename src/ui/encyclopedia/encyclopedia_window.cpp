@@ -317,9 +317,14 @@ void EncyclopediaWindow::ChooseSeasonLine(int index) {
   ReadPanel();
   model_.careers = false;
   widthFactor_.fill(1.0);
-  model_.ChooseSeason(FromQt(text));
+  setCursor(Qt::WaitCursor);
+  {
+    const enc::SearchCaptions heard([this](const std::string& caption) { ShowSearchCaption(caption); });
+    model_.ChooseSeason(FromQt(text));
+  }
   WritePanel();
   ShowGrids();
+  unsetCursor();
 }
 
 void EncyclopediaWindow::ChooseSeasonOrCareer(bool careers) {
@@ -460,7 +465,7 @@ void EncyclopediaWindow::ShowTab(enc::BrowserTab tab) {
 }
 
 // A change of tab searches the files as they stand, without the refresh's
-// caption and without building stale careers.
+// opening caption and without building stale careers.
 void EncyclopediaWindow::SearchTab() {
   widthFactor_.fill(1.0);
   LayTab();
