@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <memory>
 
 #include "encyclopedia/files.h"
 #include "encyclopedia/team_line.h"
 #include "formulas/lines.h"
+#include "formulas/stat_lines.h"
+#include "formulas/state.h"
 #include "league/files/league_state.h"
 #include "league/files/names.h"
 #include "platform/basic.h"
 #include "records/career_line_record.h"
+#include "records/extra_player_record.h"
 #include "records/game_setup_record.h"
 #include "records/player_record.h"
 #include "records/team_record.h"
@@ -91,6 +96,27 @@ long long OutsOfCell(const std::string& cell) {
   return outs;
 }
 
+// Which sums of a line's two hands leave their field's width (an edited
+// record): a test on one drops the season, a cell of one stays empty.
+struct Overflows {
+  bool ab = false, h = false, d = false, t = false, hr = false, bb = false, k = false, rbi = false, ibb = false,
+       hbp = false, sh = false, sf = false;
+};
+
+template <class T>
+bool SumLeaves(records::LineAt<records::BattingLine, T> f, records::ConstBattingLineView a, records::ConstBattingLineView b) {
+  const long long sum = static_cast<long long>(a.Get(f)) + b.Get(f);
+  return sum < std::numeric_limits<T>::min() || sum > std::numeric_limits<T>::max();
+}
+
+Overflows OverflowsOf(records::ConstBattingLineView a, records::ConstBattingLineView b) {
+  return {.ab = SumLeaves(bl::AtBats, a, b), .h = SumLeaves(bl::Hits, a, b), .d = SumLeaves(bl::Doubles, a, b),
+          .t = SumLeaves(bl::Triples, a, b), .hr = SumLeaves(bl::HomeRuns, a, b), .bb = SumLeaves(bl::Walks, a, b),
+          .k = SumLeaves(bl::Strikeouts, a, b), .rbi = SumLeaves(bl::RunsBattedIn, a, b),
+          .ibb = SumLeaves(bl::IntentionalWalks, a, b), .hbp = SumLeaves(bl::HitByPitch, a, b),
+          .sh = SumLeaves(bl::SacrificeHits, a, b), .sf = SumLeaves(bl::SacrificeFlies, a, b)};
+}
+
 // One season's figures of a set, both hands added.
 struct SeasonLine {
   formulas::LineCounts bat, allowed;  // batting, and batting against him
@@ -98,6 +124,7 @@ struct SeasonLine {
   long long pg = 0, gs = 0, cg = 0, sv = 0, w = 0, l = 0, er = 0, ra = 0, outs = 0;
   std::array<long long, 10> fg{}, fgs{}, po{}, a{}, e{}, dp{}, tp{}, gp{}, realG{};
   long long pb = 0;
+  Overflows batOver, allowedOver;
   long long FieldingGames() const {
     long long s = 0;
     for (int p = 1; p <= 9; ++p) s += fg[static_cast<std::size_t>(p)];
@@ -138,6 +165,8 @@ SeasonLine LineOf(const records::PlayerRecord& rec, int set) {
     s.realG[i] = rec.Fielding(pos, records::stat_set::kReal).Get(fl::Games);
   }
   s.pb = rec.Get(pl::PassedBalls, static_cast<std::size_t>(set));
+  s.batOver = OverflowsOf(rec.BattingVsLeft(set), rec.BattingVsRight(set));
+  s.allowedOver = OverflowsOf(rec.PitchingAllowedVsLeft(set), rec.PitchingAllowedVsRight(set));
   return s;
 }
 
@@ -234,6 +263,7 @@ void SeasonHeaders(ResultGrid& grid, ReportKind kind) {
   }
   grid.cells[0][0] = ReportKindText(kind);
   grid.leftAlignedColumn = 3;
+  grid.blanksShown = true;
 }
 
 int PrimaryPosition(const SeasonLine& s) {
@@ -248,12 +278,15 @@ int PrimaryPosition(const SeasonLine& s) {
   return best;
 }
 
-bool SeasonPasses(const records::PlayerRecord& rec, const SeasonLine& s, SearchPanel& panel, const Minimums& m) {
+// The games box of a chosen position becomes 1 when below it, and an average
+// box above 1 is read as thousandths, each as the first season reaches that
+// test: a search that drops every season before leaves the boxes as typed.
+bool SeasonPasses(const records::PlayerRecord& rec, const SeasonLine& s, SearchPanel& panel, Minimums& m) {
   if (Blank(rec.Get(pl::LastName))) return false;
   const int team = rec.Get(pl::TeamNumber);
   if (team == 0 || team == 99) return false;
   switch (panel.report) {
-    case ReportKind::Batting: if (s.bat.AtBats == 0) return false; break;
+    case ReportKind::Batting: if (s.batOver.ab || s.bat.AtBats == 0) return false; break;
     case ReportKind::Pitching: if (s.pg == 0) return false; break;
     case ReportKind::Fielding: if (s.FieldingGames() == 0) return false; break;
     case ReportKind::Team: break;
@@ -267,12 +300,22 @@ bool SeasonPasses(const records::PlayerRecord& rec, const SeasonLine& s, SearchP
   if (!Blank(panel.firstYear) && m.firstYear > year) return false;
   if (!Blank(panel.lastYear) && m.lastYear < year) return false;
   if (panel.position >= 1 && panel.position <= 9) {
+    if (m.fldG < 1) {
+      panel.fldG = "1";
+      m.fldG = 1;
+    }
     if (Below(m.fldG, static_cast<double>(s.fg[p]))) return false;
     if (Below(m.fldE, static_cast<double>(s.e[p]))) return false;
   }
+  if (m.avg > 1) m.avg = AverageMinimum(panel.avg);
+  // The average and the minimums test these sums.
+  const Overflows& o = s.batOver;
+  if (o.ab || o.h || o.d || o.t || o.hr || o.rbi || s.allowedOver.bb || s.allowedOver.k) return false;
   if (m.avg > 0 && (s.bat.AtBats < 1 || m.avg > static_cast<double>(s.bat.Hits) / static_cast<double>(s.bat.AtBats))) return false;
   if (m.era > 0) {
     if (s.outs < 1) return false;
+    // Nine times the earned runs is a 16-bit figure.
+    if (s.er * 9 > std::numeric_limits<std::int16_t>::max()) return false;
     if (static_cast<double>(s.er * 9) / (static_cast<double>(s.outs) / 3.0) > m.era) return false;
   }
   const double outsAsInnings = static_cast<double>(s.outs) / 3.0;
@@ -294,9 +337,19 @@ std::string SeasonName(const records::PlayerRecord& rec, ReportKind kind) {
   return name;
 }
 
-void SeasonRows(SearchResult& out, const records::PlayerRecord& rec, const SeasonLine& s, ReportKind kind, int position,
-                int set, std::int32_t number, long long& atBatsAgainst, long long& earnedRuns) {
+// The averages, innings and earned run average are the stat lines' texts (the
+// real set's averages from the player's real totals) read back as numbers.
+void SeasonRows(SearchResult& out, records::PlayerRecord& rec, records::PlayerExtraRecord& extra, const SeasonLine& s,
+                ReportKind kind, int position, int set, std::int32_t number, long long& atBatsAgainst,
+                long long& earnedRuns) {
+  const formulas::StatSelection selection{.TeamSlot = 1, .PlayerIndex = 1, .ItemIndex = set};
+  const formulas::StatLinePlayer who{.Player = &rec, .Extra = &extra};
+  formulas::FormulaState& f = formulas::Formulas();
   const std::string name = SeasonName(rec, kind);
+  // A figure whose sum leaves its field, or a stat line that ended short on
+  // one, leaves its cell empty.
+  auto count = [](bool over, long long v) { return over ? std::string() : N(v); };
+  auto figure = [](const std::string& text, std::string_view mask) { return text.empty() ? text : F(BoxValue(text), mask); };
   auto start = [&]() -> std::vector<std::string>& {
     out.found.push_back(number);
     auto& row = out.grid.AddRow();
@@ -312,26 +365,36 @@ void SeasonRows(SearchResult& out, const records::PlayerRecord& rec, const Seaso
     const long long tb = s.bat.Hits + s.bat.Doubles + 2 * s.bat.Triples + 3 * s.bat.HomeRuns;
     const std::array<long long, 16> c = {s.bat.AtBats + s.bat.Walks + s.bat.HitByPitch + s.bat.SacrificeHits + s.bat.SacrificeFlies, s.bat.AtBats, s.bat.Hits, s.bat.Doubles, s.bat.Triples, s.bat.HomeRuns, tb, s.r, s.bat.RunsBattedIn, s.bat.Walks, s.bat.Strikeouts,
                                          s.bat.HitByPitch, s.bat.SacrificeHits, s.bat.SacrificeFlies, s.sb, s.cs};
-    for (std::size_t i = 0; i < c.size(); ++i) row[5 + i] = N(c[i]);
-    row[21] = F(Ratio(double(s.bat.Hits), double(s.bat.AtBats)), "#.000");
-    row[22] = F(Ratio(double(s.bat.Hits + s.bat.Walks + s.bat.HitByPitch), double(s.bat.AtBats + s.bat.Walks + s.bat.HitByPitch + s.bat.SacrificeFlies)), "#.000");
-    row[23] = F(Ratio(double(tb), double(s.bat.AtBats)), "#.000");
-    row[24] = F(BoxValue(row[22]) + BoxValue(row[23]), "#.000");
+    const Overflows& o = s.batOver;
+    const std::array<bool, 16> over = {o.ab || o.bb || o.hbp || o.sh || o.sf, o.ab, o.h, o.d, o.t, o.hr,
+                                       o.h || o.d || o.t || o.hr, false, o.rbi, o.bb, o.k, o.hbp, o.sh, o.sf, false, false};
+    for (std::size_t i = 0; i < c.size(); ++i) row[5 + i] = count(over[i], c[i]);
+    formulas::FormatBattingLine(selection, who, {});
+    row[21] = figure(f.AverageTexts[2], "#.000");
+    row[22] = figure(f.OnBaseTexts[2], "#.000");
+    row[23] = figure(f.SluggingTexts[2], "#.000");
+    if (!f.OnBaseTexts[2].empty() && !f.SluggingTexts[2].empty())
+      row[24] = F(BoxValue(f.OnBaseTexts[2]) + BoxValue(f.SluggingTexts[2]), "#.000");
   } else if (kind == ReportKind::Pitching) {
     auto& row = start();
+    // The innings text is not cleared by a line that ends short.
+    f.NumberText.clear();
+    formulas::FormatPitchingLine(selection, who, {});
     row[3] = kPositionNames[static_cast<std::size_t>(PrimaryPosition(s))];
     const std::array<long long, 3> head = {s.pg, s.gs, s.cg};
     for (std::size_t i = 0; i < head.size(); ++i) row[4 + i] = N(head[i]);
-    row[7] = F(InningsOf(s.outs), "####.0");
+    row[7] = figure(f.NumberText, "####.0");
+    const Overflows& q = s.allowedOver;
+    const std::array<bool, 12> over = {q.h, false, false, q.hr, q.sh, q.sf, q.hbp, q.bb, q.k, q.ibb, false, false};
     const std::array<long long, 12> c = {s.allowed.Hits, s.ra, s.er, s.allowed.HomeRuns, s.allowed.SacrificeHits, s.allowed.SacrificeFlies, s.allowed.HitByPitch, s.allowed.Walks, s.allowed.Strikeouts, s.allowed.IntentionalWalks, s.w, s.l};
-    for (std::size_t i = 0; i < c.size(); ++i) row[8 + i] = N(c[i]);
+    for (std::size_t i = 0; i < c.size(); ++i) row[8 + i] = count(over[i], c[i]);
     row[20] = F(Ratio(double(s.w), double(s.w + s.l)), "#.000");
     row[21] = N(s.sv);
     const double innings = double(s.outs) / 3.0;
-    row[22] = F(Ratio(double(s.allowed.Walks + s.allowed.Hits), innings), "#####.000");
-    row[23] = F(Ratio(double(s.allowed.Hits), double(s.allowed.AtBats)), "#.000");
-    row[24] = F(Ratio(double(s.er) * 9.0, innings), "##0.00");
-    atBatsAgainst += s.allowed.AtBats;
+    if (!q.bb && !q.h) row[22] = F(Ratio(double(s.allowed.Walks + s.allowed.Hits), innings), "#####.000");
+    row[23] = figure(f.OpponentAverageTexts[2], "#.000");
+    row[24] = figure(f.NumberText2, "##0.00");
+    if (!q.ab) atBatsAgainst += s.allowed.AtBats;
     earnedRuns += s.er;
   } else if (kind == ReportKind::Fielding) {
     for (int p = 1; p <= 9; ++p) {
@@ -488,6 +551,7 @@ void ResultGrid::Reset(int cols) {
   cells.assign(1, std::vector<std::string>(static_cast<std::size_t>(cols)));
   widths.assign(static_cast<std::size_t>(cols), 0);
   leftAlignedColumn = -1;
+  blanksShown = false;
 }
 
 std::vector<std::string>& ResultGrid::AddRow() { return cells.emplace_back(widths.size()); }
@@ -514,12 +578,11 @@ SearchResult SeasonDisplayPlayer(std::string_view bytes, SearchPanel& panel, boo
     out.labelRed = true;
     return out;
   }
-  if (panel.position >= 1 && panel.position <= 9 && BoxValue(panel.fldG) < 1) panel.fldG = "1";
   const std::int64_t count = RecordCount(bytes.size(), kPlayerRecordLength);
   std::vector<std::int32_t> passing;
   // Passes only count until the cap; the rows are made once the minimum holds.
   for (;;) {
-    const Minimums m = ReadMinimums(panel, true);
+    Minimums m = ReadMinimums(panel, false);
     passing.clear();
     int rows = 0;
     bool capped = false;
@@ -537,13 +600,15 @@ SearchResult SeasonDisplayPlayer(std::string_view bytes, SearchPanel& panel, boo
     if (!capped) break;
     out.minimumRaised = true;
     if (CaptionHook()) CaptionHook()(kAdjustingMinimum);
-    if (panel.report == ReportKind::Pitching) panel.ip = N(static_cast<long long>(BoxValue(panel.ip)) + kInningsStep);
-    else panel.ab = N(static_cast<long long>(BoxValue(panel.ab)) + kAtBatsStep);
+    if (panel.report == ReportKind::Pitching) panel.ip = platform::NumberText(BoxValue(panel.ip) + kInningsStep);
+    else panel.ab = platform::NumberText(BoxValue(panel.ab) + kAtBatsStep);
   }
   long long atBatsAgainst = 0, earnedRuns = 0;
+  // The stat lines read the player's extra record too; a season has none.
+  auto extra = std::make_unique<records::PlayerExtraRecord>();
   for (std::int32_t i : passing) {
-    const auto rec = RecordAt<records::PlayerRecord>(bytes, i);
-    SeasonRows(out, rec, LineOf(rec, set), panel.report, panel.position, set, i, atBatsAgainst, earnedRuns);
+    auto rec = RecordAt<records::PlayerRecord>(bytes, i);
+    SeasonRows(out, rec, *extra, LineOf(rec, set), panel.report, panel.position, set, i, atBatsAgainst, earnedRuns);
   }
   SortRows(out.grid, 2);
   out.showTotalsRow = OneName(out.grid, 0);
@@ -559,8 +624,8 @@ SearchResult SeasonDisplayPlayer(std::string_view bytes, SearchPanel& panel, boo
   if (out.minimumRaised) {
     out.labelRed = true;
     out.label = " " + N(out.FoundCount()) + " Records Displayed (Max 10K). Displaying players with " +
-                (panel.report == ReportKind::Pitching ? N(static_cast<long long>(BoxValue(panel.ip))) + " IP. "
-                                                      : N(static_cast<long long>(BoxValue(panel.ab))) + " AB. ");
+                (panel.report == ReportKind::Pitching ? platform::NumberText(BoxValue(panel.ip)) + " IP. "
+                                                      : platform::NumberText(BoxValue(panel.ab)) + " AB. ");
   } else {
     out.label = " " + N(out.FoundCount()) + " Records Found. ";
   }

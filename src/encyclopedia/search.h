@@ -35,6 +35,9 @@ struct ResultGrid {
   std::vector<std::vector<std::string>> cells;
   std::vector<int> widths;  // twips; 0 hides a column
   int leftAlignedColumn = -1;
+  // Cells and headers are shown with their blanks (the season grid's indented
+  // position and padded headers); other grids are shown trimmed.
+  bool blanksShown = false;
 
   int Rows() const { return static_cast<int>(cells.size()); }
   int Cols() const { return static_cast<int>(widths.size()); }

@@ -104,6 +104,103 @@ TEST(PlayerSeasonSearch, FilterBoxes) {
   SearchPanel avg{.avg = "300"};
   SeasonDisplayPlayer(file, avg);
   EXPECT_EQ(avg.avg, ".300");
+
+  // A chosen position's games box becomes 1, and the average box is read as
+  // thousandths, only once a season reaches those tests.
+  const std::string fielders = Seasons({{.last = "Right", .atBats = 10, .hits = 5, .fieldingPosition = 9, .fieldingGames = 5}});
+  SearchPanel none{.position = 8, .avg = "300"};
+  EXPECT_EQ(SeasonDisplayPlayer(fielders, none).grid.Rows(), 1);
+  EXPECT_EQ(none.fldG, "");
+  EXPECT_EQ(none.avg, "300");
+  SearchPanel right{.position = 9, .avg = "300"};
+  EXPECT_EQ(SeasonDisplayPlayer(fielders, right).grid.Rows(), 2);
+  EXPECT_EQ(right.fldG, "1");
+  EXPECT_EQ(right.avg, ".300");
+}
+
+// The rows' averages are the stat lines' own: the real set's come from the
+// player's real totals, whatever his lines by hand add up to.
+TEST(PlayerSeasonSearch, RealAveragesAreThoseOfTheRealTotals) {
+  LoadLayouts();
+  namespace bl = records::batting_line;
+  auto batter = MakeSeason({.last = "Ruth", .atBats = 500, .hits = 150});
+  batter.RealBattingTotals().Set(bl::AtBats, 500);
+  batter.RealBattingTotals().Set(bl::Hits, 160);
+  auto pitcher = MakeSeason({.last = "Ace", .pitcherGames = 30, .outs = 300, .earnedRuns = 40});
+  pitcher.PitchingAllowedVsRight(1).Set(bl::AtBats, 400);
+  pitcher.PitchingAllowedVsRight(1).Set(bl::Hits, 100);
+  pitcher.RealPitchingTotals().Set(bl::AtBats, 400);
+  pitcher.RealPitchingTotals().Set(bl::Hits, 120);
+  std::string file;
+  AppendImage(file, batter);
+  AppendImage(file, pitcher);
+  SearchPanel batting;
+  auto r = SeasonDisplayPlayer(file, batting);
+  ASSERT_EQ(r.grid.Rows(), 2);
+  EXPECT_EQ(r.grid.At(1, 7), "150");   // hits by hand
+  EXPECT_EQ(r.grid.At(1, 21), ".320");  // 160 real hits in 500
+  EXPECT_EQ(r.grid.At(1, 23), ".320");
+  SearchPanel pitching{.report = ReportKind::Pitching};
+  r = SeasonDisplayPlayer(file, pitching);
+  ASSERT_EQ(r.grid.Rows(), 2);
+  EXPECT_EQ(r.grid.At(1, 8), "100");
+  EXPECT_EQ(r.grid.At(1, 23), ".300");  // 120 real hits against in 400
+  EXPECT_EQ(r.grid.At(1, 7), "100.0");
+  EXPECT_EQ(r.grid.At(1, 24), "3.60");
+  // The replay set's averages are its lines by hand.
+  SearchPanel replay{.statSet = 2};
+  EXPECT_EQ(SeasonDisplayPlayer(file, replay).grid.At(1, 21), ".300");
+}
+
+// A season whose two hands add up past a field's width in a tested figure
+// is dropped; so is one whose nine times earned runs pass 16 bits, once an
+// ERA maximum asks for it. One where only a shown figure does is listed with
+// that cell, and those of the stat line that ended on it, empty.
+TEST(PlayerSeasonSearch, SeasonsWhoseSumsOverflowAreDropped) {
+  namespace bl = records::batting_line;
+  auto wide = MakeSeason({.last = "Wide", .atBats = 500, .hits = 150});
+  wide.BattingVsLeft(1).Set(bl::Doubles, 100);
+  wide.BattingVsRight(1).Set(bl::Doubles, 200);
+  auto fits = MakeSeason({.last = "Fits", .atBats = 500, .hits = 150});
+  fits.BattingVsLeft(1).Set(bl::Doubles, 100);
+  fits.BattingVsRight(1).Set(bl::Doubles, 155);
+  const auto arm = MakeSeason({.last = "Arm", .atBats = 10, .pitcherGames = 30, .outs = 3000, .earnedRuns = 4000});
+  std::string file;
+  for (const auto& r : {wide, fits, arm}) AppendImage(file, r);
+  SearchPanel all;
+  auto r = SeasonDisplayPlayer(file, all);
+  ASSERT_EQ(r.grid.Rows(), 3);
+  EXPECT_EQ(r.grid.At(1, 0), "Fits,");
+  EXPECT_EQ(r.grid.At(1, 8), "255");
+  EXPECT_EQ(r.grid.At(2, 0), "Arm,");
+  // 36000 / 1000 innings would be 36.00, under the maximum, but is never reached.
+  SearchPanel era{.era = "99"};
+  EXPECT_EQ(SeasonDisplayPlayer(file, era).grid.Rows(), 1);
+
+  auto walks = MakeSeason({.last = "Walks", .atBats = 500, .hits = 150});
+  walks.BattingVsLeft(1).Set(bl::Walks, 20000);
+  walks.BattingVsRight(1).Set(bl::Walks, 20000);
+  auto hit = MakeSeason({.last = "Hit", .pitcherGames = 30, .outs = 300, .earnedRuns = 40});
+  hit.PitchingAllowedVsLeft(1).Set(bl::Hits, 20000);
+  hit.PitchingAllowedVsRight(1).Set(bl::Hits, 20000);
+  for (const auto& rec : {walks, hit}) AppendImage(file, rec);
+  auto rowOf = [](const SearchResult& found, const std::string& name) {
+    for (int row = 1; row < found.grid.Rows(); ++row)
+      if (found.grid.At(row, 0) == name) return row;
+    return -1;
+  };
+  r = SeasonDisplayPlayer(file, all);
+  const int w = rowOf(r, "Walks,");
+  ASSERT_GT(w, 0);
+  EXPECT_EQ(r.grid.At(w, 7), "150");
+  for (int c : {5, 14, 21, 22, 23, 24}) EXPECT_EQ(r.grid.At(w, c), "") << c;
+  SearchPanel pitching{.report = ReportKind::Pitching};
+  r = SeasonDisplayPlayer(file, pitching);
+  const int h = rowOf(r, "Hit,");
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(r.grid.At(h, 10), "40");
+  // The innings too: the line that ended short left the one before it.
+  for (int c : {7, 8, 22, 23, 24}) EXPECT_EQ(r.grid.At(h, c), "") << c;
 }
 
 TEST(PlayerSeasonSearch, ReplaySeasonsOfOnePlayerEndInATotalsRow) {
@@ -141,6 +238,11 @@ TEST(PlayerSeasonSearch, TenThousandRowsRaiseTheAtBatsMinimumAndStartAgain) {
   EXPECT_LT(r.FoundCount(), kSeasonRowCap);
   EXPECT_TRUE(r.labelRed);
   EXPECT_EQ(r.label, " " + std::to_string(r.FoundCount()) + " Records Displayed (Max 10K). Displaying players with 50 AB. ");
+  // A raise adds its step to the box's value as it stands, a fraction too.
+  SearchPanel part{.ab = "10.5"};
+  const auto raised = SeasonDisplayPlayer(file, part);
+  EXPECT_EQ(part.ab, "60.5");
+  EXPECT_EQ(raised.label, " " + std::to_string(raised.FoundCount()) + " Records Displayed (Max 10K). Displaying players with 60.5 AB. ");
   // Record numbers past 32767 are kept too.
   std::vector<SeasonSpec> more(33000, {.last = "Deep", .atBats = 0});
   more.push_back({.last = "Last", .atBats = 10});

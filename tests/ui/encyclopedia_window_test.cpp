@@ -27,7 +27,7 @@
 
 #include "encyclopedia/files.h"
 #include "encyclopedia/history.h"
-#include "reports/dispatcher.h"
+#include "encyclopedia/search.h"
 #include "platform/files.h"
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
@@ -100,6 +100,37 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   QApplication::processEvents();
   EXPECT_EQ(view->pos(), viewAt) << "the buttons beside the install keep their places";
   EXPECT_EQ(window.List("SeasonsIncludedList")->itemText(0).left(4), "1876") << "the counts start in 1876";
+  {
+    // Every season asked for: the cap raises the at-bats minimum, saying so
+    // in the label at each raise, and the label turns red behind its text,
+    // which keeps the label's own colour.
+    auto* label = window.findChild<QLabel*>("RecordsFoundLabel");
+    std::vector<QString> shown;
+    const enc::SearchCaptions heard([&](const std::string&) { shown.push_back(label->text()); });
+    window.Box("ABText")->clear();
+    window.Refresh();
+    ASSERT_TRUE(label->text().contains("Records Displayed (Max 10K). Displaying players with ")) << label->text().toStdString();
+    const QImage shot = label->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 2, shot.height() / 2), QColor(255, 0, 0));
+    int darkest = 255;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) darkest = std::min(darkest, shot.pixelColor(x, y).red());
+    EXPECT_LT(darkest, 128) << "the text is drawn dark on the red";
+    // A tab's own search says so as the refresh's does.
+    const std::size_t refreshed = shown.size();
+    EXPECT_GT(refreshed, 0U);
+    window.Box("ABText")->clear();
+    window.ShowTab(enc::BrowserTab::PlayerStats);
+    EXPECT_GT(shown.size(), refreshed);
+    // So does the seasons list's last line, every season.
+    const std::size_t tabbed = shown.size();
+    window.Box("ABText")->clear();
+    QComboBox* seasons = window.List("SeasonsIncludedList");
+    ASSERT_TRUE(seasons->itemText(seasons->count() - 1).startsWith("Seasons: All"));
+    window.ChooseSeasonLine(seasons->count() - 1);
+    EXPECT_GT(shown.size(), tabbed);
+    for (const QString& s : shown) EXPECT_EQ(s.toStdString(), " Searching Encyclopedia, Adjusting Search Minimum.. ");
+  }
 
   struct Case { enc::BrowserTab tab; int report; int rows; const char* picture; };
   const Case cases[] = {{enc::BrowserTab::PlayerStats, 0, 3, "encyclopedia-player-stats.png"},
@@ -144,10 +175,18 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   for (int r = 0; r < seasons->rowCount(); ++r)
     if (seasons->item(r, 2) && seasons->item(r, 2)->text() == "1927") sixty = seasons->item(r, 10)->text() == "60";
   EXPECT_TRUE(sixty);
+  // The season grid shows its texts with their blanks: the position indented
+  // by two, the averages' headers padded; the career grid after it is trimmed.
+  EXPECT_TRUE(seasons->item(0, 3)->text().startsWith("  ")) << seasons->item(0, 3)->text().toStdString();
+  EXPECT_EQ(seasons->horizontalHeaderItem(21)->text(), "  Avg");
   window.List("SeasonCareerList")->setCurrentIndex(1);
   window.Refresh();
   ASSERT_EQ(window.Grid(0)->rowCount(), 1);
   EXPECT_EQ(window.Grid(0)->item(0, 8)->text(), "714");
+  for (int c = 0; c < window.Grid(0)->columnCount(); ++c) {
+    const QString head = window.Grid(0)->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(head, head.trimmed()) << c;
+  }
   // Every figure shown whole: a column is as wide as the grid's own measure
   // of its cells (text, margins and grid line), so none is cut short.
   const QAbstractItemView* careers = window.Grid(0);
@@ -242,7 +281,7 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
     ASSERT_EQ(grid->item(last, 2)->text(), "TOT");
     int hr = -1;
     for (int c = 0; c < grid->columnCount(); ++c)
-      if (grid->horizontalHeaderItem(c)->text() == "HR") hr = c;
+      if (grid->horizontalHeaderItem(c)->text().trimmed() == "HR") hr = c;
     ASSERT_GE(hr, 0);
     window.SortBy(hr);  // ascending first
     EXPECT_EQ(grid->item(grid->rowCount() - 1, 2)->text(), "TOT");
@@ -536,7 +575,7 @@ TEST_F(EncyclopediaWindowTest, ExitKeepsTheWindowAsLeftAndOnlyRefreshBuildsStale
     press(w, "RefreshCommand");
     QTableWidget* grid = w->Grid(0);
     for (int c = 0; c < grid->columnCount(); ++c)
-      if (grid->horizontalHeaderItem(c)->text() == "HR") hr = c;
+      if (grid->horizontalHeaderItem(c)->text().trimmed() == "HR") hr = c;
     ASSERT_GE(hr, 0);
     w->SortBy(hr);
     w->SortBy(hr);  // descending: the 60 first, the totals row hidden above it

@@ -364,7 +364,10 @@ void EncyclopediaWindow::ChooseSeasonLine(int index) {
   model_.careers = false;
   widthFactor_.fill(1.0);
   if (model_.tab >= enc::BrowserTab::PlayerRecords) ShowBuilding();
-  model_.ChooseSeason(FromQt(text));
+  {
+    const enc::SearchCaptions heard([this](const std::string& caption) { ShowSearchCaption(caption); });
+    model_.ChooseSeason(FromQt(text));
+  }
   WritePanel();
   ShowGrids();
   unsetCursor();
@@ -515,17 +518,27 @@ void EncyclopediaWindow::ShowTab(enc::BrowserTab tab) {
 }
 
 // A change of tab searches the files as they stand, without the refresh's
-// caption and without building stale careers.
+// opening caption and without building stale careers.
 void EncyclopediaWindow::SearchTab() {
   widthFactor_.fill(1.0);
   LayTab();
   setCursor(Qt::WaitCursor);
   ReadPanel();
   if (model_.tab >= enc::BrowserTab::PlayerRecords) ShowBuilding();
-  model_.Refresh();
+  {
+    const enc::SearchCaptions heard([this](const std::string& caption) { ShowSearchCaption(caption); });
+    model_.Refresh();
+  }
   WritePanel();
   ShowGrids();
   unsetCursor();
+}
+
+// What a search says while it runs (a raised minimum, the search started
+// again), painted at once: the search keeps the thread until it ends.
+void EncyclopediaWindow::ShowSearchCaption(const std::string& caption) {
+  found_->setText(ToQt(caption));
+  found_->repaint();
 }
 
 void EncyclopediaWindow::ReadPanel() {
@@ -626,10 +639,7 @@ void EncyclopediaWindow::Refresh() {
   if (model_.tab >= enc::BrowserTab::PlayerRecords) ShowBuilding();
   {
     // A raised minimum is shown while the search starts again.
-    const enc::SearchCaptions heard([this](const std::string& caption) {
-      found_->setText(ToQt(caption));
-      found_->repaint();
-    });
+    const enc::SearchCaptions heard([this](const std::string& caption) { ShowSearchCaption(caption); });
     model_.Search();
   }
   WritePanel();
@@ -665,11 +675,16 @@ void EncyclopediaWindow::ShowGrids() {
     view->setColumnCount(columns);
     view->setRowCount(std::max(0, g.Rows() - 1));
     QStringList heads;
-    for (int c = 0; c < columns; ++c) heads << (c < g.Cols() ? ToQt(platform::Trim(g.At(0, c))) : QString());
+    const bool asStored = book || g.blanksShown;
+    for (int c = 0; c < columns; ++c)
+      heads << (c < g.Cols() ? ToQt(g.blanksShown ? g.At(0, c) : platform::Trim(g.At(0, c))) : QString());
     view->setHorizontalHeaderLabels(heads);
+    // Padded headers line up by their own blanks, from the left.
+    for (int c = 0; c < g.Cols() && g.blanksShown; ++c)
+      view->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int r = 1; r < g.Rows(); ++r) {
       for (int c = 0; c < g.Cols(); ++c) {
-        auto* item = new QTableWidgetItem(ToQt(book ? g.At(r, c) : platform::Trim(g.At(r, c))));
+        auto* item = new QTableWidgetItem(ToQt(asStored ? g.At(r, c) : platform::Trim(g.At(r, c))));
         const bool left = c == 0 || c == 1 || c == g.leftAlignedColumn || book;
         item->setTextAlignment(Qt::AlignVCenter | (left ? Qt::AlignLeft : Qt::AlignRight));
         view->setItem(r - 1, c, item);
@@ -691,7 +706,7 @@ void EncyclopediaWindow::ShowGrids() {
   ShareBookColumns(t);
   found_->setText(ToQt(model_.Label()));
   found_->setVisible(!model_.Label().empty());
-  found_->setStyleSheet(model_.LabelRed() ? "background: rgb(255,0,0); color: white;" : "background: white;");
+  found_->setStyleSheet(model_.LabelRed() ? "background: rgb(255,0,0);" : "background: white;");
 }
 
 // The record books' columns as shares of the grid's width: 13, 52, 13, 16
