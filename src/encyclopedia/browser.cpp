@@ -173,6 +173,8 @@ void Browser::Search() {
         const auto bytes = Careers();
         set(CareerDisplay(bytes ? *bytes : std::string(), panel, bytes.has_value()));
       } else {
+        // Opened as a random-access file is: a missing one is made empty.
+        platform::TouchFile(paths->players);
         const auto bytes = ReadFileBytes(paths->players);
         set(SeasonDisplayPlayer(bytes ? *bytes : std::string(), panel, bytes.has_value()));
       }

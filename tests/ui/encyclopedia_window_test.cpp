@@ -424,7 +424,7 @@ TEST_F(EncyclopediaWindowTest, AFirstStartListsTheStoredNamesAndMakesTheChosenOn
   EXPECT_EQ(window.Grid(0)->rowCount(), 7) << "choosing an encyclopedia runs no search";
   EXPECT_TRUE(std::filesystem::exists(enc::PathsOf("Encyclopedia 3")->teams));
 
-  // The team and career searches open their file: one gone missing since is
+  // The season and career searches open their file: one gone missing since is
   // made empty, and the search lists nothing.
   const enc::Paths paths = *enc::PathsOf("Encyclopedia 3");
   std::filesystem::remove(paths.teams);
@@ -432,6 +432,10 @@ TEST_F(EncyclopediaWindowTest, AFirstStartListsTheStoredNamesAndMakesTheChosenOn
   window.ShowTab(enc::BrowserTab::TeamStats);
   EXPECT_TRUE(std::filesystem::exists(paths.teams));
   EXPECT_EQ(platform::FileLength(paths.teams), 0u);
+  std::filesystem::remove(paths.players);
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  EXPECT_TRUE(std::filesystem::exists(paths.players));
+  EXPECT_EQ(platform::FileLength(paths.players), 0u);
   window.List("SeasonCareerList")->setCurrentIndex(1);
   window.ChooseSeasonOrCareer(true);
   window.ShowTab(enc::BrowserTab::PlayerStats);
