@@ -473,7 +473,6 @@ void DatabaseWindow::Display() {
   }
   view_->setColumnHidden(g.Cols() - 1, true);
   notAllLabel_->setVisible(g.notAllDisplayed);
-  if (keyPicture_->isVisible()) keyPicture_->setPlainText(ToQt(Joined(pt::StatKeyLines(f.layout))));
   QApplication::restoreOverrideCursor();
 }
 
