@@ -549,7 +549,9 @@ void DatabaseWindow::ReleaseFound(bool deleting) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto done = pt::RemoveFoundPlayers(kind, pt::ListedEntries(Grid()), std::time(nullptr));
   QApplication::restoreOverrideCursor();
-  if (!done.done) platform::ShowMessage(done.message, deleting ? "Delete Found Players" : "Release Found Players");
+  const char* title = deleting ? "Delete Found Players" : "Release Found Players";
+  if (!done.done) platform::ShowMessage(done.message, title);
+  else if (!done.skipped.empty()) platform::ShowMessage("Left as they were:\n" + Joined(done.skipped), title);
   ReadTable();
   Display();
 }
