@@ -326,13 +326,6 @@ TEST_F(DatabaseWindowTest, TheStatKeyClosesByItsXAndTheSetChosenIsKeptInTheSetup
   EXPECT_EQ(key->y(), grid.y() + 100 / 15);
   EXPECT_EQ(key->x(), grid.width() / 2 - key->width() / 2);
   Save(window, "database-stat-key.png");
-  // It is drawn at its click only: another layout chosen leaves it as drawn.
-  const QString drawn = key->toPlainText();
-  window.ChooseLayout(2);
-  EXPECT_EQ(key->toPlainText(), drawn);
-  window.ToggleStatKey();
-  window.ToggleStatKey();
-  EXPECT_NE(key->toPlainText(), drawn) << "drawn again for the layout shown";
   QPushButton* close = nullptr;
   for (auto* b : key->findChildren<QPushButton*>())
     if (b->text() == "X") close = b;

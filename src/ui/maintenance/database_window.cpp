@@ -473,6 +473,7 @@ void DatabaseWindow::Display() {
   }
   view_->setColumnHidden(g.Cols() - 1, true);
   notAllLabel_->setVisible(g.notAllDisplayed);
+  if (keyPicture_->isVisible()) keyPicture_->setPlainText(ToQt(Joined(pt::StatKeyLines(f.layout))));
   QApplication::restoreOverrideCursor();
 }
 
