@@ -326,6 +326,13 @@ TEST_F(DatabaseWindowTest, TheStatKeyClosesByItsXAndTheSetChosenIsKeptInTheSetup
   EXPECT_EQ(key->y(), grid.y() + 100 / 15);
   EXPECT_EQ(key->x(), grid.width() / 2 - key->width() / 2);
   Save(window, "database-stat-key.png");
+  // The headings of each display draw the key again: an open key follows the layout shown.
+  const QString drawn = key->toPlainText();
+  window.ChooseLayout(2);
+  EXPECT_NE(key->toPlainText(), drawn);
+  std::string expected;
+  for (const auto& line : pt::StatKeyLines(2)) expected += line + "\n";
+  EXPECT_EQ(key->toPlainText().toStdString(), expected);
   QPushButton* close = nullptr;
   for (auto* b : key->findChildren<QPushButton*>())
     if (b->text() == "X") close = b;

@@ -270,7 +270,9 @@ void DatabaseWindow::BuildControls() {
   connect(key, &QPushButton::clicked, this, [this] { ToggleStatKey(); });
   connect(exit, &QPushButton::clicked, this, [this] {
     StoreChoices();
-    pt::StoreViewChoices(std::max(reportList_->currentIndex(), 0), teamList_->currentIndex(), pt::StoredStatSet());
+    // The team choice only when an item is selected; else it stays as stored.
+    const int team = teamList_->currentIndex() >= 0 ? teamList_->currentIndex() : pt::StoredTeamChoice();
+    pt::StoreViewChoices(std::max(reportList_->currentIndex(), 0), team, pt::StoredStatSet());
     league::SaveGameSetup();
     accept();
   });
