@@ -45,7 +45,7 @@ std::string SkippedRow(int entry) {
     who = platform::Trim(p.Get(pl::FirstName)) + " " + platform::Trim(p.Get(pl::LastName));
   }
   if (entry > 0 && Z(entry) < combined.size() && !combined[Z(entry)].empty())
-    return who + " (" + combined[Z(entry)] + "): the row sums his records of two clubs; choose a filter that lists each club's record";
+    return who + " (" + combined[Z(entry)] + "): the row sums his records of two clubs and is neither of them";
   return who + ": not in the player file";
 }
 
