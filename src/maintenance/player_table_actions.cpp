@@ -34,12 +34,32 @@ void ClearPlace(std::span<std::uint8_t> bytes, Grid players, Grid positions, int
   }
 }
 
-std::string Removed(Removal kind, std::vector<int> entries, std::string& players, std::string& teams,
-                    std::string& managers) {
+// How a listed entry that stands for no record of the file is named: a
+// player with two clubs of one league is listed once, his two records summed.
+std::string SkippedRow(int entry) {
+  const auto& table = league::League().rules.DatabasePlayers;
+  const auto& combined = TableExtras().CombinedPlayerTeams;
+  std::string who = "player entry " + std::to_string(entry);
+  if (entry > 0 && Z(entry) < table.size()) {
+    const auto& p = table[Z(entry)];
+    who = platform::Trim(p.Get(pl::FirstName)) + " " + platform::Trim(p.Get(pl::LastName));
+  }
+  if (entry > 0 && Z(entry) < combined.size() && !combined[Z(entry)].empty())
+    return who + " (" + combined[Z(entry)] + "): the row sums his records of two clubs and is neither of them";
+  return who + ": not in the player file";
+}
+
+// Rows that stand for no record of the file are skipped, each named in
+// `skipped`; the others are acted on.
+void Removed(Removal kind, std::vector<int> entries, std::string& players, std::string& teams, std::string& managers,
+             std::vector<std::string>& skipped) {
   const std::int64_t count = pl::RecordCount(players.size());
   const std::uint8_t value = kind == Removal::Release ? kFreeAgents : 0;
   for (int entry : entries) {
-    if (entry < 1 || entry > count) return "player record " + std::to_string(entry) + " (not in the player file)";
+    if (entry < 1 || entry > count) {
+      skipped.push_back(SkippedRow(entry));
+      continue;
+    }
     // Only the team value changes: the rest of the record stays as the file has it.
     const std::size_t at = Z(entry - 1) * pl::kRecordLength + pl::TeamNumber.offset;
     const int before = static_cast<std::uint8_t>(players[at]);
@@ -65,7 +85,6 @@ std::string Removed(Removal kind, std::vector<int> entries, std::string& players
     lf::PutRecord(managers, mr::kRecordLength, club, manager.span());
     lf::PutRecord(managers, mr::kRecordLength, mr::LineupRecordNumber(club), lineup.span());
   }
-  return "";
 }
 
 }  // namespace
@@ -85,8 +104,8 @@ RemovalOutcome RemoveFoundPlayers(Removal kind, const std::vector<int>& entries,
     auto managers = lf::ReadIfPresent(path(mr::kFileName));
     if (!players || !teams || !managers) return "reading the player, team and manager files";
     const std::string before[] = {*players, *teams, *managers};
-    const std::string failed = Removed(kind, entries, *players, *teams, *managers);
-    if (!failed.empty()) return failed;
+    out.skipped.clear();
+    Removed(kind, entries, *players, *teams, *managers, out.skipped);
     auto write = [&](std::string_view name, const std::string& was, const std::string& now) {
       return was == now || platform::WriteFileAtomically(path(name), now);
     };
@@ -98,7 +117,8 @@ RemovalOutcome RemoveFoundPlayers(Removal kind, const std::vector<int>& entries,
   out.done = done.done;
   out.message = done.message;
   out.backup = done.backup;
-  out.removed = done.done ? static_cast<int>(entries.size()) : 0;
+  if (!done.done) out.skipped.clear();
+  out.removed = done.done ? static_cast<int>(entries.size() - out.skipped.size()) : 0;
   return out;
 }
 

@@ -23,14 +23,16 @@ struct RemovalOutcome {
   std::string message;  // what went wrong, when it did
   LeagueBackup backup;
   int removed = 0;
+  std::vector<std::string> skipped;  // the listed rows left as they were, each named with why
 };
 
 // Releases (team value 99) or deletes (0) table entries `entries` (each its
 // record number in "BBPLAYER"): only the team value of each record changes
-// in the file; a player on a club's roster (a value 101 to 180 counts as
-// club value - 100) leaves it and its daily lineups. The league is backed up
-// first and changed in one commit; a failure changes nothing. The caller
-// reads the player table again.
+// in the file; a player of a club (value 1 to 80) leaves its roster and its
+// daily lineups. An entry past the player file (a row summing one player's
+// records of two clubs) is skipped and named in `skipped`; the rest are
+// acted on. The league is backed up first and changed in one commit; a
+// failure to write changes nothing. The caller reads the player table again.
 RemovalOutcome RemoveFoundPlayers(Removal kind, const std::vector<int>& entries, std::time_t when);
 
 // The grid's data rows' entries, in grid order (after any sort).

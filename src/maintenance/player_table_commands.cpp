@@ -219,6 +219,8 @@ int RemoveFoundCommand(const std::vector<std::string>& args, bool release) {
     std::fprintf(stderr, "halvar-sim: %s: %s\n", args[0].c_str(), Out(done.message).c_str());
     return 1;
   }
+  for (const std::string& row : done.skipped)
+    std::fprintf(stderr, "halvar-sim: %s: left as it was: %s\n", args[0].c_str(), Out(row).c_str());
   std::printf("%d players %s\nthe league as it was: %s\n", done.removed,
               release ? "released to the free agent pool" : "deleted", Out(done.backup.windowsPath).c_str());
   return 0;

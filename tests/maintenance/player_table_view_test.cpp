@@ -347,13 +347,33 @@ TEST_F(PlayerTableView, ReleaseAndDeleteChangeOnlyTheTeamValues) {
   EXPECT_NE(teamsAfter, teamsBefore);
 }
 
-TEST_F(PlayerTableView, AReleaseThatCannotBeWrittenChangesNothing) {
+// A listed row past the player file (one player's two clubs summed, or an
+// entry the file no longer holds) is skipped with its reason; the other rows
+// are released as the loop releases every one.
+TEST_F(PlayerTableView, ARowPastThePlayerFileIsSkippedAndTheRestReleased) {
   const fs::path dir = platform::HostPath(league::League().folders.LeagueFolder);
   const auto before = *platform::ReadWholeFile(dir / "BBPLAYER");
-  const auto done = RemoveFoundPlayers(Removal::Release, {1, 999999}, 0);
-  EXPECT_FALSE(done.done);
-  EXPECT_NE(done.message.find("999999"), std::string::npos) << done.message;
-  EXPECT_EQ(*platform::ReadWholeFile(dir / "BBPLAYER"), before);
+  auto& rules = league::League().rules;
+  const int count = static_cast<int>(pl::RecordCount(before.size()));
+  // The view appends a combined entry after the file's last, labelled by its two clubs.
+  rules.DatabasePlayers.resize(static_cast<std::size_t>(count) + 2);
+  records::PlayerRecord combined = rules.DatabasePlayers[1];
+  combined.Set(pl::FirstName, std::string("Joe"));
+  combined.Set(pl::LastName, std::string("Traded"));
+  rules.DatabasePlayers[static_cast<std::size_t>(count) + 1] = combined;
+  TableExtras().CombinedPlayerTeams.assign(static_cast<std::size_t>(count) + 2, std::string());
+  TableExtras().CombinedPlayerTeams[static_cast<std::size_t>(count) + 1] = "NYA-BOS";
+
+  const auto done = RemoveFoundPlayers(Removal::Release, {count + 1, 1, 999999}, 0);
+  ASSERT_TRUE(done.done) << done.message;
+  EXPECT_EQ(done.removed, 1);
+  ASSERT_EQ(done.skipped.size(), 2u);
+  EXPECT_NE(done.skipped[0].find("Joe Traded (NYA-BOS)"), std::string::npos) << done.skipped[0];
+  EXPECT_NE(done.skipped[1].find("not in the player file"), std::string::npos) << done.skipped[1];
+  const auto after = *platform::ReadWholeFile(dir / "BBPLAYER");
+  ASSERT_EQ(after.size(), before.size()) << "nothing written past the file";
+  EXPECT_EQ(static_cast<std::uint8_t>(after[pl::TeamNumber.offset]), 99) << "record 1 released";
+  EXPECT_EQ(after.substr(pl::kRecordLength), before.substr(pl::kRecordLength));
 }
 
 TEST_F(PlayerTableView, StatKeyNamesEachColumn) {

@@ -30,6 +30,8 @@
 #include "league/files/league_state.h"
 #include "league/files/setup.h"
 #include "records/game_setup_record.h"
+#include "records/league_rules_record.h"
+#include "reports/report_state.h"
 #include "maintenance/player_table_actions.h"
 #include "maintenance/player_table_view.h"
 #include "platform/basic.h"
@@ -324,6 +326,13 @@ TEST_F(DatabaseWindowTest, TheStatKeyClosesByItsXAndTheSetChosenIsKeptInTheSetup
   EXPECT_EQ(key->y(), grid.y() + 100 / 15);
   EXPECT_EQ(key->x(), grid.width() / 2 - key->width() / 2);
   Save(window, "database-stat-key.png");
+  // The headings of each display draw the key again: an open key follows the layout shown.
+  const QString drawn = key->toPlainText();
+  window.ChooseLayout(2);
+  EXPECT_NE(key->toPlainText(), drawn);
+  std::string expected;
+  for (const auto& line : pt::StatKeyLines(2)) expected += line + "\n";
+  EXPECT_EQ(key->toPlainText().toStdString(), expected);
   QPushButton* close = nullptr;
   for (auto* b : key->findChildren<QPushButton*>())
     if (b->text() == "X") close = b;
@@ -335,6 +344,43 @@ TEST_F(DatabaseWindowTest, TheStatKeyClosesByItsXAndTheSetChosenIsKeptInTheSetup
   window.SetStatSet(2);
   league::LoadGameSetup();
   EXPECT_EQ(pt::StoredStatSet(), 2);
+}
+
+// With the real statistics hidden the list reads "Replay" whatever is
+// chosen; a filter's click and Exit keep the set the user chose.
+TEST_F(DatabaseWindowTest, HiddenRealStatsKeepTheChosenSetThroughAFilterAndExit) {
+  auto& rules = league::League().rules.LeagueRules;
+  const auto hidden = rules.Get(records::league_rules::HideRealStats);
+  rules.Set(records::league_rules::HideRealStats, std::uint8_t{1});
+  DatabaseWindow window(nullptr, 50);
+  window.SetStatSet(1);
+  auto* bats = window.findChild<QComboBox*>("BatsList");
+  ASSERT_NE(bats, nullptr);
+  EXPECT_EQ(window.Grid().statSet, 2);
+  emit bats->activated(1);
+  EXPECT_EQ(pt::StoredStatSet(), 1) << "a filter's click stores its own list only";
+  auto* exit = window.findChild<QPushButton*>("ExitCommand");
+  ASSERT_NE(exit, nullptr);
+  exit->click();
+  league::LoadGameSetup();
+  EXPECT_EQ(pt::StoredStatSet(), 1);
+  EXPECT_EQ(pt::StoredReportChoice(), 50);
+  rules.Set(records::league_rules::HideRealStats, hidden);
+}
+
+// A league chosen in the Recent list has the opening page painted again at the
+// main window's next activation, even after a report had it skip one.
+TEST_F(DatabaseWindowTest, ALeagueSwitchLetsTheOpeningPagePaintAgain) {
+  DatabaseWindow window(nullptr, 0);
+  const QString current = QString::fromStdString(league::League().folders.LeagueFolder);
+  QComboBox* recent = nullptr;
+  for (auto* box : window.findChildren<QComboBox*>())
+    if (box->findText(current) >= 0) recent = box;
+  ASSERT_NE(recent, nullptr);
+  reports::Viewer().SkipNewsRefresh = 1;
+  emit recent->activated(recent->findText(current));
+  EXPECT_EQ(reports::Viewer().SkipNewsRefresh, 0);
+  EXPECT_TRUE(dialogs_.messages.empty()) << dialogs_.messages.front();
 }
 
 TEST_F(DatabaseWindowTest, TheHeadingsTakeTheSetupsGridColours) {

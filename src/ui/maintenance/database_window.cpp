@@ -270,6 +270,9 @@ void DatabaseWindow::BuildControls() {
   connect(key, &QPushButton::clicked, this, [this] { ToggleStatKey(); });
   connect(exit, &QPushButton::clicked, this, [this] {
     StoreChoices();
+    // The team choice only when an item is selected; else it stays as stored.
+    const int team = teamList_->currentIndex() >= 0 ? teamList_->currentIndex() : pt::StoredTeamChoice();
+    pt::StoreViewChoices(std::max(reportList_->currentIndex(), 0), team, pt::StoredStatSet());
     league::SaveGameSetup();
     accept();
   });
@@ -403,7 +406,8 @@ void DatabaseWindow::ChooseLayout(int layout) {
 
 void DatabaseWindow::SetStatSet(int set) {
   statList_->setCurrentIndex(set == 2 ? 1 : 0);
-  StoreChoices();
+  // Only the set changes; the layout and team choices are written back as stored.
+  pt::StoreViewChoices(pt::StoredReportChoice(), pt::StoredTeamChoice(), set == 2 ? 2 : 1);
   league::SaveGameSetup();
   if (league::RealStatsHidden()) statList_->setCurrentIndex(1);
   Display();
@@ -426,8 +430,9 @@ void DatabaseWindow::StoreChoices() {
   c.fieldingMin = fieldingMinList_->currentIndex(), c.printMax = printMaxList_->currentIndex();
   const pt::LayoutChoices stored = pt::StoredChoices(layout);
   c.sortColumn = stored.sortColumn, c.sortOrder = stored.sortOrder;
+  // The layout's own lists only: the statistic set is stored at its own
+  // choice, as the list may read "Replay" where the real set was chosen.
   pt::StoreChoices(layout, c);
-  pt::StoreViewChoices(layout, teamList_->currentIndex(), statList_->currentIndex() + 1);
 }
 
 void DatabaseWindow::Display() {
@@ -547,7 +552,9 @@ void DatabaseWindow::ReleaseFound(bool deleting) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto done = pt::RemoveFoundPlayers(kind, pt::ListedEntries(Grid()), std::time(nullptr));
   QApplication::restoreOverrideCursor();
-  if (!done.done) platform::ShowMessage(done.message, deleting ? "Delete Found Players" : "Release Found Players");
+  const char* title = deleting ? "Delete Found Players" : "Release Found Players";
+  if (!done.done) platform::ShowMessage(done.message, title);
+  else if (!done.skipped.empty()) platform::ShowMessage("Left as they were:\n" + Joined(done.skipped), title);
   ReadTable();
   Display();
 }
@@ -624,6 +631,8 @@ void DatabaseWindow::SwitchLeague(const QString& folder) {
     return;
   }
   if (!league::SwitchLeague(f)) return;
+  // The opening page shows the league now current when the main window is next activated.
+  reports::Viewer().SkipNewsRefresh = 0;
   ReadTable();
   loading_ = true;
   // The layout and its lists stay as they were: only the league's own lists are new.
