@@ -590,7 +590,7 @@ bool IsHomeRoad(const std::string& name) {
           name != "CAUGHT STEALING HOME");
 }
 
-CellValue HomeRoadValue(const std::string& name, const RowPlayer& w) {
+CellValue DisplayPlayerDataHomeRoad(const std::string& name, const RowPlayer& w) {
   if (w.statSet == 1) return std::nullopt;
   static const RuleTable table = [] {
     RuleTable t;
@@ -706,7 +706,7 @@ double RunsCreatedPer27(const records::PlayerRecord& p, int entry, int statSet) 
 CellValue CategoryValue(const std::string& name, const RowPlayer& who) {
   if (IsHomeRoad(name)) {
     if (who.statSet == 1 && (EndsWith(name, "ON ROAD") || EndsWith(name, "AT HOME"))) return std::string("-");
-    return HomeRoadValue(name, who);
+    return DisplayPlayerDataHomeRoad(name, who);
   }
   if (name.starts_with("REPLAY") || name.starts_with("REAL")) return RealVsReplayValue(name, who.player);
   const auto& rules = Rules();
