@@ -72,6 +72,13 @@ class EncyclopediaToolsTest : public ::testing::Test {
     EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(HALVAR_TEST_OUTPUT "/") + name), "PNG")) << name;
   }
   // The 1927 season, three days played, added through the add window.
+  // The window shown with the added league's replay seasons in its player grid.
+  static void ShowReplayPlayers(EncyclopediaWindow& window) {
+    window.Activate();
+    window.show();
+    window.List("Zlist")->setCurrentIndex(1);
+    window.ShowTab(enc::BrowserTab::PlayerStats);
+  }
   void AddTheSeason() {
     ASSERT_EQ(season::AutoplayCommand({"autoplay", "--days", "3"}, 7), 0);
     AddSeasonsWindow add;
@@ -355,10 +362,7 @@ TEST_F(EncyclopediaToolsTest, YearNamesAndAbbreviations) {
 TEST_F(EncyclopediaToolsTest, DeletingAYearEmptiesThePlayerGridBeforeItsMessage) {
   AddTheSeason();
   EncyclopediaWindow window;
-  window.Activate();
-  window.show();
-  window.List("Zlist")->setCurrentIndex(1);
-  window.ShowTab(enc::BrowserTab::PlayerStats);
+  ShowReplayPlayers(window);
   QTableWidget* players = window.Grid(0);
   ASSERT_GT(players->rowCount(), 0);
   ASSERT_GT(players->columnCount(), 2);
@@ -393,10 +397,7 @@ TEST_F(EncyclopediaToolsTest, DeletingAYearEmptiesThePlayerGridBeforeItsMessage)
 TEST_F(EncyclopediaToolsTest, AddingAfterEmptyingEmptiesThePlayerGrid) {
   AddTheSeason();
   EncyclopediaWindow window;
-  window.Activate();
-  window.show();
-  window.List("Zlist")->setCurrentIndex(1);
-  window.ShowTab(enc::BrowserTab::PlayerStats);
+  ShowReplayPlayers(window);
   QTableWidget* players = window.Grid(0);
   const int rows = players->rowCount();
   ASSERT_GT(rows, 0);
@@ -464,10 +465,7 @@ TEST_F(EncyclopediaToolsTest, AnAddShowsTheBusyPointerFirstAndRecountsTheWindowB
 TEST_F(EncyclopediaToolsTest, AHeaderClickAfterADeletionBringsNoRowsBack) {
   AddTheSeason();
   EncyclopediaWindow window;
-  window.Activate();
-  window.show();
-  window.List("Zlist")->setCurrentIndex(1);
-  window.ShowTab(enc::BrowserTab::PlayerStats);
+  ShowReplayPlayers(window);
   QTableWidget* players = window.Grid(0);
   ASSERT_GT(players->rowCount(), 0);
   ASSERT_TRUE(OnModal<DeleteYearWindow>(

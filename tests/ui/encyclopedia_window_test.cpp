@@ -325,19 +325,23 @@ TEST_F(EncyclopediaWindowTest, ThePanelsChoicesTheHeaderSortAndTheKeptSettings) 
   EXPECT_EQ(again.Model().book.leaders, 7);
 }
 
+// A report presenter that notes whether the window's pointer was busy each
+// time a report was shown.
+struct BusyAtShow : reports::ReportPresenter {
+  QWidget* window = nullptr;
+  std::vector<bool> busy;
+  void ShowReportWindow() override { busy.push_back(window->cursor().shape() == Qt::WaitCursor); }
+  bool OpenDocument(const std::filesystem::path&) override {
+    ShowReportWindow();
+    return true;
+  }
+};
+
 // View/Print on the statistics tabs: a grid no search has filled is printed
 // as it shows (its blank heading, a blank line, the totals at zero), and the
 // pointer is the default again while the viewer shows the report.
 TEST_F(EncyclopediaWindowTest, ViewPrintWritesTheGridAsShownAndGivesThePointerBack) {
-  struct Presenter : reports::ReportPresenter {
-    QWidget* window = nullptr;
-    std::vector<bool> busy;
-    void ShowReportWindow() override { busy.push_back(window->cursor().shape() == Qt::WaitCursor); }
-    bool OpenDocument(const std::filesystem::path&) override {
-      ShowReportWindow();
-      return true;
-    }
-  } presenter;
+  BusyAtShow presenter;
   const platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
   auto window = ShownOnHistory();
   presenter.window = window.get();
@@ -730,15 +734,7 @@ TEST_F(EncyclopediaWindowTest, TheBooksShowTheirBuildingLineAndShareTheGridsWidt
 // View/Print on the career leaders: the two lists side by side, titles from
 // columns 9 and 50, and the pointer the default again while the viewer shows.
 TEST_F(EncyclopediaWindowTest, TheCareerLeadersPrintoutGivesThePointerBack) {
-  struct Presenter : reports::ReportPresenter {
-    QWidget* window = nullptr;
-    std::vector<bool> busy;
-    void ShowReportWindow() override { busy.push_back(window->cursor().shape() == Qt::WaitCursor); }
-    bool OpenDocument(const std::filesystem::path&) override {
-      ShowReportWindow();
-      return true;
-    }
-  } presenter;
+  BusyAtShow presenter;
   const platform::ScopedBinding<reports::ReportPresenter> bound(reports::ReportPresenterBinding(), presenter);
   auto window = ShownOnHistory();
   presenter.window = window.get();
