@@ -135,7 +135,11 @@ void Browser::ForgetPlayerRows() {
     g.cells.assign(1, std::vector<std::string>(g.widths.size()));
   }
   totalsHidden_ = false;
-  last_.reset();
+  // The found list stays as the last search left it; only its rows go.
+  if (last_) {
+    last_->grid = ResultGrid{};
+    last_->showTotalsRow = false;
+  }
 }
 
 void Browser::Refresh(bool rebuildStaleCareers) {
