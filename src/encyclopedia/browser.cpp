@@ -135,11 +135,9 @@ void Browser::ForgetPlayerRows() {
     g.cells.assign(1, std::vector<std::string>(g.widths.size()));
   }
   totalsHidden_ = false;
-  // The found list stays as the last search left it; only its rows go.
-  if (last_) {
-    last_->grid = ResultGrid{};
-    last_->showTotalsRow = false;
-  }
+  // The found list and its totals flag stay as the last search left them;
+  // only its rows go.
+  if (last_) last_->grid = ResultGrid{};
 }
 
 void Browser::Refresh(bool rebuildStaleCareers) {

@@ -375,19 +375,23 @@ TEST_F(EncyclopediaToolsTest, AHeaderClickAfterADeletionBringsNoRowsBack) {
   EXPECT_EQ(players->columnCount(), columns) << "the blank heading row stays";
 }
 
-// Delete Found Records leaves the found list as the search left it: run
-// again, it asks again instead of finding nothing.
+// Delete Found Records leaves the found list and its totals flag as the
+// search left them: run again, it asks again instead of finding nothing.
 TEST_F(EncyclopediaToolsTest, DeleteFoundRecordsKeepsTheFoundList) {
   AddTheSeason();
   EncyclopediaWindow window;
   window.Activate();
   window.show();
   window.Box("LastText")->setText("Ruth");
+  // One player's fielding rows, a position each: the totals flag is up.
+  window.List("ReportList")->setCurrentIndex(2);
+  window.List("Zlist")->setCurrentIndex(0);
   window.ShowTab(enc::BrowserTab::PlayerStats);
   window.Refresh();
   ASSERT_NE(window.Model().LastSearch(), std::nullopt);
   const auto found = window.Model().LastSearch()->found;
-  ASSERT_FALSE(found.empty());
+  ASSERT_GE(found.size(), 2u);
+  ASSERT_TRUE(window.Model().LastSearch()->showTotalsRow);
   for (int run = 1; run <= 2; ++run) {
     dialogs_.irreversibleQuestions.clear();
     dialogs_.messages.clear();
@@ -398,6 +402,7 @@ TEST_F(EncyclopediaToolsTest, DeleteFoundRecordsKeepsTheFoundList) {
     EXPECT_TRUE(dialogs_.messages.empty()) << "run " << run;
     ASSERT_NE(window.Model().LastSearch(), std::nullopt);
     EXPECT_EQ(window.Model().LastSearch()->found, found);
+    EXPECT_TRUE(window.Model().LastSearch()->showTotalsRow) << "run " << run;
     EXPECT_EQ(window.Grid(0)->rowCount(), 0);
   }
   const std::string players = platform::ReadWholeFile(paths_.players).value_or("");
