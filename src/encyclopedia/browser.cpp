@@ -121,7 +121,6 @@ void Browser::ClearBooks() {
   if (tab != BrowserTab::PlayerRecords && tab != BrowserTab::TeamRecords) return;
   for (ResultGrid& g : grids_)
     if (g.Rows() > 1) g.cells.resize(1);
-  last_.reset();
   label_.clear();
   labelRed_ = false;
 }
@@ -153,7 +152,9 @@ void Browser::Refresh(bool rebuildStaleCareers) {
 void Browser::Search() {
   grids_.clear();
   totalsHidden_ = false;
-  last_.reset();
+  // A record book lists no found records: the last statistics search's stay.
+  const bool listsBook = tab == BrowserTab::PlayerRecords || tab == BrowserTab::TeamRecords || tab == BrowserTab::CareerLeaders;
+  if (!listsBook) last_.reset();
   labelRed_ = false;
   std::string problem;
   const auto paths = PathsOf(SlotName(slot_), &problem);

@@ -395,6 +395,11 @@ TEST_F(EncyclopediaToolsTest, DeleteFoundRecordsKeepsTheFoundList) {
   for (int run = 1; run <= 2; ++run) {
     dialogs_.irreversibleQuestions.clear();
     dialogs_.messages.clear();
+    if (run == 2) {
+      // A record book built and a return to the window leave the list alone.
+      window.ShowTab(enc::BrowserTab::PlayerRecords);
+      window.Activate();
+    }
     window.ToolAction(Tool::DeleteFound)->trigger();
     EXPECT_EQ(dialogs_.irreversibleQuestions,
               (std::vector<std::string>{"Delete all found records?", "Confirm..Delete all found records?"}))
