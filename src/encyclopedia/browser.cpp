@@ -121,7 +121,6 @@ void Browser::ClearBooks() {
   if (tab != BrowserTab::PlayerRecords && tab != BrowserTab::TeamRecords) return;
   for (ResultGrid& g : grids_)
     if (g.Rows() > 1) g.cells.resize(1);
-  last_.reset();
 }
 
 void Browser::ForgetPlayerRows() {
@@ -133,7 +132,9 @@ void Browser::ForgetPlayerRows() {
     g.cells.assign(1, std::vector<std::string>(g.widths.size()));
   }
   totalsHidden_ = false;
-  last_.reset();
+  // The found list and its totals flag stay as the last search left them;
+  // only its rows go.
+  if (last_) last_->grid = ResultGrid{};
 }
 
 void Browser::Refresh(bool rebuildStaleCareers) {
@@ -149,7 +150,9 @@ void Browser::Refresh(bool rebuildStaleCareers) {
 void Browser::Search() {
   grids_.clear();
   totalsHidden_ = false;
-  last_.reset();
+  // A record book lists no found records: the last statistics search's stay.
+  const bool listsBook = tab == BrowserTab::PlayerRecords || tab == BrowserTab::TeamRecords || tab == BrowserTab::CareerLeaders;
+  if (!listsBook) last_.reset();
   labelRed_ = false;
   std::string problem;
   const auto paths = PathsOf(SlotName(slot_), &problem);

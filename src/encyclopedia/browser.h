@@ -56,7 +56,8 @@ class Browser {
   void ClearBooks();
   // After a tool cut the encyclopedia: the player statistics rows are gone,
   // under a blank heading row, so a later header click sorts nothing back
-  // into view (it still turns the direction).
+  // into view (it still turns the direction). The found list and the
+  // totals flag are kept.
   void ForgetPlayerRows();
   const std::vector<ResultGrid>& Grids() const { return grids_; }
   const std::string& Label() const { return label_; }

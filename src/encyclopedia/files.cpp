@@ -64,7 +64,8 @@ int CurrentEncyclopedia() { return ClampSlot(Setup().Get(gs::EncyclopediaChoice)
 void SetCurrentEncyclopedia(int slot) { Setup().Set(gs::EncyclopediaChoice, static_cast<std::uint8_t>(ClampSlot(slot))); }
 std::string SlotName(int slot) { return platform::Trim(Setup().Get(gs::EncyclopediaNames[static_cast<std::size_t>(ClampSlot(slot))])); }
 void SetSlotName(int slot, std::string_view name) {
-  Setup().Set(gs::EncyclopediaNames[static_cast<std::size_t>(ClampSlot(slot))], platform::Trim(name));
+  // Stored as given (a typed leading blank too); every reader trims.
+  Setup().Set(gs::EncyclopediaNames[static_cast<std::size_t>(ClampSlot(slot))], name);
 }
 bool CareersCurrent(int slot) {
   return Setup().Get(gs::EncyclopediaWindowSettings, static_cast<std::size_t>(ClampSlot(slot) - 1)) == kCareersCurrent;

@@ -66,7 +66,7 @@ std::optional<Paths> PathsOf(std::string_view name, std::string* problem = nullp
 int CurrentEncyclopedia();  // 1 to 10
 void SetCurrentEncyclopedia(int slot);
 std::string SlotName(int slot);  // trimmed; empty for a free slot
-void SetSlotName(int slot, std::string_view name);
+void SetSlotName(int slot, std::string_view name);  // as given, cut to 15
 bool CareersCurrent(int slot);
 void MarkCareers(int slot, bool current);
 bool SaveSetup();

@@ -184,9 +184,11 @@ ToolResult SaveEncyclopediaNames(const std::array<std::string, kSlots>& typed) {
   // A box takes only a name from "3" up in character order: a blank box, or one
   // led by a digit below 3 or most punctuation, keeps the stored name.
   std::array<std::string, kSlots> names{};
+  std::array<bool, kSlots> taken{};
   for (int i = 0; i < kSlots; ++i) {
     const std::string& box = typed[static_cast<std::size_t>(i)];
-    names[static_cast<std::size_t>(i)] = platform::Trim(box) >= "3" ? box.substr(0, 15) : SlotName(i + 1);
+    taken[static_cast<std::size_t>(i)] = platform::Trim(box) >= "3";
+    names[static_cast<std::size_t>(i)] = taken[static_cast<std::size_t>(i)] ? box.substr(0, 15) : SlotName(i + 1);
   }
   // Every check before any change.
   for (int i = 0; i < kSlots; ++i) {
@@ -235,7 +237,9 @@ ToolResult SaveEncyclopediaNames(const std::array<std::string, kSlots>& typed) {
     r.message = problem;
     return r;
   }
-  for (int slot = 1; slot <= kSlots; ++slot) SetSlotName(slot, names[static_cast<std::size_t>(slot - 1)]);
+  // A taken box is stored as typed, leading blanks too; a kept name is left as it is stored.
+  for (int slot = 1; slot <= kSlots; ++slot)
+    if (taken[static_cast<std::size_t>(slot - 1)]) SetSlotName(slot, names[static_cast<std::size_t>(slot - 1)]);
   // A renamed encyclopedia's career file is built anew: under its new name
   // there is none yet, or one another encyclopedia left there.
   for (const auto& m : moves) MarkCareers(m.slot, false);

@@ -6,7 +6,9 @@
 
 #include "encyclopedia/maintenance.h"
 #include "encyclopedia_fixture.h"
+#include "league/files/league_state.h"
 #include "platform/file_transaction.h"
+#include "records/game_setup_record.h"
 
 namespace halvar::encyclopedia {
 namespace {
@@ -135,6 +137,15 @@ TEST_F(MaintenanceTest, ABoxBelowThreeKeepsTheStoredName) {
     EXPECT_EQ(SlotName(1), c.stored) << c.typed;
     SetSlotName(1, "Enc");
   }
+  // A taken box goes into the setup record as typed, its leading blank too;
+  // a kept name stays as it was stored.
+  std::array<std::string, kSlots> names{};
+  names[0] = " Lead";
+  SetSlotName(2, " Kept");
+  ASSERT_TRUE(SaveEncyclopediaNames(names).ok);
+  const auto& setup = league::League().setup.GameSetup;
+  EXPECT_EQ(setup.Get(records::game_setup::EncyclopediaNames[1]), " Lead          ");
+  EXPECT_EQ(setup.Get(records::game_setup::EncyclopediaNames[2]), " Kept          ");
 }
 
 TEST_F(MaintenanceTest, OnlyASeasonFileOfMoreThanAHundredBytesGoesAlong) {

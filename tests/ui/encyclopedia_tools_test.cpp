@@ -481,6 +481,46 @@ TEST_F(EncyclopediaToolsTest, AHeaderClickAfterADeletionBringsNoRowsBack) {
   EXPECT_EQ(players->columnCount(), columns) << "the blank heading row stays";
 }
 
+// Delete Found Records leaves the found list and its totals flag as the
+// search left them: run again, it asks again instead of finding nothing.
+TEST_F(EncyclopediaToolsTest, DeleteFoundRecordsKeepsTheFoundList) {
+  AddTheSeason();
+  EncyclopediaWindow window;
+  window.Activate();
+  window.show();
+  window.Box("LastText")->setText("Ruth");
+  // One player's fielding rows, a position each: the totals flag is up.
+  window.List("ReportList")->setCurrentIndex(2);
+  window.List("Zlist")->setCurrentIndex(0);
+  window.ShowTab(enc::BrowserTab::PlayerStats);
+  window.Refresh();
+  ASSERT_NE(window.Model().LastSearch(), std::nullopt);
+  const auto found = window.Model().LastSearch()->found;
+  ASSERT_GE(found.size(), 2u);
+  ASSERT_TRUE(window.Model().LastSearch()->showTotalsRow);
+  for (int run = 1; run <= 2; ++run) {
+    dialogs_.irreversibleQuestions.clear();
+    dialogs_.messages.clear();
+    if (run == 2) {
+      // A record book built and a return to the window leave the list alone.
+      window.ShowTab(enc::BrowserTab::PlayerRecords);
+      window.Activate();
+    }
+    window.ToolAction(Tool::DeleteFound)->trigger();
+    EXPECT_EQ(dialogs_.irreversibleQuestions,
+              (std::vector<std::string>{"Delete all found records?", "Confirm..Delete all found records?"}))
+        << "run " << run;
+    EXPECT_TRUE(dialogs_.messages.empty()) << "run " << run;
+    ASSERT_NE(window.Model().LastSearch(), std::nullopt);
+    EXPECT_EQ(window.Model().LastSearch()->found, found);
+    EXPECT_TRUE(window.Model().LastSearch()->showTotalsRow) << "run " << run;
+    EXPECT_EQ(window.Grid(0)->rowCount(), 0);
+  }
+  const std::string players = platform::ReadWholeFile(paths_.players).value_or("");
+  for (const std::int32_t n : found)
+    EXPECT_EQ(enc::RecordAt<records::PlayerRecord>(players, n).Get(records::player::TeamNumber), 0) << n;
+}
+
 // Every return to the window from a window opened from it activates it
 // again: the record books down to their titled rows, the career leaders and
 // the statistics grids as they were. Before any search the CSV button hands

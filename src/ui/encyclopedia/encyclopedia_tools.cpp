@@ -240,9 +240,12 @@ bool DeleteYearWindow::Delete() {
 
 NamesWindow::NamesWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Edit Encyclopedia Names");
+  setObjectName("BBEncEditNames");
   auto* layout = new QGridLayout(this);
   for (int i = 1; i <= enc::kSlots; ++i) {
-    layout->addWidget(new QLabel(QString::number(i), this), i - 1, 0);
+    auto* number = new QLabel(QString::number(i), this);
+    number->setObjectName(QString("EncLabel%1").arg(i));
+    layout->addWidget(number, i - 1, 0);
     auto* box = new QLineEdit(this);
     box->setObjectName(QString("EncText%1").arg(i));
     box->setMaxLength(15);
@@ -275,6 +278,7 @@ bool NamesWindow::Save() {
 
 TeamCareerWindow::TeamCareerWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Create Team Career Encyclopedia");
+  setObjectName("BBCreateTeamCareerEncyclopedia");
   auto* layout = new QGridLayout(this);
   header_ = new QLabel(this);
   header_->setObjectName("HeaderLabel");

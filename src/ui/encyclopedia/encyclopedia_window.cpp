@@ -750,23 +750,24 @@ void EncyclopediaWindow::BuildMenus() {
   tools->setObjectName("TOOLSMENU");
   QMenu* edit = menus_->addMenu("Edit");
   edit->setObjectName("EditEncMenu");
-  const std::array<std::tuple<QMenu*, Tool, const char*>, 12> entries = {{
-      {tools, Tool::AddFolders, "Add League Folders To Encyclopedia"},
-      {tools, Tool::DeleteEncyclopedia, "Delete Current Encyclopedia"},
-      {tools, Tool::DeleteFound, "Delete Found Records"},
-      {tools, Tool::DeleteYear, "Delete Entire Year"},
-      {tools, Tool::DeletePartial, "Delete Partial Seasons"},
-      {tools, Tool::Compress, "&Compress Encyclopedia"},
-      {tools, Tool::RebuildCareers, "Rebuild Career Encyclopedia"},
-      {tools, Tool::TeamCareers, "Create Team Career Encyclopedia"},
-      {tools, Tool::Clean, "Clean Encyclopedia"},
-      {edit, Tool::Names, "Encyclopedia Names"},
-      {edit, Tool::Abbreviations, "Encyclopedia Team Abbreviations"},
-      {edit, Tool::PlayerNames, "Encyclopedia Player Names"},
+  const std::array<std::tuple<QMenu*, Tool, const char*, const char*>, 12> entries = {{
+      {tools, Tool::AddFolders, "Add League Folders To Encyclopedia", "AddDataFolder"},
+      {tools, Tool::DeleteEncyclopedia, "Delete Current Encyclopedia", "ERASEENCYCLOPEDIA"},
+      {tools, Tool::DeleteFound, "Delete Found Records", "DELETEFOUNDRECORDS"},
+      {tools, Tool::DeleteYear, "Delete Entire Year", "DeleteEntireYearMenu"},
+      {tools, Tool::DeletePartial, "Delete Partial Seasons", "DeletePartialPlayerRecordsMenu"},
+      {tools, Tool::Compress, "&Compress Encyclopedia", "CLEANENCYLOPEDIA"},
+      {tools, Tool::RebuildCareers, "Rebuild Career Encyclopedia", "RebuildCareerMenu"},
+      {tools, Tool::TeamCareers, "Create Team Career Encyclopedia", "CreateTeamCareerMenu"},
+      {tools, Tool::Clean, "Clean Encyclopedia", "CleanEncyclopediaMenu"},
+      {edit, Tool::Names, "Encyclopedia Names", "EditEncyclopediaNamesMenu"},
+      {edit, Tool::Abbreviations, "Encyclopedia Team Abbreviations", "EditEncyclopediaTeamAbbreviations"},
+      {edit, Tool::PlayerNames, "Encyclopedia Player Names", "EditEncyclopediaPlayerNames"},
   }};
-  for (const auto& [menu, tool, caption] : entries) {
+  for (const auto& [menu, tool, caption, name] : entries) {
     const Tool t = tool;
     tools_[t] = menu->addAction(caption, this, [this, t] { RunTool(t); });
+    tools_[t]->setObjectName(name);
   }
 }
 
