@@ -123,7 +123,7 @@ void Browser::ClearBooks() {
     if (g.Rows() > 1) g.cells.resize(1);
   last_.reset();
   label_.clear();
-  labelRed_ = false;
+  labelRed_ = seasonLabelRed_;
 }
 
 void Browser::ForgetPlayerRows() {
@@ -152,7 +152,8 @@ void Browser::Search() {
   grids_.clear();
   totalsHidden_ = false;
   last_.reset();
-  labelRed_ = false;
+  // Only the player season search colours the label; the others keep it.
+  labelRed_ = seasonLabelRed_;
   std::string problem;
   const auto paths = PathsOf(SlotName(slot_), &problem);
   if (!paths) {

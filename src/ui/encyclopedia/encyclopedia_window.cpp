@@ -583,7 +583,6 @@ void EncyclopediaWindow::WritePanel() {
 
 void EncyclopediaWindow::ShowBuilding() {
   found_->setText(" Building Record Book.. ");
-  found_->setStyleSheet("background: white;");
   found_->show();
   found_->repaint();
 }
@@ -619,8 +618,8 @@ void EncyclopediaWindow::Refresh() {
   }
   setCursor(Qt::WaitCursor);
   wait_->hide();
+  // The caption only: the colours stay as the last search left them.
   found_->setText(" Searching Encyclopedia.. ");
-  found_->setStyleSheet("background: white;");
   found_->show();
   found_->repaint();
   LayTab();
