@@ -846,8 +846,8 @@ void EncyclopediaWindow::RunTool(Tool tool) {
   switch (tool) {
     case Tool::Clean:
       if (!ask("Clean Encyclopdia And Remove Duplicate Listings?", "")) return;
+      // The caption only: the colours stay as the last search left them.
       found_->setText(" Cleaning Please Wait..");
-      found_->setStyleSheet("background: white;");
       found_->show();
       found_->repaint();
       busy(true);
