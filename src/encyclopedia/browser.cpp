@@ -153,7 +153,8 @@ void Browser::Search() {
   // A record book lists no found records: the last statistics search's stay.
   const bool listsBook = tab == BrowserTab::PlayerRecords || tab == BrowserTab::TeamRecords || tab == BrowserTab::CareerLeaders;
   if (!listsBook) last_.reset();
-  labelRed_ = false;
+  // Only the player season search colours the label; the others keep it.
+  labelRed_ = seasonLabelRed_;
   std::string problem;
   const auto paths = PathsOf(SlotName(slot_), &problem);
   if (!paths) {

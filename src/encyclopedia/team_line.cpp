@@ -26,7 +26,7 @@ TeamLine TeamLineOf(const records::TeamRecord& rec, int set) {
   const auto p = rec.TeamPitching(set);
   s.cg = p.Get(tp::CompleteGames), s.sv = p.Get(tp::Saves), s.pw = p.Get(tp::Wins), s.pl = p.Get(tp::Losses);
   s.er = p.Get(tp::EarnedRuns), s.ra = p.Get(tp::RunsAllowed), s.outs = p.Get(tp::OutsPitched);
-  s.gs = s.pw + s.pl;  // the team line keeps no starts: every game has one
+  s.gs = p.Get(tp::GamesStarted);
   const auto f = rec.TeamFielding(set);
   s.po = f.Get(tf::Putouts), s.a = f.Get(tf::Assists), s.e = f.Get(tf::Errors), s.gp = f.Get(tf::GreatPlays);
   s.ofa = rec.Get(tm::FieldingExtras(set, tm::kOutfieldAssists));

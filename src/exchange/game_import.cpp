@@ -405,12 +405,11 @@ std::string ShortGameRead(std::string image) {
 }
 
 // The loaded clubs emptied and the game state from its start, once for the
-// file, as the import of played games begins each file. No game of this
-// computer's is under way meanwhile (one in progress is left as it stands),
-// and the reset takes the games for no league game of today, so it leaves
-// the league's ticker alone.
+// file, as the import of played games begins each file, a game in progress
+// here or not: the posting takes empty slots and a fresh state. A game that
+// was saved keeps its own file and resumes from it. The reset takes the
+// games for no league game of today, so it leaves the league's ticker alone.
 void ResetForImport() {
-  if (league::Game().GameInProgress) return;
   for (int slot = 0; slot < league::kPlayerSlots; ++slot) league::ClearTeamSlot(slot);
   auto& g = engine::TheGame();
   const league::GameKind kind = g.GameType;
@@ -640,6 +639,8 @@ int ImportGamesCommand(const std::vector<std::string>& args) {
   const int failure = damaged > 0 ? league::kExitFileLeftDamaged : 1;
   if (files.empty()) return failure;
   if (!league::StartWriting()) return 1;
+  // As the window's "&Begin Import": no game is in progress while games come in.
+  league::Game().GameInProgress = false;
   const PlayoffStart playoffs = PlayoffStartOfImport();
   for (const auto& [name, path] : files) {
     const FileImport done = ImportExchangeFile(path, 0, {}, {}, &playoffs);

@@ -135,13 +135,17 @@ TEST(TeamHistoryTest, TitlesFollowTheExpandedLayouts) {
   names = keptNames;
 }
 
-TEST(TeamHistoryTest, PitchingInningsAndFieldingRates) {
+TEST(TeamHistoryTest, PitchingInningsStartsAndFieldingRates) {
   auto season = MakeTeam("Boston", "BOS", 1950, 90, 64);
   season.TeamPitching(2).Set(records::team_pitching::OutsPitched, 1234);
+  season.TeamPitching(2).Set(records::team_pitching::GamesStarted, 150);  // not W + L (154)
   season.Set(tm::FieldingExtras(2, tm::kFieldingExtraB), 30);
   season.Set(tm::FieldingExtras(2, tm::kFieldingExtraC), 10);
   const std::string bytes = File({season});
-  EXPECT_EQ(BuildTeamHistory(bytes, kClub, HistoryPage::Pitching, false).rows[0][7], "411.1");
+  const TeamHistory pitching = BuildTeamHistory(bytes, kClub, HistoryPage::Pitching, false);
+  EXPECT_EQ(pitching.rows[0][7], "411.1");
+  EXPECT_EQ(pitching.rows[0][5], "150") << "the stored starts";
+  EXPECT_EQ(pitching.rows[0][4], "154");
   const TeamHistory fielding = BuildTeamHistory(bytes, kClub, HistoryPage::Fielding, false);
   EXPECT_EQ(fielding.rows[0][16], "75.0");
   EXPECT_EQ(fielding.rows[0][17], ".000") << "no chances";

@@ -10,6 +10,7 @@
 #include "exchange/exchange_file.h"
 #include "engine/core/game_state.h"
 #include "exchange/game_import.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/posting_journal.h"
@@ -170,6 +171,26 @@ TEST_F(GameImport, TheSummaryAloneOfAShortLastGamePostsItsGame) {
   const season::BoxFileRead read = season::ReadBoxFile(season::LeagueGameBox(1), box);
   EXPECT_EQ(read.fault, season::BoxFileFault::None);
   EXPECT_FALSE(read.complete) << "the records it did not carry are not taken for a box's own";
+}
+
+// A game in progress here does not keep the import from its reset: the
+// clubs and the game state start afresh for the file, the game is left, and
+// the saved game (its own file and state image) stays as it was.
+TEST_F(GameImport, AGameInProgressIsLeftAndItsSavedFileKept) {
+  const fs::path saved = folder_ / "Boston at New York.hal", state = folder_ / season::StateImageName(saved.filename().string());
+  ASSERT_TRUE(platform::WriteFileAtomically(saved, std::string(2000, 'S')));
+  ASSERT_TRUE(platform::WriteFileAtomically(state, std::string(300, 'T')));
+  league::Game().GameInProgress = true;
+  auto& g = engine::TheGame();
+  g.ScorecardColumn = {0, 9, 9};
+  const FileImport done = ImportExchangeFile(Write("One game.BBX", exchange_.substr(0, kGameLength)));
+  ASSERT_TRUE(done.committed) << (done.problems.empty() ? "" : done.problems.front());
+  EXPECT_EQ(done.posted, 1);
+  EXPECT_FALSE(league::Game().GameInProgress);
+  EXPECT_EQ(g.ScorecardColumn[1], 1);
+  EXPECT_EQ(g.ScorecardColumn[2], 1);
+  EXPECT_EQ(platform::ReadWholeFile(saved), std::string(2000, 'S'));
+  EXPECT_EQ(platform::ReadWholeFile(state), std::string(300, 'T'));
 }
 
 TEST_F(GameImport, AnUnscheduledGameMetBeforeIsRefused) {

@@ -168,12 +168,16 @@ TEST_F(EncyclopediaToolsTest, MenusReportsAndCsv) {
   deleteFound->trigger();
   EXPECT_TRUE(dialogs_.Mentions("No records found to delete!"));
 
-  // The clean-up's label says it is working while it works, and no more once it is done.
-  window.ToolAction(Tool::Clean)->trigger();
-  EXPECT_TRUE(dialogs_.Mentions("Clean Complete!"));
+  // The clean-up's label says it is working while it works, and no more once
+  // it is done; it keeps the colours a raised search minimum gave it.
   auto* label = window.findChild<QLabel*>("RecordsFoundLabel");
   ASSERT_NE(label, nullptr);
+  const QString raised = "background: rgb(255,0,0); color: white;";
+  label->setStyleSheet(raised);
+  window.ToolAction(Tool::Clean)->trigger();
+  EXPECT_TRUE(dialogs_.Mentions("Clean Complete!"));
   EXPECT_EQ(label->text(), "");
+  EXPECT_EQ(label->styleSheet(), raised);
 
   // The season added again with "Delete Current Encyclopedia Before Adding
   // Data" ticked: asked, and one copy of it afterwards, not two.

@@ -160,6 +160,32 @@ TEST_F(EncyclopediaWindowTest, TheHistoryIsOfferedInstalledAndSearchedOnEachTab)
   window.ShowTab(enc::BrowserTab::TeamStats);
   EXPECT_TRUE(red());
   EXPECT_TRUE(window.FoundLabel()->text().endsWith(" Records Found ")) << window.FoundLabel()->text().toStdString();
+  // A refresh's searching line and a book's building line set their captions
+  // only: painted in the colours the player search left, and kept after.
+  struct PaintWatch : QObject {
+    QStringList seen;
+    QLabel* label = nullptr;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint && label->isVisible())
+        seen << label->text() + (label->styleSheet().contains("255,0,0") ? " red" : " not red");
+      return false;
+    }
+  } watch;
+  watch.label = window.FoundLabel();
+  window.FoundLabel()->installEventFilter(&watch);
+  struct Refreshed { enc::BrowserTab tab; const char* line; };
+  for (const Refreshed& r : {Refreshed{enc::BrowserTab::TeamStats, " Searching Encyclopedia..  red"},
+                             Refreshed{enc::BrowserTab::TeamRecords, " Building Record Book..  red"},
+                             Refreshed{enc::BrowserTab::TeamStats, " Searching Encyclopedia..  red"}}) {
+    window.ShowTab(r.tab);
+    watch.seen.clear();
+    window.findChild<QPushButton*>("RefreshCommand")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(watch.seen.contains(r.line)) << watch.seen.join("|").toStdString();
+    EXPECT_FALSE(watch.seen.join("|").contains("not red")) << watch.seen.join("|").toStdString();
+    EXPECT_TRUE(red());
+  }
+  window.FoundLabel()->removeEventFilter(&watch);
   // The season list of Ruth's career and his 1927 season; the first search's
   // cap had raised the at-bats minimum, which stays until cleared.
   window.List("ReportList")->setCurrentIndex(0);

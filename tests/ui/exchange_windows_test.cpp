@@ -23,6 +23,7 @@
 
 #include "exchange/exchange_file.h"
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/files/schedule.h"
 #include "platform/binding.h"
@@ -216,11 +217,14 @@ TEST_F(ExchangeWindowsTest, BeginImportClosesWithImportComplete) {
 
   // The main window hears the start before the marks are looked at, so it
   // frees its held news page with no file marked too.
+  // It leaves a game in progress, marked files or not.
   int heard = 0;
   ImportGamesWindow none(nullptr, [&heard] { ++heard; });
   none.show();
+  league::Game().GameInProgress = true;
   beginOf(none)->click();
   EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(league::Game().GameInProgress);
   EXPECT_EQ(dialogs_.messages.back(), "There are no games marked for import!");
   EXPECT_EQ(dialogs_.titles.back(), "There are no games marked for import!");
   EXPECT_FALSE(none.isVisible());

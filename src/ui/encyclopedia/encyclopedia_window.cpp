@@ -595,7 +595,6 @@ void EncyclopediaWindow::WritePanel() {
 
 void EncyclopediaWindow::ShowBuilding() {
   found_->setText(" Building Record Book.. ");
-  found_->setStyleSheet("background: white;");
   found_->show();
   found_->repaint();
 }
@@ -631,8 +630,8 @@ void EncyclopediaWindow::Refresh() {
   }
   setCursor(Qt::WaitCursor);
   wait_->hide();
+  // The caption only: the colours stay as the last search left them.
   found_->setText(" Searching Encyclopedia.. ");
-  found_->setStyleSheet("background: white;");
   found_->show();
   found_->repaint();
   LayTab();
@@ -867,8 +866,8 @@ void EncyclopediaWindow::RunTool(Tool tool) {
   switch (tool) {
     case Tool::Clean:
       if (!ask("Clean Encyclopdia And Remove Duplicate Listings?", "")) return;
+      // The caption only: the colours stay as the last search left them.
       found_->setText(" Cleaning Please Wait..");
-      found_->setStyleSheet("background: white;");
       found_->show();
       found_->repaint();
       busy(true);

@@ -22,6 +22,7 @@
 #include "exchange/manager_import.h"
 #include "exchange/synchronize.h"
 #include "league/files/folders.h"
+#include "league/files/game_globals.h"
 #include "league/files/league_records.h"
 #include "league/files/league_state.h"
 #include "league/files/program_files.h"
@@ -319,6 +320,8 @@ void ImportGamesWindow::ClickRow(int row) {
 
 std::vector<std::string> ImportGamesWindow::BeginImport() {
   if (beginning_) beginning_();
+  // The games come in with no game in progress; a saved one keeps its file.
+  league::Game().GameInProgress = false;
   std::vector<std::string> lines;
   // Whether the playoffs have begun is settled once, for every file marked.
   std::optional<ex::PlayoffStart> playoffs;
