@@ -122,6 +122,10 @@ TEST_F(PlayerTableView, HeadingsTakeTheirBlanksAndPairsFromOddColumns) {
   DisplayHeader(g, f, 2);
   EXPECT_EQ(g.Cell(0, 4), "");
   EXPECT_EQ(g.Cell(0, 5), "     H");
+  // The name heading is right-trimmed only: a leading blank stays.
+  UserLayout({h}, " Mine  ");
+  DisplayHeader(g, AllBatters(), 0);
+  EXPECT_EQ(g.Cell(0, 1), " Mine");
   // An empty layout: the three fixed columns alone; a number past 800 is repaired.
   UserLayout({900});
   DisplayHeader(g, AllBatters(), 0);
