@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/player_record.h"
 #include "support/fresh_state.h"
@@ -27,6 +28,21 @@ TEST_F(CardSlotTest, ALonePlayersClubIsHisTeamNumberAsStored) {
     ASSERT_TRUE(lone.Loaded());
     EXPECT_EQ(lone.Team(), team);
   }
+}
+
+// The database view opens its table's entry: a combined stint past the
+// player file's records is shown as the table holds it.
+TEST_F(CardSlotTest, TheDatabaseViewsEntryIsShownWithoutItsFileRecord) {
+  records::PlayerRecord p;
+  p.Set(pl::LastName, "Stint");
+  p.Set(pl::Year, std::int16_t{1880});
+  p.Set(pl::TeamNumber, std::uint8_t{105});
+  const LonePlayer lone(31000, p, LoneRepairs::kDatabaseView);
+  ASSERT_TRUE(lone.Loaded()) << lone.Message();
+  EXPECT_EQ(lone.Team(), 105);
+  const auto& shown = league::TeamLoader().GamePlayers[kLonePlayerSlot][kLonePlayerIndex];
+  EXPECT_EQ(platform::Trim(shown.Get(pl::LastName)), "Stint");
+  EXPECT_EQ(shown.Get(pl::Year), 1880);
 }
 
 TEST_F(CardSlotTest, SinglePlayerRepairsActOnlyWhenTheirWholeRuleHolds) {
