@@ -9,7 +9,10 @@
 
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "league/files/league_state.h"
+#include "records/manager_record.h"
 #include "records/player_record.h"
+#include "support/game_fixture.h"
 #include "support/fresh_state.h"
 
 namespace halvar::rosters::card {
@@ -43,6 +46,26 @@ TEST_F(CardSlotTest, TheDatabaseViewsEntryIsShownWithoutItsFileRecord) {
   const auto& shown = league::TeamLoader().GamePlayers[kLonePlayerSlot][kLonePlayerIndex];
   EXPECT_EQ(platform::Trim(shown.Get(pl::LastName)), "Stint");
   EXPECT_EQ(shown.Get(pl::Year), 1880);
+}
+
+// A database card reads its club's manager and line-up records afresh from
+// the league's file; a free agent or team 0 reads none.
+TEST(CardSlotManagerTest, AClubsManagerRecordsAreReadAfreshOnlyForClubs1To80) {
+  testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  auto& teams = league::League().teams;
+  namespace mg = records::manager;
+  const auto kept = teams.ManagerTable[3].Get(mg::ThirdColor);
+  teams.ManagerTable[3].Set(mg::ThirdColor, std::int32_t{kept + 1});
+  const auto lineup = teams.LineupTable[3];
+  teams.LineupTable[3] = {};
+  for (const int team : {0, 99, 103}) {
+    ReadClubManagerRecords(team);
+    EXPECT_EQ(teams.ManagerTable[3].Get(mg::ThirdColor), kept + 1) << team;
+  }
+  ReadClubManagerRecords(3);
+  EXPECT_EQ(teams.ManagerTable[3].Get(mg::ThirdColor), kept);
+  EXPECT_TRUE(teams.LineupTable[3] == lineup);
 }
 
 TEST_F(CardSlotTest, SinglePlayerRepairsActOnlyWhenTheirWholeRuleHolds) {
