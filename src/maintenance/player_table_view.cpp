@@ -445,7 +445,10 @@ std::array<int, kLayoutColumns + 1> LayoutCategories(int layout) {
 void DisplayHeader(Grid& g, const Filters& f, int salaryMode) {
   const int layout = std::max(f.layout, 0);
   const int options = f.positionCheck + f.yearCheck + f.ageCheck + f.ratingCheck + f.valueCheck;
-  std::vector<std::string> headings{"", LayoutName(layout), "Team"};
+  // The name's leading blanks stay in the heading; only the list trims them.
+  const std::string name =
+      layout < kLayouts ? platform::RTrim(Setup().Get(gs::DatabaseViewLayoutNames, Z(layout))) : std::string();
+  std::vector<std::string> headings{"", name, "Team"};
   std::vector<int> widths{520, 1900, 600};
   headings.resize(Z(3 + options));
   widths.resize(Z(3 + options), 475);

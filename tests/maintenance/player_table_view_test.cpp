@@ -122,6 +122,10 @@ TEST_F(PlayerTableView, HeadingsTakeTheirBlanksAndPairsFromOddColumns) {
   DisplayHeader(g, f, 2);
   EXPECT_EQ(g.Cell(0, 4), "");
   EXPECT_EQ(g.Cell(0, 5), "     H");
+  // The name heading is right-trimmed only: a leading blank stays.
+  UserLayout({h}, " Mine  ");
+  DisplayHeader(g, AllBatters(), 0);
+  EXPECT_EQ(g.Cell(0, 1), " Mine");
   // An empty layout: the three fixed columns alone; a number past 800 is repaired.
   UserLayout({900});
   DisplayHeader(g, AllBatters(), 0);
@@ -186,6 +190,63 @@ TEST_F(PlayerTableView, RowRules) {
   EXPECT_FALSE(listed(f, batter));
   f.firstYear = "1875";
   EXPECT_TRUE(listed(f, batter));
+}
+
+// The shipped layouts 22 to 25 take the row condition and the pitching
+// marker of their names: a batting layout drops a player with no plate
+// appearance, a pitching one a player with no game pitched and marks a
+// left-handed thrower.
+TEST_F(PlayerTableView, ShippedSpecialLayoutsTakeTheirNamesConditions) {
+  auto& players = league::League().rules.DatabasePlayers;
+  const int count = league::League().rules.DatabasePlayerCount;
+  int batter = 0, lefty = 0;
+  for (int e = 1; e <= count; ++e) {
+    const auto& p = players[static_cast<std::size_t>(e)];
+    if (!batter && p.Pitching(1).Get(records::pitching_line::Games) == 0 && p.BattingVsRight(1).Get(bl::AtBats) > 300)
+      batter = e;
+    if (!lefty && p.Pitching(1).Get(records::pitching_line::Games) > 10 && p.Get(pl::Throws) == "L" &&
+        p.Get(pl::Bats) != "L" && p.Get(pl::Bats) != "S")
+      lefty = e;
+  }
+  ASSERT_GT(batter, 0);
+  ASSERT_GT(lefty, 0);
+  auto rowOf = [](const Grid& g, int entry) {
+    const auto r = std::find(g.found.begin() + 1, g.found.end(), entry) - g.found.begin();
+    return r < g.Rows() ? static_cast<int>(r) : 0;
+  };
+  auto filters = [](int layout) {
+    Filters f = FiltersFor(layout, 1, 0);
+    f.batterPitcher = 2;
+    f.batMin = 0;
+    f.pitchMin = 0;
+    return f;
+  };
+  const struct {
+    int layout;
+    const char* name;
+    bool pitching;
+  } cases[] = {{22, "Draskel Batting", false}, {23, "Draskel Pitching", true},
+               {24, "Quillon Batting", false}, {25, "Quillon Pitching", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(LayoutName(c.layout), c.name);
+    if (c.pitching) {
+      const Grid g = DisplayData(filters(c.layout));
+      EXPECT_EQ(rowOf(g, batter), 0) << "no game pitched";
+      ASSERT_GT(rowOf(g, lefty), 0);
+      EXPECT_TRUE(g.Cell(rowOf(g, lefty), 1).ends_with("*")) << "the thrower's hand marks the name";
+    } else {
+      auto& p = players[static_cast<std::size_t>(lefty)];
+      const auto kept = p;
+      for (auto line : {p.BattingVsLeft(1), p.BattingVsRight(1)}) {
+        for (auto field : {bl::AtBats, bl::Walks}) line.Set(field, std::int16_t{0});
+        for (auto field : {bl::HitByPitch, bl::SacrificeHits, bl::SacrificeFlies}) line.Set(field, std::uint8_t{0});
+      }
+      EXPECT_EQ(rowOf(DisplayData(filters(c.layout)), lefty), 0) << "no plate appearance";
+      p = kept;
+      EXPECT_GT(rowOf(DisplayData(filters(c.layout)), lefty), 0);
+    }
+  }
 }
 
 // The durability cell derives the player's durability from his real usage

@@ -14,6 +14,8 @@
 #include "league/files/team_slots.h"
 #include "platform/basic.h"
 #include "records/game_score_record.h"
+#include "records/lineup_record.h"
+#include "records/manager_record.h"
 #include "records/schedule_game_record.h"
 #include "records/team_record.h"
 #include "season/box/box_file.h"
@@ -77,6 +79,23 @@ LonePlayer::LonePlayer(int recordNumber, const records::PlayerRecord& shown) {
   Load(recordNumber, &shown, LoneRepairs::kHomePark);
 }
 
+LonePlayer::LonePlayer(int recordNumber, const records::PlayerRecord& entry, LoneRepairs repairs) {
+  Load(recordNumber, &entry, repairs);
+}
+
+void ReadClubManagerRecords(int team) {
+  if (team < 1 || team > records::team::kLeagueTeams) return;
+  const auto file = league::leaguefile::InFolder(league::League().folders.LeagueFolder, records::manager::kFileName);
+  const auto contents = league::leaguefile::ReadIfPresent(file.host);
+  if (!contents) return;
+  auto& teams = league::League().teams;
+  const auto at = static_cast<std::size_t>(team);
+  league::leaguefile::GetRecord(*contents, records::manager::kRecordLength, records::manager::ManagerRecordNumber(team),
+                                teams.ManagerTable[at].span());
+  league::leaguefile::GetRecord(*contents, records::manager::kRecordLength, records::manager::LineupRecordNumber(team),
+                                teams.LineupTable[at].span());
+}
+
 void LonePlayer::Load(int recordNumber, const records::PlayerRecord* given, LoneRepairs repairs) {
   auto& t = league::TeamLoader();
   keptPlayer_ = std::as_const(t.GamePlayers[kSlot])[kPlace];
@@ -96,13 +115,15 @@ void LonePlayer::Load(int recordNumber, const records::PlayerRecord* given, Lone
   ReadRecord(records::playoff_stats::kFileName, records::playoff_stats::kRecordLength, recordNumber, playoff);
   // His club is the team number as stored, before the repairs below.
   team_ = player.Get(records::player::TeamNumber);
-  // The card's copy alone is repaired; a copy given is shown as its holder keeps it.
-  if (!given && repairs == LoneRepairs::kDatabaseView) {
+  // The card's copy alone is repaired; a copy given is shown as its holder
+  // keeps it, but for the database view's table entry.
+  const bool tableEntry = given && repairs == LoneRepairs::kDatabaseView;
+  if (repairs == LoneRepairs::kDatabaseView) {
     const auto& club1 = league::League().teams.TeamTable[1];
     ApplySinglePlayerRepairs(player, ShippedSinglePlayerRepairs(), club1.Get(records::team::Year),
                              platform::Trim(club1.Get(records::team::City)));
   }
-  if (!given) league::corrections::CorrectHomePark2010(player);
+  if (!given || tableEntry) league::corrections::CorrectHomePark2010(player);
   t.GamePlayers[kSlot][kPlace] = player;
   t.GamePlayers2[kSlot][kPlace] = extra;
   t.GamePlayoffStats[kSlot][kPlace] = playoff;

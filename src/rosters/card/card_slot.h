@@ -56,6 +56,10 @@ enum class LoneRepairs { kHomePark, kDatabaseView };
 // "BBPLAYER-Playoff" records) in the lone-player place; the place and the
 // date are put back when it goes. Nothing is written to a file. His team is
 // his record's team number as stored, taken before any repair.
+// The manager and line-up records of club `team` (1 to 80) read afresh from
+// "BBManager" into the league's tables; any other team reads nothing.
+void ReadClubManagerRecords(int team);
+
 class LonePlayer {
  public:
   explicit LonePlayer(int recordNumber, LoneRepairs repairs = LoneRepairs::kHomePark);
@@ -63,6 +67,10 @@ class LonePlayer {
   // as the pool holds it) in place of his file record; his extra and playoff
   // records are read by the number.
   LonePlayer(int recordNumber, const records::PlayerRecord& shown);
+  // The table entry `entry` of league player `recordNumber` (the database
+  // view's, which holds players the file does not: a combined stint) with
+  // the repairs `repairs` names.
+  LonePlayer(int recordNumber, const records::PlayerRecord& entry, LoneRepairs repairs);
   ~LonePlayer();
   LonePlayer(const LonePlayer&) = delete;
   LonePlayer& operator=(const LonePlayer&) = delete;

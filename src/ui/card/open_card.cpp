@@ -89,7 +89,12 @@ void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft, Car
 }
 
 void OpenDatabasePlayerCard(QWidget* parent, int recordNumber) {
-  ShowLone(parent, rosters::card::LonePlayer(recordNumber, rosters::card::LoneRepairs::kDatabaseView), false,
+  // The table's entry, as the view lists it: a combined stint has no record of its own in the file.
+  const auto& table = league::League().rules.DatabasePlayers;
+  if (recordNumber < 1 || static_cast<std::size_t>(recordNumber) >= table.size()) return;
+  const records::PlayerRecord& entry = table[static_cast<std::size_t>(recordNumber)];
+  rosters::card::ReadClubManagerRecords(entry.Get(records::player::TeamNumber));
+  ShowLone(parent, rosters::card::LonePlayer(recordNumber, entry, rosters::card::LoneRepairs::kDatabaseView), false,
            CardStart::ByRealGamesPitched);
 }
 

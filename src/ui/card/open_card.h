@@ -36,9 +36,10 @@ void OpenPlayerCard(QWidget* parent, int slot, int player, const std::vector<int
 void OpenLeaguePlayerCard(QWidget* parent, int recordNumber, bool fromDraft = false,
                           CardStart start = CardStart::ByPosition);
 
-// The database view's card of league player `recordNumber`: as above, his
-// copy given the view's repairs of single historical players; the pitching
-// page when he pitched more than one real game.
+// The database view's card of its table's entry `recordNumber`: as above,
+// his copy given the view's repairs of single historical players, his club's
+// manager records read afresh; the pitching page when he pitched more than
+// one real game.
 void OpenDatabasePlayerCard(QWidget* parent, int recordNumber);
 
 // The same for `entry`, a searching window's copy of league player

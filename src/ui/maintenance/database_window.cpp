@@ -461,13 +461,13 @@ void DatabaseWindow::Display() {
   // The layout's widths grow and shrink with the window against its width when made.
   const double scale = loadedWidth_ > 0 ? static_cast<double>(width()) / loadedWidth_ : 1.0;
   for (int c = 0; c < g.Cols(); ++c) {
-    // A tenth wider than laid out; grid units are twips, fifteen to a pixel,
-    // and this grid's cells add their margins to the text.
-    constexpr int kTwipsPerPixel = 15, kCellMargins = 8;
+    // A tenth wider than laid out; grid units are twips, fifteen to a pixel.
+    constexpr int kTwipsPerPixel = 15;
     const double twips = std::nearbyint(g.widths[static_cast<std::size_t>(c)] * 1.1 * scale);
-    int width = static_cast<int>(twips) / kTwipsPerPixel + kCellMargins;
-    // The heading is read whole: the name column's is the layout's name.
-    if (width > kCellMargins) {
+    int width = static_cast<int>(twips) / kTwipsPerPixel;
+    // The heading is read whole where this font would cut it: the name
+    // column's is the layout's name.
+    if (width > 0) {
       const QString heading = model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
       width = std::max(width, view_->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 16);
     }

@@ -7,8 +7,12 @@
 
 #include <string>
 
+#include "league/files/team_slots.h"
 #include "platform/basic.h"
+#include "league/files/league_state.h"
+#include "records/manager_record.h"
 #include "records/player_record.h"
+#include "support/game_fixture.h"
 #include "support/fresh_state.h"
 
 namespace halvar::rosters::card {
@@ -27,6 +31,41 @@ TEST_F(CardSlotTest, ALonePlayersClubIsHisTeamNumberAsStored) {
     ASSERT_TRUE(lone.Loaded());
     EXPECT_EQ(lone.Team(), team);
   }
+}
+
+// The database view opens its table's entry: a combined stint past the
+// player file's records is shown as the table holds it.
+TEST_F(CardSlotTest, TheDatabaseViewsEntryIsShownWithoutItsFileRecord) {
+  records::PlayerRecord p;
+  p.Set(pl::LastName, "Stint");
+  p.Set(pl::Year, std::int16_t{1880});
+  p.Set(pl::TeamNumber, std::uint8_t{105});
+  const LonePlayer lone(31000, p, LoneRepairs::kDatabaseView);
+  ASSERT_TRUE(lone.Loaded()) << lone.Message();
+  EXPECT_EQ(lone.Team(), 105);
+  const auto& shown = league::TeamLoader().GamePlayers[kLonePlayerSlot][kLonePlayerIndex];
+  EXPECT_EQ(platform::Trim(shown.Get(pl::LastName)), "Stint");
+  EXPECT_EQ(shown.Get(pl::Year), 1880);
+}
+
+// A database card reads its club's manager and line-up records afresh from
+// the league's file; a free agent or team 0 reads none.
+TEST(CardSlotManagerTest, AClubsManagerRecordsAreReadAfreshOnlyForClubs1To80) {
+  testing::SeasonGame season{"1927", "AL"};
+  if (!season.Installed()) GTEST_SKIP() << "the bundled season could not be installed";
+  auto& teams = league::League().teams;
+  namespace mg = records::manager;
+  const auto kept = teams.ManagerTable[3].Get(mg::ThirdColor);
+  teams.ManagerTable[3].Set(mg::ThirdColor, std::int32_t{kept + 1});
+  const auto lineup = teams.LineupTable[3];
+  teams.LineupTable[3] = {};
+  for (const int team : {0, 99, 103}) {
+    ReadClubManagerRecords(team);
+    EXPECT_EQ(teams.ManagerTable[3].Get(mg::ThirdColor), kept + 1) << team;
+  }
+  ReadClubManagerRecords(3);
+  EXPECT_EQ(teams.ManagerTable[3].Get(mg::ThirdColor), kept);
+  EXPECT_TRUE(teams.LineupTable[3] == lineup);
 }
 
 TEST_F(CardSlotTest, SinglePlayerRepairsActOnlyWhenTheirWholeRuleHolds) {
