@@ -22,6 +22,7 @@
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "league/files/schedule.h"
+#include "league/files/setup.h"
 #include "maintenance/league_copy.h"
 #include "maintenance/league_folders.h"
 #include "platform/basic.h"
@@ -118,7 +119,8 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
 
 void ZipLeagueWindow::Activate() {
   league::LoadAddressBook();
-  // The games listed are the scores file's as it stands now.
+  // The setup and the games listed are the files' as they stand now.
+  league::LoadGameSetup();
   league::LoadScores();
   folder_->setText(ToQt(league::LeagueFolderPath()));
   name_->setText(ToQt(lm::ProposedZipName(
