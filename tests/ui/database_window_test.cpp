@@ -433,7 +433,7 @@ TEST_F(DatabaseWindowTest, ExportFoundPlayersGoesIntoTheFolderPickedInTheFolderL
   Save(exporter, "export-players-window.png");
   const std::size_t said = dialogs_.messages.size();
   exportCommand->click();
-  EXPECT_NE(dialogs_.questions.back().find("Export 1 player to "), std::string::npos) << dialogs_.questions.back();
+  EXPECT_EQ(dialogs_.questions.back(), "Export 1 player to " + league::SeasonsFolderPath() + "Export Target?");
   EXPECT_EQ(dialogs_.messages.size(), said) << "the export ends without a message";
   const auto players = platform::ReadWholeFile(target / "BBPLAYER");
   ASSERT_TRUE(players);
