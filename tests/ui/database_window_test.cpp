@@ -592,6 +592,12 @@ TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   ASSERT_TRUE(again.CopyDataBase());
   EXPECT_EQ(league::League().folders.LeagueFolder, before);
   EXPECT_TRUE(fs::exists(platform::HostPath(before) / "Kept.txt")) << "files the copy has not are kept";
+  // The current league typed with its final backslash holds files: refused as already there.
+  dialogs_.titles.clear();
+  again.SetTarget(QString::fromStdString(before));
+  EXPECT_FALSE(again.CopyDataBase());
+  EXPECT_TRUE(dialogs_.Mentions(before + " already exists!"));
+  EXPECT_TRUE(dialogs_.Titled("Folder already exists!"));
   dialogs_.useDefault = true;
   // A refused target stays in the box as typed: the final backslash is added
   // only to one that passed.
