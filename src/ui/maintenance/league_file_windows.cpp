@@ -48,7 +48,8 @@ std::string FromQt(const QString& text) { return platform::Utf8ToCp1252(text.toS
 ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Zip League Files");
   // The page scrolls where the screen is smaller than the window needs.
-  auto* outer = new QHBoxLayout(ScrollingPage(this, QSize()));
+  QWidget* page = ScrollingPage(this, QSize());
+  auto* outer = new QHBoxLayout(page);
   auto* boxFrame = new QGroupBox("Boxscore Files", this);
   auto* left = new QVBoxLayout(boxFrame);
   grid_ = new QTableWidget(boxFrame);
@@ -114,7 +115,8 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   });
 
   Activate();
-  OpenFitted(this, {1000, 560});
+  // Wide enough for the whole proposed name, so "Begin Zip" is not scrolled out of sight.
+  OpenFitted(this, QSize(1000, 560).expandedTo(page->minimumSizeHint()));
 }
 
 void ZipLeagueWindow::Activate() {
