@@ -62,6 +62,9 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   auto* all = new QPushButton("Select &All", boxFrame);
   auto* none = new QPushButton("Select &None", boxFrame);
   recent_ = new QComboBox(boxFrame);
+  // The hyphen line would set the box's width and push the window past a small screen.
+  recent_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  recent_->setMinimumContentsLength(12);
   marks->addWidget(all);
   marks->addWidget(none);
   marks->addWidget(new QLabel("Select Most Recent:", boxFrame));
