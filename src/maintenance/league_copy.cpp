@@ -142,12 +142,13 @@ std::string CopyRefusal(const std::string& target, bool overwrite) {
   const std::string current = WithSlash(league::League().folders.LeagueFolder);
   if (!league::IsLeagueFolderPath(t)) return t + " is not a folder path the league files can use!";
   if (platform::UCase(t) == platform::UCase(seasons)) return "Select a folder inside the seasons folder, not the seasons folder itself!";
-  if (platform::UCase(t).starts_with(platform::UCase(current))) return t + " is the current league or lies inside it!";
   const fs::path host = platform::HostPath(t);
   // A file of the target's name, typed without the final backslash, is there already.
   std::error_code fileEc;
   if (fs::is_regular_file(platform::HostPath(WithoutSlash(t)), fileEc)) return WithoutSlash(t) + std::string(kFolderExists);
   if (HoldsFiles(host) && !overwrite) return t + std::string(kFolderExists);
+  // Taken over (or empty, or inside it), the current league would be copied onto itself.
+  if (platform::UCase(t).starts_with(platform::UCase(current))) return t + " is the current league or lies inside it!";
   std::error_code ec;
   if (!fs::is_directory(host.parent_path(), ec)) return "The folder " + WithoutSlash(t) + " cannot be made: its parent folder is missing!";
   return "";

@@ -171,14 +171,11 @@ ZipOutcome ZipLeague(const ZipChoices& choices, const std::string& fileName, boo
   }
   std::vector<platform::ZipMember> members;
   std::vector<std::string> seen;
-  const std::vector<std::string> logos = LogoNames();
   for (const std::string& name : ZipMemberNames(choices)) {
     if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
     seen.push_back(name);
-    fs::path file = LeagueHost() / name;
-    // A club's logo the league folder lacks is taken from the logos folder.
-    if (!platform::FileExists(file) && std::find(logos.begin(), logos.end(), name) != logos.end())
-      file = platform::HostPath(league::League().folders.TeamLogosFolder) / name;
+    // Every name is the league folder's: a logo kept only elsewhere is not packed.
+    const fs::path file = LeagueHost() / name;
     const auto bytes = platform::FileExists(file) ? platform::ReadWholeFile(file) : std::nullopt;
     if (!bytes) {
       out.missing.push_back(name);

@@ -100,6 +100,29 @@ TEST_F(LeagueFileTools, ZipHoldsThePlayoffsAndDraftLogAlwaysAndNamesWhatIsMissin
   EXPECT_LE(platform::ReadZipMembers(LeagueDir() / "pack.zip")->size(), 2u) << "replaced whole";
 }
 
+TEST_F(LeagueFileTools, ZipTakesALogoFromTheLeagueFolderOnly) {
+  auto& team = league::League().teams.TeamTable[1];
+  ASSERT_EQ(team.Get(records::team::Active), 1);
+  team.Set(records::team::LogoName, "OwnLogo.bmp");
+  const fs::path logos = platform::HostPath(league::League().folders.TeamLogosFolder);
+  fs::create_directories(logos);
+  ASSERT_TRUE(platform::WriteFileAtomically(logos / "OwnLogo.bmp", "logo"));
+  ZipChoices onlyLogos;
+  onlyLogos.players = onlyLogos.schedule = onlyLogos.managers = onlyLogos.rules = onlyLogos.records =
+      onlyLogos.addressBook = onlyLogos.boxScores = false;
+  auto packed = [&] {
+    EXPECT_TRUE(ZipLeague(onlyLogos, "logos.zip", true, 0).written);
+    const auto members = platform::ReadZipMembers(LeagueDir() / "logos.zip");
+    std::vector<std::string> names;
+    if (members)
+      for (const auto& m : *members) names.push_back(m.name);
+    return std::find(names.begin(), names.end(), "OwnLogo.bmp") != names.end();
+  };
+  EXPECT_FALSE(packed()) << "a logo kept only in the logos folder is not found";
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueDir() / "OwnLogo.bmp", "logo"));
+  EXPECT_TRUE(packed());
+}
+
 TEST_F(LeagueFileTools, ACopyFailedAtAnyFileLeavesBothFoldersAsTheyWere) {
   const std::string source = league::League().folders.LeagueFolder;
   const Files before = Snapshot(LeagueDir());

@@ -479,7 +479,7 @@ TEST_F(DatabaseWindowTest, ExportFoundPlayersGoesIntoTheFolderPickedInTheFolderL
   Save(exporter, "export-players-window.png");
   const std::size_t said = dialogs_.messages.size();
   exportCommand->click();
-  EXPECT_NE(dialogs_.questions.back().find("Export 1 player to "), std::string::npos) << dialogs_.questions.back();
+  EXPECT_EQ(dialogs_.questions.back(), "Export 1 player to " + league::SeasonsFolderPath() + "Export Target?");
   EXPECT_EQ(dialogs_.messages.size(), said) << "the export ends without a message";
   const auto players = platform::ReadWholeFile(target / "BBPLAYER");
   ASSERT_TRUE(players);
@@ -638,6 +638,12 @@ TEST_F(DatabaseWindowTest, ZipAndCopyWindows) {
   ASSERT_TRUE(again.CopyDataBase());
   EXPECT_EQ(league::League().folders.LeagueFolder, before);
   EXPECT_TRUE(fs::exists(platform::HostPath(before) / "Kept.txt")) << "files the copy has not are kept";
+  // The current league typed with its final backslash holds files: refused as already there.
+  dialogs_.titles.clear();
+  again.SetTarget(QString::fromStdString(before));
+  EXPECT_FALSE(again.CopyDataBase());
+  EXPECT_TRUE(dialogs_.Mentions(before + " already exists!"));
+  EXPECT_TRUE(dialogs_.Titled("Folder already exists!"));
   dialogs_.useDefault = true;
   // A refused target stays in the box as typed: the final backslash is added
   // only to one that passed.

@@ -607,7 +607,9 @@ bool ExportPlayersWindow::Export() {
     return false;
   }
   const int n = static_cast<int>(entries_.size());
-  if (!platform::AskYesNo(halvar::maintenance::ExportQuestion(n, folder), "Confirm export!", false)) return false;
+  // The question names the folder as the list shows it, with no final backslash.
+  if (!platform::AskYesNo(halvar::maintenance::ExportQuestion(n, folders_->Folder()), "Confirm export!", false))
+    return false;
   const auto done = halvar::maintenance::ExportPlayers(entries_, folder);
   // The export ends silently; a failure is told.
   if (!done.done) platform::ShowMessage(done.message, "Export Players");

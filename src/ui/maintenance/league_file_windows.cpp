@@ -22,6 +22,7 @@
 #include "league/files/league_state.h"
 #include "league/files/playoffs.h"
 #include "league/files/schedule.h"
+#include "league/files/setup.h"
 #include "maintenance/league_copy.h"
 #include "maintenance/league_folders.h"
 #include "platform/basic.h"
@@ -47,7 +48,8 @@ std::string FromQt(const QString& text) { return platform::Utf8ToCp1252(text.toS
 ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Zip League Files");
   // The page scrolls where the screen is smaller than the window needs.
-  auto* outer = new QHBoxLayout(ScrollingPage(this, QSize()));
+  QWidget* page = ScrollingPage(this, QSize());
+  auto* outer = new QHBoxLayout(page);
   auto* boxFrame = new QGroupBox("Boxscore Files", this);
   auto* left = new QVBoxLayout(boxFrame);
   grid_ = new QTableWidget(boxFrame);
@@ -60,6 +62,9 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   auto* all = new QPushButton("Select &All", boxFrame);
   auto* none = new QPushButton("Select &None", boxFrame);
   recent_ = new QComboBox(boxFrame);
+  // The hyphen line would set the box's width and push the window past a small screen.
+  recent_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  recent_->setMinimumContentsLength(12);
   marks->addWidget(all);
   marks->addWidget(none);
   marks->addWidget(new QLabel("Select Most Recent:", boxFrame));
@@ -113,12 +118,14 @@ ZipLeagueWindow::ZipLeagueWindow(QWidget* parent) : QDialog(parent) {
   });
 
   Activate();
-  OpenFitted(this, {1000, 560});
+  // Wide enough for the whole proposed name, so "Begin Zip" is not scrolled out of sight.
+  OpenFitted(this, QSize(1000, 560).expandedTo(page->minimumSizeHint()));
 }
 
 void ZipLeagueWindow::Activate() {
   league::LoadAddressBook();
-  // The games listed are the scores file's as it stands now.
+  // The setup and the games listed are the files' as they stand now.
+  league::LoadGameSetup();
   league::LoadScores();
   folder_->setText(ToQt(league::LeagueFolderPath()));
   name_->setText(ToQt(lm::ProposedZipName(
