@@ -163,15 +163,20 @@ bool ResetToolsWindow::BeginReset() {
   hm::ResetOptions o = Options();
   // Asked when the reset comes to them, after the steps before it have run.
   o.confirmAllTime = [] {
-    return platform::AskYesNoIrreversible("Reset All-Time Records? Are you sure?", "Reset All-Time Records? Are you sure?",
-                                          false);
+    // The question takes the ordinary pointer; the hourglass comes back for the steps after it.
+    platform::CurrentDialogs().SetBusy(false);
+    const bool yes = platform::AskYesNoIrreversible("Reset All-Time Records? Are you sure?",
+                                                    "Reset All-Time Records? Are you sure?", false);
+    platform::CurrentDialogs().SetBusy(true);
+    return yes;
   };
-  progress_->setText("Resetting the league..");
+  platform::CurrentDialogs().SetBusy(true);
   const hm::ResetCaptions shown([this](const std::string& caption) {
     progress_->setText(Qt(caption));
     progress_->repaint();
   });
   const hm::ResetOutcome out = hm::ResetLeague(o, std::time(nullptr));
+  platform::CurrentDialogs().SetBusy(false);
   if (!out.done) {
     progress_->setText(Qt(out.message));
     platform::ShowMessage(out.message, "Warning!");
