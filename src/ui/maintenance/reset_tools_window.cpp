@@ -30,6 +30,14 @@ namespace hm = halvar::maintenance;
 
 namespace {
 QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+
+// The hourglass while a command changes the league, back to the arrow however it ends.
+struct BusyWhile {
+  BusyWhile() { platform::CurrentDialogs().SetBusy(true); }
+  ~BusyWhile() { platform::CurrentDialogs().SetBusy(false); }
+  BusyWhile(const BusyWhile&) = delete;
+  BusyWhile& operator=(const BusyWhile&) = delete;
+};
 }  // namespace
 
 ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
@@ -170,20 +178,20 @@ bool ResetToolsWindow::BeginReset() {
     platform::CurrentDialogs().SetBusy(true);
     return yes;
   };
-  platform::CurrentDialogs().SetBusy(true);
   const hm::ResetCaptions shown([this](const std::string& caption) {
     progress_->setText(Qt(caption));
     progress_->repaint();
   });
-  const hm::ResetOutcome out = hm::ResetLeague(o, std::time(nullptr));
-  platform::CurrentDialogs().SetBusy(false);
+  const hm::ResetOutcome out = [&] {
+    const BusyWhile busy;
+    return hm::ResetLeague(o, std::time(nullptr));
+  }();
   if (!out.done) {
     progress_->setText(Qt(out.message));
     platform::ShowMessage(out.message, "Warning!");
     return false;
   }
   league::MarkNewsStale();
-  progress_->setText(Qt("Reset done. The league as it was: " + out.backup.windowsPath));
   return true;
 }
 
