@@ -525,7 +525,8 @@ ResetOutcome ResetLeague(const ResetOptions& o, std::time_t when) {
   const bool dates = TransactionDatesInUse();
   const std::vector<std::string> games = o.zeroStatistics ? SavedGamesAndFilms() : std::vector<std::string>{};
   const fs::path host = LeagueHost();
-  return RunDestructiveTool(o.seasonFiles ? "reset" : "edit", when, [&]() -> std::string {
+  bool allTimeEmptied = false;
+  out = RunDestructiveTool(o.seasonFiles ? "reset" : "edit", when, [&]() -> std::string {
     auto& g = league::Game();
     const bool wasInProgress = g.GameInProgress;
     g.GameInProgress = false;
@@ -551,8 +552,8 @@ ResetOutcome ResetLeague(const ResetOptions& o, std::time_t when) {
         step(!o.seasonFiles || (Empty("BbTop") && Empty("BBTICKER") && Empty("BBInjuryHistory.txt") && Empty("BbLeaders")),
              "emptying the season's work files") &&
         step(!o.zeroAllTimeRecords || (o.confirmAllTime && !o.confirmAllTime()) ||
-                 platform::WriteFileAtomically(
-                     lf::InFolder(league::AllTimeRecordsFolder(), league::kRecordsFileName).host, ""),
+                 (allTimeEmptied = platform::WriteFileAtomically(
+                      lf::InFolder(league::AllTimeRecordsFolder(), league::kRecordsFileName).host, "")),
              "emptying the all-time record book") &&
         step(!o.zeroStatistics || Empty(records::pitch_count::kFileName), "emptying the pitch counts") &&
         (!o.allActive || (Caption("Activating All Players.."), true)) &&
@@ -575,6 +576,13 @@ ResetOutcome ResetLeague(const ResetOptions& o, std::time_t when) {
     g.GameInProgress = wasInProgress;
     return failed;
   });
+  // The book emptied last stays the one in memory, read from its folder
+  // after the league's tables are read again.
+  if (out.done && allTimeEmptied) {
+    league::League().records.RecordsFolder = league::AllTimeRecordsFolder();
+    league::LoadLeagueRecords();
+  }
+  return out;
 }
 
 namespace {

@@ -251,6 +251,14 @@ TEST(SeasonResetTest, TheAllTimeQuestionComesAtItsStepAndNoSkipsOnlyIt) {
   EXPECT_TRUE(wipedFirst);
   EXPECT_EQ(*platform::ReadWholeFile(allTime), "kept");
   EXPECT_NE(std::find(captions.begin(), captions.end(), "Activating All Players.."), captions.end()) << "later steps run";
+  EXPECT_EQ(league::FolderKey(league::League().records.RecordsFolder),
+            league::FolderKey(league::League().folders.LeagueFolder));
+
+  // Yes empties the all-time book, and it is the book read afterwards.
+  o.confirmAllTime = [] { return true; };
+  ASSERT_TRUE(ResetLeague(o, 0).done);
+  EXPECT_EQ(*platform::ReadWholeFile(allTime), "");
+  EXPECT_EQ(league::FolderKey(league::League().records.RecordsFolder), league::FolderKey(league::AllTimeRecordsFolder()));
 }
 
 }  // namespace

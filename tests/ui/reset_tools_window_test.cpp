@@ -82,7 +82,7 @@ TEST_F(ResetToolsWindowTest, AResetAnsweredNoChangesNothingAndYesResets) {
   league::League().rules.LeagueRules.Set(records::league_rules::UseTransactionDates, 0);
   window.Activate();
   halvar::maintenance::ResetOptions o;
-  o.zeroStatistics = o.deleteInjuries = o.preseasonInjuries = o.openingDayRosters = true;
+  o.zeroStatistics = o.deleteInjuries = o.preseasonInjuries = o.openingDayRosters = o.zeroAllTimeRecords = true;
   window.SetOptions(o);
   const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
   const auto before = platform::ReadWholeFile(folder / "BBPLAYER");
@@ -92,13 +92,26 @@ TEST_F(ResetToolsWindowTest, AResetAnsweredNoChangesNothingAndYesResets) {
   ASSERT_FALSE(dialogs_.irreversibleQuestions.empty());
   EXPECT_EQ(dialogs_.irreversibleQuestions.back(), "Reset League?") << "asked with the stop sign";
   EXPECT_EQ(platform::ReadWholeFile(folder / "BBPLAYER"), before);
+  EXPECT_EQ(dialogs_.busySpells, 0) << "no hourglass after No";
   dialogs_.answer = true;
   std::vector<std::string> captions;
+  bool busyInSteps = true, busyAtAllTimeQuestion = true;
+  dialogs_.onQuestion = [&](std::string_view q) {
+    if (q == "Reset All-Time Records? Are you sure?") busyAtAllTimeQuestion = dialogs_.busy;
+  };
   {
-    const halvar::maintenance::ResetCaptions heard([&](const std::string& c) { captions.push_back(c); });
+    const halvar::maintenance::ResetCaptions heard([&](const std::string& c) {
+      captions.push_back(c);
+      busyInSteps = busyInSteps && dialogs_.busy;
+    });
     ASSERT_TRUE(window.BeginReset()) << window.Progress().toStdString();
   }
-  EXPECT_TRUE(window.Progress().contains("Backups"));
+  EXPECT_EQ(dialogs_.irreversibleQuestions.back(), "Reset All-Time Records? Are you sure?");
+  EXPECT_TRUE(busyInSteps) << "the hourglass while the steps run";
+  EXPECT_FALSE(busyAtAllTimeQuestion) << "the ordinary pointer for the all-time question";
+  EXPECT_FALSE(dialogs_.busy) << "the default pointer once the reset is over";
+  EXPECT_EQ(dialogs_.busySpells, 2) << "one spell before the question, one after";
+  EXPECT_EQ(window.Progress(), "Generating Active Rosters..") << "the last step's caption stays";
   // The status line followed the steps.
   auto at = [&](const char* caption) {
     return std::find(captions.begin(), captions.end(), caption) - captions.begin();

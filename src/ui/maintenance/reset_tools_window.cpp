@@ -30,6 +30,14 @@ namespace hm = halvar::maintenance;
 
 namespace {
 QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+
+// The hourglass while a command changes the league, back to the arrow however it ends.
+struct BusyWhile {
+  BusyWhile() { platform::CurrentDialogs().SetBusy(true); }
+  ~BusyWhile() { platform::CurrentDialogs().SetBusy(false); }
+  BusyWhile(const BusyWhile&) = delete;
+  BusyWhile& operator=(const BusyWhile&) = delete;
+};
 }  // namespace
 
 ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
@@ -163,22 +171,27 @@ bool ResetToolsWindow::BeginReset() {
   hm::ResetOptions o = Options();
   // Asked when the reset comes to them, after the steps before it have run.
   o.confirmAllTime = [] {
-    return platform::AskYesNoIrreversible("Reset All-Time Records? Are you sure?", "Reset All-Time Records? Are you sure?",
-                                          false);
+    // The question takes the ordinary pointer; the hourglass comes back for the steps after it.
+    platform::CurrentDialogs().SetBusy(false);
+    const bool yes = platform::AskYesNoIrreversible("Reset All-Time Records? Are you sure?",
+                                                    "Reset All-Time Records? Are you sure?", false);
+    platform::CurrentDialogs().SetBusy(true);
+    return yes;
   };
-  progress_->setText("Resetting the league..");
   const hm::ResetCaptions shown([this](const std::string& caption) {
     progress_->setText(Qt(caption));
     progress_->repaint();
   });
-  const hm::ResetOutcome out = hm::ResetLeague(o, std::time(nullptr));
+  const hm::ResetOutcome out = [&] {
+    const BusyWhile busy;
+    return hm::ResetLeague(o, std::time(nullptr));
+  }();
   if (!out.done) {
     progress_->setText(Qt(out.message));
     platform::ShowMessage(out.message, "Warning!");
     return false;
   }
   league::MarkNewsStale();
-  progress_->setText(Qt("Reset done. The league as it was: " + out.backup.windowsPath));
   return true;
 }
 
