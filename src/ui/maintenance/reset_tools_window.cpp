@@ -30,6 +30,14 @@ namespace hm = halvar::maintenance;
 
 namespace {
 QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
+
+// The hourglass while a command changes the league, back to the arrow however it ends.
+struct BusyWhile {
+  BusyWhile() { platform::CurrentDialogs().SetBusy(true); }
+  ~BusyWhile() { platform::CurrentDialogs().SetBusy(false); }
+  BusyWhile(const BusyWhile&) = delete;
+  BusyWhile& operator=(const BusyWhile&) = delete;
+};
 }  // namespace
 
 ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
@@ -171,7 +179,10 @@ bool ResetToolsWindow::BeginReset() {
     progress_->setText(Qt(caption));
     progress_->repaint();
   });
-  const hm::ResetOutcome out = hm::ResetLeague(o, std::time(nullptr));
+  const hm::ResetOutcome out = [&] {
+    const BusyWhile busy;
+    return hm::ResetLeague(o, std::time(nullptr));
+  }();
   if (!out.done) {
     progress_->setText(Qt(out.message));
     platform::ShowMessage(out.message, "Warning!");
@@ -208,7 +219,10 @@ bool ResetToolsWindow::EditTeamsAndPlayers() {
                             "Please Confirm!", false))
       return false;
   }
-  const hm::ResetOutcome out = hm::EditTeamsAndPlayers(previous, team, player, year, std::time(nullptr));
+  const hm::ResetOutcome out = [&] {
+    const BusyWhile busy;
+    return hm::EditTeamsAndPlayers(previous, team, player, year, std::time(nullptr));
+  }();
   if (!out.done) {
     platform::ShowMessage(out.message, "Warning!");
     return false;
