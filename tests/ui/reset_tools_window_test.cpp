@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QComboBox>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QTimer>
 
@@ -230,6 +231,17 @@ TEST_F(ResetToolsWindowTest, TheYearEditRefusesStopsOnNoAndRunsUnderTheBusyPoint
   EXPECT_EQ(first.Get(records::player::Year), 1931);
   EXPECT_EQ(first.Get(records::player::OriginalTeamMark), 99);
   EXPECT_EQ(league::League().teams.TeamTable[1].Get(records::team::Year), 1931);
+}
+
+// The three columns are wider than a 1024-pixel screen: they scroll there,
+// so the window itself still fits with its Cancel button in view.
+TEST_F(ResetToolsWindowTest, TheWindowFitsANarrowScreenByScrollingItsColumns) {
+  ResetToolsWindow window;
+  EXPECT_LE(window.minimumSizeHint().width(), 1024 - 20);
+  const auto* columns = window.findChild<QScrollArea*>();
+  ASSERT_NE(columns, nullptr);
+  EXPECT_TRUE(columns->isAncestorOf(window.findChild<QWidget*>("SetTeamBaseYearCommand")));
+  EXPECT_FALSE(columns->isAncestorOf(window.findChild<QWidget*>("EXITCommand")));
 }
 
 // The program draws its own background picture where the program folder has
