@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QComboBox>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QTimer>
 
@@ -25,6 +26,7 @@
 #include "platform/paths.h"
 #include "records/league_rules_record.h"
 #include "records/player_record.h"
+#include "records/team_record.h"
 #include "support/game_fixture.h"
 #include "support/test_dialogs.h"
 #include "ui/maintenance/reset_tools_window.h"
@@ -187,6 +189,72 @@ TEST_F(ResetToolsWindowTest, ASecondOpeningKeepsTheToolBoxesAndPresetsTheResetOn
   }
   QDialog hub(&main);
   EXPECT_EQ(open([](QDialog&) {}, &hub).year, "1932");
+}
+
+// The year edit: its refusals change nothing, a No to the team question stops
+// the other edits too, and a run holds the busy pointer until "Edits complete!".
+TEST_F(ResetToolsWindowTest, TheYearEditRefusesStopsOnNoAndRunsUnderTheBusyPointer) {
+  ResetToolsWindow window;
+  window.Activate();
+  const auto folder = platform::HostPath(league::League().folders.LeagueFolder);
+  const auto players = platform::ReadWholeFile(folder / "BBPLAYER");
+  const auto teams = platform::ReadWholeFile(folder / "Teamdata");
+  auto* year = window.findChild<QComboBox*>("YearList");
+  auto tick = [&](bool previous, bool player, bool team) {
+    window.findChild<QCheckBox*>("ClearPlayerPreviousTeamAbbreviationsCheck")->setChecked(previous);
+    window.findChild<QCheckBox*>("PlayerYearResetCheck")->setChecked(player);
+    window.findChild<QCheckBox*>("TeamYearResetCheck")->setChecked(team);
+  };
+  struct Refusal {
+    const char* year;
+    bool previous, player, team;
+    const char* message;
+  } refusals[] = {{"1950", false, false, false, "You must select at least one option!"},
+                  {"1879", false, true, false, "Invalid year!"},
+                  {"2051", false, false, true, "Invalid year!"}};
+  for (const Refusal& r : refusals) {
+    year->setCurrentText(r.year);
+    tick(r.previous, r.player, r.team);
+    dialogs_.messages.clear();
+    EXPECT_FALSE(window.EditTeamsAndPlayers()) << r.year;
+    ASSERT_EQ(dialogs_.messages.size(), 1u) << r.year;
+    EXPECT_EQ(dialogs_.messages[0], r.message);
+  }
+  dialogs_.useDefault = false;
+  dialogs_.answer = false;
+  year->setCurrentText("1931");
+  tick(true, true, true);
+  EXPECT_FALSE(window.EditTeamsAndPlayers());
+  EXPECT_EQ(dialogs_.irreversibleQuestions.back(), "Change all TEAM years to 1931?");
+  EXPECT_EQ(platform::ReadWholeFile(folder / "BBPLAYER"), players);
+  EXPECT_EQ(platform::ReadWholeFile(folder / "Teamdata"), teams);
+  EXPECT_EQ(dialogs_.busySpells, 0);
+
+  dialogs_.answer = true;
+  bool busyAtEnd = true;
+  dialogs_.onMessage = [&](std::string_view) { busyAtEnd = dialogs_.busy; };
+  ASSERT_TRUE(window.EditTeamsAndPlayers()) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+  EXPECT_EQ(dialogs_.messages.back(), "Edits complete!");
+  EXPECT_EQ(dialogs_.busySpells, 1);
+  EXPECT_FALSE(busyAtEnd) << "the arrow is back before the message";
+  records::PlayerRecord first;
+  const auto edited = platform::ReadWholeFile(folder / "BBPLAYER");
+  ASSERT_TRUE(edited && edited->size() >= first.span().size());
+  std::copy_n(edited->begin(), first.span().size(), first.span().begin());
+  EXPECT_EQ(first.Get(records::player::Year), 1931);
+  EXPECT_EQ(first.Get(records::player::OriginalTeamMark), 99);
+  EXPECT_EQ(league::League().teams.TeamTable[1].Get(records::team::Year), 1931);
+}
+
+// The three columns are wider than a 1024-pixel screen: they scroll there,
+// so the window itself still fits with its Cancel button in view.
+TEST_F(ResetToolsWindowTest, TheWindowFitsANarrowScreenByScrollingItsColumns) {
+  ResetToolsWindow window;
+  EXPECT_LE(window.minimumSizeHint().width(), 1024 - 20);
+  const auto* columns = window.findChild<QScrollArea*>();
+  ASSERT_NE(columns, nullptr);
+  EXPECT_TRUE(columns->isAncestorOf(window.findChild<QWidget*>("SetTeamBaseYearCommand")));
+  EXPECT_FALSE(columns->isAncestorOf(window.findChild<QWidget*>("EXITCommand")));
 }
 
 // The program draws its own background picture where the program folder has

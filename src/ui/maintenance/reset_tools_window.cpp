@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <ctime>
@@ -105,8 +106,17 @@ ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
   playerTools_->RightColumn()->addWidget(editGroup);
   playerTools_->RightColumn()->addStretch();
 
+  // The three columns scroll where the screen is narrower than they are, Cancel stays in view.
+  auto* sheet = new QWidget;
+  sheet->setLayout(columns);
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(sheet);
+  scroll->viewport()->setAutoFillBackground(false);
+  sheet->setAutoFillBackground(false);
   auto* page = new QVBoxLayout(this);
-  page->addLayout(columns);
+  page->addWidget(scroll, 1);
   auto* foot = new QHBoxLayout;
   foot->addStretch();
   auto* cancel = new QPushButton("&Cancel", this);
@@ -120,6 +130,9 @@ ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
   connect(editCommand, &QPushButton::clicked, this, [this] { EditTeamsAndPlayers(); });
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
   Activate();
+  const QMargins m = page->contentsMargins();
+  OpenFitted(this, {sheet->sizeHint().width() + m.left() + m.right(),
+                    sheet->sizeHint().height() + page->spacing() + cancel->sizeHint().height() + m.top() + m.bottom()});
 }
 
 void ResetToolsWindow::Activate() {
@@ -221,7 +234,10 @@ bool ResetToolsWindow::EditTeamsAndPlayers() {
                             "Please Confirm!", false))
       return false;
   }
-  const hm::ResetOutcome out = hm::EditTeamsAndPlayers(previous, team, player, year, std::time(nullptr));
+  const hm::ResetOutcome out = [&] {
+    const BusyWhile busy;
+    return hm::EditTeamsAndPlayers(previous, team, player, year, std::time(nullptr));
+  }();
   if (!out.done) {
     platform::ShowMessage(out.message, "Warning!");
     return false;
