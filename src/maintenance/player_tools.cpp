@@ -276,13 +276,13 @@ ResetOutcome DeletePartialPlayers(bool placeWithClub, std::time_t when, int* rem
     for (int t = 1; t <= tm::kLeagueTeams; ++t) {
       records::TeamRecord club = team(t);
       if (club.Get(tm::Active) != 1) continue;
-      // The one dropped leaves his roster place too.
-      auto drop = [&](int place, std::int64_t r) {
+      // The one dropped keeps his roster place, as the club's save leaves it:
+      // a place whose player names no club is one the loaders take as it is.
+      auto drop = [&](std::int64_t r) {
         records::PlayerRecord p = stored(r);
         p.Set(pl::TeamNumber, 0);
         lf::PutRecord(players.now, pl::kRecordLength, r, p.span());
         at(r).Set(pl::TeamNumber, 0);
-        club.Set(tm::RosterRecordNumbers, Z(place), 0);
         ++lost;
       };
       auto listed = [&](int place) -> std::int64_t {
@@ -305,10 +305,10 @@ ResetOutcome DeletePartialPlayers(bool placeWithClub, std::time_t when, int* rem
           const std::int64_t re = listed(e);
           if (re == 0 || key(re) != key(rd)) continue;
           if (weight(re) > weight(rd)) {
-            drop(d, rd);
+            drop(rd);
             break;
           }
-          drop(e, re);
+          drop(re);
         }
       }
       putTeam(t, club);
