@@ -264,27 +264,37 @@ ResetOutcome DeletePartialPlayers(bool placeWithClub, std::time_t when, int* rem
       p.Set(pl::InningsTarget, p.Pitching(1).Get(records::pitching_line::OutsPitched) / 3);
       put(i);
     }
-    // Two equal players on one club: the one who played more stays.
+    // Two equal players on one club: the one who played more stays. The club's
+    // players are taken as the file now holds them (as a club is loaded): the
+    // switch hitters' "S" and the cleared at-bat counts above stay out of a
+    // record not written before.
+    auto stored = [&](std::int64_t r) {
+      records::PlayerRecord p;
+      lf::GetRecord(players.now, pl::kRecordLength, r, p.span());
+      return p;
+    };
     for (int t = 1; t <= tm::kLeagueTeams; ++t) {
       records::TeamRecord club = team(t);
       if (club.Get(tm::Active) != 1) continue;
-      // The one dropped leaves his roster place too.
-      auto drop = [&](int place, std::int64_t r) {
+      // The one dropped keeps his roster place, as the club's save leaves it:
+      // a place whose player names no club is one the loaders take as it is.
+      auto drop = [&](std::int64_t r) {
+        records::PlayerRecord p = stored(r);
+        p.Set(pl::TeamNumber, 0);
+        lf::PutRecord(players.now, pl::kRecordLength, r, p.span());
         at(r).Set(pl::TeamNumber, 0);
-        put(r);
-        club.Set(tm::RosterRecordNumbers, Z(place), 0);
         ++lost;
       };
       auto listed = [&](int place) -> std::int64_t {
         const std::int64_t r = club.Get(tm::RosterRecordNumbers, Z(place));
-        return r >= 1 && r <= count && at(r).Get(pl::TeamNumber) == t ? r : 0;
+        return r >= 1 && r <= count && stored(r).Get(pl::TeamNumber) == t ? r : 0;
       };
       auto key = [&](std::int64_t r) {
-        const records::PlayerRecord& p = at(r);
+        const records::PlayerRecord p = stored(r);
         return p.Get(pl::FirstName) + p.Get(pl::LastName) + p.Get(pl::Bats) + p.Get(pl::Throws) + " " + std::to_string(p.Get(pl::Age));
       };
       auto weight = [&](std::int64_t r) {
-        const records::PlayerRecord& p = at(r);
+        const records::PlayerRecord p = stored(r);
         return p.RealBattingTotals().Get(records::batting_line::AtBats) + p.RealBattingTotals().Get(records::batting_line::Walks) +
                p.Pitching(1).Get(records::pitching_line::BattersFaced);
       };
@@ -295,10 +305,10 @@ ResetOutcome DeletePartialPlayers(bool placeWithClub, std::time_t when, int* rem
           const std::int64_t re = listed(e);
           if (re == 0 || key(re) != key(rd)) continue;
           if (weight(re) > weight(rd)) {
-            drop(d, rd);
+            drop(rd);
             break;
           }
-          drop(e, re);
+          drop(re);
         }
       }
       putTeam(t, club);

@@ -526,7 +526,8 @@ ResetOutcome RunDraftTools(const DraftToolOptions& o, std::time_t when, int* rel
       for (std::int64_t r = 1; r <= count; ++r) {
         lf::GetRecord(players, pl::kRecordLength, r, p.span());
         const int club = p.Get(pl::TeamNumber);
-        if (club < 1 || club > tm::kLeagueTeams || !InUse(files.Team(club))) continue;
+        // An active entry releases its players even with its city blank.
+        if (club < 1 || club > tm::kLeagueTeams || files.Team(club).Get(tm::Active) != 1) continue;
         if (platform::Trim(p.Get(pl::OriginalTeam)).empty() || p.Get(pl::OriginalTeamMark) != 99) {
           p.Set(pl::OriginalTeamMark, 99);
           p.Set(pl::OriginalTeam, platform::Trim(files.Team(club).Get(tm::Abbreviation)));

@@ -3,6 +3,7 @@
 // whose combined record is in the pool.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -163,6 +164,29 @@ TEST_F(PlayerToolsTest, PartialRecordsLeaveTheirClubsAndTheCombinedOneJoinsTheCl
   EXPECT_GT(place, 0);
   EXPECT_LT(place, 100);
   EXPECT_EQ(Player(count + 1).Get(pl::HomePark), Team(2).Get(tm::ParkNumber));
+}
+
+TEST_F(PlayerToolsTest, OfTwoEqualPlayersOnOneClubTheLowerPlaceStaysAndTheOtherOnlyLosesHisClubNumber) {
+  // Equal weights: the later place goes. His record is the file's with no
+  // club: the switch hitter's "B" and an at-bat count out of range stay.
+  const records::TeamRecord club = Team(3);
+  const int first = club.Get(tm::RosterRecordNumbers, 1), second = club.Get(tm::RosterRecordNumbers, 2);
+  records::PlayerRecord twin = Player(first);
+  twin.Set(pl::Bats, "B");
+  twin.Batting(4).Set(records::batting_line::AtBats, 2000);
+  PutPlayer(first, twin);
+  PutPlayer(second, twin);
+
+  ASSERT_TRUE(DeletePartialPlayers(false, 0).done);
+  EXPECT_EQ(Player(first).Get(pl::TeamNumber), 3);
+  EXPECT_EQ(PlaceOf(Team(3), first), 1);
+  EXPECT_EQ(PlaceOf(Team(3), second), 2) << "his place stays, as the club's save leaves it";
+  records::PlayerRecord dropped = twin;
+  dropped.Set(pl::TeamNumber, 0);
+  const records::PlayerRecord now = Player(second);
+  EXPECT_EQ(now.Get(pl::Bats), "B");
+  EXPECT_EQ(now.Batting(4).Get(records::batting_line::AtBats), 2000);
+  EXPECT_TRUE(std::equal(now.span().begin(), now.span().end(), dropped.span().begin()));
 }
 
 }  // namespace

@@ -462,7 +462,21 @@ TEST_F(TeamToolsTest, TheDraftToolsReleaseEveryClubsPlayersAndFreeEveryPlace) {
   lf::PutRecord(players, pl::kRecordLength, 1, loose.span());
   lf::PutRecord(players, pl::kRecordLength, 2, marked.span());
   lf::PutRecord(players, pl::kRecordLength, 3, unmarked.span());
+  // An entry marked active with its city blank still releases its players.
+  records::PlayerRecord cityless = PlayerOf(files.at("BBPLAYER"), 4);
+  cityless.Set(pl::TeamNumber, 46);
+  lf::PutRecord(players, pl::kRecordLength, 4, cityless.span());
   ASSERT_TRUE(platform::WriteFileAtomically(LeagueDir() / "BBPLAYER", players));
+  {
+    std::string teams = files.at("Teamdata");
+    records::TeamRecord entry;
+    lf::GetRecord(teams, tm::kRecordLength, 46, entry.span());
+    ASSERT_FALSE(Used(46));
+    entry.Set(tm::Active, 1);
+    entry.Set(tm::City, "");
+    lf::PutRecord(teams, tm::kRecordLength, 46, entry.span());
+    ASSERT_TRUE(platform::WriteFileAtomically(LeagueDir() / "Teamdata", teams));
+  }
   records::DraftLogRecord log;
   log.Set(records::draft_log::DraftedPlayer(3, 7), 123);
   log.Set(records::draft_log::RoundCount, 9);
@@ -482,6 +496,7 @@ TEST_F(TeamToolsTest, TheDraftToolsReleaseEveryClubsPlayersAndFreeEveryPlace) {
   EXPECT_EQ(platform::Trim(PlayerOf(files.at("BBPLAYER"), 2).Get(pl::OriginalTeam)), "XYZ");
   EXPECT_EQ(platform::Trim(PlayerOf(files.at("BBPLAYER"), 3).Get(pl::OriginalTeam)),
             platform::Trim(Club(club3).Get(tm::Abbreviation)));
+  EXPECT_EQ(PlayerOf(files.at("BBPLAYER"), 4).Get(pl::TeamNumber), 99);
   int pool = 0;
   for (int r = 2; r <= count; ++r) pool += PlayerOf(files.at("BBPLAYER"), r).Get(pl::TeamNumber) == 99;
   EXPECT_EQ(pool, released);

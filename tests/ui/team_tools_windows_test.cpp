@@ -246,14 +246,20 @@ TEST_F(TeamToolsWindowsTest, PlayerToolsDeletePartialPlayersAndReleaseEveryone) 
   ASSERT_TRUE(window.DeletePartialPlayers());
   EXPECT_TRUE(Asked(dialogs_, "Delete all partial player data?"));
   EXPECT_TRUE(dialogs_.Mentions("Partial Players Deleted!"));
+  // The hourglass while a tool runs, back to the pointer after; a No shows none.
+  EXPECT_EQ(dialogs_.busySpells, 1);
+  EXPECT_FALSE(dialogs_.busy);
 
   window.SetDraftTools(true, false);
   dialogs_.answer = false;
   EXPECT_FALSE(window.RunDraftTools());
   EXPECT_TRUE(AskedWithStop(dialogs_, "Execute Draft Tools?"));
   EXPECT_NE(league::League().teams.TeamTable[1].Get(tm::RosterRecordNumbers, 1), 0) << "No keeps the rosters";
+  EXPECT_EQ(dialogs_.busySpells, 1);
   dialogs_.answer = true;
   ASSERT_TRUE(window.RunDraftTools());
+  EXPECT_EQ(dialogs_.busySpells, 2);
+  EXPECT_FALSE(dialogs_.busy);
   for (int t = 1; t <= 8; ++t) {
     EXPECT_TRUE(Used(t)) << "the clubs stay";
     EXPECT_EQ(league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(tm::RosterRecordNumbers, 1), 0) << t;

@@ -25,6 +25,13 @@ bool Ask(const std::string& text) { return platform::AskYesNo(text, text, false)
 // Asked with the stop sign: the change reaches every player and cannot be undone.
 bool AskStop(const std::string& text) { return platform::AskYesNoIrreversible(text, text, false); }
 void Tell(const std::string& text) { platform::ShowMessage(text, text); }
+// The hourglass while a tool works through the league's files.
+struct Busy {
+  Busy() { platform::CurrentDialogs().SetBusy(true); }
+  ~Busy() { platform::CurrentDialogs().SetBusy(false); }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+};
 
 }  // namespace
 
@@ -128,7 +135,10 @@ bool PlayerToolsWindow::RunDraftTools() {
   if (!AskStop("Execute Draft Tools?")) return false;
   // With nothing ticked the question is the whole run: the window hides, nothing changed.
   if (!hm::DraftToolsRefusal(o).empty()) return true;
-  const hm::ResetOutcome out = hm::RunDraftTools(o, std::time(nullptr));
+  const hm::ResetOutcome out = [&] {
+    const Busy busy;
+    return hm::RunDraftTools(o, std::time(nullptr));
+  }();
   if (!out.done) platform::ShowMessage(out.message, "Warning!");
   return out.done;
 }
@@ -144,7 +154,10 @@ bool PlayerToolsWindow::RunAvailability() {
   const hm::AvailabilityOptions o{active_->isChecked(), allYear_->isChecked(), inactive_->isChecked(), lineups_->isChecked()};
   if (!AskStop("Execute Player Availability Tools?")) return false;
   if (!hm::AvailabilityRefusal(o).empty()) return true;
-  const hm::ResetOutcome out = hm::RunAvailabilityTools(o, std::time(nullptr));
+  const hm::ResetOutcome out = [&] {
+    const Busy busy;
+    return hm::RunAvailabilityTools(o, std::time(nullptr));
+  }();
   if (!out.done) platform::ShowMessage(out.message, "Warning!");
   return out.done;
 }
@@ -189,7 +202,10 @@ void PlayerToolsWindow::SetPlaceWithClub(bool on) { placeWithClub_->setChecked(o
 
 bool PlayerToolsWindow::DeletePartialPlayers() {
   if (!Ask("Delete all partial player data?")) return false;
-  const hm::ResetOutcome out = hm::DeletePartialPlayers(placeWithClub_->isChecked(), std::time(nullptr));
+  const hm::ResetOutcome out = [&] {
+    const Busy busy;
+    return hm::DeletePartialPlayers(placeWithClub_->isChecked(), std::time(nullptr));
+  }();
   if (!out.done) {
     platform::ShowMessage(out.message, "Warning!");
     return false;
