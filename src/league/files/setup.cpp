@@ -56,24 +56,10 @@ records::GameSetupRecord WithoutUpkeep(records::GameSetupRecord setup) {
 // an earlier load, with the position names or without them (the start-up's first
 // load runs before they are known).
 bool LayoutsAsStored(const records::GameSetupRecord& read) {
-  // An earlier edition laid the four special layouts in under other names:
-  // its standard layouts, renamed, are no repair to tell of.
-  struct Renamed {
-    std::size_t layout;
-    std::string_view earlier, now;
-  };
-  constexpr Renamed kRenamed[] = {{22, "Vorn Batting", "Draskel Batting"},
-                                  {23, "Vorn Pitching", "Draskel Pitching"},
-                                  {24, "Quarendel Batting", "Quillon Batting"},
-                                  {25, "Quarendel Pitching", "Quillon Pitching"}};
-  records::GameSetupRecord stored = read;
-  for (const Renamed& r : kRenamed)
-    if (platform::RTrim(stored.view().Get(records::game_setup::DatabaseViewLayoutNames, r.layout)) == r.earlier)
-      stored.view().Set(records::game_setup::DatabaseViewLayoutNames, r.layout, r.now);
   for (const auto& names : {League().names.PositionNames, BuiltInPositionNames(), std::array<std::string, 13>{}}) {
-    records::GameSetupRecord restored = stored;
+    records::GameSetupRecord restored = read;
     RestoreStandardReportLayouts(restored.view(), names);
-    if (restored == stored) return true;
+    if (restored == read) return true;
   }
   return false;
 }

@@ -105,27 +105,6 @@ TEST_F(SetupTest, SecondLoadChangesNothing) {
   EXPECT_EQ(FileBytes(), first);
 }
 
-// A setup file holding the four special layouts under an earlier edition's
-// names is laid in again under today's without a repair told or a copy kept;
-// another name there still is a repair.
-TEST_F(SetupTest, EarlierNamesOfTheSpecialLayoutsAreNoRepair) {
-  GameSetupRecord earlier = CurrentRecord();
-  earlier.Set(DatabaseViewLayoutNames, 22, "Vorn Batting");
-  earlier.Set(DatabaseViewLayoutNames, 25, "Quarendel Pitching");
-  WriteRecord(earlier);
-  LoadGameSetup();
-  EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_TRUE(KeptCopies().empty());
-  EXPECT_EQ(platform::RTrim(FileRecord().Get(DatabaseViewLayoutNames, 22)), "Draskel Batting");
-  EXPECT_EQ(platform::RTrim(FileRecord().Get(DatabaseViewLayoutNames, 25)), "Quillon Pitching");
-
-  earlier.Set(DatabaseViewLayoutNames, 23, "Someone Else");
-  WriteRecord(earlier);
-  LoadGameSetup();
-  EXPECT_FALSE(dialogs.messages.empty());
-  EXPECT_EQ(platform::RTrim(FileRecord().Get(DatabaseViewLayoutNames, 23)), "Draskel Pitching");
-}
-
 TEST_F(SetupTest, FailedSanityTestBringsBackTheFirstStartDefaults) {
   struct Case {
     const char* what;
