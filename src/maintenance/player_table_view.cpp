@@ -50,7 +50,7 @@ records::GameSetupRecord& Setup() { return league::League().setup.GameSetup; }
 // Layout names that take the thrower's hand as their name marker.
 bool PitchingMarkerLayout(const std::string& name) {
   return name == "Expanded Pitching" || name == "Basic Pitching" || name == "Starting Pitching" ||
-         name == "Relief Pitching" || name == "Draskel Pitching" || name == "Quillon Pitching";
+         name == "Relief Pitching" || name == "Vorn Pitching" || name == "Quarendel Pitching";
 }
 
 const std::array<std::string, 13>& Positions() {
@@ -146,12 +146,12 @@ bool Listed(records::PlayerRecord& p, int entry, const Pass& ps) {
   if (n == "Base Stealing" && long{x.Get(be::StolenBases)} + x.Get(be::CaughtStealing) <= 0) return false;
   static const char* kBatting[] = {"Basic Batting",   "Expanded Batting", "Batting Averages", "Batting at Home",
                                    "Batting on Road", "Pinch Hitting",    "Batting vs Lefty", "Batting vs Righty",
-                                   "Quillon Batting", "Draskel Batting"};
+                                   "Quarendel Batting", "Vorn Batting"};
   if (std::find(std::begin(kBatting), std::end(kBatting), n) != std::end(kBatting)) {
     const formulas::LineCounts c = formulas::BothHandsOf(p.BattingVsLeft(s), p.BattingVsRight(s));
     if (long{c.AtBats} + c.Walks + c.HitByPitch + c.SacrificeHits + c.SacrificeFlies == 0) return false;
   }
-  if ((n == "Basic Pitching" || n == "Expanded Pitching" || n == "Quillon Pitching" || n == "Draskel Pitching") &&
+  if ((n == "Basic Pitching" || n == "Expanded Pitching" || n == "Quarendel Pitching" || n == "Vorn Pitching") &&
       pitching.Get(pi::Games) == 0)
     return false;
   if (n == "Relief Pitching" && pitching.Get(pi::GamesStarted) >= pitching.Get(pi::Games)) return false;

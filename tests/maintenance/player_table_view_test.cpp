@@ -225,8 +225,8 @@ TEST_F(PlayerTableView, ShippedSpecialLayoutsTakeTheirNamesConditions) {
     int layout;
     const char* name;
     bool pitching;
-  } cases[] = {{22, "Draskel Batting", false}, {23, "Draskel Pitching", true},
-               {24, "Quillon Batting", false}, {25, "Quillon Pitching", true}};
+  } cases[] = {{22, "Vorn Batting", false}, {23, "Vorn Pitching", true},
+               {24, "Quarendel Batting", false}, {25, "Quarendel Pitching", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(LayoutName(c.layout), c.name);
