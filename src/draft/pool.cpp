@@ -275,10 +275,7 @@ void ApplyPoolNameRepairs(records::PlayerRecord& p, const PoolNameRepairs& rows,
 
 bool LoadAgents() {
   // The hourglass from the load's start to its end, whoever asks for it.
-  struct Busy {
-    Busy() { platform::CurrentDialogs().SetBusy(true); }
-    ~Busy() { platform::CurrentDialogs().SetBusy(false); }
-  } busy;
+  const platform::BusyWhile busy;
   auto& lg = league::League();
   auto& d = Draft();
   // Step 1: the records every club's roster names, active or not.

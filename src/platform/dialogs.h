@@ -47,6 +47,16 @@ class HeadlessDialogs : public Dialogs {
 // The dialogs in force: the headless ones, unless a window or a test holds
 // a platform::ScopedBinding on DialogsBinding() to put its own in force.
 Dialogs& CurrentDialogs();
+
+// The busy pointer of the dialogs in force for the guard's life, back to the
+// arrow however the work it covers ends.
+class BusyWhile {
+ public:
+  BusyWhile() { CurrentDialogs().SetBusy(true); }
+  ~BusyWhile() { CurrentDialogs().SetBusy(false); }
+  BusyWhile(const BusyWhile&) = delete;
+  BusyWhile& operator=(const BusyWhile&) = delete;
+};
 Binding<Dialogs>& DialogsBinding();
 
 // Shorthands for the current dialogs.

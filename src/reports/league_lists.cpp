@@ -37,16 +37,6 @@ constexpr int kTeams = 80;
 const records::TeamRecord& Team(int t) { return league::League().teams.TeamTable[static_cast<std::size_t>(t)]; }
 bool Active(int t) { return Team(t).Get(team::Active) == 1; }
 
-// The busy pointer while a report loads its table, sorts and writes its
-// lines; the dispatcher takes it over once the report is shown.
-class BusyPointer {
- public:
-  BusyPointer() { platform::CurrentDialogs().SetBusy(true); }
-  ~BusyPointer() { platform::CurrentDialogs().SetBusy(false); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 void WriteAndShow(const std::vector<std::string>& lines, const char* kind) {
   if (!season::WriteReportFile(lines)) {
     platform::ShowMessage("The report file could not be written in " + league::League().folders.LeagueFolder,
@@ -73,7 +63,8 @@ void ShowOfPlayerTable(const std::function<std::vector<std::string>()>& build, c
   OwnerBusyPointer owner;
   std::vector<std::string> lines;
   {
-    BusyPointer busy;
+    // Until the lines are made; the dispatcher takes the pointer over once the report is shown.
+    platform::BusyWhile busy;
     if (!LoadLeaguePlayerTable(false)) return;
     lines = build();
   }

@@ -593,8 +593,12 @@ void EncyclopediaWindow::WritePanel() {
   loading_ = false;
 }
 
-void EncyclopediaWindow::ShowBuilding() {
-  found_->setText(" Building Record Book.. ");
+void EncyclopediaWindow::ShowBuilding() { ShowCaption(" Building Record Book.. "); }
+
+// A caption on the count line, shown and painted at once; its colours stay as
+// the last search left them.
+void EncyclopediaWindow::ShowCaption(const char* caption) {
+  found_->setText(caption);
   found_->show();
   found_->repaint();
 }
@@ -630,10 +634,7 @@ void EncyclopediaWindow::Refresh() {
   }
   setCursor(Qt::WaitCursor);
   wait_->hide();
-  // The caption only: the colours stay as the last search left them.
-  found_->setText(" Searching Encyclopedia.. ");
-  found_->show();
-  found_->repaint();
+  ShowCaption(" Searching Encyclopedia.. ");
   LayTab();
   if (model_.tab >= enc::BrowserTab::PlayerRecords) ShowBuilding();
   {
@@ -866,10 +867,7 @@ void EncyclopediaWindow::RunTool(Tool tool) {
   switch (tool) {
     case Tool::Clean:
       if (!ask("Clean Encyclopdia And Remove Duplicate Listings?", "")) return;
-      // The caption only: the colours stay as the last search left them.
-      found_->setText(" Cleaning Please Wait..");
-      found_->show();
-      found_->repaint();
+      ShowCaption(" Cleaning Please Wait..");
       busy(true);
       r = enc::CleanEncyclopedia(slot, *paths);
       found_->setText("");  // the work is done: the label stays, empty

@@ -95,6 +95,7 @@ class EncyclopediaWindow : public QDialog {
   void LayTab();
   void SearchTab();
   void ShowBuilding();
+  void ShowCaption(const char* caption);
   void ShowSearchCaption(const std::string& caption);
   // The career build with its progress line shown and the pointer busy.
   void BuildCareersShown(const std::function<void()>& build);

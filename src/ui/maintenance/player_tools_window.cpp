@@ -25,14 +25,6 @@ bool Ask(const std::string& text) { return platform::AskYesNo(text, text, false)
 // Asked with the stop sign: the change reaches every player and cannot be undone.
 bool AskStop(const std::string& text) { return platform::AskYesNoIrreversible(text, text, false); }
 void Tell(const std::string& text) { platform::ShowMessage(text, text); }
-// The hourglass while a tool works through the league's files.
-struct Busy {
-  Busy() { platform::CurrentDialogs().SetBusy(true); }
-  ~Busy() { platform::CurrentDialogs().SetBusy(false); }
-  Busy(const Busy&) = delete;
-  Busy& operator=(const Busy&) = delete;
-};
-
 }  // namespace
 
 PlayerToolsWindow::PlayerToolsWindow(QWidget* parent) : QWidget(parent) {
@@ -136,7 +128,7 @@ bool PlayerToolsWindow::RunDraftTools() {
   // With nothing ticked the question is the whole run: the window hides, nothing changed.
   if (!hm::DraftToolsRefusal(o).empty()) return true;
   const hm::ResetOutcome out = [&] {
-    const Busy busy;
+    const platform::BusyWhile busy;
     return hm::RunDraftTools(o, std::time(nullptr));
   }();
   if (!out.done) platform::ShowMessage(out.message, "Warning!");
@@ -155,7 +147,7 @@ bool PlayerToolsWindow::RunAvailability() {
   if (!AskStop("Execute Player Availability Tools?")) return false;
   if (!hm::AvailabilityRefusal(o).empty()) return true;
   const hm::ResetOutcome out = [&] {
-    const Busy busy;
+    const platform::BusyWhile busy;
     return hm::RunAvailabilityTools(o, std::time(nullptr));
   }();
   if (!out.done) platform::ShowMessage(out.message, "Warning!");
@@ -203,7 +195,7 @@ void PlayerToolsWindow::SetPlaceWithClub(bool on) { placeWithClub_->setChecked(o
 bool PlayerToolsWindow::DeletePartialPlayers() {
   if (!Ask("Delete all partial player data?")) return false;
   const hm::ResetOutcome out = [&] {
-    const Busy busy;
+    const platform::BusyWhile busy;
     return hm::DeletePartialPlayers(placeWithClub_->isChecked(), std::time(nullptr));
   }();
   if (!out.done) {

@@ -31,14 +31,6 @@ namespace hm = halvar::maintenance;
 
 namespace {
 QString Qt(const std::string& cp1252) { return QString::fromStdString(platform::Cp1252ToUtf8(cp1252)); }
-
-// The hourglass while a command changes the league, back to the arrow however it ends.
-struct BusyWhile {
-  BusyWhile() { platform::CurrentDialogs().SetBusy(true); }
-  ~BusyWhile() { platform::CurrentDialogs().SetBusy(false); }
-  BusyWhile(const BusyWhile&) = delete;
-  BusyWhile& operator=(const BusyWhile&) = delete;
-};
 }  // namespace
 
 ResetToolsWindow::ResetToolsWindow(QWidget* parent) : QDialog(parent) {
@@ -196,7 +188,7 @@ bool ResetToolsWindow::BeginReset() {
     progress_->repaint();
   });
   const hm::ResetOutcome out = [&] {
-    const BusyWhile busy;
+    const platform::BusyWhile busy;
     return hm::ResetLeague(o, std::time(nullptr));
   }();
   if (!out.done) {
@@ -235,7 +227,7 @@ bool ResetToolsWindow::EditTeamsAndPlayers() {
       return false;
   }
   const hm::ResetOutcome out = [&] {
-    const BusyWhile busy;
+    const platform::BusyWhile busy;
     return hm::EditTeamsAndPlayers(previous, team, player, year, std::time(nullptr));
   }();
   if (!out.done) {
