@@ -315,11 +315,13 @@ bool ImportTeamsWindow::Import(bool openMoves) {
   if (!Ask(chosen.size() == 1 ? std::string("Import 1 team?") : "Import " + std::to_string(chosen.size()) + " teams?"))
     return false;
   std::vector<hm::ImportedClub> imported;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const hm::ResetOutcome out = hm::ImportTeams(Cp(folder_), chosen, std::time(nullptr), &imported);
-  // The other folder's list stays as chosen; only the free places change.
-  ShowMaximum();
-  QApplication::restoreOverrideCursor();
+  hm::ResetOutcome out;
+  {
+    const platform::BusyWhile busy;
+    out = hm::ImportTeams(Cp(folder_), chosen, std::time(nullptr), &imported);
+    // The other folder's list stays as chosen; only the free places change.
+    ShowMaximum();
+  }
   if (!out.done) {
     Warn(out);
     return false;
