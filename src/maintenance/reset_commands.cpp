@@ -241,7 +241,7 @@ int ImportTeamsCommand(const std::vector<std::string>& args) {
     return 2;
   }
   const std::string folder = platform::Utf8ToCp1252(words[0]);
-  if (const std::string why = OtherLeagueRefusal(folder); !why.empty()) {
+  if (const std::string why = ImportFolderRefusal(folder); !why.empty()) {
     std::fprintf(stderr, "halvar-sim: import-teams: %s\n", Out(why).c_str());
     return 2;
   }

@@ -336,7 +336,7 @@ ResetOutcome DeleteTeams(const std::vector<int>& places, std::time_t when) {
 
 // --- another league folder --------------------------------------------------
 
-std::string OtherLeagueRefusal(const std::string& name) {
+std::string ImportFolderRefusal(const std::string& name) {
   if (DrivePath(name)) {
     if (!league::IsLeagueFolderPath(name) || name.find_first_of("*?\"<>|", 2) != std::string::npos)
       return "The folder " + name + " is no folder path.";
@@ -349,6 +349,13 @@ std::string OtherLeagueRefusal(const std::string& name) {
   const auto st = fs::symlink_status(host, ec);
   if (st.type() == fs::file_type::symlink) return "The folder " + name + " is a link.";
   if (st.type() != fs::file_type::directory) return "There is no league folder " + name + ".";
+  return "";
+}
+
+std::string OtherLeagueRefusal(const std::string& name) {
+  if (std::string why = ImportFolderRefusal(name); !why.empty()) return why;
+  const fs::path host = platform::ResolveCase(platform::HostPath(Folder(name)));
+  std::error_code ec;
   if (platform::ResolveCase(platform::HostPath(league::League().folders.LeagueFolder)) == host ||
       fs::equivalent(host, platform::HostPath(league::League().folders.LeagueFolder), ec))
     return "The folder " + name + " is the current league.";
@@ -359,7 +366,7 @@ std::string OtherLeagueDamage(const std::string& name) { return league::OtherLea
 
 std::vector<ImportableClub> ImportableTeams(const std::string& name) {
   std::vector<ImportableClub> clubs;
-  if (!OtherLeagueRefusal(name).empty()) return clubs;
+  if (!ImportFolderRefusal(name).empty()) return clubs;
   const auto bytes = lf::ReadIfPresent(platform::ResolveCase(platform::HostPath(Folder(name))) / std::string(tm::kFileName));
   if (!bytes) return clubs;
   for (int t = 1; t <= tm::kLeagueTeams; ++t) {
@@ -388,7 +395,7 @@ std::string ImportRefusal(int selected) {
 ResetOutcome ImportTeams(const std::string& name, const std::vector<int>& places, std::time_t when,
                          std::vector<ImportedClub>* imported) {
   ResetOutcome refused;
-  refused.message = OtherLeagueRefusal(name);
+  refused.message = ImportFolderRefusal(name);
   if (refused.message.empty()) refused.message = ImportRefusal(static_cast<int>(places.size()));
   // Records copied from a damaged file would be whole records of what is not there.
   if (refused.message.empty()) refused.message = OtherLeagueDamage(name);

@@ -61,6 +61,9 @@ ResetOutcome DeleteTeams(const std::vector<int>& places, std::time_t when);
 // Why the folder `name` of the seasons folder, or the folder of that drive
 // path ("C:\..."), may not be read from, or "". The tools below take either.
 std::string OtherLeagueRefusal(const std::string& name);
+// The same, but the current league's own folder may be imported from (its
+// clubs come in as copies).
+std::string ImportFolderRefusal(const std::string& name);
 // What is damaged in the club files of that folder (its team, manager and
 // player files), naming the file; "" when they are whole.
 std::string OtherLeagueDamage(const std::string& name);
@@ -84,8 +87,8 @@ struct ImportedClub {
   std::vector<std::string> notes;  // players left behind, and why
 };
 // Copies the clubs of `places` of the folder into the lowest free places of
-// the current league, their players appended to its files with their extra,
-// playoff and pitch-count records.
+// the current league, their players appended to its player file (their
+// extra and playoff records there start empty; pitch counts are not copied).
 ResetOutcome ImportTeams(const std::string& name, const std::vector<int>& places, std::time_t when,
                          std::vector<ImportedClub>* imported = nullptr);
 

@@ -218,7 +218,6 @@ TEST_F(TeamToolsTest, RefusalsNameWhatIsWrongAndChangeNothing) {
     std::function<ResetOutcome()> run;
     std::string message;
   };
-  const std::string current = LeagueDir().filename().string();
   const std::vector<Case> cases = {
       {"no selection", [] { return DeleteTeams({}, 0); }, "No teams selected!"},
       {"a free place", [&] { return DeleteTeams({free_[0]}, 0); }, "is not in use"},
@@ -229,7 +228,6 @@ TEST_F(TeamToolsTest, RefusalsNameWhatIsWrongAndChangeNothing) {
       {"a folder outside the seasons folder", [] { return ImportTeams("..", {1}, 0); }, "must be one folder name"},
       {"a path", [] { return ImportTeamColors("OtherLeague/../x", 0); }, "must be one folder name"},
       {"a link", [] { return ImportTeams("LinkedLeague", {1}, 0); }, "is a link"},
-      {"the current league", [&] { return ImportTeams(current, {1}, 0); }, "is the current league"},
       {"a folder not there", [] { return ImportTeamColors("NoSuchLeague", 0); }, "There is no league folder"},
   };
   for (const Case& c : cases) {
@@ -244,6 +242,28 @@ TEST_F(TeamToolsTest, RefusalsNameWhatIsWrongAndChangeNothing) {
   EXPECT_EQ(ImportTeamsCommand({"import-teams", "OtherLeague", "1"}), 1);
   EXPECT_EQ(ImportTeamsCommand({"import-teams", "OtherLeague", "Nowhere", "--yes"}), 2);
   EXPECT_EQ(Snapshot(LeagueDir()), before);
+}
+
+// The current league's own folder lists its clubs, and one taken from it
+// comes in as a copy at the lowest free place; the club itself stays.
+TEST_F(TeamToolsTest, AClubOfTheCurrentLeagueItselfComesInAsACopy) {
+  const std::string current = LeagueDir().filename().string();
+  const auto clubs = ImportableTeams(current);
+  ASSERT_EQ(clubs.size(), clubs_.size());
+  const int from = clubs_[0], to = free_[0];
+  const records::TeamRecord original = Club(from);
+  const std::string players = Snapshot(LeagueDir()).at("BBPLAYER");
+  std::vector<ImportedClub> imported;
+  const ResetOutcome out = ImportTeams(current, {from}, 0, &imported);
+  ASSERT_TRUE(out.done) << out.message;
+  ASSERT_EQ(imported.size(), 1u);
+  EXPECT_EQ(imported[0].to, to);
+  EXPECT_GT(imported[0].players, 0);
+  EXPECT_EQ(Club(from).bytes, original.bytes);
+  EXPECT_EQ(Club(to).Get(tm::City), original.Get(tm::City));
+  EXPECT_EQ(Snapshot(LeagueDir()).at("BBPLAYER").substr(0, players.size()), players) << "no player overwritten";
+  // The colour import still refuses the league's own folder.
+  EXPECT_NE(ImportTeamColors(current, 0).message.find("is the current league"), std::string::npos);
 }
 
 // Clubs are not copied from a league whose club files are damaged: the

@@ -7,6 +7,8 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
 
 #include "league/files/league_state.h"
 #include "platform/binding.h"
@@ -54,6 +56,41 @@ TEST_F(TeamMoveWindowTest, AClubDraggedToAFreePlaceMovesAndRefusalsSaySo) {
   EXPECT_TRUE(window.Entry(club).endsWith("*** Available Location ***"));
   QApplication::processEvents();
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/team-move-window.png"));
+}
+
+// A drag that ends outside the list moves the club to the entry it left
+// selected; the press alone picks the club under the pointer.
+TEST_F(TeamMoveWindowTest, TheReleaseTakesTheEntryTheDragLeftSelected) {
+  TeamMoveWindow window;
+  window.show();
+  QApplication::processEvents();
+  auto* list = window.findChild<QListWidget*>("TeamList");
+  ASSERT_NE(list, nullptr);
+  int club = 0, free = 0;
+  for (int t = 1; t <= 80 && (club == 0 || free == 0); ++t) {
+    const bool used = league::League().teams.TeamTable[static_cast<std::size_t>(t)].Get(records::team::Active) == 1;
+    if (used && club == 0) club = t;
+    if (!used && free == 0) free = t;
+  }
+  ASSERT_GT(club, 0);
+  ASSERT_GT(free, 0);
+  const QString name = window.Entry(club).mid(3);
+  QWidget* viewport = list->viewport();
+  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(at), QPointF(viewport->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &e);
+  };
+  const QPoint from = list->visualItemRect(list->item(club - 1)).center();
+  const QPoint onto = list->visualItemRect(list->item(free - 1)).center();
+  ASSERT_TRUE(viewport->rect().contains(onto));
+  const QPoint outside(viewport->width() + 40, onto.y());
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  send(QEvent::MouseMove, onto, Qt::LeftButton);
+  send(QEvent::MouseMove, outside, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, outside, Qt::NoButton);
+  EXPECT_TRUE(dialogs_.messages.empty());
+  EXPECT_EQ(window.Entry(free), QString("%1 ").arg(free, 2) + name);
+  EXPECT_TRUE(window.Entry(club).endsWith("*** Available Location ***"));
 }
 
 }  // namespace

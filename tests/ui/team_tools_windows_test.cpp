@@ -149,9 +149,16 @@ TEST_F(TeamToolsWindowsTest, ImportTeamsListsAnotherFoldersClubsAndTakesTheChose
   Save(window, "import-teams-window.png");
   window.Select(0);
   window.Select(1);
+  const QStringList listed = window.Clubs();
   ASSERT_TRUE(window.Import(false));
   EXPECT_TRUE(Asked(dialogs_, "Import 2 teams?"));
   EXPECT_TRUE(window.Caption().endsWith("Maximum 70"));
+  // The other folder's list stays as it was chosen; only the free places change.
+  EXPECT_EQ(window.Clubs(), listed);
+  const auto* clubs = window.findChild<QListWidget*>("ImportTeamList");
+  ASSERT_NE(clubs, nullptr);
+  ASSERT_EQ(clubs->selectedItems().size(), 2);
+  EXPECT_TRUE(clubs->item(0)->isSelected() && clubs->item(1)->isSelected());
 }
 
 // The colour import reads the folder the folder list stands on: it opens on

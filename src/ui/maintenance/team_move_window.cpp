@@ -89,11 +89,16 @@ bool TeamMoveWindow::Release(int place) {
 bool TeamMoveWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == list_->viewport() &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+    // The press takes the entry under the pointer; the release the entry
+    // selected, which the drag has moved along (also when the button comes
+    // up outside the list).
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const int row = list_->indexAt(mouse->position().toPoint()).row();
-    if (row >= 0) {
-      if (event->type() == QEvent::MouseButtonPress) Press(row + 1);
-      else Release(row + 1);
+    if (event->type() == QEvent::MouseButtonPress) {
+      const int row = list_->indexAt(mouse->position().toPoint()).row();
+      if (row >= 0) Press(row + 1);
+    } else {
+      const QList<QListWidgetItem*> selected = list_->selectedItems();
+      if (!selected.isEmpty()) Release(list_->row(selected.front()) + 1);
     }
   }
   return QDialog::eventFilter(watched, event);

@@ -282,6 +282,12 @@ void ImportTeamsWindow::ListClubs() {
     places_.push_back(c.place);
   }
   SelectAll(false);
+  ShowMaximum();
+}
+
+// The designed caption, the line's break (a label breaks at "\n") and the
+// current league's free places.
+void ImportTeamsWindow::ShowMaximum() {
   caption_->setText(QString("Select Teams To Import\nMaximum %1").arg(hm::FreeTeamPlaces()));
 }
 
@@ -309,8 +315,13 @@ bool ImportTeamsWindow::Import(bool openMoves) {
   if (!Ask(chosen.size() == 1 ? std::string("Import 1 team?") : "Import " + std::to_string(chosen.size()) + " teams?"))
     return false;
   std::vector<hm::ImportedClub> imported;
-  const hm::ResetOutcome out = hm::ImportTeams(Cp(folder_), chosen, std::time(nullptr), &imported);
-  ListClubs();
+  hm::ResetOutcome out;
+  {
+    const platform::BusyWhile busy;
+    out = hm::ImportTeams(Cp(folder_), chosen, std::time(nullptr), &imported);
+    // The other folder's list stays as chosen; only the free places change.
+    ShowMaximum();
+  }
   if (!out.done) {
     Warn(out);
     return false;

@@ -71,6 +71,7 @@ class ImportTeamsWindow : public QDialog {
 
  private:
   void ListClubs();
+  void ShowMaximum();
   halvar::ui::DriveFolderList* folders_ = nullptr;
   QListWidget* clubs_ = nullptr;
   QLabel* caption_ = nullptr;
