@@ -57,15 +57,19 @@ PhraseWindow::PhraseWindow(QWidget* parent) : QDialog(parent) {
   frame_->setObjectName("PBPframe");
   auto* boxes = new QVBoxLayout(frame_);
   for (int n = 1; n <= 10; ++n) {
-    if (n == 1 || n == 2 || n == 7)
-      boxes->addWidget(new QLabel(n == 1 ? "31% Usage" : n == 2 ? "13% Usage" : "1% Usage", frame_));
+    if (n == 1 || n == 2 || n == 7) {
+      auto* usage = new QLabel(n == 1 ? "31% Usage" : n == 2 ? "13% Usage" : "1% Usage", frame_);
+      usage->setObjectName(n == 1 ? "Label6" : n == 2 ? "Label7" : "Label8");
+      boxes->addWidget(usage);
+    }
     auto* box = boxes_[static_cast<std::size_t>(n)] = new QLineEdit(frame_);
     box->setObjectName("PBPtext");
     box->setMaxLength(40);
     boxes->addWidget(box);
     connect(box, &QLineEdit::textChanged, this, [this, n](const QString& text) {
-      if (showing_) return;
+      // A box the display fills changes too: the frame goes, the same text is kept.
       saveAs_->hide();
+      if (showing_) return;
       editor_.SetVariant(n, Cp(text));
     });
   }
@@ -88,7 +92,9 @@ PhraseWindow::PhraseWindow(QWidget* parent) : QDialog(parent) {
   files_ = new QListWidget(this);
   files_->setObjectName("PbpFileList");
   right->addWidget(files_, 1);
-  right->addWidget(new QLabel("Double-click to change play-by-play file.", this));
+  auto* hint = new QLabel("Double-click to change play-by-play file.", this);
+  hint->setObjectName("Label2");
+  right->addWidget(hint);
   location_ = new QLabel("File Location:", this);
   location_->setObjectName("Label4");
   location_->setWordWrap(true);
@@ -102,7 +108,9 @@ PhraseWindow::PhraseWindow(QWidget* parent) : QDialog(parent) {
   saveAsText_->setMaxLength(44);
   saveAsText_->setMinimumWidth(80);
   saveAsRow->addWidget(saveAsText_, 1);
-  saveAsRow->addWidget(new QLabel(".BBp", saveAs_));
+  auto* ending = new QLabel(".BBp", saveAs_);
+  ending->setObjectName("Label5");
+  saveAsRow->addWidget(ending);
   auto* smallSave = Button(saveAs_, "Save", "SmallSaveAsCommandCommand");
   auto* closeSaveAs = Button(saveAs_, "X", "Label3");
   saveAsRow->addWidget(smallSave);
