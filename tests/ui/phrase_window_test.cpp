@@ -84,7 +84,11 @@ TEST_F(PhraseWindowTest, GroupsSearchSaveAsAndDelete) {
   dialogs_.answer = true;
   ASSERT_TRUE(window.ChangeFile("Mine.BBp"));
   EXPECT_EQ(window.SelectedFile(), "Mine.BBp");
+  // A box the delete's display changes hides the Save As frame as typing does.
+  window.Type(3, "only in my file");
+  window.ShowSaveAs();
   ASSERT_TRUE(window.Delete());
+  EXPECT_FALSE(window.SaveAsShown());
   EXPECT_EQ(window.SelectedFile(), "BasePbp.BBp");
   EXPECT_EQ(window.Groups().size(), 402);
 }
