@@ -8,6 +8,8 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QListWidget>
+#include <QKeyEvent>
 
 #include "league/files/league_state.h"
 #include "league/files/phrases.h"
@@ -50,6 +52,15 @@ TEST_F(PhraseWindowTest, GroupsSearchSaveAsAndDelete) {
   EXPECT_EQ(league::League().phrases.PlayByPlayPhrases[83][3], "a phrase of my own");
   window.show();
   QApplication::processEvents();
+  // A row reached by the arrow keys shows its group.
+  auto* list = window.findChild<QListWidget*>("PBPlist");
+  ASSERT_NE(list, nullptr);
+  list->setFocus();
+  QKeyEvent down(QEvent::KeyPress, ::Qt::Key_Down, ::Qt::NoModifier);
+  QApplication::sendEvent(list, &down);
+  EXPECT_EQ(list->currentRow(), 83);
+  EXPECT_EQ(window.Frame(), "'" + window.Groups()[83].mid(3) + "'");
+  window.ChooseGroup(83);
   // Save As puts its frame at the file list's left edge, 200 twips above Cancel's top.
   window.ShowSaveAs();
   EXPECT_TRUE(window.SaveAsShown());

@@ -133,6 +133,12 @@ PhraseWindow::PhraseWindow(QWidget* parent) : QDialog(parent) {
     saveAs_->hide();
     ChooseGroup(groups_->row(item) + 1);
   });
+  // A row reached by the arrow keys is a choice too, so the boxes never show another group than the list.
+  connect(groups_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (listing_ || row < 0) return;
+    saveAs_->hide();
+    ChooseGroup(row + 1);
+  });
   connect(searchCommand, &QPushButton::clicked, this, [this] { Search(search_->text()); });
   connect(save, &QPushButton::clicked, this, [this] { Save(); });
   connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });
@@ -166,9 +172,11 @@ void PhraseWindow::FillFiles() {
 }
 
 void PhraseWindow::FillGroups() {
+  listing_ = true;
   groups_->clear();
   groups_->addItems(ToList(editor_.GroupList()));
   if (editor_.Group() <= groups_->count()) groups_->setCurrentRow(editor_.Group() - 1);
+  listing_ = false;
 }
 
 void PhraseWindow::Show() {
@@ -180,7 +188,9 @@ void PhraseWindow::Show() {
 
 void PhraseWindow::ChooseGroup(int group) {
   editor_.ChooseGroup(group);
+  listing_ = true;
   if (editor_.Group() <= groups_->count()) groups_->setCurrentRow(editor_.Group() - 1);
+  listing_ = false;
   Show();
 }
 
