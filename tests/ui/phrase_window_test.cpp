@@ -63,6 +63,7 @@ TEST_F(PhraseWindowTest, GroupsSearchSaveAsAndDelete) {
   window.ChooseGroup(83);
   // Save As puts its frame at the file list's left edge, 200 twips above Cancel's top.
   window.ShowSaveAs();
+  QApplication::processEvents();
   EXPECT_TRUE(window.SaveAsShown());
   const auto at = [&](const char* name) {
     auto* w = window.findChild<QWidget*>(name);
@@ -71,6 +72,12 @@ TEST_F(PhraseWindowTest, GroupsSearchSaveAsAndDelete) {
   };
   EXPECT_EQ(at("SaveAsFrame").x(), at("PbpFileList").x());
   EXPECT_EQ(at("SaveAsFrame").y(), at("CANCELCommand").y() - 200 / 15);
+  // The frame and its X lie inside the window.
+  for (const char* name : {"SaveAsFrame", "Label3"}) {
+    auto* w = window.findChild<QWidget*>(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_LE(at(name).x() + w->width(), window.width()) << name;
+  }
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/phrase-window.png"));
   dialogs_.answer = true;
   ASSERT_TRUE(window.SaveAs("Mine"));

@@ -113,6 +113,9 @@ PhraseWindow::PhraseWindow(QWidget* parent) : QDialog(parent) {
   saveAsRow->addWidget(ending);
   auto* smallSave = Button(saveAs_, "Save", "SmallSaveAsCommandCommand");
   auto* closeSaveAs = Button(saveAs_, "X", "Label3");
+  // Buttons as wide as their captions, so the frame fits over the file list.
+  for (QPushButton* b : {smallSave, closeSaveAs})
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 3 * b->fontMetrics().averageCharWidth());
   saveAsRow->addWidget(smallSave);
   saveAsRow->addWidget(closeSaveAs);
   // The frame floats over the window where Save As puts it.
@@ -236,8 +239,11 @@ void PhraseWindow::ShowSaveAs() {
   // At the file list's left edge, its top 200 twips above Cancel's.
   constexpr int kAboveCancel = 200 / 15;
   saveAs_->adjustSize();
-  saveAs_->resize(std::max(files_->width(), saveAs_->minimumSizeHint().width()), saveAs_->height());
-  saveAs_->move(files_->mapTo(this, QPoint(0, 0)).x(), cancel_->mapTo(this, QPoint(0, 0)).y() - kAboveCancel);
+  const int left = files_->mapTo(this, QPoint(0, 0)).x();
+  // Never past the window's right edge, where its X could not be reached.
+  const int room = width() - left;
+  saveAs_->resize(std::min(room, std::max(files_->width(), saveAs_->minimumSizeHint().width())), saveAs_->height());
+  saveAs_->move(left, cancel_->mapTo(this, QPoint(0, 0)).y() - kAboveCancel);
   saveAs_->raise();
   saveAs_->show();
 }
