@@ -50,7 +50,9 @@ void PhraseEditor::Activate() {
 
 std::vector<std::string> PhraseEditor::GroupList() const {
   std::vector<std::string> list;
-  for (int g = 1; g <= groups_; ++g) list.push_back(std::to_string(g) + " " + std::string(league::BuiltInPhraseText(g)));
+  // The list names groups 1 to 400 only; 401 and 402 (listed after a delete) show their number alone.
+  for (int g = 1; g <= groups_; ++g)
+    list.push_back(std::to_string(g) + " " + (g <= 400 ? std::string(league::BuiltInPhraseText(g)) : std::string()));
   return list;
 }
 
@@ -135,6 +137,7 @@ bool PhraseEditor::SaveAs(const std::string& typed, const std::string& selected,
   SetActive(platform::Trim(selected).empty() ? active : selected);
   league::SaveGameSetup();
   league::LoadPlayByPlayPhrases();
+  groups_ = 400;
   if (!written) {
     if (message) *message = "The new play-by-play file " + file + " could not be written.";
     return false;

@@ -247,6 +247,9 @@ void RulesWindowModel::ShowPenalties(bool batting, int set) {
   if (block[level] > kHighestPenalty) block[level] = kHighestPenalty;
   State(UsageName(batting, set)).value = level;
   State(PenaltyName(batting, set)).value = block[level];
+  // The selection runs the penalty list's handler as a user's choice would:
+  // the levels above rise to the shown penalty.
+  ChoosePenalty(batting, set, block[level]);
 }
 
 void RulesWindowModel::ChoosePenalty(bool batting, int set, int penalty) {

@@ -123,9 +123,15 @@ TEST_F(PhraseEditorTest, ChangeAndDeleteTheActiveFile) {
   ASSERT_TRUE(editor_.DeleteActive(&message)) << message;
   EXPECT_FALSE(platform::FileExists(ProgramDir() / "Mine.BBp"));
   EXPECT_EQ(editor_.ActiveFile(), "BasePbp.BBp");
-  EXPECT_EQ(editor_.GroupList().size(), 402u);
+  const auto afterDelete = editor_.GroupList();
+  ASSERT_EQ(afterDelete.size(), 402u);
+  EXPECT_EQ(afterDelete[400], "401 ");
+  EXPECT_EQ(afterDelete[401], "402 ");
   EXPECT_NE(editor_.Variant(2), "only in my file");
   EXPECT_TRUE(platform::FileExists(ProgramDir() / "BasePbp.BBp"));
+  // A save as lists groups 1 to 400 again.
+  ASSERT_TRUE(editor_.SaveAs("Again", "", &message)) << message;
+  EXPECT_EQ(editor_.GroupList().size(), 400u);
 }
 
 }  // namespace

@@ -180,6 +180,7 @@ TEST_F(RulesModelTest, PenaltyListsShowTheFirstPenalisedLevelCappedAndEditOneBlo
       r.bytes[lr::BatPenalties.offset + static_cast<std::size_t>(i)] = 0;
     }
     r.bytes[lr::BatPenalties.offset + 25] = 12;
+    r.bytes[lr::BatPenalties.offset + 30] = 3;
   });
   model_.Open();
   EXPECT_EQ(model_.Control("BatUsageList0").value, 25);
@@ -192,6 +193,7 @@ TEST_F(RulesModelTest, PenaltyListsShowTheFirstPenalisedLevelCappedAndEditOneBlo
   const auto at = [](int i) { return Rules().bytes[lr::BatPenalties.offset + static_cast<std::size_t>(i)]; };
   EXPECT_EQ(at(25), 10);
   EXPECT_EQ(at(24), 0);
+  EXPECT_EQ(at(30), 10) << "the shown level's penalty rule raised the levels above it";
   for (int i = 40; i < 80; ++i) EXPECT_EQ(at(i), i - 40 < 10 ? 0 : 4) << "element " << i;
 }
 

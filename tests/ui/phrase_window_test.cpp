@@ -8,6 +8,8 @@
 #include "offscreen_app.h"
 
 #include <QApplication>
+#include <QListWidget>
+#include <QKeyEvent>
 
 #include "league/files/league_state.h"
 #include "league/files/phrases.h"
@@ -50,8 +52,18 @@ TEST_F(PhraseWindowTest, GroupsSearchSaveAsAndDelete) {
   EXPECT_EQ(league::League().phrases.PlayByPlayPhrases[83][3], "a phrase of my own");
   window.show();
   QApplication::processEvents();
+  // A row reached by the arrow keys shows its group.
+  auto* list = window.findChild<QListWidget*>("PBPlist");
+  ASSERT_NE(list, nullptr);
+  list->setFocus();
+  QKeyEvent down(QEvent::KeyPress, ::Qt::Key_Down, ::Qt::NoModifier);
+  QApplication::sendEvent(list, &down);
+  EXPECT_EQ(list->currentRow(), 83);
+  EXPECT_EQ(window.Frame(), "'" + window.Groups()[83].mid(3) + "'");
+  window.ChooseGroup(83);
   // Save As puts its frame at the file list's left edge, 200 twips above Cancel's top.
   window.ShowSaveAs();
+  QApplication::processEvents();
   EXPECT_TRUE(window.SaveAsShown());
   const auto at = [&](const char* name) {
     auto* w = window.findChild<QWidget*>(name);
@@ -60,6 +72,12 @@ TEST_F(PhraseWindowTest, GroupsSearchSaveAsAndDelete) {
   };
   EXPECT_EQ(at("SaveAsFrame").x(), at("PbpFileList").x());
   EXPECT_EQ(at("SaveAsFrame").y(), at("CANCELCommand").y() - 200 / 15);
+  // The frame and its X lie inside the window.
+  for (const char* name : {"SaveAsFrame", "Label3"}) {
+    auto* w = window.findChild<QWidget*>(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_LE(at(name).x() + w->width(), window.width()) << name;
+  }
   EXPECT_TRUE(window.grab().save(HALVAR_TEST_OUTPUT "/phrase-window.png"));
   dialogs_.answer = true;
   ASSERT_TRUE(window.SaveAs("Mine"));
@@ -84,7 +102,11 @@ TEST_F(PhraseWindowTest, GroupsSearchSaveAsAndDelete) {
   dialogs_.answer = true;
   ASSERT_TRUE(window.ChangeFile("Mine.BBp"));
   EXPECT_EQ(window.SelectedFile(), "Mine.BBp");
+  // A box the delete's display changes hides the Save As frame as typing does.
+  window.Type(3, "only in my file");
+  window.ShowSaveAs();
   ASSERT_TRUE(window.Delete());
+  EXPECT_FALSE(window.SaveAsShown());
   EXPECT_EQ(window.SelectedFile(), "BasePbp.BBp");
   EXPECT_EQ(window.Groups().size(), 402);
 }

@@ -57,15 +57,19 @@ PhraseWindow::PhraseWindow(QWidget* parent) : QDialog(parent) {
   frame_->setObjectName("PBPframe");
   auto* boxes = new QVBoxLayout(frame_);
   for (int n = 1; n <= 10; ++n) {
-    if (n == 1 || n == 2 || n == 7)
-      boxes->addWidget(new QLabel(n == 1 ? "31% Usage" : n == 2 ? "13% Usage" : "1% Usage", frame_));
+    if (n == 1 || n == 2 || n == 7) {
+      auto* usage = new QLabel(n == 1 ? "31% Usage" : n == 2 ? "13% Usage" : "1% Usage", frame_);
+      usage->setObjectName(n == 1 ? "Label6" : n == 2 ? "Label7" : "Label8");
+      boxes->addWidget(usage);
+    }
     auto* box = boxes_[static_cast<std::size_t>(n)] = new QLineEdit(frame_);
     box->setObjectName("PBPtext");
     box->setMaxLength(40);
     boxes->addWidget(box);
     connect(box, &QLineEdit::textChanged, this, [this, n](const QString& text) {
-      if (showing_) return;
+      // A box the display fills changes too: the frame goes, the same text is kept.
       saveAs_->hide();
+      if (showing_) return;
       editor_.SetVariant(n, Cp(text));
     });
   }
@@ -88,7 +92,9 @@ PhraseWindow::PhraseWindow(QWidget* parent) : QDialog(parent) {
   files_ = new QListWidget(this);
   files_->setObjectName("PbpFileList");
   right->addWidget(files_, 1);
-  right->addWidget(new QLabel("Double-click to change play-by-play file.", this));
+  auto* hint = new QLabel("Double-click to change play-by-play file.", this);
+  hint->setObjectName("Label2");
+  right->addWidget(hint);
   location_ = new QLabel("File Location:", this);
   location_->setObjectName("Label4");
   location_->setWordWrap(true);
@@ -102,9 +108,14 @@ PhraseWindow::PhraseWindow(QWidget* parent) : QDialog(parent) {
   saveAsText_->setMaxLength(44);
   saveAsText_->setMinimumWidth(80);
   saveAsRow->addWidget(saveAsText_, 1);
-  saveAsRow->addWidget(new QLabel(".BBp", saveAs_));
+  auto* ending = new QLabel(".BBp", saveAs_);
+  ending->setObjectName("Label5");
+  saveAsRow->addWidget(ending);
   auto* smallSave = Button(saveAs_, "Save", "SmallSaveAsCommandCommand");
   auto* closeSaveAs = Button(saveAs_, "X", "Label3");
+  // Buttons as wide as their captions, so the frame fits over the file list.
+  for (QPushButton* b : {smallSave, closeSaveAs})
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 3 * b->fontMetrics().averageCharWidth());
   saveAsRow->addWidget(smallSave);
   saveAsRow->addWidget(closeSaveAs);
   // The frame floats over the window where Save As puts it.
@@ -124,6 +135,12 @@ PhraseWindow::PhraseWindow(QWidget* parent) : QDialog(parent) {
   connect(groups_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     saveAs_->hide();
     ChooseGroup(groups_->row(item) + 1);
+  });
+  // A row reached by the arrow keys is a choice too, so the boxes never show another group than the list.
+  connect(groups_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (listing_ || row < 0) return;
+    saveAs_->hide();
+    ChooseGroup(row + 1);
   });
   connect(searchCommand, &QPushButton::clicked, this, [this] { Search(search_->text()); });
   connect(save, &QPushButton::clicked, this, [this] { Save(); });
@@ -158,9 +175,11 @@ void PhraseWindow::FillFiles() {
 }
 
 void PhraseWindow::FillGroups() {
+  listing_ = true;
   groups_->clear();
   groups_->addItems(ToList(editor_.GroupList()));
   if (editor_.Group() <= groups_->count()) groups_->setCurrentRow(editor_.Group() - 1);
+  listing_ = false;
 }
 
 void PhraseWindow::Show() {
@@ -172,7 +191,9 @@ void PhraseWindow::Show() {
 
 void PhraseWindow::ChooseGroup(int group) {
   editor_.ChooseGroup(group);
+  listing_ = true;
   if (editor_.Group() <= groups_->count()) groups_->setCurrentRow(editor_.Group() - 1);
+  listing_ = false;
   Show();
 }
 
@@ -218,8 +239,11 @@ void PhraseWindow::ShowSaveAs() {
   // At the file list's left edge, its top 200 twips above Cancel's.
   constexpr int kAboveCancel = 200 / 15;
   saveAs_->adjustSize();
-  saveAs_->resize(std::max(files_->width(), saveAs_->minimumSizeHint().width()), saveAs_->height());
-  saveAs_->move(files_->mapTo(this, QPoint(0, 0)).x(), cancel_->mapTo(this, QPoint(0, 0)).y() - kAboveCancel);
+  const int left = files_->mapTo(this, QPoint(0, 0)).x();
+  // Never past the window's right edge, where its X could not be reached.
+  const int room = width() - left;
+  saveAs_->resize(std::min(room, std::max(files_->width(), saveAs_->minimumSizeHint().width())), saveAs_->height());
+  saveAs_->move(left, cancel_->mapTo(this, QPoint(0, 0)).y() - kAboveCancel);
   saveAs_->raise();
   saveAs_->show();
 }

@@ -57,6 +57,7 @@ class PhraseWindow : public QDialog {
   QPushButton* cancel_ = nullptr;
   QLineEdit* saveAsText_ = nullptr;
   bool showing_ = false;
+  bool listing_ = false;  // the group list is being filled or moved by the window itself
 };
 
 void OpenPhraseWindow(QWidget* parent);

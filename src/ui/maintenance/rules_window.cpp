@@ -469,8 +469,9 @@ QWidget* RulesWindow::BuildUsageTab() {
        {"WarningCatcherCheck", "WarningRestCheck", "WarningExceededRealLifeCheck", "WarningHighCheck"})
     AddRow(right, warning);
   right->addRow(CommandButton("Command1", "Delete Usage Rules", [this] { Tell(model_.DeleteUsageRules()); }));
-  usageNote_ = new QLabel;
+  usageNote_ = new QLabel("Note:");
   usageNote_->setObjectName("BumpUpLabel");
+  usageNote_->hide();
   usageNote_->setWordWrap(true);
   right->addRow(usageNote_);
   right->addRow(new QLabel("Different penalties may be set for each level of usage."));
