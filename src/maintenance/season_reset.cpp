@@ -165,10 +165,12 @@ ScoredBoxes BoxFilesOfScores() {
 }
 
 // A missing box is made empty in the league folder only: a name that is no
-// plain file name is left alone.
+// plain file name is left alone (a NUL inside would make the file under the
+// name's first part).
 bool CreateEmptyBoxes(const std::vector<std::string>& names) {
+  constexpr std::string_view kNotInAName{"/\\:*?\0", 6};
   for (const std::string& name : names) {
-    if (name.find_first_of("/\\:*?") != std::string::npos) continue;
+    if (name.find_first_of(kNotInAName) != std::string::npos) continue;
     if (!Empty(name)) return false;
   }
   return true;

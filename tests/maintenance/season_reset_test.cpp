@@ -233,9 +233,10 @@ TEST(SeasonResetTest, ZeroedStatisticsUnplayEveryGameButTheDeleted) {
 TEST(SeasonResetTest, ZeroedStatisticsTakeTheScoredBoxesLongerThanTenBytes) {
   halvar::testing::SeasonGame season;
   ASSERT_TRUE(season.Installed());
-  const char* names[] = {"BOX71", "BOX72", "BOX73", "KEEP74"};
+  // The last name holds a NUL inside: no file is made under its first part.
+  const std::string names[] = {"BOX71", "BOX72", "BOX73", "KEEP74", std::string("BOX75\0Z", 7)};
   std::string scores;
-  for (const char* name : names) {
+  for (const std::string& name : names) {
     std::string record(1000, '\0');
     std::string base = name;
     base.resize(11, ' ');
@@ -254,6 +255,8 @@ TEST(SeasonResetTest, ZeroedStatisticsTakeTheScoredBoxesLongerThanTenBytes) {
   ASSERT_TRUE(fs::exists(LeagueDir() / "BOX73.BOX"));
   EXPECT_EQ(platform::FileLength(LeagueDir() / "BOX73.BOX"), 0u);
   EXPECT_EQ(platform::FileLength(LeagueDir() / "KEEP74.BOX"), 40u);
+  EXPECT_FALSE(fs::exists(LeagueDir() / "BOX75"));
+  EXPECT_FALSE(fs::exists(LeagueDir() / "BOX75.BOX"));
   EXPECT_EQ(platform::FileLength(LeagueDir() / "BBSCORES"), 0u);
 }
 
