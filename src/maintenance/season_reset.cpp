@@ -126,7 +126,6 @@ bool TransactionDatesInUse() {
   return league::League().rules.LeagueRules.Get(records::league_rules::UseTransactionDates) == 1;
 }
 
-// The box files the scores name, as the statistics wipe deletes them.
 // The window's status line while a reset runs (nothing when none listens).
 std::function<void(const std::string&)>& CaptionHook() {
   static std::function<void(const std::string&)> hook;
@@ -136,10 +135,18 @@ void Caption(const std::string& text) {
   if (CaptionHook()) CaptionHook()(text);
 }
 
-std::vector<std::string> BoxFilesToDelete() {
-  std::vector<std::string> names;
+// The box files the scores name that start with "BOX": those of more than 10
+// bytes to delete, and those missing, which the wipe's look at their length
+// leaves there empty.
+struct ScoredBoxes {
+  std::vector<std::string> toDelete;
+  std::vector<std::string> missing;
+};
+
+ScoredBoxes BoxFilesOfScores() {
+  ScoredBoxes boxes;
   const auto scores = Read("BBSCORES");
-  if (!scores) return names;
+  if (!scores) return boxes;
   const std::int64_t count = lf::CountWithSlack(scores->size(), kScoresLength, 990);
   std::array<std::uint8_t, kScoresLength> image{};
   for (std::int64_t n = 1; n <= count; ++n) {
@@ -149,9 +156,24 @@ std::vector<std::string> BoxFilesToDelete() {
     while (!base.empty() && (base.back() == ' ' || base.back() == '\0')) base.pop_back();
     if (!base.starts_with("BOX")) continue;
     const std::string name = base + ".BOX";
-    if (platform::FileLength(InLeague(name)) > 10) names.push_back(name);
+    const fs::path path = InLeague(name);
+    std::error_code ec;
+    if (platform::FileLength(path) > 10) boxes.toDelete.push_back(name);
+    else if (!platform::FileExists(path) && !fs::exists(path, ec) && !ec) boxes.missing.push_back(name);
   }
-  return names;
+  return boxes;
+}
+
+// A missing box is made empty in the league folder only: a name that is no
+// plain file name is left alone (a NUL inside would make the file under the
+// name's first part).
+bool CreateEmptyBoxes(const std::vector<std::string>& names) {
+  constexpr std::string_view kNotInAName{"/\\:*?\0", 6};
+  for (const std::string& name : names) {
+    if (name.find_first_of(kNotInAName) != std::string::npos) continue;
+    if (!Empty(name)) return false;
+  }
+  return true;
 }
 
 std::vector<std::string> SavedGamesAndFilms() {
@@ -342,7 +364,8 @@ bool ZeroStats() {
   if (!Empty(records::won_lost::kFileName)) return false;
   Caption("Deleting Game Scores..");
   if (!ClearSchedule()) return false;
-  if (!league::StageDeletions(LeagueHost(), BoxFilesToDelete())) return false;
+  const ScoredBoxes boxes = BoxFilesOfScores();
+  if (!league::StageDeletions(LeagueHost(), boxes.toDelete) || !CreateEmptyBoxes(boxes.missing)) return false;
   for (std::string_view name : {"BBSCORES", "Highlights", "TEMPLEAD"})
     if (!Empty(name)) return false;
   Caption("Deleting Team Stats..");
@@ -508,7 +531,7 @@ std::vector<std::string> ResetDeletions(const ResetOptions& o) {
   std::vector<std::string> names;
   if (!o.zeroStatistics) return names;
   names = SavedGamesAndFilms();
-  for (const std::string& box : BoxFilesToDelete()) names.push_back(box);
+  for (const std::string& box : BoxFilesOfScores().toDelete) names.push_back(box);
   return names;
 }
 

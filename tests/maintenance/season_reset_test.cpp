@@ -227,6 +227,39 @@ TEST(SeasonResetTest, ZeroedStatisticsUnplayEveryGameButTheDeleted) {
   }
 }
 
+// The box files the scores name: one longer than 10 bytes goes, a shorter one
+// stays, a missing one is left there empty, and a name not starting with
+// "BOX" is passed over.
+TEST(SeasonResetTest, ZeroedStatisticsTakeTheScoredBoxesLongerThanTenBytes) {
+  halvar::testing::SeasonGame season;
+  ASSERT_TRUE(season.Installed());
+  // The last name holds a NUL inside: no file is made under its first part.
+  const std::string names[] = {"BOX71", "BOX72", "BOX73", "KEEP74", std::string("BOX75\0Z", 7)};
+  std::string scores;
+  for (const std::string& name : names) {
+    std::string record(1000, '\0');
+    std::string base = name;
+    base.resize(11, ' ');
+    record.replace(92, 11, base);
+    scores += record;
+  }
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueDir() / "BBSCORES", scores));
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueDir() / "BOX71.BOX", std::string(11, 'x')));
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueDir() / "BOX72.BOX", std::string(10, 'x')));
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueDir() / "KEEP74.BOX", std::string(40, 'x')));
+  ResetOptions o;
+  o.zeroStatistics = true;
+  ASSERT_TRUE(ResetLeague(o, 0).done);
+  EXPECT_FALSE(fs::exists(LeagueDir() / "BOX71.BOX"));
+  EXPECT_EQ(platform::FileLength(LeagueDir() / "BOX72.BOX"), 10u);
+  ASSERT_TRUE(fs::exists(LeagueDir() / "BOX73.BOX"));
+  EXPECT_EQ(platform::FileLength(LeagueDir() / "BOX73.BOX"), 0u);
+  EXPECT_EQ(platform::FileLength(LeagueDir() / "KEEP74.BOX"), 40u);
+  EXPECT_FALSE(fs::exists(LeagueDir() / "BOX75"));
+  EXPECT_FALSE(fs::exists(LeagueDir() / "BOX75.BOX"));
+  EXPECT_EQ(platform::FileLength(LeagueDir() / "BBSCORES"), 0u);
+}
+
 // The all-time question comes when the reset reaches those records, after
 // the statistics are wiped; No skips only them.
 TEST(SeasonResetTest, TheAllTimeQuestionComesAtItsStepAndNoSkipsOnlyIt) {
