@@ -22,7 +22,7 @@ using records::ParkRecord;
 
 namespace {
 
-// Layout upgrades of every table entry reach at least this far, loaded or not.
+// Layout upgrades reach the table entries up to this one, loaded or not.
 constexpr int kUpgradedLayouts = 1000;
 
 // A computed marker position, rounded half to even; a damaged layout cannot
