@@ -166,12 +166,12 @@ void ParkLayoutEditorModel::Open(double width, double height) {
   }
 }
 
-void ParkLayoutEditorModel::ChoosePicture(std::string_view picture) {
-  if (index_ > 0) Save();
+ParkOutcome ParkLayoutEditorModel::ChoosePicture(std::string_view picture) {
+  const ParkOutcome saved = index_ > 0 ? Save() : ParkOutcome{};
   auto& parks = league::League().parks;
   picture_ = platform::Trim(picture);
   index_ = 0;
-  if (picture_.empty()) return;  // no picture, no layout: a save then writes nothing
+  if (picture_.empty()) return saved;  // no picture, no layout: a save then writes nothing
   for (int n = 1; n <= parks.ParkLayoutCount; ++n) {
     const std::string name = platform::Trim(parks.ParkLayoutTable[static_cast<std::size_t>(n)].Get(lay::Name));
     if (inGame_ ? name == picture_ : platform::EqualsIgnoreCase(name, picture_)) index_ = n;
@@ -193,10 +193,12 @@ void ParkLayoutEditorModel::ChoosePicture(std::string_view picture) {
     parks.ParkLayoutsKept = false;
   }
   Show();
+  return saved;
 }
 
 void ParkLayoutEditorModel::Show() {
   if (index_ <= 0) return;
+  league::League().MessageText = picture_;
   const ParkLayoutRecord& r = Layout();
   for (LayoutMarker& m : markers_) {
     m.left = Data(r, m.x) / 100.0 * width_;

@@ -54,8 +54,9 @@ class ParkLayoutEditorModel {
   // "Reset Labels" goes back to it.
   void SetDrawnPictureLayout(DrawnPictureLayout drawn) { drawn_ = std::move(drawn); }
   const std::vector<std::string>& Pictures() const { return pictures_; }
-  // Saves the layout shown, then shows that of `picture` (a new one when it has none).
-  void ChoosePicture(std::string_view picture);
+  // Saves the layout shown, then shows that of `picture` (a new one when it has
+  // none); what the save gave, so a refused save of the layout left is told.
+  ParkOutcome ChoosePicture(std::string_view picture);
   const std::string& PictureName() const { return picture_; }
   int LayoutIndex() const { return index_; }
   bool PicturesEnabled() const { return !inGame_; }

@@ -209,7 +209,12 @@ TEST_F(ParksWindowTest, ADrawnPictureIsLaidOutOnItsDrawingAndAPersonsOwnStartsIn
   for (std::size_t k = lay::kFenceTopX; k < lay::kFenceBottomY + 5; ++k) EXPECT_EQ(At(layout(), k), parkDrawing[k]) << k;
 
   // A person's own picture starts from the default layout, or the row when that is itself.
+  // This one cannot be loaded: the drawn picture shown before stays.
+  const QImage before = window.findChild<QLabel*>("ParkImage")->pixmap().toImage();
+  ASSERT_FALSE(before.isNull());
   window.ChoosePicture("Zz Own Park.JPG");
+  EXPECT_EQ(window.findChild<QLabel*>("ParkImage")->pixmap().toImage(), before);
+  EXPECT_EQ(window.windowTitle(), "Zz Own Park.JPG");
   const int model = parks.KeyParkIndex, own = window.Model().LayoutIndex();
   EXPECT_FALSE(DrawnPictureMarkers("Zz Own Park.JPG"));
   for (int i = 0; i < 9; ++i) {

@@ -22,7 +22,7 @@ using records::ParkRecord;
 
 namespace {
 
-// Layout upgrades of every table entry reach at least this far, loaded or not.
+// Layout upgrades reach the table entries up to this one, loaded or not.
 constexpr int kUpgradedLayouts = 1000;
 
 // A computed marker position, rounded half to even; a damaged layout cannot
@@ -315,9 +315,9 @@ void LoadParkLayouts() {
   for (int n = 1; n <= state.ParkLayoutCount; ++n) PlaceOnDeckCircles(table[n]);
   for (int n = 1; n <= state.ParkLayoutCount; ++n) SetSizeChoices(table[n]);
   for (int n = 1; n <= state.ParkLayoutCount; ++n) SwapMiddleInfield(table[n]);
-  const int upgraded = std::max(kUpgradedLayouts, static_cast<int>(state.ParkLayoutCount));
   // Each layout is upgraded on its own, so one pass per layout gives what a pass per upgrade gave.
-  for (int n = 1; n <= upgraded; ++n) {
+  // Layouts past the first thousand keep their stands and scoreboard as saved.
+  for (int n = 1; n <= kUpgradedLayouts; ++n) {
     if (Settled(table[n])) continue;
     PlaceStandsAndScoreboard(table[n]);
     KeepStandsOnPicture(table[n]);

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -99,24 +98,6 @@ QPixmap LoadedParkPicture(const std::string& fileName, QSize size) {
         platform::HostPath(platform::JoinWindows(league::BallparksFolderPath(), platform::Trim(fileName)))
             .string()));
   return picture.isNull() ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-QPixmap ParkPicture(const std::string& fileName, QSize size) {
-  if (QPixmap picture = LoadedParkPicture(fileName, size); !picture.isNull()) return picture;
-  // No picture: a plain field, so the markers still have somewhere to stand.
-  QPixmap field(size);
-  field.fill(QColor(40, 110, 50));
-  QPainter painter(&field);
-  painter.setPen(QPen(QColor(200, 170, 120), 3));
-  const QPointF home(size.width() / 2.0, size.height() * 0.85);
-  const double side = size.height() * 0.3;
-  const QPointF first(home.x() + side, home.y() - side), second(home.x(), home.y() - 2 * side),
-      third(home.x() - side, home.y() - side);
-  painter.drawPolygon(QPolygonF({home, first, second, third}));
-  painter.setPen(QColor(230, 230, 230));
-  painter.drawText(QRect(QPoint(0, 0), size).adjusted(8, 8, -8, -8), Qt::AlignTop | Qt::AlignLeft,
-                   platform::Trim(fileName).empty() ? "No picture" : "No picture: " + ToQt(platform::Trim(fileName)));
-  return field;
 }
 
 // ---- "Edit Ballparks" ----
@@ -474,6 +455,7 @@ ParkLayoutWindow::ParkLayoutWindow(QWidget* parent, halvar::maintenance::DrawnPi
   reset->setObjectName("ResetLabelsCommand");
   connect(reset, &QPushButton::clicked, this, [this] {
     const char* q = "Reset Player Labels And Field Markers";
+    league::League().MessageText = q;
     if (!platform::AskYesNoIrreversible(q, q, false)) return;
     model_.ResetLabels();
     PlaceMarkers();
@@ -499,6 +481,7 @@ ParkLayoutWindow::ParkLayoutWindow(QWidget* parent, halvar::maintenance::DrawnPi
 }
 
 void ParkLayoutWindow::Activate() {
+  if (parentWidget()) setWindowIcon(parentWidget()->window()->windowIcon());
   // The editor measures in twips, as its drop rule and the scoreboard's top do.
   model_.Open(kLayoutPictureSize.width() * kTwipsPerPixel, kLayoutPictureSize.height() * kTwipsPerPixel);
   filling_ = true;
@@ -538,9 +521,14 @@ void ParkLayoutWindow::Activate() {
 }
 
 void ParkLayoutWindow::ChoosePicture(const QString& name) {
-  if (FromQt(name) != model_.PictureName() || model_.LayoutIndex() == 0) model_.ChoosePicture(FromQt(name));
+  if (FromQt(name) != model_.PictureName() || model_.LayoutIndex() == 0) {
+    const halvar::maintenance::ParkOutcome saved = model_.ChoosePicture(FromQt(name));
+    if (!saved.ok) platform::ShowMessage(saved.message, "Warning!");
+  }
   setWindowTitle(ToQt(model_.PictureName()));
-  picture_->setPixmap(ParkPicture(model_.PictureName(), kLayoutPictureSize));
+  // A picture that cannot be loaded leaves the one shown before in place.
+  if (QPixmap shown = LoadedParkPicture(model_.PictureName(), kLayoutPictureSize); !shown.isNull())
+    picture_->setPixmap(shown);
   PlaceMarkers();
 }
 

@@ -29,8 +29,6 @@ namespace halvar::ui::maintenance {
 
 // A park picture of the ballparks folder scaled to `size`; a null pixmap when it cannot be loaded.
 QPixmap LoadedParkPicture(const std::string& fileName, QSize size);
-// A park picture, or a plain drawn field where the picture is missing.
-QPixmap ParkPicture(const std::string& fileName, QSize size);
 
 class ParksWindow : public QDialog {
  public:

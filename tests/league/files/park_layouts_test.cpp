@@ -244,6 +244,19 @@ TEST_F(ParkLayoutTest, GrandstandsAndScoreboardArePlacedAndKeptOnThePicture) {
   // Entries past the loaded count are upgraded too.
   EXPECT_EQ(Data(500, 69), 99);
   EXPECT_EQ(Data(500, 59), 2);
+
+  // Past the first thousand a layout keeps its stands and scoreboard as saved.
+  std::vector<ParkLayoutRecord> many(1001, MakeLayout("Many.jpg"));
+  many[1000].Set(lay::Data, lay::kGrandstandMarker, 0);
+  many[1000].Set(lay::Data, lay::kScoreboardMarker, 0);
+  many[1000].Set(lay::Data, 59, 120);
+  many[1000].Set(lay::Data, 70, 7);
+  WriteLayouts(many);
+  LoadParkLayouts();
+  ASSERT_EQ(League().parks.ParkLayoutCount, 1001);
+  EXPECT_EQ(Data(1001, 59), 120);
+  EXPECT_EQ(Data(1001, 70), 7);
+  EXPECT_EQ(Data(1001, lay::kGrandstandMarker), 0);
 }
 
 TEST_F(ParkLayoutTest, DamagedBatterPositionsCannotOverflowTheOnDeckBytes) {
