@@ -264,6 +264,58 @@ TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) 
   fs::remove_all(Seasons() / "Old Seasons");
 }
 
+// With the data on another drive, the install, the blank league and the
+// deletion still work in the seasons folder of the program's drive; a target
+// folder that holds only a folder is used without the overwrite question.
+TEST_F(LeagueFolderWindowsTest, TheFolderWindowsWorkOnTheProgramDrive) {
+  auto& folders = league::League().folders;
+  const std::string played = folders.LeagueFolder, dataDrive = folders.DataDrive;
+  const std::string programSeasons = league::ProgramSeasonsFolderPath();
+  folders.DataDrive = programSeasons.substr(0, 2) == "D:" ? "E:" : "D:";
+  struct Restore {
+    std::string& drive;
+    std::string was;
+    ~Restore() { drive = was; }
+  } restore{folders.DataDrive, dataDrive};
+  ASSERT_NE(league::SeasonsFolderPath(), programSeasons);
+  const fs::path programHost = platform::HostPath(programSeasons);
+  const fs::path dataHost = platform::HostPath(league::SeasonsFolderPath());
+  fs::create_directories(dataHost.parent_path() / "Backups");  // the data drive's copies of replaced leagues
+
+  InstallSeasonWindow install;
+  install.Activate();
+  EXPECT_EQ(install.findChild<QLabel*>("GameDirLabel")->text().toStdString(), programSeasons);
+  install.LookInSeasonsFolder();
+  EXPECT_EQ(install.Folder().toStdString(), programHost.string());
+  fs::create_directories(programHost / "On Program Drive" / "Backups");
+  install.LookIn(QString::fromStdString(std::string(HALVAR_SOURCE_DATA "/seasons")));
+  install.Highlight("BB1927AmericanLeague.zip");
+  install.SetFolderName("On Program Drive");
+  ASSERT_TRUE(install.Install()) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+  EXPECT_FALSE(AskedWithStop(dialogs_, "Directory already exists, overwrite?"));
+  EXPECT_TRUE(platform::FileExists(programHost / "On Program Drive" / "Teamdata"));
+  EXPECT_FALSE(fs::exists(dataHost / "On Program Drive"));
+  EXPECT_EQ(folders.LeagueFolder, programSeasons + "On Program Drive\\");
+
+  BlankLeagueWindow blank;
+  blank.SetName("Blank On Program Drive");
+  ASSERT_TRUE(blank.Create());
+  EXPECT_TRUE(platform::FileExists(programHost / "Blank On Program Drive" / "BBRULES"));
+  EXPECT_FALSE(fs::exists(dataHost / "Blank On Program Drive"));
+
+  ASSERT_TRUE(league::SwitchLeague(played));
+  DeleteLeagueFoldersWindow deletion;
+  EXPECT_EQ(deletion.Dir()->HostFolder(), programHost);
+  for (const char* name : {"Blank On Program Drive", "On Program Drive"}) {
+    deletion.Highlight(name);
+    ASSERT_TRUE(deletion.DeleteHighlighted()) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+  }
+  EXPECT_TRUE(AskedWithStop(dialogs_, "Delete?\r" + programSeasons + "On Program Drive"));
+  EXPECT_FALSE(fs::exists(programHost / "Blank On Program Drive"));
+  fs::remove_all(programHost / "On Program Drive");
+  fs::remove_all(programHost / "On Program Drive.old-1");
+}
+
 // Opened from the menu: after an install the window is only hidden, so the
 // next opening keeps "Display All Zip Files"; Cancel lets it go.
 TEST_F(LeagueFolderWindowsTest, AnInstallKeepsTheWindowForTheNextOpeningAndCancelLetsItGo) {
