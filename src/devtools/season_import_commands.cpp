@@ -554,9 +554,11 @@ bool InstallPackageAsLeague(const fs::path& package, const std::string& folder, 
   platform::MakeDirectory(platform::HostPath(seasons));
   std::string note;
   if (!InstallLeagueFolder(package, seasons, folder, true, note, true)) return fail(platform::Utf8ToCp1252(note));
-  // The window's install opens the league it made.
+  // The window's install opens the league it made; the install has put it in
+  // front of the recent list once, and opening it again adds no second entry.
+  const auto recent = league::League().folders.RecentLeagues;
   if (!league::SwitchLeague(seasons + folder + "\\")) return fail("The league " + seasons + folder + " could not be opened.");
-  league::PutRecentLeagueFirst(seasons + folder + "\\");
+  league::League().folders.RecentLeagues = recent;
   league::SaveRecentLeagues();
   if (message) *message = platform::Utf8ToCp1252(note);
   return true;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -275,12 +276,18 @@ TEST_F(LeagueFolderWindowsTest, TheFolderWindowsWorkOnTheProgramDrive) {
   struct Restore {
     std::string& drive;
     std::string was;
-    ~Restore() { drive = was; }
+    ~Restore() {
+      drive = was;
+      league::SaveDataDrive();
+    }
   } restore{folders.DataDrive, dataDrive};
   ASSERT_NE(league::SeasonsFolderPath(), programSeasons);
   const fs::path programHost = platform::HostPath(programSeasons);
   const fs::path dataHost = platform::HostPath(league::SeasonsFolderPath());
-  fs::create_directories(dataHost.parent_path() / "Backups");  // the data drive's copies of replaced leagues
+  // The data drive's tree, and its file naming it, as a person's choice of drive leaves them.
+  fs::create_directories(dataHost);
+  fs::create_directories(dataHost.parent_path() / "Backups");
+  ASSERT_TRUE(league::SaveDataDrive());
 
   InstallSeasonWindow install;
   install.Activate();
@@ -296,6 +303,10 @@ TEST_F(LeagueFolderWindowsTest, TheFolderWindowsWorkOnTheProgramDrive) {
   EXPECT_TRUE(platform::FileExists(programHost / "On Program Drive" / "Teamdata"));
   EXPECT_FALSE(fs::exists(dataHost / "On Program Drive"));
   EXPECT_EQ(folders.LeagueFolder, programSeasons + "On Program Drive\\");
+  // The new league goes in front once, the one open before it next.
+  EXPECT_EQ(folders.RecentLeagues[1], folders.LeagueFolder);
+  EXPECT_EQ(folders.RecentLeagues[2], played);
+  EXPECT_EQ(std::count(folders.RecentLeagues.begin(), folders.RecentLeagues.end(), folders.LeagueFolder), 1);
 
   BlankLeagueWindow blank;
   blank.SetName("Blank On Program Drive");
