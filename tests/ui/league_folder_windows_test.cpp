@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -225,6 +226,9 @@ TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) 
   EXPECT_TRUE(dialogs_.errors.back().ends_with(" already exists!"));
 
   DeleteLeagueFoldersWindow window;
+  // A folder list alone: no drive list to leave the seasons folder's drive by.
+  ASSERT_NE(window.findChild<QComboBox*>("Drive1"), nullptr);
+  EXPECT_FALSE(window.findChild<QComboBox*>("Drive1")->isVisibleTo(&window));
   EXPECT_TRUE(window.Folders().contains("A Blank One"));
   window.Highlight("A Blank One");
   EXPECT_FALSE(window.DeleteHighlighted());

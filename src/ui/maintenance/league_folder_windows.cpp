@@ -294,6 +294,7 @@ DeleteLeagueFoldersWindow::DeleteLeagueFoldersWindow(QWidget* parent) : QDialog(
   auto* page = new QVBoxLayout(this);
   folders_ = new DriveFolderList(this);
   folders_->setObjectName("Dir1");
+  folders_->HideDrives();  // the seasons folder's folders alone
   page->addWidget(folders_, 1);
   auto* foot = new QHBoxLayout;
   auto* del = Button(this, "Delete Highlighted Folder", "DeleteCommand");
