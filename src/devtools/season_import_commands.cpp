@@ -539,9 +539,14 @@ bool InstallPackageAsLeague(const fs::path& package, const std::string& folder, 
   if (const std::string why = PackageFolderRefusal(folder); !why.empty()) return fail(why);
   std::error_code ec;
   if (!fs::is_regular_file(package, ec)) return fail("There is no package file " + platform::Utf8ToCp1252(package.string()) + ".");
-  const std::string seasons = league::SeasonsFolderPath();
+  // The window installs into the seasons folder of the program's drive.
+  const std::string seasons = league::ProgramSeasonsFolderPath();
   const fs::path target = platform::ResolveCase(platform::HostPath(seasons) / folder);
-  if (fs::is_directory(target, ec) && !fs::is_empty(target, ec)) {
+  // A folder of folders alone has no league to copy: it is moved aside whole.
+  bool holdsFile = false;
+  for (fs::directory_iterator it(target, ec), end; !ec && !holdsFile && it != end; it.increment(ec))
+    holdsFile = !it->is_directory(ec);
+  if (holdsFile) {
     const league::LeagueBackup copy = league::BackUpLeague(seasons + folder, "install", std::time(nullptr));
     if (!copy.ok) return fail("Nothing was installed: " + copy.error + ".");
     if (backup) *backup = copy.windowsPath;
@@ -549,9 +554,11 @@ bool InstallPackageAsLeague(const fs::path& package, const std::string& folder, 
   platform::MakeDirectory(platform::HostPath(seasons));
   std::string note;
   if (!InstallLeagueFolder(package, seasons, folder, true, note, true)) return fail(platform::Utf8ToCp1252(note));
-  // The window's install opens the league it made.
+  // The window's install opens the league it made; the install has put it in
+  // front of the recent list once, and opening it again adds no second entry.
+  const auto recent = league::League().folders.RecentLeagues;
   if (!league::SwitchLeague(seasons + folder + "\\")) return fail("The league " + seasons + folder + " could not be opened.");
-  league::PutRecentLeagueFirst(seasons + folder + "\\");
+  league::League().folders.RecentLeagues = recent;
   league::SaveRecentLeagues();
   if (message) *message = platform::Utf8ToCp1252(note);
   return true;

@@ -45,7 +45,7 @@ void SetOpeningUpkeep(void (*upkeep)());
 // "You must select a season to install!" when empty, and one folder name.
 std::string PackageFolderRefusal(const std::string& folder);
 // The window's install: `package` unpacked as the league folder `folder` of
-// the seasons folder, a league there zipped into the Backups folder first
+// the program drive's seasons folder, a league there zipped into the Backups folder first
 // (its copy named in `backup`), then opened as the current league, first in
 // the recent list, its players' names trimmed and those without a photo
 // name given one. False with

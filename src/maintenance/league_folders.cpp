@@ -40,7 +40,7 @@ std::string RelativeFolderRefusal(const std::string& name) {
   return "";
 }
 
-std::string Folder(const std::string& name) { return league::SeasonsFolderPath() + name; }
+std::string Folder(const std::string& name) { return league::ProgramSeasonsFolderPath() + name; }
 
 }  // namespace
 
@@ -50,21 +50,23 @@ std::string FolderRefusalTitle(const std::string& refusal, const std::string& ot
   return IsFolderExistsRefusal(refusal) ? kFolderExistsTitle : otherwise;
 }
 
-std::string BlankLeagueRefusal(const std::string& given) {
+std::string BlankLeagueRefusal(const std::string& given, const std::string& seasons) {
   std::string name = given;
   while (!name.empty() && name.back() == ' ') name.pop_back();
   // No name names the seasons folder itself, which is there.
-  if (name.empty()) return Folder(name) + std::string(kFolderExists);
+  if (name.empty()) return seasons + std::string(kFolderExists);
   if (const std::string why = OneElementRefusal(name); !why.empty()) return why;
   std::error_code ec;
-  if (fs::exists(platform::ResolveCase(platform::HostPath(Folder(name))), ec)) return Folder(name) + std::string(kFolderExists);
+  if (fs::exists(platform::ResolveCase(platform::HostPath(seasons + name)), ec)) return seasons + name + std::string(kFolderExists);
   return "";
 }
+
+std::string BlankLeagueRefusal(const std::string& name) { return BlankLeagueRefusal(name, league::SeasonsFolderPath()); }
 
 bool CreateBlankLeague(const std::string& given, std::string* message) {
   std::string name = given;
   while (!name.empty() && name.back() == ' ') name.pop_back();
-  if (const std::string why = BlankLeagueRefusal(name); !why.empty()) {
+  if (const std::string why = BlankLeagueRefusal(name, league::ProgramSeasonsFolderPath()); !why.empty()) {
     if (message) *message = why;
     return false;
   }

@@ -20,13 +20,18 @@ inline constexpr const char* kFolderExistsTitle = "Folder already exists!";
 bool IsFolderExistsRefusal(const std::string& refusal);
 std::string FolderRefusalTitle(const std::string& refusal, const std::string& otherwise);
 
-// Why `name` may not become a blank league, or "": one path element, not there yet.
+// Why `name` may not become a blank league in the seasons folder `seasons`
+// (the data drive's when none is given), or "": one path element, not there yet.
+std::string BlankLeagueRefusal(const std::string& name, const std::string& seasons);
 std::string BlankLeagueRefusal(const std::string& name);
-// Makes the folder and opens it as the current league (first in the recent
-// list), its rules saved with the standings in divisions. False with `message` set.
+// Makes the folder in the program drive's seasons folder and opens it as the
+// current league (first in the recent list), its rules saved with the
+// standings in divisions. False with `message` set.
 bool CreateBlankLeague(const std::string& name, std::string* message);
 
-// Why the league folder `name` (its path from the seasons folder, "BB1927" or
+// The blank league and the folder deletion work in the program drive's
+// seasons folder (league::ProgramSeasonsFolderPath).
+// Why the league folder `name` (its path from that seasons folder, "BB1927" or
 // "Old\BB1927") may not be deleted, or "".
 std::string DeleteLeagueRefusal(const std::string& name);
 // The refusal says `name` is no league folder there (not one refused for what it holds).

@@ -202,7 +202,7 @@ int DeleteLeagueCommand(const std::vector<std::string>& args) {
   }
   std::string name = platform::Utf8ToCp1252(words[0]);
   // The folder as the program prints it (C:\...\Seasons\NAME) is its name there.
-  const std::string seasons = league::SeasonsFolderPath();
+  const std::string seasons = league::ProgramSeasonsFolderPath();
   if (name.size() > seasons.size() && platform::EqualsIgnoreCase(name.substr(0, seasons.size()), seasons)) {
     name.erase(0, seasons.size());
     while (!name.empty() && name.back() == '\\') name.pop_back();
@@ -217,7 +217,7 @@ int DeleteLeagueCommand(const std::vector<std::string>& args) {
   if (!yes) {
     const auto files = LeagueFolderFiles(name);
     std::printf("delete-league would delete the folder %s%s and its %zu files:\n",
-                Out(league::SeasonsFolderPath()).c_str(), Out(name).c_str(), files.size());
+                Out(league::ProgramSeasonsFolderPath()).c_str(), Out(name).c_str(), files.size());
     for (const std::string& f : files) std::printf("  %s\n", Out(f).c_str());
     std::printf("after a copy of it into %s. Nothing was changed: add --yes to go ahead.\n", Out(BackupsFolderPath()).c_str());
     return 1;
@@ -228,7 +228,7 @@ int DeleteLeagueCommand(const std::vector<std::string>& args) {
     std::fprintf(stderr, "halvar-sim: delete-league: %s\n", Out(done.message).c_str());
     return 1;
   }
-  std::printf("deleted %s%s (%d files)\nthe folder as it was: %s\n", Out(league::SeasonsFolderPath()).c_str(),
+  std::printf("deleted %s%s (%d files)\nthe folder as it was: %s\n", Out(league::ProgramSeasonsFolderPath()).c_str(),
               Out(name).c_str(), done.files, Out(done.backup.windowsPath).c_str());
   return 0;
 }

@@ -474,13 +474,17 @@ ResetOutcome ImportTeamColors(const std::string& name, std::time_t when, std::ve
   std::vector<int> took;
   ResetOutcome out = RunDestructiveTool("import-colors", when, [&]() -> std::string {
     took.clear();
-    ClubFiles other, here;
+    ClubFiles other;
     if (!other.Read(platform::ResolveCase(platform::HostPath(Folder(name))))) return "reading " + name;
-    if (!here.Read(LeagueHost())) return "reading the club files";
+    auto& teams = league::League().teams;
     for (int n = 1; n <= tm::kLeagueTeams; ++n) {
-      records::TeamRecord mine = here.Team(n);
-      if (mine.Get(tm::Active) != 1) continue;
-      records::ManagerRecord manager = here.Manager(mg::ManagerRecordNumber(n));
+      if (teams.TeamTable[Z(n)].Get(tm::Active) != 1) continue;
+      // Every club in use goes through its own load and save, a match or not:
+      // the load's repairs and the save's marks are kept as for any club saved.
+      league::Game().SideTeamNumber[1] = n;
+      if (!league::LoadTeam(n, 1, engine::TheGame().Today)) return "loading club " + std::to_string(n);
+      records::TeamRecord& mine = teams.TeamTable[Z(n)];
+      records::ManagerRecord& manager = teams.ManagerTable[Z(n)];
       bool any = false;
       for (int j = 1; j <= tm::kLeagueTeams; ++j) {
         const records::TeamRecord theirs = other.Team(j);
@@ -495,12 +499,12 @@ ResetOutcome ImportTeamColors(const std::string& name, std::time_t when, std::ve
         mine.Set(tm::LogoName, theirs.Get(tm::LogoName));
         manager.Set(mg::ThirdColor, other.Manager(mg::ManagerRecordNumber(j)).Get(mg::ThirdColor));
       }
-      if (!any) continue;
-      took.push_back(n);
-      here.PutTeam(n, mine);
-      here.PutManager(mg::ManagerRecordNumber(n), manager.span());
+      if (any) took.push_back(n);
+      league::Game().SideTeamNumber[1] = n;
+      if (!league::SaveTeam(n, 1)) return "saving club " + std::to_string(n);
+      league::DropKeptRecordsOfClub(n);
     }
-    return here.Write() ? "" : "writing the club files";
+    return "";
   });
   if (matched) *matched = took;
   return out;

@@ -94,7 +94,8 @@ ResetOutcome ImportTeams(const std::string& name, const std::vector<int>& places
 
 // Nicknames, abbreviations, colours, logo names and accent colours of the
 // clubs in use of the same city (trimmed, letter case kept) in the folder;
-// `matched` takes the places that took them.
+// every club in use is loaded and saved, a match or not. `matched` takes the
+// places that took them.
 ResetOutcome ImportTeamColors(const std::string& name, std::time_t when, std::vector<int>* matched = nullptr);
 
 // --- the draft tools --------------------------------------------------------

@@ -41,6 +41,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace tm = records::team;
 namespace pl = records::player;
+namespace mg = records::manager;
 namespace lf = league::leaguefile;
 using Files = std::map<std::string, std::string>;
 
@@ -417,12 +418,33 @@ TEST_F(TeamToolsTest, ColoursComeFromTheClubOfTheSameCityInUse) {
   b.Set(tm::Nickname, "Unused");
   b.Set(tm::Active, 0);
   lf::PutRecord(there.at("Teamdata"), tm::kRecordLength, unused, b.span());
+  // A club whose city the other league does not have: nothing to copy, but
+  // it is loaded and saved as every club in use, so the save's mark is set.
+  const int lone = clubs_[2];
+  records::TeamRecord c;
+  lf::GetRecord(there.at("Teamdata"), tm::kRecordLength, lone, c.span());
+  c.Set(tm::City, "Nowhere");
+  lf::PutRecord(there.at("Teamdata"), tm::kRecordLength, lone, c.span());
   ASSERT_TRUE(platform::WriteFileAtomically(other / "Teamdata", there.at("Teamdata")));
+  Files here = Snapshot(LeagueDir());
+  records::ManagerRecord m;
+  lf::GetRecord(here.at("BBManager"), mg::kRecordLength, mg::ManagerRecordNumber(lone), m.span());
+  m.Set(mg::SavedMarker, 0);
+  lf::PutRecord(here.at("BBManager"), mg::kRecordLength, mg::ManagerRecordNumber(lone), m.span());
+  ASSERT_TRUE(platform::WriteFileAtomically(LeagueDir() / "BBManager", here.at("BBManager")));
+  records::TeamRecord loneBefore;
+  lf::GetRecord(here.at("Teamdata"), tm::kRecordLength, lone, loneBefore.span());
   const std::string nickname = Club(unused).Get(tm::Nickname);
   const int park = Club(same).Get(tm::ParkNumber);
   std::vector<int> matched;
   const ResetOutcome out = ImportTeamColors("OtherLeague", 0, &matched);
   ASSERT_TRUE(out.done) << out.message;
+  const Files after = Snapshot(LeagueDir());
+  lf::GetRecord(after.at("BBManager"), mg::kRecordLength, mg::ManagerRecordNumber(lone), m.span());
+  EXPECT_EQ(m.Get(mg::SavedMarker), 33);
+  EXPECT_EQ(Club(lone).Get(tm::Nickname), loneBefore.Get(tm::Nickname));
+  EXPECT_EQ(Club(lone).Get(tm::BackgroundColor), loneBefore.Get(tm::BackgroundColor));
+  EXPECT_EQ(std::find(matched.begin(), matched.end(), lone), matched.end());
   EXPECT_EQ(platform::Trim(Club(same).Get(tm::Nickname)), "Otters");
   EXPECT_EQ(Club(same).Get(tm::BackgroundColor), 12345);
   EXPECT_EQ(Club(same).Get(tm::ParkNumber), park);
@@ -442,6 +464,7 @@ TEST_F(TeamToolsTest, EachToolFailedAtEachWriteLeavesTheLeagueAsItWas) {
       {"create", [&] { return CreateTeams(counts, 0); }},
       {"delete", [&] { return DeleteTeams({clubs_[0]}, 0); }},
       {"import", [&] { return ImportTeams("OtherLeague", {clubs_[0]}, 0); }},
+      {"colours", [&] { return ImportTeamColors("OtherLeague", 0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -8,11 +8,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -224,6 +226,9 @@ TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) 
   EXPECT_TRUE(dialogs_.errors.back().ends_with(" already exists!"));
 
   DeleteLeagueFoldersWindow window;
+  // A folder list alone: no drive list to leave the seasons folder's drive by.
+  ASSERT_NE(window.findChild<QComboBox*>("Drive1"), nullptr);
+  EXPECT_FALSE(window.findChild<QComboBox*>("Drive1")->isVisibleTo(&window));
   EXPECT_TRUE(window.Folders().contains("A Blank One"));
   window.Highlight("A Blank One");
   EXPECT_FALSE(window.DeleteHighlighted());
@@ -262,6 +267,68 @@ TEST_F(LeagueFolderWindowsTest, ABlankLeagueAndAFolderDeletedAfterTwoQuestions) 
   EXPECT_TRUE(fs::exists(Seasons() / "Old Seasons"));
   EXPECT_EQ(window.Dir()->HostFolder(), Seasons());
   fs::remove_all(Seasons() / "Old Seasons");
+}
+
+// With the data on another drive, the install, the blank league and the
+// deletion still work in the seasons folder of the program's drive; a target
+// folder that holds only a folder is used without the overwrite question.
+TEST_F(LeagueFolderWindowsTest, TheFolderWindowsWorkOnTheProgramDrive) {
+  auto& folders = league::League().folders;
+  const std::string played = folders.LeagueFolder, dataDrive = folders.DataDrive;
+  const std::string programSeasons = league::ProgramSeasonsFolderPath();
+  folders.DataDrive = programSeasons.substr(0, 2) == "D:" ? "E:" : "D:";
+  struct Restore {
+    std::string& drive;
+    std::string was;
+    ~Restore() {
+      drive = was;
+      league::SaveDataDrive();
+    }
+  } restore{folders.DataDrive, dataDrive};
+  ASSERT_NE(league::SeasonsFolderPath(), programSeasons);
+  const fs::path programHost = platform::HostPath(programSeasons);
+  const fs::path dataHost = platform::HostPath(league::SeasonsFolderPath());
+  // The data drive's tree, and its file naming it, as a person's choice of drive leaves them.
+  fs::create_directories(dataHost);
+  fs::create_directories(dataHost.parent_path() / "Backups");
+  ASSERT_TRUE(league::SaveDataDrive());
+
+  InstallSeasonWindow install;
+  install.Activate();
+  EXPECT_EQ(install.findChild<QLabel*>("GameDirLabel")->text().toStdString(), programSeasons);
+  install.LookInSeasonsFolder();
+  EXPECT_EQ(install.Folder().toStdString(), programHost.string());
+  fs::create_directories(programHost / "On Program Drive" / "Backups");
+  install.LookIn(QString::fromStdString(std::string(HALVAR_SOURCE_DATA "/seasons")));
+  install.Highlight("BB1927AmericanLeague.zip");
+  install.SetFolderName("On Program Drive");
+  ASSERT_TRUE(install.Install()) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+  EXPECT_FALSE(AskedWithStop(dialogs_, "Directory already exists, overwrite?"));
+  EXPECT_TRUE(platform::FileExists(programHost / "On Program Drive" / "Teamdata"));
+  EXPECT_FALSE(fs::exists(dataHost / "On Program Drive"));
+  EXPECT_EQ(folders.LeagueFolder, programSeasons + "On Program Drive\\");
+  // The new league goes in front once, the one open before it next.
+  EXPECT_EQ(folders.RecentLeagues[1], folders.LeagueFolder);
+  EXPECT_EQ(folders.RecentLeagues[2], played);
+  EXPECT_EQ(std::count(folders.RecentLeagues.begin(), folders.RecentLeagues.end(), folders.LeagueFolder), 1);
+
+  BlankLeagueWindow blank;
+  blank.SetName("Blank On Program Drive");
+  ASSERT_TRUE(blank.Create());
+  EXPECT_TRUE(platform::FileExists(programHost / "Blank On Program Drive" / "BBRULES"));
+  EXPECT_FALSE(fs::exists(dataHost / "Blank On Program Drive"));
+
+  ASSERT_TRUE(league::SwitchLeague(played));
+  DeleteLeagueFoldersWindow deletion;
+  EXPECT_EQ(deletion.Dir()->HostFolder(), programHost);
+  for (const char* name : {"Blank On Program Drive", "On Program Drive"}) {
+    deletion.Highlight(name);
+    ASSERT_TRUE(deletion.DeleteHighlighted()) << (dialogs_.messages.empty() ? "" : dialogs_.messages.back());
+  }
+  EXPECT_TRUE(AskedWithStop(dialogs_, "Delete?\r" + programSeasons + "On Program Drive"));
+  EXPECT_FALSE(fs::exists(programHost / "Blank On Program Drive"));
+  fs::remove_all(programHost / "On Program Drive");
+  fs::remove_all(programHost / "On Program Drive.old-1");
 }
 
 // Opened from the menu: after an install the window is only hidden, so the

@@ -191,6 +191,9 @@ TEST_F(TeamToolsWindowsTest, ImportColorsTakesTheFolderTheFolderListStandsOn) {
   import->click();
   EXPECT_TRUE(Asked(dialogs_, "Import from " + league::SeasonsFolderPath() + "OtherLeague"));
   EXPECT_EQ(platform::Trim(league::League().teams.TeamTable[1].Get(tm::Nickname)), "Painted Sox");
+  // The import runs under the hourglass, and the arrow is back after it.
+  EXPECT_EQ(dialogs_.busySpells, 1);
+  EXPECT_FALSE(dialogs_.busy);
 }
 
 TEST_F(TeamToolsWindowsTest, BlankTeamsOnlyForABlankLeague) {

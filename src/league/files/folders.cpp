@@ -161,6 +161,7 @@ bool InstallPackage(std::string_view package, const std::string& targetFolder) {
 std::string DataDriveFilePath() { return Folders().ProgramFolder + std::string(kDataDriveFile); }
 std::string RecentLeaguesFilePath() { return Folders().DataDrive + std::string(kRecentLeaguesFile); }
 std::string SeasonsFolderPath() { return Folders().DataDrive + std::string(kSeasonsFolder); }
+std::string ProgramSeasonsFolderPath() { return ProgramDrive() + std::string(kSeasonsFolder); }
 
 bool ProjectionSeasonFolder(std::string_view folder) {
   constexpr std::string_view kWord = "PROJECTION";

@@ -59,6 +59,9 @@ struct FolderState {
 std::string DataDriveFilePath();        // in the program folder
 std::string RecentLeaguesFilePath();    // under the data root
 std::string SeasonsFolderPath();        // DataDrive + "\vantrel-data\baseball\Seasons\"
+// The seasons folder of the program's drive, where the season install, blank
+// league and folder deletion windows work whichever drive holds the data.
+std::string ProgramSeasonsFolderPath();
 
 // Reads the data drive file into `DataDrive`, repairs a malformed entry (written
 // back) and checks the drive.

@@ -45,7 +45,8 @@ QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
   return b;
 }
 
-QString SeasonsHost() { return QString::fromStdString(platform::HostPath(league::SeasonsFolderPath()).string()); }
+// These windows work in the seasons folder of the program's drive.
+QString SeasonsHost() { return QString::fromStdString(platform::HostPath(league::ProgramSeasonsFolderPath()).string()); }
 
 fs::path& BundledPackages() {
   static fs::path folder;
@@ -127,7 +128,7 @@ InstallSeasonWindow::InstallSeasonWindow(QWidget* parent) : QDialog(parent) {
   connect(install, &QPushButton::clicked, this, [this] { Install(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   OpenFitted(this, {560, 640});
-  const fs::path seasonsHost = platform::HostPath(league::SeasonsFolderPath());
+  const fs::path seasonsHost = platform::HostPath(league::ProgramSeasonsFolderPath());
   CopySmallPackages(platform::HostPath(league::ProgramFolderPath()), seasonsHost);
   CopySmallPackages(BundledPackages(), seasonsHost);
   Activate();
@@ -137,7 +138,7 @@ void SetBundledSeasonPackages(const fs::path& folder) { BundledPackages() = fold
 
 // Opens on the program folder, the seasons folder's full path shown.
 void InstallSeasonWindow::Activate() {
-  seasons_->setText(Qt(league::SeasonsFolderPath()));
+  seasons_->setText(Qt(league::ProgramSeasonsFolderPath()));
   downloads_->setEnabled(true);
   LookInGameFolder();
 }
@@ -172,7 +173,8 @@ void InstallSeasonWindow::DisplayAll(bool on) { all_->setChecked(on); }
 void InstallSeasonWindow::BuildZipFileList() {
   packages_->clear();
   QDir dir(folder_);
-  const QStringList files = dir.entryList({"*.zip", "*.exe", "*.ZIP", "*.EXE"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+  // The hidden file list's pattern, matched without regard to letter case.
+  const QStringList files = dir.entryList({"*.zip*", "*.exe*"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
   for (const QString& f : files)
     if (all_->isChecked() || f.left(2).toUpper() == "BB") packages_->addItem(f);
 }
@@ -211,9 +213,13 @@ bool InstallSeasonWindow::Install() {
     return false;
   }
   const fs::path package = fs::path(folder_.toStdString()) / packages_->currentItem()->text().toStdString();
-  const fs::path target = platform::ResolveCase(platform::HostPath(league::SeasonsFolderPath()) / name);
+  const fs::path target = platform::ResolveCase(platform::HostPath(league::ProgramSeasonsFolderPath()) / name);
+  // Only a folder that holds a file asks; an empty one, or one of folders alone, is used as it is.
+  bool holdsFile = false;
   std::error_code ec;
-  if (fs::is_directory(target, ec) && !fs::is_empty(target, ec) &&
+  for (fs::directory_iterator it(target, ec), end; !ec && !holdsFile && it != end; it.increment(ec))
+    holdsFile = !it->is_directory(ec);
+  if (holdsFile &&
       !platform::AskYesNoIrreversible("Directory already exists, overwrite?", "Directory already exists, overwrite?", false))
     return false;
   platform::CurrentDialogs().SetBusy(true);
@@ -261,7 +267,7 @@ QString BlankLeagueWindow::Name() const { return text_->text(); }
 
 bool BlankLeagueWindow::Create() {
   const std::string name = Cp(text_->text());
-  const std::string refusal = hm::BlankLeagueRefusal(name);
+  const std::string refusal = hm::BlankLeagueRefusal(name, league::ProgramSeasonsFolderPath());
   if (!refusal.empty()) {
     if (hm::IsFolderExistsRefusal(refusal))
       platform::ShowError(refusal, hm::kFolderExistsTitle);
@@ -288,6 +294,7 @@ DeleteLeagueFoldersWindow::DeleteLeagueFoldersWindow(QWidget* parent) : QDialog(
   auto* page = new QVBoxLayout(this);
   folders_ = new DriveFolderList(this);
   folders_->setObjectName("Dir1");
+  folders_->HideDrives();  // the seasons folder's folders alone
   page->addWidget(folders_, 1);
   auto* foot = new QHBoxLayout;
   auto* del = Button(this, "Delete Highlighted Folder", "DeleteCommand");
@@ -302,18 +309,18 @@ DeleteLeagueFoldersWindow::DeleteLeagueFoldersWindow(QWidget* parent) : QDialog(
   Activate();
 }
 
-void DeleteLeagueFoldersWindow::Activate() { folders_->SetHostFolder(platform::HostPath(league::SeasonsFolderPath())); }
+void DeleteLeagueFoldersWindow::Activate() { folders_->SetHostFolder(platform::HostPath(league::ProgramSeasonsFolderPath())); }
 
 QStringList DeleteLeagueFoldersWindow::Folders() const { return folders_->Entries(); }
 
 void DeleteLeagueFoldersWindow::Highlight(const QString& name) {
-  folders_->SetFolder(league::SeasonsFolderPath() + Cp(name));
+  folders_->SetFolder(league::ProgramSeasonsFolderPath() + Cp(name));
 }
 
 bool DeleteLeagueFoldersWindow::DeleteHighlighted() {
   // The folder the list stands on, as its path from the seasons folder.
   const std::string path = folders_->Folder();
-  const std::string seasons = league::SeasonsFolderPath();
+  const std::string seasons = league::ProgramSeasonsFolderPath();
   std::string name;
   if (path.size() > seasons.size() && platform::EqualsIgnoreCase(path.substr(0, seasons.size()), seasons))
     name = path.substr(seasons.size());

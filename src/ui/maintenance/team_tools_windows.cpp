@@ -435,7 +435,11 @@ QStringList ImportColorsWindow::Folders() const { return folders_->Entries(); }
 bool ImportColorsWindow::Import() {
   const std::string folder = folders_->Folder();
   if (!Ask("Import from " + folder)) return false;
-  const hm::ResetOutcome out = hm::ImportTeamColors(folder, std::time(nullptr));
+  hm::ResetOutcome out;
+  {
+    const platform::BusyWhile busy;
+    out = hm::ImportTeamColors(folder, std::time(nullptr));
+  }
   if (!out.done) {
     Warn(out);
     return false;

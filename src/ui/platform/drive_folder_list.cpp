@@ -33,7 +33,8 @@ DriveFolderList::DriveFolderList(QWidget* parent) : QWidget(parent) {
   auto* rows = new QVBoxLayout(this);
   rows->setContentsMargins(0, 0, 0, 0);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel("Drive:", this));
+  driveLabel_ = new QLabel("Drive:", this);
+  top->addWidget(driveLabel_);
   drives_ = new QComboBox(this);
   drives_->setObjectName("Drive1");
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
@@ -52,6 +53,11 @@ DriveFolderList::DriveFolderList(QWidget* parent) : QWidget(parent) {
   });
   connect(folders_, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { OpenEntry(folders_->row(item)); });
+}
+
+void DriveFolderList::HideDrives() {
+  driveLabel_->hide();
+  drives_->hide();
 }
 
 std::string DriveFolderList::Folder() const {

@@ -13,6 +13,7 @@
 #include <string>
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 
 namespace halvar::ui {
@@ -33,6 +34,8 @@ class DriveFolderList : public QWidget {
   // The drive chosen: the folder list goes to its top; a drive that cannot
   // be read leaves the list as it was.
   bool ChooseDrive(const std::string& drive);
+  // The folder list alone, for a window that offers no drive list.
+  void HideDrives();
   // An entry of the folder list opened (a double click, or Enter).
   void OpenEntry(int row);
 
@@ -45,6 +48,7 @@ class DriveFolderList : public QWidget {
 
  private:
   void Fill();
+  QLabel* driveLabel_ = nullptr;
   QComboBox* drives_ = nullptr;
   QListWidget* folders_ = nullptr;
   std::filesystem::path host_;
