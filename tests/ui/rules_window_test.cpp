@@ -248,7 +248,7 @@ TEST_F(RulesWindowTest, TheUsageTabsInnerTabsHoldEachSeasonsLists) {
   seasons->setCurrentIndex(1);
   Save("usage-playoffs");
   window_->Activate(3);
-  EXPECT_EQ(window_->UsageSeasonTabs()->currentIndex(), 0) << "each showing starts on the regular season";
+  EXPECT_EQ(window_->UsageSeasonTabs()->currentIndex(), 1) << "a later showing keeps the inner tab last shown";
 }
 
 TEST_F(RulesWindowTest, TheQuestionMarkShowsTheAlternateRealityPanelAndXHidesIt) {
@@ -268,6 +268,9 @@ TEST_F(RulesWindowTest, TheQuestionMarkShowsTheAlternateRealityPanelAndXHidesIt)
   const QWidget* page = help->parentWidget();
   EXPECT_TRUE(page->rect().contains(help->geometry()));
   Save("alternate-reality-help");
+  // A later showing keeps it open; only its "X" hides it.
+  window_->Activate(1);
+  EXPECT_TRUE(help->isVisible());
   help->findChild<QToolButton*>("Label39")->click();
   EXPECT_FALSE(help->isVisible());
 }

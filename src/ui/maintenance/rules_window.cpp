@@ -626,8 +626,8 @@ void RulesWindow::Activate(int tab) {
   model_.Open(tab);
   setWindowTitle(Text(model_.WindowCaption()));
   logoFiles_->SetFolder(LogoFolder());
-  if (usageSeasons_) usageSeasons_->setCurrentIndex(0);
-  HideHelp();
+  // The inner season tab and the alternate reality panel stay as the last
+  // showing left them: only building the window sets them.
   Refresh();
   ShowLogo();
 }
