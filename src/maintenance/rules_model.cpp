@@ -224,7 +224,12 @@ void RulesWindowModel::Handle(int index) {
   for (int set = 0; set <= 1; ++set) {
     for (bool batting : {true, false}) {
       if (c.name == UsageName(batting, set)) {
-        State(PenaltyName(batting, set)).value = Penalties(copy_, batting, set)[s.value];
+        // Setting the penalty list to another position is a choice in it: a
+        // block loaded out of order is put in order from this level.
+        ControlState& penalty = State(PenaltyName(batting, set));
+        const int shown = penalty.value;
+        penalty.value = Penalties(copy_, batting, set)[s.value];
+        if (penalty.value != shown) ChoosePenalty(batting, set, penalty.value);
         return;
       }
       if (c.name == PenaltyName(batting, set)) {

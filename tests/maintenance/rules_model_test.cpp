@@ -197,6 +197,26 @@ TEST_F(RulesModelTest, PenaltyListsShowTheFirstPenalisedLevelCappedAndEditOneBlo
   for (int i = 40; i < 80; ++i) EXPECT_EQ(at(i), i - 40 < 10 ? 0 : 4) << "element " << i;
 }
 
+// Choosing a level moves the penalty list to its penalty, which is a choice
+// in that list: a block stored out of order is put in order from the level.
+TEST_F(RulesModelTest, ChoosingALevelOfABlockOutOfOrderPutsItInOrderFromThere) {
+  Store([](auto& r) {
+    for (int i = 0; i < 80; ++i) r.bytes[lr::PitchingPenalties.offset + static_cast<std::size_t>(i)] = 0;
+    r.bytes[lr::PitchingPenalties.offset + 10] = 6;
+    r.bytes[lr::PitchingPenalties.offset + 20] = 3;
+  });
+  model_.Open();
+  ASSERT_EQ(model_.Control("PitchingPenaltyList0").value, 6);
+  const auto at = [&](int i) { return model_.Copy().bytes[lr::PitchingPenalties.offset + static_cast<std::size_t>(i)]; };
+  ASSERT_TRUE(model_.SetValue("PitchingUsageList0", 20).ok);
+  EXPECT_EQ(model_.Control("PitchingPenaltyList0").value, 3);
+  EXPECT_EQ(at(10), 3) << "no level below carries more than the chosen one";
+  for (int i = 21; i < 40; ++i) EXPECT_EQ(at(i), 3) << "level " << i;
+  // The same penalty shown again chooses nothing.
+  ASSERT_TRUE(model_.SetValue("PitchingUsageList0", 30).ok);
+  EXPECT_EQ(at(30), 3);
+}
+
 TEST_F(RulesModelTest, QuickSetupPresetsSetTheirFieldsAndAskFirstOnAStartedLeague) {
   struct Expected {
     int transactions, daily, noAdditional, maximumInjury, computerGM, rest, alternate;

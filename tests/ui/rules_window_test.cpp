@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
@@ -143,6 +144,43 @@ TEST_F(RulesWindowTest, AControlChangedAndSavedReachesTheRulesFileAndCancelLeave
   EXPECT_NE(platform::ReadWholeFile(file).value_or(""), before);
 }
 
+// A press on the tab control's bare face writes the rules as a tab change
+// does; a press on a frame standing on the page does not.
+TEST_F(RulesWindowTest, APressOnTheBarePageWritesTheRulesAndOneOnAFrameDoesNot) {
+  window_->Tabs()->setCurrentIndex(4);
+  QApplication::processEvents();
+  const auto file = platform::HostPath(league::LeagueRulesFilePath());
+  auto* page = qobject_cast<QScrollArea*>(window_->Tabs()->currentWidget())->widget();
+  const auto press = [](QWidget* w, QPoint at) {
+    QMouseEvent e(QEvent::MouseButtonPress, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  const auto bare = [](QWidget* w) -> std::optional<QPoint> {
+    for (int y = 1; y < w->height(); y += 3)
+      for (int x = 1; x < w->width(); x += 3)
+        if (!w->childAt(x, y)) return QPoint(x, y);
+    return std::nullopt;
+  };
+  auto* clock = qobject_cast<QComboBox*>(window_->Control("ClockList"));
+  ASSERT_NE(clock, nullptr);
+  const int shown = clock->currentIndex();
+  clock->setCurrentIndex(shown == 1 ? 2 : 1);
+  const std::string before = platform::ReadWholeFile(file).value_or("");
+
+  auto* frame = window_->Control("ClockList")->parentWidget();
+  const std::optional<QPoint> onFrame = bare(frame);
+  ASSERT_TRUE(onFrame);
+  press(frame, *onFrame);
+  EXPECT_EQ(platform::ReadWholeFile(file).value_or(""), before) << "a press on a frame writes nothing";
+
+  const std::optional<QPoint> onPage = bare(page);
+  ASSERT_TRUE(onPage);
+  press(page, *onPage);
+  EXPECT_NE(platform::ReadWholeFile(file).value_or(""), before);
+  EXPECT_EQ(league::League().rules.LeagueRules.Get(lr::Clock), clock->currentIndex());
+}
+
 // At the size the window opens at on a screen large enough for it, every
 // caption of the General and Usage tabs shows whole: none runs past the
 // tab's edge, is squeezed, or lies under another.
@@ -210,7 +248,7 @@ TEST_F(RulesWindowTest, TheUsageTabsInnerTabsHoldEachSeasonsLists) {
   seasons->setCurrentIndex(1);
   Save("usage-playoffs");
   window_->Activate(3);
-  EXPECT_EQ(window_->UsageSeasonTabs()->currentIndex(), 0) << "each showing starts on the regular season";
+  EXPECT_EQ(window_->UsageSeasonTabs()->currentIndex(), 1) << "a later showing keeps the inner tab last shown";
 }
 
 TEST_F(RulesWindowTest, TheQuestionMarkShowsTheAlternateRealityPanelAndXHidesIt) {
@@ -230,6 +268,9 @@ TEST_F(RulesWindowTest, TheQuestionMarkShowsTheAlternateRealityPanelAndXHidesIt)
   const QWidget* page = help->parentWidget();
   EXPECT_TRUE(page->rect().contains(help->geometry()));
   Save("alternate-reality-help");
+  // A later showing keeps it open; only its "X" hides it.
+  window_->Activate(1);
+  EXPECT_TRUE(help->isVisible());
   help->findChild<QToolButton*>("Label39")->click();
   EXPECT_FALSE(help->isVisible());
 }

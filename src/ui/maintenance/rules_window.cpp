@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -98,10 +99,14 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
     if (!filling_) Tell(model_.SelectTab(tab));
   });
-  // A press on the tab strip writes the rules too, the tab shown included.
+  // A press on the tab strip writes the rules too, the tab shown included;
+  // a press on another tab writes through the change of tab.
   connect(tabs_, &QTabWidget::tabBarClicked, this, [this](int tab) {
-    if (!filling_ && tab == tabs_->currentIndex()) Tell(model_.SelectTab(tab));
+    if (!filling_ && (tab == tabs_->currentIndex() || tab < 0)) Tell(model_.SelectTab(tabs_->currentIndex()));
   });
+  // So does a press on the tab control's own face: beside the strip, or on
+  // a page where no frame or control stands.
+  tabs_->installEventFilter(this);
   layout->addWidget(tabs_);
   auto* bottom = new QHBoxLayout;
   userCreated_ = new QLabel(" User Created League ", this);
@@ -119,6 +124,28 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   bottom->addWidget(save);
   layout->addLayout(bottom);
   SizeToShowEveryTab();
+}
+
+bool RulesWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tabs_ && event->type() == QEvent::MouseButtonPress && !filling_) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (OnTabControlFace(tabs_->childAt(at))) Tell(model_.SelectTab(tabs_->currentIndex()));
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// The tab control itself, its page stack, a page's scroll area and the bare
+// page; a frame, a control or the strip (which has its own signal) is not it.
+bool RulesWindow::OnTabControlFace(const QWidget* hit) const {
+  if (!hit) return true;
+  if (hit == tabs_->tabBar() || hit->parentWidget() == tabs_->tabBar()) return false;
+  for (int tab = 0; tab < tabs_->count(); ++tab) {
+    QWidget* page = tabs_->widget(tab);
+    if (hit == page->parentWidget()) return true;  // the page stack
+    auto* scroll = qobject_cast<QScrollArea*>(page);
+    if (scroll && (hit == scroll || hit == scroll->viewport() || hit == scroll->widget())) return true;
+  }
+  return false;
 }
 
 QWidget* RulesWindow::Control(std::string_view name) const {
@@ -600,8 +627,8 @@ void RulesWindow::Activate(int tab) {
   model_.Open(tab);
   setWindowTitle(Text(model_.WindowCaption()));
   logoFiles_->SetFolder(LogoFolder());
-  if (usageSeasons_) usageSeasons_->setCurrentIndex(0);
-  HideHelp();
+  // The inner season tab and the alternate reality panel stay as the last
+  // showing left them: only building the window sets them.
   Refresh();
   ShowLogo();
 }

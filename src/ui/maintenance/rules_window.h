@@ -49,7 +49,11 @@ class RulesWindow : public QDialog {
   // inside the screen.
   QSize WholeSize();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  bool OnTabControlFace(const QWidget* hit) const;
   QWidget* BuildTab(int tab);
   QWidget* BuildGeneralTab();
   QWidget* BuildUsageTab();
