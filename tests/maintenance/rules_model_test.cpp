@@ -197,8 +197,9 @@ TEST_F(RulesModelTest, PenaltyListsShowTheFirstPenalisedLevelCappedAndEditOneBlo
   for (int i = 40; i < 80; ++i) EXPECT_EQ(at(i), i - 40 < 10 ? 0 : 4) << "element " << i;
 }
 
-// Choosing a level moves the penalty list to its penalty, which is a choice
-// in that list: a block stored out of order is put in order from the level.
+// A block stored out of order is put in order from its first penalised level
+// when the lists are first shown; choosing a level then moves the penalty list
+// to its penalty, and the same penalty shown again chooses nothing.
 TEST_F(RulesModelTest, ChoosingALevelOfABlockOutOfOrderPutsItInOrderFromThere) {
   Store([](auto& r) {
     for (int i = 0; i < 80; ++i) r.bytes[lr::PitchingPenalties.offset + static_cast<std::size_t>(i)] = 0;
@@ -208,13 +209,15 @@ TEST_F(RulesModelTest, ChoosingALevelOfABlockOutOfOrderPutsItInOrderFromThere) {
   model_.Open();
   ASSERT_EQ(model_.Control("PitchingPenaltyList0").value, 6);
   const auto at = [&](int i) { return model_.Copy().bytes[lr::PitchingPenalties.offset + static_cast<std::size_t>(i)]; };
+  for (int i = 10; i < 40; ++i) EXPECT_EQ(at(i), 6) << "level " << i;
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(at(i), 0) << "level " << i;
+  ASSERT_TRUE(model_.SetValue("PitchingUsageList0", 5).ok);
+  EXPECT_EQ(model_.Control("PitchingPenaltyList0").value, 0);
   ASSERT_TRUE(model_.SetValue("PitchingUsageList0", 20).ok);
-  EXPECT_EQ(model_.Control("PitchingPenaltyList0").value, 3);
-  EXPECT_EQ(at(10), 3) << "no level below carries more than the chosen one";
-  for (int i = 21; i < 40; ++i) EXPECT_EQ(at(i), 3) << "level " << i;
-  // The same penalty shown again chooses nothing.
+  EXPECT_EQ(model_.Control("PitchingPenaltyList0").value, 6);
   ASSERT_TRUE(model_.SetValue("PitchingUsageList0", 30).ok);
-  EXPECT_EQ(at(30), 3);
+  EXPECT_EQ(at(30), 6);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(at(i), 0) << "level " << i;
 }
 
 TEST_F(RulesModelTest, QuickSetupPresetsSetTheirFieldsAndAskFirstOnAStartedLeague) {
