@@ -13,7 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QScreen>
@@ -213,6 +215,24 @@ TEST_F(RulesWindowTest, TheUsageTabsInnerTabsHoldEachSeasonsLists) {
   Save("usage-playoffs");
   window_->Activate(3);
   EXPECT_EQ(window_->UsageSeasonTabs()->currentIndex(), 1) << "made once, the window keeps the inner tab left";
+}
+
+// A tick changes the record, not the list: its items and scroll stay.
+TEST_F(RulesWindowTest, ATickLeavesTheMilestoneListWhereItWasScrolled) {
+  window_->Tabs()->setCurrentIndex(5);
+  QApplication::processEvents();
+  auto* list = qobject_cast<QListWidget*>(window_->Control("BatterMilestoneList"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->count(), 20);
+  QListWidgetItem* last = list->item(list->count() - 1);
+  list->scrollToItem(last);
+  const int scrolled = list->verticalScrollBar()->value();
+  const bool tick = last->checkState() != Qt::Checked;
+  last->setCheckState(tick ? Qt::Checked : Qt::Unchecked);
+  QApplication::processEvents();
+  EXPECT_EQ(list->item(list->count() - 1), last);
+  EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+  EXPECT_EQ(window_->Model().Control("BatterMilestoneList").ticks.back(), tick);
 }
 
 // Where the captions and tool tips stand: a tip given to a label is on the

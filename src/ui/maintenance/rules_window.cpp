@@ -675,11 +675,20 @@ void RulesWindow::Refresh() {
     } else if (auto* text = qobject_cast<QLineEdit*>(w)) {
       if (text->text() != Text(s.text)) text->setText(Text(s.text));
     } else if (auto* ticks = qobject_cast<QListWidget*>(w)) {
-      ticks->clear();
-      for (std::size_t r = 0; r < s.items.size(); ++r) {
-        auto* item = new QListWidgetItem(Text(s.items[r]), ticks);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(r < s.ticks.size() && s.ticks[r] ? Qt::Checked : Qt::Unchecked);
+      // The items stay while they are the same (a tick keeps the list where it was scrolled).
+      bool same = ticks->count() == static_cast<int>(s.items.size());
+      for (int r = 0; same && r < ticks->count(); ++r)
+        same = ticks->item(r)->text() == Text(s.items[static_cast<std::size_t>(r)]);
+      if (!same) {
+        ticks->clear();
+        for (const std::string& text : s.items) {
+          auto* item = new QListWidgetItem(Text(text), ticks);
+          item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        }
+      }
+      for (int r = 0; r < ticks->count(); ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        ticks->item(r)->setCheckState(row < s.ticks.size() && s.ticks[row] ? Qt::Checked : Qt::Unchecked);
       }
     } else if (auto* group = w->findChild<QButtonGroup*>()) {
       if (QAbstractButton* b = group->button(s.value)) b->setChecked(true);
