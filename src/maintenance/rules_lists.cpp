@@ -48,7 +48,12 @@ std::vector<std::string> RulesListItems(RulesList list) {
     case RulesList::MidSeasonRosterLimit: return Numbers({Hyphens(17)}, 15, 45, 1, "", " players");
     case RulesList::OpeningDayPitchers: return Numbers({Hyphens(28) + "\""}, 5, 45, 1, "", " pitchers");
     case RulesList::PitcherLimit: return Numbers({Hyphens(24)}, 5, 45, 1, "", " pitchers");
-    case RulesList::MidSeasonMonth: return {Hyphens(7), "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug"};
+    case RulesList::MidSeasonMonth: {
+      std::vector<std::string> items{Hyphens(7)};
+      const auto& months = league::League().names.MonthNames;
+      for (std::size_t m = 1; m <= 8; ++m) items.push_back(months[m]);
+      return items;
+    }
     case RulesList::MidSeasonDay: return Numbers({Hyphens(7)}, 1, 31);
     case RulesList::DoubleheaderPlayers: return Numbers({}, 0, 3);
     case RulesList::Options: return Numbers({"No Limit"}, 1, 10, 1, "Max of ");

@@ -14,6 +14,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -249,6 +253,77 @@ TEST_F(RulesWindowTest, TheUsageTabsInnerTabsHoldEachSeasonsLists) {
   Save("usage-playoffs");
   window_->Activate(3);
   EXPECT_EQ(window_->UsageSeasonTabs()->currentIndex(), 1) << "a later showing keeps the inner tab last shown";
+}
+
+// A tick changes the record, not the list: its items and scroll stay.
+TEST_F(RulesWindowTest, ATickLeavesTheMilestoneListWhereItWasScrolled) {
+  window_->Tabs()->setCurrentIndex(5);
+  QApplication::processEvents();
+  auto* list = qobject_cast<QListWidget*>(window_->Control("BatterMilestoneList"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->count(), 20);
+  QListWidgetItem* last = list->item(list->count() - 1);
+  list->scrollToItem(last);
+  const int scrolled = list->verticalScrollBar()->value();
+  const bool tick = last->checkState() != Qt::Checked;
+  last->setCheckState(tick ? Qt::Checked : Qt::Unchecked);
+  QApplication::processEvents();
+  EXPECT_EQ(list->item(list->count() - 1), last);
+  EXPECT_EQ(list->verticalScrollBar()->value(), scrolled);
+  EXPECT_EQ(window_->Model().Control("BatterMilestoneList").ticks.back(), tick);
+}
+
+// Where the captions and tool tips stand: a tip given to a label is on the
+// label, the list beside it carrying it only where it shares it; the
+// sacrifice fly tip on its frame, the batting team era's rule on top.
+TEST_F(RulesWindowTest, ToolTipsAndLabelsStandWhereTheWindowPutsThem) {
+  const auto labelOf = [&](QWidget* w) -> QWidget* {
+    for (auto* form : window_->findChildren<QFormLayout*>())
+      if (QWidget* label = form->labelForField(w)) return label;
+    return nullptr;
+  };
+  struct Case {
+    const char* control;
+    bool tipOnControl;
+    bool tipOnLabel;
+  };
+  for (const Case& c : {Case{"MinimumBattersFacedList", false, true}, Case{"GenericSplitList", true, true},
+                        Case{"GameEraList", true, false}}) {
+    SCOPED_TRACE(c.control);
+    QWidget* w = window_->Control(c.control);
+    ASSERT_NE(w, nullptr);
+    QWidget* label = labelOf(w);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(!w->toolTip().isEmpty(), c.tipOnControl);
+    EXPECT_EQ(!label->toolTip().isEmpty(), c.tipOnLabel);
+  }
+  EXPECT_TRUE(window_->Control("UsageExceptionAbText")->toolTip().isEmpty()) << "the tip is on its AB/PA label";
+  for (const char* bare : {"SalaryValueList", "PauseTeamList", "BatUsageList0", "PitchingPenaltyList1"})
+    EXPECT_EQ(labelOf(window_->Control(bare)), nullptr) << bare;
+  for (auto* label : window_->findChildren<QLabel*>()) EXPECT_NE(label->text(), "Pause Teams");
+
+  QGroupBox* sacrifice = nullptr;
+  for (auto* box : window_->findChildren<QGroupBox*>())
+    if (box->title() == "Sacrifice Fly Scoring Rules") sacrifice = box;
+  ASSERT_NE(sacrifice, nullptr);
+  EXPECT_EQ(sacrifice->toolTip(), "Choose scoring rules for sacrifice flies.");
+  const auto options = sacrifice->findChildren<QRadioButton*>();
+  ASSERT_EQ(options.size(), 2);
+  const auto top = [&](const QString& text) {
+    for (auto* o : options)
+      if (o->text() == text) return o->mapTo(sacrifice, QPoint(0, 0)).y();
+    return -1;
+  };
+  EXPECT_LT(top("Rules For Batting Team Era"), top("Modern Rules(1954 to present)"));
+
+  // The Info tab's left half: one frame without a caption, the films and
+  // salary frames inside it.
+  auto* left = window_->findChild<QGroupBox*>("Frame18");
+  ASSERT_NE(left, nullptr);
+  EXPECT_TRUE(left->title().isEmpty());
+  for (const char* inside : {"LeagueNameText", "HideRealStatsCheck", "GameFilmsHuman", "SalaryValueList"})
+    EXPECT_TRUE(left->isAncestorOf(window_->Control(inside))) << inside;
+  EXPECT_TRUE(window_->isSizeGripEnabled());
 }
 
 TEST_F(RulesWindowTest, TheQuestionMarkShowsTheAlternateRealityPanelAndXHidesIt) {

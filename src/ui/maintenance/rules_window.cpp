@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <span>
 #include <vector>
 
 #include "rosters/tools/player_photos.h"
@@ -57,6 +59,7 @@ constexpr int kRostersTab = 2;
 constexpr int kUsageTab = 3;
 constexpr int kMiscTab = 4;
 constexpr int kQuickPlayTab = 5;
+constexpr int kInfoTab = 6;
 constexpr std::string_view kPitchByPitchFrame = "League Pitch-By-Pitch Mode";
 constexpr int kHelpWidth = 520;
 // The Usage tab's inner tabs.
@@ -82,6 +85,17 @@ constexpr PlacedFrame kPlacedFrames[] = {
     {5, "Pause Teams", 0, 3, 2, 1},
 };
 
+// Tool tips that stand on a control's label or frame rather than on the
+// control itself, and those shown on both.
+constexpr std::string_view kTipOffControl[] = {"MinimumBattersFacedList", "UsageExceptionAbText", "SacrificeOption"};
+constexpr std::string_view kTipOnLabel[] = {"MinimumBattersFacedList", "GenericSplitList"};
+// Lists shown under their frame's caption with no label of their own.
+constexpr std::string_view kNoOwnLabel[] = {"PauseTeamList", "SalaryValueList"};
+
+bool Holds(std::span<const std::string_view> names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 QString Text(std::string_view cp1252) { return ToQt(cp1252); }
 
 std::string LogoFolder() { return platform::HostPath(league::TeamLogosFolderPath()).string(); }
@@ -91,6 +105,7 @@ std::string LogoFolder() { return platform::HostPath(league::TeamLogosFolderPath
 RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Rules Menu");
   setObjectName("BBRULESFORM");
+  setSizeGripEnabled(true);
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName("SSTab1");
@@ -123,6 +138,8 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   bottom->addWidget(cancel);
   bottom->addWidget(save);
   layout->addLayout(bottom);
+  // Made once: the inner season tabs keep the user's choice between showings.
+  usageSeasons_->setCurrentIndex(0);
   SizeToShowEveryTab();
 }
 
@@ -196,8 +213,7 @@ QWidget* RulesWindow::BuildControl(int index) {
       auto* v = new QVBoxLayout(frame);
       auto* group = new QButtonGroup(frame);
       const auto items = halvar::maintenance::RulesListItems(c.items);
-      // Modern rules (index 1) first, as the frame shows them.
-      for (int k : {1, 0}) {
+      for (int k : {0, 1}) {
         auto* option = new QRadioButton(Text(items[static_cast<std::size_t>(k)]));
         group->addButton(option, k);
         v->addWidget(option);
@@ -210,7 +226,7 @@ QWidget* RulesWindow::BuildControl(int index) {
     }
   }
   w->setObjectName(name);
-  if (!c.toolTip.empty()) w->setToolTip(Text(c.toolTip));
+  if (!c.toolTip.empty() && !Holds(kTipOffControl, c.name)) w->setToolTip(Text(c.toolTip));
   controls_[name] = w;
   return w;
 }
@@ -219,6 +235,7 @@ QWidget* RulesWindow::BuildTab(int tab) {
   if (tab == 0) return BuildQuickSetup();
   if (tab == kGeneralTab) return BuildGeneralTab();
   if (tab == kUsageTab) return BuildUsageTab();
+  if (tab == kInfoTab) return BuildInfoTab();
   QWidget* page = new QWidget;
   auto* grid = new QGridLayout(page);
   std::vector<std::pair<std::string, QFormLayout*>> frames;
@@ -324,8 +341,6 @@ QWidget* RulesWindow::BuildTab(int tab) {
     button("ClearAllPauseTeamsCommand", "Clear Team Selection", "Pause Teams",
            [this] { model_.ClearTeamSelection(true); });
     button("SelectAllPauseTeamsCommand", "Select All Teams", "Pause Teams", [this] { model_.SelectAllTeams(true); });
-  } else if (tab == 6) {
-    grid->addWidget(BuildLogoFrame(), 0, 1, kFramesPerColumn, 1);
   }
   if (tab == kQuickPlayTab) {
     // The tab's pauses lie in one frame, the note of when they apply under its caption.
@@ -358,21 +373,24 @@ QPushButton* RulesWindow::CommandButton(const char* name, const char* caption, s
   return b;
 }
 
-void RulesWindow::AddRow(QFormLayout* form, std::string_view name) {
+void RulesWindow::AddRow(QFormLayout* form, std::string_view name, bool ownLabel) {
   const auto& table = RulesControls();
   for (std::size_t i = 0; i < table.size(); ++i) {
     if (table[i].name != name) continue;
     QWidget* w = BuildControl(static_cast<int>(i));
     if (name == "AlternateRealityCheck") {
       form->addRow(BuildHelpButton(), w);
-    } else if (table[i].kind == ControlKind::Check || table[i].kind == ControlKind::Options) {
+    } else if (table[i].kind == ControlKind::Check || table[i].kind == ControlKind::Options || !ownLabel ||
+               Holds(kNoOwnLabel, name)) {
       form->addRow(w);
     } else if (table[i].kind == ControlKind::Ticks) {
       // A check list stands under its caption, as wide as its frame.
       form->addRow(new QLabel(Text(table[i].caption)));
       form->addRow(w);
     } else {
-      form->addRow(Text(table[i].caption), w);
+      auto* label = new QLabel(Text(table[i].caption));
+      if (Holds(kTipOnLabel, name)) label->setToolTip(Text(table[i].toolTip));
+      form->addRow(label, w);
     }
     return;
   }
@@ -412,6 +430,8 @@ QWidget* RulesWindow::BuildGeneralTab() {
   for (const Placed& placed : kFrames) {
     auto* box = new QGroupBox(placed.caption);
     if (*placed.name) box->setObjectName(placed.name);
+    if (std::string_view(placed.frame) == "Sacrifice Fly Scoring Rules")
+      box->setToolTip(Text(table[static_cast<std::size_t>(halvar::maintenance::RulesControlIndex("SacrificeOption"))].toolTip));
     std::vector<std::string_view> names;
     for (const auto& c : table)
       if (c.tab == kGeneralTab && c.frame == placed.frame) names.push_back(c.name);
@@ -451,7 +471,7 @@ QWidget* RulesWindow::BuildUsageTab() {
       auto* box = new QGroupBox(side);
       auto* form = new QFormLayout(box);
       const std::string prefix = std::string_view(side) == "Batting" ? "Bat" : "Pitching";
-      for (const char* list : {"UsageList", "PenaltyList"}) AddRow(form, prefix + list + std::to_string(k));
+      for (const char* list : {"UsageList", "PenaltyList"}) AddRow(form, prefix + list + std::to_string(k), false);
       sides->addWidget(box);
     }
     usageSeasons_->addTab(inner, kUsageSeasonTabs[k]);
@@ -509,6 +529,40 @@ QWidget* RulesWindow::BuildUsageTab() {
   auto* pageLayout = new QVBoxLayout(page);
   pageLayout->addWidget(frame);
   pageLayout->addStretch();
+  return Scrolling(page);
+}
+
+// The Info tab: `Frame18` (no caption) at the left holds the league's
+// settings with the frames "League Game Films" and "Salary\Value Display"
+// under them; the league logo's frame stands at the right.
+QWidget* RulesWindow::BuildInfoTab() {
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout(page);
+  auto* left = new QGroupBox;
+  left->setObjectName("Frame18");
+  auto* column = new QVBoxLayout(left);
+  auto* league = new QFormLayout;
+  column->addLayout(league);
+  std::vector<std::pair<std::string_view, QFormLayout*>> frames;
+  for (const auto& c : RulesControls()) {
+    if (c.tab != kInfoTab) continue;
+    if (c.frame == "League") {
+      AddRow(league, c.name);
+      continue;
+    }
+    auto it = std::find_if(frames.begin(), frames.end(), [&](const auto& f) { return f.first == c.frame; });
+    if (it == frames.end()) {
+      auto* box = new QGroupBox(Text(c.frame));
+      column->addWidget(box);
+      frames.emplace_back(c.frame, new QFormLayout(box));
+      it = std::prev(frames.end());
+    }
+    AddRow(it->second, c.name);
+  }
+  column->addStretch();
+  grid->addWidget(left, 0, 0);
+  grid->addWidget(BuildLogoFrame(), 0, 1);
+  grid->setRowStretch(1, 1);
   return Scrolling(page);
 }
 
@@ -650,11 +704,20 @@ void RulesWindow::Refresh() {
     } else if (auto* text = qobject_cast<QLineEdit*>(w)) {
       if (text->text() != Text(s.text)) text->setText(Text(s.text));
     } else if (auto* ticks = qobject_cast<QListWidget*>(w)) {
-      ticks->clear();
-      for (std::size_t r = 0; r < s.items.size(); ++r) {
-        auto* item = new QListWidgetItem(Text(s.items[r]), ticks);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(r < s.ticks.size() && s.ticks[r] ? Qt::Checked : Qt::Unchecked);
+      // The items stay while they are the same (a tick keeps the list where it was scrolled).
+      bool same = ticks->count() == static_cast<int>(s.items.size());
+      for (int r = 0; same && r < ticks->count(); ++r)
+        same = ticks->item(r)->text() == Text(s.items[static_cast<std::size_t>(r)]);
+      if (!same) {
+        ticks->clear();
+        for (const std::string& text : s.items) {
+          auto* item = new QListWidgetItem(Text(text), ticks);
+          item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        }
+      }
+      for (int r = 0; r < ticks->count(); ++r) {
+        const auto row = static_cast<std::size_t>(r);
+        ticks->item(r)->setCheckState(row < s.ticks.size() && s.ticks[row] ? Qt::Checked : Qt::Unchecked);
       }
     } else if (auto* group = w->findChild<QButtonGroup*>()) {
       if (QAbstractButton* b = group->button(s.value)) b->setChecked(true);

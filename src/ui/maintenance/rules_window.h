@@ -57,9 +57,11 @@ class RulesWindow : public QDialog {
   QWidget* BuildTab(int tab);
   QWidget* BuildGeneralTab();
   QWidget* BuildUsageTab();
+  QWidget* BuildInfoTab();
   QWidget* BuildControl(int index);
   // The control named, on a row of `form` as the generic frames lay it.
-  void AddRow(QFormLayout* form, std::string_view name);
+  // `ownLabel` false: a list or box with no label beside it.
+  void AddRow(QFormLayout* form, std::string_view name, bool ownLabel = true);
   QPushButton* CommandButton(const char* name, const char* caption, std::function<void()> act);
   QWidget* Scrolling(QWidget* page);
   void SizeToShowEveryTab();
