@@ -77,6 +77,9 @@ TEST_F(ParkEditorTest, NumberBoxesStoreWhatLiesInTheirRangeAndSayWhyOtherwise) {
       {"AVETEMPtext5", "75", true, "75"},      {"CapacityText", "abc", true, "0"},
       {"CapacityText", "30000", true, "30000"}, {"LastYearText", "2051", false, "1879"},
       {"HEIGHTText3", "61", false, "na"},
+      // The entry as typed is held to the range before it is rounded.
+      {"DISTANCEText3", "99.5", false, "na"},  {"DISTANCEText3", "600.5", false, "na"},
+      {"DISTANCEText3", "100.4", true, "100"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.text);
@@ -87,6 +90,28 @@ TEST_F(ParkEditorTest, NumberBoxesStoreWhatLiesInTheirRangeAndSayWhyOtherwise) {
     }
     EXPECT_EQ(model_.Shown(c.box), c.shown);
   }
+}
+
+// Leaving a box refreshes the park whether the entry is taken or not: the
+// season goes back to the park's last and the photos to the default era.
+TEST_F(ParkEditorTest, ARefusedEntryStillRefreshesThePark) {
+  const int last = model_.ShownYear();
+  model_.SelectYear(1950);
+  model_.SelectEra(2);
+  EXPECT_FALSE(model_.SetText("DISTANCEText1", "na").ok);
+  EXPECT_EQ(model_.ShownYear(), last);
+  EXPECT_EQ(model_.PhotoEra(), 0);
+}
+
+// Whichever park sorts first, the editor opens on the neutral park.
+TEST_F(ParkEditorTest, TheFirstOpeningShowsTheNeutralParkInItsOwnSeason) {
+  ASSERT_TRUE(model_.SetText("NameText", " Blank First").ok);
+  ASSERT_TRUE(model_.Save().ok);
+  model_.Open();
+  EXPECT_NE(model_.Numbers()[1], kNeutralParkNumber);
+  EXPECT_EQ(model_.Park(), kNeutralParkNumber);
+  EXPECT_EQ(model_.ShownYear(), kFirstShownYear);
+  EXPECT_EQ(model_.Shown("HText1"), "0");
 }
 
 TEST_F(ParkEditorTest, ARenamedParkIsReSortedAndTheOldListPositionIsShown) {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -293,6 +294,33 @@ TEST_F(ParksWindowTest, ASecondOpeningShowsTheEditorWhereItWasLeft) {
   });
   OpenParksWindow(nullptr, 0, {});
   EXPECT_EQ(shown, left);
+}
+
+// A box is taken each time it is left, changed or not, and on Return: the
+// refresh brings the season back to the park's last and the photos to the
+// default era. A popup taking the focus is no leaving.
+TEST_F(ParksWindowTest, LeavingABoxTakesItEvenUnchanged) {
+  ParksWindow window;
+  window.Activate(5);
+  window.show();
+  const int last = window.Model().ShownYear();
+  const auto leave = [&](QLineEdit* box, Qt::FocusReason why) {
+    QFocusEvent out(QEvent::FocusOut, why);
+    QApplication::sendEvent(box, &out);
+  };
+  window.findChild<QComboBox*>("YearList")->setCurrentIndex(1950 - 1876);
+  ASSERT_EQ(window.Model().ShownYear(), 1950);
+  leave(window.Box("NameText"), Qt::PopupFocusReason);
+  EXPECT_EQ(window.Model().ShownYear(), 1950);
+  window.findChild<QRadioButton*>("OptionParkEra2")->click();
+  leave(window.Box("NameText"), Qt::TabFocusReason);
+  EXPECT_EQ(window.Model().ShownYear(), last);
+  EXPECT_EQ(window.Model().PhotoEra(), 0);
+  EXPECT_TRUE(window.findChild<QRadioButton*>("OptionParkEra0")->isChecked());
+  // Return stores the entry before any button can act on the park.
+  window.Box("CapacityText")->setText("12345");
+  Q_EMIT window.Box("CapacityText")->returnPressed();
+  EXPECT_EQ(window.Model().Current().Get(records::park::Capacity), 12345);
 }
 
 // Both picture lists go by name, letter case aside, and the layout editor opens on the first.

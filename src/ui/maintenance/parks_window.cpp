@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -59,6 +61,25 @@ QStringList PictureFiles() {
   }
   return files;
 }
+
+// Runs `leave` whenever its box loses the focus to another control of the
+// window, changed or not (a menu or another program taking it does not count).
+class LeaveWatch : public QObject {
+ public:
+  LeaveWatch(QObject* parent, std::function<void()> leave) : QObject(parent), leave_(std::move(leave)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) {
+      const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+      if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason) leave_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> leave_;
+};
 
 // Draggable marker on the layout picture: the drop point goes to the window.
 class Marker : public QLabel {
@@ -168,6 +189,16 @@ ParksWindow::ParksWindow(QWidget* parent) : QDialog(parent) {
   OpenFitted(this, content->sizeHint());
 }
 
+void ParksWindow::WatchLeaving(QLineEdit* edit, const std::string& key) {
+  // Leaving the box takes it, changed or not; Return takes it too, before a
+  // default button acts on the park.
+  const auto take = [this, key, edit] {
+    if (!filling_) Enter(key, edit->text());
+  };
+  edit->installEventFilter(new LeaveWatch(edit, take));
+  connect(edit, &QLineEdit::returnPressed, this, take);
+}
+
 QLineEdit* ParksWindow::Box(std::string_view name) const {
   const auto it = boxes_.find(name);
   return it == boxes_.end() ? nullptr : it->second;
@@ -187,9 +218,7 @@ QWidget* ParksWindow::BuildData() {
         if (!filling_) Enter(key, t);
       });
     else
-      connect(edit, &QLineEdit::editingFinished, this, [this, key, edit] {
-        if (!filling_ && edit->isModified()) Enter(key, edit->text());
-      });
+      WatchLeaving(edit, key);
     boxes_[key] = edit;
     return edit;
   };
@@ -274,9 +303,7 @@ QWidget* ParksWindow::BuildFactors() {
   auto* errors = new QLineEdit;
   errors->setObjectName("Etext");
   errors->setMaximumWidth(60);
-  connect(errors, &QLineEdit::editingFinished, this, [this, errors] {
-    if (!filling_ && errors->isModified()) Enter("Etext", errors->text());
-  });
+  WatchLeaving(errors, "Etext");
   boxes_["Etext"] = errors;
   grid->addWidget(errors, 5, 2);
   return box;

@@ -53,6 +53,7 @@ class ParksWindow : public QDialog {
   QWidget* BuildFactors();
   QWidget* BuildPhotos();
   void ShowPhotos();
+  void WatchLeaving(QLineEdit* edit, const std::string& key);
 
   halvar::maintenance::ParkEditorModel model_;
   QListWidget* parkList_ = nullptr;
