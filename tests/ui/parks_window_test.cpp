@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -33,6 +34,7 @@
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "league/files/program_files.h"
+#include "platform/basic.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -69,6 +71,9 @@ TEST_F(ParksWindowTest, AParkEditedAndSavedWithOutOfRangeEntriesHeldOrKeptOutSil
   window.Activate(5);
   window.show();
   const int year = window.Model().ShownYear();
+  // The factors' frame carries the park's name in its own caption.
+  EXPECT_EQ(window.findChild<QGroupBox*>("STATFRAME")->title().toStdString(),
+            platform::RTrim(league::League().parks.ParkTable[5].Get(records::park::ParkName)) + " Statistical Impact");
   window.Box("HRText1")->setText("300");
   window.Enter("HRText1", "300");
   EXPECT_EQ(window.Model().Current().Get(records::park::HomeRunsFactor(1, year)), 250);

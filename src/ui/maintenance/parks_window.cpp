@@ -269,11 +269,11 @@ QWidget* ParksWindow::BuildData() {
 }
 
 QWidget* ParksWindow::BuildFactors() {
-  auto* box = new QGroupBox;
-  auto* grid = new QGridLayout(box);
-  statFrame_ = new QLabel;
+  // The frame's own caption names the park shown.
+  statFrame_ = new QGroupBox;
   statFrame_->setObjectName("STATFRAME");
-  grid->addWidget(statFrame_, 0, 0, 1, 5);
+  auto* box = statFrame_;
+  auto* grid = new QGridLayout(box);
   grid->addWidget(new QLabel("Year"), 1, 0);
   years_ = new QComboBox;
   years_->setObjectName("YearList");
@@ -428,7 +428,7 @@ void ParksWindow::Refresh() {
   }
   for (auto& [name, list] : lists_) list->setCurrentIndex(model_.Choice(name));
   years_->setCurrentIndex(model_.ShownYear() - kFirstYear);
-  statFrame_->setText(ToQt(model_.Shown("STATFRAME")));
+  statFrame_->setTitle(ToQt(model_.Shown("STATFRAME")));
   eras_[static_cast<std::size_t>(model_.PhotoEra())]->setChecked(true);
   filling_ = false;
   ShowPhotos();

@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -58,7 +59,7 @@ class ParksWindow : public QDialog {
   halvar::maintenance::ParkEditorModel model_;
   QListWidget* parkList_ = nullptr;
   QLineEdit* search_ = nullptr;
-  QLabel* statFrame_ = nullptr;
+  QGroupBox* statFrame_ = nullptr;
   QComboBox* years_ = nullptr;
   std::map<std::string, QLineEdit*, std::less<>> boxes_;
   std::map<std::string, QComboBox*, std::less<>> lists_;
