@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -322,10 +323,15 @@ TEST_F(ParksWindowTest, LeavingABoxTakesItEvenUnchanged) {
   EXPECT_EQ(window.Model().ShownYear(), last);
   EXPECT_EQ(window.Model().PhotoEra(), 0);
   EXPECT_TRUE(window.findChild<QRadioButton*>("OptionParkEra0")->isChecked());
-  // Return stores the entry before any button can act on the park.
+  // Return stores the entry.
   window.Box("CapacityText")->setText("12345");
-  Q_EMIT window.Box("CapacityText")->returnPressed();
+  window.Box("CapacityText")->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(window.Box("CapacityText"), &enter);
   EXPECT_EQ(window.Model().Current().Get(records::park::Capacity), 12345);
+  // No button answers it: Cancel asks nothing and the window stays.
+  EXPECT_TRUE(dialogs_.questions.empty());
+  EXPECT_TRUE(window.isVisible());
 }
 
 // Both picture lists go by name, letter case aside, and the layout editor opens on the first.

@@ -185,13 +185,14 @@ ParksWindow::ParksWindow(QWidget* parent) : QDialog(parent) {
   middle->addLayout(buttons);
   layout->addLayout(middle);
   layout->addWidget(BuildPhotos());
+  // Return in a box takes the box; no button answers it (not Cancel's question).
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   // Its own size where the screen holds it; a smaller screen scrolls the page.
   OpenFitted(this, content->sizeHint());
 }
 
 void ParksWindow::WatchLeaving(QLineEdit* edit, const std::string& key) {
-  // Leaving the box takes it, changed or not; Return takes it too, before a
-  // default button acts on the park.
+  // Leaving the box takes it, changed or not; so does Return.
   const auto take = [this, key, edit] {
     if (!filling_) Enter(key, edit->text());
   };
@@ -608,6 +609,12 @@ ParkImportWindow::ParkImportWindow(QWidget* parent) : QDialog(parent) {
   factors_ = new QCheckBox("Ballpark Factors From:");
   start_ = new QLineEdit("1876");
   last_ = new QLineEdit("2019");
+  layouts_->setObjectName("ParkLayouts");
+  photos_->setObjectName("ParkPhotoAssignmentsCheck");
+  info_->setObjectName("GeneralParkInformationCheck");
+  factors_->setObjectName("BallparkFactorsCheck");
+  start_->setObjectName("StartYearText");
+  last_->setObjectName("LastYearText");
   g->addWidget(layouts_, 0, 0);
   g->addWidget(photos_, 1, 0);
   g->addWidget(info_, 2, 0);
