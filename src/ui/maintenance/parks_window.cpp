@@ -191,12 +191,18 @@ ParksWindow::ParksWindow(QWidget* parent) : QDialog(parent) {
   OpenFitted(this, content->sizeHint());
 }
 
+ParksWindow::~ParksWindow() {
+  // A box losing the focus as the window's controls go must not reach the model, gone by then.
+  qDeleteAll(leaveWatches_);
+}
+
 void ParksWindow::WatchLeaving(QLineEdit* edit, const std::string& key) {
   // Leaving the box takes it, changed or not; so does Return.
   const auto take = [this, key, edit] {
     if (!filling_) Enter(key, edit->text());
   };
-  edit->installEventFilter(new LeaveWatch(edit, take));
+  leaveWatches_.push_back(new LeaveWatch(edit, take));
+  edit->installEventFilter(leaveWatches_.back());
   connect(edit, &QLineEdit::returnPressed, this, take);
 }
 

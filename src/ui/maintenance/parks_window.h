@@ -36,6 +36,7 @@ QPixmap ParkPicture(const std::string& fileName, QSize size);
 class ParksWindow : public QDialog {
  public:
   explicit ParksWindow(QWidget* parent = nullptr);
+  ~ParksWindow() override;
   void Activate(int park = 0, int year = 0);
   // Whether Save or Cancel left the window (not its close box).
   bool LeftByCommand() const { return leftByCommand_; }
@@ -69,6 +70,7 @@ class ParksWindow : public QDialog {
   QListWidget* photoFiles_ = nullptr;
   QLabel* tempImage_ = nullptr;
   QLabel* folderLabel_ = nullptr;
+  std::vector<QObject*> leaveWatches_;  // removed before the boxes go
   bool filling_ = false;
   bool leftByCommand_ = false;
 };
