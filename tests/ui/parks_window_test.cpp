@@ -302,9 +302,9 @@ TEST_F(ParksWindowTest, ASecondOpeningShowsTheEditorWhereItWasLeft) {
   EXPECT_EQ(shown, left);
 }
 
-// A box is taken each time it is left, changed or not, and on Return: the
-// refresh brings the season back to the park's last and the photos to the
-// default era. A popup taking the focus is no leaving.
+// A box is taken each time it is left, changed or not: the refresh brings
+// the season back to the park's last and the photos to the default era. A
+// popup taking the focus is no leaving, nor is Return.
 TEST_F(ParksWindowTest, LeavingABoxTakesItEvenUnchanged) {
   ParksWindow window;
   window.Activate(5);
@@ -323,15 +323,18 @@ TEST_F(ParksWindowTest, LeavingABoxTakesItEvenUnchanged) {
   EXPECT_EQ(window.Model().ShownYear(), last);
   EXPECT_EQ(window.Model().PhotoEra(), 0);
   EXPECT_TRUE(window.findChild<QRadioButton*>("OptionParkEra0")->isChecked());
-  // Return stores the entry.
-  window.Box("CapacityText")->setText("12345");
+  // Return stores nothing until the box is left, and no button answers it:
+  // Cancel asks nothing and the window stays.
+  const int capacity = window.Model().Current().Get(records::park::Capacity);
+  window.Box("CapacityText")->setText(QString::number(capacity + 1));
   window.Box("CapacityText")->setFocus();
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(window.Box("CapacityText"), &enter);
-  EXPECT_EQ(window.Model().Current().Get(records::park::Capacity), 12345);
-  // No button answers it: Cancel asks nothing and the window stays.
+  EXPECT_EQ(window.Model().Current().Get(records::park::Capacity), capacity);
   EXPECT_TRUE(dialogs_.questions.empty());
   EXPECT_TRUE(window.isVisible());
+  leave(window.Box("CapacityText"), Qt::TabFocusReason);
+  EXPECT_EQ(window.Model().Current().Get(records::park::Capacity), capacity + 1);
 }
 
 // Both picture lists go by name, letter case aside, and the layout editor opens on the first.

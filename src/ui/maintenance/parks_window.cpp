@@ -185,7 +185,7 @@ ParksWindow::ParksWindow(QWidget* parent) : QDialog(parent) {
   middle->addLayout(buttons);
   layout->addLayout(middle);
   layout->addWidget(BuildPhotos());
-  // Return in a box takes the box; no button answers it (not Cancel's question).
+  // Return in a box presses no button (not Cancel's question); the box is taken on leaving.
   for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   // Its own size where the screen holds it; a smaller screen scrolls the page.
   OpenFitted(this, content->sizeHint());
@@ -197,13 +197,12 @@ ParksWindow::~ParksWindow() {
 }
 
 void ParksWindow::WatchLeaving(QLineEdit* edit, const std::string& key) {
-  // Leaving the box takes it, changed or not; so does Return.
+  // Leaving the box takes it, changed or not.
   const auto take = [this, key, edit] {
     if (!filling_) Enter(key, edit->text());
   };
   leaveWatches_.push_back(new LeaveWatch(edit, take));
   edit->installEventFilter(leaveWatches_.back());
-  connect(edit, &QLineEdit::returnPressed, this, take);
 }
 
 QLineEdit* ParksWindow::Box(std::string_view name) const {
