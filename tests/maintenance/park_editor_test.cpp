@@ -295,6 +295,24 @@ TEST_F(ParkImportTest, ALayoutsFileIsTakenBeforeTheParkFileIsRefused) {
   EXPECT_EQ(ImportParks(source_, {.photos = true}).message, "Invalid Park File In This Folder!");
 }
 
+// With only the layouts chosen the park table is still saved and read again:
+// the save puts back the neutral park that the program's park file lost.
+TEST_F(ParkImportTest, OnlyTheLayoutsChosenStillSaveTheParkTable) {
+  const std::string layouts(2 * records::ParkLayoutRecord::kRecordLength, 'L');
+  ASSERT_TRUE(platform::WriteFileAtomically(source_ / league::kParkLayoutsFileName, layouts));
+  const auto parks = league::ProgramFilePath(league::kParksFileName).host;
+  std::string own = before_[league::kParksFileName];
+  ASSERT_GT(own.size(), records::park::ParkName.offset + 7);
+  own.replace(records::park::ParkName.offset, 7, "Nowhere");
+  ASSERT_TRUE(platform::WriteFileAtomically(parks, own));
+  const ParkOutcome done = ImportParks(source_, {.layouts = true});
+  EXPECT_TRUE(done.ok);
+  EXPECT_EQ(done.message, "Import Complete!");
+  EXPECT_EQ(platform::ReadWholeFile(league::ProgramFilePath(league::kParkLayoutsFileName).host).value_or(""), layouts);
+  EXPECT_EQ(platform::ReadWholeFile(parks).value_or("").substr(records::park::ParkName.offset, 7), "Neutral");
+  EXPECT_EQ(platform::RTrim(league::League().parks.ParkTable[1].Get(records::park::ParkName)), "Neutral Park");
+}
+
 TEST_F(ParkImportTest, ChosenDataReplaceParks1To700AndTheOldFilesAreKeptBeside) {
   // The source's park 5 is another city's, with other home-run factors in 1950.
   std::string own = *platform::ReadWholeFile(source_ / league::kParksFileName);

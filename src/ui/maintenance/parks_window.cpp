@@ -312,6 +312,8 @@ QWidget* ParksWindow::BuildFactors() {
   WatchLeaving(errors, "Etext");
   boxes_["Etext"] = errors;
   grid->addWidget(errors, 5, 2);
+  // Spare height goes below the rows, which stay together under the year.
+  grid->setRowStretch(6, 1);
   return box;
 }
 
