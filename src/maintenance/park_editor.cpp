@@ -136,12 +136,6 @@ std::vector<std::string> ParkEditorModel::Names() const {
   return names;
 }
 
-int ParkEditorModel::Position() const {
-  for (int i = 1; i <= league::kParkCount; ++i)
-    if (order_[static_cast<std::size_t>(i)] == park_) return i - 1;
-  return 0;
-}
-
 void ParkEditorModel::SelectPosition(int position) {
   if (position < 0 || position >= league::kParkCount) return;
   SelectPark(order_[static_cast<std::size_t>(position + 1)]);
@@ -150,6 +144,8 @@ void ParkEditorModel::SelectPosition(int position) {
 void ParkEditorModel::SelectPark(int park) {
   if (park < 1 || park > league::kParkCount) return;
   park_ = park;
+  for (int i = 1; i <= league::kParkCount; ++i)
+    if (order_[static_cast<std::size_t>(i)] == park) position_ = i - 1;
   era_ = 0;
   records::ParkRecord& r = Park_();
   if (r.Get(p::LastYear) < r.Get(p::FirstYear)) r.Set(p::LastYear, r.Get(p::FirstYear));
@@ -229,7 +225,7 @@ ParkOutcome ParkEditorModel::SetText(std::string_view box, std::string_view text
   // Leaving the box refreshes the park, an entry refused or not.
   const auto refresh = [&](auto&& store) {
     if (outcome.ok) store();
-    SelectPark(park_);
+    SelectPosition(position_);
     return outcome;
   };
   if (box == "FirstYearText" || box == "LastYearText") {

@@ -112,6 +112,10 @@ TEST_F(ParkEditorTest, TheFirstOpeningShowsTheNeutralParkInItsOwnSeason) {
   EXPECT_EQ(model_.Park(), kNeutralParkNumber);
   EXPECT_EQ(model_.ShownYear(), kFirstShownYear);
   EXPECT_EQ(model_.Shown("HText1"), "0");
+  // The list stays on its first entry: a box left refreshes that position.
+  EXPECT_EQ(model_.Position(), 0);
+  EXPECT_FALSE(model_.SetText("DISTANCEText1", "na").ok);
+  EXPECT_EQ(model_.Park(), model_.Numbers()[1]);
 }
 
 TEST_F(ParkEditorTest, ARenamedParkIsReSortedAndTheOldListPositionIsShown) {
