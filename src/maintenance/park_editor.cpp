@@ -116,8 +116,10 @@ void ParkEditorModel::Open(int park, int year) {
   if (park >= 1 && park <= league::kParkCount) {
     SelectPark(park);
   } else {
-    // The list is built and its first park chosen before the years are there: the editor opens on its own season.
+    // The list's first entry is chosen before the years are there; the editor
+    // then opens on the neutral park and its own season, whichever park sorts first.
     SelectPosition(0);
+    park_ = kNeutralParkNumber;
     year_ = kFirstShownYear;
   }
   if (year >= records::park::kFirstFactorYear && year <= records::park::kLastFactorYear) year_ = year;
@@ -134,12 +136,6 @@ std::vector<std::string> ParkEditorModel::Names() const {
   return names;
 }
 
-int ParkEditorModel::Position() const {
-  for (int i = 1; i <= league::kParkCount; ++i)
-    if (order_[static_cast<std::size_t>(i)] == park_) return i - 1;
-  return 0;
-}
-
 void ParkEditorModel::SelectPosition(int position) {
   if (position < 0 || position >= league::kParkCount) return;
   SelectPark(order_[static_cast<std::size_t>(position + 1)]);
@@ -148,6 +144,8 @@ void ParkEditorModel::SelectPosition(int position) {
 void ParkEditorModel::SelectPark(int park) {
   if (park < 1 || park > league::kParkCount) return;
   park_ = park;
+  for (int i = 1; i <= league::kParkCount; ++i)
+    if (order_[static_cast<std::size_t>(i)] == park) position_ = i - 1;
   era_ = 0;
   records::ParkRecord& r = Park_();
   if (r.Get(p::LastYear) < r.Get(p::FirstYear)) r.Set(p::LastYear, r.Get(p::FirstYear));
@@ -194,8 +192,10 @@ bool ParkEditorModel::Search(std::string_view text) {
 
 ParkOutcome ParkEditorModel::Number(std::string_view what, std::string_view text, int low, int high, int& out) const {
   const std::string name = platform::RTrim(Current().Get(p::ParkName));
-  const double v = platform::RoundHalfEven(platform::Val(text));
-  if (v < low || v > high)
+  // The entry as read is held to the range; only a value let in is rounded.
+  const double read = platform::Val(text);
+  const double v = platform::RoundHalfEven(read);
+  if (read < low || read > high)
     return {false, "The " + std::string(what) + " of " + name + " must be a number from " + std::to_string(low) +
                        " to " + std::to_string(high) + ", not '" + std::string(text) + "'; the stored value is kept."};
   out = static_cast<int>(v);
@@ -222,11 +222,10 @@ ParkOutcome ParkEditorModel::SetText(std::string_view box, std::string_view text
   }
   int n = 0;
   ParkOutcome outcome;
+  // Leaving the box refreshes the park, an entry refused or not.
   const auto refresh = [&](auto&& store) {
-    if (outcome.ok) {
-      store();
-      SelectPark(park_);
-    }
+    if (outcome.ok) store();
+    SelectPosition(position_);
     return outcome;
   };
   if (box == "FirstYearText" || box == "LastYearText") {

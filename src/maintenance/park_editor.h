@@ -38,7 +38,9 @@ class ParkEditorModel {
   void Open(int park = 0, int year = 0);
 
   int Park() const { return park_; }
-  int Position() const;  // the list position of the park shown
+  // The list's chosen position: the park shown stands there, but for the
+  // first opening, which shows the neutral park whatever sorts first.
+  int Position() const { return position_; }
   int ShownYear() const { return year_; }
   int PhotoEra() const { return era_; }
   const records::ParkRecord& Current() const { return table_[static_cast<std::size_t>(park_)]; }
@@ -85,6 +87,7 @@ class ParkEditorModel {
   std::vector<std::string> keys_;
   std::vector<std::int32_t> order_;
   int park_ = 1;
+  int position_ = 0;
   int year_ = kFirstShownYear;
   int era_ = 0;
   bool open_ = false;

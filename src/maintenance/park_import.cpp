@@ -183,7 +183,12 @@ ParkOutcome ImportParks(const std::filesystem::path& source, const ParkImportCho
   state.ParkLayoutsKept = false;
   league::LoadParkLayouts();
   const bool parks = choice.photos || choice.info || choice.factors;
-  if (!parks) return {true, "Import Complete!"};
+  if (!parks) {
+    // The table is saved and read again even when no park field was chosen.
+    if (!league::SaveParks()) return Refuse("The park files could not be written; the park layouts were taken.");
+    league::LoadParks();
+    return {true, "Import Complete!"};
+  }
 
   // 5. The source parks; a missing file or record reads as an empty park.
   const auto ownFile = platform::ReadWholeFile(source / league::kParksFileName);

@@ -77,6 +77,9 @@ TEST_F(ParkEditorTest, NumberBoxesStoreWhatLiesInTheirRangeAndSayWhyOtherwise) {
       {"AVETEMPtext5", "75", true, "75"},      {"CapacityText", "abc", true, "0"},
       {"CapacityText", "30000", true, "30000"}, {"LastYearText", "2051", false, "1879"},
       {"HEIGHTText3", "61", false, "na"},
+      // The entry as typed is held to the range before it is rounded.
+      {"DISTANCEText3", "99.5", false, "na"},  {"DISTANCEText3", "600.5", false, "na"},
+      {"DISTANCEText3", "100.4", true, "100"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.text);
@@ -87,6 +90,32 @@ TEST_F(ParkEditorTest, NumberBoxesStoreWhatLiesInTheirRangeAndSayWhyOtherwise) {
     }
     EXPECT_EQ(model_.Shown(c.box), c.shown);
   }
+}
+
+// Leaving a box refreshes the park whether the entry is taken or not: the
+// season goes back to the park's last and the photos to the default era.
+TEST_F(ParkEditorTest, ARefusedEntryStillRefreshesThePark) {
+  const int last = model_.ShownYear();
+  model_.SelectYear(1950);
+  model_.SelectEra(2);
+  EXPECT_FALSE(model_.SetText("DISTANCEText1", "na").ok);
+  EXPECT_EQ(model_.ShownYear(), last);
+  EXPECT_EQ(model_.PhotoEra(), 0);
+}
+
+// Whichever park sorts first, the editor opens on the neutral park.
+TEST_F(ParkEditorTest, TheFirstOpeningShowsTheNeutralParkInItsOwnSeason) {
+  ASSERT_TRUE(model_.SetText("NameText", " Blank First").ok);
+  ASSERT_TRUE(model_.Save().ok);
+  model_.Open();
+  EXPECT_NE(model_.Numbers()[1], kNeutralParkNumber);
+  EXPECT_EQ(model_.Park(), kNeutralParkNumber);
+  EXPECT_EQ(model_.ShownYear(), kFirstShownYear);
+  EXPECT_EQ(model_.Shown("HText1"), "0");
+  // The list stays on its first entry: a box left refreshes that position.
+  EXPECT_EQ(model_.Position(), 0);
+  EXPECT_FALSE(model_.SetText("DISTANCEText1", "na").ok);
+  EXPECT_EQ(model_.Park(), model_.Numbers()[1]);
 }
 
 TEST_F(ParkEditorTest, ARenamedParkIsReSortedAndTheOldListPositionIsShown) {
@@ -268,6 +297,24 @@ TEST_F(ParkImportTest, ALayoutsFileIsTakenBeforeTheParkFileIsRefused) {
   // A folder without park files is refused the same way.
   std::filesystem::remove(source_ / league::kParksFileName);
   EXPECT_EQ(ImportParks(source_, {.photos = true}).message, "Invalid Park File In This Folder!");
+}
+
+// With only the layouts chosen the park table is still saved and read again:
+// the save puts back the neutral park that the program's park file lost.
+TEST_F(ParkImportTest, OnlyTheLayoutsChosenStillSaveTheParkTable) {
+  const std::string layouts(2 * records::ParkLayoutRecord::kRecordLength, 'L');
+  ASSERT_TRUE(platform::WriteFileAtomically(source_ / league::kParkLayoutsFileName, layouts));
+  const auto parks = league::ProgramFilePath(league::kParksFileName).host;
+  std::string own = before_[league::kParksFileName];
+  ASSERT_GT(own.size(), records::park::ParkName.offset + 7);
+  own.replace(records::park::ParkName.offset, 7, "Nowhere");
+  ASSERT_TRUE(platform::WriteFileAtomically(parks, own));
+  const ParkOutcome done = ImportParks(source_, {.layouts = true});
+  EXPECT_TRUE(done.ok);
+  EXPECT_EQ(done.message, "Import Complete!");
+  EXPECT_EQ(platform::ReadWholeFile(league::ProgramFilePath(league::kParkLayoutsFileName).host).value_or(""), layouts);
+  EXPECT_EQ(platform::ReadWholeFile(parks).value_or("").substr(records::park::ParkName.offset, 7), "Neutral");
+  EXPECT_EQ(platform::RTrim(league::League().parks.ParkTable[1].Get(records::park::ParkName)), "Neutral Park");
 }
 
 TEST_F(ParkImportTest, ChosenDataReplaceParks1To700AndTheOldFilesAreKeptBeside) {

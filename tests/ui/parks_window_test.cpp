@@ -8,8 +8,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -32,6 +35,7 @@
 #include "league/files/league_state.h"
 #include "league/files/parks.h"
 #include "league/files/program_files.h"
+#include "platform/basic.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -68,6 +72,9 @@ TEST_F(ParksWindowTest, AParkEditedAndSavedWithOutOfRangeEntriesHeldOrKeptOutSil
   window.Activate(5);
   window.show();
   const int year = window.Model().ShownYear();
+  // The factors' frame carries the park's name in its own caption.
+  EXPECT_EQ(window.findChild<QGroupBox*>("STATFRAME")->title().toStdString(),
+            platform::RTrim(league::League().parks.ParkTable[5].Get(records::park::ParkName)) + " Statistical Impact");
   window.Box("HRText1")->setText("300");
   window.Enter("HRText1", "300");
   EXPECT_EQ(window.Model().Current().Get(records::park::HomeRunsFactor(1, year)), 250);
@@ -298,6 +305,41 @@ TEST_F(ParksWindowTest, ASecondOpeningShowsTheEditorWhereItWasLeft) {
   });
   OpenParksWindow(nullptr, 0, {});
   EXPECT_EQ(shown, left);
+}
+
+// A box is taken each time it is left, changed or not: the refresh brings
+// the season back to the park's last and the photos to the default era. A
+// popup taking the focus is no leaving, nor is Return.
+TEST_F(ParksWindowTest, LeavingABoxTakesItEvenUnchanged) {
+  ParksWindow window;
+  window.Activate(5);
+  window.show();
+  const int last = window.Model().ShownYear();
+  const auto leave = [&](QLineEdit* box, Qt::FocusReason why) {
+    QFocusEvent out(QEvent::FocusOut, why);
+    QApplication::sendEvent(box, &out);
+  };
+  window.findChild<QComboBox*>("YearList")->setCurrentIndex(1950 - 1876);
+  ASSERT_EQ(window.Model().ShownYear(), 1950);
+  leave(window.Box("NameText"), Qt::PopupFocusReason);
+  EXPECT_EQ(window.Model().ShownYear(), 1950);
+  window.findChild<QRadioButton*>("OptionParkEra2")->click();
+  leave(window.Box("NameText"), Qt::TabFocusReason);
+  EXPECT_EQ(window.Model().ShownYear(), last);
+  EXPECT_EQ(window.Model().PhotoEra(), 0);
+  EXPECT_TRUE(window.findChild<QRadioButton*>("OptionParkEra0")->isChecked());
+  // Return stores nothing until the box is left, and no button answers it:
+  // Cancel asks nothing and the window stays.
+  const int capacity = window.Model().Current().Get(records::park::Capacity);
+  window.Box("CapacityText")->setText(QString::number(capacity + 1));
+  window.Box("CapacityText")->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(window.Box("CapacityText"), &enter);
+  EXPECT_EQ(window.Model().Current().Get(records::park::Capacity), capacity);
+  EXPECT_TRUE(dialogs_.questions.empty());
+  EXPECT_TRUE(window.isVisible());
+  leave(window.Box("CapacityText"), Qt::TabFocusReason);
+  EXPECT_EQ(window.Model().Current().Get(records::park::Capacity), capacity + 1);
 }
 
 // Both picture lists go by name, letter case aside, and the layout editor opens on the first.

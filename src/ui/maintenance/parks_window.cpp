@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 #include "league/files/folders.h"
 #include "league/files/game_globals.h"
@@ -58,6 +60,25 @@ QStringList PictureFiles() {
   }
   return files;
 }
+
+// Runs `leave` whenever its box loses the focus to another control of the
+// window, changed or not (a menu or another program taking it does not count).
+class LeaveWatch : public QObject {
+ public:
+  LeaveWatch(QObject* parent, std::function<void()> leave) : QObject(parent), leave_(std::move(leave)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) {
+      const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+      if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason) leave_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> leave_;
+};
 
 // Draggable marker on the layout picture: the drop point goes to the window.
 class Marker : public QLabel {
@@ -145,8 +166,24 @@ ParksWindow::ParksWindow(QWidget* parent) : QDialog(parent) {
   middle->addLayout(buttons);
   layout->addLayout(middle);
   layout->addWidget(BuildPhotos());
+  // Return in a box presses no button (not Cancel's question); the box is taken on leaving.
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
   // Its own size where the screen holds it; a smaller screen scrolls the page.
   OpenFitted(this, content->sizeHint());
+}
+
+ParksWindow::~ParksWindow() {
+  // A box losing the focus as the window's controls go must not reach the model, gone by then.
+  qDeleteAll(leaveWatches_);
+}
+
+void ParksWindow::WatchLeaving(QLineEdit* edit, const std::string& key) {
+  // Leaving the box takes it, changed or not.
+  const auto take = [this, key, edit] {
+    if (!filling_) Enter(key, edit->text());
+  };
+  leaveWatches_.push_back(new LeaveWatch(edit, take));
+  edit->installEventFilter(leaveWatches_.back());
 }
 
 QLineEdit* ParksWindow::Box(std::string_view name) const {
@@ -168,9 +205,7 @@ QWidget* ParksWindow::BuildData() {
         if (!filling_) Enter(key, t);
       });
     else
-      connect(edit, &QLineEdit::editingFinished, this, [this, key, edit] {
-        if (!filling_ && edit->isModified()) Enter(key, edit->text());
-      });
+      WatchLeaving(edit, key);
     boxes_[key] = edit;
     return edit;
   };
@@ -221,11 +256,11 @@ QWidget* ParksWindow::BuildData() {
 }
 
 QWidget* ParksWindow::BuildFactors() {
-  auto* box = new QGroupBox;
-  auto* grid = new QGridLayout(box);
-  statFrame_ = new QLabel;
+  // The frame's own caption names the park shown.
+  statFrame_ = new QGroupBox;
   statFrame_->setObjectName("STATFRAME");
-  grid->addWidget(statFrame_, 0, 0, 1, 5);
+  auto* box = statFrame_;
+  auto* grid = new QGridLayout(box);
   grid->addWidget(new QLabel("Year"), 1, 0);
   years_ = new QComboBox;
   years_->setObjectName("YearList");
@@ -255,11 +290,11 @@ QWidget* ParksWindow::BuildFactors() {
   auto* errors = new QLineEdit;
   errors->setObjectName("Etext");
   errors->setMaximumWidth(60);
-  connect(errors, &QLineEdit::editingFinished, this, [this, errors] {
-    if (!filling_ && errors->isModified()) Enter("Etext", errors->text());
-  });
+  WatchLeaving(errors, "Etext");
   boxes_["Etext"] = errors;
   grid->addWidget(errors, 5, 2);
+  // Spare height goes below the rows, which stay together under the year.
+  grid->setRowStretch(6, 1);
   return box;
 }
 
@@ -382,7 +417,7 @@ void ParksWindow::Refresh() {
   }
   for (auto& [name, list] : lists_) list->setCurrentIndex(model_.Choice(name));
   years_->setCurrentIndex(model_.ShownYear() - kFirstYear);
-  statFrame_->setText(ToQt(model_.Shown("STATFRAME")));
+  statFrame_->setTitle(ToQt(model_.Shown("STATFRAME")));
   eras_[static_cast<std::size_t>(model_.PhotoEra())]->setChecked(true);
   filling_ = false;
   ShowPhotos();
@@ -569,6 +604,12 @@ ParkImportWindow::ParkImportWindow(QWidget* parent) : QDialog(parent) {
   factors_ = new QCheckBox("Ballpark Factors From:");
   start_ = new QLineEdit("1876");
   last_ = new QLineEdit("2019");
+  layouts_->setObjectName("ParkLayouts");
+  photos_->setObjectName("ParkPhotoAssignmentsCheck");
+  info_->setObjectName("GeneralParkInformationCheck");
+  factors_->setObjectName("BallparkFactorsCheck");
+  start_->setObjectName("StartYearText");
+  last_->setObjectName("LastYearText");
   g->addWidget(layouts_, 0, 0);
   g->addWidget(photos_, 1, 0);
   g->addWidget(info_, 2, 0);

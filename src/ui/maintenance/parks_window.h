@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -33,6 +34,7 @@ QPixmap LoadedParkPicture(const std::string& fileName, QSize size);
 class ParksWindow : public QDialog {
  public:
   explicit ParksWindow(QWidget* parent = nullptr);
+  ~ParksWindow() override;
   void Activate(int park = 0, int year = 0);
   // Whether Save or Cancel left the window (not its close box).
   bool LeftByCommand() const { return leftByCommand_; }
@@ -51,11 +53,12 @@ class ParksWindow : public QDialog {
   QWidget* BuildFactors();
   QWidget* BuildPhotos();
   void ShowPhotos();
+  void WatchLeaving(QLineEdit* edit, const std::string& key);
 
   halvar::maintenance::ParkEditorModel model_;
   QListWidget* parkList_ = nullptr;
   QLineEdit* search_ = nullptr;
-  QLabel* statFrame_ = nullptr;
+  QGroupBox* statFrame_ = nullptr;
   QComboBox* years_ = nullptr;
   std::map<std::string, QLineEdit*, std::less<>> boxes_;
   std::map<std::string, QComboBox*, std::less<>> lists_;
@@ -65,6 +68,7 @@ class ParksWindow : public QDialog {
   QListWidget* photoFiles_ = nullptr;
   QLabel* tempImage_ = nullptr;
   QLabel* folderLabel_ = nullptr;
+  std::vector<QObject*> leaveWatches_;  // removed before the boxes go
   bool filling_ = false;
   bool leftByCommand_ = false;
 };
