@@ -222,6 +222,10 @@ GridRows BuildGridRows(const GridInput& in, bool withPitchers) {
   const int n = in.players.empty() ? 0 : static_cast<int>(in.players.size()) - 1;
   const int s = in.statisticSet;
   const double f = s == 1 ? in.seasonLengthFactor : 1.0;
+  // Room for every player at once: grown row by row, the rows were copied
+  // over and over before each game's leader lists.
+  out.batters.reserve(static_cast<std::size_t>(n));
+  if (withPitchers) out.pitchers.reserve(static_cast<std::size_t>(n));
   for (int p = 1; p <= n; ++p) {
     if (!GridEligible(in, p)) continue;
     const PlayerRecord& r = in.players[At(p)];
