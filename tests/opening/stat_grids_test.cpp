@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -223,6 +224,39 @@ TEST(StatGrids, LeaderListsHoldWhatThereIs) {
   EXPECT_EQ(lists.doubles.size(), 20u);
   EXPECT_EQ(lists.doubles.front(), 25);
   EXPECT_EQ(lists.battingAverage, (std::vector<int>{8, 7, 6, 5, 4, 3, 2, 1}));
+}
+
+// The lists are the rankings' first twenty (of the qualified, for the
+// average): many equal counts, so the higher index decides most places, and
+// an average that is no number, which the full ranking places as it does.
+TEST(StatGrids, LeaderListsAreTheRankingsFirstTwenty) {
+  for (const bool unordered : {false, true}) {
+    std::vector<GridRow> rows(45);
+    for (int k = 0; k < 45; ++k) {
+      GridRow& r = rows[static_cast<std::size_t>(k)];
+      r.player = (k * 17) % 45 + 1;  // not in index order
+      r.value[kBatHomeRuns] = k % 4;
+      r.value[kBatRunsBattedIn] = k % 7;
+      r.value[kBatDoubles] = 3;
+      r.value[kBatTriples] = k % 2;
+      r.value[kBatAverage] = 0.2 + 0.01 * (k % 5);
+      r.qualified = k % 3 != 0;
+    }
+    if (unordered) rows[10].value[kBatAverage] = std::nan("");
+    auto first = [&](int column, bool qualifiedOnly) {
+      std::vector<int> out;
+      for (const GridRow* r : RankBatters(rows, column))
+        if (out.size() < 20 && (!qualifiedOnly || r->qualified)) out.push_back(r->player);
+      return out;
+    };
+    const LeaderLists lists = BuildLeaderLists(rows);
+    SCOPED_TRACE(unordered ? "with an average that is no number" : "every value a number");
+    EXPECT_EQ(lists.homeRuns, first(kBatHomeRuns, false));
+    EXPECT_EQ(lists.runsBattedIn, first(kBatRunsBattedIn, false));
+    EXPECT_EQ(lists.doubles, first(kBatDoubles, false));
+    EXPECT_EQ(lists.triples, first(kBatTriples, false));
+    EXPECT_EQ(lists.battingAverage, first(kBatAverage, true));
+  }
 }
 
 TEST(StatGrids, NoHitterLine) {

@@ -133,6 +133,7 @@ LinkedPlayers ScanComboPlayers(std::vector<PlayerRecord>& players, std::span<con
   std::vector<std::vector<int>> buckets;  // entries in rising order
   {
     std::unordered_map<std::string, int> byKey;
+    byKey.reserve(static_cast<std::size_t>(n));  // one rehash-free pass before each game
     std::string key;
     for (int i = 1; i <= n; ++i) {
       const auto& p = players[static_cast<std::size_t>(i)];

@@ -1,6 +1,7 @@
 #include "league/files/player_grids.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace halvar::league {
 
@@ -221,6 +222,10 @@ GridRows BuildGridRows(const GridInput& in, bool withPitchers) {
   const int n = in.players.empty() ? 0 : static_cast<int>(in.players.size()) - 1;
   const int s = in.statisticSet;
   const double f = s == 1 ? in.seasonLengthFactor : 1.0;
+  // Room for every player at once: grown row by row, the rows were copied
+  // over and over before each game's leader lists.
+  out.batters.reserve(static_cast<std::size_t>(n));
+  if (withPitchers) out.pitchers.reserve(static_cast<std::size_t>(n));
   for (int p = 1; p <= n; ++p) {
     if (!GridEligible(in, p)) continue;
     const PlayerRecord& r = in.players[At(p)];
@@ -234,22 +239,52 @@ GridRows BuildGridRows(const GridInput& in, bool withPitchers) {
   return out;
 }
 
+namespace {
+
+// The first `count` rows of the batting ranking of `column`, of those `take`
+// keeps. The ranking orders by value, then by player, and each player has one
+// row: with no value unordered (NaN) it is a total order, so the first rows of
+// a partial sort are the full sort's, without ranking the whole league for
+// twenty names before every game. With one, the full ranking decides.
+template <class Take>
+std::vector<int> TopBatters(std::span<const GridRow> rows, int column, std::size_t count, Take take) {
+  std::vector<int> list;
+  const auto c = At(column);
+  std::vector<const GridRow*> kept;
+  kept.reserve(rows.size());
+  bool unordered = false;
+  for (const GridRow& r : rows) {
+    if (!take(r)) continue;
+    unordered |= r.value[c] != r.value[c];
+    kept.push_back(&r);
+  }
+  if (unordered) {
+    for (const GridRow* r : RankBatters(rows, column)) {
+      if (list.size() == count) break;
+      if (take(*r)) list.push_back(r->player);
+    }
+    return list;
+  }
+  const auto first = [c](const GridRow* a, const GridRow* b) {
+    if (a->value[c] != b->value[c]) return a->value[c] > b->value[c];
+    return a->player > b->player;
+  };
+  const std::size_t n = std::min(count, kept.size());
+  std::partial_sort(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(n), kept.end(), first);
+  for (std::size_t k = 0; k < n; ++k) list.push_back(kept[k]->player);
+  return list;
+}
+
+}  // namespace
+
 GridLeaders GridLeaderLists(std::span<const GridRow> batters) {
   GridLeaders out;
-  auto fill = [&](std::vector<int>& list, int column) {
-    for (const GridRow* r : RankBatters(batters, column)) {
-      if (static_cast<int>(list.size()) == kLeaders) break;
-      list.push_back(r->player);
-    }
-  };
-  fill(out.homeRuns, kBatHomeRuns);
-  fill(out.runsBattedIn, kBatRunsBattedIn);
-  fill(out.doubles, kBatDoubles);
-  fill(out.triples, kBatTriples);
-  for (const GridRow* r : RankBatters(batters, kBatAverage)) {
-    if (static_cast<int>(out.battingAverage.size()) == kLeaders) break;
-    if (r->qualified) out.battingAverage.push_back(r->player);
-  }
+  const auto any = [](const GridRow&) { return true; };
+  out.homeRuns = TopBatters(batters, kBatHomeRuns, kLeaders, any);
+  out.runsBattedIn = TopBatters(batters, kBatRunsBattedIn, kLeaders, any);
+  out.doubles = TopBatters(batters, kBatDoubles, kLeaders, any);
+  out.triples = TopBatters(batters, kBatTriples, kLeaders, any);
+  out.battingAverage = TopBatters(batters, kBatAverage, kLeaders, [](const GridRow& r) { return r.qualified; });
   return out;
 }
 
