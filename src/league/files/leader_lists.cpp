@@ -87,10 +87,8 @@ LeaderListsState BuildLeaderLists(const LeaderListInput& in) {
   grid.leagueChoice = in.leagueChoice;
   grid.seasonLengthFactor = in.seasonLengthFactor;
   grid.eraSeasonGames = in.eraSeasonGames;
-  // The scan changes the records it reads and appends to the table: it runs on
-  // a copy, kept from game to game so that its pages are not taken anew each time.
-  static std::vector<records::PlayerRecord> table;
-  table.clear();
+  // The scan changes the records it reads and appends to the table: it runs on a copy.
+  std::vector<records::PlayerRecord> table;
   LinkedPlayers linked;
   if (fileCount >= 1 && fileCount < kLinkedScanBelow) {
     table.assign(in.players.begin(), in.players.end());
