@@ -247,6 +247,10 @@ QWidget* SecondScreenWindow::BuildSide(int side) {
   layout->addWidget(lineup_[Z(side)], 1, 0, 1, 2);
   layout->addWidget(bench_[Z(side)], 2, 0, 1, 2);
   layout->addWidget(bullpen_[Z(side)], 3, 0, 1, 2);
+  // The bench as tall as the lineup above it.
+  bench_[Z(side)]->setMinimumHeight(lineup_[Z(side)]->minimumHeight());
+  layout->setRowStretch(1, 1);
+  layout->setRowStretch(2, 1);
   name_[Z(side)] = new QLabel(box);
   name_[Z(side)]->setObjectName("PlayerFrame");
   photo_[Z(side)] = new QLabel(box);
@@ -364,7 +368,13 @@ void SecondScreenWindow::PaintGameView() {
     // Both sides' lineup columns are shares of side 1's grid.
     Fill(lineup_[Z(side)], v.lineup, fore, back, true, std::max(1, lineup_[1]->viewport()->width()));
     SizeLineupRows(lineup_[Z(side)]);
-    Fill(bench_[Z(side)], v.bench, fore, back, false);
+    // The bench is the lineup grid's size, its fixed column and every row
+    // as the lineup's header.
+    bench_[Z(side)]->setFont(lineup_[Z(side)]->font());
+    Fill(bench_[Z(side)], v.bench, fore, back, true);
+    bench_[Z(side)]->verticalHeader()->setMinimumSectionSize(1);
+    for (int r = 0; r < bench_[Z(side)]->rowCount(); ++r)
+      bench_[Z(side)]->setRowHeight(r, lineup_[Z(side)]->rowHeight(0));
     Fill(bullpen_[Z(side)], v.bullpen, fore, back, false);
     Fill(panel_[Z(side)], v.panel, kFixedText, Qt::white, true);
     name_[Z(side)]->setText(Q(v.nameLine));
