@@ -50,6 +50,14 @@ const QColor kFixedText(255, 0, 0);
 const QColor kGridLines(192, 192, 192);
 const QColor kReportBackground(255, 224, 192);
 const QColor kScoreboardGreen(0, 128, 0);
+const QColor kOutsideCells(128, 128, 128);
+
+// The area outside a grid's cells in `colour`; cells with no colour of their
+// own keep the system's.
+void ColourOutsideCells(QTableWidget* grid, QColor colour) {
+  grid->setStyleSheet(QString("QTableWidget { gridline-color: %1; background-color: %2; }")
+                          .arg(kGridLines.name(), colour.name()));
+}
 
 QTableWidget* MakeGrid(QWidget* parent, const char* name, int pointSize, bool bold = false) {
   auto* grid = new QTableWidget(parent);
@@ -196,6 +204,7 @@ void SecondScreenWindow::BuildControls() {
   score_->setMinimumHeight(3 * score_->verticalHeader()->defaultSectionSize() + 6);
   score_->setMaximumHeight(3 * score_->verticalHeader()->defaultSectionSize() + 6);
   score_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ColourOutsideCells(score_, kOutsideCells);
   grid->addWidget(score_, 1, 0, 1, 2);
   count_ = new QLabel(game);
   count_->setObjectName("InningOutCountLabel");
@@ -262,6 +271,7 @@ QWidget* SecondScreenWindow::BuildSide(int side) {
   panel_[Z(side)]->setSelectionMode(QAbstractItemView::NoSelection);
   panel_[Z(side)]->setFixedHeight(4 * panel_[Z(side)]->verticalHeader()->defaultSectionSize() + 6);
   panel_[Z(side)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ColourOutsideCells(panel_[Z(side)], kOutsideCells);
   rating_[Z(side)] = new QLabel(box);
   rating_[Z(side)]->setObjectName("RatingLabel");
   QFont ratingFont("Courier New");
@@ -377,6 +387,9 @@ void SecondScreenWindow::PaintGameView() {
       bench_[Z(side)]->setRowHeight(r, lineup_[Z(side)]->rowHeight(0));
     Fill(bullpen_[Z(side)], v.bullpen, fore, back, false);
     Fill(panel_[Z(side)], v.panel, kFixedText, Qt::white, true);
+    for (int r = 1; r < panel_[Z(side)]->rowCount(); ++r)
+      for (int c = 1; c < panel_[Z(side)]->columnCount(); ++c)
+        if (auto* item = panel_[Z(side)]->item(r, c)) item->setBackground(QApplication::palette().base());
     name_[Z(side)]->setText(Q(v.nameLine));
     name_[Z(side)]->setToolTip(Q(v.toolTip));
     Colour(name_[Z(side)], fore, back);
