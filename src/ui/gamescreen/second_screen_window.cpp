@@ -113,6 +113,8 @@ void Fill(QTableWidget* grid, const ss::GridView& view, QColor fixedText, QColor
 }
 
 constexpr int kLineupRows = 11;
+constexpr int kActivatedReportRows = 1000;
+constexpr int kSpareReportRows = 100;
 constexpr int kLineupPitcherRow = 10;
 
 // A side without a pitcher on the mound keeps the pitcher row it showed.
@@ -354,9 +356,27 @@ void SecondScreenWindow::Display() {
   else PaintReport();
 }
 
+// The report grid's rows: lines kept, blank rows added or the last ones cut.
+void SecondScreenWindow::SetDisplayRows(int rows) {
+  displayRows_ = rows;
+  while (displayGrid_->count() > rows) delete displayGrid_->takeItem(displayGrid_->count() - 1);
+  while (displayGrid_->count() < rows) displayGrid_->addItem(QString());
+}
+
 void SecondScreenWindow::PaintReport() {
+  const std::vector<std::string> lines = ss::ReportTabRows(static_cast<ss::Tab>(CurrentTab()));
+  const int count = static_cast<int>(lines.size());
+  // Only the box score sizes the grid, 100 spare rows below its lines; the
+  // other reports keep the rows it has, grown where their lines need more.
+  const int rows = CurrentTab() == static_cast<int>(ss::Tab::Box) ? count + kSpareReportRows : displayRows_;
   displayGrid_->clear();
-  for (const std::string& line : ss::ReportTabRows(static_cast<ss::Tab>(CurrentTab()))) displayGrid_->addItem(Q(line));
+  for (const std::string& line : lines) displayGrid_->addItem(Q(line));
+  SetDisplayRows(std::max(rows, count));
+}
+
+void SecondScreenWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) SetDisplayRows(kActivatedReportRows);
 }
 
 void SecondScreenWindow::PaintGameView() {
