@@ -59,7 +59,7 @@ void ColourOutsideCells(QTableWidget* grid, QColor colour) {
                           .arg(kGridLines.name(), colour.name()));
 }
 
-QTableWidget* MakeGrid(QWidget* parent, const char* name, int pointSize, bool bold = false) {
+QTableWidget* MakeGrid(QWidget* parent, const char* name, double pointSize, bool bold = false) {
   auto* grid = new QTableWidget(parent);
   grid->setObjectName(name);
   grid->horizontalHeader()->hide();
@@ -71,7 +71,7 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int pointSize, bool bo
   grid->setStyleSheet(QString("QTableWidget { gridline-color: %1; }").arg(kGridLines.name()));
   QFont font("Courier New");
   font.setStyleHint(QFont::Monospace);
-  font.setPointSize(pointSize);
+  font.setPointSizeF(pointSize);
   font.setBold(bold);
   grid->setFont(font);
   grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 2);
@@ -249,7 +249,8 @@ QWidget* SecondScreenWindow::BuildSide(int side) {
   badge_[Z(side)]->setFixedSize(44, 44);
   layout->addWidget(title_[Z(side)], 0, 0);
   layout->addWidget(badge_[Z(side)], 0, 1);
-  lineup_[Z(side)] = MakeGrid(box, "LineupGrid", 8);
+  // Designed in 8.25 points; each paint gives it the fixed-pitch face.
+  lineup_[Z(side)] = MakeGrid(box, "LineupGrid", 8.25);
   bench_[Z(side)] = MakeGrid(box, "LineupBenchGrid", 8);
   bullpen_[Z(side)] = MakeGrid(box, "LineupBullpenGrid", 8);
   bench_[Z(side)]->setToolTip(ss::kBenchToolTip);
