@@ -87,10 +87,9 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
     EXPECT_LE(std::abs(row * 11 - lineup->viewport()->height()), 6);
     for (int r = 2; r <= 10; ++r) EXPECT_EQ(lineup->rowHeight(r), row) << r;
     EXPECT_EQ(lineup->rowHeight(0), lineup->viewport()->height() - 10 * row);
-    // The bench: the lineup's height, each row its header's, the fixed
-    // column in the club's colours.
+    // The bench: each row the lineup header's height, the fixed column in
+    // the club's colours.
     const QTableWidget* bench = second->BenchGrid(1);
-    EXPECT_EQ(bench->height(), lineup->height());
     ASSERT_GT(bench->rowCount(), 1);
     for (int r = 0; r < bench->rowCount(); ++r) EXPECT_EQ(bench->rowHeight(r), lineup->rowHeight(0)) << r;
     ASSERT_NE(bench->item(1, 0), nullptr);

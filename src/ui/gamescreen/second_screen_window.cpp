@@ -115,6 +115,7 @@ void Fill(QTableWidget* grid, const ss::GridView& view, QColor fixedText, QColor
 constexpr int kLineupRows = 11;
 constexpr int kActivatedReportRows = 1000;
 constexpr int kSpareReportRows = 100;
+constexpr int kRoomForWholeBench = 900;  // pixels of screen height
 constexpr int kLineupPitcherRow = 10;
 
 // A side without a pitcher on the mound keeps the pitcher row it showed.
@@ -259,8 +260,11 @@ QWidget* SecondScreenWindow::BuildSide(int side) {
   layout->addWidget(lineup_[Z(side)], 1, 0, 1, 2);
   layout->addWidget(bench_[Z(side)], 2, 0, 1, 2);
   layout->addWidget(bullpen_[Z(side)], 3, 0, 1, 2);
-  // The bench as tall as the lineup above it.
-  bench_[Z(side)]->setMinimumHeight(lineup_[Z(side)]->minimumHeight());
+  // The bench as tall as the lineup above it; a screen without the room for
+  // that shares what it has between the two.
+  const QScreen* room = QGuiApplication::primaryScreen();
+  if (room && room->availableGeometry().height() >= kRoomForWholeBench)
+    bench_[Z(side)]->setMinimumHeight(lineup_[Z(side)]->minimumHeight());
   layout->setRowStretch(1, 1);
   layout->setRowStretch(2, 1);
   name_[Z(side)] = new QLabel(box);
