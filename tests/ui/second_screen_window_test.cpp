@@ -189,6 +189,15 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
   if (written() <= boxRows) {
     EXPECT_EQ(second->DisplayGrid()->count(), boxRows);
   }
+  // Each activation of the window gives the grid 1000 rows, its lines kept.
+  const int lines = written();
+  screen.activateWindow();
+  for (int k = 0; k < 5 && QApplication::activeWindow() != &screen; ++k) QApplication::processEvents();
+  second->activateWindow();
+  for (int k = 0; k < 5 && QApplication::activeWindow() != second; ++k) QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), second);
+  EXPECT_EQ(second->DisplayGrid()->count(), 1000);
+  EXPECT_EQ(written(), lines);
   second->ChooseTab(0);
 
   // The preference switched off hides it at the next repaint; on, it comes back.

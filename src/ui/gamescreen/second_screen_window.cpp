@@ -113,6 +113,7 @@ void Fill(QTableWidget* grid, const ss::GridView& view, QColor fixedText, QColor
 }
 
 constexpr int kLineupRows = 11;
+constexpr int kDesignedReportRows = 2;
 constexpr int kActivatedReportRows = 1000;
 constexpr int kSpareReportRows = 100;
 constexpr int kRoomForWholeBench = 900;  // pixels of screen height
@@ -226,6 +227,7 @@ void SecondScreenWindow::BuildControls() {
   displayGrid_->setFont(reportFont);
   displayGrid_->setStyleSheet(QString("QListWidget { background: %1; }").arg(kReportBackground.name()));
   pages_->addWidget(displayGrid_);
+  SetDisplayRows(kDesignedReportRows);
 
   connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { ChooseTab(tab); });
 }
