@@ -87,6 +87,13 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
     EXPECT_LE(std::abs(row * 11 - lineup->viewport()->height()), 6);
     for (int r = 2; r <= 10; ++r) EXPECT_EQ(lineup->rowHeight(r), row) << r;
     EXPECT_EQ(lineup->rowHeight(0), lineup->viewport()->height() - 10 * row);
+    // The bench: each row the lineup header's height, the fixed column in
+    // the club's colours.
+    const QTableWidget* bench = second->BenchGrid(1);
+    ASSERT_GT(bench->rowCount(), 1);
+    for (int r = 0; r < bench->rowCount(); ++r) EXPECT_EQ(bench->rowHeight(r), lineup->rowHeight(0)) << r;
+    ASSERT_NE(bench->item(1, 0), nullptr);
+    EXPECT_EQ(bench->item(1, 0)->background().color(), bench->item(0, 2)->background().color());
   }
   // Both sides' lineup columns are shares of side 1's grid, a half pixel
   // going to the even one: 0.05 of 250 is 12, 0.36 of it 90.
@@ -168,6 +175,29 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
     }
     Save(*second, std::string("second-screen-") + c.picture + "-tab-" + std::to_string(tab) + ".png");
   }
+  // The box score leaves 100 blank rows below its lines; the scoresheet
+  // keeps the rows the box gave the grid.
+  const auto written = [&] {
+    int n = 0;
+    for (int r = 0; r < second->DisplayGrid()->count(); ++r) n += second->DisplayGrid()->item(r)->text().isEmpty() ? 0 : 1;
+    return n;
+  };
+  second->ChooseTab(1);
+  const int boxRows = second->DisplayGrid()->count();
+  EXPECT_EQ(boxRows, written() + 100);
+  second->ChooseTab(2);
+  if (written() <= boxRows) {
+    EXPECT_EQ(second->DisplayGrid()->count(), boxRows);
+  }
+  // Each activation of the window gives the grid 1000 rows, its lines kept.
+  const int lines = written();
+  screen.activateWindow();
+  for (int k = 0; k < 5 && QApplication::activeWindow() != &screen; ++k) QApplication::processEvents();
+  second->activateWindow();
+  for (int k = 0; k < 5 && QApplication::activeWindow() != second; ++k) QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), second);
+  EXPECT_EQ(second->DisplayGrid()->count(), 1000);
+  EXPECT_EQ(written(), lines);
   second->ChooseTab(0);
 
   // The preference switched off hides it at the next repaint; on, it comes back.

@@ -50,8 +50,16 @@ const QColor kFixedText(255, 0, 0);
 const QColor kGridLines(192, 192, 192);
 const QColor kReportBackground(255, 224, 192);
 const QColor kScoreboardGreen(0, 128, 0);
+const QColor kOutsideCells(128, 128, 128);
 
-QTableWidget* MakeGrid(QWidget* parent, const char* name, int pointSize, bool bold = false) {
+// The area outside a grid's cells in `colour`; cells with no colour of their
+// own keep the system's.
+void ColourOutsideCells(QTableWidget* grid, QColor colour) {
+  grid->setStyleSheet(QString("QTableWidget { gridline-color: %1; background-color: %2; }")
+                          .arg(kGridLines.name(), colour.name()));
+}
+
+QTableWidget* MakeGrid(QWidget* parent, const char* name, double pointSize, bool bold = false) {
   auto* grid = new QTableWidget(parent);
   grid->setObjectName(name);
   grid->horizontalHeader()->hide();
@@ -63,7 +71,7 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int pointSize, bool bo
   grid->setStyleSheet(QString("QTableWidget { gridline-color: %1; }").arg(kGridLines.name()));
   QFont font("Courier New");
   font.setStyleHint(QFont::Monospace);
-  font.setPointSize(pointSize);
+  font.setPointSizeF(pointSize);
   font.setBold(bold);
   grid->setFont(font);
   grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 2);
@@ -105,6 +113,10 @@ void Fill(QTableWidget* grid, const ss::GridView& view, QColor fixedText, QColor
 }
 
 constexpr int kLineupRows = 11;
+constexpr int kDesignedReportRows = 2;
+constexpr int kActivatedReportRows = 1000;
+constexpr int kSpareReportRows = 100;
+constexpr int kRoomForWholeBench = 900;  // pixels of screen height
 constexpr int kLineupPitcherRow = 10;
 
 // A side without a pitcher on the mound keeps the pitcher row it showed.
@@ -196,6 +208,7 @@ void SecondScreenWindow::BuildControls() {
   score_->setMinimumHeight(3 * score_->verticalHeader()->defaultSectionSize() + 6);
   score_->setMaximumHeight(3 * score_->verticalHeader()->defaultSectionSize() + 6);
   score_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ColourOutsideCells(score_, kOutsideCells);
   grid->addWidget(score_, 1, 0, 1, 2);
   count_ = new QLabel(game);
   count_->setObjectName("InningOutCountLabel");
@@ -214,6 +227,7 @@ void SecondScreenWindow::BuildControls() {
   displayGrid_->setFont(reportFont);
   displayGrid_->setStyleSheet(QString("QListWidget { background: %1; }").arg(kReportBackground.name()));
   pages_->addWidget(displayGrid_);
+  SetDisplayRows(kDesignedReportRows);
 
   connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) { ChooseTab(tab); });
 }
@@ -238,7 +252,8 @@ QWidget* SecondScreenWindow::BuildSide(int side) {
   badge_[Z(side)]->setFixedSize(44, 44);
   layout->addWidget(title_[Z(side)], 0, 0);
   layout->addWidget(badge_[Z(side)], 0, 1);
-  lineup_[Z(side)] = MakeGrid(box, "LineupGrid", 8);
+  // Designed in 8.25 points; each paint gives it the fixed-pitch face.
+  lineup_[Z(side)] = MakeGrid(box, "LineupGrid", 8.25);
   bench_[Z(side)] = MakeGrid(box, "LineupBenchGrid", 8);
   bullpen_[Z(side)] = MakeGrid(box, "LineupBullpenGrid", 8);
   bench_[Z(side)]->setToolTip(ss::kBenchToolTip);
@@ -247,6 +262,13 @@ QWidget* SecondScreenWindow::BuildSide(int side) {
   layout->addWidget(lineup_[Z(side)], 1, 0, 1, 2);
   layout->addWidget(bench_[Z(side)], 2, 0, 1, 2);
   layout->addWidget(bullpen_[Z(side)], 3, 0, 1, 2);
+  // The bench as tall as the lineup above it; a screen without the room for
+  // that shares what it has between the two.
+  const QScreen* room = QGuiApplication::primaryScreen();
+  if (room && room->availableGeometry().height() >= kRoomForWholeBench)
+    bench_[Z(side)]->setMinimumHeight(lineup_[Z(side)]->minimumHeight());
+  layout->setRowStretch(1, 1);
+  layout->setRowStretch(2, 1);
   name_[Z(side)] = new QLabel(box);
   name_[Z(side)]->setObjectName("PlayerFrame");
   photo_[Z(side)] = new QLabel(box);
@@ -258,6 +280,7 @@ QWidget* SecondScreenWindow::BuildSide(int side) {
   panel_[Z(side)]->setSelectionMode(QAbstractItemView::NoSelection);
   panel_[Z(side)]->setFixedHeight(4 * panel_[Z(side)]->verticalHeader()->defaultSectionSize() + 6);
   panel_[Z(side)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ColourOutsideCells(panel_[Z(side)], kOutsideCells);
   rating_[Z(side)] = new QLabel(box);
   rating_[Z(side)]->setObjectName("RatingLabel");
   QFont ratingFont("Courier New");
@@ -340,9 +363,27 @@ void SecondScreenWindow::Display() {
   else PaintReport();
 }
 
+// The report grid's rows: lines kept, blank rows added or the last ones cut.
+void SecondScreenWindow::SetDisplayRows(int rows) {
+  displayRows_ = rows;
+  while (displayGrid_->count() > rows) delete displayGrid_->takeItem(displayGrid_->count() - 1);
+  while (displayGrid_->count() < rows) displayGrid_->addItem(QString());
+}
+
 void SecondScreenWindow::PaintReport() {
+  const std::vector<std::string> lines = ss::ReportTabRows(static_cast<ss::Tab>(CurrentTab()));
+  const int count = static_cast<int>(lines.size());
+  // Only the box score sizes the grid, 100 spare rows below its lines; the
+  // other reports keep the rows it has, grown where their lines need more.
+  const int rows = CurrentTab() == static_cast<int>(ss::Tab::Box) ? count + kSpareReportRows : displayRows_;
   displayGrid_->clear();
-  for (const std::string& line : ss::ReportTabRows(static_cast<ss::Tab>(CurrentTab()))) displayGrid_->addItem(Q(line));
+  for (const std::string& line : lines) displayGrid_->addItem(Q(line));
+  SetDisplayRows(std::max(rows, count));
+}
+
+void SecondScreenWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) SetDisplayRows(kActivatedReportRows);
 }
 
 void SecondScreenWindow::PaintGameView() {
@@ -364,9 +405,18 @@ void SecondScreenWindow::PaintGameView() {
     // Both sides' lineup columns are shares of side 1's grid.
     Fill(lineup_[Z(side)], v.lineup, fore, back, true, std::max(1, lineup_[1]->viewport()->width()));
     SizeLineupRows(lineup_[Z(side)]);
-    Fill(bench_[Z(side)], v.bench, fore, back, false);
+    // The bench is the lineup grid's size, its fixed column and every row
+    // as the lineup's header.
+    bench_[Z(side)]->setFont(lineup_[Z(side)]->font());
+    Fill(bench_[Z(side)], v.bench, fore, back, true);
+    bench_[Z(side)]->verticalHeader()->setMinimumSectionSize(1);
+    for (int r = 0; r < bench_[Z(side)]->rowCount(); ++r)
+      bench_[Z(side)]->setRowHeight(r, lineup_[Z(side)]->rowHeight(0));
     Fill(bullpen_[Z(side)], v.bullpen, fore, back, false);
     Fill(panel_[Z(side)], v.panel, kFixedText, Qt::white, true);
+    for (int r = 1; r < panel_[Z(side)]->rowCount(); ++r)
+      for (int c = 1; c < panel_[Z(side)]->columnCount(); ++c)
+        if (auto* item = panel_[Z(side)]->item(r, c)) item->setBackground(QApplication::palette().base());
     name_[Z(side)]->setText(Q(v.nameLine));
     name_[Z(side)]->setToolTip(Q(v.toolTip));
     Colour(name_[Z(side)], fore, back);

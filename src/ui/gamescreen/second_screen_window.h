@@ -72,6 +72,8 @@ class SecondScreenWindow : public QWidget {
   QWidget* BuildSide(int side);
   void PaintGameView();
   void PaintReport();
+  void SetDisplayRows(int rows);
+  void changeEvent(QEvent* e) override;
   void PlaceBesideGameScreen();
   int RowPlayer(const game::second_screen::GridView& grid, int row) const;
 
@@ -81,6 +83,7 @@ class SecondScreenWindow : public QWidget {
   QTabBar* tabs_ = nullptr;
   QStackedWidget* pages_ = nullptr;
   QListWidget* displayGrid_ = nullptr;
+  int displayRows_ = 2;  // the report grid's rows: 2 as made, 1000 at each activation
   std::array<QLabel*, 3> title_{}, badge_{}, name_{}, rating_{}, photo_{};
   std::array<QFrame*, 3> shape_{};  // the side's team shape behind its title
   std::array<QTableWidget*, 3> lineup_{}, bench_{}, bullpen_{}, panel_{};
