@@ -19,6 +19,7 @@
 #include "records/player_record.h"
 #include "records/playoff_stats_record.h"
 #include "records/team_record.h"
+#include "season/box/box_score.h"
 
 namespace halvar::game::second_screen {
 namespace {
@@ -510,8 +511,7 @@ std::string SplitText(const records::PlayerRecord& r, std::size_t element) {
   return " " + platform::Format(v, ".000");
 }
 
-std::string PitcherSummary(const GameSnapshot& s, int side, int p) {
-  const auto& r = Player(side, p);
+std::string PitcherSummary(const GameSnapshot& s, int side, int p, const records::PlayerRecord& r) {
   const SideSnapshot& d = s.side[Z(side)];
   std::string text = "Pitches:" + SignedText(d.pitches[Z(p)]) + " ";
   text += s.displayPitchCounts == 1 ? "(" + Plain(d.epc[Z(p)] / 5 * 5) + ") " : " ";
@@ -556,6 +556,7 @@ void PitcherPanel(const GameSnapshot& s, int side, SideView& v) {
   v.panelPlayer = p;
   GridView& g = v.panel;
   g.cells = Blank(4, 11);
+  g.rowShare = 0.96 / 4;
   g.widths = {0.05, 0.135, 0.07, 0.07, 0.07, 0.135, 0.09, 0.07, 0.09, 0.09, 0.135};
   g.cells[0] = {"", "  ERA", " W", " L", " S", "   IP", "  H", "HR", " BB", "  K", "  Avg"};
   g.cells[1][0] = "R";
@@ -565,7 +566,16 @@ void PitcherPanel(const GameSnapshot& s, int side, SideView& v) {
   const auto& r = Player(side, p);
   v.nameLine = "(" + r.Get(pr::Throws) + ")   " + RightName(r, pr::FirstName) + " " + RightName(r, pr::LastName) + " P";
   v.toolTip = "Click to view statistics for " + RightName(r, pr::FirstName) + " " + RightName(r, pr::LastName);
-  v.summary = PitcherSummary(s, side, p);
+  if (s.playoff) {
+    // A playoff game credits the playoff line and leaves the game line (set 3)
+    // to the box: the summary reads a copy with this game's part put in it.
+    records::PlayerRecord game = r;
+    records::PlayoffStatsRecord playoff = Playoff(side, p);
+    season::SetGameStatLinesOf(game, playoff, AtStart(side, p));
+    v.summary = PitcherSummary(s, side, p, game);
+  } else {
+    v.summary = PitcherSummary(s, side, p, r);
+  }
   for (int k = 1; k <= 3; ++k) {
     FormatPitcher(side, p, k);
     const auto& t = Texts();

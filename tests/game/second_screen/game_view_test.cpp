@@ -198,6 +198,66 @@ TEST_F(GameViewTest, APlayoffGamesBatterRowsAverageThePlayoffLines) {
   EXPECT_FALSE(league::CallerFlags().ShowPlayoffLines);
 }
 
+// The pitcher's summary: pitches, the estimate by fives when the rule shows
+// it, the game's innings and non-zero counts, and the real-life splits. A
+// playoff game writes no game line while it is played, so there the figures
+// are the playoff line less its copy from the game's start.
+TEST_F(GameViewTest, ThePitchersSummaryReadsThisGamesFigures) {
+  namespace ps = records::playoff_stats;
+  namespace bl = records::batting_line;
+  namespace pl = records::pitching_line;
+  const int fs = G().FieldingSide;
+  const int pitcher = G().FieldersByPosition[Z(fs)][1];
+  ASSERT_GE(pitcher, 1);
+  auto& r = Player(fs, pitcher);
+  auto& playoff = league::TeamLoader().GamePlayoffStats[Z(fs)][Z(pitcher)];
+  auto& atStart = G().GameStatLines[Z(fs)][Z(pitcher)];
+  const auto keptPlayer = r;
+  const auto keptPlayoff = playoff;
+  const auto keptStart = atStart;
+  G().PitchesThrown[Z(fs)][Z(pitcher)] = 85;
+  league::DailyStatus().PermanentEPC[Z(fs)][Z(pitcher)] = 92;
+  const auto i16 = [](int n) { return static_cast<std::int16_t>(n); };
+  // Real-life splits of 15 for 60 and 14 for 60.
+  r.PitchingAllowed(1).Set(bl::AtBats, i16(60));
+  r.PitchingAllowed(1).Set(bl::Hits, i16(15));
+  r.PitchingAllowed(4).Set(bl::AtBats, i16(60));
+  r.PitchingAllowed(4).Set(bl::Hits, i16(14));
+  // 6.2 innings, 3 hits, 2 earned runs, a walk and 4 strikeouts.
+  const auto game = [&](auto pitching, auto left, auto right, int times) {
+    pitching.Set(pl::OutsPitched, i16(20 * times));
+    pitching.Set(pl::EarnedRuns, i16(2 * times));
+    left.Set(bl::Hits, i16(2 * times));
+    right.Set(bl::Hits, i16(1 * times));
+    left.Set(bl::Walks, i16(1 * times));
+    right.Set(bl::Walks, i16(0));
+    left.Set(bl::Strikeouts, i16(1 * times));
+    right.Set(bl::Strikeouts, i16(3 * times));
+  };
+  const auto summary = [&](bool rule, bool playoffGame) {
+    league::League().rules.LeagueRules.Set(records::league_rules::DisplayPitchCounts, static_cast<std::uint8_t>(rule ? 1 : 0));
+    G().Today.playoff = playoffGame;
+    const GameView view = BuildGameView(TakeGameSnapshot());
+    G().Today.playoff = false;
+    EXPECT_EQ(view.side[Z(fs)].panel.rowShare, 0.96 / 4);
+    return view.side[Z(fs)].summary;
+  };
+  const std::string line = "Pitches: 85 (90) 6.2 IP   3 H  2 ER  1 BB  4 K   L/R .250/ .233";
+  game(r.Pitching(3), r.PitchingAllowed(3), r.PitchingAllowed(6), 1);
+  EXPECT_EQ(summary(true, false), line);
+  EXPECT_EQ(summary(false, false), "Pitches: 85  6.2 IP   3 H  2 ER  1 BB  4 K   L/R .250/ .233");
+  // In the playoff game the record's game line holds nothing of this game;
+  // the playoff line holds twice the figures, its copy at the start once.
+  game(r.Pitching(3), r.PitchingAllowed(3), r.PitchingAllowed(6), 0);
+  game(playoff.Pitching(), playoff.PitchingAllowed(ps::kVsLeft), playoff.PitchingAllowed(ps::kVsRight), 2);
+  game(atStart.Pitching(), atStart.PitchingAllowed(ps::kVsLeft), atStart.PitchingAllowed(ps::kVsRight), 1);
+  EXPECT_EQ(summary(true, true), line);
+  EXPECT_EQ(summary(true, false), "Pitches: 85 (90) 0.0 IP     L/R .250/ .233");
+  r = keptPlayer;
+  playoff = keptPlayoff;
+  atStart = keptStart;
+}
+
 // The count is limited on the copy; the game keeps its own, and the shared
 // formula texts are as they were.
 TEST_F(GameViewTest, PaintingChangesNothingTheGameReads) {
