@@ -13,7 +13,7 @@
 //   3. `ApplyJoinedNameCorrections` (which first runs `ApplyCatcherCorrections` for the
 //      1979 catchers it picks);
 //   4. `ApplySpacedNameCorrections` (which itself runs `CorrectNicknamesAndFirstNames`
-//      once per extra record and `ApplyListedSwitchHitters` from its rule);
+//      once per extra record and `SetListedSwitchHitters` from its rule);
 //   5. `ApplyCityNameCorrections`, only for an unsaved 2012 club with real
 //      won-lost figures and a 2012 player.
 #pragma once
@@ -141,7 +141,7 @@ void ApplyCatcherCorrections(records::PlayerRecord& p);
 // (eight club-seasons).
 void CorrectDailyLineups(int club, int slot);
 // Sets Bats to "S" for a listed switch hitter.
-void ApplyListedSwitchHitters(records::PlayerRecord& p);
+void SetListedSwitchHitters(records::PlayerRecord& p);
 // Nickname and first-name corrections; team number cleared for an inactive club.
 void CorrectNicknamesAndFirstNames(records::PlayerRecord& p);
 

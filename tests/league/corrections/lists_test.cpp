@@ -91,13 +91,13 @@ TEST_F(CorrectionListTest, HomeParkOf2010Players) {
   // The lookup itself writes its result only on a match.
   TeamLoaderState& s = TeamLoader();
   s.CorrectionLookupName = "Nobody Here";
-  s.CorrectionLookupResult = -5;
+  s.CorrectionLookupValue = -5;
   LookupPlayerCorrectionValue();
-  EXPECT_EQ(s.CorrectionLookupResult, -5);
+  EXPECT_EQ(s.CorrectionLookupValue, -5);
   s.CorrectionLookupName = "Dane Orr";
-  s.CorrectionLookupKey = 12;
+  s.CorrectionLookupSum = 12;
   LookupPlayerCorrectionValue();
-  EXPECT_EQ(s.CorrectionLookupResult, 44);
+  EXPECT_EQ(s.CorrectionLookupValue, 44);
   EXPECT_TRUE(dialogs_.messages.empty());
 }
 
@@ -301,11 +301,11 @@ TEST_F(CorrectionListTest, ListedSwitchHitters) {
   for (const auto& c : cases) {
     Named(c.first, c.last, 1936);
     P().Set(player::Bats, "R");
-    ApplyListedSwitchHitters(P());
+    SetListedSwitchHitters(P());
     EXPECT_EQ(P().Get(player::Bats), c.want) << c.name;
   }
   Named("  Abel", " Stone ", 1936);
-  ApplyListedSwitchHitters(P());
+  SetListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::LastName), Field(" Stone "));  // the stored field keeps its blanks
   // The key is last name, one blank, first name; a blank inside a name stays.
   EXPECT_EQ(corrections::SwitchHitterKey(Named("Abel", "Van  Tosh")), "Van  Tosh Abel");
@@ -510,13 +510,13 @@ TEST_F(CorrectionListTest, ListsAreReadAgainWhenTheProgramFoldersDriveMoves) {
   Write(corrections::kSwitchHitterListFileName, "\"Stone Abel\"\r\n");
   Named("Abel", "Stone", 1936);
   P().Set(player::Bats, "R");
-  ApplyListedSwitchHitters(P());
+  SetListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::Bats), "S");
   // Drive C: now stands for another folder, which holds no list.
   std::filesystem::create_directories(drive_.Root() / "other" / "Halvar");
   platform::MapDrive("C:", drive_.Root() / "other");
   P().Set(player::Bats, "R");
-  ApplyListedSwitchHitters(P());
+  SetListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::Bats), "R");
   platform::ClearDriveMappings();
 }
@@ -528,17 +528,17 @@ TEST_F(CorrectionListTest, AHeldSourceKeepsItsFolderUntilItEnds) {
   {
     const corrections::lists::HeldListSource held;
     P().Set(player::Bats, "R");
-    ApplyListedSwitchHitters(P());
+    SetListedSwitchHitters(P());
     EXPECT_EQ(P().Get(player::Bats), "S");
     // Moved while held: the lists read stay the ones of the folder the hold began with.
     platform::MapDrive("C:", drive_.Root() / "other");
     P().Set(player::Bats, "R");
-    ApplyListedSwitchHitters(P());
+    SetListedSwitchHitters(P());
     EXPECT_EQ(P().Get(player::Bats), "S");
   }
   // Once the hold ends, the moved drive's folder (no list) is the one read.
   P().Set(player::Bats, "R");
-  ApplyListedSwitchHitters(P());
+  SetListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::Bats), "R");
   platform::ClearDriveMappings();
 }
