@@ -91,13 +91,13 @@ TEST_F(CorrectionListTest, HomeParkOf2010Players) {
   // The lookup itself writes its result only on a match.
   TeamLoaderState& s = TeamLoader();
   s.CorrectionLookupName = "Nobody Here";
-  s.CorrectionLookupResult = -5;
+  s.CorrectionLookupValue = -5;
   LookupPlayerCorrectionValue();
-  EXPECT_EQ(s.CorrectionLookupResult, -5);
+  EXPECT_EQ(s.CorrectionLookupValue, -5);
   s.CorrectionLookupName = "Dane Orr";
-  s.CorrectionLookupKey = 12;
+  s.CorrectionLookupSum = 12;
   LookupPlayerCorrectionValue();
-  EXPECT_EQ(s.CorrectionLookupResult, 44);
+  EXPECT_EQ(s.CorrectionLookupValue, 44);
   EXPECT_TRUE(dialogs_.messages.empty());
 }
 
@@ -140,7 +140,7 @@ TEST_F(CorrectionListTest, CatcherPassedBallsAndRating) {
     P().Set(player::PassedBalls, 1, c.passedBalls);
     P().Fielding(2, 1).Set(fl::Games, c.games);
     P().Set(player::PassedBallRate, 99);
-    CorrectCatchers(P());
+    ApplyCatcherCorrections(P());
     EXPECT_EQ(P().Get(player::PassedBalls, 1), c.wantPassedBalls) << c.name;
     EXPECT_EQ(P().Get(player::PassedBallRate), c.wantRating) << c.name;
   }
@@ -301,11 +301,11 @@ TEST_F(CorrectionListTest, ListedSwitchHitters) {
   for (const auto& c : cases) {
     Named(c.first, c.last, 1936);
     P().Set(player::Bats, "R");
-    ApplyListedSwitchHitters(P());
+    SetListedSwitchHitters(P());
     EXPECT_EQ(P().Get(player::Bats), c.want) << c.name;
   }
   Named("  Abel", " Stone ", 1936);
-  ApplyListedSwitchHitters(P());
+  SetListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::LastName), Field(" Stone "));  // the stored field keeps its blanks
   // The key is last name, one blank, first name; a blank inside a name stays.
   EXPECT_EQ(corrections::SwitchHitterKey(Named("Abel", "Van  Tosh")), "Van  Tosh Abel");
@@ -323,7 +323,7 @@ TEST_F(CorrectionListTest, OnlyRightHandedBattersOfLeague5In1934To1938AreListedS
     Named("Abel", "Stone", c.year);
     P().Set(player::League, c.league);
     P().Set(player::Bats, c.bats);
-    SpacedNameCorrectionPass(who_);
+    ApplySpacedNameCorrections(who_);
     EXPECT_EQ(P().Get(player::Bats), c.want) << c.year << " " << c.league << " " << c.bats;
   }
 }
@@ -443,8 +443,8 @@ TEST_F(CorrectionListTest, RowsThatCannotBeUsedAreLeftOutAndReportedOnce) {
         "\"Orr,Dane\",6\r\n");
   Named("Dane", "Orr", 1979);
   P().Fielding(2, 1).Set(fl::Games, 60);
-  CorrectCatchers(P());
-  CorrectCatchers(P());
+  ApplyCatcherCorrections(P());
+  ApplyCatcherCorrections(P());
   EXPECT_EQ(P().Get(player::PassedBalls, 1), 6);
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_NE(dialogs_.messages[0].find("BB-Catcher-Passed-Balls-1979.txt"), std::string::npos);
@@ -456,7 +456,7 @@ TEST_F(CorrectionListTest, RowsThatCannotBeUsedAreLeftOutAndReportedOnce) {
   corrections::lists::ResetCorrectionLists();
   Named("Abel", "Stone", 1979);
   P().Set(player::PassedBalls, 1, 2);
-  CorrectCatchers(P());
+  ApplyCatcherCorrections(P());
   EXPECT_EQ(P().Get(player::PassedBalls, 1), 2);
   EXPECT_EQ(dialogs_.messages.size(), 1u);
 }
@@ -510,13 +510,13 @@ TEST_F(CorrectionListTest, ListsAreReadAgainWhenTheProgramFoldersDriveMoves) {
   Write(corrections::kSwitchHitterListFileName, "\"Stone Abel\"\r\n");
   Named("Abel", "Stone", 1936);
   P().Set(player::Bats, "R");
-  ApplyListedSwitchHitters(P());
+  SetListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::Bats), "S");
   // Drive C: now stands for another folder, which holds no list.
   std::filesystem::create_directories(drive_.Root() / "other" / "Halvar");
   platform::MapDrive("C:", drive_.Root() / "other");
   P().Set(player::Bats, "R");
-  ApplyListedSwitchHitters(P());
+  SetListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::Bats), "R");
   platform::ClearDriveMappings();
 }
@@ -528,17 +528,17 @@ TEST_F(CorrectionListTest, AHeldSourceKeepsItsFolderUntilItEnds) {
   {
     const corrections::lists::HeldListSource held;
     P().Set(player::Bats, "R");
-    ApplyListedSwitchHitters(P());
+    SetListedSwitchHitters(P());
     EXPECT_EQ(P().Get(player::Bats), "S");
     // Moved while held: the lists read stay the ones of the folder the hold began with.
     platform::MapDrive("C:", drive_.Root() / "other");
     P().Set(player::Bats, "R");
-    ApplyListedSwitchHitters(P());
+    SetListedSwitchHitters(P());
     EXPECT_EQ(P().Get(player::Bats), "S");
   }
   // Once the hold ends, the moved drive's folder (no list) is the one read.
   P().Set(player::Bats, "R");
-  ApplyListedSwitchHitters(P());
+  SetListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::Bats), "R");
   platform::ClearDriveMappings();
 }
