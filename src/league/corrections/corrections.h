@@ -13,7 +13,7 @@
 //   3. `ApplyJoinedNameCorrections` (which first runs `CorrectCatchers` for the
 //      1979 catchers it picks);
 //   4. `SpacedNameCorrectionPass` (which itself runs `CorrectNicknamesAndFirstNames`
-//      once per extra record and `ApplyListedSwitchHitters` from its rule);
+//      once per extra record and `SetListedSwitchHitters` from its rule);
 //   5. `ApplyCityNameCorrections`, only for an unsaved 2012 club with real
 //      won-lost figures and a 2012 player.
 #pragma once
@@ -139,9 +139,9 @@ void ApplyCityNameCorrections(const corrections::Target& who);
 void CorrectCatchers(records::PlayerRecord& p);
 // Repairs of the stored daily lineups of club `club`, loaded in team slot `slot`
 // (eight club-seasons).
-void CorrectDailyLineups(int club, int slot);
+void ApplyTeamQualifiedCorrections(int club, int slot);
 // Sets Bats to "S" for a listed switch hitter.
-void ApplyListedSwitchHitters(records::PlayerRecord& p);
+void SetListedSwitchHitters(records::PlayerRecord& p);
 // Nickname and first-name corrections; team number cleared for an inactive club.
 void CorrectNicknamesAndFirstNames(records::PlayerRecord& p);
 

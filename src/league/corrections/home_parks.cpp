@@ -34,12 +34,12 @@ bool CorrectHomePark2010(records::PlayerRecord& p) {
   if (p.Get(records::player::Year) != 2010 || p.Get(records::player::HomePark) != kPlaceholderPark) return false;
   TeamLoaderState& s = TeamLoader();
   s.CorrectionLookupName = SpacedExact(p);
-  s.CorrectionLookupKey = p.Pitching(1).Get(records::pitching_line::Games) +
+  s.CorrectionLookupSum = p.Pitching(1).Get(records::pitching_line::Games) +
                           p.RealBattingTotals().Get(records::batting_line::AtBats);
-  s.CorrectionLookupResult = 0;
+  s.CorrectionLookupValue = 0;
   LookupPlayerCorrectionValue();
-  if (s.CorrectionLookupResult <= 0) return false;
-  p.Set(records::player::HomePark, platform::ToInteger(s.CorrectionLookupResult));
+  if (s.CorrectionLookupValue <= 0) return false;
+  p.Set(records::player::HomePark, platform::ToInteger(s.CorrectionLookupValue));
   return true;
 }
 
@@ -51,8 +51,8 @@ void LookupPlayerCorrectionValue() {
   for (const auto& row : corrections::lists::ProgramCorrectionList(corrections::HomeParkListShape()).Table("")) {
     if (row.values[0] != name) continue;
     // The first equal name decides, whether or not its sum matches.
-    if (corrections::lists::WholeNumber(row.values[1], 0, 2147483647) == s.CorrectionLookupKey)
-      s.CorrectionLookupResult = static_cast<std::int32_t>(*corrections::lists::WholeNumber(row.values[2], 0, 32767));
+    if (corrections::lists::WholeNumber(row.values[1], 0, 2147483647) == s.CorrectionLookupSum)
+      s.CorrectionLookupValue = static_cast<std::int32_t>(*corrections::lists::WholeNumber(row.values[2], 0, 32767));
     return;
   }
 }

@@ -16,15 +16,15 @@ inline constexpr std::string_view kHomeParkListFileName = "BB-Home-Parks-2010.tx
 const lists::ListShape& HomeParkListShape();
 
 // The callers' whole protocol on one record: for a 2010 record with home park
-// 158, builds `CorrectionLookupName` and `CorrectionLookupKey`, clears
-// `CorrectionLookupResult`, looks the player up and stores a park found above
+// 158, builds `CorrectionLookupName` and `CorrectionLookupSum`, clears
+// `CorrectionLookupValue`, looks the player up and stores a park found above
 // 0 in `HomePark`. True when it changed the park.
 bool CorrectHomePark2010(records::PlayerRecord& p);
 
 }  // namespace corrections
 
-// Looks `CorrectionLookupName` and `CorrectionLookupKey` up in the home-park
-// list; result in `CorrectionLookupResult` (left as it was for a name not listed).
+// Looks `CorrectionLookupName` and `CorrectionLookupSum` up in the home-park
+// list; result in `CorrectionLookupValue` (left as it was for a name not listed).
 void LookupPlayerCorrectionValue();
 
 }  // namespace halvar::league

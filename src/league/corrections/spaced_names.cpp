@@ -83,7 +83,7 @@ void CheckListedSwitchHitters(const Target& who) {
   const records::PlayerRecord& p = PlayerOf(who);
   const int year = p.Get(player::Year);
   if (p.Get(player::Bats) == "R" && year >= 1934 && year <= 1938 && p.Get(player::League) == 5)
-    ApplyListedSwitchHitters(PlayerOf(who));
+    SetListedSwitchHitters(PlayerOf(who));
 }
 
 bool ProjectionSeasonShown() { return ProjectionSeasonFolder(League().folders.LeagueFolder); }

@@ -30,7 +30,7 @@ std::string SwitchHitterKey(const records::PlayerRecord& p) {
 
 }  // namespace corrections
 
-void ApplyListedSwitchHitters(records::PlayerRecord& p) {
+void SetListedSwitchHitters(records::PlayerRecord& p) {
   using namespace corrections;
   const std::string key = SwitchHitterKey(p);
   for (const auto& row : lists::ProgramCorrectionList(SwitchHitterListShape()).Table("")) {

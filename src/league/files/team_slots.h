@@ -254,8 +254,8 @@ struct TeamLoaderState {
   bool TransactionsInProgress = false;       // while real-life transactions are registered
   // Input and result of the historical correction lookup.
   std::string CorrectionLookupName;
-  std::int32_t CorrectionLookupKey = 0;
-  std::int32_t CorrectionLookupResult = 0;
+  std::int32_t CorrectionLookupSum = 0;
+  std::int32_t CorrectionLookupValue = 0;
 
   // The league-wide player table (`DatabasePlayers`) lives with the league
   // rules (RulesState), which fill it.

@@ -345,7 +345,7 @@ bool LoadManagerRecordsStage(const LoadTarget& target) {
 
   CountSavedLineupSlots(club, slot);
   if (m.Get(manager::RotateNextLineup) == 1) RotateNextLineups(m, RosterFinish().SavedLineupSize[At(slot)]);
-  CorrectDailyLineups(club, slot);
+  ApplyTeamQualifiedCorrections(club, slot);
   if (!AddMissingPitcher(g)) return false;
 
   Upgrade(m, manager::ManagerDefaultsMarker, 123, [&] {

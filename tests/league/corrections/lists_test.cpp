@@ -91,13 +91,13 @@ TEST_F(CorrectionListTest, HomeParkOf2010Players) {
   // The lookup itself writes its result only on a match.
   TeamLoaderState& s = TeamLoader();
   s.CorrectionLookupName = "Nobody Here";
-  s.CorrectionLookupResult = -5;
+  s.CorrectionLookupValue = -5;
   LookupPlayerCorrectionValue();
-  EXPECT_EQ(s.CorrectionLookupResult, -5);
+  EXPECT_EQ(s.CorrectionLookupValue, -5);
   s.CorrectionLookupName = "Dane Orr";
-  s.CorrectionLookupKey = 12;
+  s.CorrectionLookupSum = 12;
   LookupPlayerCorrectionValue();
-  EXPECT_EQ(s.CorrectionLookupResult, 44);
+  EXPECT_EQ(s.CorrectionLookupValue, 44);
   EXPECT_TRUE(dialogs_.messages.empty());
 }
 
@@ -239,7 +239,7 @@ TEST_F(CorrectionListTest, LineupSlotsOfPlayersFoundByName) {
   roster[12].Set(player::LastName, "Marr");
   roster[50].Set(player::FirstName, "cy");  // another case: not found by the exact key
   roster[50].Set(player::LastName, "Marr");
-  CorrectDailyLineups(kTeam, 1);
+  ApplyTeamQualifiedCorrections(kTeam, 1);
   const records::ManagerRecord& m = League().teams.ManagerTable[kTeam];
   EXPECT_EQ(LineupPlayer(m, 7, 4, 3, 1), 30);  // the higher of the two matching places
   EXPECT_EQ(LineupPosition(m, 7, 4, 3, 1), 6);
@@ -252,11 +252,11 @@ TEST_F(CorrectionListTest, LineupSlotsOfPlayersFoundByName) {
   // A city in another letter case, or another season, gets nothing.
   T().Set(team::City, "SPRINGFIELD");
   League().teams.ManagerTable[kTeam] = records::ManagerRecord{};
-  CorrectDailyLineups(kTeam, 1);
+  ApplyTeamQualifiedCorrections(kTeam, 1);
   EXPECT_EQ(LineupPlayer(League().teams.ManagerTable[kTeam], 6, 9, 9, 1), 0);
   T().Set(team::City, "Springfield");
   T().Set(team::Year, 1991);
-  CorrectDailyLineups(kTeam, 1);
+  ApplyTeamQualifiedCorrections(kTeam, 1);
   EXPECT_EQ(LineupPlayer(League().teams.ManagerTable[kTeam], 6, 9, 9, 1), 0);
 }
 
@@ -274,7 +274,7 @@ TEST_F(CorrectionListTest, MissingPitcherFilledByName) {
   Bat(m, 5, 2, 2, 1, 3, 4);
   Bat(m, 5, 2, 4, 1, 21, 1);
   Bat(m, 5, 3, 1, 1, 2, 8);  // no second batter: left alone
-  CorrectDailyLineups(kTeam, 1);
+  ApplyTeamQualifiedCorrections(kTeam, 1);
   EXPECT_EQ(LineupPlayer(m, 5, 1, 9, 1), 12);
   EXPECT_EQ(LineupPosition(m, 5, 1, 9, 1), 1);
   EXPECT_EQ(LineupPlayer(m, 5, 1, 9, 2), 12);
@@ -301,11 +301,11 @@ TEST_F(CorrectionListTest, ListedSwitchHitters) {
   for (const auto& c : cases) {
     Named(c.first, c.last, 1936);
     P().Set(player::Bats, "R");
-    ApplyListedSwitchHitters(P());
+    SetListedSwitchHitters(P());
     EXPECT_EQ(P().Get(player::Bats), c.want) << c.name;
   }
   Named("  Abel", " Stone ", 1936);
-  ApplyListedSwitchHitters(P());
+  SetListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::LastName), Field(" Stone "));  // the stored field keeps its blanks
   // The key is last name, one blank, first name; a blank inside a name stays.
   EXPECT_EQ(corrections::SwitchHitterKey(Named("Abel", "Van  Tosh")), "Van  Tosh Abel");
@@ -510,13 +510,13 @@ TEST_F(CorrectionListTest, ListsAreReadAgainWhenTheProgramFoldersDriveMoves) {
   Write(corrections::kSwitchHitterListFileName, "\"Stone Abel\"\r\n");
   Named("Abel", "Stone", 1936);
   P().Set(player::Bats, "R");
-  ApplyListedSwitchHitters(P());
+  SetListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::Bats), "S");
   // Drive C: now stands for another folder, which holds no list.
   std::filesystem::create_directories(drive_.Root() / "other" / "Halvar");
   platform::MapDrive("C:", drive_.Root() / "other");
   P().Set(player::Bats, "R");
-  ApplyListedSwitchHitters(P());
+  SetListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::Bats), "R");
   platform::ClearDriveMappings();
 }
@@ -528,17 +528,17 @@ TEST_F(CorrectionListTest, AHeldSourceKeepsItsFolderUntilItEnds) {
   {
     const corrections::lists::HeldListSource held;
     P().Set(player::Bats, "R");
-    ApplyListedSwitchHitters(P());
+    SetListedSwitchHitters(P());
     EXPECT_EQ(P().Get(player::Bats), "S");
     // Moved while held: the lists read stay the ones of the folder the hold began with.
     platform::MapDrive("C:", drive_.Root() / "other");
     P().Set(player::Bats, "R");
-    ApplyListedSwitchHitters(P());
+    SetListedSwitchHitters(P());
     EXPECT_EQ(P().Get(player::Bats), "S");
   }
   // Once the hold ends, the moved drive's folder (no list) is the one read.
   P().Set(player::Bats, "R");
-  ApplyListedSwitchHitters(P());
+  SetListedSwitchHitters(P());
   EXPECT_EQ(P().Get(player::Bats), "R");
   platform::ClearDriveMappings();
 }
