@@ -147,7 +147,7 @@ void ApplyPlayerDataCorrections(const corrections::Target& who) {
   }
   FirstNameKeyedCorrectionPass(who);
   ApplyJoinedNameCorrections(who);
-  SpacedNameCorrectionPass(who);
+  ApplySpacedNameCorrections(who);
   if (CityPassDue(who)) ApplyCityNameCorrections(who);
 }
 

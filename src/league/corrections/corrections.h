@@ -12,7 +12,7 @@
 //      only: the chain entry makes the closing calls below, the pass does not);
 //   3. `ApplyJoinedNameCorrections` (which first runs `CorrectCatchers` for the
 //      1979 catchers it picks);
-//   4. `SpacedNameCorrectionPass` (which itself runs `CorrectNicknamesAndFirstNames`
+//   4. `ApplySpacedNameCorrections` (which itself runs `CorrectNicknamesAndFirstNames`
 //      once per extra record and `SetListedSwitchHitters` from its rule);
 //   5. `ApplyCityNameCorrections`, only for an unsaved 2012 club with real
 //      won-lost figures and a 2012 player.
@@ -129,7 +129,7 @@ void FirstNameKeyedCorrectionPass(const corrections::Target& who);
 // Second name-keyed pass (runs `CorrectCatchers` first when the player qualifies).
 void ApplyJoinedNameCorrections(const corrections::Target& who);
 // Spaced-name pass, with the nickname corrections and listed switch hitters it runs.
-void SpacedNameCorrectionPass(const corrections::Target& who);
+void ApplySpacedNameCorrections(const corrections::Target& who);
 // Team-city pass of the 2012 season (availability windows and inactive periods).
 void ApplyCityNameCorrections(const corrections::Target& who);
 

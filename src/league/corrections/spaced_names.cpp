@@ -113,7 +113,7 @@ void EstimateProjectionRunsBattedIn(const Target& who) {
 
 }  // namespace corrections
 
-void SpacedNameCorrectionPass(const corrections::Target& who) {
+void ApplySpacedNameCorrections(const corrections::Target& who) {
   using namespace corrections;
   using namespace corrections::lists::spaced_pass;
   if (ExtraOf(who).Get(NicknameCorrectionsApplied) != kNicknameCorrectionsMark) {

@@ -323,7 +323,7 @@ TEST_F(CorrectionListTest, OnlyRightHandedBattersOfLeague5In1934To1938AreListedS
     Named("Abel", "Stone", c.year);
     P().Set(player::League, c.league);
     P().Set(player::Bats, c.bats);
-    SpacedNameCorrectionPass(who_);
+    ApplySpacedNameCorrections(who_);
     EXPECT_EQ(P().Get(player::Bats), c.want) << c.year << " " << c.league << " " << c.bats;
   }
 }

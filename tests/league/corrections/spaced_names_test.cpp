@@ -25,7 +25,7 @@ constexpr int kReal = 1;
 
 class SpacedNameTest : public CorrectionTest {
  protected:
-  void Run() { SpacedNameCorrectionPass(who_); }
+  void Run() { ApplySpacedNameCorrections(who_); }
   void List(const std::string& entries) { WriteList(corrections::lists::kSpacedNameListFileName, entries); }
 };
 
