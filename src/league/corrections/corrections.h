@@ -139,7 +139,7 @@ void ApplyCityNameCorrections(const corrections::Target& who);
 void ApplyCatcherCorrections(records::PlayerRecord& p);
 // Repairs of the stored daily lineups of club `club`, loaded in team slot `slot`
 // (eight club-seasons).
-void CorrectDailyLineups(int club, int slot);
+void ApplyTeamQualifiedCorrections(int club, int slot);
 // Sets Bats to "S" for a listed switch hitter.
 void SetListedSwitchHitters(records::PlayerRecord& p);
 // Nickname and first-name corrections; team number cleared for an inactive club.

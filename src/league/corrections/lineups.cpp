@@ -88,7 +88,7 @@ void FillLineupGaps(records::ManagerRecord& m, std::string_view city, int year) 
 
 }  // namespace corrections
 
-void CorrectDailyLineups(int club, int slot) {
+void ApplyTeamQualifiedCorrections(int club, int slot) {
   using namespace corrections;
   const records::TeamRecord& team = League().teams.TeamTable.at(static_cast<std::size_t>(club));
   records::ManagerRecord& m = League().teams.ManagerTable.at(static_cast<std::size_t>(club));

@@ -115,23 +115,25 @@ void LineupStoreDefaults(LineupRecord& l) {
 
 // The 1930 "Philadelphia(N)" club lacks one pitcher in older files. He goes
 // into an empty place with a new record number past the end of the player
-// file; he reaches the files when the club is saved.
-void AddMissingPitcher(const Stage& g) {
+// file; he reaches the files when the club is saved. False when his
+// corrections failed (reported): the load stops there, as it does when the
+// chain fails for a roster player.
+bool AddMissingPitcher(const Stage& g) {
   const RosterCorrectionNames& names = RosterFinish().corrections;
   const std::string first = platform::Trim(names.missingPitcherFirstName);
   const std::string last = platform::Trim(names.missingPitcherLastName);
-  if (first.empty() && last.empty()) return;
-  if (platform::Trim(g.t.Get(team::City)) != "Philadelphia(N)" || g.t.Get(team::Year) != 1930) return;
+  if (first.empty() && last.empty()) return true;
+  if (platform::Trim(g.t.Get(team::City)) != "Philadelphia(N)" || g.t.Get(team::Year) != 1930) return true;
   const std::string joined = first + last;
   for (int k = 1; k <= kRosterPlaceCount; ++k) {
     const PlayerRecord& p = g.Player(k);
-    if (platform::Trim(p.Get(player::FirstName)) + platform::Trim(p.Get(player::LastName)) == joined) return;
+    if (platform::Trim(p.Get(player::FirstName)) + platform::Trim(p.Get(player::LastName)) == joined) return true;
   }
   // Only an empty place: a roster player without real games keeps his place.
   int place = 0;
   for (int k = kRosterPlaceCount; k >= 1; --k)
     if (g.t.Get(team::RosterRecordNumbers, At(k)) == 0) place = k;
-  if (place == 0) return;
+  if (place == 0) return true;
 
   const auto file = leaguefile::InFolder(League().folders.LeagueFolder, player::kFileName);
   const double length = static_cast<double>(platform::FileLength(file.host));
@@ -161,11 +163,12 @@ void AddMissingPitcher(const Stage& g) {
   p.Set(player::Durability, 10);
   p.Set(player::BaseRunningRating, 2);
   p.Set(player::HoldRating, 3);
-  ApplyCorrectionsToPlayer(g.club, g.slot, place);
+  if (!ApplyCorrectionsToPlayer(g.club, g.slot, place)) return false;
   // SaveTeam follows once the load is complete (LoadTeam): a save in the
   // middle of the load would write a club whose later stages have not run
   // and, during a game, post the game first.
   RosterFinish().TeamSaveRequested = true;
+  return true;
 }
 
 void BuildDepthCharts(const Stage& g) {
@@ -342,8 +345,8 @@ bool LoadManagerRecordsStage(const LoadTarget& target) {
 
   CountSavedLineupSlots(club, slot);
   if (m.Get(manager::RotateNextLineup) == 1) RotateNextLineups(m, RosterFinish().SavedLineupSize[At(slot)]);
-  CorrectDailyLineups(club, slot);
-  AddMissingPitcher(g);
+  ApplyTeamQualifiedCorrections(club, slot);
+  if (!AddMissingPitcher(g)) return false;
 
   Upgrade(m, manager::ManagerDefaultsMarker, 123, [&] {
     SetDefaultManagerPreferences(club);

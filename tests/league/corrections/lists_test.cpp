@@ -239,7 +239,7 @@ TEST_F(CorrectionListTest, LineupSlotsOfPlayersFoundByName) {
   roster[12].Set(player::LastName, "Marr");
   roster[50].Set(player::FirstName, "cy");  // another case: not found by the exact key
   roster[50].Set(player::LastName, "Marr");
-  CorrectDailyLineups(kTeam, 1);
+  ApplyTeamQualifiedCorrections(kTeam, 1);
   const records::ManagerRecord& m = League().teams.ManagerTable[kTeam];
   EXPECT_EQ(LineupPlayer(m, 7, 4, 3, 1), 30);  // the higher of the two matching places
   EXPECT_EQ(LineupPosition(m, 7, 4, 3, 1), 6);
@@ -252,11 +252,11 @@ TEST_F(CorrectionListTest, LineupSlotsOfPlayersFoundByName) {
   // A city in another letter case, or another season, gets nothing.
   T().Set(team::City, "SPRINGFIELD");
   League().teams.ManagerTable[kTeam] = records::ManagerRecord{};
-  CorrectDailyLineups(kTeam, 1);
+  ApplyTeamQualifiedCorrections(kTeam, 1);
   EXPECT_EQ(LineupPlayer(League().teams.ManagerTable[kTeam], 6, 9, 9, 1), 0);
   T().Set(team::City, "Springfield");
   T().Set(team::Year, 1991);
-  CorrectDailyLineups(kTeam, 1);
+  ApplyTeamQualifiedCorrections(kTeam, 1);
   EXPECT_EQ(LineupPlayer(League().teams.ManagerTable[kTeam], 6, 9, 9, 1), 0);
 }
 
@@ -274,7 +274,7 @@ TEST_F(CorrectionListTest, MissingPitcherFilledByName) {
   Bat(m, 5, 2, 2, 1, 3, 4);
   Bat(m, 5, 2, 4, 1, 21, 1);
   Bat(m, 5, 3, 1, 1, 2, 8);  // no second batter: left alone
-  CorrectDailyLineups(kTeam, 1);
+  ApplyTeamQualifiedCorrections(kTeam, 1);
   EXPECT_EQ(LineupPlayer(m, 5, 1, 9, 1), 12);
   EXPECT_EQ(LineupPosition(m, 5, 1, 9, 1), 1);
   EXPECT_EQ(LineupPlayer(m, 5, 1, 9, 2), 12);

@@ -10,9 +10,12 @@
 #include <functional>
 #include <string>
 
+#include "league/corrections/list_files.h"
 #include "league/loader/finish_roster_services.h"
 #include "league/files/league_state.h"
 #include "league/files/team_slots.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "support/fixture_league.h"
 
 namespace halvar::league {
@@ -405,6 +408,28 @@ TEST(ManagerRecordLoadTest, TheMissingHistoricalPitcherTakesAnEmptyPlace) {
     // The place's stale statistics are not his.
     EXPECT_EQ(p.Pitching(1).Get(pl::Games), 0);
   }
+}
+
+// His corrections failing (outfield games past a Byte's reach) ends the load
+// there, as a failure of the chain for a roster player does.
+TEST(ManagerRecordLoadTest, AFailedCorrectionOfTheMissingPitcherEndsTheLoad) {
+  League3 league;
+  RosterFinish().corrections.missingPitcherFirstName = "Ezra";
+  RosterFinish().corrections.missingPitcherLastName = "Quillfeather";
+  league.Team(kClub).Set(team::City, "Philadelphia(N)");
+  league.Team(kClub).Set(team::Year, 1930);
+  league.Manager(kClub) = CurrentManager();
+  league.Write();
+  const auto list = platform::HostPath(platform::JoinWindows(League().folders.ProgramFolder, "BB-Player-Corrections.txt"));
+  std::filesystem::create_directories(list.parent_path());
+  ASSERT_TRUE(platform::WriteFileAtomically(
+      list, "[after-shutouts]\n\"JOINED\",\"EZRAQUILLFEATHER\",\"Fielding7.Games:=200\",\"Fielding8.Games:=200\"\n"));
+  corrections::lists::ResetCorrectionLists();
+  EXPECT_FALSE(league.LoadThroughManagers());
+  std::filesystem::remove(list);
+  corrections::lists::ResetCorrectionLists();
+  EXPECT_TRUE(league.dialogs.Mentions("Ezra Quillfeather"));
+  EXPECT_FALSE(RosterFinish().TeamSaveRequested);
 }
 
 TEST(ManagerRecordLoadTest, AManagerFileThatCannotBeReadEndsTheLoadAndKeepsTheTable) {
