@@ -8,6 +8,9 @@
 #include "league/corrections/corrections.h"
 #include "league/corrections/correction_fixture.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
+#include "platform/dialogs.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::league {
 namespace {
@@ -169,6 +172,25 @@ TEST_F(CorrectionPass2Test, PitchersOfThe1962ClevelandClubGetARangeBySurname) {
     ApplyJoinedNameCorrections(kWho);
     EXPECT_EQ(p.Get(player::RangeRating, 1), c.expected);
   }
+}
+
+TEST_F(CorrectionPass2Test, UnusableTableRowsAreLeftOutAndNamed) {
+  halvar::testing::TestDialogs dialogs;
+  const platform::ScopedBinding<platform::Dialogs> bound(platform::DialogsBinding(), dialogs);
+  WriteList(kList,
+            "[right-field-line-keeper]\n\"ANNLEE\",4\n"
+            "[pitcher-range-surnames]\n\"Lee\",x\n\"Lee\"\n\"Lee\",300\n\"Lee\",6\n");
+  SetTeam("Cleveland", 1962);
+  auto& p = MakePlayer("Ann", "Lee", 1962);
+  p.Pitching(1).Set(pl::Games, 30);
+  SetRightField(p, 56, 68, 6, 6, 3);
+  ApplyJoinedNameCorrections(kWho);
+  EXPECT_EQ(p.Get(player::RangeRating, 1), 6);  // the first usable row
+  EXPECT_EQ(p.Fielding(9, 1).Get(fl::Games), 0);  // a keeper row with a stray value keeps no one
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  for (const char* line : {"line 2", "line 4", "line 5", "line 6"})
+    EXPECT_NE(dialogs.messages[0].find(line), std::string::npos) << line;
+  EXPECT_EQ(dialogs.messages[0].find("line 7"), std::string::npos);
 }
 
 TEST_F(CorrectionPass2Test, The1973RangeRuleRatesPositionsByTheirGames) {
