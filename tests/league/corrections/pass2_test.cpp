@@ -2,6 +2,7 @@
 // qualifiers and sections, and the estimated split lines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "league/corrections/entries.h"
@@ -10,6 +11,7 @@
 #include "platform/basic.h"
 #include "platform/binding.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "support/test_dialogs.h"
 
 namespace halvar::league {
@@ -89,6 +91,36 @@ TEST_F(CorrectionPass2Test, TheListedRightFieldLineBelongsToItsOwnPlayerOnly) {
     EXPECT_EQ(p.Fielding(9, 1).Get(fl::Games), c.cleared ? 0 : 56);
     EXPECT_EQ(p.Fielding(9, 1).Get(fl::DoublePlays), c.cleared ? 0 : 3);
   }
+}
+
+TEST_F(CorrectionPass2Test, TheShippedListKeepsThe1903RightFielderWhoseLineItIs) {
+  halvar::testing::TestDialogs dialogs;
+  const platform::ScopedBinding<platform::Dialogs> bound(platform::DialogsBinding(), dialogs);
+  const auto text =
+      platform::ReadWholeFile(std::filesystem::path(HALVAR_SOURCE_DATA) / "program" / std::string(kList));
+  ASSERT_TRUE(text);
+  WriteList(kList, *text);
+  SetTeam("Brooklyn", 1903);
+  struct Case {
+    const char* first;
+    const char* last;
+    int games;
+    bool kept;
+  };
+  // His imported line is kept; an unimported one is written; anyone else's equal line is cleared.
+  for (const Case c : {Case{"Judge", "McCredie", 56, true}, Case{"Judge", "McCredie", 0, true},
+                       Case{"Ann", "Lee", 56, false}}) {
+    SCOPED_TRACE(std::string(c.last) + " " + std::to_string(c.games));
+    auto& p = MakePlayer(c.first, c.last, 1903);
+    if (c.games > 0) SetRightField(p, 56, 68, 6, 6, 3);
+    ApplyJoinedNameCorrections(kWho);
+    const auto rf = p.Fielding(9, 1);
+    EXPECT_EQ(p.Get(player::RangeRating, 9), c.kept ? 4 : 0);
+    EXPECT_EQ(rf.Get(fl::Games), c.kept ? 56 : 0);
+    EXPECT_EQ(rf.Get(fl::Putouts), c.kept ? 68 : 0);
+    EXPECT_EQ(rf.Get(fl::DoublePlays), c.kept ? 3 : 0);
+  }
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(CorrectionPass2Test, SectionsRunAroundTheRulesInListOrder) {
