@@ -148,7 +148,8 @@ void AddTable(CorrectionList& list, const std::string& section, const std::vecto
   auto& table = list.tables[section];
   for (const auto& row : rows) {
     std::string why;
-    if (shape.check && !shape.check(row.values, why)) {
+    if ((shape.check && !shape.check(row.values, why)) ||
+        (shape.checkInSection && !shape.checkInSection(section, row.values, why))) {
       problems.push_back({row.line, why});
       continue;
     }

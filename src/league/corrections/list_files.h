@@ -40,6 +40,8 @@ struct ListShape {
   // Refuses table rows this list cannot use (says why); none: all kept.
   bool (*check)(const std::vector<std::string>& values, std::string& why) = nullptr;
   ListForm form = ListForm::Sections;
+  // The same for lists whose tables hold rows of different kinds: told the section.
+  bool (*checkInSection)(std::string_view section, const std::vector<std::string>& values, std::string& why) = nullptr;
 };
 
 struct CorrectionList {

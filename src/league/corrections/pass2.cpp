@@ -1,6 +1,5 @@
 // The second name-keyed correction pass: the 1979 catcher test, the listed
 // entries in their sections, and the rules no name keys at their fixed places.
-#include <algorithm>
 #include <cstdlib>
 
 #include "league/corrections/list_files.h"
@@ -16,11 +15,23 @@ namespace player = records::player;
 namespace fl = records::fielding_line;
 namespace pl = records::pitching_line;
 
+constexpr std::string_view kKeeperTable = "right-field-line-keeper";
+constexpr std::string_view kSurnameTable = "pitcher-range-surnames";
+
+// A keeper row is the one key; a surname row is the surname and the range it gives.
+bool CheckTableRow(std::string_view section, const std::vector<std::string>& v, std::string& why) {
+  namespace lists = corrections::lists;
+  if (section == kKeeperTable) return lists::HasCount(v, 1, why) && lists::IsKey(v, 0, why);
+  return lists::HasCount(v, 2, why) && lists::IsKey(v, 0, why) &&
+         lists::IsWhole(v, 1, 0, 255, "the pitcher range", why);
+}
+
 const corrections::lists::ListShape& Shape() {
   static const corrections::lists::ListShape shape{
-      "BB-Joined-Name-Corrections.txt",
-      {"first-items", "first-stretch", "second-stretch", "after-1973-rule"},
-      {"right-field-line-keeper", "pitcher-range-surnames"}};
+      .fileName = "BB-Joined-Name-Corrections.txt",
+      .entrySections = {"first-items", "first-stretch", "second-stretch", "after-1973-rule"},
+      .tableSections = {kKeeperTable, kSurnameTable},
+      .checkInSection = &CheckTableRow};
   return shape;
 }
 
@@ -41,7 +52,7 @@ void RightFieldRangeCleanUp(records::PlayerRecord& p) {
 void RightFieldLineCleanUp(records::PlayerRecord& p, const std::vector<corrections::lists::ListRow>& keepers) {
   const std::string key = corrections::JoinedCapitals(p);
   for (const auto& row : keepers)
-    if (!row.values.empty() && row.values[0] == key) return;
+    if (row.values[0] == key) return;
   auto rf = p.Fielding(kRightField, 1);
   if (rf.Get(fl::Games) != 56 || rf.Get(fl::Putouts) != 68 || rf.Get(fl::Assists) != 6 || rf.Get(fl::Errors) != 6 ||
       rf.Get(fl::DoublePlays) != 3)
@@ -64,8 +75,8 @@ void PitcherRangeBySurname(records::PlayerRecord& p, const records::TeamRecord& 
   if (!(city && year && pitched && unrated)) return;
   const std::string last = platform::Trim(p.Get(player::LastName));
   for (const auto& row : surnames) {
-    if (row.values.size() < 2 || row.values[0] != last) continue;
-    p.Set(player::RangeRating, 1, std::clamp(std::atoi(row.values[1].c_str()), 0, 255));
+    if (row.values[0] != last) continue;
+    p.Set(player::RangeRating, 1, std::atoi(row.values[1].c_str()));
     return;
   }
 }
@@ -127,9 +138,9 @@ void ApplyJoinedNameCorrections(const corrections::Target& who) {
   const corrections::lists::CorrectionList& list = corrections::lists::ProgramCorrectionList(Shape());
   list.Run("first-items", subject);
   RightFieldRangeCleanUp(p);
-  RightFieldLineCleanUp(p, list.Table("right-field-line-keeper"));
+  RightFieldLineCleanUp(p, list.Table(kKeeperTable));
   list.Run("first-stretch", subject);
-  PitcherRangeBySurname(p, team, list.Table("pitcher-range-surnames"));
+  PitcherRangeBySurname(p, team, list.Table(kSurnameTable));
   list.Run("second-stretch", subject);
   Range1973Rule(p);
   list.Run("after-1973-rule", subject);

@@ -130,7 +130,7 @@ TEST_F(CorrectionChainTest, ShippedListsReadWithoutProblems) {
       {{"BB-Joined-Name-Corrections.txt",
         {"first-items", "first-stretch", "second-stretch", "after-1973-rule"},
         {"right-field-line-keeper", "pitcher-range-surnames"}},
-       0},
+       2},
       {{kCityList, {""}, {}, true, KeyForm::None}, 0},
   };
   for (const auto& c : cases) {

@@ -2,12 +2,17 @@
 // qualifiers and sections, and the estimated split lines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "league/corrections/entries.h"
 #include "league/corrections/corrections.h"
 #include "league/corrections/correction_fixture.h"
 #include "platform/basic.h"
+#include "platform/binding.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "support/test_dialogs.h"
 
 namespace halvar::league {
 namespace {
@@ -86,6 +91,36 @@ TEST_F(CorrectionPass2Test, TheListedRightFieldLineBelongsToItsOwnPlayerOnly) {
     EXPECT_EQ(p.Fielding(9, 1).Get(fl::Games), c.cleared ? 0 : 56);
     EXPECT_EQ(p.Fielding(9, 1).Get(fl::DoublePlays), c.cleared ? 0 : 3);
   }
+}
+
+TEST_F(CorrectionPass2Test, TheShippedListKeepsThe1903RightFielderWhoseLineItIs) {
+  halvar::testing::TestDialogs dialogs;
+  const platform::ScopedBinding<platform::Dialogs> bound(platform::DialogsBinding(), dialogs);
+  const auto text =
+      platform::ReadWholeFile(std::filesystem::path(HALVAR_SOURCE_DATA) / "program" / std::string(kList));
+  ASSERT_TRUE(text);
+  WriteList(kList, *text);
+  SetTeam("Brooklyn", 1903);
+  struct Case {
+    const char* first;
+    const char* last;
+    int games;
+    bool kept;
+  };
+  // His imported line is kept; an unimported one is written; anyone else's equal line is cleared.
+  for (const Case c : {Case{"Judge", "McCredie", 56, true}, Case{"Judge", "McCredie", 0, true},
+                       Case{"Ann", "Lee", 56, false}}) {
+    SCOPED_TRACE(std::string(c.last) + " " + std::to_string(c.games));
+    auto& p = MakePlayer(c.first, c.last, 1903);
+    if (c.games > 0) SetRightField(p, 56, 68, 6, 6, 3);
+    ApplyJoinedNameCorrections(kWho);
+    const auto rf = p.Fielding(9, 1);
+    EXPECT_EQ(p.Get(player::RangeRating, 9), c.kept ? 4 : 0);
+    EXPECT_EQ(rf.Get(fl::Games), c.kept ? 56 : 0);
+    EXPECT_EQ(rf.Get(fl::Putouts), c.kept ? 68 : 0);
+    EXPECT_EQ(rf.Get(fl::DoublePlays), c.kept ? 3 : 0);
+  }
+  EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(CorrectionPass2Test, SectionsRunAroundTheRulesInListOrder) {
@@ -169,6 +204,25 @@ TEST_F(CorrectionPass2Test, PitchersOfThe1962ClevelandClubGetARangeBySurname) {
     ApplyJoinedNameCorrections(kWho);
     EXPECT_EQ(p.Get(player::RangeRating, 1), c.expected);
   }
+}
+
+TEST_F(CorrectionPass2Test, UnusableTableRowsAreLeftOutAndNamed) {
+  halvar::testing::TestDialogs dialogs;
+  const platform::ScopedBinding<platform::Dialogs> bound(platform::DialogsBinding(), dialogs);
+  WriteList(kList,
+            "[right-field-line-keeper]\n\"ANNLEE\",4\n"
+            "[pitcher-range-surnames]\n\"Lee\",x\n\"Lee\"\n\"Lee\",300\n\"Lee\",6\n");
+  SetTeam("Cleveland", 1962);
+  auto& p = MakePlayer("Ann", "Lee", 1962);
+  p.Pitching(1).Set(pl::Games, 30);
+  SetRightField(p, 56, 68, 6, 6, 3);
+  ApplyJoinedNameCorrections(kWho);
+  EXPECT_EQ(p.Get(player::RangeRating, 1), 6);  // the first usable row
+  EXPECT_EQ(p.Fielding(9, 1).Get(fl::Games), 0);  // a keeper row with a stray value keeps no one
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  for (const char* line : {"line 2", "line 4", "line 5", "line 6"})
+    EXPECT_NE(dialogs.messages[0].find(line), std::string::npos) << line;
+  EXPECT_EQ(dialogs.messages[0].find("line 7"), std::string::npos);
 }
 
 TEST_F(CorrectionPass2Test, The1973RangeRuleRatesPositionsByTheirGames) {
