@@ -12,7 +12,7 @@
 //      only: the chain entry makes the closing calls below, the pass does not);
 //   3. `ApplyJoinedNameCorrections` (which first runs `CorrectCatchers` for the
 //      1979 catchers it picks);
-//   4. `SpacedNameCorrectionPass` (which itself runs `ApplyNicknameCorrections`
+//   4. `SpacedNameCorrectionPass` (which itself runs `CorrectNicknamesAndFirstNames`
 //      once per extra record and `ApplyListedSwitchHitters` from its rule);
 //   5. `ApplyCityNameCorrections`, only for an unsaved 2012 club with real
 //      won-lost figures and a 2012 player.
