@@ -55,7 +55,7 @@ int PassedBallRating(int passedBalls, int gamesCaught) {
 
 }  // namespace corrections
 
-void CorrectCatchers(records::PlayerRecord& p) {
+void ApplyCatcherCorrections(records::PlayerRecord& p) {
   using namespace corrections;
   const std::string key = CatcherKey(p);
   for (const auto& row : lists::ProgramCorrectionList(CatcherListShape()).Table("")) {

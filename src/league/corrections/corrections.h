@@ -10,7 +10,7 @@
 //   1. the entry's own repairs and list;
 //   2. `ApplyJoinedNameCorrectionsFirst` (its three stretches and general repairs
 //      only: the chain entry makes the closing calls below, the pass does not);
-//   3. `ApplyJoinedNameCorrections` (which first runs `CorrectCatchers` for the
+//   3. `ApplyJoinedNameCorrections` (which first runs `ApplyCatcherCorrections` for the
 //      1979 catchers it picks);
 //   4. `SpacedNameCorrectionPass` (which itself runs `CorrectNicknamesAndFirstNames`
 //      once per extra record and `ApplyListedSwitchHitters` from its rule);
@@ -105,7 +105,7 @@ CorrectionGlobals& Shared();
 void ResetShared();
 
 // True for a 1979 player with real catcher games whose real passed balls equal
-// his real catcher double plays: the second pass sends him to `CorrectCatchers`.
+// his real catcher double plays: the second pass sends him to `ApplyCatcherCorrections`.
 bool CatcherCorrectionsDue(const records::PlayerRecord& p);
 
 // Tells the user which player's corrections failed (a value that does not fit
@@ -126,7 +126,7 @@ void ApplyPlayerDataCorrections(const corrections::Target& who);
 bool ApplyCorrectionsToPlayer(int club, int slot, int place);
 // First name-keyed pass with its general repairs.
 void ApplyJoinedNameCorrectionsFirst(const corrections::Target& who);
-// Second name-keyed pass (runs `CorrectCatchers` first when the player qualifies).
+// Second name-keyed pass (runs `ApplyCatcherCorrections` first when the player qualifies).
 void ApplyJoinedNameCorrections(const corrections::Target& who);
 // Spaced-name pass, with the nickname corrections and listed switch hitters it runs.
 void SpacedNameCorrectionPass(const corrections::Target& who);
@@ -136,7 +136,7 @@ void ApplyCityNameCorrections(const corrections::Target& who);
 // --- passes and services of the second part ----------------------------------------
 
 // Catcher corrections of the 1979 season.
-void CorrectCatchers(records::PlayerRecord& p);
+void ApplyCatcherCorrections(records::PlayerRecord& p);
 // Repairs of the stored daily lineups of club `club`, loaded in team slot `slot`
 // (eight club-seasons).
 void CorrectDailyLineups(int club, int slot);

@@ -119,7 +119,7 @@ bool corrections::CatcherCorrectionsDue(const records::PlayerRecord& p) {
 
 void ApplyJoinedNameCorrections(const corrections::Target& who) {
   records::PlayerRecord& p = corrections::PlayerOf(who);
-  if (corrections::CatcherCorrectionsDue(p)) CorrectCatchers(p);
+  if (corrections::CatcherCorrectionsDue(p)) ApplyCatcherCorrections(p);
 
   records::TeamRecord& team = corrections::TeamOf(who);
   corrections::lists::Subject subject = corrections::lists::SubjectOf(who);

@@ -140,7 +140,7 @@ TEST_F(CorrectionListTest, CatcherPassedBallsAndRating) {
     P().Set(player::PassedBalls, 1, c.passedBalls);
     P().Fielding(2, 1).Set(fl::Games, c.games);
     P().Set(player::PassedBallRate, 99);
-    CorrectCatchers(P());
+    ApplyCatcherCorrections(P());
     EXPECT_EQ(P().Get(player::PassedBalls, 1), c.wantPassedBalls) << c.name;
     EXPECT_EQ(P().Get(player::PassedBallRate), c.wantRating) << c.name;
   }
@@ -443,8 +443,8 @@ TEST_F(CorrectionListTest, RowsThatCannotBeUsedAreLeftOutAndReportedOnce) {
         "\"Orr,Dane\",6\r\n");
   Named("Dane", "Orr", 1979);
   P().Fielding(2, 1).Set(fl::Games, 60);
-  CorrectCatchers(P());
-  CorrectCatchers(P());
+  ApplyCatcherCorrections(P());
+  ApplyCatcherCorrections(P());
   EXPECT_EQ(P().Get(player::PassedBalls, 1), 6);
   ASSERT_EQ(dialogs_.messages.size(), 1u);
   EXPECT_NE(dialogs_.messages[0].find("BB-Catcher-Passed-Balls-1979.txt"), std::string::npos);
@@ -456,7 +456,7 @@ TEST_F(CorrectionListTest, RowsThatCannotBeUsedAreLeftOutAndReportedOnce) {
   corrections::lists::ResetCorrectionLists();
   Named("Abel", "Stone", 1979);
   P().Set(player::PassedBalls, 1, 2);
-  CorrectCatchers(P());
+  ApplyCatcherCorrections(P());
   EXPECT_EQ(P().Get(player::PassedBalls, 1), 2);
   EXPECT_EQ(dialogs_.messages.size(), 1u);
 }
