@@ -107,7 +107,7 @@ bool CorrectPlayerNames(std::string* problem) {
     const std::size_t from = (n - 1) * pr::kRecordLength;
     const std::size_t length = std::min(at.bytes.size(), image->size() - from);
     std::copy_n(image->begin() + static_cast<std::ptrdiff_t>(from), length, at.bytes.begin());
-    league::CorrectNicknamesAndFirstNames(at);
+    league::ApplyNicknameCorrections(at);
     std::copy_n(at.bytes.begin(), length, image->begin() + static_cast<std::ptrdiff_t>(from));
   }
   if (!platform::WriteFileAtomically(file.host, *image)) {

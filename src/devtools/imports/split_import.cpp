@@ -421,7 +421,7 @@ int SeamheadsSplitsTool(const DevtoolSettings& settings, DevtoolOutput& out) {
     const std::size_t from = (n - 1) * pr::kRecordLength;
     std::copy_n(image->begin() + static_cast<std::ptrdiff_t>(from),
                 std::min(at.bytes.size(), image->size() - std::min(image->size(), from)), at.bytes.begin());
-    league::CorrectNicknamesAndFirstNames(at);
+    league::ApplyNicknameCorrections(at);
     players[n] = at;
   }
 

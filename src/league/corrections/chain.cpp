@@ -145,7 +145,7 @@ void ApplyPlayerDataCorrections(const corrections::Target& who) {
     Repair1979Shutouts(p);
     list.Run("after-shutouts", subject);
   }
-  FirstNameKeyedCorrectionPass(who);
+  ApplyJoinedNameCorrectionsFirst(who);
   ApplyJoinedNameCorrections(who);
   ApplySpacedNameCorrections(who);
   if (CityPassDue(who)) ApplyCityNameCorrections(who);

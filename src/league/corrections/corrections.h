@@ -8,11 +8,11 @@
 //
 // Order of one chain run (`ApplyPlayerDataCorrections`):
 //   1. the entry's own repairs and list;
-//   2. `FirstNameKeyedCorrectionPass` (its three stretches and general repairs
+//   2. `ApplyJoinedNameCorrectionsFirst` (its three stretches and general repairs
 //      only: the chain entry makes the closing calls below, the pass does not);
 //   3. `ApplyJoinedNameCorrections` (which first runs `ApplyCatcherCorrections` for the
 //      1979 catchers it picks);
-//   4. `ApplySpacedNameCorrections` (which itself runs `CorrectNicknamesAndFirstNames`
+//   4. `ApplySpacedNameCorrections` (which itself runs `ApplyNicknameCorrections`
 //      once per extra record and `SetListedSwitchHitters` from its rule);
 //   5. `ApplyCityNameCorrections`, only for an unsaved 2012 club with real
 //      won-lost figures and a 2012 player.
@@ -125,7 +125,7 @@ void ApplyPlayerDataCorrections(const corrections::Target& who);
 // message naming the player) when the chain failed; the load should then stop.
 bool ApplyCorrectionsToPlayer(int club, int slot, int place);
 // First name-keyed pass with its general repairs.
-void FirstNameKeyedCorrectionPass(const corrections::Target& who);
+void ApplyJoinedNameCorrectionsFirst(const corrections::Target& who);
 // Second name-keyed pass (runs `ApplyCatcherCorrections` first when the player qualifies).
 void ApplyJoinedNameCorrections(const corrections::Target& who);
 // Spaced-name pass, with the nickname corrections and listed switch hitters it runs.
@@ -143,7 +143,7 @@ void ApplyTeamQualifiedCorrections(int club, int slot);
 // Sets Bats to "S" for a listed switch hitter.
 void SetListedSwitchHitters(records::PlayerRecord& p);
 // Nickname and first-name corrections; team number cleared for an inactive club.
-void CorrectNicknamesAndFirstNames(records::PlayerRecord& p);
+void ApplyNicknameCorrections(records::PlayerRecord& p);
 
 // --- the team load's calls around the chain ---------------------------------------
 

@@ -102,7 +102,7 @@ const lists::ListShape& NicknameListShape() {
 
 }  // namespace corrections
 
-void CorrectNicknamesAndFirstNames(records::PlayerRecord& p) {
+void ApplyNicknameCorrections(records::PlayerRecord& p) {
   using namespace corrections;
   const auto& rows = lists::ProgramCorrectionList(NicknameListShape()).Table("");
 

@@ -6,7 +6,7 @@
 
 namespace halvar::league {
 
-void FirstNameKeyedCorrectionPass(const corrections::Target& who) {
+void ApplyJoinedNameCorrectionsFirst(const corrections::Target& who) {
   using namespace corrections;
   using namespace corrections::lists;
   const CorrectionList& list = FirstPassList();

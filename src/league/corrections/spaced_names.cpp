@@ -117,7 +117,7 @@ void ApplySpacedNameCorrections(const corrections::Target& who) {
   using namespace corrections;
   using namespace corrections::lists::spaced_pass;
   if (ExtraOf(who).Get(NicknameCorrectionsApplied) != kNicknameCorrectionsMark) {
-    CorrectNicknamesAndFirstNames(PlayerOf(who));
+    ApplyNicknameCorrections(PlayerOf(who));
     ExtraOf(who).Set(NicknameCorrectionsApplied, kNicknameCorrectionsMark);
   }
   const lists::CorrectionList& list = lists::SpacedNameList();

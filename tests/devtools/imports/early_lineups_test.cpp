@@ -54,7 +54,7 @@ class EarlyLineupsTest : public test::ImportsTest {
     const auto image = platform::ReadWholeFile(LeagueHost() / "BBPLAYER").value();
     records::PlayerRecord at;
     std::copy_n(image.begin() + static_cast<std::ptrdiff_t>((number - 1) * pr::kRecordLength), at.bytes.size(), at.bytes.begin());
-    league::CorrectNicknamesAndFirstNames(at);
+    league::ApplyNicknameCorrections(at);
     return platform::Trim(at.Get(pr::FirstName)) + " " + platform::Trim(at.Get(pr::LastName));
   }
   std::string Side(int t, const std::string& lastName = "") const {

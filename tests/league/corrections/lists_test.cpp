@@ -370,16 +370,16 @@ TEST_F(NicknameTest, NamesBySeason) {
   };
   for (const auto& c : cases) {
     Named(c.first, c.last, c.year);
-    CorrectNicknamesAndFirstNames(P());
+    ApplyNicknameCorrections(P());
     EXPECT_EQ(P().Get(player::FirstName), Field(c.wantFirst)) << c.name;
     EXPECT_EQ(P().Get(player::LastName), Field(c.wantLast)) << c.name;
     EXPECT_EQ(P().Get(player::ShortName), Field(c.wantShort)) << c.name;
   }
   // Run again, a corrected name is not found again.
   Named("Al", "Brin", 2001);
-  CorrectNicknamesAndFirstNames(P());
+  ApplyNicknameCorrections(P());
   const records::PlayerRecord once = P();
-  CorrectNicknamesAndFirstNames(P());
+  ApplyNicknameCorrections(P());
   EXPECT_EQ(P().bytes, once.bytes);
 }
 
@@ -393,7 +393,7 @@ TEST_F(NicknameTest, TeamNumbersOfClubsNotInUseAreCleared) {
     Named("Abel", "Stone");
     T().Set(team::Active, c.active ? 1 : 0);
     P().Set(player::TeamNumber, c.team);
-    CorrectNicknamesAndFirstNames(P());
+    ApplyNicknameCorrections(P());
     EXPECT_EQ(P().Get(player::TeamNumber), c.want) << c.team << " " << c.active;
   }
 }
@@ -420,7 +420,7 @@ TEST_F(NicknameTest, DuplicateRecordOf1920) {
     P().RealBattingTotals().Set(bl::AtBats, 30);
     P().RealPitchingTotals().Set(bl::AtBats, 120);
     P().BattingExtra(1).Set(records::batting_extras::Games, 14);
-    CorrectNicknamesAndFirstNames(P());
+    ApplyNicknameCorrections(P());
     EXPECT_EQ(P().Pitching(1).Get(pl::Games), c.wantGames) << c.name;
     EXPECT_EQ(P().Pitching(1).Get(pl::OutsPitched), c.emptied ? 40 : c.wantOuts) << c.name;
     EXPECT_EQ(P().Get(player::TeamNumber), c.emptied ? 0 : kTeam) << c.name;

@@ -28,7 +28,7 @@ constexpr int kReal = 1;
 
 class FirstPassTest : public CorrectionTest {
  protected:
-  void Run() { FirstNameKeyedCorrectionPass(who_); }
+  void Run() { ApplyJoinedNameCorrectionsFirst(who_); }
   void List(const std::string& entries) { WriteList(kFirstPassListFileName, entries); }
 };
 
