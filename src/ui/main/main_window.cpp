@@ -528,9 +528,7 @@ void DrawLeagueParkPictures() {
 }
 
 bool MainWindow::LeagueStatCheckCommand() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto outcome = halvar::devtools::statcheck::LeagueStatCheckButton();
-  QApplication::restoreOverrideCursor();
   if (!outcome) return false;  // not a developer's machine: nothing happens
   if (!outcome->CaptionNotices.empty()) setWindowTitle(windowTitle() + ToQt(outcome->CaptionNotices));
   if (!outcome->Written) {
