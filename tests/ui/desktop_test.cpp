@@ -149,8 +149,9 @@ TEST_F(DesktopTest, AltLRunsTheLeagueStatCheckOnADevelopersMachine) {
   EXPECT_EQ(button->text(), "&League Stat Check  use ALT-L");
   EXPECT_LT(button->x(), 0);
   EXPECT_EQ(button->shortcut(), QKeySequence(Qt::ALT | Qt::Key_L));
-  const fs::path report = LeagueHost() / "LeagueCheck.txt";
+  const fs::path report = LeagueHost() / "QVT.txt";
   const std::string developer = devtools::statcheck::DeveloperFolder;
+  fs::remove(report);
   button->click();
   EXPECT_FALSE(fs::exists(report));
   // A developer's machine: the folder is there.

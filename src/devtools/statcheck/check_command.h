@@ -7,9 +7,9 @@
 
 namespace halvar::devtools {
 
-// check: runs the league statistics check, writes the league folder's
-// "LeagueCheck.txt" and prints the report; the out-of-position notices go to the error
-// stream. `args` starts with the command word. Returns the exit status.
+// check: runs the league statistics check and prints the report (a reader: the
+// league folder's report file is left as it is); the out-of-position notices go
+// to the error stream. `args` starts with the command word. Returns the exit status.
 int CheckCommand(const std::vector<std::string>& args);
 
 }  // namespace halvar::devtools

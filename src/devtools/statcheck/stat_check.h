@@ -1,6 +1,6 @@
 // The league statistics check: one pass over the loaded league's player file
 // that sets the real-life and the replay figure of each measure side by side
-// in the report "LeagueCheck.txt" of the league folder.
+// in the league folder's report file, shown through the report viewer.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@
 #include "devtools/statcheck/replay_figures.h"
 #include "devtools/statcheck/report_sections.h"
 #include "league/files/folders.h"
+#include "season/box/report_text.h"
 
 namespace halvar::devtools::statcheck {
 
@@ -20,9 +21,8 @@ namespace halvar::devtools::statcheck {
 using league::DeveloperFolder;
 using league::DeveloperFolderExists;
 using league::kDeveloperFolder;
-// A file of its own: the league reports write "QVT.txt", and one run of them
-// must not replace the check's figures.
-inline constexpr std::string_view kReportFileName = "LeagueCheck.txt";
+// The report file the league reports write and the viewer shows.
+using season::kReportFileName;
 inline constexpr std::size_t kPlayerTableEntries = 35000;
 
 struct StatCheckOutcome {

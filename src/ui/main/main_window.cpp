@@ -528,28 +528,14 @@ void DrawLeagueParkPictures() {
 }
 
 bool MainWindow::LeagueStatCheckCommand() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   const auto outcome = halvar::devtools::statcheck::LeagueStatCheckButton();
-  QApplication::restoreOverrideCursor();
   if (!outcome) return false;  // not a developer's machine: nothing happens
   if (!outcome->CaptionNotices.empty()) setWindowTitle(windowTitle() + ToQt(outcome->CaptionNotices));
   if (!outcome->Written) {
     platform::ShowMessage(outcome->Problem, "League Stat Check");
     return false;
   }
-  std::vector<std::string> lines;
-  std::string line;
-  for (char c : outcome->Report) {
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else if (c != '\r') {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  if (!season::WriteReportFile(lines)) return false;
-  reports::Viewer().ReportKind = "DATA";
+  // The check has written the report file itself; the viewer's own style choice shows it.
   reports::StatReportXXX();
   return true;
 }
