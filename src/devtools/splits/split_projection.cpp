@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/game_state.h"
+#include "formulas/state.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_loader.h"
@@ -291,6 +292,8 @@ bool ProjectAllPlayerRates(std::string* problem) {
   Shares carried;
   auto& side = league::Game().SideTeamNumber[1];
   const int sideBefore = side;
+  // The hand loop's shared index is left on the line against left-handers.
+  formulas::Formulas().SideIndex = 1;
   for (int team = 1; team <= records::team::kLeagueTeams; ++team) {
     if (teams[static_cast<std::size_t>(team)].Get(records::team::Active) != 1) continue;
     // The saver writes a slot back only under the team the slot was loaded for.

@@ -188,6 +188,9 @@ void FillPlaceholderShortName(const Target& who) {
 void Apply1949PitcherRule(const Target& who) {
   records::PlayerRecord& p = PlayerOf(who);
   if (!(p.Pitching(kReal).Get(pl::Games) > 0 && p.Get(player::Year) == 1949)) return;
+  formulas::FormulaState& g = formulas::Formulas();
+  // The hand loop's index is left on the line against left-handed batters.
+  g.SideIndex = 1;
 
   const std::string throws = p.Get(player::Throws);
   const Shares share = SharesFor(throws);
@@ -207,7 +210,6 @@ void Apply1949PitcherRule(const Target& who) {
   const auto vsLeft = p.PitchingAllowed(kVsLeft);
   const auto vsRight = p.PitchingAllowed(kVsRight);
   auto sum = [&](auto f) { return static_cast<std::int32_t>(vsLeft.Get(f)) + vsRight.Get(f); };
-  formulas::FormulaState& g = formulas::Formulas();
   const std::int32_t ab = sum(bl::AtBats), h = sum(bl::Hits), d = sum(bl::Doubles), t = sum(bl::Triples),
                      hr = sum(bl::HomeRuns), bb = sum(bl::Walks), k = sum(bl::Strikeouts), sh = sum(bl::SacrificeHits),
                      sf = sum(bl::SacrificeFlies), hbp = sum(bl::HitByPitch);

@@ -104,11 +104,13 @@ bool SplitLinesSuspect(const PlayerRecord& p, bool projection) {
 }
 
 bool IsProjectionLeague() {
-  // Asked for every player of a load: the ending is compared in place.
-  constexpr std::string_view kEnding = "PROJECTION\\";
-  const std::string& folder = League().folders.LeagueFolder;
+  // Asked for every player of a load: the ending is compared in place. A
+  // folder may be held with or without its closing backslash.
+  constexpr std::string_view kEnding = "PROJECTION";
+  std::string_view folder = League().folders.LeagueFolder;
+  if (!folder.empty() && folder.back() == '\\') folder.remove_suffix(1);
   if (folder.size() < kEnding.size()) return false;
-  const std::string_view tail = std::string_view(folder).substr(folder.size() - kEnding.size());
+  const std::string_view tail = folder.substr(folder.size() - kEnding.size());
   for (std::size_t i = 0; i < kEnding.size(); ++i)
     if (std::toupper(static_cast<unsigned char>(tail[i])) != kEnding[i]) return false;
   return true;

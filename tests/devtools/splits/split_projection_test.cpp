@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formulas/state.h"
 #include "league/files/league_state.h"
 #include "league/loader/team_loader.h"
 #include "league/files/team_slots.h"
@@ -235,7 +236,9 @@ TEST(LeagueResplit, EveryActiveTeamIsLoadedRebuiltAndSaved) {
   const std::size_t first = unsplit(1);
   const std::size_t second = unsplit(2);
   std::string problem;
+  formulas::Formulas().SideIndex = 2;
   ASSERT_TRUE(ProjectAllPlayerRates(&problem)) << problem;
+  EXPECT_EQ(formulas::Formulas().SideIndex, 1);
   const auto after = records();
   ASSERT_EQ(before.size(), after.size());
   EXPECT_EQ(after[second].bytes, before[second].bytes);

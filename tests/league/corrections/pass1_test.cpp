@@ -279,6 +279,7 @@ TEST_F(Pitchers1949Test, SplitLinesAndRatingsByThrowingHand) {
   }
   EXPECT_EQ(formulas::Formulas().NumberText2, " 3.15");
   EXPECT_EQ(formulas::Formulas().LineAtBats, 800);
+  EXPECT_EQ(formulas::Formulas().SideIndex, 1);
 }
 
 TEST_F(Pitchers1949Test, RatingsAlreadySetStayAndTheOtherIsStillRated) {

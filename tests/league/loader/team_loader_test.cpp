@@ -721,6 +721,21 @@ TEST(TeamLoadTest, AProjectionLeagueCountsInningsFromGames) {
   EXPECT_EQ(p.Get(player::PositionInnings, 5), 9 * 120);
 }
 
+TEST(TeamLoadTest, AProjectionLeagueIsKnownByItsFolderEnding) {
+  FixtureLeague league;
+  struct Case {
+    const char* folder;
+    bool projection;
+  };
+  for (const Case& c : {Case{"C:\\Seasons\\Spring Projection\\", true}, Case{"C:\\Seasons\\Spring Projection", true},
+                        Case{"C:\\Seasons\\spring PROJECTION", true}, Case{"C:\\Seasons\\Projections\\", false},
+                        Case{"C:\\Seasons\\Projection 2020\\", false}, Case{"PROJECTION", true}, Case{"\\", false}}) {
+    SCOPED_TRACE(c.folder);
+    League().folders.LeagueFolder = c.folder;
+    EXPECT_EQ(IsProjectionLeague(), c.projection);
+  }
+}
+
 // --- damaged records and the user's word ----------------------------------------------
 
 TEST(TeamLoadTest, ADamagedRecordLeavesTheRosterOnlyOnTheUsersWord) {
