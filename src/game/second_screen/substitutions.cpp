@@ -80,6 +80,11 @@ Permission PitchingChangeFromGrid(int side, int player, const SubstitutionTurn& 
   return Asking(side, "Enter " + dialogs::FirstLast(side, player) + " to pitch?");
 }
 
+std::string UnwarmedQuestion(int side, int player) {
+  if (WarmUpQuestion(side, player).empty()) return "";
+  return dialogs::ShortName(side, player) + " is not warmed up. Enter him anyway?";
+}
+
 std::string WarmUpTimeNotice(int side, int player) {
   if (!IsSide(side) || !IsPlayer(player)) return "";
   if (!G().ReliefWithoutWarmUp && !PitcherMustBeReplaced() && !RainDelayJustHappened()) return "";

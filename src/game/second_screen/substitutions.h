@@ -23,6 +23,9 @@ struct SubstitutionTurn {
 Permission PinchHitFromGrid(int side, int player, const SubstitutionTurn& turn);
 // A right-click on a bullpen row. Allowed carries "Enter <First Last> to pitch?".
 Permission PitchingChangeFromGrid(int side, int player, const SubstitutionTurn& turn);
+// The question after Yes for a reliever the rules would have warm up first
+// ("<Short> is not warmed up. Enter him anyway?"); empty for none.
+std::string UnwarmedQuestion(int side, int player);
 // The notice after Yes for a reliever the rules give time to warm up; empty for none.
 std::string WarmUpTimeNotice(int side, int player);
 

@@ -476,7 +476,7 @@ void SecondScreenWindow::BullpenRowChosen(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].bullpen, row);
   if (!Answered(ss::PitchingChangeFromGrid(side, player, TurnOf(*screen_)))) return;
   auto& session = screen_->Session();
-  const std::string question = session.WarmUpQuestion(side, player);
+  const std::string question = ss::UnwarmedQuestion(side, player);
   if (!question.empty() && !platform::AskYesNo(question, question, true)) return;
   if (const std::string notice = ss::WarmUpTimeNotice(side, player); !notice.empty())
     platform::ShowMessage(notice, notice);

@@ -248,6 +248,31 @@ TEST(SecondScreenSubstitutions, TheRefusalsOfAPitchingChange) {
   }
 }
 
+// The bullpen warm-up rule's question is the second screen's own text; a
+// reliever warmed up, or one whose side was at bat when the rain came, is
+// asked nothing, nor is any reliever while the rule is off.
+TEST(SecondScreenSubstitutions, TheWarmUpQuestionOfAPitchingChange) {
+  const std::string asked = "Reliever is not warmed up. Enter him anyway?";
+  const struct {
+    const char* what;
+    int rule, warmUp, rainDelaySide;
+    std::string question;
+  } cases[] = {
+      {"not thrown", 1, 0, 0, asked},
+      {"still warming up", 1, 1, 0, asked},
+      {"warmed up", 1, 2, 0, ""},
+      {"his side at bat when the rain came", 1, 0, 2, ""},
+      {"the rule off", 0, 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    StageSubstitutions();
+    league::League().rules.LeagueRules.Set(records::league_rules::BullpenWarmUp, static_cast<std::uint8_t>(c.rule));
+    G().PitcherWarmUpState[2][20] = c.warmUp;
+    engine::Finder().RainDelaySide = c.rainDelaySide;
+    EXPECT_EQ(UnwarmedQuestion(2, 20), c.question) << c.what;
+  }
+}
+
 // --- leaders ---
 
 records::PlayerRecord Hitter(const std::string& last, int team, int atBats, int hits, int homeRuns) {
