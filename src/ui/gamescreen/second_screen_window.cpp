@@ -445,7 +445,7 @@ int SecondScreenWindow::RowPlayer(const ss::GridView& grid, int row) const {
 void SecondScreenWindow::LineupRowClicked(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].lineup, row);
   // While the other computer's manager has the turn the grids open nothing.
-  if (player <= 0 || !screen_ || screen_->PlayShowing() || screen_->TurnLightRed()) {
+  if (player <= 0 || !screen_ || screen_->TurnLightRed()) {
     QApplication::beep();
     return;
   }
@@ -456,7 +456,7 @@ void SecondScreenWindow::LineupRowClicked(int side, int row) {
 void SecondScreenWindow::BenchRowViewed(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].bench, row);
   // While the other computer's manager has the turn the grids open nothing.
-  if (player <= 0 || !screen_ || screen_->PlayShowing() || screen_->TurnLightRed()) {
+  if (player <= 0 || !screen_ || screen_->TurnLightRed()) {
     QApplication::beep();
     return;
   }
@@ -466,7 +466,7 @@ void SecondScreenWindow::BenchRowViewed(int side, int row) {
 void SecondScreenWindow::BullpenRowViewed(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].bullpen, row);
   // While the other computer's manager has the turn the grids open nothing.
-  if (player <= 0 || !screen_ || screen_->PlayShowing() || screen_->TurnLightRed()) {
+  if (player <= 0 || !screen_ || screen_->TurnLightRed()) {
     QApplication::beep();
     return;
   }
