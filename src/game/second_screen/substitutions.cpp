@@ -53,7 +53,7 @@ bool HalfInningUnderway() {
 Permission PinchHitFromGrid(int side, int player, const SubstitutionTurn& turn) {
   const auto& g = G();
   if (Refused(turn) || !IsSide(side) || side != g.BattingSide || g.ManagerKind[Z(g.BattingSide)] != league::ManagerKind::Human ||
-      !OffenceCallsShown() || engine::NextPlay().PinchHitterSent == 1)
+      engine::NextPlay().PinchHitterSent == 1)
     return kBeep;
   if (!IsPlayer(player)) return kBeep;
   return Asking(side, "Enter " + dialogs::FirstLast(side, player) + " to pinch hit?");
@@ -61,8 +61,7 @@ Permission PinchHitFromGrid(int side, int player, const SubstitutionTurn& turn) 
 
 Permission PitchingChangeFromGrid(int side, int player, const SubstitutionTurn& turn) {
   const auto& g = G();
-  if (Refused(turn) || !IsSide(side) || side != g.FieldingSide || g.ManagerKind[Z(g.FieldingSide)] != league::ManagerKind::Human ||
-      OffenceCallsShown())
+  if (Refused(turn) || !IsSide(side) || side != g.FieldingSide || g.ManagerKind[Z(g.FieldingSide)] != league::ManagerKind::Human)
     return kBeep;
   const int current = g.FieldersByPosition[Z(side)][1];
   if (current > 0) {

@@ -177,7 +177,7 @@ TEST(SecondScreenSubstitutions, TheRefusalsOfAPinchHitter) {
       {"a computer side", [] { G().ManagerKind[1] = league::ManagerKind::Computer; }, 1, {}, Verdict::Beep},
       {"the opponent's turn", [] {}, 1, {.turnLightRed = true}, Verdict::Beep},
       {"a play shown", [] {}, 1, {.playShowing = true}, Verdict::Beep},
-      {"the defence calling", [] { G().PlayCallTurn = engine::PlayCallTurn::Defense; }, 1, {}, Verdict::Beep},
+      {"the defence calling", [] { G().PlayCallTurn = engine::PlayCallTurn::Defense; }, 1, {}, Verdict::Allowed},
       {"a second pinch hitter in one plate appearance", [] { engine::NextPlay().PinchHitterSent = 1; }, 1, {},
        Verdict::Beep},
   };
@@ -205,6 +205,8 @@ TEST(SecondScreenSubstitutions, TheRefusalsOfAPitchingChange) {
   } cases[] = {
       {"the side in the field", [] {}, 2, Verdict::Allowed, "Enter Wes Reliever to pitch?"},
       {"the side at bat's bullpen", [] {}, 1, Verdict::Beep, ""},
+      {"the offence calling", [] { G().PlayCallTurn = engine::PlayCallTurn::Offense; }, 2, Verdict::Allowed,
+       "Enter Wes Reliever to pitch?"},
       {"a computer side", [] { G().ManagerKind[2] = league::ManagerKind::Computer; }, 2, Verdict::Beep, ""},
       {"one batter", [] { Faced(2, 9, 0, 0); }, 2, Verdict::Message, "Starter must face at least one batter!"},
       {"one batter after a rain delay", [] { Faced(2, 9, 0, 0), engine::SharedPlay().RainDelayOnPlay = 1; }, 2,
