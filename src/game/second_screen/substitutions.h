@@ -18,7 +18,8 @@ struct SubstitutionTurn {
   bool callAwaited = true;    // a person's call is due (the session is not busy)
 };
 
-// A right-click on a bench row of `side` naming `player` (0: none). Allowed
+// A right-click on a bench row of `side` naming `player` (0: none; below 0:
+// no row, which does nothing once the side may act). Allowed
 // carries the question "Enter <First Last> to pinch hit?".
 Permission PinchHitFromGrid(int side, int player, const SubstitutionTurn& turn);
 // A right-click on a bullpen row. Allowed carries "Enter <First Last> to pitch?".

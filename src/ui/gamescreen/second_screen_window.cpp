@@ -492,8 +492,9 @@ bool Answered(const game::Permission& permission) {
 }  // namespace
 
 void SecondScreenWindow::BenchRowChosen(int side, int row) {
-  if (row < 1 || !screen_) return;
-  const int player = RowPlayer(view_.side[Z(side)].bench, row);
+  if (!screen_) return;
+  // No row is no player, but the side's refusals beep first.
+  const int player = row < 1 ? -1 : RowPlayer(view_.side[Z(side)].bench, row);
   if (!Answered(ss::PinchHitFromGrid(side, player, TurnOf(*screen_)))) return;
   const int before = game::PlayLineCount();
   if (!screen_->Session().SendPinchHitter(side, player)) return;
@@ -502,8 +503,9 @@ void SecondScreenWindow::BenchRowChosen(int side, int row) {
 }
 
 void SecondScreenWindow::BullpenRowChosen(int side, int row) {
-  if (row < 1 || !screen_) return;
-  const int player = RowPlayer(view_.side[Z(side)].bullpen, row);
+  if (!screen_) return;
+  // No row is no player, but the side's refusals beep first.
+  const int player = row < 1 ? -1 : RowPlayer(view_.side[Z(side)].bullpen, row);
   if (!Answered(ss::PitchingChangeFromGrid(side, player, TurnOf(*screen_)))) return;
   auto& session = screen_->Session();
   const std::string question = ss::UnwarmedQuestion(side, player);

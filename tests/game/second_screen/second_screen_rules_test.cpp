@@ -194,6 +194,30 @@ TEST(SecondScreenSubstitutions, TheRefusalsOfAPinchHitter) {
   EXPECT_EQ(PinchHitFromGrid(1, 0, {}).verdict, Verdict::Beep);  // a row without a player
 }
 
+// A press on no row (the header, below the last row) does nothing for the
+// side that may act, but the refusals still beep; the pitching rules' messages
+// wait for a row.
+TEST(SecondScreenSubstitutions, APressOnNoRow) {
+  const struct {
+    const char* what;
+    Permission (*chosen)(int, int, const SubstitutionTurn&);
+    int side;
+    SubstitutionTurn turn;
+    Verdict verdict;
+  } cases[] = {
+      {"pinch hitter, the side at bat", PinchHitFromGrid, 1, {}, Verdict::Silent},
+      {"pinch hitter, the side in the field", PinchHitFromGrid, 2, {}, Verdict::Beep},
+      {"pinch hitter, the opponent's turn", PinchHitFromGrid, 1, {.turnLightRed = true}, Verdict::Beep},
+      {"reliever, the side in the field", PitchingChangeFromGrid, 2, {}, Verdict::Silent},
+      {"reliever, the side at bat", PitchingChangeFromGrid, 1, {}, Verdict::Beep},
+  };
+  for (const auto& c : cases) {
+    StageSubstitutions();
+    Faced(2, 9, 0, 0);  // the one-batter rule would refuse a reliever with a message
+    EXPECT_EQ(c.chosen(c.side, -1, c.turn).verdict, c.verdict) << c.what;
+  }
+}
+
 TEST(SecondScreenSubstitutions, TheRefusalsOfAPitchingChange) {
   const std::string oneBatter = "Starter must face at least one batter!";
   const struct {
