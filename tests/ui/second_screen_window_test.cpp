@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTabBar>
 #include <QTableWidget>
@@ -312,6 +313,47 @@ TEST_F(SecondScreenOnScreen, TheGridsWaitWhileTheTurnLightIsRed) {
     second->BenchRowChosen(bs, row);
   EXPECT_NE(g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])], batter);
   g.LocalSide = 0;
+}
+
+// Any button but the left one on a bench row sends the row's man up (after
+// the question); the left button asks nothing.
+TEST_F(SecondScreenOnScreen, AnyButtonButTheLeftSendsABenchPlayerUp) {
+  halvar::testing::SeasonGame season("1927", "AL");
+  ASSERT_TRUE(season.Installed());
+  halvar::testing::TestDialogs dialogs;
+  const platform::ScopedBinding<platform::Dialogs> dialogsBound(platform::DialogsBinding(), dialogs);
+  formulas::SeedRandom(8);
+  league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
+  GameScreenWindow screen;
+  auto& session = screen.Session();
+  OpenGame(screen);
+  SecondScreenWindow* second = screen.SecondScreen();
+  ASSERT_NE(second, nullptr);
+  auto& g = engine::TheGame();
+  for (int guard = 0; guard < 4000 && !(g.Inning >= 2 && session.CallAwaited() && session.OffenceCalls()); ++guard) {
+    QApplication::processEvents();
+    if (session.CallAwaited()) screen.ComputerCall();
+  }
+  ASSERT_TRUE(session.CallAwaited() && session.OffenceCalls());
+  const int bs = g.BattingSide;
+  QTableWidget* bench = second->BenchGrid(bs);
+  ASSERT_GT(bench->rowCount(), 1);
+  const int batter = g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])];
+  auto press = [&](Qt::MouseButton button) {
+    const QPoint at = bench->visualItemRect(bench->item(1, 2)).center();
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(at), QPointF(bench->viewport()->mapToGlobal(at)), button,
+                      button, Qt::NoModifier);
+    QApplication::sendEvent(bench->viewport(), &event);
+    QApplication::processEvents();
+  };
+  const std::size_t asked = dialogs.irreversibleQuestions.size();
+  press(Qt::LeftButton);
+  EXPECT_EQ(dialogs.irreversibleQuestions.size(), asked);
+  EXPECT_EQ(g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])], batter);
+  press(Qt::MiddleButton);
+  ASSERT_EQ(dialogs.irreversibleQuestions.size(), asked + 1);
+  EXPECT_TRUE(dialogs.irreversibleQuestions.back().ends_with(" to pinch hit?"));
+  EXPECT_NE(g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])], batter);
 }
 
 }  // namespace

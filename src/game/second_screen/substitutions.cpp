@@ -22,6 +22,7 @@ std::size_t Z(int i) { return static_cast<std::size_t>(i); }
 engine::GameState& G() { return engine::TheGame(); }
 
 const Permission kBeep{Verdict::Beep, "", "", 0};
+const Permission kNothing{Verdict::Silent, "", "", 0};
 
 bool IsSide(int side) { return side == 1 || side == 2; }
 bool IsPlayer(int p) { return p >= 1 && p <= engine::kLineupPlayers; }
@@ -53,17 +54,18 @@ bool HalfInningUnderway() {
 Permission PinchHitFromGrid(int side, int player, const SubstitutionTurn& turn) {
   const auto& g = G();
   if (Refused(turn) || !IsSide(side) || side != g.BattingSide || g.ManagerKind[Z(g.BattingSide)] != league::ManagerKind::Human ||
-      !OffenceCallsShown() || engine::NextPlay().PinchHitterSent == 1)
+      engine::NextPlay().PinchHitterSent == 1)
     return kBeep;
+  if (player < 0) return kNothing;
   if (!IsPlayer(player)) return kBeep;
   return Asking(side, "Enter " + dialogs::FirstLast(side, player) + " to pinch hit?");
 }
 
 Permission PitchingChangeFromGrid(int side, int player, const SubstitutionTurn& turn) {
   const auto& g = G();
-  if (Refused(turn) || !IsSide(side) || side != g.FieldingSide || g.ManagerKind[Z(g.FieldingSide)] != league::ManagerKind::Human ||
-      OffenceCallsShown())
+  if (Refused(turn) || !IsSide(side) || side != g.FieldingSide || g.ManagerKind[Z(g.FieldingSide)] != league::ManagerKind::Human)
     return kBeep;
+  if (player < 0) return kNothing;
   const int current = g.FieldersByPosition[Z(side)][1];
   if (current > 0) {
     const auto line = engine::pitching::PitcherGameLine(side, current);
@@ -78,6 +80,11 @@ Permission PitchingChangeFromGrid(int side, int player, const SubstitutionTurn& 
   }
   if (!IsPlayer(player)) return kBeep;
   return Asking(side, "Enter " + dialogs::FirstLast(side, player) + " to pitch?");
+}
+
+std::string UnwarmedQuestion(int side, int player) {
+  if (WarmUpQuestion(side, player).empty()) return "";
+  return dialogs::ShortName(side, player) + " is not warmed up. Enter him anyway?";
 }
 
 std::string WarmUpTimeNotice(int side, int player) {

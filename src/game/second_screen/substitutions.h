@@ -18,11 +18,15 @@ struct SubstitutionTurn {
   bool callAwaited = true;    // a person's call is due (the session is not busy)
 };
 
-// A right-click on a bench row of `side` naming `player` (0: none). Allowed
+// A right-click on a bench row of `side` naming `player` (0: none; below 0:
+// no row, which does nothing once the side may act). Allowed
 // carries the question "Enter <First Last> to pinch hit?".
 Permission PinchHitFromGrid(int side, int player, const SubstitutionTurn& turn);
 // A right-click on a bullpen row. Allowed carries "Enter <First Last> to pitch?".
 Permission PitchingChangeFromGrid(int side, int player, const SubstitutionTurn& turn);
+// The question after Yes for a reliever the rules would have warm up first
+// ("<Short> is not warmed up. Enter him anyway?"); empty for none.
+std::string UnwarmedQuestion(int side, int player);
 // The notice after Yes for a reliever the rules give time to warm up; empty for none.
 std::string WarmUpTimeNotice(int side, int player);
 

@@ -8,15 +8,19 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "engine/core/game_state.h"
 #include "game/game_session.h"
@@ -136,6 +140,31 @@ void SizeLineupRows(QTableWidget* grid) {
   for (int r = 1; r < kLineupRows && r < grid->rowCount(); ++r) grid->setRowHeight(r, row);
   if (grid->rowCount() > 0) grid->setRowHeight(0, std::max(1, height - (kLineupRows - 1) * row));
 }
+
+// A bench or bullpen grid's press of any button but the left one sends the
+// row's player in, once the press has made that row the current one.
+class OtherButtonPress : public QObject {
+ public:
+  OtherButtonPress(QTableWidget* grid, std::function<void(int)> chosen)
+      : QObject(grid), grid_(grid), chosen_(std::move(chosen)) {
+    grid->setContextMenuPolicy(Qt::PreventContextMenu);
+    grid->viewport()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (press->button() == Qt::LeftButton) return false;
+    const int row = grid_->rowAt(press->position().toPoint().y());
+    QTimer::singleShot(0, grid_, [chosen = chosen_, row] { chosen(row); });
+    return false;
+  }
+
+ private:
+  QTableWidget* grid_;
+  std::function<void(int)> chosen_;
+};
 
 void Colour(QLabel* label, QColor text, QColor back) {
   label->setAutoFillBackground(true);
@@ -295,11 +324,8 @@ QWidget* SecondScreenWindow::BuildSide(int side) {
   connect(bench_[Z(side)], &QTableWidget::cellDoubleClicked, this, [this, side](int row, int) { BenchRowViewed(side, row); });
   connect(bullpen_[Z(side)], &QTableWidget::cellDoubleClicked, this,
           [this, side](int row, int) { BullpenRowViewed(side, row); });
-  for (QTableWidget* grid : {bench_[Z(side)], bullpen_[Z(side)]}) grid->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(bench_[Z(side)], &QWidget::customContextMenuRequested, this,
-          [this, side](const QPoint& at) { BenchRowChosen(side, bench_[Z(side)]->rowAt(at.y())); });
-  connect(bullpen_[Z(side)], &QWidget::customContextMenuRequested, this,
-          [this, side](const QPoint& at) { BullpenRowChosen(side, bullpen_[Z(side)]->rowAt(at.y())); });
+  new OtherButtonPress(bench_[Z(side)], [this, side](int row) { BenchRowChosen(side, row); });
+  new OtherButtonPress(bullpen_[Z(side)], [this, side](int row) { BullpenRowChosen(side, row); });
   return box;
 }
 
@@ -396,7 +422,11 @@ void SecondScreenWindow::PaintGameView() {
     shape_[Z(side)]->setStyleSheet(QString("QFrame#TeamShape { background: %1; border: 2px solid %2; }")
                                        .arg(back.name(), FromRgbLong(v.third).name()));
     title_[Z(side)]->setText(Q(v.title));
-    Colour(title_[Z(side)], fore, back);
+    // An unchanged title is not repainted on every play.
+    const QPalette& titleColours = title_[Z(side)]->palette();
+    if (!title_[Z(side)]->autoFillBackground() || titleColours.color(QPalette::WindowText) != fore ||
+        titleColours.color(QPalette::Window) != back)
+      Colour(title_[Z(side)], fore, back);
     badge_[Z(side)]->setText(Q(v.abbreviation));
     badge_[Z(side)]->setStyleSheet(QString("QLabel { color: %1; background: %2; border: 3px solid %1; border-radius: 22px; "
                                            "font: bold 11pt 'Arial'; }")
@@ -465,7 +495,7 @@ int SecondScreenWindow::RowPlayer(const ss::GridView& grid, int row) const {
 void SecondScreenWindow::LineupRowClicked(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].lineup, row);
   // While the other computer's manager has the turn the grids open nothing.
-  if (player <= 0 || !screen_ || screen_->PlayShowing() || screen_->TurnLightRed()) {
+  if (player <= 0 || !screen_ || screen_->TurnLightRed()) {
     QApplication::beep();
     return;
   }
@@ -476,7 +506,7 @@ void SecondScreenWindow::LineupRowClicked(int side, int row) {
 void SecondScreenWindow::BenchRowViewed(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].bench, row);
   // While the other computer's manager has the turn the grids open nothing.
-  if (player <= 0 || !screen_ || screen_->PlayShowing() || screen_->TurnLightRed()) {
+  if (player <= 0 || !screen_ || screen_->TurnLightRed()) {
     QApplication::beep();
     return;
   }
@@ -486,7 +516,7 @@ void SecondScreenWindow::BenchRowViewed(int side, int row) {
 void SecondScreenWindow::BullpenRowViewed(int side, int row) {
   const int player = RowPlayer(view_.side[Z(side)].bullpen, row);
   // While the other computer's manager has the turn the grids open nothing.
-  if (player <= 0 || !screen_ || screen_->PlayShowing() || screen_->TurnLightRed()) {
+  if (player <= 0 || !screen_ || screen_->TurnLightRed()) {
     QApplication::beep();
     return;
   }
@@ -512,8 +542,9 @@ bool Answered(const game::Permission& permission) {
 }  // namespace
 
 void SecondScreenWindow::BenchRowChosen(int side, int row) {
-  if (row < 1 || !screen_) return;
-  const int player = RowPlayer(view_.side[Z(side)].bench, row);
+  if (!screen_) return;
+  // No row is no player, but the side's refusals beep first.
+  const int player = row < 1 ? -1 : RowPlayer(view_.side[Z(side)].bench, row);
   if (!Answered(ss::PinchHitFromGrid(side, player, TurnOf(*screen_)))) return;
   const int before = game::PlayLineCount();
   if (!screen_->Session().SendPinchHitter(side, player)) return;
@@ -522,11 +553,12 @@ void SecondScreenWindow::BenchRowChosen(int side, int row) {
 }
 
 void SecondScreenWindow::BullpenRowChosen(int side, int row) {
-  if (row < 1 || !screen_) return;
-  const int player = RowPlayer(view_.side[Z(side)].bullpen, row);
+  if (!screen_) return;
+  // No row is no player, but the side's refusals beep first.
+  const int player = row < 1 ? -1 : RowPlayer(view_.side[Z(side)].bullpen, row);
   if (!Answered(ss::PitchingChangeFromGrid(side, player, TurnOf(*screen_)))) return;
   auto& session = screen_->Session();
-  const std::string question = session.WarmUpQuestion(side, player);
+  const std::string question = ss::UnwarmedQuestion(side, player);
   if (!question.empty() && !platform::AskYesNo(question, question, true)) return;
   if (const std::string notice = ss::WarmUpTimeNotice(side, player); !notice.empty())
     platform::ShowMessage(notice, notice);

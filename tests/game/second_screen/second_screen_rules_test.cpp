@@ -177,7 +177,7 @@ TEST(SecondScreenSubstitutions, TheRefusalsOfAPinchHitter) {
       {"a computer side", [] { G().ManagerKind[1] = league::ManagerKind::Computer; }, 1, {}, Verdict::Beep},
       {"the opponent's turn", [] {}, 1, {.turnLightRed = true}, Verdict::Beep},
       {"a play shown", [] {}, 1, {.playShowing = true}, Verdict::Beep},
-      {"the defence calling", [] { G().PlayCallTurn = engine::PlayCallTurn::Defense; }, 1, {}, Verdict::Beep},
+      {"the defence calling", [] { G().PlayCallTurn = engine::PlayCallTurn::Defense; }, 1, {}, Verdict::Allowed},
       {"a second pinch hitter in one plate appearance", [] { engine::NextPlay().PinchHitterSent = 1; }, 1, {},
        Verdict::Beep},
   };
@@ -194,6 +194,30 @@ TEST(SecondScreenSubstitutions, TheRefusalsOfAPinchHitter) {
   EXPECT_EQ(PinchHitFromGrid(1, 0, {}).verdict, Verdict::Beep);  // a row without a player
 }
 
+// A press on no row (the header, below the last row) does nothing for the
+// side that may act, but the refusals still beep; the pitching rules' messages
+// wait for a row.
+TEST(SecondScreenSubstitutions, APressOnNoRow) {
+  const struct {
+    const char* what;
+    Permission (*chosen)(int, int, const SubstitutionTurn&);
+    int side;
+    SubstitutionTurn turn;
+    Verdict verdict;
+  } cases[] = {
+      {"pinch hitter, the side at bat", PinchHitFromGrid, 1, {}, Verdict::Silent},
+      {"pinch hitter, the side in the field", PinchHitFromGrid, 2, {}, Verdict::Beep},
+      {"pinch hitter, the opponent's turn", PinchHitFromGrid, 1, {.turnLightRed = true}, Verdict::Beep},
+      {"reliever, the side in the field", PitchingChangeFromGrid, 2, {}, Verdict::Silent},
+      {"reliever, the side at bat", PitchingChangeFromGrid, 1, {}, Verdict::Beep},
+  };
+  for (const auto& c : cases) {
+    StageSubstitutions();
+    Faced(2, 9, 0, 0);  // the one-batter rule would refuse a reliever with a message
+    EXPECT_EQ(c.chosen(c.side, -1, c.turn).verdict, c.verdict) << c.what;
+  }
+}
+
 TEST(SecondScreenSubstitutions, TheRefusalsOfAPitchingChange) {
   const std::string oneBatter = "Starter must face at least one batter!";
   const struct {
@@ -205,6 +229,8 @@ TEST(SecondScreenSubstitutions, TheRefusalsOfAPitchingChange) {
   } cases[] = {
       {"the side in the field", [] {}, 2, Verdict::Allowed, "Enter Wes Reliever to pitch?"},
       {"the side at bat's bullpen", [] {}, 1, Verdict::Beep, ""},
+      {"the offence calling", [] { G().PlayCallTurn = engine::PlayCallTurn::Offense; }, 2, Verdict::Allowed,
+       "Enter Wes Reliever to pitch?"},
       {"a computer side", [] { G().ManagerKind[2] = league::ManagerKind::Computer; }, 2, Verdict::Beep, ""},
       {"one batter", [] { Faced(2, 9, 0, 0); }, 2, Verdict::Message, "Starter must face at least one batter!"},
       {"one batter after a rain delay", [] { Faced(2, 9, 0, 0), engine::SharedPlay().RainDelayOnPlay = 1; }, 2,
@@ -245,6 +271,31 @@ TEST(SecondScreenSubstitutions, TheRefusalsOfAPitchingChange) {
     const Permission p = PitchingChangeFromGrid(c.side, 20, {});
     EXPECT_EQ(p.verdict, c.verdict) << c.what;
     EXPECT_EQ(p.text, c.text) << c.what;
+  }
+}
+
+// The bullpen warm-up rule's question is the second screen's own text; a
+// reliever warmed up, or one whose side was at bat when the rain came, is
+// asked nothing, nor is any reliever while the rule is off.
+TEST(SecondScreenSubstitutions, TheWarmUpQuestionOfAPitchingChange) {
+  const std::string asked = "Reliever is not warmed up. Enter him anyway?";
+  const struct {
+    const char* what;
+    int rule, warmUp, rainDelaySide;
+    std::string question;
+  } cases[] = {
+      {"not thrown", 1, 0, 0, asked},
+      {"still warming up", 1, 1, 0, asked},
+      {"warmed up", 1, 2, 0, ""},
+      {"his side at bat when the rain came", 1, 0, 2, ""},
+      {"the rule off", 0, 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    StageSubstitutions();
+    league::League().rules.LeagueRules.Set(records::league_rules::BullpenWarmUp, static_cast<std::uint8_t>(c.rule));
+    G().PitcherWarmUpState[2][20] = c.warmUp;
+    engine::Finder().RainDelaySide = c.rainDelaySide;
+    EXPECT_EQ(UnwarmedQuestion(2, 20), c.question) << c.what;
   }
 }
 
