@@ -225,6 +225,7 @@ void SecondScreenWindow::BuildControls() {
   auto* scoreLayout = new QVBoxLayout(scorePicture);
   scoreLayout->setContentsMargins(0, 0, 0, TwipsToPixels(10));
   scoreLayout->setSpacing(TwipsToPixels(1));
+  scorePicture->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   score_ = MakeGrid(scorePicture, "ScoreGrid", 11, true);
   // The gaps between the blocks of three innings are a sliver wide.
   score_->horizontalHeader()->setMinimumSectionSize(1);
