@@ -168,6 +168,7 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
     EXPECT_EQ(second->NameLabel(side)->width(), panel->width()) << side;
     EXPECT_EQ(second->NameLabel(side)->y(), 0) << side;
     EXPECT_EQ(second->RatingLabel(side)->y(), panel->height() - second->RatingLabel(side)->height() + 1) << side;
+    EXPECT_EQ(second->BullpenGrid(side)->font(), second->LineupGrid(side)->font()) << side;
     for (int row = 0; row < second->BullpenGrid(side)->rowCount(); ++row)
       EXPECT_EQ(second->BullpenGrid(side)->rowHeight(row), second->LineupGrid(side)->rowHeight(0)) << row;
   }

@@ -406,7 +406,9 @@ void SecondScreenWindow::PaintGameView() {
     Fill(lineup_[Z(side)], v.lineup, fore, back, true, std::max(1, lineup_[1]->viewport()->width()));
     SizeLineupRows(lineup_[Z(side)]);
     Fill(bench_[Z(side)], v.bench, fore, back, false);
-    // The bullpen's column 0 is a fixed column, and its rows are as high as the lineup's header.
+    // The bullpen takes the lineup grid's font; its column 0 is a fixed
+    // column, and its rows are as high as the lineup's header.
+    bullpen_[Z(side)]->setFont(lineup_[Z(side)]->font());
     Fill(bullpen_[Z(side)], v.bullpen, fore, back, true);
     bullpen_[Z(side)]->verticalHeader()->setMinimumSectionSize(1);
     for (int r = 0; r < bullpen_[Z(side)]->rowCount(); ++r)
