@@ -168,6 +168,23 @@ TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
   ASSERT_NE(second->PanelGrid(3 - fs)->item(0, 1), nullptr);
   EXPECT_EQ(second->PanelGrid(3 - fs)->item(0, 1)->text().trimmed(), "Avg");
   EXPECT_EQ(second->PanelGrid(fs)->rowCount(), 4);
+  // The player panels' places inside their boxes, the bullpen's rows and the line score's name column.
+  for (int side = 1; side <= 2; ++side) {
+    const QWidget* panel = second->PanelGrid(side)->parentWidget();
+    EXPECT_EQ(second->PanelGrid(side)->x(), 1) << side;
+    EXPECT_EQ(second->PanelGrid(side)->width(), second->NameLabel(side)->width() - 1) << side;
+    EXPECT_EQ(second->NameLabel(side)->width(), panel->width()) << side;
+    EXPECT_EQ(second->NameLabel(side)->y(), 0) << side;
+    EXPECT_EQ(second->RatingLabel(side)->y(), panel->height() - second->RatingLabel(side)->height() + 1) << side;
+    EXPECT_EQ(second->BullpenGrid(side)->font(), second->LineupGrid(side)->font()) << side;
+    for (int row = 0; row < second->BullpenGrid(side)->rowCount(); ++row)
+      EXPECT_EQ(second->BullpenGrid(side)->rowHeight(row), second->LineupGrid(side)->rowHeight(0)) << row;
+  }
+  int others = 0;
+  for (int c = 1; c < second->ScoreGrid()->columnCount(); ++c)
+    others += second->ScoreGrid()->isColumnHidden(c) ? 0 : second->ScoreGrid()->columnWidth(c);
+  EXPECT_EQ(second->ScoreGrid()->columnWidth(0) + others, second->ScoreGrid()->viewport()->width());
+  EXPECT_EQ(second->CountLabel()->y(), second->ScoreGrid()->geometry().bottom() + 1);
 
   for (int tab = 0; tab < ss::kTabs; ++tab) {
     second->ChooseTab(tab);

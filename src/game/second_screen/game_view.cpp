@@ -715,7 +715,10 @@ GameView BuildGameView(const GameSnapshot& s) {
   view.lineScore = LineScore(s);
   view.countLine = CountLine(s);
   view.side[Z(s.fieldingSide)].photo = PhotoOf(s, s.fieldingSide, s.side[Z(s.fieldingSide)].fielders[kPitcherPosition]);
-  view.side[Z(s.battingSide)].photo = PhotoOf(s, s.battingSide, s.currentBatter);
+  // The batter's photo is of the player in the batting slot.
+  const SideSnapshot& batting = s.side[Z(s.battingSide)];
+  const int inSlot = batting.slot >= 1 && Z(batting.slot) < batting.order.size() ? batting.order[Z(batting.slot)] : 0;
+  view.side[Z(s.battingSide)].photo = PhotoOf(s, s.battingSide, inSlot);
   return view;
 }
 

@@ -38,6 +38,7 @@
 #include "ui/gamescreen/game_screen_window.h"
 #include "ui/platform/kept_window.h"
 #include "ui/platform/screen_fit.h"
+#include "ui/platform/window_size.h"
 
 namespace halvar::ui {
 namespace {
@@ -166,6 +167,34 @@ class OtherButtonPress : public QObject {
   std::function<void(int)> chosen_;
 };
 
+// A side's player panel (`Picture1`): its border covers it, the name line
+// stands at its top, the statistics grid 10 twips in and 10 twips narrower
+// than the name line, and the bottom line 20 twips below the panel's foot.
+class PlayerPanel : public QWidget {
+ public:
+  explicit PlayerPanel(QWidget* parent) : QWidget(parent) { setObjectName("Picture1"); }
+  QFrame* shape = nullptr;
+  QLabel* name = nullptr;
+  QTableWidget* grid = nullptr;
+  QLabel* rating = nullptr;
+
+  QSize sizeHint() const override {
+    return {QWidget::sizeHint().width(), name->sizeHint().height() + grid->height() + rating->sizeHint().height()};
+  }
+  QSize minimumSizeHint() const override { return {1, sizeHint().height()}; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    const int w = width(), h = height();
+    const int nameHeight = name->sizeHint().height(), ratingHeight = rating->sizeHint().height();
+    name->setGeometry(0, 0, w, nameHeight);
+    grid->setGeometry(TwipsToPixels(10), nameHeight, name->width() - TwipsToPixels(10), grid->height());
+    rating->setGeometry(0, h - ratingHeight + TwipsToPixels(20), w, ratingHeight);
+    shape->setGeometry(0, 0, w, h);
+  }
+};
+
 void Colour(QLabel* label, QColor text, QColor back) {
   label->setAutoFillBackground(true);
   QPalette palette = label->palette();
@@ -230,7 +259,15 @@ void SecondScreenWindow::BuildControls() {
   grid->addWidget(BuildSide(1), 0, 0);
   grid->addWidget(BuildSide(2), 0, 1);
   // Designed at 9 points; every paint sets 11, which is all anyone sees.
-  score_ = MakeGrid(game, "ScoreGrid", 11, true);
+  // `ScorePicture` holds the line score and, right under it, the count line;
+  // it is as high as both and 10 twips more.
+  auto* scorePicture = new QWidget(game);
+  scorePicture->setObjectName("ScorePicture");
+  auto* scoreLayout = new QVBoxLayout(scorePicture);
+  scoreLayout->setContentsMargins(0, 0, 0, TwipsToPixels(10));
+  scoreLayout->setSpacing(TwipsToPixels(1));
+  scorePicture->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  score_ = MakeGrid(scorePicture, "ScoreGrid", 11, true);
   // The gaps between the blocks of three innings are a sliver wide.
   score_->horizontalHeader()->setMinimumSectionSize(1);
   score_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -238,14 +275,15 @@ void SecondScreenWindow::BuildControls() {
   score_->setMaximumHeight(3 * score_->verticalHeader()->defaultSectionSize() + 6);
   score_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ColourOutsideCells(score_, kOutsideCells);
-  grid->addWidget(score_, 1, 0, 1, 2);
-  count_ = new QLabel(game);
+  scoreLayout->addWidget(score_);
+  count_ = new QLabel(scorePicture);
   count_->setObjectName("InningOutCountLabel");
   QFont countFont("Courier New");
   countFont.setPointSize(10);
   countFont.setBold(true);
   count_->setFont(countFont);
-  grid->addWidget(count_, 2, 0, 1, 2);
+  scoreLayout->addWidget(count_);
+  grid->addWidget(scorePicture, 1, 0, 1, 2);
   pages_->addWidget(game);
 
   displayGrid_ = new QListWidget(pages_);
@@ -298,27 +336,30 @@ QWidget* SecondScreenWindow::BuildSide(int side) {
     bench_[Z(side)]->setMinimumHeight(lineup_[Z(side)]->minimumHeight());
   layout->setRowStretch(1, 1);
   layout->setRowStretch(2, 1);
-  name_[Z(side)] = new QLabel(box);
+  auto* picture = new PlayerPanel(box);
+  picture->shape = new QFrame(picture);
+  picture->shape->setObjectName("PlayerFrameShape");
+  picture->shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+  name_[Z(side)] = picture->name = new QLabel(picture);
   name_[Z(side)]->setObjectName("PlayerFrame");
   photo_[Z(side)] = new QLabel(box);
   photo_[Z(side)]->setObjectName("PlayerImage");
   photo_[Z(side)]->setFixedSize(60, 90);
   photo_[Z(side)]->setScaledContents(true);
   photo_[Z(side)]->hide();
-  panel_[Z(side)] = MakeGrid(box, "Grid", 8);
+  panel_[Z(side)] = picture->grid = MakeGrid(picture, "Grid", 8);
   panel_[Z(side)]->setSelectionMode(QAbstractItemView::NoSelection);
   panel_[Z(side)]->setFixedHeight(4 * panel_[Z(side)]->verticalHeader()->defaultSectionSize() + 6);
   panel_[Z(side)]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ColourOutsideCells(panel_[Z(side)], kOutsideCells);
-  rating_[Z(side)] = new QLabel(box);
+  rating_[Z(side)] = picture->rating = new QLabel(picture);
   rating_[Z(side)]->setObjectName("RatingLabel");
   QFont ratingFont("Courier New");
   ratingFont.setPointSize(8);
   rating_[Z(side)]->setFont(ratingFont);
-  layout->addWidget(name_[Z(side)], 4, 0, 1, 2);
-  layout->addWidget(panel_[Z(side)], 5, 0);
-  layout->addWidget(photo_[Z(side)], 5, 1);
-  layout->addWidget(rating_[Z(side)], 6, 0, 1, 2);
+  picture_[Z(side)] = picture;
+  layout->addWidget(picture, 4, 0, 1, 2);
+  layout->addWidget(photo_[Z(side)], 4, 1, Qt::AlignTop);
 
   connect(lineup_[Z(side)], &QTableWidget::cellClicked, this, [this, side](int row, int) { LineupRowClicked(side, row); });
   connect(bench_[Z(side)], &QTableWidget::cellDoubleClicked, this, [this, side](int row, int) { BenchRowViewed(side, row); });
@@ -442,7 +483,13 @@ void SecondScreenWindow::PaintGameView() {
     bench_[Z(side)]->verticalHeader()->setMinimumSectionSize(1);
     for (int r = 0; r < bench_[Z(side)]->rowCount(); ++r)
       bench_[Z(side)]->setRowHeight(r, lineup_[Z(side)]->rowHeight(0));
-    Fill(bullpen_[Z(side)], v.bullpen, fore, back, false);
+    // The bullpen takes the lineup grid's font; its column 0 is a fixed
+    // column, and its rows are as high as the lineup's header.
+    bullpen_[Z(side)]->setFont(lineup_[Z(side)]->font());
+    Fill(bullpen_[Z(side)], v.bullpen, fore, back, true);
+    bullpen_[Z(side)]->verticalHeader()->setMinimumSectionSize(1);
+    for (int r = 0; r < bullpen_[Z(side)]->rowCount(); ++r)
+      bullpen_[Z(side)]->setRowHeight(r, lineup_[Z(side)]->rowHeight(0));
     Fill(panel_[Z(side)], v.panel, kFixedText, Qt::white, true);
     for (int r = 1; r < panel_[Z(side)]->rowCount(); ++r)
       for (int c = 1; c < panel_[Z(side)]->columnCount(); ++c)
@@ -462,21 +509,26 @@ void SecondScreenWindow::PaintGameView() {
         photoShown = true;
       }
     }
-    // The statistics grid is as wide as the name line above it, but for the
-    // photo's place beside it while a photo is shown.
-    if (auto* layout = qobject_cast<QGridLayout*>(panel_[Z(side)]->parentWidget()->layout())) {
+    // The player panel spans the side but for the photo's place beside it while a photo is shown.
+    if (auto* layout = qobject_cast<QGridLayout*>(picture_[Z(side)]->parentWidget()->layout())) {
       int row = 0, column = 0, rows = 0, columns = 0;
-      layout->getItemPosition(layout->indexOf(panel_[Z(side)]), &row, &column, &rows, &columns);
+      layout->getItemPosition(layout->indexOf(picture_[Z(side)]), &row, &column, &rows, &columns);
       const int wanted = photoShown ? 1 : 2;
       if (columns != wanted) {
-        layout->removeWidget(panel_[Z(side)]);
-        layout->addWidget(panel_[Z(side)], row, column, 1, wanted);
+        layout->removeWidget(picture_[Z(side)]);
+        layout->addWidget(picture_[Z(side)], row, column, 1, wanted);
       }
     }
   }
   const auto snapshotColours = ss::TakeGameSnapshot();
   const QColor text = FromRgbLong(snapshotColours.scoreboardFore), back = FromRgbLong(snapshotColours.scoreboardBack);
   Fill(score_, view_.lineScore, text, back, false);
+  // Column 0 takes what the rounded widths of the others leave, its names at its top left.
+  int others = 0;
+  for (int c = 1; c < score_->columnCount(); ++c) others += score_->isColumnHidden(c) ? 0 : score_->columnWidth(c);
+  score_->setColumnWidth(0, std::max(1, score_->viewport()->width() - others));
+  for (int r = 0; r < score_->rowCount(); ++r)
+    if (auto* item = score_->item(r, 0)) item->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
   for (int r = 1; r < score_->rowCount(); ++r)
     for (int c = 0; c < score_->columnCount(); ++c)
       if (auto* item = score_->item(r, c)) {

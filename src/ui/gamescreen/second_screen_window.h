@@ -86,6 +86,7 @@ class SecondScreenWindow : public QWidget {
   int displayRows_ = 2;  // the report grid's rows: 2 as made, 1000 at each activation
   std::array<QLabel*, 3> title_{}, badge_{}, name_{}, rating_{}, photo_{};
   std::array<QFrame*, 3> shape_{};  // the side's team shape behind its title
+  std::array<QWidget*, 3> picture_{};  // the side's player panel
   std::array<QTableWidget*, 3> lineup_{}, bench_{}, bullpen_{}, panel_{};
   QTableWidget* score_ = nullptr;
   QLabel* count_ = nullptr;

@@ -4,8 +4,11 @@
 // tab after every pitch ends exactly as the same seed without it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -271,6 +274,40 @@ TEST_F(GameViewTest, PaintingChangesNothingTheGameReads) {
   EXPECT_EQ(G().Strikes, 3);
   EXPECT_EQ(formulas::Formulas().AverageTexts[2], average);
   G().Balls = G().Strikes = 0;
+}
+
+// The photos: the pitcher's and the batting slot's player's, when the file
+// is longer than 10 bytes.
+TEST_F(GameViewTest, ThePhotosOfThePitcherAndTheBatterInTheSlot) {
+  GameSnapshot s = TakeGameSnapshot();
+  const int bs = s.battingSide, fs = s.fieldingSide;
+  const SideSnapshot& batting = s.side[Z(bs)];
+  const int inSlot = batting.order[Z(batting.slot)], pitcher = s.side[Z(fs)].fielders[1];
+  ASSERT_GE(inSlot, 1);
+  ASSERT_GE(pitcher, 1);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("halvar-second-screen-photos-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const auto write = [&](const char* name, std::size_t bytes) {
+    std::FILE* f = std::fopen((folder / name).string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    for (std::size_t i = 0; i < bytes; ++i) std::fputc('x', f);
+    std::fclose(f);
+  };
+  write("batter.jpg", 11);
+  write("pitcher.jpg", 10);
+  s.photoFolder = folder.string() + "/";
+  Player(bs, inSlot).Set(records::player::PhotoFile, std::string(" batter.jpg"));
+  Player(fs, pitcher).Set(records::player::PhotoFile, std::string("pitcher.jpg"));
+  // Another batter named as current (as a pinch-hit decision leaves it) is not the one shown.
+  s.currentBatter = 0;
+  GameView view = BuildGameView(s);
+  EXPECT_EQ(view.side[Z(bs)].photo, s.photoFolder + "batter.jpg");
+  EXPECT_EQ(view.side[Z(fs)].photo, "");  // 10 bytes: no photo
+  write("pitcher.jpg", 11);
+  view = BuildGameView(s);
+  EXPECT_EQ(view.side[Z(fs)].photo, s.photoFolder + "pitcher.jpg");
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(GameViewTest, TheLineScoresInningBlocks) {
