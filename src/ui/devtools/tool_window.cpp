@@ -46,13 +46,8 @@ void ShowProgress(void* context, std::string_view text) {
   auto* label = static_cast<QLabel*>(context);
   core::ToolWindow().ProgressText = std::string(text);
   label->setText(ToQt(text));
-  // The tool runs to its end without the event loop: paint the label now,
-  // at most every few frames when lines come faster than the eye follows.
-  static QElapsedTimer painted;
-  if (!painted.isValid() || painted.elapsed() >= kProgressPaintMillis) {
-    label->repaint();
-    painted.start();
-  }
+  // The tool runs to its end without the event loop: paint the label now.
+  label->repaint();
 }
 
 // The other tools that report their progress show it on their own button,
