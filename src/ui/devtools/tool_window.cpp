@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -89,7 +90,17 @@ ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
   scroll->setWidget(page);
   layout->addWidget(scroll);
   for (const core::ToolFrame& frame : core::ToolWindowFrames()) {
-    QWidget* box = frame.caption.empty() ? new QWidget(page) : new QGroupBox(ToQt(frame.caption), page);
+    QWidget* box = nullptr;
+    if (frame.caption.empty()) {
+      box = new QWidget(page);
+    } else if (frame.untitled) {
+      auto* picture = new QFrame(page);
+      picture->setObjectName("ToolPicture");
+      picture->setFrameShape(QFrame::StyledPanel);
+      box = picture;
+    } else {
+      box = new QGroupBox(ToQt(frame.caption), page);
+    }
     auto* grid = new QGridLayout(box);
     int i = 0;
     for (const core::Devtool* tool : frame.tools) {
