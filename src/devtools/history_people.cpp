@@ -114,25 +114,26 @@ int HistoryPeopleTool(const DevtoolSettings&, DevtoolOutput& out) {
   HistoryPeople built;
   std::string error;
   const bool ok = BuildHistoryPeople(&built, &error, [&out](const std::string& text) { out.Progress(text); });
-  out.SetBusy(false);
-  if (!ok) {
-    out.Message(error + " The history player file was left as it was.");
+  // The hourglass stays on through the write; every box is shown under the default pointer.
+  const auto stop = [&out](const std::string& text) {
+    out.SetBusy(false);
+    out.Message(text);
     return 1;
-  }
+  };
+  if (!ok) return stop(error + " The history player file was left as it was.");
   const fs::path file = platform::HostPath(HistoryPlayerFile());
   if (!platform::DirectoryExists(file.parent_path())) {
-    out.Message("The folder " + HistoryPlayerFile().substr(0, HistoryPlayerFile().rfind('\\')) +
+    return stop("The folder " + HistoryPlayerFile().substr(0, HistoryPlayerFile().rfind('\\')) +
                 " does not exist; the history player file was not written.");
-    return 1;
   }
   std::string kept;
   const bool aside = KeepReplacedBeside(file, &kept);
   if (!aside || !platform::WriteFileAtomically(file, built.bytes)) {
     // Nothing was replaced: no copy of it stays either.
     if (!kept.empty()) platform::RemoveFile(kept);
-    out.Message("The history player file " + HistoryPlayerFile() + " could not be written; it was left as it was.");
-    return 1;
+    return stop("The history player file " + HistoryPlayerFile() + " could not be written; it was left as it was.");
   }
+  out.SetBusy(false);
   out.Message("Finished!");
   return 0;
 }

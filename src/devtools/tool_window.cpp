@@ -32,6 +32,8 @@ std::vector<ToolFrame> ToolWindowFrames() {
     }
     if (f.caption == "Projection Tools") f.labels = {"Delete partials after installing season!"};
     if (f.caption == kFeedsFrameCaption) f.feedSource = true;
+    // The column of tools sits in a picture box, which shows no caption.
+    if (f.caption == "Tools") f.untitled = true;
   }
   return frames;
 }

@@ -20,6 +20,7 @@ struct ToolFrame {
   bool classicYear = false;         // holds the classic decade's year box
   bool progress = false;            // holds the history progress label
   bool feedSource = false;          // holds the URL box its tools fetch their input from
+  bool untitled = false;            // a bordered box whose caption is only its name here
 };
 
 std::vector<ToolFrame> ToolWindowFrames();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "devtools/devtools_fixture.h"
 #include "devtools/history_folders.h"
 #include "platform/file_transaction.h"
@@ -22,8 +24,12 @@ class KeptOutput : public DevtoolOutput {
   }
   void Message(std::string_view text) override { messages.emplace_back(text); }
   void Progress(std::string_view text) override { progress.emplace_back(text); }
+  void SetBusy(bool busy) override {
+    if (!busy && whenIdle) whenIdle();
+  }
   std::vector<std::string> messages, questions, progress;
   bool answer = true;
+  std::function<void()> whenIdle;
 };
 
 std::string Lines(const std::string& header, int rows, const std::string& row) {
@@ -53,7 +59,15 @@ class HistoryPeopleTest : public test::DevtoolsTest {
 };
 
 TEST_F(HistoryPeopleTest, OneRecordPerPersonInPeopleFileOrder) {
+  // The hourglass goes only once the file is written, before the closing box.
+  std::size_t writtenWhenIdle = 0, boxesWhenIdle = 1;
+  out.whenIdle = [&] {
+    writtenWhenIdle = File().value_or("").size();
+    boxesWhenIdle = out.messages.size();
+  };
   ASSERT_EQ(HistoryPeopleTool({}, out), 0);
+  EXPECT_EQ(writtenWhenIdle, 3 * pr::kRecordLength);
+  EXPECT_EQ(boxesWhenIdle, 0u);
   const auto bytes = File();
   ASSERT_TRUE(bytes);
   ASSERT_EQ(bytes->size(), 3 * pr::kRecordLength);

@@ -76,6 +76,10 @@ TEST_F(DevtoolsWindowsTest, EveryToolHasItsButtonAndItsProcedure) {
   }
   EXPECT_EQ(w.ClassicYearText()->text(), "1979");
   EXPECT_EQ(w.ProgressLabel()->text(), "Baseball History Progress");
+  // The column of tools sits in a picture box, which carries no caption.
+  QWidget* column = w.Button("combined-free-agents")->parentWidget();
+  EXPECT_EQ(column->objectName(), "ToolPicture");
+  EXPECT_EQ(qobject_cast<QGroupBox*>(column), nullptr);
   w.resize(900, w.sizeHint().height());
   w.show();
   QApplication::processEvents();

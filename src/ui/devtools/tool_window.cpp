@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -46,13 +47,8 @@ void ShowProgress(void* context, std::string_view text) {
   auto* label = static_cast<QLabel*>(context);
   core::ToolWindow().ProgressText = std::string(text);
   label->setText(ToQt(text));
-  // The tool runs to its end without the event loop: paint the label now,
-  // at most every few frames when lines come faster than the eye follows.
-  static QElapsedTimer painted;
-  if (!painted.isValid() || painted.elapsed() >= kProgressPaintMillis) {
-    label->repaint();
-    painted.start();
-  }
+  // The tool runs to its end without the event loop: paint the label now.
+  label->repaint();
 }
 
 // The other tools that report their progress show it on their own button,
@@ -94,7 +90,17 @@ ToolWindow::ToolWindow(QWidget* parent) : QDialog(parent) {
   scroll->setWidget(page);
   layout->addWidget(scroll);
   for (const core::ToolFrame& frame : core::ToolWindowFrames()) {
-    QWidget* box = frame.caption.empty() ? new QWidget(page) : new QGroupBox(ToQt(frame.caption), page);
+    QWidget* box = nullptr;
+    if (frame.caption.empty()) {
+      box = new QWidget(page);
+    } else if (frame.untitled) {
+      auto* picture = new QFrame(page);
+      picture->setObjectName("ToolPicture");
+      picture->setFrameShape(QFrame::StyledPanel);
+      box = picture;
+    } else {
+      box = new QGroupBox(ToQt(frame.caption), page);
+    }
     auto* grid = new QGridLayout(box);
     int i = 0;
     for (const core::Devtool* tool : frame.tools) {
