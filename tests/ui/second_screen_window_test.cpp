@@ -62,6 +62,20 @@ class SecondScreenOnScreen : public ::testing::TestWithParam<SecondCase> {
     screen.Activate();
     QApplication::processEvents();
   }
+  // Seeded, with the second screen shown: the game played on by the computer
+  // until, from the second inning, the side at bat is to call.
+  static SecondScreenWindow* OpenAtAnOffenceCall(GameScreenWindow& screen) {
+    formulas::SeedRandom(8);
+    league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
+    OpenGame(screen);
+    auto& session = screen.Session();
+    const auto& g = engine::TheGame();
+    for (int guard = 0; guard < 4000 && !(g.Inning >= 2 && session.CallAwaited() && session.OffenceCalls()); ++guard) {
+      QApplication::processEvents();
+      if (session.CallAwaited()) screen.ComputerCall();
+    }
+    return session.CallAwaited() && session.OffenceCalls() ? screen.SecondScreen() : nullptr;
+  }
 };
 
 TEST_P(SecondScreenOnScreen, FollowsTheGameAndSendsPlayersIn) {
@@ -297,19 +311,10 @@ TEST_F(SecondScreenOnScreen, TheGridsWaitWhileTheTurnLightIsRed) {
   ASSERT_TRUE(season.Installed());
   halvar::testing::TestDialogs dialogs;
   const platform::ScopedBinding<platform::Dialogs> dialogsBound(platform::DialogsBinding(), dialogs);
-  formulas::SeedRandom(8);
-  league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
   GameScreenWindow screen;
-  auto& session = screen.Session();
-  OpenGame(screen);
-  SecondScreenWindow* second = screen.SecondScreen();
+  SecondScreenWindow* second = OpenAtAnOffenceCall(screen);
   ASSERT_NE(second, nullptr);
   auto& g = engine::TheGame();
-  for (int guard = 0; guard < 4000 && !(g.Inning >= 2 && session.CallAwaited() && session.OffenceCalls()); ++guard) {
-    QApplication::processEvents();
-    if (session.CallAwaited()) screen.ComputerCall();
-  }
-  ASSERT_TRUE(session.CallAwaited() && session.OffenceCalls());
   const int bs = g.BattingSide, fs = g.FieldingSide;
   const int batter = g.BattingOrder[Z(bs)][Z(g.BattingSlot[Z(bs)])], pitcher = g.FieldersByPosition[Z(fs)][1];
   // This computer manages the side in the field: the batting side calls.
@@ -339,19 +344,10 @@ TEST_F(SecondScreenOnScreen, AnyButtonButTheLeftSendsABenchPlayerUp) {
   ASSERT_TRUE(season.Installed());
   halvar::testing::TestDialogs dialogs;
   const platform::ScopedBinding<platform::Dialogs> dialogsBound(platform::DialogsBinding(), dialogs);
-  formulas::SeedRandom(8);
-  league::League().setup.GameSetup.Set(records::game_setup::DualMonitorDisplay, std::int16_t{1});
   GameScreenWindow screen;
-  auto& session = screen.Session();
-  OpenGame(screen);
-  SecondScreenWindow* second = screen.SecondScreen();
+  SecondScreenWindow* second = OpenAtAnOffenceCall(screen);
   ASSERT_NE(second, nullptr);
   auto& g = engine::TheGame();
-  for (int guard = 0; guard < 4000 && !(g.Inning >= 2 && session.CallAwaited() && session.OffenceCalls()); ++guard) {
-    QApplication::processEvents();
-    if (session.CallAwaited()) screen.ComputerCall();
-  }
-  ASSERT_TRUE(session.CallAwaited() && session.OffenceCalls());
   const int bs = g.BattingSide;
   QTableWidget* bench = second->BenchGrid(bs);
   ASSERT_GT(bench->rowCount(), 1);

@@ -353,6 +353,15 @@ TEST(ManagerRecordLoadTest, WorkhorseStartersStayOutOfBlowouts) {
   EXPECT_EQ(FixtureLeague::Loaded(2).Get(player::DontPitchInBlowouts), 0);
 }
 
+// The 1930 club whose roster repair adds the pitcher the corrections name.
+void SetUpTheClubMissingItsPitcher(League3& league) {
+  RosterFinish().corrections.missingPitcherFirstName = "Ezra";
+  RosterFinish().corrections.missingPitcherLastName = "Quillfeather";
+  league.Team(kClub).Set(team::City, "Philadelphia(N)");
+  league.Team(kClub).Set(team::Year, 1930);
+  league.Manager(kClub) = CurrentManager();
+}
+
 TEST(ManagerRecordLoadTest, TheMissingHistoricalPitcherTakesAnEmptyPlace) {
   struct Case {
     const char* name;
@@ -379,11 +388,7 @@ TEST(ManagerRecordLoadTest, TheMissingHistoricalPitcherTakesAnEmptyPlace) {
        }) {
     SCOPED_TRACE(c.name);
     League3 league;
-    RosterFinish().corrections.missingPitcherFirstName = "Ezra";
-    RosterFinish().corrections.missingPitcherLastName = "Quillfeather";
-    league.Team(kClub).Set(team::City, "Philadelphia(N)");
-    league.Team(kClub).Set(team::Year, 1930);
-    league.Manager(kClub) = CurrentManager();
+    SetUpTheClubMissingItsPitcher(league);
     c.setup(league);
     league.Write();
     const std::string players = FixtureLeague::Contents(player::kFileName);
@@ -414,11 +419,7 @@ TEST(ManagerRecordLoadTest, TheMissingHistoricalPitcherTakesAnEmptyPlace) {
 // there, as a failure of the chain for a roster player does.
 TEST(ManagerRecordLoadTest, AFailedCorrectionOfTheMissingPitcherEndsTheLoad) {
   League3 league;
-  RosterFinish().corrections.missingPitcherFirstName = "Ezra";
-  RosterFinish().corrections.missingPitcherLastName = "Quillfeather";
-  league.Team(kClub).Set(team::City, "Philadelphia(N)");
-  league.Team(kClub).Set(team::Year, 1930);
-  league.Manager(kClub) = CurrentManager();
+  SetUpTheClubMissingItsPitcher(league);
   league.Write();
   const auto list = platform::HostPath(platform::JoinWindows(League().folders.ProgramFolder, "BB-Player-Corrections.txt"));
   std::filesystem::create_directories(list.parent_path());
