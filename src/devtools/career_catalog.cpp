@@ -102,6 +102,9 @@ bool CatalogPackage(const std::vector<platform::ZipMember>& members, CatalogBuil
   auto& lg = league::League();
   const std::string scratch = CatalogScratchFolder();
   const fs::path scratchHost = platform::HostPath(scratch);
+  // The scratch folder holds one season at a time: nothing of the last one stays.
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(scratchHost, ec)) fs::remove(e.path(), ec);
   const auto* teams = Member(members, "Teamdata");
   const auto* players = Member(members, std::string(pr::kFileName));
   if (!teams || !players) return true;  // no team file: no active club, no record
@@ -129,12 +132,6 @@ bool CatalogPackage(const std::vector<platform::ZipMember>& members, CatalogBuil
     if (table[Z(t)].Get(tr::Active) != 1) continue;
     built->abbreviations += Padded(platform::Trim(table[Z(t)].Get(tr::Abbreviation)), kCodeWidth) + " " +
                             Padded(table[Z(t)].Get(tr::City), kCityWidth) + "\r\n";
-  }
-  // The team file is emptied before the next package, so a package without
-  // one finds no active club; the loader's other files stay as they are.
-  if (!platform::WriteFileAtomically(scratchHost / "Teamdata", "")) {
-    *error = "The scratch folder " + scratch + " could not be written.";
-    return false;
   }
   const auto bytes = platform::ReadWholeFile(scratchHost / std::string(pr::kFileName));
   if (!bytes) {
