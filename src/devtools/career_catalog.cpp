@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "devtools/history_folders.h"
 #include "devtools/season_merge.h"
@@ -20,7 +21,12 @@
 #include "platform/paths.h"
 #include "platform/state_reset.h"
 #include "platform/zip.h"
+#include "records/extra_player_record.h"
+#include "records/manager_record.h"
+#include "records/pitch_count_record.h"
 #include "records/player_record.h"
+#include "records/playoff_record.h"
+#include "records/playoff_stats_record.h"
 #include "records/team_record.h"
 
 namespace halvar::devtools {
@@ -95,16 +101,39 @@ std::string CatalogTeamCode(const std::string& abbreviation, const std::string& 
 
 namespace {
 
+// The league files the step and the team loader and saver write in the
+// scratch folder, by name.
+std::set<std::string> ScratchLeagueFiles() {
+  std::set<std::string> names;
+  for (std::string_view n : {records::team::kFileName, records::player::kFileName, records::player_extra::kFileName,
+                             records::playoff_stats::kFileName, records::playoff::kFileName,
+                             records::manager::kFileName, records::pitch_count::kFileName})
+    names.emplace(n);
+  names.emplace("BBSCORES");
+  return names;
+}
+
+std::set<std::string> NamesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    if (e.is_regular_file(ec)) names.insert(e.path().filename().string());
+  return names;
+}
+
 // One package: its clubs through the loader and saver in the scratch folder,
 // then its rostered players of active clubs appended to the catalog.
+// `written`: the files of the scratch folder this run wrote, by name.
 bool CatalogPackage(const std::vector<platform::ZipMember>& members, CatalogBuild* built, std::string* error,
-                    const std::function<void(const std::string&)>& shown) {
+                    const std::function<void(const std::string&)>& shown, std::set<std::string>& written) {
   auto& lg = league::League();
   const std::string scratch = CatalogScratchFolder();
   const fs::path scratchHost = platform::HostPath(scratch);
-  // The scratch folder holds one season at a time: nothing of the last one stays.
+  // One season at a time: the last one's files go, by name. The folder is
+  // the user's to place, so nothing else in it is touched.
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator(scratchHost, ec)) fs::remove(e.path(), ec);
+  for (const auto& name : written) fs::remove(scratchHost / name, ec);
+  const std::set<std::string> before = NamesIn(scratchHost);
   const auto* teams = Member(members, "Teamdata");
   const auto* players = Member(members, std::string(pr::kFileName));
   if (!teams || !players) return true;  // no team file: no active club, no record
@@ -150,6 +179,8 @@ bool CatalogPackage(const std::vector<platform::ZipMember>& members, CatalogBuil
     built->catalog.append(p.bytes.begin(), p.bytes.end());
     ++built->records;
   }
+  for (const auto& name : NamesIn(scratchHost))
+    if (!before.count(name)) written.insert(name);
   return true;
 }
 
@@ -173,6 +204,7 @@ bool BuildCareerCatalog(int firstYear, int lastYear, CatalogBuild* built, std::s
   if (scratchPath.filename().empty()) scratchPath = scratchPath.parent_path();
   const std::string scratch = scratchPath.string();
   const bool scratchWasFresh = !lg.files.FreshFolders.insert(scratch).second;
+  std::set<std::string> written = ScratchLeagueFiles();
   bool ok = true;
   for (int year = firstYear; ok && year <= lastYear; ++year) {
     for (const std::string& name : CatalogPackagesOfYear(year)) {
@@ -190,7 +222,7 @@ bool BuildCareerCatalog(int firstYear, int lastYear, CatalogBuild* built, std::s
         ok = false;
         break;
       }
-      if (!CatalogPackage(*members, built, error, shown)) {
+      if (!CatalogPackage(*members, built, error, shown, written)) {
         ok = false;
         break;
       }

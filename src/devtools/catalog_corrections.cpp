@@ -145,13 +145,12 @@ int CatalogCorrectionsTool(const DevtoolSettings&, DevtoolOutput& out) {
   }
   ToolWindow().CatalogRecordCount = run.records;
   // The catalog first, then the list, each written whole: a stop between
-  // leaves a corrected catalog, and a run again lists its records again. A
-  // catalog that changed keeps the one it replaces beside it.
+  // leaves a corrected catalog, and a run again lists its records again. The
+  // records are changed in place, so no copy of the former catalog is left.
   const std::string list = platform::ReadWholeFile(listFile).value_or("") + run.listed;
-  std::string kept;
   const bool written =
       (run.changed == 0 ? catalogThere || platform::WriteFileAtomically(catalogFile, "")
-                        : KeepReplacedBeside(catalogFile, &kept) && platform::WriteFileAtomically(catalogFile, run.catalog)) &&
+                        : platform::WriteFileAtomically(catalogFile, run.catalog)) &&
       // The list is opened only to add a line: a run that lists nothing leaves no list.
       (run.listed.empty() || platform::WriteFileAtomically(listFile, list));
   if (!written) {

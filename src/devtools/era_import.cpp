@@ -71,10 +71,17 @@ std::optional<InputFile> ReadInput(const std::string& name, std::string* error) 
     *error = "The era input file " + file.windowsPath + " could not be read.";
     return std::nullopt;
   }
-  std::vector<std::string> fields;
+  std::vector<std::string> fields, before, current;
   while (reader->Next(fields)) {
-    if (reader->LineNumber() < 2) continue;  // the header line
-    file.lines.push_back({reader->LineNumber(), fields});
+    before = std::move(current);
+    current = fields;
+    if (reader->LineNumber() >= 2) file.lines.push_back({reader->LineNumber(), fields});  // past the header line
+  }
+  // A short last line keeps the line before's values in the fields it lacks:
+  // the fields past the end of the file are never read.
+  if (!file.lines.empty()) {
+    auto& last = file.lines.back().fields;
+    for (std::size_t i = last.size(); i < before.size(); ++i) last.push_back(before[i]);
   }
   return file;
 }
@@ -259,10 +266,8 @@ bool ImportEraData(std::vector<std::string>* notes) {
 }
 
 bool BaseballEraDataFrameCommand_Click() {
-  platform::CurrentDialogs().SetBusy(true);
   std::vector<std::string> notes;
   bool written = ImportEraData(&notes);
-  platform::CurrentDialogs().SetBusy(false);
   if (!written) return false;
   if (!notes.empty()) {
     std::string text = std::to_string(notes.size()) + " lines of the era input files were not used:";

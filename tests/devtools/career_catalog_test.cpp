@@ -11,6 +11,8 @@
 #include "devtools/tool_window.h"
 #include "league/files/startup.h"
 #include "platform/file_transaction.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "records/player_record.h"
 
 namespace halvar::devtools {
@@ -81,6 +83,19 @@ TEST_F(CareerCatalogTest, TheBundledSeasonIsCataloguedAndTheMissingOnesNamed) {
   EXPECT_EQ(codes, (std::vector<std::string>{"Bro", "BSN", "CHN", "Cin", "NYG", "Phi", "Pit", "Stl", "Bos", "CHA",
                                               "Cle", "Det", "NYA", "PHA", "SLB", "WSS"}))
       << built.abbreviations;
+}
+
+TEST_F(CareerCatalogTest, OnlyTheStepsOwnFilesAreClearedFromTheScratchFolder) {
+  // The scratch folder lies under a folder the user names: a file of his stays,
+  // a league file an earlier run left there goes.
+  WriteFile(CatalogScratchFolder() + "notes.txt", "mine");
+  WriteFile(CatalogScratchFolder() + "BBSCORES", "left by an earlier run");
+  CatalogBuild built;
+  std::string error;
+  ASSERT_TRUE(BuildCareerCatalog(1927, 1927, &built, &error)) << error;
+  const auto scratch = platform::HostPath(CatalogScratchFolder());
+  EXPECT_EQ(platform::ReadWholeFile(scratch / "notes.txt").value_or(""), "mine");
+  EXPECT_NE(platform::ReadWholeFile(scratch / "BBSCORES").value_or(""), "left by an earlier run");
 }
 
 TEST_F(CareerCatalogTest, TheToolWritesTheCatalogWhole) {

@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "devtools/devtools_fixture.h"
 #include "devtools/history_folders.h"
+#include "platform/basic.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 #include "records/player_record.h"
 
 namespace halvar::devtools {
@@ -144,6 +150,28 @@ TEST_F(CatalogCorrectionsRunTest, AListedRecordIsAppendedToTheList) {
   } out;
   EXPECT_EQ(CatalogCorrectionsTool({}, out), 0);
   EXPECT_EQ(platform::ReadWholeFile(platform::HostPath(CatalogCorrectionsFile())), "kept\r\n" + CorrectionsListLine(p, 1));
+}
+
+// A corrected catalog is changed in place: no copy of the former one stays beside it.
+TEST_F(CatalogCorrectionsRunTest, ACorrectedCatalogLeavesNoCopyBesideIt) {
+  platform::MakeDirectory(platform::HostPath(HistorySeasonsFolder + "BBPlayer-Catalog"));
+  WriteFile("c:\\dorvane\\people.csv", "playerID,birthYear\n");
+  const PlayerRecord p = Season("Nobody Jr.", 1951);
+  WriteFile(CareerCatalogFile(), std::string(p.bytes.begin(), p.bytes.end()));
+  struct Output : DevtoolOutput {
+    bool Ask(std::string_view) override { return true; }
+    void Message(std::string_view) override {}
+  } out;
+  EXPECT_EQ(CatalogCorrectionsTool({}, out), 0);
+  const auto catalog = platform::ReadWholeFile(platform::HostPath(CareerCatalogFile())).value_or("");
+  ASSERT_EQ(catalog.size(), pr::kRecordLength);
+  PlayerRecord after;
+  std::copy(catalog.begin(), catalog.end(), after.bytes.begin());
+  EXPECT_EQ(platform::Trim(after.Get(pr::LastName)), "Nobody");
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(platform::HostPath(CareerCatalogFile()).parent_path()))
+    names.insert(e.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"BBPlayer-Catalog", "Corrections.txt"}));
 }
 
 }  // namespace

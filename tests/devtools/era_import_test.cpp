@@ -192,6 +192,19 @@ TEST_F(EraImportTest, SeasonsWithoutDataAreFilled) {
   EXPECT_DOUBLE_EQ(Row(2021, 1).Get(era::BattingAverage), 0.321);
 }
 
+TEST_F(EraImportTest, AShortLastLineKeepsTheLineBeforesValuesInItsMissingFields) {
+  AddBatting("NL", {.year = 1950, .doubles = 2000});
+  // 1951 stops after the hits: its doubles and later fields are 1950's.
+  std::string last = BattingLine({.year = 1951, .hits = 12000, .doubles = 400});
+  last = last.substr(0, last.find(',' , last.find("12000")));
+  batting["NL"] += last;
+  WriteInputs();
+
+  ASSERT_TRUE(ImportEraData());
+  EXPECT_DOUBLE_EQ(Row(1951, 1).Get(era::Hits), 300);
+  EXPECT_DOUBLE_EQ(Row(1951, 1).Get(era::Doubles), 50);
+}
+
 TEST_F(EraImportTest, LeaguesSharingAnEraLeagueKeepTheLaterPass) {
   AddBatting("AA", {.year = 1890, .hits = 10000});
   AddBatting("Federal", {.year = 1890, .hits = 12000});
