@@ -20,11 +20,13 @@ namespace pk = records::park;
 
 std::string ParkFilesFolder = kDefaultParkFilesFolder;
 std::array<std::string, 1001> SeamheadsParkIds;
+std::vector<ParkListRow> SeamheadsParkList;
 
 namespace {
 const platform::StateResetRegistrar kStateReset{"park identifiers", [] {
   ParkFilesFolder = kDefaultParkFilesFolder;
   SeamheadsParkIds = {};
+  SeamheadsParkList.clear();
 }};
 }  // namespace
 
@@ -194,12 +196,14 @@ void MatchParkIds(const std::vector<ParkListRow>& rows) {
 }
 
 bool LoadSeamHeadParkId(std::string* error) {
+  SeamheadsParkList.clear();
   std::string shown;
   const auto contents = ReadProgramInput(kParkListFile, &shown, error);
   if (!contents) return false;
   const auto rows = ReadParkList(*contents, shown, error);
   if (!rows) return false;
-  MatchParkIds(*rows);
+  SeamheadsParkList = *rows;
+  MatchParkIds(SeamheadsParkList);
   return true;
 }
 

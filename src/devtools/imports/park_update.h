@@ -26,6 +26,8 @@ struct ParkListRow {
 };
 // The identifier of each park 0..1000 ("" none); kept between calls.
 extern std::array<std::string, 1001> SeamheadsParkIds;
+// The park list's rows as the last call read them (row i at i - 1); emptied at each call.
+extern std::vector<ParkListRow> SeamheadsParkList;
 
 // Reads the park list whole (13 fields a row after a header line; at most 1000
 // rows) and fills `SeamheadsParkIds` from it and the fixed rules. False, with

@@ -93,6 +93,11 @@ TEST_F(ParkUpdateTest, TheIdentifierTableMatchesByNameCityAndYearThenByTheRules)
       {1, "", "park 1 is the neutral park"},
   };
   for (const Case& c : cases) EXPECT_EQ(SeamheadsParkIds[static_cast<std::size_t>(c.park)], c.id) << c.why;
+  // The rows read stay after the call, the first year taken from a date.
+  ASSERT_EQ(SeamheadsParkList.size(), 5u);
+  EXPECT_EQ(SeamheadsParkList[0].id, "TOL01");
+  EXPECT_EQ(SeamheadsParkList[0].firstYear, 1990);
+  EXPECT_EQ(SeamheadsParkList[0].lastYear, 2010);
 }
 
 TEST_F(ParkUpdateTest, TheUpdateSetsTheYearsFactorsAndTheLatestCapacity) {
