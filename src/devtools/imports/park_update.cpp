@@ -146,7 +146,7 @@ std::optional<std::vector<ParkListRow>> ReadParkList(const std::string& contents
 }
 
 void MatchParkIds(const std::vector<ParkListRow>& rows) {
-  auto& ids = gParkIdentifiers.SeamheadsParkIds;
+  auto& ids = ParkIdentifiers().SeamheadsParkIds;
   for (int p = 1; p <= league::kParkCount; ++p) {
     if (OutsideMatching(p)) continue;
     const std::string name = Name(p), city = City(p);
@@ -196,14 +196,14 @@ void MatchParkIds(const std::vector<ParkListRow>& rows) {
 }
 
 bool LoadSeamHeadParkId(std::string* error) {
-  gParkIdentifiers.SeamheadsParkList.clear();
+  ParkIdentifiers().SeamheadsParkList.clear();
   std::string shown;
   const auto contents = ReadProgramInput(kParkListFile, &shown, error);
   if (!contents) return false;
   const auto rows = ReadParkList(*contents, shown, error);
   if (!rows) return false;
-  gParkIdentifiers.SeamheadsParkList = *rows;
-  MatchParkIds(gParkIdentifiers.SeamheadsParkList);
+  ParkIdentifiers().SeamheadsParkList = *rows;
+  MatchParkIds(ParkIdentifiers().SeamheadsParkList);
   return true;
 }
 
@@ -240,7 +240,7 @@ std::optional<std::vector<ParkConfigRow>> ReadParkConfig(const std::string& cont
 }
 
 void ApplyParkUpdate(const std::vector<ParkUpdateRow>& update, const std::vector<ParkConfigRow>& config, int year) {
-  auto& ids = gParkIdentifiers.SeamheadsParkIds;
+  auto& ids = ParkIdentifiers().SeamheadsParkIds;
   const pk::HandYearTable tables[4] = {pk::HitsFactor, pk::DoublesFactor, pk::TriplesFactor, pk::HomeRunsFactor};
   for (const ParkUpdateRow& r : update) {
     if (r.year != year || r.games <= 20) continue;
@@ -274,12 +274,12 @@ int SeamheadsParkTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   out.SetBusy(true);
   league::LoadParks();
   const auto parks = league::League().parks.ParkTable;
-  const auto ids = gParkIdentifiers.SeamheadsParkIds;
+  const auto ids = ParkIdentifiers().SeamheadsParkIds;
   std::string error, shown;
   auto fail = [&](const std::string& why) {
     out.SetBusy(false);
     league::League().parks.ParkTable = parks;
-    gParkIdentifiers.SeamheadsParkIds = ids;
+    ParkIdentifiers().SeamheadsParkIds = ids;
     out.Message(why + " Nothing was changed.");
     return 1;
   };
