@@ -53,9 +53,9 @@ std::optional<DayGameList> BuildDayGameList(const std::filesystem::path& folderH
       }
       r.Set(sc::GameOfDay, static_cast<std::uint8_t>(number == 0 ? 1 : number));
       r.Set(sc::VisitorCode, platform::Left(g.Visitor(), 3));
-      r.Set(sc::VisitorLeague, static_cast<std::uint8_t>(platform::UCase(g.field[4]) == "AL" ? 2 : 1));
+      r.Set(sc::VisitorLeague, static_cast<std::uint8_t>(g.field[4] == "AL" ? 2 : 1));
       r.Set(sc::HomeCode, platform::Left(g.Home(), 3));
-      r.Set(sc::HomeLeague, static_cast<std::uint8_t>(platform::UCase(g.field[7]) == "AL" ? 2 : 1));
+      r.Set(sc::HomeLeague, static_cast<std::uint8_t>(g.field[7] == "AL" ? 2 : 1));
       std::copy(r.bytes.begin(), r.bytes.end(), image.begin());
       list.bytes += image;
       ++list.records;

@@ -19,14 +19,16 @@ namespace halvar::devtools::imports {
 namespace pk = records::park;
 
 std::string ParkFilesFolder = kDefaultParkFilesFolder;
-std::array<std::string, 1001> SeamheadsParkIds;
 
 namespace {
+ParkIdentifierState gParkIdentifiers;
 const platform::StateResetRegistrar kStateReset{"park identifiers", [] {
   ParkFilesFolder = kDefaultParkFilesFolder;
-  SeamheadsParkIds = {};
+  gParkIdentifiers = ParkIdentifierState{};
 }};
 }  // namespace
+
+ParkIdentifierState& ParkIdentifiers() { return gParkIdentifiers; }
 
 std::string ParkUpdateFileName(int year) { return "SeamHeads-Park-Update-" + std::to_string(year) + ".csv"; }
 
@@ -144,7 +146,7 @@ std::optional<std::vector<ParkListRow>> ReadParkList(const std::string& contents
 }
 
 void MatchParkIds(const std::vector<ParkListRow>& rows) {
-  auto& ids = SeamheadsParkIds;
+  auto& ids = ParkIdentifiers().SeamheadsParkIds;
   for (int p = 1; p <= league::kParkCount; ++p) {
     if (OutsideMatching(p)) continue;
     const std::string name = Name(p), city = City(p);
@@ -194,12 +196,14 @@ void MatchParkIds(const std::vector<ParkListRow>& rows) {
 }
 
 bool LoadSeamHeadParkId(std::string* error) {
+  ParkIdentifiers().SeamheadsParkList.clear();
   std::string shown;
   const auto contents = ReadProgramInput(kParkListFile, &shown, error);
   if (!contents) return false;
   const auto rows = ReadParkList(*contents, shown, error);
   if (!rows) return false;
-  MatchParkIds(*rows);
+  ParkIdentifiers().SeamheadsParkList = *rows;
+  MatchParkIds(ParkIdentifiers().SeamheadsParkList);
   return true;
 }
 
@@ -236,7 +240,7 @@ std::optional<std::vector<ParkConfigRow>> ReadParkConfig(const std::string& cont
 }
 
 void ApplyParkUpdate(const std::vector<ParkUpdateRow>& update, const std::vector<ParkConfigRow>& config, int year) {
-  auto& ids = SeamheadsParkIds;
+  auto& ids = ParkIdentifiers().SeamheadsParkIds;
   const pk::HandYearTable tables[4] = {pk::HitsFactor, pk::DoublesFactor, pk::TriplesFactor, pk::HomeRunsFactor};
   for (const ParkUpdateRow& r : update) {
     if (r.year != year || r.games <= 20) continue;
@@ -270,12 +274,12 @@ int SeamheadsParkTool(const DevtoolSettings& settings, DevtoolOutput& out) {
   out.SetBusy(true);
   league::LoadParks();
   const auto parks = league::League().parks.ParkTable;
-  const auto ids = SeamheadsParkIds;
+  const auto ids = ParkIdentifiers().SeamheadsParkIds;
   std::string error, shown;
   auto fail = [&](const std::string& why) {
     out.SetBusy(false);
     league::League().parks.ParkTable = parks;
-    SeamheadsParkIds = ids;
+    ParkIdentifiers().SeamheadsParkIds = ids;
     out.Message(why + " Nothing was changed.");
     return 1;
   };

@@ -24,8 +24,14 @@ struct ParkListRow {
   std::string id, name, city, note;
   int firstYear = 0, lastYear = 0;
 };
-// The identifier of each park 0..1000 ("" none); kept between calls.
-extern std::array<std::string, 1001> SeamheadsParkIds;
+// What the identifier table keeps between calls, emptied by the state reset.
+struct ParkIdentifierState {
+  // The identifier of each park 0..1000 ("" none); a call overwrites those it matches.
+  std::array<std::string, 1001> SeamheadsParkIds;
+  // The park list's rows as the last call read them (row i at i - 1); emptied at each call.
+  std::vector<ParkListRow> SeamheadsParkList;
+};
+ParkIdentifierState& ParkIdentifiers();
 
 // Reads the park list whole (13 fields a row after a header line; at most 1000
 // rows) and fills `SeamheadsParkIds` from it and the fixed rules. False, with

@@ -77,7 +77,7 @@ class ParkUpdateTest : public test::ImportsTest {
 };
 
 TEST_F(ParkUpdateTest, TheIdentifierTableMatchesByNameCityAndYearThenByTheRules) {
-  SeamheadsParkIds[905] = "OLD01";  // an earlier call's
+  ParkIdentifiers().SeamheadsParkIds[905] = "OLD01";  // an earlier call's
   std::string error;
   ASSERT_TRUE(LoadSeamHeadParkId(&error)) << error;
   struct Case { int park; const char* id; const char* why; };
@@ -92,7 +92,12 @@ TEST_F(ParkUpdateTest, TheIdentifierTableMatchesByNameCityAndYearThenByTheRules)
       {300, "", "parks 201 to 700 are not matched"},
       {1, "", "park 1 is the neutral park"},
   };
-  for (const Case& c : cases) EXPECT_EQ(SeamheadsParkIds[static_cast<std::size_t>(c.park)], c.id) << c.why;
+  for (const Case& c : cases) EXPECT_EQ(ParkIdentifiers().SeamheadsParkIds[static_cast<std::size_t>(c.park)], c.id) << c.why;
+  // The rows read stay after the call, the first year taken from a date.
+  ASSERT_EQ(ParkIdentifiers().SeamheadsParkList.size(), 5u);
+  EXPECT_EQ(ParkIdentifiers().SeamheadsParkList[0].id, "TOL01");
+  EXPECT_EQ(ParkIdentifiers().SeamheadsParkList[0].firstYear, 1990);
+  EXPECT_EQ(ParkIdentifiers().SeamheadsParkList[0].lastYear, 2010);
 }
 
 TEST_F(ParkUpdateTest, TheUpdateSetsTheYearsFactorsAndTheLatestCapacity) {
@@ -102,7 +107,7 @@ TEST_F(ParkUpdateTest, TheUpdateSetsTheYearsFactorsAndTheLatestCapacity) {
   Write(kParkConfigFile, Header(26) + ConfigRow("TOL01", 2005, 40000) + ConfigRow("TOL01", 1990, 30000) +
                              ConfigRow("ASH01", 1990, 12000) + ConfigRow("ASH01", 2005, 15000) +
                              ConfigRow("", 2000, 7));
-  SeamheadsParkIds[300] = "TOL01";  // parks 201 to 700: a capacity, no factors
+  ParkIdentifiers().SeamheadsParkIds[300] = "TOL01";  // parks 201 to 700: a capacity, no factors
   ASSERT_EQ(SeamheadsParkTool({}, out), 0) << out.Last();
   EXPECT_EQ(out.Last(), "Done! Need to manually enter ERROR rate!");
   league::LoadParks();  // what the files hold
@@ -128,7 +133,7 @@ TEST_F(ParkUpdateTest, ParkOneTakesFactorsButNeverACapacity) {
   auto& first = league::League().parks.ParkTable[1];
   first.Set(pk::Capacity, 1000);
   first.Set(pk::LastYear, static_cast<std::int16_t>(2019));
-  SeamheadsParkIds[1] = "ONE01";
+  ParkIdentifiers().SeamheadsParkIds[1] = "ONE01";
   std::vector<ParkUpdateRow> update(1);
   update[0].year = 2020;
   update[0].id = "ONE01";

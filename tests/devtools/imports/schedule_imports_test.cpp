@@ -47,7 +47,7 @@ TEST_F(DayGameListTest, ListsTheDayAndAfternoonGamesOfEachYearInTheTextsOrder) {
   const auto dir = TextFolder();
   WriteText("1950sked.txt", Row("19500418", "0", "NYA", "AL", "BOS", "AL", "D") +
                                 Row("19500418", "1", "CHN", "NL", "SLN", "NL", "N") +
-                                Row("19500419", "2", "BOSTN", "AL", "NY", "NL", "a") +
+                                Row("19500419", "2", "BOSTN", "AL", "NY", "al", "a") +
                                 Row("19500420", "0", "DET", "AL", "CLE", "AL", "E"));
   WriteText("1951SKED.TXT", Row("19510501", "1", "PHA", "AL", "WS1", "AL", " d "));
   std::string error;
