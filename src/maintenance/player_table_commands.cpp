@@ -171,10 +171,8 @@ int PlayersCommand(const std::vector<std::string>& args) {
     for (int c = 0; c < grid.Cols(); ++c) e.ColWidth[static_cast<std::size_t>(c)] = grid.widths[static_cast<std::size_t>(c)];
     for (int r = 0; r < grid.Rows(); ++r)
       for (int c = 0; c < grid.Cols(); ++c) e.TextMatrix(r, c) = grid.Cell(r, c);
-    // The hidden entry column goes into the file as well: a person may join on
-    // it, so its heading names it (the grid shows none).
-    e.ColWidth.back() = 1;
-    if (grid.Cols() > 0 && platform::Trim(e.TextMatrix(0, grid.Cols() - 1)).empty()) e.TextMatrix(0, grid.Cols() - 1) = "Entry";
+    // The hidden entry column (width 0) stays out of the file, as it does out
+    // of the window's: the row number already tells the rows apart.
     const std::string text = reports::GridAsCsv(e, false);
     // The file given is the command's one write: what the start-up changed in
     // memory (the league's upkeep, the program folder's files) stays there.

@@ -131,6 +131,30 @@ TEST_F(GameReportsTest, TheLineScoreOfAShortGameStandsInItsColumns) {
   EXPECT_EQ(extra[2].substr(extra[2].size() - 21), " 0  0  1      4 12  0");
 }
 
+// An exhibition off the schedule with no year of its own is dated by the
+// league's season, before its box score is written as after, and whatever
+// year a box written earlier left behind.
+TEST_F(GameReportsTest, TheReportsDateLineNamesTheSeasonBeforeTheBoxIsWritten) {
+  ASSERT_TRUE(season::SetUpOffScheduleGame({.visitor = 1, .home = 2, .month = 4, .day = 12}).Ok());
+  ASSERT_EQ(TheGame().Today.year, 0);
+  struct Case {
+    int leftByAnotherBox;
+    int dateYear;
+    const char* dateLine;
+  };
+  for (const Case& c : {Case{0, 0, "Apr 12, 1927"}, Case{1931, 0, "Apr 12, 1927"}, Case{0, 1926, "Apr 12, 1926"}}) {
+    Box().GameYear = c.leftByAnotherBox;
+    TheGame().Today.year = c.dateYear;
+    for (const auto& lines : {ScorecardLines(), PlayByPlayLines()}) {
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines[0].substr(0, 12), c.dateLine) << c.leftByAnotherBox << " " << c.dateYear;
+    }
+  }
+  // The box score takes the league's year as it is written.
+  TheGame().Today.year = 0;
+  EXPECT_EQ(BoxScoreLines(BoxPreferences{}, false, SideFiles::Skipped)[0].substr(0, 12), "Apr 12, 1927");
+}
+
 TEST_F(GameReportsTest, ABattingLineAndTheSideBySideBlock) {
   ShortGame();
   auto& g = TheGame();

@@ -125,7 +125,8 @@ TEST_F(DatabaseWindowTest, LayoutsSortFilterCardPrintAndCsv) {
   EXPECT_NE(report->find(platform::Trim(window.Grid().Cell(1, 1)).substr(0, 10)), std::string::npos);
   const auto csv = window.CsvCopy();
   EXPECT_EQ(csv.Rows, window.Grid().Rows());
-  EXPECT_EQ(csv.Cols, window.Grid().Cols()) << "the hidden entry column goes along";
+  EXPECT_EQ(csv.Cols, window.Grid().Cols());
+  EXPECT_EQ(csv.ColWidth.back(), 0) << "the hidden entry column stays out of the file";
 }
 
 // A built-in layout comes out ascending on its name column; each filter

@@ -121,15 +121,6 @@ SeasonCounts ClubSeason(int side) {
   return c;
 }
 
-// The season of the loaded league: the year of its last active club.
-int LeagueYear() {
-  int year = 0;
-  for (int t = 1; t <= records::team::kLeagueTeams; ++t) {
-    const auto& club = league::League().teams.TeamTable[Z(t)];
-    if (club.Get(records::team::Active) == 1) year = club.Get(records::team::Year);
-  }
-  return year;
-}
 
 int SideHits(int side) {
   int hits = 0;
@@ -553,6 +544,15 @@ void PitchingBlock(ReportText& out, const BoxPreferences& pref) {
 }
 
 }  // namespace
+
+int LeagueYear() {
+  int year = 0;
+  for (int t = 1; t <= records::team::kLeagueTeams; ++t) {
+    const auto& club = league::League().teams.TeamTable[Z(t)];
+    if (club.Get(records::team::Active) == 1) year = club.Get(records::team::Year);
+  }
+  return year;
+}
 
 std::string BoxBattingHeader(const BoxPreferences& pref, bool compact) {
   std::string h = "AB  R  H BI ";

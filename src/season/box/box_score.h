@@ -30,6 +30,9 @@ std::vector<std::string> BoxScoreLines(const BoxPreferences& preferences, bool c
 // Writes the box score to the report file; false when it could not be written.
 bool WriteBoxScore();
 
+// The season of the loaded league: the year of its last active club.
+int LeagueYear();
+
 // The column headers of the batting and pitching lines.
 std::string BoxBattingHeader(const BoxPreferences& preferences, bool compact);
 std::string BoxPitchingHeader(const BoxPreferences& preferences, bool gameOver);

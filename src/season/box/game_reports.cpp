@@ -16,6 +16,7 @@
 #include "records/box_play_log_record.h"
 #include "records/playoff_record.h"
 #include "records/schedule_game_record.h"
+#include "season/box/box_score.h"
 #include "season/box/box_state.h"
 #include "season/box/game_recap.h"
 #include "season/box/report_text.h"
@@ -79,8 +80,9 @@ std::vector<std::string> LineScoreLines(std::size_t column, bool withRecords) {
   const GameDate date = DateOfGameInHand();
   const int month = std::clamp(date.month, 0, 12);
   // The box's date line takes the game's year; the reports' line score the
-  // league date's, where the game's start set one.
-  const int year = !withRecords && g.Today.year > 0 ? g.Today.year : Box().GameYear;
+  // league date's, where the game's start set one, else the league's season:
+  // the game's year is only stored once its box score is written.
+  const int year = withRecords ? Box().GameYear : g.Today.year > 0 ? g.Today.year : LeagueYear();
   out.Add(platform::Trim(league::League().names.MonthNames[Z(month)]) + " " + std::to_string(date.day) + "," +
           SignedText(year));
   // The box score's playoff game names its number in the series: the games

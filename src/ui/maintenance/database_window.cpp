@@ -521,7 +521,7 @@ reports::ExportGrid DatabaseWindow::CsvCopy() const {
   reports::ExportGrid e;
   const auto& g = Grid();
   e.Resize(g.Rows(), g.Cols());
-  for (int c = 0; c < g.Cols(); ++c) e.ColWidth[static_cast<std::size_t>(c)] = std::max(g.widths[static_cast<std::size_t>(c)], 1);
+  for (int c = 0; c < g.Cols(); ++c) e.ColWidth[static_cast<std::size_t>(c)] = g.widths[static_cast<std::size_t>(c)];
   for (int r = 0; r < g.Rows(); ++r)
     for (int c = 0; c < g.Cols(); ++c) e.TextMatrix(r, c) = g.Cell(r, c);
   return e;

@@ -18,11 +18,13 @@ grep -q 'Hoyt,Waite' "$WORK/pitchers.txt" || { cat "$WORK/pitchers.txt"; exit 1;
 if grep -q 'Ruth,Babe' "$WORK/pitchers.txt"; then echo "a batter in the pitching layout"; exit 1; fi
 run players --csv "$WORK/table.csv" > /dev/null
 head -1 "$WORK/table.csv" | grep -q 'Basic Batting'
-# The heading names every column the rows hold, the hidden entry column's too.
+# The hidden entry column stays out: each line ends with the separator the
+# last shown column leaves, and the heading's fields stand above the rows'.
 python3 - "$WORK/table.csv" <<'PY' || exit 1
 import csv, sys
 rows = list(csv.reader(open(sys.argv[1])))
-assert rows[0][-1] == "Entry", rows[0]
+assert "Entry" not in rows[0], rows[0]
+assert all(r[-1] == "" for r in rows), [r[-2:] for r in rows[:3]]
 assert all(len(r) == len(rows[0]) for r in rows[1:]), (len(rows[0]), {len(r) for r in rows[1:]})
 PY
 if run players --layout "No Such Layout" 2> "$WORK/err.txt"; then exit 1; fi
