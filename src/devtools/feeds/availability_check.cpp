@@ -56,9 +56,7 @@ std::vector<std::string> AvailabilityCheckLines() {
 }
 
 int CheckDatesTool(const DevtoolSettings&, DevtoolOutput& out) {
-  out.SetBusy(true);
   const auto lines = AvailabilityCheckLines();
-  out.SetBusy(false);
   std::string text;
   for (const auto& l : lines) text += l + "\r\n";
   const auto file = league::leaguefile::InLeagueFolder(kAvailabilityReportFile);
