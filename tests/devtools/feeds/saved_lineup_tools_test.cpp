@@ -66,5 +66,27 @@ TEST(RecordRewrite, NeverWritesPastThePlayerFilesEnd) {
   EXPECT_EQ(test::Differing(after, before), std::vector<std::string>{});
 }
 
+TEST(RecordRewrite, RefusesAMissingOrShortFileAndWritesNothing) {
+  struct Case {
+    const char* file;
+    bool shorten;  // cut to one record rather than removed
+  } cases[] = {{"Teamdata", false}, {"Teamdata", true}, {"BBPLAYER", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.shorten ? " short" : " missing"));
+    halvar::testing::FixtureLeague fixture;
+    test::WriteLeague(fixture);
+    const auto path = platform::HostPath(league::League().folders.LeagueFolder) / c.file;
+    if (c.shorten)
+      std::filesystem::resize_file(path, records::TeamRecord::kRecordLength);
+    else
+      std::filesystem::remove(path);
+    const auto before = test::LeagueFiles();
+    test::RecordingOutput out;
+    EXPECT_NE(CorrectNewlyCreatedParksTool({}, out), 0);
+    EXPECT_NE(out.Last().find(c.file), std::string::npos) << out.Last();
+    EXPECT_EQ(test::Differing(test::WithoutKeptCopies(test::LeagueFiles()), before), std::vector<std::string>{});
+  }
+}
+
 }  // namespace
 }  // namespace halvar::devtools::feeds
