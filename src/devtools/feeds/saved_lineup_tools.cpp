@@ -3,6 +3,7 @@
 
 #include "devtools/feeds/daily_lineup_store.h"
 #include "devtools/feeds/feed_commit.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -193,6 +194,8 @@ int CorrectNewlyCreatedParksTool(const DevtoolSettings&, DevtoolOutput& out) {
 
 // The older computer scheduler, shown modally where there is a screen.
 int AltZMiscCheckTool(const DevtoolSettings&, DevtoolOutput& out) {
+  // Its change into the developer folder fails without one, and that ends it silently.
+  if (!league::DeveloperFolderExists()) return 0;
   if (out.OpenWindow(DevtoolWindow::OlderScheduler)) return 0;
   out.Message("The older computer scheduler is a window: open it from the desktop program's tool window.");
   return 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/feeds/feeds_fixture.h"
+#include "league/files/folders.h"
 #include "records/team_record.h"
 
 namespace halvar::devtools::feeds {
@@ -86,6 +87,22 @@ TEST(RecordRewrite, RefusesAMissingOrShortFileAndWritesNothing) {
     EXPECT_NE(out.Last().find(c.file), std::string::npos) << out.Last();
     EXPECT_EQ(test::Differing(test::WithoutKeptCopies(test::LeagueFiles()), before), std::vector<std::string>{});
   }
+}
+
+TEST(AltZMiscCheck, EndsSilentlyWithoutTheDeveloperFolder) {
+  halvar::testing::FixtureLeague fixture;
+  test::WriteLeague(fixture);
+  const auto folder = platform::HostPath(league::DeveloperFolder);
+  std::filesystem::remove_all(folder);
+  test::RecordingOutput quiet;
+  EXPECT_EQ(AltZMiscCheckTool({}, quiet), 0);
+  EXPECT_TRUE(quiet.messages.empty()) << quiet.Last();
+  // With the folder the scheduler is asked for; a headless run has no window and says so.
+  std::filesystem::create_directories(folder);
+  test::RecordingOutput headless;
+  EXPECT_EQ(AltZMiscCheckTool({}, headless), 1);
+  EXPECT_FALSE(headless.messages.empty());
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
