@@ -801,6 +801,25 @@ TEST_F(RefusedLeagues, APlayingCommandOnADamagedLeagueNamesTheFileAndWritesNothi
   }
 }
 
+// A team file gone from a league whose players have clubs is not made anew
+// from blank records: that would free every player and report success.
+TEST_F(RefusedLeagues, AMissingTeamFileBesideClubsPlayersIsNamedAndNotMadeAnew) {
+  const std::string teams = std::string(kLeagueDir) + "Teamdata";
+  for (const char* command : {"autoplay --days 1", "devtool correct-new-parks-issue"}) {
+    SCOPED_TRACE(command);
+    Restore(root_, opened_);
+    std::filesystem::remove(root_ / teams);
+    const Tree before = WithoutLocks(Snapshot(root_));
+    // The league the program has open, as a user runs it: --league refuses the folder itself.
+    const Outcome run = Sim(root_, CommandWords(command));
+    EXPECT_NE(run.exit, 0) << run.err;
+    EXPECT_NE(run.err.find("Teamdata is missing, while the player file holds the league's clubs' players"),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(WithoutLocks(Snapshot(root_)) == before) << run.err;
+  }
+}
+
 // A reader finding the team file cut says what is wrong with it, and only
 // that: nothing opens the file for writing, so nothing "could not be written".
 TEST_F(RefusedLeagues, AReaderOfACutTeamFileSaysWhatIsWrong) {

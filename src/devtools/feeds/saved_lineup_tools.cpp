@@ -3,6 +3,7 @@
 
 #include "devtools/feeds/daily_lineup_store.h"
 #include "devtools/feeds/feed_commit.h"
+#include "league/files/folders.h"
 #include "league/files/game_globals.h"
 #include "league/files/league_file_io.h"
 #include "league/files/league_state.h"
@@ -154,6 +155,22 @@ int CorrectNewlyCreatedParksTool(const DevtoolSettings&, DevtoolOutput& out) {
   const std::int64_t count = std::min<std::int64_t>(rules.DatabasePlayerCount, inFile);
   const bool ok = FeedCommit("record rewrite", out, {std::string(pr::kFileName), std::string(tr::kFileName)},
                              [&](std::string* problem) {
+    // A missing or short file would be made anew from blank records: refuse before any write.
+    for (const auto* f : {&players, &teamsFile})
+      if (!platform::FileExists(f->host)) {
+        if (problem) *problem = "The league has no file " + f->windowsPath + "; nothing was rewritten.";
+        return false;
+      }
+    auto& table = league::League().teams.TeamTable;
+    const std::int64_t teamRecords =
+        static_cast<std::int64_t>(platform::FileLength(teamsFile.host) / records::TeamRecord::kRecordLength);
+    for (int t = 1; t <= tr::kLeagueTeams; ++t)
+      if (table[static_cast<std::size_t>(t)].Get(tr::Active) == 1 && t > teamRecords) {
+        if (problem)
+          *problem = teamsFile.windowsPath + " holds " + std::to_string(teamRecords) + " team records, too few for team " +
+                     std::to_string(t) + "; nothing was rewritten.";
+        return false;
+      }
     platform::RecordFile pf(players.host, records::PlayerRecord::kRecordLength);
     for (std::int64_t n = 1; n <= count; ++n) {
       auto& rec = rules.DatabasePlayers[static_cast<std::size_t>(n)];
@@ -163,7 +180,6 @@ int CorrectNewlyCreatedParksTool(const DevtoolSettings&, DevtoolOutput& out) {
       }
     }
     platform::RecordFile tf(teamsFile.host, records::TeamRecord::kRecordLength);
-    auto& table = league::League().teams.TeamTable;
     for (int t = 1; t <= tr::kLeagueTeams; ++t) {
       if (table[static_cast<std::size_t>(t)].Get(tr::Active) != 1) continue;
       if (!tf.Read(t, table[static_cast<std::size_t>(t)].span()) || !tf.Write(t, table[static_cast<std::size_t>(t)].span())) {
@@ -178,6 +194,8 @@ int CorrectNewlyCreatedParksTool(const DevtoolSettings&, DevtoolOutput& out) {
 
 // The older computer scheduler, shown modally where there is a screen.
 int AltZMiscCheckTool(const DevtoolSettings&, DevtoolOutput& out) {
+  // Its change into the developer folder fails without one, and that ends it silently.
+  if (!league::DeveloperFolderExists()) return 0;
   if (out.OpenWindow(DevtoolWindow::OlderScheduler)) return 0;
   out.Message("The older computer scheduler is a window: open it from the desktop program's tool window.");
   return 1;

@@ -365,6 +365,9 @@ void LoadLeagueTeams() {
   auto file = leaguefile::InFolder(state.folders.LeagueFolder, team::kFileName);
   // A missing file is a new league's; one that is there always holds all 80 clubs.
   const bool existed = platform::FileExists(file.host);
+  // Made anew where the players have clubs, it would free every one of them.
+  if (!existed && PlayersOfClubs(state.folders.LeagueFolder))
+    return TeamsNotLoaded(t, file, "is missing, while the player file holds the league's clubs' players");
   std::optional<std::string> contents;
   if (IsLeagueFolderPath(state.folders.LeagueFolder)) contents = leaguefile::ReadOrCreate(file.host);
   if (!contents) return TeamsNotLoaded(t, file, "could not be read");

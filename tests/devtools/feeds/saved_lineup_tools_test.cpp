@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "devtools/feeds/feeds_fixture.h"
+#include "league/files/folders.h"
 #include "records/team_record.h"
 
 namespace halvar::devtools::feeds {
@@ -64,6 +65,44 @@ TEST(RecordRewrite, NeverWritesPastThePlayerFilesEnd) {
   EXPECT_TRUE(out.messages.empty());
   const auto after = test::WithoutKeptCopies(test::LeagueFiles());
   EXPECT_EQ(test::Differing(after, before), std::vector<std::string>{});
+}
+
+TEST(RecordRewrite, RefusesAMissingOrShortFileAndWritesNothing) {
+  struct Case {
+    const char* file;
+    bool shorten;  // cut to one record rather than removed
+  } cases[] = {{"Teamdata", false}, {"Teamdata", true}, {"BBPLAYER", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.shorten ? " short" : " missing"));
+    halvar::testing::FixtureLeague fixture;
+    test::WriteLeague(fixture);
+    const auto path = platform::HostPath(league::League().folders.LeagueFolder) / c.file;
+    if (c.shorten)
+      std::filesystem::resize_file(path, records::TeamRecord::kRecordLength);
+    else
+      std::filesystem::remove(path);
+    const auto before = test::LeagueFiles();
+    test::RecordingOutput out;
+    EXPECT_NE(CorrectNewlyCreatedParksTool({}, out), 0);
+    EXPECT_NE(out.Last().find(c.file), std::string::npos) << out.Last();
+    EXPECT_EQ(test::Differing(test::WithoutKeptCopies(test::LeagueFiles()), before), std::vector<std::string>{});
+  }
+}
+
+TEST(AltZMiscCheck, EndsSilentlyWithoutTheDeveloperFolder) {
+  halvar::testing::FixtureLeague fixture;
+  test::WriteLeague(fixture);
+  const auto folder = platform::HostPath(league::DeveloperFolder);
+  std::filesystem::remove_all(folder);
+  test::RecordingOutput quiet;
+  EXPECT_EQ(AltZMiscCheckTool({}, quiet), 0);
+  EXPECT_TRUE(quiet.messages.empty()) << quiet.Last();
+  // With the folder the scheduler is asked for; a headless run has no window and says so.
+  std::filesystem::create_directories(folder);
+  test::RecordingOutput headless;
+  EXPECT_EQ(AltZMiscCheckTool({}, headless), 1);
+  EXPECT_FALSE(headless.messages.empty());
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
